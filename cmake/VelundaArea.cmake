@@ -1,0 +1,81 @@
+# Helpers that turn folders of sources into libraries and test executables.
+# A library collects every .cpp/.h of the folders it is given (recursively or not),
+# so adding a file to a folder needs no edit of any CMakeLists.
+
+# velunda_collect(OUT DIRS dir... [RECURSE dir...] [EXCLUDE regex...])
+function(velunda_collect out)
+  cmake_parse_arguments(ARG "" "" "DIRS;RECURSE;EXCLUDE" ${ARGN})
+  set(files)
+  foreach(d IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS
+      ${d}/*.cpp ${d}/*.h ${d}/*.c ${d}/*.qrc)
+    list(APPEND files ${found})
+  endforeach()
+  foreach(d IN LISTS ARG_RECURSE)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${d}/*.cpp ${d}/*.h ${d}/*.c ${d}/*.qrc)
+    list(APPEND files ${found})
+  endforeach()
+  foreach(rx IN LISTS ARG_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "${rx}")
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Precompiled Qt headers shared by every target that asks for them.
+set(VELUNDA_PCH_HEADERS
+  <QtCore/QString> <QtCore/QVector> <QtCore/QList> <QtCore/QMap>
+  <QtCore/QByteArray> <QtCore/QObject> <QtCore/QFile> <QtCore/QDir>
+  <vector> <string> <memory> <functional> <algorithm> <cstdint> <cmath>)
+
+# velunda_test(area DIR dir LIBS lib... [GL])
+# One GoogleTest executable per area, every .cpp under the folder. GL areas run on
+# the X display that the test command provides (Xvfb); the others run off-screen.
+function(velunda_test area)
+  cmake_parse_arguments(ARG "GL" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(test_${area} ${srcs})
+  target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock velunda_testmain Qt5::Test)
+  target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${area} PRIVATE
+    VELUNDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    VELUNDA_SHARED_DATA="${VELUNDA_SHARED_DATA}")
+  target_precompile_headers(test_${area} REUSE_FROM velunda_pch_test)
+  if(ARG_GL)
+    target_compile_definitions(test_${area} PRIVATE VELUNDA_TEST_GL=1)
+    set(env "LC_ALL=C.UTF-8")
+  else()
+    set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  endif()
+  gtest_discover_tests(test_${area}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
+# velunda_layer(name DIRS ... RECURSE ... EXCLUDE ... DEPS ...)
+# One library of a build layer. Each layer links only the layers below it.
+function(velunda_layer name)
+  cmake_parse_arguments(ARG "" "" "DIRS;RECURSE;EXCLUDE;EXTRA;DEPS" ${ARGN})
+  velunda_collect(srcs DIRS ${ARG_DIRS} RECURSE ${ARG_RECURSE} EXCLUDE ${ARG_EXCLUDE})
+  list(APPEND srcs ${ARG_EXTRA})
+  set(has_cpp FALSE)
+  foreach(f IN LISTS srcs)
+    if(f MATCHES "\\.(cpp|c)$")
+      set(has_cpp TRUE)
+    endif()
+  endforeach()
+  if(NOT has_cpp)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${name} PRIVATE ${VELUNDA_PCH_HEADERS})
+endfunction()

@@ -1,0 +1,33 @@
+#include "support/testutil.h"
+
+#include <QFile>
+
+namespace TestUtil {
+
+QString DataPath(const QString& relative)
+{
+    return QString::fromUtf8(VELUNDA_TEST_DATA) + '/' + relative;
+}
+
+QString SharedDataPath(const QString& relative)
+{
+    return QString::fromUtf8(VELUNDA_SHARED_DATA) + '/' + relative;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size() && f.flush();
+}
+
+} // namespace TestUtil
