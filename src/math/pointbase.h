@@ -17,8 +17,7 @@ constexpr float kFloatEqualityTolerance = 1.1920929e-7f;
 
 // The operations shared by Point and Vector (one layout, one set of operations).
 // Results have the type of the value the operation is called on.
-template <class Derived>
-class PointBase : public FloatTriple
+template <class Derived> class PointBase : public FloatTriple
 {
 public:
     PointBase() : FloatTriple{0.0f, 0.0f, 0.0f} {}
@@ -172,8 +171,7 @@ private:
     Derived& Self() { return static_cast<Derived&>(*this); }
 };
 
-template <class Derived>
-inline Derived operator*(float s, const PointBase<Derived>& p)
+template <class Derived> inline Derived operator*(float s, const PointBase<Derived>& p)
 {
     return p * s;
 }
