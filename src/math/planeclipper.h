@@ -14,6 +14,8 @@
 namespace Mivo {
 namespace Math {
 
+class PlaneClipperCornerGrid;
+
 // A closed contour: the work-vertex indices of its corners, the last joined to the first.
 using PlaneClipperContour = std::vector<int32_t>;
 
@@ -76,7 +78,8 @@ private:
     void Log(const QString& text);
     // The plane's unit normal, normalised once more.
     Vector GetUnitNormal() const;
-    bool IsEar(const PlaneClipperPoints& points, const PlaneClipperContour& contour, size_t aPos, bool strict) const;
+    bool IsEar(const std::vector<Point>& positions, const PlaneClipperContour& contour,
+               const PlaneClipperCornerGrid& grid, int32_t aNode, int32_t cNode, int32_t eNode, bool strict) const;
     void FillContour(const PlaneClipperPoints& points, PlaneClipperContour& contour,
                      std::vector<PlaneClipperFace>& faces);
 

@@ -416,9 +416,10 @@ TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
     tilt.RotateZ(-20.0f);
     tilt.RotateY(10.0f);
 
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 46; ++trial) {
         SCOPED_TRACE(trial);
-        const int spikes = 3 + trial % 14;
+        // Small stars, then a few with many spikes whose ears spread over many cells.
+        const int spikes = trial < 40 ? 3 + trial % 14 : 50 + 20 * (trial - 40);
         std::vector<Point2> plane2d;
         std::vector<int32_t> outer;
         std::vector<int32_t> hole;
@@ -506,4 +507,58 @@ TEST(PlaneClipperTest, PointsViewStepsOverRecords)
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(view, faces);
     EXPECT_EQ(faces.size(), 4u);
+}
+
+// A ring cut of a fine mesh: thousands of corners, each seen from the hole under a tiny
+// angle. The hole must still be found inside the outline and bridged.
+TEST(PlaneClipperTest, FineRingCutKeepsItsHole)
+{
+    const int outerCorners = 4000;
+    const int holeCorners = 1000;
+    std::vector<Point2> plane2d;
+    std::vector<int32_t> outer;
+    std::vector<int32_t> hole;
+    std::vector<Point2> outerPolygon;
+    std::vector<Point2> holePolygon;
+    for (int i = 0; i < outerCorners; ++i) {
+        const double angle = -2.0 * 3.141592653589793 * i / outerCorners;
+        outer.push_back(static_cast<int32_t>(plane2d.size()));
+        plane2d.push_back({20.0 * std::cos(angle), 20.0 * std::sin(angle)});
+        outerPolygon.push_back(plane2d.back());
+    }
+    for (int i = 0; i < holeCorners; ++i) {
+        const double angle = 2.0 * 3.141592653589793 * i / holeCorners;
+        hole.push_back(static_cast<int32_t>(plane2d.size()));
+        plane2d.push_back({5.0 * std::cos(angle), 5.0 * std::sin(angle)});
+        holePolygon.push_back(plane2d.back());
+    }
+    std::vector<Point> points;
+    for (const Point2& p : plane2d)
+        points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f);
+    PlaneClipper clipper = MakeClipperZ();
+    AddLoop(clipper, outer);
+    AddLoop(clipper, hole);
+    clipper.PlaneClipperBuildContours(points);
+    ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
+    ASSERT_EQ(clipper.GetInternalContours().size(), 1u);
+    EXPECT_TRUE(clipper.PlaneClipperIsPointInsideLoop(points, clipper.GetExternalContours()[0], points[hole[0]]));
+
+    clipper.PlaneClipperProcessShapes(points);
+    EXPECT_TRUE(clipper.GetInternalContours()[0].empty());
+    std::vector<PlaneClipperFace> faces;
+    clipper.PlaneClipperFillShapes(points, faces);
+    EXPECT_TRUE(clipper.GetLogMessages().empty()) << clipper.GetLogMessages()[0].toStdString();
+
+    double area = 0.0;
+    bool oriented = true;
+    for (size_t i = 1; i < faces.size(); i += 2) {
+        const double a = -SignedArea2(plane2d[static_cast<size_t>(faces[i].a)], plane2d[static_cast<size_t>(faces[i].b)],
+                                      plane2d[static_cast<size_t>(faces[i].c)]);
+        oriented = oriented && a > 0.0;
+        area += a;
+    }
+    const double expected = ShoelaceArea(outerPolygon) - ShoelaceArea(holePolygon);
+    EXPECT_NEAR(area, expected, 1e-4 * expected);
+    EXPECT_EQ(faces.size(), 2u * (outerCorners + holeCorners));
+    EXPECT_TRUE(oriented);
 }
