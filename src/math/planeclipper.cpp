@@ -4,11 +4,11 @@
 #include "math/planeclippercornergrid.h"
 #include "math/vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
-#include <algorithm>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 namespace Mivo {
 namespace Math {
@@ -151,7 +151,8 @@ void PlaneClipper::PlaneClipperBuildContours(const PlaneClipperPoints& points)
 
         if (open != first) {
             chain.push_back(open);
-            Log(QString::asprintf("Error. Not closed and not clipped shape! size=%d", static_cast<int>(chain.size())));
+            Log(QString::asprintf("Error. Not closed and not clipped shape! size=%d",
+                                  static_cast<int>(chain.size())));
             continue;
         }
 
@@ -159,7 +160,8 @@ void PlaneClipper::PlaneClipperBuildContours(const PlaneClipperPoints& points)
         // Edges naming vertices the caller does not have cannot be placed; the rest of the
         // cap is still made.
         if (!AllIndicesValid(points, contour)) {
-            Log(QString::asprintf("Error. Shape with invalid point index! size=%d", static_cast<int>(contour.size())));
+            Log(QString::asprintf("Error. Shape with invalid point index! size=%d",
+                                  static_cast<int>(contour.size())));
             continue;
         }
         if (PlaneClipperIsInternalLoop(points, contour))
@@ -205,10 +207,12 @@ bool PlaneClipper::PlaneClipperIsPointInsideLoop(const PlaneClipperPoints& point
         // thousands of corners, each seen under a tiny angle: the arc cosine of a
         // single-precision dot product loses so much there that the sum misses a full
         // turn, so the angle is taken from both the sine and the cosine in double.
-        const DoublePoint u = InitDoublePoint(static_cast<double>(ps.x) - p.x, static_cast<double>(ps.y) - p.y,
-                                              static_cast<double>(ps.z) - p.z);
-        const DoublePoint v = InitDoublePoint(static_cast<double>(pt.x) - p.x, static_cast<double>(pt.y) - p.y,
-                                              static_cast<double>(pt.z) - p.z);
+        const DoublePoint u =
+            InitDoublePoint(static_cast<double>(ps.x) - p.x, static_cast<double>(ps.y) - p.y,
+                            static_cast<double>(ps.z) - p.z);
+        const DoublePoint v =
+            InitDoublePoint(static_cast<double>(pt.x) - p.x, static_cast<double>(pt.y) - p.y,
+                            static_cast<double>(pt.z) - p.z);
         const double angle =
             std::atan2(DoublePointLength(DoublePointCrossProduct(u, v)), DoublePointDotProduct(u, v));
         Plane side;
@@ -257,11 +261,14 @@ void PlaneClipper::PlaneClipperProcessShapes(const PlaneClipperPoints& points)
     }
 }
 
-void PlaneClipper::PlaneClipperMergeInternalShapes(const PlaneClipperPoints& points, PlaneClipperContour& outline,
+void PlaneClipper::PlaneClipperMergeInternalShapes(const PlaneClipperPoints& points,
+                                                   PlaneClipperContour& outline,
                                                    const std::vector<PlaneClipperContour*>& holes)
 {
     std::unordered_set<int32_t> usedCorners;
-    const auto isFree = [&usedCorners](int32_t corner) { return usedCorners.find(corner) == usedCorners.end(); };
+    const auto isFree = [&usedCorners](int32_t corner) {
+        return usedCorners.find(corner) == usedCorners.end();
+    };
     const auto firstFree = [&isFree](const PlaneClipperContour& contour) {
         for (size_t i = 0; i < contour.size(); ++i) {
             if (isFree(contour[i]))
@@ -315,8 +322,8 @@ void PlaneClipper::PlaneClipperMergeInternalShapes(const PlaneClipperPoints& poi
 }
 
 bool PlaneClipper::PlaneClipperTryBridge(const PlaneClipperPoints& points, PlaneClipperContour& outline,
-                                         const std::vector<PlaneClipperContour*>& holes, size_t hole, size_t qPos,
-                                         size_t rPos)
+                                         const std::vector<PlaneClipperContour*>& holes, size_t hole,
+                                         size_t qPos, size_t rPos)
 {
     PlaneClipperContour& target = *holes[hole];
     const int32_t q = outline[qPos];
@@ -493,7 +500,8 @@ void PlaneClipper::FillContour(const PlaneClipperPoints& points, PlaneClipperCon
     }
 }
 
-void PlaneClipper::PlaneClipperFillShapes(const PlaneClipperPoints& points, std::vector<PlaneClipperFace>& faces)
+void PlaneClipper::PlaneClipperFillShapes(const PlaneClipperPoints& points,
+                                          std::vector<PlaneClipperFace>& faces)
 {
     for (PlaneClipperContour& contour : externalContours)
         FillContour(points, contour, faces);

@@ -52,14 +52,16 @@ public:
     void PlaneClipperFillShapes(const PlaneClipperPoints& points, std::vector<PlaneClipperFace>& faces);
 
     // True when the contour runs counterclockwise about n (a hole).
-    bool PlaneClipperIsInternalLoop(const PlaneClipperPoints& points, const PlaneClipperContour& contour) const;
+    bool PlaneClipperIsInternalLoop(const PlaneClipperPoints& points,
+                                    const PlaneClipperContour& contour) const;
     // True when the contour winds once around p, seen along n.
     bool PlaneClipperIsPointInsideLoop(const PlaneClipperPoints& points, const PlaneClipperContour& contour,
                                        const Point& p) const;
     // Tries the bridge from corner qPos of outline to corner rPos of holes[hole]; on success
     // splices the hole into the outline after q and empties it.
     bool PlaneClipperTryBridge(const PlaneClipperPoints& points, PlaneClipperContour& outline,
-                               const std::vector<PlaneClipperContour*>& holes, size_t hole, size_t qPos, size_t rPos);
+                               const std::vector<PlaneClipperContour*>& holes, size_t hole, size_t qPos,
+                               size_t rPos);
     // Bridges each hole in turn into the outline.
     void PlaneClipperMergeInternalShapes(const PlaneClipperPoints& points, PlaneClipperContour& outline,
                                          const std::vector<PlaneClipperContour*>& holes);
@@ -79,7 +81,8 @@ private:
     // The plane's unit normal, normalised once more.
     Vector GetUnitNormal() const;
     bool IsEar(const std::vector<Point>& positions, const PlaneClipperContour& contour,
-               const PlaneClipperCornerGrid& grid, int32_t aNode, int32_t cNode, int32_t eNode, bool strict) const;
+               const PlaneClipperCornerGrid& grid, int32_t aNode, int32_t cNode, int32_t eNode,
+               bool strict) const;
     void FillContour(const PlaneClipperPoints& points, PlaneClipperContour& contour,
                      std::vector<PlaneClipperFace>& faces);
 

@@ -120,7 +120,8 @@ PlaneClipperCornerGrid::PlaneClipperCornerGrid(const std::vector<Point>& positio
     std::vector<int32_t> fill(cellStart.begin(), cellStart.end() - 1);
     for (size_t i = 0; i < count; ++i) {
         if (cellOf[i] >= 0)
-            cellCorners[static_cast<size_t>(fill[static_cast<size_t>(cellOf[i])]++)] = static_cast<int32_t>(i);
+            cellCorners[static_cast<size_t>(fill[static_cast<size_t>(cellOf[i])]++)] =
+                static_cast<int32_t>(i);
     }
 }
 
@@ -186,4 +187,3 @@ int PlaneClipperCornerGrid::CellV(double value) const
 
 } // namespace Math
 } // namespace Mivo
-

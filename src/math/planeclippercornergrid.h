@@ -28,8 +28,7 @@ public:
     // Calls test(corner) for every live corner that may lie inside the triangle of the
     // three given corners (their own entries included), until a call returns true; the
     // result is then true.
-    template <class Test>
-    bool AnyNear(int32_t a, int32_t b, int32_t c, Test test) const
+    template <class Test> bool AnyNear(int32_t a, int32_t b, int32_t c, Test test) const
     {
         const double loU = Min3(u, a, b, c) - margin;
         const double hiU = Max3(u, a, b, c) + margin;
@@ -55,7 +54,8 @@ public:
             const int c0 = CellU(rowLoU - margin);
             const int c1 = CellU(rowHiU + margin);
             for (int column = c0; column <= c1; ++column) {
-                const size_t cell = static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
+                const size_t cell =
+                    static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
                 for (int32_t k = cellStart[cell]; k < cellStart[cell + 1]; ++k) {
                     const int32_t corner = cellCorners[static_cast<size_t>(k)];
                     if (alive[static_cast<size_t>(corner)] && test(corner))

@@ -110,8 +110,8 @@ FillCheck CheckFill(const std::vector<PlaneClipperFace>& faces, const std::vecto
     for (size_t i = 0; i + 1 < faces.size(); i += 2) {
         const PlaneClipperFace& above = faces[i];
         const PlaneClipperFace& below = faces[i + 1];
-        if (above.kind != kPlaneClipperKindAbove || below.kind != kPlaneClipperKindBelow || above.a != below.a ||
-            above.b != below.c || above.c != below.b)
+        if (above.kind != kPlaneClipperKindAbove || below.kind != kPlaneClipperKindBelow ||
+            above.a != below.a || above.b != below.c || above.c != below.b)
             check.pairedWindings = false;
         const Point2& a = plane2d[static_cast<size_t>(below.a)];
         const Point2& b = plane2d[static_cast<size_t>(below.b)];
@@ -178,7 +178,13 @@ TEST(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
 {
     // A, B, C, D clockwise about n = +z.
     const std::vector<Point> points = {Point(0, 1, 0), Point(1, 1, 0), Point(1, 0, 0), Point(0, 0, 0)};
-    enum { A, B, C, D };
+    enum
+    {
+        A,
+        B,
+        C,
+        D
+    };
     PlaneClipper clipper = MakeClipperZ();
     // The chain grows backwards from the first edge's start until it closes, so the list
     // starting with D -> A yields the contour A, B, C, D.
@@ -207,8 +213,8 @@ TEST(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
 
 TEST(PlaneClipperTest, ChainDoesNotDependOnEdgeOrder)
 {
-    const std::vector<Point> points = {Point(0, 0, 0), Point(0, 2, 0), Point(1, 3, 0), Point(2, 2, 0),
-                                       Point(2, 0, 0), Point(1, -1, 0)};
+    const std::vector<Point> points = {Point(0, 0, 0), Point(0, 2, 0), Point(1, 3, 0),
+                                       Point(2, 2, 0), Point(2, 0, 0), Point(1, -1, 0)};
     const std::vector<int32_t> loop = {0, 1, 2, 3, 4, 5};
     std::vector<EdgeRecord> edges;
     for (size_t i = 0; i < loop.size(); ++i)
@@ -327,11 +333,11 @@ TEST(PlaneClipperTest, CollinearContourCannotBeFilled)
 
 TEST(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
 {
-    const std::vector<Point> points = {Point(0, 0, 0), Point(1, 0, 0), Point(1, 1, 0), Point(10, 10, 0),
+    const std::vector<Point> points = {Point(0, 0, 0),   Point(1, 0, 0),   Point(1, 1, 0),  Point(10, 10, 0),
                                        Point(10, 11, 0), Point(11, 11, 0), Point(11, 10, 0)};
     PlaneClipper clipper = MakeClipperZ();
-    AddLoop(clipper, {0, 1, 2});         // counterclockwise: a hole
-    AddLoop(clipper, {3, 4, 5, 6});      // clockwise: an outline elsewhere
+    AddLoop(clipper, {0, 1, 2});    // counterclockwise: a hole
+    AddLoop(clipper, {3, 4, 5, 6}); // clockwise: an outline elsewhere
     clipper.PlaneClipperBuildContours(points);
     ASSERT_EQ(clipper.GetInternalContours().size(), 1u);
     ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
@@ -368,9 +374,10 @@ TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
     };
     std::vector<Point2> plane2d;
     PlaneClipper clipper = MakeClipperZ();
-    const std::vector<std::pair<std::vector<Point2>, bool>> loops = {
-        {square(0, 10, true), true}, {square(1, 9, false), false}, {square(2, 8, true), true},
-        {square(3, 7, false), false}};
+    const std::vector<std::pair<std::vector<Point2>, bool>> loops = {{square(0, 10, true), true},
+                                                                     {square(1, 9, false), false},
+                                                                     {square(2, 8, true), true},
+                                                                     {square(3, 7, false), false}};
     // Holes are entered first so that the ring order in the lists differs from nesting.
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t l = 0; l < loops.size(); ++l) {
@@ -541,7 +548,8 @@ TEST(PlaneClipperTest, FineRingCutKeepsItsHole)
     clipper.PlaneClipperBuildContours(points);
     ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
     ASSERT_EQ(clipper.GetInternalContours().size(), 1u);
-    EXPECT_TRUE(clipper.PlaneClipperIsPointInsideLoop(points, clipper.GetExternalContours()[0], points[hole[0]]));
+    EXPECT_TRUE(
+        clipper.PlaneClipperIsPointInsideLoop(points, clipper.GetExternalContours()[0], points[hole[0]]));
 
     clipper.PlaneClipperProcessShapes(points);
     EXPECT_TRUE(clipper.GetInternalContours()[0].empty());
@@ -552,8 +560,9 @@ TEST(PlaneClipperTest, FineRingCutKeepsItsHole)
     double area = 0.0;
     bool oriented = true;
     for (size_t i = 1; i < faces.size(); i += 2) {
-        const double a = -SignedArea2(plane2d[static_cast<size_t>(faces[i].a)], plane2d[static_cast<size_t>(faces[i].b)],
-                                      plane2d[static_cast<size_t>(faces[i].c)]);
+        const double a =
+            -SignedArea2(plane2d[static_cast<size_t>(faces[i].a)], plane2d[static_cast<size_t>(faces[i].b)],
+                         plane2d[static_cast<size_t>(faces[i].c)]);
         oriented = oriented && a > 0.0;
         area += a;
     }
