@@ -3,6 +3,7 @@
 #include "math/doublepoint.h"
 #include "math/planeclippercornergrid.h"
 #include "math/vector.h"
+#include "utils/log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,6 @@ void PlaneClipper::InitPlaneClipper()
     externalContours.clear();
     internalContours.clear();
     cutEdges.clear();
-    logMessages.clear();
     p0 = Point(0.0f, 0.0f, 0.0f);
     p1 = Point(0.0f, 0.0f, 0.0f);
     p2 = Point(0.0f, 0.0f, 0.0f);
@@ -101,11 +101,6 @@ bool PlaneClipper::HasSamePlaneClipperPoints(const PlaneClipper& other) const
 void PlaneClipper::PlaneClipperAddEdge(const EdgeRecord& edge)
 {
     cutEdges.push_back(edge);
-}
-
-void PlaneClipper::Log(const QString& text)
-{
-    logMessages.push_back(text);
 }
 
 Vector PlaneClipper::GetUnitNormal() const
@@ -151,8 +146,7 @@ void PlaneClipper::PlaneClipperBuildContours(const PlaneClipperPoints& points)
 
         if (open != first) {
             chain.push_back(open);
-            Log(QString::asprintf("Error. Not closed and not clipped shape! size=%d",
-                                  static_cast<int>(chain.size())));
+            Utils::Log("Error. Not closed and not clipped shape! size=%d", static_cast<int>(chain.size()));
             continue;
         }
 
@@ -160,8 +154,7 @@ void PlaneClipper::PlaneClipperBuildContours(const PlaneClipperPoints& points)
         // Edges naming vertices the caller does not have cannot be placed; the rest of the
         // cap is still made.
         if (!AllIndicesValid(points, contour)) {
-            Log(QString::asprintf("Error. Shape with invalid point index! size=%d",
-                                  static_cast<int>(contour.size())));
+            Utils::Log("Error. Shape with invalid point index! size=%d", static_cast<int>(contour.size()));
             continue;
         }
         if (PlaneClipperIsInternalLoop(points, contour))
@@ -246,7 +239,7 @@ void PlaneClipper::PlaneClipperProcessShapes(const PlaneClipperPoints& points)
             }
         }
         if (candidate < 0)
-            Log(QStringLiteral("Error. External shape for internal shape not found"));
+            Utils::Log("Error. External shape for internal shape not found");
         owner[h] = candidate;
     }
 
@@ -317,7 +310,7 @@ void PlaneClipper::PlaneClipperMergeInternalShapes(const PlaneClipperPoints& poi
             }
         }
         if (!joined)
-            Log(QStringLiteral("Error. New edge for internal and external shapes not found"));
+            Utils::Log("Error. New edge for internal and external shapes not found");
     }
 }
 
@@ -432,12 +425,12 @@ void PlaneClipper::FillContour(const PlaneClipperPoints& points, PlaneClipperCon
     if (k0 == 0)
         return;
     if (!AllIndicesValid(points, contour)) {
-        Log(QString::asprintf("Error. Shape with invalid point index! size=%d", static_cast<int>(k0)));
+        Utils::Log("Error. Shape with invalid point index! size=%d", static_cast<int>(k0));
         return;
     }
     if (k0 < 3) {
-        Log(QString::asprintf("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k0),
-                              static_cast<int>(k0)));
+        Utils::Log("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k0),
+                   static_cast<int>(k0));
         return;
     }
 
@@ -486,8 +479,8 @@ void PlaneClipper::FillContour(const PlaneClipperPoints& points, PlaneClipperCon
             refusals = 0;
             continue;
         }
-        Log(QString::asprintf("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k),
-                              static_cast<int>(k0)));
+        Utils::Log("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k),
+                   static_cast<int>(k0));
         // The corners not cut off stay, in their order.
         PlaneClipperContour rest;
         rest.reserve(k);

@@ -6,8 +6,6 @@
 #include "math/planeclipperpoints.h"
 #include "math/point.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <vector>
 
@@ -73,11 +71,8 @@ public:
     const std::vector<PlaneClipperContour>& GetExternalContours() const { return externalContours; }
     const std::vector<PlaneClipperContour>& GetInternalContours() const { return internalContours; }
     const std::vector<EdgeRecord>& GetCutEdges() const { return cutEdges; }
-    // The failure texts handed to the log, oldest first.
-    const std::vector<QString>& GetLogMessages() const { return logMessages; }
 
 private:
-    void Log(const QString& text);
     // The plane's unit normal, normalised once more.
     Vector GetUnitNormal() const;
     bool IsEar(const std::vector<Point>& positions, const PlaneClipperContour& contour,
@@ -93,7 +88,6 @@ private:
     Point p1;
     Point p2;
     Plane plane;
-    std::vector<QString> logMessages;
 };
 
 } // namespace Math

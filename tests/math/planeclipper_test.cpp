@@ -1,5 +1,6 @@
 #include "math/matrix.h"
 #include "math/planeclipper.h"
+#include "utils/log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -136,9 +137,23 @@ FillCheck CheckFill(const std::vector<PlaneClipperFace>& faces, const std::vecto
     return check;
 }
 
+// Collects the texts the clipper hands to the program's log.
+class PlaneClipperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = Mivo::Utils::SetLogHandler([this](const std::string& text) { logTexts.push_back(text); });
+    }
+    void TearDown() override { Mivo::Utils::SetLogHandler(previous); }
+
+    std::vector<std::string> logTexts;
+    Mivo::Utils::LogHandler previous;
+};
+
 } // namespace
 
-TEST(PlaneClipperTest, InitAndPoints)
+TEST_F(PlaneClipperTest, InitAndPoints)
 {
     PlaneClipper clipper;
     EXPECT_EQ(clipper.GetPoint0(), Point(0, 0, 0));
@@ -152,7 +167,7 @@ TEST(PlaneClipperTest, InitAndPoints)
     EXPECT_DOUBLE_EQ(clipper.GetPlane().d, 2.0);
 }
 
-TEST(PlaneClipperTest, SamePointsWithinFloatTolerance)
+TEST_F(PlaneClipperTest, SamePointsWithinFloatTolerance)
 {
     PlaneClipper first;
     first.SetPlaneClipperPoints(Point(1, 2, 3), Point(4, 5, 6), Point(7, 8, 10));
@@ -174,7 +189,7 @@ TEST(PlaneClipperTest, SamePointsWithinFloatTolerance)
     }
 }
 
-TEST(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
+TEST_F(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
 {
     // A, B, C, D clockwise about n = +z.
     const std::vector<Point> points = {Point(0, 1, 0), Point(1, 1, 0), Point(1, 0, 0), Point(0, 0, 0)};
@@ -208,10 +223,10 @@ TEST(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
         EXPECT_EQ(faces[i].kind, expected[i][3]);
     }
     EXPECT_TRUE(clipper.GetExternalContours()[0].empty());
-    EXPECT_TRUE(clipper.GetLogMessages().empty());
+    EXPECT_TRUE(logTexts.empty());
 }
 
-TEST(PlaneClipperTest, ChainDoesNotDependOnEdgeOrder)
+TEST_F(PlaneClipperTest, ChainDoesNotDependOnEdgeOrder)
 {
     const std::vector<Point> points = {Point(0, 0, 0), Point(0, 2, 0), Point(1, 3, 0),
                                        Point(2, 2, 0), Point(2, 0, 0), Point(1, -1, 0)};
@@ -233,11 +248,11 @@ TEST(PlaneClipperTest, ChainDoesNotDependOnEdgeOrder)
         clipper.PlaneClipperBuildContours(points);
         ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
         EXPECT_TRUE(SameCycle(clipper.GetExternalContours()[0], loop));
-        EXPECT_TRUE(clipper.GetLogMessages().empty());
+        EXPECT_TRUE(logTexts.empty());
     }
 }
 
-TEST(PlaneClipperTest, OpenChainsAreDropped)
+TEST_F(PlaneClipperTest, OpenChainsAreDropped)
 {
     const std::vector<Point> points = {Point(0, 0, 0), Point(1, 0, 0), Point(2, 0, 0), Point(3, 1, 0),
                                        Point(4, 0, 0), Point(5, 1, 0), Point(6, 0, 0)};
@@ -252,12 +267,12 @@ TEST(PlaneClipperTest, OpenChainsAreDropped)
     EXPECT_TRUE(clipper.GetExternalContours().empty());
     EXPECT_TRUE(clipper.GetInternalContours().empty());
     EXPECT_TRUE(clipper.GetCutEdges().empty());
-    EXPECT_THAT(clipper.GetLogMessages(), ElementsAre("Error. Not closed and not clipped shape! size=2",
-                                                      "Error. Not closed and not clipped shape! size=2",
-                                                      "Error. Not closed and not clipped shape! size=4"));
+    EXPECT_THAT(logTexts, ElementsAre("Error. Not closed and not clipped shape! size=2",
+                                      "Error. Not closed and not clipped shape! size=2",
+                                      "Error. Not closed and not clipped shape! size=4"));
 }
 
-TEST(PlaneClipperTest, LoopOrientationAndContainment)
+TEST_F(PlaneClipperTest, LoopOrientationAndContainment)
 {
     const std::vector<Point> points = {Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0), Point(0, 0, 0)};
     PlaneClipper clipper = MakeClipperZ();
@@ -277,7 +292,7 @@ TEST(PlaneClipperTest, LoopOrientationAndContainment)
     EXPECT_FALSE(clipper.PlaneClipperIsPointInsideLoop(points, PlaneClipperContour{}, Point(1, 1, 0)));
 }
 
-TEST(PlaneClipperTest, RingCutIsBridgedAndFilled)
+TEST_F(PlaneClipperTest, RingCutIsBridgedAndFilled)
 {
     // Outer square clockwise about +z, inner square counterclockwise.
     const std::vector<Point2> plane2d = {{0, 4}, {4, 4}, {4, 0}, {0, 0}, {1, 1}, {3, 1}, {3, 3}, {1, 3}};
@@ -309,7 +324,7 @@ TEST(PlaneClipperTest, RingCutIsBridgedAndFilled)
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(points, faces);
     const FillCheck check = CheckFill(faces, plane2d);
-    EXPECT_TRUE(clipper.GetLogMessages().empty()) << clipper.GetLogMessages()[0].toStdString();
+    EXPECT_TRUE(logTexts.empty()) << logTexts[0];
     EXPECT_NEAR(check.area, 16.0 - 4.0, 1e-5);
     EXPECT_EQ(check.triangles, 8);
     EXPECT_FALSE(check.overlap);
@@ -317,7 +332,7 @@ TEST(PlaneClipperTest, RingCutIsBridgedAndFilled)
     EXPECT_TRUE(check.consistentOrientation);
 }
 
-TEST(PlaneClipperTest, CollinearContourCannotBeFilled)
+TEST_F(PlaneClipperTest, CollinearContourCannotBeFilled)
 {
     const std::vector<Point> points = {Point(0, 0, 0), Point(1, 0, 0), Point(2, 0, 0)};
     PlaneClipper clipper = MakeClipperZ();
@@ -327,11 +342,11 @@ TEST(PlaneClipperTest, CollinearContourCannotBeFilled)
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(points, faces);
     EXPECT_TRUE(faces.empty());
-    EXPECT_THAT(clipper.GetLogMessages(), ElementsAre("Error. Can not fully fill shape. Left 3 (start 3)"));
+    EXPECT_THAT(logTexts, ElementsAre("Error. Can not fully fill shape. Left 3 (start 3)"));
     EXPECT_EQ(clipper.GetExternalContours()[0].size(), 3u);
 }
 
-TEST(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
+TEST_F(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
 {
     const std::vector<Point> points = {Point(0, 0, 0),   Point(1, 0, 0),   Point(1, 1, 0),  Point(10, 10, 0),
                                        Point(10, 11, 0), Point(11, 11, 0), Point(11, 10, 0)};
@@ -342,7 +357,7 @@ TEST(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
     ASSERT_EQ(clipper.GetInternalContours().size(), 1u);
     ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
     clipper.PlaneClipperProcessShapes(points);
-    EXPECT_THAT(clipper.GetLogMessages(), ElementsAre("Error. External shape for internal shape not found"));
+    EXPECT_THAT(logTexts, ElementsAre("Error. External shape for internal shape not found"));
     EXPECT_EQ(clipper.GetInternalContours()[0].size(), 3u);
     EXPECT_EQ(clipper.GetExternalContours()[0].size(), 4u);
     std::vector<PlaneClipperFace> faces;
@@ -350,7 +365,7 @@ TEST(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
     EXPECT_EQ(faces.size(), 4u);
 }
 
-TEST(PlaneClipperTest, InvalidIndicesDoNotReachThePositions)
+TEST_F(PlaneClipperTest, InvalidIndicesDoNotReachThePositions)
 {
     const std::vector<Point> points = {Point(0, 1, 0), Point(1, 1, 0), Point(1, 0, 0)};
     PlaneClipper clipper = MakeClipperZ();
@@ -359,12 +374,12 @@ TEST(PlaneClipperTest, InvalidIndicesDoNotReachThePositions)
     clipper.PlaneClipperBuildContours(points);
     EXPECT_TRUE(clipper.GetExternalContours().empty());
     EXPECT_TRUE(clipper.GetInternalContours().empty());
-    EXPECT_EQ(clipper.GetLogMessages().size(), 2u);
+    EXPECT_EQ(logTexts.size(), 2u);
 }
 
 // The innermost outline around a hole takes it: an island with its own hole inside the
 // hole of a larger ring.
-TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
+TEST_F(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
 {
     const auto square = [](double lo, double hi, bool clockwise) {
         std::vector<Point2> corners = {{lo, hi}, {hi, hi}, {hi, lo}, {lo, lo}};
@@ -404,7 +419,7 @@ TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
 
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(points, faces);
-    EXPECT_TRUE(clipper.GetLogMessages().empty());
+    EXPECT_TRUE(logTexts.empty());
     const FillCheck check = CheckFill(faces, plane2d);
     EXPECT_NEAR(check.area, (100.0 - 64.0) + (36.0 - 16.0), 1e-4);
     EXPECT_FALSE(check.overlap);
@@ -413,7 +428,7 @@ TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
 
 // Star outlines with one hole, in a tilted plane, edges in random order: the cap covers the
 // star minus the hole exactly once.
-TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
+TEST_F(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
 {
     std::mt19937 random(2024);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -474,7 +489,7 @@ TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
         std::vector<PlaneClipperFace> faces;
         clipper.PlaneClipperFillShapes(points, faces);
 
-        EXPECT_TRUE(clipper.GetLogMessages().empty()) << clipper.GetLogMessages()[0].toStdString();
+        EXPECT_TRUE(logTexts.empty()) << logTexts[0];
         const FillCheck check = CheckFill(faces, plane2d);
         const double expected = ShoelaceArea(outerPolygon) - ShoelaceArea(holePolygon);
         EXPECT_NEAR(check.area, expected, 1e-4 * expected);
@@ -488,7 +503,7 @@ TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
 }
 
 // The positions may sit inside larger records, read in place.
-TEST(PlaneClipperTest, PointsViewStepsOverRecords)
+TEST_F(PlaneClipperTest, PointsViewStepsOverRecords)
 {
     struct WorkVertex
     {
@@ -518,7 +533,7 @@ TEST(PlaneClipperTest, PointsViewStepsOverRecords)
 
 // A ring cut of a fine mesh: thousands of corners, each seen from the hole under a tiny
 // angle. The hole must still be found inside the outline and bridged.
-TEST(PlaneClipperTest, FineRingCutKeepsItsHole)
+TEST_F(PlaneClipperTest, FineRingCutKeepsItsHole)
 {
     const int outerCorners = 4000;
     const int holeCorners = 1000;
@@ -555,7 +570,7 @@ TEST(PlaneClipperTest, FineRingCutKeepsItsHole)
     EXPECT_TRUE(clipper.GetInternalContours()[0].empty());
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(points, faces);
-    EXPECT_TRUE(clipper.GetLogMessages().empty()) << clipper.GetLogMessages()[0].toStdString();
+    EXPECT_TRUE(logTexts.empty()) << logTexts[0];
 
     double area = 0.0;
     bool oriented = true;
