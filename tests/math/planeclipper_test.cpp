@@ -586,3 +586,43 @@ TEST_F(PlaneClipperTest, FineRingCutKeepsItsHole)
     EXPECT_EQ(faces.size(), 2u * (outerCorners + holeCorners));
     EXPECT_TRUE(oriented);
 }
+
+// A hole wrapped in a C-shaped hole whose slit no straight bridge passes: the inner hole
+// cannot be joined, is reported and covered by the fill; the C is still bridged.
+TEST_F(PlaneClipperTest, HoleThatCannotBeBridgedIsCovered)
+{
+    const std::vector<Point2> outline = {{0, 20}, {20, 20}, {20, 0}, {0, 0}};
+    const std::vector<Point2> inner = {{9.5, 9.5}, {10.5, 9.5}, {10, 10.5}};
+    const std::vector<Point2> wrap = {{14, 10.5}, {14, 14}, {6, 14}, {6, 6},  {14, 6},  {14, 9.5},
+                                      {12, 9.5},  {12, 8},  {8, 8},  {8, 12}, {12, 12}, {12, 10.5}};
+    std::vector<Point2> plane2d;
+    PlaneClipper clipper = MakeClipperZ();
+    // The inner hole first, so that it is bridged before the C opens a way to it.
+    for (const std::vector<Point2>* loop : {&inner, &wrap, &outline}) {
+        std::vector<int32_t> corners;
+        for (const Point2& p : *loop) {
+            corners.push_back(static_cast<int32_t>(plane2d.size()));
+            plane2d.push_back(p);
+        }
+        AddLoop(clipper, corners);
+    }
+    std::vector<Point> points;
+    for (const Point2& p : plane2d)
+        points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f);
+
+    clipper.PlaneClipperBuildContours(points);
+    ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
+    ASSERT_EQ(clipper.GetInternalContours().size(), 2u);
+    clipper.PlaneClipperProcessShapes(points);
+    EXPECT_THAT(logTexts, ElementsAre("Error. New edge for internal and external shapes not found"));
+    EXPECT_EQ(clipper.GetInternalContours()[0].size(), 3u);
+    EXPECT_TRUE(clipper.GetInternalContours()[1].empty());
+    EXPECT_EQ(clipper.GetExternalContours()[0].size(), 4u + 12u + 2u);
+
+    std::vector<PlaneClipperFace> faces;
+    clipper.PlaneClipperFillShapes(points, faces);
+    EXPECT_EQ(logTexts.size(), 1u);
+    const FillCheck check = CheckFill(faces, plane2d);
+    EXPECT_NEAR(check.area, 400.0 - (64.0 - 16.0 - 2.0), 1e-4);
+    EXPECT_FALSE(check.overlap);
+}
