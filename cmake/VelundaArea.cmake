@@ -50,6 +50,10 @@ function(velunda_test area)
   else()
     set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   endif()
+  if(VELUNDA_SANITIZE)
+    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp"
+                    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
