@@ -46,18 +46,11 @@ function(velunda_test area)
   target_precompile_headers(test_${area} REUSE_FROM velunda_pch_test)
   if(ARG_GL)
     target_compile_definitions(test_${area} PRIVATE VELUNDA_TEST_GL=1)
-    set(env "LC_ALL=C.UTF-8")
-  else()
-    set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-  endif()
-  if(VELUNDA_SANITIZE)
-    list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp"
-                    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    PROPERTIES TIMEOUT 300)
 endfunction()
 
 # velunda_layer(name DIRS ... RECURSE ... EXCLUDE ... DEPS ...)
