@@ -1,5 +1,6 @@
 #include "studies/study.h"
 
+#include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "studies/caseinformation.h"
@@ -88,7 +89,7 @@ Study::Study(bool createFirstGeometry)
     , spareFlag(0)
     , imageRange{-1, -1, -1, -1}
     , requestKind(1)
-    , fileMagic(0)
+    , fileMagic(ApplicationSettings::ApplicationSettings::Instance().GetStudyFileTag())
     , loaded(0)
     , modified(1)
     , savedToFile(0)

@@ -1,3 +1,4 @@
+#include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "history/recordingstudyobserver.h"
 #include "measurements/analyse.h"
@@ -28,6 +29,9 @@ TEST(StudyTest, ConstructionWithAndWithoutFirstModelSet)
     EXPECT_EQ(empty.currentCephalometry, -1);
     EXPECT_EQ(empty.imageRange[3], -1);
     EXPECT_EQ(empty.showAttachmentWarning, 1);
+    // A new study is written as a model file unless told otherwise.
+    EXPECT_EQ(empty.fileMagic, Mivo::ApplicationSettings::ApplicationSettings::Instance().GetStudyFileTag());
+    EXPECT_NE(empty.fileMagic, 0);
 
     Study study(true);
     ASSERT_EQ(study.GetGeometryCount(), 1);
