@@ -2,14 +2,12 @@
 
 #include "history/historycommand.h"
 #include "history/historyset.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace History {
 
 namespace {
-// Failure points are described for diagnosis; the texts are not shown or written.
-void LogHistoryMessage(const char*) {}
-
 // Clears a flag on every exit path of an undo or redo.
 struct UndoRedoScope
 {
@@ -44,7 +42,7 @@ HistoryManager::~HistoryManager()
 
 void HistoryManager::RefuseRecording()
 {
-    LogHistoryMessage("ERROR: Adding history during undo/redo");
+    Utils::Log("ERROR: Adding history during undo/redo");
 }
 
 void HistoryManager::AddCommand(HistoryCommand* command)
