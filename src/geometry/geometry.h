@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arches/fiorelliarch.h"
+#include "geometry/geometrygroupobserver.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "history/historyupdatecounter.h"
@@ -80,6 +81,7 @@ struct SceneAxis;
 // analyses, measurements, pictures, notes and implants built on the models, and passes
 // the changes of its parts on to its observers (the study).
 class Geometry : public GeometryObjectObserver,
+                 public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
                  public Utils::ThreadJob,
                  public Images::InternalImageObserver,
