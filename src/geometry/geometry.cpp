@@ -49,8 +49,7 @@ constexpr int kLowerJawModel = 0x10000;
 constexpr int kLowerJawBase = 0x10700;
 constexpr int kComparedTypesBegin = 0x20000;
 
-template <class T>
-void DeleteAll(std::vector<T*>& list)
+template <class T> void DeleteAll(std::vector<T*>& list)
 {
     for (T* item : list)
         delete item;
@@ -58,8 +57,7 @@ void DeleteAll(std::vector<T*>& list)
     list.shrink_to_fit();
 }
 
-template <class K, class T>
-void DeleteAll(std::map<K, T*>& map)
+template <class K, class T> void DeleteAll(std::map<K, T*>& map)
 {
     for (auto& entry : map)
         delete entry.second;
@@ -68,47 +66,16 @@ void DeleteAll(std::map<K, T*>& map)
 } // namespace
 
 Geometry::Geometry(Studies::Study* study)
-    : mode(0)
-    , archMaxilla(nullptr)
-    , archMandible(nullptr)
-    , upperArchRecord(nullptr)
-    , lowerArchRecord(nullptr)
-    , axisRecord(nullptr)
-    , fiorelliArch(this)
-    , zebrisData(nullptr)
-    , upperVisible(1)
-    , lowerVisible(1)
-    , shiftPressed(0)
-    , pickFlags(0)
-    , setupStepsFlag(0)
-    , initialNamedMatrix(0)
-    , finalNamedMatrix(0)
-    , study(study)
-    , articulatorMatricesDirty(0)
-    , progress(nullptr)
-    , pickedItem(nullptr)
-    , pickedKind(0)
-    , pendingOperation(0)
-    , measurementsTabVisible(0)
-    , measurementsTabVisible2(0)
-    , analysisTabVisible(0)
-    , ipaTabVisible(0)
-    , motionTabVisible(0)
-    , setupTabVisible(0)
-    , measurementRecord(nullptr)
-    , macroRecord(nullptr)
-    , xRayShown(0)
-    , notesTabVisible(0)
-    , archesTabVisible(0)
-    , cephalometryTabVisible(0)
-    , placeBracketsUndoable(0)
-    , placeBracketsResolveCollisions(0)
-    , placeBracketsHistory(nullptr)
-    , pickingAllowed(1)
-    , activeCephalometry(nullptr)
-    , selection(nullptr)
-    , setupScene(0)
-    , comparisonScene(0)
+    : mode(0), archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr),
+      lowerArchRecord(nullptr), axisRecord(nullptr), fiorelliArch(this), zebrisData(nullptr), upperVisible(1),
+      lowerVisible(1), shiftPressed(0), pickFlags(0), setupStepsFlag(0), initialNamedMatrix(0),
+      finalNamedMatrix(0), study(study), articulatorMatricesDirty(0), progress(nullptr), pickedItem(nullptr),
+      pickedKind(0), pendingOperation(0), measurementsTabVisible(0), measurementsTabVisible2(0),
+      analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0), setupTabVisible(0),
+      measurementRecord(nullptr), macroRecord(nullptr), xRayShown(0), notesTabVisible(0), archesTabVisible(0),
+      cephalometryTabVisible(0), placeBracketsUndoable(0), placeBracketsResolveCollisions(0),
+      placeBracketsHistory(nullptr), pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr),
+      setupScene(0), comparisonScene(0)
 {
     // Each scene makes its own analyses: they hold the scene and are deleted with it.
     // unique_ptr guards keep a failed construction from leaking what was built so far.
@@ -265,8 +232,7 @@ void Geometry::AppendExtraObject(GeometryObject* object)
     extraObjects.push_back(object);
 }
 
-template <class Call>
-void Geometry::ForEachObserver(Call call)
+template <class Call> void Geometry::ForEachObserver(Call call)
 {
     // An observer may register further observers while being called; index, don't iterate.
     for (size_t i = 0; i < observers.size(); ++i)
@@ -620,8 +586,7 @@ Moveable* Geometry::GetSelectedItem() const
 }
 
 namespace {
-template <class T>
-T* AtUnsigned(const std::vector<T*>& list, int32_t index)
+template <class T> T* AtUnsigned(const std::vector<T*>& list, int32_t index)
 {
     const uint32_t position = static_cast<uint32_t>(index);
     return position < list.size() ? list[position] : nullptr;

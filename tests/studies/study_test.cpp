@@ -124,14 +124,18 @@ TEST(StudyTest, SceneNotificationsReachTheirStudyObserverCallbacks)
         {"Changed1", [&] { scene->Changed1(); }, {"UpdateActions"}},
         {"Changed2", [&] { scene->Changed2(); }, {"RepaintViews"}},
         {"Changed3", [&] { scene->Changed3(); }, {"OnObjectsChanged"}},
-        {"picture contents", [&] { scene->OnImageContentsChanged(); }, {"RefreshPicturesPanel", "UpdateLayoutContents"}},
+        {"picture contents",
+         [&] { scene->OnImageContentsChanged(); },
+         {"RefreshPicturesPanel", "UpdateLayoutContents"}},
         {"camera", [&] { scene->SetActiveViewCamera(point, point, 0.0f, nullptr); }, {"SetCamera"}},
         {"camera ZYX", [&] { scene->SetActiveViewCameraZYX(point, point, 0.0f, nullptr); }, {"SetCameraZYX"}},
         {"view camera", [&] { scene->SetViewCamera(point, point, 0.0f, 2, nullptr); }, {"SetViewCamera"}},
         {"view jaws", [&] { scene->SetViewJaws(true, false, 1, nullptr); }, {"SetViewJawsShown"}},
         {"jaws", [&] { scene->SetActiveViewJaws(true, false, nullptr); }, {"SetJawsShown"}},
         {"camera query", [&] { scene->GetActiveViewCamera(&point, &point, &zoom); }, {"GetCamera"}},
-        {"two-point label", [&] { scene->NotifyTwoPointLabel(0, 0, 1, 1, {L"a"}, 0, 0, 0); }, {"DrawLabelBubbles"}},
+        {"two-point label",
+         [&] { scene->NotifyTwoPointLabel(0, 0, 1, 1, {L"a"}, 0, 0, 0); },
+         {"DrawLabelBubbles"}},
         {"label", [&] { scene->NotifyLabel(0, 0, L"a", 0, 9.0f); }, {"DrawTextAtDevice"}},
         {"pixel label", [&] { scene->NotifyPixelLabel(0, 0, L"a", 0, 9.0f); }, {"DrawTextAtPixel"}},
         {"side panels", [&] { scene->Notify16(); }, {"UpdateTabWidgets"}},
@@ -163,8 +167,8 @@ TEST(StudyTest, VolumeNotificationsReachTheirCallbacks)
     study.NotifyCustomLayoutChanged();
     study.NotifyCustomLayoutCellChanged(4);
     EXPECT_EQ(observer.calls,
-              (std::vector<std::string>{"UpdateActions", "OnObjectsChanged", "OnLayersChanged", "RepaintVolumeViews",
-                                        "UpdateLayoutContents", "UpdateLayoutCell 4"}));
+              (std::vector<std::string>{"UpdateActions", "OnObjectsChanged", "OnLayersChanged",
+                                        "RepaintVolumeViews", "UpdateLayoutContents", "UpdateLayoutCell 4"}));
 }
 
 // Run under the sanitizers: every scene, its analyses and records go exactly once.
