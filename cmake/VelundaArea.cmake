@@ -37,7 +37,7 @@ function(velunda_test area)
   if(NOT srcs)
     return()
   endif()
-  add_executable(test_${area} ${srcs})
+  add_executable(test_${area} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
   target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock velunda_testmain Qt5::Test)
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(test_${area} PRIVATE
