@@ -1,0 +1,33 @@
+#include "mainwindow/mainwindowthreadloadstudy.h"
+
+#include "components/progressdialog.h"
+#include "mainwindow/mainwindow.h"
+#include "studies/study.h"
+
+MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(MainWindow* window, Mivo::Studies::Study* loaded,
+                                                     bool dropPictures)
+    : QThread(window)
+    , mainWindow(window)
+    , study(loaded)
+    , dropPicturesAndNotes(dropPictures)
+{
+}
+
+void MainWindowThreadLoadStudy::run()
+{
+    // The progress signals reach the dialog only for the duration of the run; the
+    // blocking connection keeps the worker in step with what the dialog shows.
+    Mivo::Components::ProgressDialog* dialog = mainWindow->GetProgressDialog();
+    const QMetaObject::Connection valueConnection =
+        connect(mainWindow, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue,
+                Qt::BlockingQueuedConnection);
+    const QMetaObject::Connection rangeConnection =
+        connect(mainWindow, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange,
+                Qt::BlockingQueuedConnection);
+
+    if (study)
+        study->Load(nullptr, nullptr, dropPicturesAndNotes);
+
+    disconnect(valueConnection);
+    disconnect(rangeConnection);
+}
