@@ -1,0 +1,105 @@
+#include "utils/compression.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Mivo::Utils;
+
+namespace {
+
+std::vector<uint8_t> RandomBytes(size_t size, quint32 seed)
+{
+    QRandomGenerator gen(seed);
+    std::vector<uint8_t> bytes(size);
+    for (auto& b : bytes)
+        b = static_cast<uint8_t>(gen.bounded(256));
+    return bytes;
+}
+
+std::vector<uint8_t> CompressAll(const std::vector<uint8_t>& source)
+{
+    const uint32_t n = static_cast<uint32_t>(source.size());
+    std::vector<uint8_t> out(n + GetCompressReserve(n));
+    uint32_t length = static_cast<uint32_t>(out.size());
+    EXPECT_TRUE(Compress(out.data(), length, source.data(), n));
+    out.resize(length);
+    return out;
+}
+
+} // namespace
+
+TEST(Compression, RoundTripsWithTheRecordedSize)
+{
+    for (const auto& source : {RandomBytes(1 << 20, 1), std::vector<uint8_t>(100000, 'a'), RandomBytes(1, 2)}) {
+        const std::vector<uint8_t> packed = CompressAll(source);
+        ASSERT_FALSE(packed.empty());
+        EXPECT_EQ(packed[0], 0x78); // zlib header
+        std::vector<uint8_t> back(source.size());
+        uint32_t length = static_cast<uint32_t>(back.size());
+        ASSERT_TRUE(Uncompress(back.data(), length, packed.data(), static_cast<uint32_t>(packed.size())));
+        EXPECT_EQ(length, source.size());
+        EXPECT_EQ(back, source);
+    }
+}
+
+TEST(Compression, ReserveCoversDataThatDoesNotShrink)
+{
+    // Source + 200 is too small for a megabyte of noise; the zlib bound always fits.
+    const std::vector<uint8_t> noise = RandomBytes(1 << 20, 3);
+    const uint32_t n = static_cast<uint32_t>(noise.size());
+    std::vector<uint8_t> small(n + 200);
+    uint32_t length = static_cast<uint32_t>(small.size());
+    EXPECT_FALSE(Compress(small.data(), length, noise.data(), n));
+    EXPECT_GT(GetCompressReserve(n), 200u);
+    EXPECT_GT(CompressAll(noise).size(), noise.size());
+    EXPECT_GT(GetCompressReserve(0), 0u);
+}
+
+TEST(Compression, UncompressFailsCleanly)
+{
+    const std::vector<uint8_t> source = RandomBytes(5000, 4);
+    const std::vector<uint8_t> packed = CompressAll(source);
+    std::vector<uint8_t> back(source.size());
+
+    // Truncated input, at several places.
+    for (size_t cut : {size_t(0), size_t(1), size_t(2), packed.size() / 2, packed.size() - 1}) {
+        uint32_t length = static_cast<uint32_t>(back.size());
+        EXPECT_FALSE(Uncompress(back.data(), length, packed.data(), static_cast<uint32_t>(cut))) << cut;
+    }
+    // A destination smaller than the data.
+    uint32_t length = static_cast<uint32_t>(back.size() - 1);
+    EXPECT_FALSE(Uncompress(back.data(), length, packed.data(), static_cast<uint32_t>(packed.size())));
+    // Corrupted data.
+    std::vector<uint8_t> corrupt = packed;
+    corrupt[corrupt.size() / 2] ^= 0xFF;
+    length = static_cast<uint32_t>(back.size());
+    EXPECT_FALSE(Uncompress(back.data(), length, corrupt.data(), static_cast<uint32_t>(corrupt.size())));
+}
+
+TEST(Compression, OutputOpensWithPythonZlib)
+{
+    std::vector<uint8_t> source = RandomBytes(20000, 5);
+    source.insert(source.end(), 20000, 'z');
+    const std::vector<uint8_t> packed = CompressAll(source);
+
+    QProcess python;
+    python.start("python3", {"-c", "import sys, zlib, hashlib; "
+                                   "d = zlib.decompress(sys.stdin.buffer.read()); "
+                                   "print(len(d), hashlib.sha256(d).hexdigest())"});
+    ASSERT_TRUE(python.waitForStarted());
+    python.write(reinterpret_cast<const char*>(packed.data()), static_cast<qint64>(packed.size()));
+    python.closeWriteChannel();
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QByteArray expected =
+        QByteArray::number(qulonglong(source.size())) + ' ' +
+        QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(source.data()), int(source.size())),
+                                 QCryptographicHash::Sha256)
+            .toHex();
+    EXPECT_EQ(python.readAllStandardOutput().trimmed(), expected);
+}
