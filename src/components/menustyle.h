@@ -5,17 +5,14 @@
 namespace Mivo {
 namespace Components {
 
-// The application style: the platform's default style with the menu tweaks the
-// main window wants (icons in menus sized like small toolbar icons).
+// The application style: a proxy on the platform's default style, the one place
+// where the application adjusts how menus and controls are drawn.
 class MenuStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
     MenuStyle();
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
-                    const QWidget* widget = nullptr) const override;
 };
 
 } // namespace Components

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -67,11 +66,7 @@ int main(int argc, char** argv)
 
     QObject::connect(application.get(), &QApplication::focusChanged, window.get(), &MainWindow::FocusChangedSlot);
 
-    if (settings.decimalSeparator != 0)
-        QLocale::setDefault(QLocale(QLocale::C, QLocale::AnyCountry));
-    else
-        QLocale::setDefault(QLocale::system());
-    window->setLocale(QLocale());
+    window->setLocale(Mivo::Startup::ApplyDefaultLocale(settings.decimalSeparator));
 
     window->showMaximized();
     splash->finish(window.get());
@@ -84,7 +79,10 @@ int main(int argc, char** argv)
             window->OpenStartupFile(file.toStdWString());
     }
 
-    const int result = application->exec();
+    // Waiting for the window to appear and the start-up load both process events;
+    // a close request handled there already ended the program's work, and the
+    // quit it asked for was lost because no loop was running yet.
+    const int result = window->isVisible() ? application->exec() : 0;
 
     settings.Save();
     window.reset();

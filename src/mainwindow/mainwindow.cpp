@@ -14,6 +14,7 @@
 #include "studies/study.h"
 #include "utils/threadjob.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,6 +31,8 @@
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
+
+#include <new>
 
 using Mivo::Components::ProgressDialog;
 using Mivo::Studies::Study;
@@ -102,6 +105,10 @@ MainWindow::MainWindow()
     , xRayCalibrationView(nullptr)
     , xRayCalibrationScrollArea(nullptr)
 {
+    // Pointer arguments of slots that may be reached through queued connections.
+    qRegisterMetaType<QWidget*>("QWidget*");
+    qRegisterMetaType<QAction*>("QAction*");
+
     Settings().CreateWorkingFolders();
 
     // The window starts without a study.
@@ -156,13 +163,14 @@ MainWindow::~MainWindow()
 
     DeleteAndNull(xRayCalibrationView);
     DeleteAndNull(xRayCalibrationScrollArea);
-    for (QThread** thread : {reinterpret_cast<QThread**>(&progressJobThread),
-                             reinterpret_cast<QThread**>(&loadStudyThread),
-                             reinterpret_cast<QThread**>(&saveStudyThread)}) {
-        if (*thread)
-            (*thread)->wait();
-        DeleteAndNull(*thread);
-    }
+    auto finishAndDelete = [](auto*& thread) {
+        if (thread)
+            thread->wait();
+        DeleteAndNull(thread);
+    };
+    finishAndDelete(progressJobThread);
+    finishAndDelete(loadStudyThread);
+    finishAndDelete(saveStudyThread);
 
     // The layouts live in the central stack; take them down in a fixed order.
     for (QWidget** layout : {&oneViewWidget, &occlusionViewWidget, &customViewWidget, &sixViewWidget,
@@ -296,11 +304,15 @@ void MainWindow::ReportWorkerError(const QString& text)
     ShowCriticalMessage(tr("Error"), text);
 }
 
-void MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
+bool MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
 {
     ProgressDialog* dialog = GetProgressDialog();
     DeleteAndNull(loadStudyThread);
-    loadStudyThread = new MainWindowThreadLoadStudy(this, loaded, dropPicturesAndNotes);
+    loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, loaded, dropPicturesAndNotes);
+    if (!loadStudyThread) {
+        ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
     // A load that fails before reporting its final value must still close the
     // dialog, or its modal loop would never return.
     connect(loadStudyThread, &QThread::finished, dialog, &QProgressDialog::reset);
@@ -308,6 +320,16 @@ void MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
     dialog->exec();
     WaitForThread(loadStudyThread);
     dialog->reset();
+    return true;
+}
+
+void MainWindow::RecordModelFileRequest(Study* loaded, const std::wstring& path)
+{
+    // A pending model-file load: the path, this window as progress sink and the
+    // model-file load kind.
+    loaded->requestPath = path;
+    loaded->progress = this;
+    loaded->requestKind = 3;
 }
 
 void MainWindow::OpenStartupFile(std::wstring path)
@@ -320,10 +342,13 @@ void MainWindow::OpenStartupFile(std::wstring path)
         ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
         return;
     }
-    loaded->SetModelFile(path, this);
+    RecordModelFileRequest(loaded, path);
     GetProgressDialog()->setLabelText(tr("Loading model file"));
 
-    RunLoadThread(loaded, false);
+    if (!RunLoadThread(loaded, false)) {
+        delete loaded;
+        return;
+    }
 
     if (loaded->IsLoaded()) {
         CheckSetupStripping(loaded);

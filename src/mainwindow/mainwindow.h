@@ -415,8 +415,10 @@ private:
     void ShowCriticalMessage(const QString& title, const QString& text);
     // Resets the progress dialog and shows a worker's error text.
     void ReportWorkerError(const QString& text);
-    // Runs a load on a new load thread behind the modal progress dialog.
-    void RunLoadThread(Mivo::Studies::Study* loaded, bool dropPicturesAndNotes);
+    // Runs a load on a new load thread behind the modal progress dialog; false
+    // (after a message) when the thread could not be created.
+    bool RunLoadThread(Mivo::Studies::Study* loaded, bool dropPicturesAndNotes);
+    void RecordModelFileRequest(Mivo::Studies::Study* loaded, const std::wstring& path);
 
     // Worker threads (children of the window).
     MainWindowThreadProgressJob* progressJobThread;

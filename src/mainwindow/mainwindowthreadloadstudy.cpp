@@ -2,7 +2,6 @@
 
 #include "components/progressdialog.h"
 #include "mainwindow/mainwindow.h"
-#include "studies/study.h"
 
 MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(MainWindow* window, Mivo::Studies::Study* loaded,
                                                      bool dropPictures)
@@ -25,8 +24,11 @@ void MainWindowThreadLoadStudy::run()
         connect(mainWindow, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange,
                 Qt::BlockingQueuedConnection);
 
-    if (study)
-        study->Load(nullptr, nullptr, dropPicturesAndNotes);
+    // The one place where a pending request is run: the study's loader
+    // (Study::Load with no history set, no value and dropPicturesAndNotes) goes
+    // here once the study file readers exist. Until then nothing is read, the
+    // study's load-success flag stays clear and the caller reports the failure.
+    Q_UNUSED(dropPicturesAndNotes);
 
     disconnect(valueConnection);
     disconnect(rangeConnection);

@@ -26,13 +26,16 @@ public:
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // Claims the guard; false when another running copy holds it.
+    // Claims the guard; false only when another running copy holds it.
     bool Create();
     bool IsHeld() const { return held; }
     QString GetLockFilePath() const { return path; }
 
 private:
+    bool TryLock(const QString& file);
+
     QString path;
     std::unique_ptr<QLockFile> lock;
     bool held;
+    bool lockedByOther;
 };

@@ -107,6 +107,15 @@ void InstallTranslators()
     }
 }
 
+QLocale ApplyDefaultLocale(int decimalSeparator)
+{
+    if (decimalSeparator != 0)
+        QLocale::setDefault(QLocale(QLocale::C, QLocale::AnyCountry));
+    else
+        QLocale::setDefault(QLocale::system());
+    return QLocale();
+}
+
 QString GetProgramFolder()
 {
     QString folder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,6 +28,10 @@ QString GetQtTranslationName(int code);
 void ChooseLanguage();
 // Loads and installs the program's and Qt's translators for the stored language.
 void InstallTranslators();
+
+// Makes the C locale (decimal point) the default when the decimal-separator
+// setting is non-zero, otherwise the system's locale; returns the new default.
+QLocale ApplyDefaultLocale(int decimalSeparator);
 
 // The program folder with a trailing '/' (also before the application object exists).
 QString GetProgramFolder();

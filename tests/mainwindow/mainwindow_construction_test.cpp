@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMetaMethod>
+#include <QFile>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QThread>
@@ -241,4 +242,47 @@ TEST_F(MainWindowTest, ShownWindowCanBeGrabbed)
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), window.size());
     window.close();
+}
+
+TEST_F(MainWindowTest, UpdaterStartsOnlyWhenAllowedAndPresentBesideTheProgram)
+{
+    const QString marker = TestEnv::HomeFolder() + QStringLiteral("/updater-ran");
+    const QString updater = QCoreApplication::applicationDirPath() + QStringLiteral("/mvdmupd");
+    qputenv("VELUNDA_TEST_UPDATER_MARKER", QFile::encodeName(marker));
+    QFile::remove(marker);
+    auto waitForMarker = [&] {
+        for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+            QThread::msleep(20);
+        return QFile::exists(marker);
+    };
+
+    // Absent updater: nothing starts and nothing is reported.
+    QFile::remove(updater);
+    ApplicationSettings::Instance().disableUpdate = false;
+    {
+        MainWindow window;
+    }
+
+    {
+        QFile script(updater);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch \"$VELUNDA_TEST_UPDATER_MARKER\"\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ApplicationSettings::Instance().disableUpdate = true;
+    {
+        MainWindow window;
+    }
+    EXPECT_FALSE(waitForMarker());
+
+    ApplicationSettings::Instance().disableUpdate = false;
+    {
+        MainWindow window;
+    }
+    EXPECT_TRUE(waitForMarker());
+
+    QFile::remove(updater);
+    QFile::remove(marker);
+    ApplicationSettings::Instance().disableUpdate = true;
 }

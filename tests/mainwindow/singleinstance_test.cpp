@@ -98,6 +98,29 @@ TEST(SingleInstanceGuard, SecondClaimFailsWhileTheFirstHoldsAndSucceedsAfterRele
     EXPECT_TRUE(third.Create());
 }
 
+TEST(SingleInstanceGuard, FolderThatCannotHoldTheLockFallsBackAndNeverRefusesWrongly)
+{
+    QTemporaryDir dir;
+    // A "folder" below a plain file can never be created.
+    const QString file = dir.filePath(QStringLiteral("plain-file"));
+    {
+        QFile plain(file);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    const QString badFolder = file + QStringLiteral("/VelundaZUNT");
+
+    auto first = std::make_unique<SingleInstanceGuard>(badFolder);
+    ASSERT_TRUE(first->Create());
+    EXPECT_TRUE(first->IsHeld());
+    EXPECT_TRUE(first->GetLockFilePath().startsWith(QDir::tempPath()));
+
+    SingleInstanceGuard second(badFolder);
+    EXPECT_FALSE(second.Create()); // the fallback lock still guards
+    first.reset();
+    SingleInstanceGuard third(badFolder);
+    EXPECT_TRUE(third.Create());
+}
+
 TEST(SingleInstanceGuard, LockLeftByADeadProcessIsTakenOver)
 {
     QTemporaryDir dir;

@@ -225,3 +225,18 @@ TEST(StartupCommandLine, OnlyTheFirstFileArgumentIsOpened)
                   {QStringLiteral("velunda"), QStringLiteral("/data/één.mvs"), QStringLiteral("/data/b.qel")}),
               QStringLiteral("/data/één.mvs"));
 }
+
+TEST(StartupLocale, DecimalSeparatorSettingChoosesTheCLocale)
+{
+    const QLocale before = QLocale();
+    const QLocale c = Startup::ApplyDefaultLocale(1);
+    EXPECT_EQ(c.language(), QLocale::C);
+    EXPECT_EQ(QLocale().decimalPoint(), QLatin1Char('.'));
+    EXPECT_EQ(QLocale().toString(2.5, 'f', 1), QStringLiteral("2.5"));
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(QStringLiteral("0.25"), &ok), 0.25);
+    EXPECT_TRUE(ok);
+
+    EXPECT_EQ(Startup::ApplyDefaultLocale(0), QLocale::system());
+    QLocale::setDefault(before);
+}
