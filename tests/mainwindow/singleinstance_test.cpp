@@ -158,8 +158,9 @@ TEST(ProgramStart, SecondCopyIsRefusedAndAKilledCopyDoesNotLockOutTheNext)
     {
         ProgramRun second(homePath);
         ASSERT_TRUE(second.Start());
-        ASSERT_TRUE(X11Windows::WaitForWindowNamed(applicationName, 20000)) << "no message from the second copy";
-        EXPECT_TRUE(X11Windows::CloseWindowNamed(applicationName));
+        const qint64 pid = second.process.processId();
+        ASSERT_TRUE(X11Windows::WaitForWindowNamed(applicationName, pid, 20000)) << "no message from the second copy";
+        EXPECT_TRUE(X11Windows::CloseWindowNamed(applicationName, pid));
         ASSERT_TRUE(second.process.waitForFinished(20000));
         EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.process.exitCode(), 255); // -1
@@ -176,7 +177,8 @@ TEST(ProgramStart, SecondCopyIsRefusedAndAKilledCopyDoesNotLockOutTheNext)
     EXPECT_TRUE(WaitForLockOwner(homePath, third.process.processId(), 20000)) << "a new start was locked out";
     QThread::msleep(500);
     EXPECT_EQ(third.process.state(), QProcess::Running);
-    EXPECT_FALSE(X11Windows::HasWindowNamed(applicationName));
+    const qint64 thirdPid = third.process.processId();
+    EXPECT_FALSE(X11Windows::HasWindowNamed(applicationName, thirdPid));
 
     // Closing the main window ends the program normally; the settings are written
     // and the guard is released.
@@ -184,7 +186,7 @@ TEST(ProgramStart, SecondCopyIsRefusedAndAKilledCopyDoesNotLockOutTheNext)
     QFile::remove(settingsFile);
     for (int i = 0; i < 100 && third.process.state() == QProcess::Running; ++i) {
         // The main window's title starts with the application name and its version.
-        X11Windows::CloseWindowNamed(applicationName + QStringLiteral(" version 1.0.0_0"));
+        X11Windows::CloseWindowNamed(applicationName + QStringLiteral(" version 1.0.0_0"), thirdPid);
         third.process.waitForFinished(100);
     }
     ASSERT_EQ(third.process.state(), QProcess::NotRunning) << third.process.readAll().constData();

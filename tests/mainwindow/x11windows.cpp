@@ -23,6 +23,7 @@ struct Xlib
     decltype(&::XInternAtom) internAtom = nullptr;
     decltype(&::XSendEvent) sendEvent = nullptr;
     decltype(&::XFlush) flush = nullptr;
+    decltype(&::XGetWindowProperty) getWindowProperty = nullptr;
     bool ok = false;
 
     Xlib()
@@ -39,8 +40,9 @@ struct Xlib
         internAtom = reinterpret_cast<decltype(internAtom)>(library.resolve("XInternAtom"));
         sendEvent = reinterpret_cast<decltype(sendEvent)>(library.resolve("XSendEvent"));
         flush = reinterpret_cast<decltype(flush)>(library.resolve("XFlush"));
+        getWindowProperty = reinterpret_cast<decltype(getWindowProperty)>(library.resolve("XGetWindowProperty"));
         ok = openDisplay && closeDisplay && defaultRootWindow && queryTree && fetchName && free && internAtom &&
-             sendEvent && flush;
+             sendEvent && flush && getWindowProperty;
     }
 };
 
@@ -65,8 +67,30 @@ void Walk(Display* display, Window window, const std::function<void(Window)>& vi
         Lib().free(children);
 }
 
-// Runs the visitor on every window whose name is the title; returns the count.
-int ForEachNamed(const QString& title, const std::function<void(Display*, Window)>& visit)
+// The process that owns a window (_NET_WM_PID), 0 when unknown.
+qint64 WindowPid(Display* display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom property = Lib().internAtom(display, "_NET_WM_PID", True);
+    if (property == 0)
+        return 0;
+    qint64 pid = 0;
+    if (Lib().getWindowProperty(display, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                                &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 1)
+            pid = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
+        Lib().free(data);
+    }
+    return pid;
+}
+
+// Runs the visitor on every window whose name is the title (and, unless pid is
+// 0, that belongs to that process); returns the count.
+int ForEachNamed(const QString& title, qint64 pid, const std::function<void(Display*, Window)>& visit)
 {
     if (!Lib().ok)
         return 0;
@@ -77,7 +101,7 @@ int ForEachNamed(const QString& title, const std::function<void(Display*, Window
     Walk(display, Lib().defaultRootWindow(display), [&](Window window) {
         char* name = nullptr;
         if (Lib().fetchName(display, window, &name) && name) {
-            if (QString::fromLocal8Bit(name) == title) {
+            if (QString::fromLocal8Bit(name) == title && (pid == 0 || WindowPid(display, window) == pid)) {
                 ++found;
                 if (visit)
                     visit(display, window);
@@ -103,26 +127,26 @@ bool Available()
     return true;
 }
 
-bool HasWindowNamed(const QString& title)
+bool HasWindowNamed(const QString& title, qint64 pid)
 {
-    return ForEachNamed(title, nullptr) > 0;
+    return ForEachNamed(title, pid, nullptr) > 0;
 }
 
-bool WaitForWindowNamed(const QString& title, int timeoutMs)
+bool WaitForWindowNamed(const QString& title, qint64 pid, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-        if (HasWindowNamed(title))
+        if (HasWindowNamed(title, pid))
             return true;
         QThread::msleep(50);
     }
     return false;
 }
 
-bool CloseWindowNamed(const QString& title)
+bool CloseWindowNamed(const QString& title, qint64 pid)
 {
-    return ForEachNamed(title, [](Display* display, Window window) {
+    return ForEachNamed(title, pid, [](Display* display, Window window) {
                XEvent event = {};
                event.xclient.type = ClientMessage;
                event.xclient.window = window;

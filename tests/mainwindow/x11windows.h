@@ -8,12 +8,15 @@ namespace X11Windows {
 
 // True when Xlib and the display are usable.
 bool Available();
-// True when a window with exactly this title exists.
-bool HasWindowNamed(const QString& title);
-// Waits up to the given time for a window with exactly this title.
-bool WaitForWindowNamed(const QString& title, int timeoutMs);
-// Asks every window with exactly this title to close, as a window manager's
-// close button would (WM_DELETE_WINDOW); true when one was found.
-bool CloseWindowNamed(const QString& title);
+// The functions below look at windows with exactly the given title that belong
+// to the given process (0: any process).
+
+// True when such a window exists.
+bool HasWindowNamed(const QString& title, qint64 pid = 0);
+// Waits up to the given time for such a window.
+bool WaitForWindowNamed(const QString& title, qint64 pid, int timeoutMs);
+// Asks every such window to close, as a window manager's close button would
+// (WM_DELETE_WINDOW); true when one was found.
+bool CloseWindowNamed(const QString& title, qint64 pid = 0);
 
 } // namespace X11Windows
