@@ -36,6 +36,14 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // Sanitizer builds: the desktop bus library that Qt's X11 platform loads
+        // keeps a buffer to the end, which would turn every exit code into 1.
+        const QString suppressions = home + QStringLiteral("/lsan.supp");
+        QFile file(suppressions);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("leak:libdbus-1.so\n");
+        file.close();
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") + suppressions);
         QDir().mkpath(home + QStringLiteral("/runtime"));
         QFile::setPermissions(home + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                      QFileDevice::ExeOwner);
@@ -163,7 +171,7 @@ TEST(ProgramStart, SecondCopyIsRefusedAndAKilledCopyDoesNotLockOutTheNext)
         EXPECT_TRUE(X11Windows::CloseWindowNamed(applicationName, pid));
         ASSERT_TRUE(second.process.waitForFinished(20000));
         EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.process.exitCode(), 255); // -1
+        EXPECT_EQ(second.process.exitCode(), 255) << second.process.readAll().constData(); // -1
         EXPECT_EQ(first.process.state(), QProcess::Running);
     }
 
@@ -190,7 +198,7 @@ TEST(ProgramStart, SecondCopyIsRefusedAndAKilledCopyDoesNotLockOutTheNext)
         third.process.waitForFinished(100);
     }
     ASSERT_EQ(third.process.state(), QProcess::NotRunning) << third.process.readAll().constData();
-    EXPECT_EQ(third.process.exitCode(), 0);
+    EXPECT_EQ(third.process.exitCode(), 0) << third.process.readAll().constData();
     EXPECT_TRUE(QFile::exists(settingsFile));
     EXPECT_FALSE(QFile::exists(LockPath(homePath)));
 }
