@@ -1,14 +1,93 @@
-// Program entry. Starts the Qt application with an empty main window until the
-// real start-up sequence and main window are in place.
+// Program entry: prepares the process, theme and language, builds the main
+// window, refuses a second running copy, opens a start-up file and runs the
+// event loop; afterwards it writes the settings.
+#include "applicationsettings/applicationsettings.h"
+#include "components/splashscreen.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/singleinstanceguard.h"
+#include "mainwindow/startuputils.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+
+static void InitResources()
+{
+    // The resources live in a static library; name them so the linker keeps them.
+    Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(language);
+}
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("VelundaZUNT"));
-    window.resize(1280, 800);
-    window.show();
-    return app.exec();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    settings.CreateWorkingFolders();
+
+    const QString programFolder = Mivo::Startup::GetProgramFolder();
+    QCoreApplication::addLibraryPath(programFolder);
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("platforms"));
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("imageformats"));
+
+    std::unique_ptr<QApplication> application(new QApplication(argc, argv));
+    InitResources();
+
+    std::unique_ptr<SingleInstanceGuard> guard(
+        new SingleInstanceGuard(QString::fromStdWString(settings.GetApplicationDataFolder())));
+
+    application->setStyleSheet(Mivo::Startup::ReadThemeStyleSheet(settings.GetLayout()));
+
+    Mivo::Startup::ChooseLanguage();
+    Mivo::Startup::InstallTranslators();
+
+    // Built but not shown: the main window appears quickly enough on its own.
+    std::unique_ptr<Mivo::Components::SplashScreen> splash(
+        new Mivo::Components::SplashScreen(QPixmap(QStringLiteral(":/resources/splash.png"))));
+
+    std::unique_ptr<MainWindow> window(new MainWindow());
+
+    if (!guard->Create() && settings.allowOnly1Copy) {
+        QMessageBox::critical(window.get(), QString::fromStdWString(settings.GetApplicationName()),
+                              QLabel::tr("Application is already running!"), QMessageBox::Ok);
+        window.reset();
+        splash.reset();
+        guard.reset();
+        application.reset();
+        return -1;
+    }
+
+    QObject::connect(application.get(), &QApplication::focusChanged, window.get(), &MainWindow::FocusChangedSlot);
+
+    window->setLocale(Mivo::Startup::ApplyDefaultLocale(settings.decimalSeparator));
+
+    window->showMaximized();
+    splash->finish(window.get());
+
+    if (Mivo::Startup::IsReadOnlyDiscMode()) {
+        window->OpenStartupFile(Mivo::Startup::GetDiscStudyPath().toStdWString());
+    } else {
+        const QString file = Mivo::Startup::GetCommandLineFile(QCoreApplication::arguments());
+        if (!file.isEmpty())
+            window->OpenStartupFile(file.toStdWString());
+    }
+
+    // Waiting for the window to appear and the start-up load both process events;
+    // a close request handled there already ended the program's work, and the
+    // quit it asked for was lost because no loop was running yet.
+    const int result = window->isVisible() ? application->exec() : 0;
+
+    settings.Save();
+    window.reset();
+    splash.reset();
+    guard.reset();
+    application.reset();
+    return result;
 }

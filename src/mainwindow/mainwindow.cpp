@@ -1,0 +1,1537 @@
+#include "mainwindow/mainwindow.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/menustyle.h"
+#include "components/progressdialog.h"
+#include "history/historychangehub.h"
+#include "history/historymanager.h"
+#include "mainwindow/mainwindowthreadcreatecdcontainer.h"
+#include "mainwindow/mainwindowthreadloadstudy.h"
+#include "mainwindow/mainwindowthreadprogressjob.h"
+#include "mainwindow/mainwindowthreadsavestudy.h"
+#include "mainwindow/startuputils.h"
+#include "mainwindow/viewlayoutplaceholder.h"
+#include "studies/study.h"
+#include "utils/threadjob.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QThread>
+#include <QTimer>
+
+#include <new>
+
+using Mivo::Components::ProgressDialog;
+using Mivo::Studies::Study;
+
+namespace {
+
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
+{
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
+}
+
+// One progress dialog for the whole application. Guarded, so that a window that
+// is destroyed (and its child dialog with it) never leaves a dangling pointer.
+QPointer<ProgressDialog>& ProcessProgressDialog()
+{
+    static QPointer<ProgressDialog> dialog;
+    return dialog;
+}
+
+// Waits for a worker while keeping the GUI thread responsive to its queued calls.
+void WaitForThread(QThread* thread)
+{
+    while (thread->isRunning()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+}
+
+template <typename T>
+void DeleteAndNull(T*& pointer)
+{
+    T* old = pointer;
+    pointer = nullptr;
+    delete old;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr)
+    , QAbstractNativeEventFilter()
+    , Mivo::Utils::Progress()
+    , progressJobThread(nullptr)
+    , loadStudyThread(nullptr)
+    , saveStudyThread(nullptr)
+    , createCDContainerThread(nullptr)
+    , modelFileCreated(false)
+    , study(nullptr)
+    , firstComparedStudy(nullptr)
+    , secondComparedStudy(nullptr)
+    , centralStack(nullptr)
+    , dicomViewWidget(nullptr)
+    , superimpositionViewWidget(nullptr)
+    , oneViewWidget(nullptr)
+    , fourViewWidget(nullptr)
+    , doubleViewWidget(nullptr)
+    , occlusionViewWidget(nullptr)
+    , sixViewWidget(nullptr)
+    , customViewWidget(nullptr)
+    , panoramicViewWidget(nullptr)
+    , ScaleViewMenu(nullptr)
+    , TranslateViewMenu(nullptr)
+    , futureWatcher(nullptr)
+    , batchFutureWatcher(nullptr)
+    , tabStack(nullptr)
+    , currentLayout(nullptr)
+    , cephalometryActionsEnabled(false)
+    , actionStateFlag(false)
+    , actionStateFlag2(true)
+    , xRayCalibrationView(nullptr)
+    , xRayCalibrationScrollArea(nullptr)
+{
+    // Pointer arguments of slots that may be reached through queued connections.
+    qRegisterMetaType<QWidget*>("QWidget*");
+    qRegisterMetaType<QAction*>("QAction*");
+
+    Settings().CreateWorkingFolders();
+
+    // The window starts without a study.
+    DeleteAndNull(study);
+
+    UpdateWindowTitle();
+    setMinimumSize(800, 700);
+
+    CreateTabs();
+
+    futureWatcher = new QFutureWatcher<void>();
+    batchFutureWatcher = new QFutureWatcher<void>();
+
+    CreateLayouts();
+
+    SetStudy(nullptr, true);
+
+    RestoreWindowState();
+
+    for (QTabBar* bar : findChildren<QTabBar*>()) {
+        bar->setDrawBase(false);
+        bar->setElideMode(Qt::ElideNone);
+    }
+
+    if (!Settings().disableUpdate)
+        StartUpdater();
+
+    DeleteAndNull(firstComparedStudy);
+    DeleteAndNull(secondComparedStudy);
+
+    setMouseTracking(true);
+    Mivo::History::GetHistoryChangeHub().SetListener(this);
+    QApplication::setStyle(new Mivo::Components::MenuStyle());
+}
+
+MainWindow::~MainWindow()
+{
+    DeleteAndNull(TranslateViewMenu);
+    DeleteAndNull(ScaleViewMenu);
+
+    // No undo record may outlive the objects it refers to.
+    Mivo::History::HistoryManager::Instance().Clear();
+    if (Mivo::History::GetHistoryChangeHub().GetListener() == this)
+        Mivo::History::GetHistoryChangeHub().SetListener(nullptr);
+
+    DeleteAndNull(study);
+    DeleteAndNull(firstComparedStudy);
+    DeleteAndNull(secondComparedStudy);
+
+    DeleteAndNull(batchFutureWatcher);
+    DeleteAndNull(futureWatcher);
+
+    DeleteAndNull(xRayCalibrationView);
+    DeleteAndNull(xRayCalibrationScrollArea);
+    auto finishAndDelete = [](auto*& thread) {
+        if (thread)
+            thread->wait();
+        DeleteAndNull(thread);
+    };
+    finishAndDelete(progressJobThread);
+    finishAndDelete(loadStudyThread);
+    finishAndDelete(saveStudyThread);
+
+    // The layouts live in the central stack; take them down in a fixed order.
+    for (QWidget** layout : {&oneViewWidget, &occlusionViewWidget, &customViewWidget, &sixViewWidget,
+                             &fourViewWidget, &doubleViewWidget, &superimpositionViewWidget})
+        DeleteAndNull(*layout);
+}
+
+void MainWindow::UpdateWindowTitle()
+{
+    const int32_t* v = Settings().programVersion;
+    const QString version = QStringLiteral("%1.%2.%3_%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
+    const QString name = QString::fromStdWString(Settings().GetApplicationName());
+    QString title = name + QLatin1Char(' ') + tr("version") + QLatin1Char(' ') + version;
+    const QString extra = QString::fromStdWString(Settings().GetVersionText());
+    if (!extra.isEmpty())
+        title += QLatin1Char(' ') + extra;
+    titleText = title.toStdWString();
+    versionText = version.toStdWString();
+    setWindowTitle(title);
+}
+
+void MainWindow::CreateTabs()
+{
+    // The side panels join this stack as they are built; none exists yet.
+    tabStack = new QStackedWidget(this);
+    tabStack->hide();
+    for (QWidget* panel : tabWidgets)
+        tabStack->addWidget(panel);
+}
+
+void MainWindow::CreateLayouts()
+{
+    auto* container = new QWidget(this);
+
+    // Created in this order; the last one made is the only active layout.
+    auto make = [](const QString& name, bool active) {
+        auto* layout = new ViewLayoutPlaceholder(name);
+        layout->SetActive(active);
+        return layout;
+    };
+    superimpositionViewWidget = make(QStringLiteral("Superimposition view"), false);
+    sixViewWidget = make(QStringLiteral("Six views"), false);
+    customViewWidget = make(QStringLiteral("Custom views"), false);
+    doubleViewWidget = make(QStringLiteral("Two views"), false);
+    fourViewWidget = make(QStringLiteral("Four views"), false);
+    occlusionViewWidget = make(QStringLiteral("Occlusion view"), false);
+    oneViewWidget = make(QStringLiteral("One view"), true);
+
+    centralStack = new QStackedLayout(container);
+    currentLayout = oneViewWidget;
+    // The order fixes the stack indices (LayoutIndex).
+    centralStack->addWidget(oneViewWidget);
+    centralStack->addWidget(fourViewWidget);
+    centralStack->addWidget(doubleViewWidget);
+    centralStack->addWidget(sixViewWidget);
+    centralStack->addWidget(customViewWidget);
+    centralStack->addWidget(occlusionViewWidget);
+    centralStack->addWidget(superimpositionViewWidget);
+    centralStack->setCurrentWidget(oneViewWidget);
+
+    setCentralWidget(container);
+}
+
+void MainWindow::RestoreWindowState()
+{
+    QSettings store(QString::fromStdWString(Settings().GetCompanyName()),
+                    QString::fromStdWString(Settings().GetApplicationKey()));
+    if (!Settings().resetSoftwareGUI) {
+        const QByteArray geometry = store.value(QStringLiteral("geometry")).toByteArray();
+        if (!geometry.isEmpty())
+            restoreGeometry(geometry);
+        const QByteArray state = store.value(QStringLiteral("state")).toByteArray();
+        if (!state.isEmpty())
+            restoreState(state, 0);
+    } else {
+        // Written with the settings at exit.
+        Settings().SetResetSoftwareGUI(false);
+    }
+}
+
+void MainWindow::StartUpdater()
+{
+    // The updater is a separate program beside ours; where it is not installed
+    // nothing is started and nothing is reported.
+#ifdef Q_OS_WIN
+    const QString name = QStringLiteral("mvdmupd.exe");
+#else
+    const QString name = QStringLiteral("mvdmupd");
+#endif
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    const QFileInfo info(path);
+    if (info.exists() && info.isFile() && info.isExecutable())
+        QProcess::startDetached(path, QStringList());
+}
+
+ProgressDialog* MainWindow::GetProgressDialog()
+{
+    QPointer<ProgressDialog>& dialog = ProcessProgressDialog();
+    if (dialog)
+        return dialog;
+    dialog = new ProgressDialog(this, Qt::CustomizeWindowHint);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setCancelButton(nullptr);
+    dialog->setFixedHeight(dialog->height());
+    dialog->setFixedWidth(dialog->width());
+    // A fresh dialog must not pop up on its own before a job reports progress.
+    dialog->reset();
+    dialog->hide();
+
+    connect(futureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
+    connect(this, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue,
+            Qt::BlockingQueuedConnection);
+    connect(this, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange,
+            Qt::BlockingQueuedConnection);
+    connect(batchFutureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
+    connect(batchFutureWatcher, &QFutureWatcher<void>::progressValueChanged, dialog,
+            &QProgressDialog::setValue);
+    connect(batchFutureWatcher, &QFutureWatcher<void>::progressRangeChanged, dialog,
+            &QProgressDialog::setRange);
+    return dialog;
+}
+
+void MainWindow::ShowCriticalMessage(const QString& title, const QString& text)
+{
+    QMessageBox::critical(this, title, text, QMessageBox::Ok);
+}
+
+void MainWindow::ReportWorkerError(const QString& text)
+{
+    GetProgressDialog()->reset();
+    ShowCriticalMessage(tr("Error"), text);
+}
+
+bool MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
+{
+    ProgressDialog* dialog = GetProgressDialog();
+    DeleteAndNull(loadStudyThread);
+    loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, loaded, dropPicturesAndNotes);
+    if (!loadStudyThread) {
+        ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    // A load that fails before reporting its final value must still close the
+    // dialog, or its modal loop would never return.
+    connect(loadStudyThread, &QThread::finished, dialog, &QProgressDialog::reset);
+    loadStudyThread->start(QThread::InheritPriority);
+    dialog->exec();
+    WaitForThread(loadStudyThread);
+    dialog->reset();
+    return true;
+}
+
+void MainWindow::RecordModelFileRequest(Study* loaded, const std::wstring& path)
+{
+    // A pending model-file load: the path, this window as progress sink and the
+    // model-file load kind.
+    loaded->requestPath = path;
+    loaded->progress = this;
+    loaded->requestKind = 3;
+}
+
+void MainWindow::OpenStartupFile(std::wstring path)
+{
+    if (path.empty())
+        return;
+
+    Study* loaded = new (std::nothrow) Study(false);
+    if (!loaded) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return;
+    }
+    RecordModelFileRequest(loaded, path);
+    GetProgressDialog()->setLabelText(tr("Loading model file"));
+
+    if (!RunLoadThread(loaded, false)) {
+        delete loaded;
+        return;
+    }
+
+    if (loaded->IsLoaded()) {
+        CheckSetupStripping(loaded);
+        SetStudy(loaded, true);
+        QTimer::singleShot(1000, this, &MainWindow::GenerateAIData);
+    } else {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during loading model file"));
+        delete loaded;
+    }
+}
+
+void MainWindow::SetStudy(Study* newStudy, bool resetViews)
+{
+    Q_UNUSED(resetViews);
+    // Panels and views take the new study here as they are built.
+    Mivo::History::HistoryManager::Instance().Clear();
+    if (study != newStudy) {
+        Study* old = study;
+        study = nullptr;
+        delete old;
+    }
+    study = newStudy;
+}
+
+bool MainWindow::nativeEventFilter(const QByteArray&, void*, long*)
+{
+    return false;
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    QSettings store(QString::fromStdWString(Settings().GetCompanyName()),
+                    QString::fromStdWString(Settings().GetApplicationKey()));
+    store.setValue(QStringLiteral("geometry"), saveGeometry());
+    store.setValue(QStringLiteral("state"), saveState(0));
+    QMainWindow::closeEvent(event);
+}
+
+// Progress ---------------------------------------------------------------------
+
+void MainWindow::Execute(const std::wstring& title)
+{
+    Mivo::Utils::ThreadJob* job = GetJob();
+    if (!job)
+        return;
+    ProgressDialog* dialog = GetProgressDialog();
+    dialog->setLabelText(QString::fromStdWString(title));
+    DeleteAndNull(progressJobThread);
+    progressJobThread = new MainWindowThreadProgressJob(this, job);
+    connect(progressJobThread, &QThread::finished, dialog, &QProgressDialog::reset);
+    progressJobThread->start(QThread::InheritPriority);
+    dialog->exec();
+    WaitForThread(progressJobThread);
+    dialog->reset();
+}
+
+void MainWindow::SetRange(int32_t minimum, int32_t maximum)
+{
+    Mivo::Utils::Progress::SetRange(minimum, maximum);
+    // A blocking queued signal sent from the GUI thread itself would wait for
+    // ever; there the dialog is set directly.
+    if (QThread::currentThread() == thread())
+        GetProgressDialog()->setRange(minimum, maximum);
+    else
+        emit SetProgressDialogRange(minimum, maximum);
+}
+
+void MainWindow::SetValue(int32_t value)
+{
+    Mivo::Utils::Progress::SetValue(value);
+    if (QThread::currentThread() == thread())
+        GetProgressDialog()->setValue(value);
+    else
+        emit SetProgressDialogValue(value);
+}
+
+// StudyObserver --------------------------------------------------------------
+// The views, panels and actions that these refresh arrive with their layouts.
+
+void MainWindow::UpdateActions() {}
+void MainWindow::OnObjectsChanged() {}
+void MainWindow::OnLayersChanged() {}
+void MainWindow::RepaintVolumeViews() {}
+void MainWindow::RepaintModelViews() {}
+void MainWindow::RepaintViews() {}
+void MainWindow::UpdateLayoutContents() {}
+void MainWindow::UpdateLayoutCell(int) {}
+void MainWindow::RefreshPicturesPanel() {}
+void MainWindow::SetCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, Mivo::History::HistorySet*) {}
+void MainWindow::SetCameraZYX(Mivo::Math::Point*, Mivo::Math::Point*, float, Mivo::History::HistorySet*) {}
+void MainWindow::SetViewCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, int, Mivo::History::HistorySet*) {}
+void MainWindow::SetViewJawsShown(bool, bool, int, Mivo::History::HistorySet*) {}
+void MainWindow::SetJawsShown(bool, bool, Mivo::History::HistorySet*) {}
+void MainWindow::GetCamera(Mivo::Math::Point*, Mivo::Math::Point*, float*) {}
+void MainWindow::DrawLabelBubbles(double, double, double, double, const std::vector<std::wstring>&, int, int, int) {}
+void MainWindow::DrawTextAtDevice(float, float, const std::wstring&, int, float) {}
+void MainWindow::DrawTextAtPixel(int, int, const std::wstring&, int, float) {}
+int32_t MainWindow::GetTextWidth(const std::wstring&)
+{
+    return 0;
+}
+void MainWindow::UpdateTabWidgets() {}
+void MainWindow::ShowCephalometryPointPreview(int) {}
+void MainWindow::ShowCephalometryLiveTable(bool) {}
+void MainWindow::SpareNotification(int) {}
+
+// Slots ------------------------------------------------------------------------
+// Slots whose work belongs to features not yet in the window accept their call
+// and change nothing.
+
+void MainWindow::ImportXRayFileCalibrationDoneSlot()
+{
+}
+
+void MainWindow::ExitActionTriggered()
+{
+    close();
+}
+
+void MainWindow::CloseStudyActionTriggered()
+{
+}
+
+void MainWindow::ImportDICOMFilesActionTriggered()
+{
+}
+
+void MainWindow::ImportDICOMFilesActionTriggeredStep2()
+{
+}
+
+void MainWindow::ImportXRayFileActionTriggered()
+{
+}
+
+void MainWindow::ImportXRayFileActionTriggeredStep2()
+{
+}
+
+void MainWindow::ReplaceMIVOFileActionTriggered()
+{
+}
+
+void MainWindow::ReplaceMIVOFileActionTriggeredStep2()
+{
+}
+
+void MainWindow::ImportMaxillaSTLFileActionTriggered()
+{
+}
+
+void MainWindow::ImportMaxillaSTLFileActionTriggeredStep2()
+{
+}
+
+void MainWindow::ImportMaxillaSTLFileActionTriggeredStep3()
+{
+}
+
+void MainWindow::ImportMandibleSTLFileActionTriggered()
+{
+}
+
+void MainWindow::ImportMandibleSTLFileActionTriggeredStep2()
+{
+}
+
+void MainWindow::ImportMandibleSTLFileActionTriggeredStep3()
+{
+}
+
+void MainWindow::ImportSTLFileActionTriggered()
+{
+}
+
+void MainWindow::ImportSTLFileActionTriggeredStep2()
+{
+}
+
+void MainWindow::ImportSTLFileActionTriggeredStep3()
+{
+}
+
+void MainWindow::LoadMIVOFileActionTriggered()
+{
+}
+
+void MainWindow::LoadMIVOFileActionTriggeredStep2()
+{
+}
+
+void MainWindow::LoadArticulatorFileActionTriggered()
+{
+}
+
+void MainWindow::LoadMIVOFileForComparisonActionTriggered()
+{
+}
+
+void MainWindow::LoadAttachmentActionTriggered()
+{
+}
+
+void MainWindow::MergeUpperAttachmentsActionTriggered()
+{
+}
+
+void MainWindow::CutToothWithAttachmentsActionTriggered()
+{
+}
+
+void MainWindow::MergeTeethForSetup(bool)
+{
+}
+
+void MainWindow::MergeLowerAttachmentsActionTriggered()
+{
+}
+
+void MainWindow::ReplaceGeometryObjectActionTriggered()
+{
+}
+
+void MainWindow::CheckSetupStripping(Mivo::Studies::Study*)
+{
+}
+
+void MainWindow::CheckStripping(Mivo::Studies::Study*)
+{
+}
+
+void MainWindow::LoadAttachementCube(int)
+{
+}
+
+void MainWindow::LoadAttachementBall(int)
+{
+}
+
+void MainWindow::LoadAttachmentOval(int)
+{
+}
+
+void MainWindow::LoadAttachmentTrapezoid(int)
+{
+}
+
+void MainWindow::LoadAttachementCube05()
+{
+}
+
+void MainWindow::LoadAttachementCube10()
+{
+}
+
+void MainWindow::LoadAttachementCube15()
+{
+}
+
+void MainWindow::LoadAttachementCube20()
+{
+}
+
+void MainWindow::LoadAttachementCube25()
+{
+}
+
+void MainWindow::LoadAttachementCube30()
+{
+}
+
+void MainWindow::LoadAttachementCube35()
+{
+}
+
+void MainWindow::LoadAttachementCube40()
+{
+}
+
+void MainWindow::LoadAttachementBall05()
+{
+}
+
+void MainWindow::LoadAttachementBall10()
+{
+}
+
+void MainWindow::LoadAttachementBall15()
+{
+}
+
+void MainWindow::LoadAttachementBall20()
+{
+}
+
+void MainWindow::LoadAttachementBall25()
+{
+}
+
+void MainWindow::LoadAttachementBall30()
+{
+}
+
+void MainWindow::LoadAttachementBall35()
+{
+}
+
+void MainWindow::LoadAttachementBall40()
+{
+}
+
+void MainWindow::LoadAttachmentOval20()
+{
+}
+
+void MainWindow::LoadAttachmentTrapezoid30()
+{
+}
+
+void MainWindow::LoadAttachmentTrapezoid40()
+{
+}
+
+void MainWindow::LoadAttachmentTrapezoid50()
+{
+}
+
+void MainWindow::OpenStudyActionTriggered()
+{
+}
+
+void MainWindow::OpenStudyActionTriggeredStep2()
+{
+}
+
+void MainWindow::OpenStudyForComparisonActionTriggered()
+{
+}
+
+void MainWindow::SaveStudyActionTriggered()
+{
+}
+
+void MainWindow::SaveStudyAsActionTriggered()
+{
+}
+
+void MainWindow::SaveStudyAsActionTriggeredStep2()
+{
+}
+
+void MainWindow::AboutActionTriggered()
+{
+}
+
+void MainWindow::UndoActionTriggered()
+{
+}
+
+void MainWindow::RedoActionTriggered()
+{
+}
+
+void MainWindow::ClearHistoryActionTriggered()
+{
+}
+
+void MainWindow::VersionHistoryActionTriggered()
+{
+}
+
+void MainWindow::ShowVolumeActionTriggered()
+{
+}
+
+void MainWindow::ShowOutlineActionTriggered()
+{
+}
+
+void MainWindow::ShowPlanesActionTriggered()
+{
+}
+
+void MainWindow::ShowGoodVolumeQualityActionTriggered()
+{
+}
+
+void MainWindow::ShowMIPVolumeQualityActionTriggered()
+{
+}
+
+void MainWindow::Show3DObjectsActionTriggered()
+{
+}
+
+void MainWindow::ShowOclussionActionTriggered()
+{
+}
+
+void MainWindow::UpdateOclussionActionTriggered()
+{
+}
+
+void MainWindow::ShowCollisionActionTriggered()
+{
+}
+
+void MainWindow::DicomViewActionTriggered()
+{
+}
+
+void MainWindow::PanoramicViewActionTriggered()
+{
+}
+
+void MainWindow::SuperimpositionViewActionTriggered()
+{
+}
+
+void MainWindow::OneViewActionTriggered()
+{
+}
+
+void MainWindow::FourViewActionTriggered()
+{
+}
+
+void MainWindow::DoubleViewActionTriggered()
+{
+}
+
+void MainWindow::SixViewActionTriggered()
+{
+}
+
+void MainWindow::CustomViewActionTriggered()
+{
+}
+
+void MainWindow::OcclusionViewActionTriggered()
+{
+}
+
+void MainWindow::RotateViewActionTriggered()
+{
+}
+
+void MainWindow::TranslateViewActionTriggered()
+{
+}
+
+void MainWindow::ScaleViewActionTriggered()
+{
+}
+
+void MainWindow::RotateObjectActionTriggered()
+{
+}
+
+void MainWindow::TranslateObjectActionTriggered()
+{
+}
+
+void MainWindow::ScaleObjectActionTriggered()
+{
+}
+
+void MainWindow::TranslatePivotActionTriggered()
+{
+}
+
+void MainWindow::PickPointActionTriggered()
+{
+}
+
+void MainWindow::ScaleSingleViewActionTriggered()
+{
+}
+
+void MainWindow::ScaleAllViewsActionTriggered()
+{
+}
+
+void MainWindow::TranslateSingleViewActionTriggered()
+{
+}
+
+void MainWindow::TranslateAllViewsActionTriggered()
+{
+}
+
+void MainWindow::FrontViewActionTriggered()
+{
+}
+
+void MainWindow::BackViewActionTriggered()
+{
+}
+
+void MainWindow::LeftViewActionTriggered()
+{
+}
+
+void MainWindow::RightViewActionTriggered()
+{
+}
+
+void MainWindow::TopViewActionTriggered()
+{
+}
+
+void MainWindow::BottomViewActionTriggered()
+{
+}
+
+void MainWindow::ResetViewActionTriggered()
+{
+}
+
+void MainWindow::SkinDarkActionTriggered()
+{
+}
+
+void MainWindow::SkinLightActionTriggered()
+{
+}
+
+void MainWindow::SkinBeigeActionTriggered()
+{
+}
+
+void MainWindow::SkinGreyActionTriggered()
+{
+}
+
+void MainWindow::SkinMoonActionTriggered()
+{
+}
+
+void MainWindow::Skin4ActionTriggered()
+{
+}
+
+void MainWindow::CreateGeometryFromLayersActionTriggered()
+{
+}
+
+void MainWindow::SwapRightLeftDICOMPixelsActionTriggered()
+{
+}
+
+void MainWindow::SwapTopWithBottomLayersActionTriggered()
+{
+}
+
+void MainWindow::SwapFrontWithBackLayersActionTriggered()
+{
+}
+
+void MainWindow::CreateCDContainerActionTriggered()
+{
+}
+
+void MainWindow::CreateCDContainerActionTriggeredStep2()
+{
+}
+
+void MainWindow::ShowGridActionTriggered()
+{
+}
+
+void MainWindow::BothJawActionTriggered()
+{
+}
+
+void MainWindow::UpperJawActionTriggered()
+{
+}
+
+void MainWindow::LowerJawActionTriggered()
+{
+}
+
+void MainWindow::HideBasesActionTriggered()
+{
+}
+
+void MainWindow::HideLeftActionTriggered()
+{
+}
+
+void MainWindow::HideRightActionTriggered()
+{
+}
+
+void MainWindow::PerspectiveOrIsometricViewActionTriggered()
+{
+}
+
+void MainWindow::StereoViewActionTriggered()
+{
+}
+
+void MainWindow::ImportCefalometryActionTiggered()
+{
+}
+
+void MainWindow::ImportCefalometryActionTiggeredStep2()
+{
+}
+
+void MainWindow::ExportCefalometryActionTiggered()
+{
+}
+
+void MainWindow::ExportCefalometryActionTiggeredStep2()
+{
+}
+
+void MainWindow::ExportCefalometryActionTiggeredStep3()
+{
+}
+
+void MainWindow::DeleteCefalometryActionTiggered()
+{
+}
+
+void MainWindow::DeleteCefalometryActionTiggeredStep2()
+{
+}
+
+void MainWindow::ImageRangeChangedSlot(ushort, ushort)
+{
+}
+
+void MainWindow::VolumeRangeChangedSlot(ushort, ushort)
+{
+}
+
+void MainWindow::BrightnessContrastChangedSlot(char, char)
+{
+}
+
+void MainWindow::ViewDoubleClickSlot(Mivo::Components::GLWidget*)
+{
+}
+
+void MainWindow::SendMailToKambrio_AlignerRelated(const QString&, const QString&)
+{
+}
+
+void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int)
+{
+}
+
+void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, const QString&, const QImage&, const QImage&)
+{
+}
+
+void MainWindow::CopyAttachementSTL_MacOS()
+{
+}
+
+void MainWindow::CopyAttachementSTL_MacOS_Step2()
+{
+}
+
+void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
+{
+}
+
+void MainWindow::UpdateComponentsSlot()
+{
+}
+
+void MainWindow::SagittalPlaneButtonClickedSlot()
+{
+}
+
+void MainWindow::FrontalPlaneButtonClickedSlot()
+{
+}
+
+void MainWindow::HorizontalPlaneButtonClickedSlot()
+{
+}
+
+void MainWindow::PointToPointMeasurementButtonClickedSlot()
+{
+}
+
+void MainWindow::PointToPlaneMeasurementButtonClickedSlot()
+{
+}
+
+void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
+{
+}
+
+void MainWindow::AngleMeasurementButtonButtonClickedSlot()
+{
+}
+
+void MainWindow::SegmentMeasurementButtonButtonClickedSlot()
+{
+}
+
+void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
+{
+}
+
+void MainWindow::OverjetMeasurementButtonClickedSlot()
+{
+}
+
+void MainWindow::OverbiteMeasurementButtonClickedSlot()
+{
+}
+
+void MainWindow::SectionByPlaneClickedSlot()
+{
+}
+
+void MainWindow::InverseSectionClickedSlot()
+{
+}
+
+void MainWindow::ResetSectionClickedSlot()
+{
+}
+
+void MainWindow::TakePictureActionTriggered()
+{
+}
+
+void MainWindow::ExportActionTriggered()
+{
+}
+
+void MainWindow::RevertSoftTissueObjectType()
+{
+}
+
+void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
+{
+}
+
+void MainWindow::UploadMIVOActionTriggered()
+{
+}
+
+void MainWindow::PrintViewActionTriggered()
+{
+}
+
+void MainWindow::PrintViewWhiteActionTriggered()
+{
+}
+
+void MainWindow::Print1To1FrontActionTriggered()
+{
+}
+
+void MainWindow::Print1To1LeftActionTriggered()
+{
+}
+
+void MainWindow::Print1To1RightActionTriggered()
+{
+}
+
+void MainWindow::Print1To1TopActionTriggered()
+{
+}
+
+void MainWindow::Print1To1BottomActionTriggered()
+{
+}
+
+void MainWindow::PrintOcclusionActionTriggered()
+{
+}
+
+void MainWindow::PrintSurgicalGuideActionTriggered()
+{
+}
+
+void MainWindow::PrintDrillGuideActionTriggered()
+{
+}
+
+void MainWindow::PrintMeasurementsActionTriggered()
+{
+}
+
+void MainWindow::TeethSegmentationBatchActionTriggered()
+{
+}
+
+void MainWindow::ApplicationSettingsActionTriggered()
+{
+}
+
+void MainWindow::ShortcutsSettingsActionTriggered()
+{
+}
+
+void MainWindow::LastOpenedModel0ActionTriggered()
+{
+}
+
+void MainWindow::LastOpenedModel1ActionTriggered()
+{
+}
+
+void MainWindow::LastOpenedModel2ActionTriggered()
+{
+}
+
+void MainWindow::LastOpenedModel3ActionTriggered()
+{
+}
+
+void MainWindow::ModelPropertiesActionTriggered()
+{
+}
+
+void MainWindow::LockStudyActionTriggered()
+{
+}
+
+void MainWindow::ProjectOnPlaneActionTriggered()
+{
+}
+
+void MainWindow::HideShowActionTriggered()
+{
+}
+
+void MainWindow::HelpActionTriggered()
+{
+}
+
+void MainWindow::LanguageChangingActionTriggered()
+{
+}
+
+void MainWindow::MovePlaneAnteriorlyActionTriggered()
+{
+}
+
+void MainWindow::MovePlaneAnteriorlySmallActionTriggered()
+{
+}
+
+void MainWindow::MovePlanePosteriorlyActionTriggered()
+{
+}
+
+void MainWindow::MovePlanePosteriorlySmallActionTriggered()
+{
+}
+
+void MainWindow::ShowAllTabsActionTriggered()
+{
+}
+
+void MainWindow::ResetSoftwareGUIActionTriggered()
+{
+}
+
+void MainWindow::BooleanActionTriggered()
+{
+}
+
+void MainWindow::OpenAccountWindowActionTriggered()
+{
+}
+
+void MainWindow::LoadMIVOExample1FileActionTriggered()
+{
+}
+
+void MainWindow::LoadMIVOExample2FileActionTriggered()
+{
+}
+
+void MainWindow::LoadMIVOExample3FileActionTriggered()
+{
+}
+
+void MainWindow::LoadMIVOExampleBracketFileActionTriggered()
+{
+}
+
+void MainWindow::paintRequestedPrintView(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrintViewWhite(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrint1To1Front(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrint1To1Left(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrint1To1Right(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrint1To1Top(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrint1To1Bottom(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrintOcclusion(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrintDrillGuide(QPrinter*)
+{
+}
+
+void MainWindow::paintRequestedPrintMeasurements(QPrinter*)
+{
+}
+
+void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget*)
+{
+}
+
+void MainWindow::UpdateCefalometryActions(bool)
+{
+}
+
+void MainWindow::UpdateContourActions(bool)
+{
+}
+
+void MainWindow::ShowOclussionOnlyContactActionTriggered()
+{
+}
+
+void MainWindow::SetupStepActionTriggered()
+{
+}
+
+void MainWindow::OpenNextModelActionTriggered()
+{
+}
+
+void MainWindow::OpenNextModelActionTriggeredStep2()
+{
+}
+
+void MainWindow::MenageModelsActionTriggered()
+{
+}
+
+void MainWindow::MenageModelsActionTriggeredStep2()
+{
+}
+
+void MainWindow::UploadModel()
+{
+}
+
+void MainWindow::UploadModelError(const QString& text)
+{
+    ReportWorkerError(text);
+}
+
+void MainWindow::UploadModelInfo(const QString&)
+{
+}
+
+void MainWindow::UploadModelSuccessful()
+{
+}
+
+void MainWindow::UploadModelForClientToCheck()
+{
+}
+
+void MainWindow::AcceptAndUploadStrippedModel()
+{
+}
+
+void MainWindow::AcceptAndUploadStrippedModelError(const QString& text)
+{
+    ReportWorkerError(text);
+}
+
+void MainWindow::AcceptAndUploadStrippedModelSuccessful()
+{
+}
+
+void MainWindow::UploadIPAModel()
+{
+}
+
+void MainWindow::ThreadError(const QString& text)
+{
+    ReportWorkerError(text);
+}
+
+void MainWindow::ThreadFinished()
+{
+}
+
+void MainWindow::GeometryIndexChanged(QAction*)
+{
+}
+
+void MainWindow::SuperImposeModelsActionTriggered()
+{
+}
+
+void MainWindow::SuperImposeModelsActionTriggeredStep2()
+{
+}
+
+void MainWindow::CancelSuperImposeModelsActionTriggered()
+{
+}
+
+void MainWindow::SendFeedbackActionTriggered()
+{
+}
+
+void MainWindow::MenuHovered(QAction*)
+{
+}
+
+void MainWindow::GeneratePDFwithSixViews()
+{
+}
+
+void MainWindow::OpenFTPManagementDialog()
+{
+}
+
+void MainWindow::OpenPersonalDialog()
+{
+}
+
+void MainWindow::NewModelFileActionTrigered()
+{
+}
+
+void MainWindow::OpenPDFWithInstructions()
+{
+}
+
+void MainWindow::GenerateXML()
+{
+}
+
+void MainWindow::ShowTabObject3DActionTriggered()
+{
+}
+
+void MainWindow::ShowTabAnalysisActionTriggered()
+{
+}
+
+void MainWindow::ShowTabNotesActionTriggered()
+{
+}
+
+void MainWindow::ShowTabMeasurementActionTriggered()
+{
+}
+
+void MainWindow::ShowTabArchesActionTriggered()
+{
+}
+
+void MainWindow::ShowTabArticulatorActionTriggered()
+{
+}
+
+void MainWindow::ShowTabPicturesActionTriggered()
+{
+}
+
+void MainWindow::ShowTabSetupActionTriggered()
+{
+}
+
+void MainWindow::ShowTabAlignersActionTriggered()
+{
+}
+
+void MainWindow::ShowTabCefalometryActionTriggered()
+{
+}
+
+void MainWindow::ShowTabIPAActionTriggered()
+{
+}
+
+void MainWindow::ShowTabRusActionTriggered()
+{
+}
+
+void MainWindow::ShowDatabaseActionTriggered()
+{
+}
+
+void MainWindow::ShowInterviewActionTriggered()
+{
+}
+
+void MainWindow::ShowRoruroActionTriggered()
+{
+}
+
+void MainWindow::ShowAllObjectsAction()
+{
+}
+
+void MainWindow::WebViewActionTriggered()
+{
+}
+
+void MainWindow::TestOpenActionTriggered()
+{
+}
+
+void MainWindow::SemiautomaticSetupActionTrigered()
+{
+}
+
+void MainWindow::ShowTabMotionActionTriggered()
+{
+}
+
+void MainWindow::ViewerPictureActionTrigered()
+{
+}
+
+void MainWindow::OnUserAskYesNoQuestion(const QString&)
+{
+}
+
+void MainWindow::OnUserAskTextQuestion(const QString&)
+{
+}
+
+void MainWindow::SetPerspectiveView(bool, Mivo::History::HistorySet*)
+{
+}
+
+void MainWindow::SetPerspectiveViewWithoutViewReset(bool, Mivo::History::HistorySet*)
+{
+}
+
+void MainWindow::ResetViews(Mivo::History::HistorySet*)
+{
+}
+
+void MainWindow::GenerateAIData()
+{
+}
+
+void MainWindow::ViewerModelCbChange(int)
+{
+}

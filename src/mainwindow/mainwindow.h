@@ -1,0 +1,472 @@
+#pragma once
+
+#include "studies/studyobserver.h"
+#include "utils/progress.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+
+#include <string>
+
+class QAction;
+class QCloseEvent;
+class QMouseEvent;
+class QImage;
+class QMenu;
+class QPainter;
+class QPrinter;
+class QStackedLayout;
+class QStackedWidget;
+template <typename T>
+class QFutureWatcher;
+
+class MainWindowThreadCreateCDContainer;
+class MainWindowThreadLoadStudy;
+class MainWindowThreadProgressJob;
+class MainWindowThreadSaveStudy;
+
+namespace Mivo {
+namespace Components {
+class DICOMWidget;
+class GLWidget;
+class ProgressDialog;
+} // namespace Components
+namespace History {
+class HistorySet;
+}
+namespace Studies {
+class Study;
+}
+} // namespace Mivo
+
+// The application's one top-level window. It owns the open study, the stack of
+// view layouts, the tool panels, the worker threads and every action; it is the
+// application's progress sink and job runner and listens to the open study.
+//
+// The signals and slots below are the window's whole meta-object vocabulary, in
+// a fixed order: actions and dialogs connect to them by name, and their method
+// indices are relied on. Do not add, remove or reorder signals or slots here;
+// helpers that need a connection use functors.
+class MainWindow : public QMainWindow,
+                   public QAbstractNativeEventFilter,
+                   public Mivo::Utils::Progress,
+                   public Mivo::Studies::StudyObserver
+{
+    Q_OBJECT
+
+public:
+    // Stack indices of the view layouts in the central stack.
+    enum LayoutIndex
+    {
+        OneViewIndex = 0,
+        FourViewIndex = 1,
+        DoubleViewIndex = 2,
+        SixViewIndex = 3,
+        CustomViewIndex = 4,
+        OcclusionViewIndex = 5,
+        SuperimpositionViewIndex = 6,
+        LayoutCount = 7
+    };
+
+    MainWindow();
+    ~MainWindow() override;
+
+    // The process-wide progress dialog, created on the first call with this
+    // window as parent (and again if that parent has gone).
+    Mivo::Components::ProgressDialog* GetProgressDialog();
+
+    // Loads a study or model file chosen at start-up into a new study on the
+    // load thread and makes it the open study. An empty path does nothing.
+    void OpenStartupFile(std::wstring path);
+
+    // Makes the given study (or none) the open study; the previous one is deleted.
+    void SetStudy(Mivo::Studies::Study* newStudy, bool resetViews);
+    Mivo::Studies::Study* GetStudy() const { return study; }
+
+    // The stacked layout of the view layouts and the layout on top of it.
+    QStackedLayout* GetCentralStack() const { return centralStack; }
+    QWidget* GetCurrentLayout() const { return currentLayout; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
+
+    // Progress: jobs run on the progress-job thread behind the modal progress dialog.
+    void Execute(const std::wstring& title) override;
+    void SetRange(int32_t minimum, int32_t maximum) override;
+    void SetValue(int32_t value) override;
+
+    // StudyObserver: how the open study reports its changes.
+    void UpdateActions() override;
+    void OnObjectsChanged() override;
+    void OnLayersChanged() override;
+    void RepaintVolumeViews() override;
+    void RepaintModelViews() override;
+    void RepaintViews() override;
+    void UpdateLayoutContents() override;
+    void UpdateLayoutCell(int cell) override;
+    void RefreshPicturesPanel() override;
+    void SetCamera(Mivo::Math::Point* centre, Mivo::Math::Point* angles, float zoom,
+                   Mivo::History::HistorySet* set) override;
+    void SetCameraZYX(Mivo::Math::Point* centre, Mivo::Math::Point* angles, float zoom,
+                      Mivo::History::HistorySet* set) override;
+    void SetViewCamera(Mivo::Math::Point* centre, Mivo::Math::Point* angles, float zoom, int view,
+                       Mivo::History::HistorySet* set) override;
+    void SetViewJawsShown(bool upper, bool lower, int view, Mivo::History::HistorySet* set) override;
+    void SetJawsShown(bool upper, bool lower, Mivo::History::HistorySet* set) override;
+    void GetCamera(Mivo::Math::Point* centre, Mivo::Math::Point* angles, float* zoom) override;
+    void DrawLabelBubbles(double anchorX, double anchorY, double labelX, double labelY,
+                          const std::vector<std::wstring>& lines, int textColour, int fontSize,
+                          int bubbleColour) override;
+    void DrawTextAtDevice(float x, float y, const std::wstring& text, int colour, float pointSize) override;
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) override;
+    int32_t GetTextWidth(const std::wstring& text) override;
+    void UpdateTabWidgets() override;
+    void ShowCephalometryPointPreview(int landmark) override;
+    void ShowCephalometryLiveTable(bool shown) override;
+    void SpareNotification(int value) override;
+
+signals:
+    void SetProgressDialogValue(int value);
+    void SetProgressDialogRange(int minimum, int maximum);
+    void UserYesNoResponse(bool yes);
+    void UserTextRespone(const QString& text);
+    void CloseClicked();
+
+public slots:
+    void ImportXRayFileCalibrationDoneSlot();
+    void ExitActionTriggered();
+    void CloseStudyActionTriggered();
+    void ImportDICOMFilesActionTriggered();
+    void ImportDICOMFilesActionTriggeredStep2();
+    void ImportXRayFileActionTriggered();
+    void ImportXRayFileActionTriggeredStep2();
+    void ReplaceMIVOFileActionTriggered();
+    void ReplaceMIVOFileActionTriggeredStep2();
+    void ImportMaxillaSTLFileActionTriggered();
+    void ImportMaxillaSTLFileActionTriggeredStep2();
+    void ImportMaxillaSTLFileActionTriggeredStep3();
+    void ImportMandibleSTLFileActionTriggered();
+    void ImportMandibleSTLFileActionTriggeredStep2();
+    void ImportMandibleSTLFileActionTriggeredStep3();
+    void ImportSTLFileActionTriggered();
+    void ImportSTLFileActionTriggeredStep2();
+    void ImportSTLFileActionTriggeredStep3();
+    void LoadMIVOFileActionTriggered();
+    void LoadMIVOFileActionTriggeredStep2();
+    void LoadArticulatorFileActionTriggered();
+    void LoadMIVOFileForComparisonActionTriggered();
+    void LoadAttachmentActionTriggered();
+    void MergeUpperAttachmentsActionTriggered();
+    void CutToothWithAttachmentsActionTriggered();
+    void MergeTeethForSetup(bool upper);
+    void MergeLowerAttachmentsActionTriggered();
+    void ReplaceGeometryObjectActionTriggered();
+    void CheckSetupStripping(Mivo::Studies::Study* study);
+    void CheckStripping(Mivo::Studies::Study* study);
+    void LoadAttachementCube(int size);
+    void LoadAttachementBall(int size);
+    void LoadAttachmentOval(int size);
+    void LoadAttachmentTrapezoid(int size);
+    void LoadAttachementCube05();
+    void LoadAttachementCube10();
+    void LoadAttachementCube15();
+    void LoadAttachementCube20();
+    void LoadAttachementCube25();
+    void LoadAttachementCube30();
+    void LoadAttachementCube35();
+    void LoadAttachementCube40();
+    void LoadAttachementBall05();
+    void LoadAttachementBall10();
+    void LoadAttachementBall15();
+    void LoadAttachementBall20();
+    void LoadAttachementBall25();
+    void LoadAttachementBall30();
+    void LoadAttachementBall35();
+    void LoadAttachementBall40();
+    void LoadAttachmentOval20();
+    void LoadAttachmentTrapezoid30();
+    void LoadAttachmentTrapezoid40();
+    void LoadAttachmentTrapezoid50();
+    void OpenStudyActionTriggered();
+    void OpenStudyActionTriggeredStep2();
+    void OpenStudyForComparisonActionTriggered();
+    void SaveStudyActionTriggered();
+    void SaveStudyAsActionTriggered();
+    void SaveStudyAsActionTriggeredStep2();
+    void AboutActionTriggered();
+    void UndoActionTriggered();
+    void RedoActionTriggered();
+    void ClearHistoryActionTriggered();
+    void VersionHistoryActionTriggered();
+    void ShowVolumeActionTriggered();
+    void ShowOutlineActionTriggered();
+    void ShowPlanesActionTriggered();
+    void ShowGoodVolumeQualityActionTriggered();
+    void ShowMIPVolumeQualityActionTriggered();
+    void Show3DObjectsActionTriggered();
+    void ShowOclussionActionTriggered();
+    void UpdateOclussionActionTriggered();
+    void ShowCollisionActionTriggered();
+    void DicomViewActionTriggered();
+    void PanoramicViewActionTriggered();
+    void SuperimpositionViewActionTriggered();
+    void OneViewActionTriggered();
+    void FourViewActionTriggered();
+    void DoubleViewActionTriggered();
+    void SixViewActionTriggered();
+    void CustomViewActionTriggered();
+    void OcclusionViewActionTriggered();
+    void RotateViewActionTriggered();
+    void TranslateViewActionTriggered();
+    void ScaleViewActionTriggered();
+    void RotateObjectActionTriggered();
+    void TranslateObjectActionTriggered();
+    void ScaleObjectActionTriggered();
+    void TranslatePivotActionTriggered();
+    void PickPointActionTriggered();
+    void ScaleSingleViewActionTriggered();
+    void ScaleAllViewsActionTriggered();
+    void TranslateSingleViewActionTriggered();
+    void TranslateAllViewsActionTriggered();
+    void FrontViewActionTriggered();
+    void BackViewActionTriggered();
+    void LeftViewActionTriggered();
+    void RightViewActionTriggered();
+    void TopViewActionTriggered();
+    void BottomViewActionTriggered();
+    void ResetViewActionTriggered();
+    void SkinDarkActionTriggered();
+    void SkinLightActionTriggered();
+    void SkinBeigeActionTriggered();
+    void SkinGreyActionTriggered();
+    void SkinMoonActionTriggered();
+    void Skin4ActionTriggered();
+    void CreateGeometryFromLayersActionTriggered();
+    void SwapRightLeftDICOMPixelsActionTriggered();
+    void SwapTopWithBottomLayersActionTriggered();
+    void SwapFrontWithBackLayersActionTriggered();
+    void CreateCDContainerActionTriggered();
+    void CreateCDContainerActionTriggeredStep2();
+    void ShowGridActionTriggered();
+    void BothJawActionTriggered();
+    void UpperJawActionTriggered();
+    void LowerJawActionTriggered();
+    void HideBasesActionTriggered();
+    void HideLeftActionTriggered();
+    void HideRightActionTriggered();
+    void PerspectiveOrIsometricViewActionTriggered();
+    void StereoViewActionTriggered();
+    void ImportCefalometryActionTiggered();
+    void ImportCefalometryActionTiggeredStep2();
+    void ExportCefalometryActionTiggered();
+    void ExportCefalometryActionTiggeredStep2();
+    void ExportCefalometryActionTiggeredStep3();
+    void DeleteCefalometryActionTiggered();
+    void DeleteCefalometryActionTiggeredStep2();
+    void ImageRangeChangedSlot(ushort start, ushort end);
+    void VolumeRangeChangedSlot(ushort start, ushort end);
+    void BrightnessContrastChangedSlot(char brightness, char contrast);
+    void ViewDoubleClickSlot(Mivo::Components::GLWidget* view);
+    void SendMailToKambrio_AlignerRelated(const QString& subject, const QString& body);
+    void SurgicalGuideReportFooter(QPainter& painter, int pageWidth, int pageHeight, int margin, int& y, int page);
+    void SurgicalGuideReportHeader(QPainter& painter, int pageWidth, int& y, int margin, int page, const QString& title, const QImage& leftLogo, const QImage& rightLogo);
+    void CopyAttachementSTL_MacOS();
+    void CopyAttachementSTL_MacOS_Step2();
+    void FocusChangedSlot(QWidget* oldFocus, QWidget* newFocus);
+    void UpdateComponentsSlot();
+    void SagittalPlaneButtonClickedSlot();
+    void FrontalPlaneButtonClickedSlot();
+    void HorizontalPlaneButtonClickedSlot();
+    void PointToPointMeasurementButtonClickedSlot();
+    void PointToPlaneMeasurementButtonClickedSlot();
+    void PlaneToPlaneMeasurementButtonClickedSlot();
+    void AngleMeasurementButtonButtonClickedSlot();
+    void SegmentMeasurementButtonButtonClickedSlot();
+    void ReferencePointMeasurementButtonButtonClickedSlot();
+    void OverjetMeasurementButtonClickedSlot();
+    void OverbiteMeasurementButtonClickedSlot();
+    void SectionByPlaneClickedSlot();
+    void InverseSectionClickedSlot();
+    void ResetSectionClickedSlot();
+    void TakePictureActionTriggered();
+    void ExportActionTriggered();
+    void RevertSoftTissueObjectType();
+    void ExportVisibleObjectsSeperatelyTriggered();
+    void UploadMIVOActionTriggered();
+    void PrintViewActionTriggered();
+    void PrintViewWhiteActionTriggered();
+    void Print1To1FrontActionTriggered();
+    void Print1To1LeftActionTriggered();
+    void Print1To1RightActionTriggered();
+    void Print1To1TopActionTriggered();
+    void Print1To1BottomActionTriggered();
+    void PrintOcclusionActionTriggered();
+    void PrintSurgicalGuideActionTriggered();
+    void PrintDrillGuideActionTriggered();
+    void PrintMeasurementsActionTriggered();
+    void TeethSegmentationBatchActionTriggered();
+    void ApplicationSettingsActionTriggered();
+    void ShortcutsSettingsActionTriggered();
+    void LastOpenedModel0ActionTriggered();
+    void LastOpenedModel1ActionTriggered();
+    void LastOpenedModel2ActionTriggered();
+    void LastOpenedModel3ActionTriggered();
+    void ModelPropertiesActionTriggered();
+    void LockStudyActionTriggered();
+    void ProjectOnPlaneActionTriggered();
+    void HideShowActionTriggered();
+    void HelpActionTriggered();
+    void LanguageChangingActionTriggered();
+    void MovePlaneAnteriorlyActionTriggered();
+    void MovePlaneAnteriorlySmallActionTriggered();
+    void MovePlanePosteriorlyActionTriggered();
+    void MovePlanePosteriorlySmallActionTriggered();
+    void ShowAllTabsActionTriggered();
+    void ResetSoftwareGUIActionTriggered();
+    void BooleanActionTriggered();
+    void OpenAccountWindowActionTriggered();
+    void LoadMIVOExample1FileActionTriggered();
+    void LoadMIVOExample2FileActionTriggered();
+    void LoadMIVOExample3FileActionTriggered();
+    void LoadMIVOExampleBracketFileActionTriggered();
+    void paintRequestedPrintView(QPrinter* printer);
+    void paintRequestedPrintViewWhite(QPrinter* printer);
+    void paintRequestedPrint1To1Front(QPrinter* printer);
+    void paintRequestedPrint1To1Left(QPrinter* printer);
+    void paintRequestedPrint1To1Right(QPrinter* printer);
+    void paintRequestedPrint1To1Top(QPrinter* printer);
+    void paintRequestedPrint1To1Bottom(QPrinter* printer);
+    void paintRequestedPrintOcclusion(QPrinter* printer);
+    void paintRequestedPrintSurgicalGuide(QPrinter* printer);
+    void paintRequestedPrintDrillGuide(QPrinter* printer);
+    void paintRequestedPrintMeasurements(QPrinter* printer);
+    void CreatePanoramicViewSlot(Mivo::Components::DICOMWidget* widget);
+    void UpdateCefalometryActions(bool enabled);
+    void UpdateContourActions(bool enabled);
+    void ShowOclussionOnlyContactActionTriggered();
+    void SetupStepActionTriggered();
+    void OpenNextModelActionTriggered();
+    void OpenNextModelActionTriggeredStep2();
+    void MenageModelsActionTriggered();
+    void MenageModelsActionTriggeredStep2();
+    void UploadModel();
+    void UploadModelError(const QString& text);
+    void UploadModelInfo(const QString& text);
+    void UploadModelSuccessful();
+    void UploadModelForClientToCheck();
+    void AcceptAndUploadStrippedModel();
+    void AcceptAndUploadStrippedModelError(const QString& text);
+    void AcceptAndUploadStrippedModelSuccessful();
+    void UploadIPAModel();
+    void ThreadError(const QString& text);
+    void ThreadFinished();
+    void GeometryIndexChanged(QAction* action);
+    void SuperImposeModelsActionTriggered();
+    void SuperImposeModelsActionTriggeredStep2();
+    void CancelSuperImposeModelsActionTriggered();
+    void SendFeedbackActionTriggered();
+    void MenuHovered(QAction* action);
+    void GeneratePDFwithSixViews();
+    void OpenFTPManagementDialog();
+    void OpenPersonalDialog();
+    void NewModelFileActionTrigered();
+    void OpenPDFWithInstructions();
+    void GenerateXML();
+    void ShowTabObject3DActionTriggered();
+    void ShowTabAnalysisActionTriggered();
+    void ShowTabNotesActionTriggered();
+    void ShowTabMeasurementActionTriggered();
+    void ShowTabArchesActionTriggered();
+    void ShowTabArticulatorActionTriggered();
+    void ShowTabPicturesActionTriggered();
+    void ShowTabSetupActionTriggered();
+    void ShowTabAlignersActionTriggered();
+    void ShowTabCefalometryActionTriggered();
+    void ShowTabIPAActionTriggered();
+    void ShowTabRusActionTriggered();
+    void ShowDatabaseActionTriggered();
+    void ShowInterviewActionTriggered();
+    void ShowRoruroActionTriggered();
+    void ShowAllObjectsAction();
+    void WebViewActionTriggered();
+    void TestOpenActionTriggered();
+    void SemiautomaticSetupActionTrigered();
+    void ShowTabMotionActionTriggered();
+    void ViewerPictureActionTrigered();
+    void OnUserAskYesNoQuestion(const QString& question);
+    void OnUserAskTextQuestion(const QString& question);
+    void SetPerspectiveView(bool perspective, Mivo::History::HistorySet* set);
+    void SetPerspectiveViewWithoutViewReset(bool perspective, Mivo::History::HistorySet* set);
+    void ResetViews(Mivo::History::HistorySet* set);
+    void GenerateAIData();
+    void ViewerModelCbChange(int index);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateTabs();
+    void CreateLayouts();
+    void RestoreWindowState();
+    void StartUpdater();
+    void UpdateWindowTitle();
+    void ShowCriticalMessage(const QString& title, const QString& text);
+    // Resets the progress dialog and shows a worker's error text.
+    void ReportWorkerError(const QString& text);
+    // Runs a load on a new load thread behind the modal progress dialog; false
+    // (after a message) when the thread could not be created.
+    bool RunLoadThread(Mivo::Studies::Study* loaded, bool dropPicturesAndNotes);
+    void RecordModelFileRequest(Mivo::Studies::Study* loaded, const std::wstring& path);
+
+    // Worker threads (children of the window).
+    MainWindowThreadProgressJob* progressJobThread;
+    MainWindowThreadLoadStudy* loadStudyThread;
+    MainWindowThreadSaveStudy* saveStudyThread;
+    MainWindowThreadCreateCDContainer* createCDContainerThread;
+
+    std::wstring lastFileName;
+    bool modelFileCreated;
+    std::wstring titleText;
+    std::wstring versionText;
+
+    // The open study and the two kept while two models are superimposed.
+    Mivo::Studies::Study* study;
+    Mivo::Studies::Study* firstComparedStudy;
+    Mivo::Studies::Study* secondComparedStudy;
+
+    // The view layouts. Until the GL layouts are in place each slot of the stack
+    // holds a placeholder page; the stack indices are final.
+    QStackedLayout* centralStack;
+    QWidget* dicomViewWidget;
+    QWidget* superimpositionViewWidget;
+    QWidget* oneViewWidget;
+    QWidget* fourViewWidget;
+    QWidget* doubleViewWidget;
+    QWidget* occlusionViewWidget;
+    QWidget* sixViewWidget;
+    QWidget* customViewWidget;
+    QWidget* panoramicViewWidget;
+
+    // Menus without a parent; the window deletes them.
+    QMenu* ScaleViewMenu;
+    QMenu* TranslateViewMenu;
+
+    // The first resets the progress dialog when its future ends; the second
+    // drives the progress dialog from a parallel batch.
+    QFutureWatcher<void>* futureWatcher;
+    QFutureWatcher<void>* batchFutureWatcher;
+
+    // Side panels.
+    QStackedWidget* tabStack;
+    QVector<QWidget*> tabWidgets;
+
+    QWidget* currentLayout;
+    bool cephalometryActionsEnabled;
+    bool actionStateFlag;
+    bool actionStateFlag2;
+
+    QWidget* xRayCalibrationView;
+    QWidget* xRayCalibrationScrollArea;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QThread>
+
+class MainWindow;
+
+namespace Mivo {
+namespace Studies {
+class Study;
+}
+} // namespace Mivo
+
+// Runs the pending load request of a study (a study or model file, a DICOM
+// series, an import) off the GUI thread while the main window shows progress.
+class MainWindowThreadLoadStudy : public QThread
+{
+    Q_OBJECT
+
+public:
+    MainWindowThreadLoadStudy(MainWindow* mainWindow, Mivo::Studies::Study* study, bool dropPicturesAndNotes);
+
+protected:
+    void run() override;
+
+private:
+    MainWindow* mainWindow;
+    Mivo::Studies::Study* study; // not owned
+    bool dropPicturesAndNotes;
+};

@@ -1,0 +1,168 @@
+#include "mainwindow/startuputils.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/languagedialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QStringList>
+#include <QTranslator>
+
+namespace Mivo {
+namespace Startup {
+
+namespace {
+
+ApplicationSettings::ApplicationSettings& Settings()
+{
+    return ApplicationSettings::ApplicationSettings::Instance();
+}
+
+const char* const languagePrefix = ":/language/";
+
+} // namespace
+
+QString GetThemeStyleSheetResource(int layout)
+{
+    switch (layout) {
+    case 0:
+        return QStringLiteral(":/dark.qss");
+    case 2:
+        return QStringLiteral(":/beige.qss");
+    case 3:
+        return QStringLiteral(":/moon.qss");
+    case 4:
+        return QStringLiteral(":/grey.qss");
+    case 5:
+        return QStringLiteral(":/pelor.qss");
+    default:
+        return QStringLiteral(":/light.qss");
+    }
+}
+
+QString ReadThemeStyleSheet(int layout)
+{
+    QFile file(GetThemeStyleSheetResource(layout));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString GetProgramTranslationName(int code)
+{
+    static const char* const names[] = {"surgery_en", "surgery_pl", "surgery_it",  "surgery_ar", "surgery_rus",
+                                        "surgery_uk", "surgery_svk", "surgery_cz", "surgery_dk", "surgery_vn",
+                                        "surgery_fr", "surgery_es", "surgery_tr",  "surgery_de"};
+    if (code >= 1 && code <= 14)
+        return QString::fromLatin1(names[code - 1]);
+    return QStringLiteral("surgery_en");
+}
+
+QString GetQtTranslationName(int code)
+{
+    switch (code) {
+    case 2:
+        return QStringLiteral("qtbase_pl");
+    case 3:
+        return QStringLiteral("qtbase_it");
+    case 5:
+        return QStringLiteral("qtbase_ru");
+    case 6:
+        return QStringLiteral("qtbase_uk");
+    case 7:
+        return QStringLiteral("qtbase_sk");
+    default:
+        return QString();
+    }
+}
+
+void ChooseLanguage()
+{
+    if (Settings().language == 0) {
+        auto* dialog = new Components::LanguageDialog(nullptr);
+        dialog->exec();
+        delete dialog;
+    }
+    // Russian is no longer offered at start; the stored choice is turned into English.
+    if (Settings().language == 5)
+        Settings().SetLanguage(1);
+}
+
+void InstallTranslators()
+{
+    const int code = Settings().language;
+    QTranslator* program = Settings().programTranslator;
+    if (program) {
+        program->load(QLatin1String(languagePrefix) + GetProgramTranslationName(code));
+        QCoreApplication::installTranslator(program);
+    }
+    const QString qtName = GetQtTranslationName(code);
+    QTranslator* qt = Settings().qtTranslator;
+    if (qt && !qtName.isEmpty()) {
+        qt->load(QLatin1String(languagePrefix) + qtName);
+        QCoreApplication::installTranslator(qt);
+    }
+}
+
+QLocale ApplyDefaultLocale(int decimalSeparator)
+{
+    if (decimalSeparator != 0)
+        QLocale::setDefault(QLocale(QLocale::C, QLocale::AnyCountry));
+    else
+        QLocale::setDefault(QLocale::system());
+    return QLocale();
+}
+
+QString GetProgramFolder()
+{
+    QString folder;
+    if (QCoreApplication::instance()) {
+        folder = QCoreApplication::applicationDirPath();
+    } else {
+        // Before the application object exists (the plug-in paths must be known
+        // before it is built) the running executable names the folder.
+        folder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    }
+    if (folder.isEmpty())
+        return folder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool IsReadOnlyDiscFolder(const QString& programFolder, const QString& volumeRoot, bool readOnly,
+                          qint64 bytesAvailable, qint64 bytesFree)
+{
+    if (programFolder.isEmpty() || volumeRoot.isEmpty())
+        return false;
+    const QString expected = QDir::cleanPath(QDir(volumeRoot).filePath(QStringLiteral("software")));
+    if (QDir::cleanPath(programFolder) != expected)
+        return false;
+    return readOnly || (bytesAvailable == 0 && bytesFree == 0);
+}
+
+bool IsReadOnlyDiscMode()
+{
+    const QString folder = GetProgramFolder();
+    QStorageInfo volume(folder);
+    if (!volume.isValid() || !volume.isReady())
+        return false;
+    return IsReadOnlyDiscFolder(folder, volume.rootPath(), volume.isReadOnly(), volume.bytesAvailable(),
+                                volume.bytesFree());
+}
+
+QString GetDiscStudyPath()
+{
+    return QDir::cleanPath(GetProgramFolder() + QStringLiteral("../study/study.mvs"));
+}
+
+QString GetCommandLineFile(const QStringList& arguments)
+{
+    return arguments.size() >= 2 ? arguments.at(1) : QString();
+}
+
+} // namespace Startup
+} // namespace Mivo

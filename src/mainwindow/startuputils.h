@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+class QApplication;
+class QWidget;
+
+// What the program entry needs besides the main window: theme and language
+// tables, translator installation and the read-only disc test.
+namespace Mivo {
+namespace Startup {
+
+// Style-sheet resource of a theme: 0 dark, 2 beige, 3 moon, 4 grey, 5 pelor,
+// 1 and any other value light. Only the light and dark sheets are embedded.
+QString GetThemeStyleSheetResource(int layout);
+// Reads the theme's style sheet as UTF-8; empty text when it cannot be opened.
+QString ReadThemeStyleSheet(int layout);
+
+// Translation file names (below ":/language/", without ".qm") of a language code.
+QString GetProgramTranslationName(int code);
+// Qt's own translation for the code, or empty text when the program ships none.
+QString GetQtTranslationName(int code);
+
+// When no language has been chosen yet, asks for it with the language dialog
+// (which stores the choice); a stored Russian choice becomes English.
+void ChooseLanguage();
+// Loads and installs the program's and Qt's translators for the stored language.
+void InstallTranslators();
+
+// Makes the C locale (decimal point) the default when the decimal-separator
+// setting is non-zero, otherwise the system's locale; returns the new default.
+QLocale ApplyDefaultLocale(int decimalSeparator);
+
+// The program folder with a trailing '/' (also before the application object exists).
+QString GetProgramFolder();
+
+// True when the program runs from the disc container: the program folder is the
+// folder "software" at the root of its volume and the volume cannot take data
+// (read-only, or no free bytes at all).
+bool IsReadOnlyDiscMode();
+// The rule behind IsReadOnlyDiscMode for given volume facts.
+bool IsReadOnlyDiscFolder(const QString& programFolder, const QString& volumeRoot, bool readOnly,
+                          qint64 bytesAvailable, qint64 bytesFree);
+// The disc container's study: "study/study.mvs" beside the program folder.
+QString GetDiscStudyPath();
+
+// The file to open at start: the first argument after the program, if any.
+QString GetCommandLineFile(const QStringList& arguments);
+
+} // namespace Startup
+} // namespace Mivo

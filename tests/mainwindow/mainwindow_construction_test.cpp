@@ -1,0 +1,288 @@
+// Composition, progress side and teardown of the main window.
+#include "applicationsettings/applicationsettings.h"
+#include "components/progressdialog.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/viewlayoutplaceholder.h"
+#include "modalwatcher.h"
+#include "testenvironment.h"
+#include "utils/threadjob.h"
+
+#include <QApplication>
+#include <QMetaMethod>
+#include <QFile>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        ApplicationSettings::Instance().disableUpdate = true;
+    }
+};
+
+QString Company()
+{
+    return QString::fromStdWString(ApplicationSettings::Instance().GetCompanyName());
+}
+
+QString Product()
+{
+    return QString::fromStdWString(ApplicationSettings::Instance().GetApplicationKey());
+}
+
+// A job that records the thread it ran on and reports its progress.
+class RecordingJob : public Mivo::Utils::ThreadJob
+{
+public:
+    explicit RecordingJob(Mivo::Utils::Progress* sink)
+        : progress(sink)
+    {
+    }
+    void DoThreadJob() override
+    {
+        thread = QThread::currentThread();
+        progress->SetRange(0, 10);
+        for (int i = 1; i <= 10; ++i)
+            progress->SetValue(i);
+    }
+    Mivo::Utils::Progress* progress;
+    std::atomic<QThread*> thread{nullptr};
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, StacksTheSevenLayoutsWithTheOneViewLayoutCurrentAndActive)
+{
+    MainWindow window;
+    QStackedLayout* stack = window.GetCentralStack();
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(stack->count(), MainWindow::LayoutCount);
+
+    const char* const names[] = {"One view", "Four views", "Two views", "Six views",
+                                 "Custom views", "Occlusion view", "Superimposition view"};
+    for (int i = 0; i < MainWindow::LayoutCount; ++i) {
+        auto* layout = qobject_cast<ViewLayoutPlaceholder*>(stack->widget(i));
+        ASSERT_NE(layout, nullptr) << i;
+        EXPECT_EQ(layout->GetLayoutName(), QString::fromLatin1(names[i])) << i;
+        EXPECT_EQ(layout->IsActive(), i == MainWindow::OneViewIndex) << i;
+    }
+    EXPECT_EQ(stack->currentIndex(), MainWindow::OneViewIndex);
+    EXPECT_EQ(window.GetCurrentLayout(), stack->widget(MainWindow::OneViewIndex));
+    EXPECT_EQ(window.centralWidget(), stack->parentWidget());
+    EXPECT_EQ(window.minimumSize(), QSize(800, 700));
+    EXPECT_EQ(window.GetStudy(), nullptr);
+    EXPECT_TRUE(window.hasMouseTracking());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.windowTitle().startsWith(QString::fromStdWString(ApplicationSettings::Instance().GetApplicationName())));
+}
+
+TEST_F(MainWindowTest, ProgressDialogIsSharedAndOutlivesNoWindow)
+{
+    auto* first = new MainWindow();
+    Mivo::Components::ProgressDialog* dialog = first->GetProgressDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(first->GetProgressDialog(), dialog);
+    EXPECT_EQ(dialog->parentWidget(), first);
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(dialog->isVisible());
+    delete first; // takes its child dialog with it
+
+    MainWindow second;
+    Mivo::Components::ProgressDialog* again = second.GetProgressDialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->parentWidget(), &second);
+    again->setRange(0, 4);
+    again->setValue(2);
+    EXPECT_EQ(again->value(), 2);
+}
+
+TEST_F(MainWindowTest, ProgressFromTheGuiThreadAndFromAWorkerReachesTheDialog)
+{
+    MainWindow window;
+    Mivo::Components::ProgressDialog* dialog = window.GetProgressDialog();
+
+    // On the GUI thread a blocking queued signal would wait for ever.
+    window.SetRange(0, 50);
+    window.SetValue(20);
+    EXPECT_EQ(dialog->maximum(), 50);
+    EXPECT_EQ(dialog->value(), 20);
+
+    std::atomic<bool> done{false};
+    QThread* worker = QThread::create([&] {
+        window.SetRange(0, 100);
+        window.SetValue(40);
+        done = true;
+    });
+    worker->start();
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(dialog->maximum(), 100);
+    EXPECT_EQ(dialog->value(), 40);
+    EXPECT_EQ(window.GetValue(), 40);
+    dialog->reset();
+}
+
+TEST_F(MainWindowTest, JobsRunOnAWorkerThreadBehindTheModalDialog)
+{
+    MainWindow window;
+    RecordingJob job(&window);
+    job.SetTitle(L"Working");
+    window.ExecuteJob(&job);
+    EXPECT_NE(job.thread.load(), nullptr);
+    EXPECT_NE(job.thread.load(), QThread::currentThread());
+    EXPECT_EQ(window.GetValue(), 10);
+    EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+    EXPECT_EQ(window.GetProgressDialog()->labelText(), QStringLiteral("Working"));
+}
+
+TEST_F(MainWindowTest, WorkerErrorSlotsResetProgressAndShowTheText)
+{
+    MainWindow window;
+    for (const char* slot : {"ThreadError", "UploadModelError", "AcceptAndUploadStrippedModelError"}) {
+        window.GetProgressDialog()->setRange(0, 10);
+        window.GetProgressDialog()->setValue(3);
+        ModalWatcher watcher(ModalWatcher::AcceptMessageBox());
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, slot, Q_ARG(QString, QStringLiteral("Disk full"))))
+            << slot;
+        EXPECT_TRUE(watcher.Seen()) << slot;
+        EXPECT_EQ(watcher.Title(), QStringLiteral("Error")) << slot;
+        EXPECT_EQ(watcher.Text(), QStringLiteral("Disk full")) << slot;
+        EXPECT_EQ(window.GetProgressDialog()->value(), -1) << slot; // reset
+    }
+}
+
+TEST_F(MainWindowTest, SlotsWithoutWorkYetAcceptTheirCallsAndChangeNothing)
+{
+    MainWindow window;
+    QWidget* layout = window.GetCurrentLayout();
+    for (const char* slot : {"CheckStripping", "LoadAttachementCube", "BrightnessContrastChangedSlot",
+                             "GenerateAIData", "MenuHovered", "ShowAllTabsActionTriggered",
+                             "OneViewActionTriggered", "UpdateComponentsSlot"}) {
+        const QMetaObject& meta = MainWindow::staticMetaObject;
+        int index = -1;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+            if (meta.method(i).name() == slot)
+                index = i;
+        ASSERT_GE(index, 0) << slot;
+        const QMetaMethod method = meta.method(index);
+        // Call with zero-valued arguments of the slot's own types.
+        void* args[4] = {nullptr, nullptr, nullptr, nullptr};
+        quint64 storage[3] = {0, 0, 0};
+        for (int a = 0; a < method.parameterCount() && a < 3; ++a)
+            args[a + 1] = &storage[a];
+        window.qt_metacall(QMetaObject::InvokeMetaMethod, index, args);
+    }
+    EXPECT_EQ(window.GetCurrentLayout(), layout);
+    EXPECT_EQ(window.GetStudy(), nullptr);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingStoresGeometryAndStateAndAResetRequestSkipsTheirRestore)
+{
+    {
+        QSettings store(Company(), Product());
+        store.clear();
+    }
+    {
+        MainWindow window;
+        window.resize(900, 750);
+        window.show();
+        QCoreApplication::processEvents();
+        window.close();
+    }
+    {
+        QSettings store(Company(), Product());
+        EXPECT_FALSE(store.value(QStringLiteral("geometry")).toByteArray().isEmpty());
+        EXPECT_FALSE(store.value(QStringLiteral("state")).toByteArray().isEmpty());
+    }
+
+    ApplicationSettings::Instance().SetResetSoftwareGUI(true);
+    MainWindow reset;
+    EXPECT_FALSE(ApplicationSettings::Instance().resetSoftwareGUI);
+}
+
+TEST_F(MainWindowTest, StartupFileThatCannotBeLoadedReportsAndKeepsNoStudy)
+{
+    MainWindow window;
+    window.OpenStartupFile(std::wstring()); // nothing to do, no message
+    EXPECT_EQ(window.GetStudy(), nullptr);
+
+    ModalWatcher watcher(ModalWatcher::AcceptMessageBox());
+    window.OpenStartupFile((TestEnv::HomeFolder() + QStringLiteral("/missing.qel")).toStdWString());
+    EXPECT_TRUE(watcher.Seen());
+    EXPECT_EQ(watcher.Title(), QStringLiteral("Loading error"));
+    EXPECT_EQ(watcher.Text(), QStringLiteral("Error during loading model file"));
+    EXPECT_EQ(window.GetStudy(), nullptr);
+    EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+}
+
+TEST_F(MainWindowTest, ShownWindowCanBeGrabbed)
+{
+    MainWindow window;
+    window.resize(1024, 768);
+    window.show();
+    QCoreApplication::processEvents();
+    const QPixmap picture = window.grab();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), window.size());
+    window.close();
+}
+
+TEST_F(MainWindowTest, UpdaterStartsOnlyWhenAllowedAndPresentBesideTheProgram)
+{
+    const QString marker = TestEnv::HomeFolder() + QStringLiteral("/updater-ran");
+    const QString updater = QCoreApplication::applicationDirPath() + QStringLiteral("/mvdmupd");
+    qputenv("VELUNDA_TEST_UPDATER_MARKER", QFile::encodeName(marker));
+    QFile::remove(marker);
+    auto waitForMarker = [&] {
+        for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+            QThread::msleep(20);
+        return QFile::exists(marker);
+    };
+
+    // Absent updater: nothing starts and nothing is reported.
+    QFile::remove(updater);
+    ApplicationSettings::Instance().disableUpdate = false;
+    {
+        MainWindow window;
+    }
+
+    {
+        QFile script(updater);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ntouch \"$VELUNDA_TEST_UPDATER_MARKER\"\n");
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    ApplicationSettings::Instance().disableUpdate = true;
+    {
+        MainWindow window;
+    }
+    EXPECT_FALSE(waitForMarker());
+
+    ApplicationSettings::Instance().disableUpdate = false;
+    {
+        MainWindow window;
+    }
+    EXPECT_TRUE(waitForMarker());
+
+    QFile::remove(updater);
+    QFile::remove(marker);
+    ApplicationSettings::Instance().disableUpdate = true;
+}
