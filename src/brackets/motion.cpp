@@ -1,0 +1,16 @@
+#include "brackets/motion.h"
+
+namespace Mivo {
+namespace Brackets {
+
+Motion::Motion(Geometry::Geometry* geometry, int32_t toothIndex, Geometry::GeometryObject* mesh)
+    : geometry(geometry)
+    , toothIndex(toothIndex)
+    , mesh(mesh)
+{
+}
+
+Motion::~Motion() = default;
+
+} // namespace Brackets
+} // namespace Mivo

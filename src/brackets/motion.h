@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+class GeometryObject;
+}
+
+namespace Brackets {
+
+// A motion appliance placed on one tooth.
+class Motion
+{
+public:
+    Motion(Geometry::Geometry* geometry, int32_t toothIndex, Geometry::GeometryObject* mesh = nullptr);
+    virtual ~Motion();
+
+    Geometry::Geometry* GetGeometry() const { return geometry; }
+    void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
+    int32_t GetToothIndex() const { return toothIndex; }
+
+    Motion(const Motion&) = delete;
+    Motion& operator=(const Motion&) = delete;
+
+private:
+    Geometry::Geometry* geometry;
+    int32_t toothIndex;
+    Geometry::GeometryObject* mesh; // not owned here
+};
+
+} // namespace Brackets
+} // namespace Mivo

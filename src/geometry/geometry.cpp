@@ -1,0 +1,856 @@
+#include "geometry/geometry.h"
+
+#include "arches/archcurve.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "brackets/bracket.h"
+#include "brackets/motion.h"
+#include "cephalometry/cephalometry.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobserver.h"
+#include "geometry/sceneaxis.h"
+#include "geometry/selection.h"
+#include "images/internalimage.h"
+#include "implants/implant.h"
+#include "measurements/anterioanalyse.h"
+#include "measurements/boltonanalyse.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/korkhausanalyse.h"
+#include "measurements/lundstromanalyse.h"
+#include "measurements/macro.h"
+#include "measurements/measurement.h"
+#include "measurements/parindexanalyse.h"
+#include "measurements/pontanalyse.h"
+#include "measurements/popovithanalyse.h"
+#include "measurements/symetry.h"
+#include "measurements/symetryanalyse.h"
+#include "measurements/teethheightsanalyse.h"
+#include "measurements/tonnanalyse.h"
+#include "studies/attachedfile.h"
+#include "studies/geometryattachementfile.h"
+#include "studies/regionnote.h"
+#include "studies/study.h"
+#include "zebris/zebris.h"
+
+#include <memory>
+
+// Groups are built with the scene items; until their class is part of the build the
+// scene simply holds none.
+#if __has_include("geometry/geometrygroup.h")
+#include "geometry/geometrygroup.h"
+#define VELUNDA_SCENE_HAS_GROUPS 1
+#endif
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+// Tooth indices 0..31 run over FDI 11-18, 21-28, 31-38, 41-48.
+constexpr int kNoTooth = 99999;
+constexpr int kUpperJawModel = 0x0000;
+constexpr int kUpperJawBase = 0x0700;
+constexpr int kLowerJawModel = 0x10000;
+constexpr int kLowerJawBase = 0x10700;
+constexpr int kComparedTypesBegin = 0x20000;
+
+template <class T>
+void DeleteAll(std::vector<T*>& list)
+{
+    for (T* item : list)
+        delete item;
+    list.clear();
+    list.shrink_to_fit();
+}
+
+template <class K, class T>
+void DeleteAll(std::map<K, T*>& map)
+{
+    for (auto& entry : map)
+        delete entry.second;
+    map.clear();
+}
+} // namespace
+
+Geometry::Geometry(Studies::Study* study)
+    : mode(0)
+    , archMaxilla(nullptr)
+    , archMandible(nullptr)
+    , upperArchRecord(nullptr)
+    , lowerArchRecord(nullptr)
+    , axisRecord(nullptr)
+    , fiorelliArch(this)
+    , zebrisData(nullptr)
+    , upperVisible(1)
+    , lowerVisible(1)
+    , shiftPressed(0)
+    , pickFlags(0)
+    , setupStepsFlag(0)
+    , initialNamedMatrix(0)
+    , finalNamedMatrix(0)
+    , study(study)
+    , articulatorMatricesDirty(0)
+    , progress(nullptr)
+    , pickedItem(nullptr)
+    , pickedKind(0)
+    , pendingOperation(0)
+    , measurementsTabVisible(0)
+    , measurementsTabVisible2(0)
+    , analysisTabVisible(0)
+    , ipaTabVisible(0)
+    , motionTabVisible(0)
+    , setupTabVisible(0)
+    , measurementRecord(nullptr)
+    , macroRecord(nullptr)
+    , xRayShown(0)
+    , notesTabVisible(0)
+    , archesTabVisible(0)
+    , cephalometryTabVisible(0)
+    , placeBracketsUndoable(0)
+    , placeBracketsResolveCollisions(0)
+    , placeBracketsHistory(nullptr)
+    , pickingAllowed(1)
+    , activeCephalometry(nullptr)
+    , selection(nullptr)
+    , setupScene(0)
+    , comparisonScene(0)
+{
+    // Each scene makes its own analyses: they hold the scene and are deleted with it.
+    // unique_ptr guards keep a failed construction from leaking what was built so far.
+    std::vector<std::unique_ptr<Measurements::Analyse>> made;
+    made.emplace_back(new Measurements::BoltonAnalyse(this));
+    made.emplace_back(new Measurements::TonnAnalyse(this));
+    made.emplace_back(new Measurements::AnterioAnalyse(this));
+    made.emplace_back(new Measurements::LundstromAnalyse(this));
+    made.emplace_back(new Measurements::PontAnalyse(this));
+    made.emplace_back(new Measurements::PopovithAnalyse(this));
+    made.emplace_back(new Measurements::KorkhausAnalyse(this));
+    made.emplace_back(new Measurements::TeethHeightsAnalyse(this));
+    made.emplace_back(new Measurements::SymetryAnalyse(this));
+    made.emplace_back(new Measurements::PARIndexAnalyse(this));
+    std::unique_ptr<Measurements::Symetry> symetry(new Measurements::Symetry(this));
+    std::unique_ptr<Measurements::Macro> macro(new Measurements::Macro(this));
+    std::unique_ptr<Arches::ArchMaxilla> maxilla(new Arches::ArchMaxilla(this));
+    std::unique_ptr<Arches::ArchMandible> mandible(new Arches::ArchMandible(this));
+    std::unique_ptr<SceneAxis> axis(new SceneAxis(this));
+    std::unique_ptr<Selection> faceSelection(new Selection(this));
+    std::unique_ptr<Arches::ArchCurve> upperCurve(new Arches::ArchCurve(this, 8, 0));
+    std::unique_ptr<Arches::ArchCurve> lowerCurve(new Arches::ArchCurve(this, 16, 24));
+
+    analyses.reserve(made.size());
+    for (auto& analyse : made)
+        analyses.push_back(analyse.release());
+    parameters.currentAnalysis = analyses.front();
+    measurementRecord = symetry.release();
+    macroRecord = macro.release();
+    archMaxilla = maxilla.release();
+    archMandible = mandible.release();
+    parameters.currentArch = archMandible;
+    axisRecord = axis.release();
+    selection = faceSelection.release();
+    upperArchRecord = upperCurve.release();
+    lowerArchRecord = lowerCurve.release();
+
+    // The four pictures around the model; none of this is recorded.
+    const float distance = parameters.pictureDistance;
+    for (Math::Matrix& matrix : placedPictureMatrices)
+        matrix.SetIdentity();
+    placedPictureMatrices[0].Translate(0.0f, distance, 0.0f);
+    placedPictureMatrices[1].Translate(0.0f, -distance, 0.0f);
+    placedPictureMatrices[2].RotateZ(-90.0f);
+    placedPictureMatrices[3].RotateZ(90.0f);
+    // The moves are applied after the turns (pre-multiplied by the translation).
+    for (int i = 2; i < 4; ++i) {
+        Math::Matrix moved;
+        moved.Translate(i == 2 ? distance : -distance, 0.0f, 0.0f);
+        moved.Multiply(placedPictureMatrices[i]);
+        placedPictureMatrices[i] = moved;
+    }
+}
+
+Geometry::~Geometry()
+{
+    Clear();
+    DeleteAll(analyses);
+    parameters.currentAnalysis = nullptr;
+    delete archMaxilla;
+    archMaxilla = nullptr;
+    delete archMandible;
+    archMandible = nullptr;
+    parameters.currentArch = nullptr;
+    delete axisRecord;
+    axisRecord = nullptr;
+    delete zebrisData;
+    zebrisData = nullptr;
+    contourTeethOrder.clear();
+    occlusionContacts.clear();
+    delete measurementRecord;
+    measurementRecord = nullptr;
+    delete macroRecord;
+    macroRecord = nullptr;
+    DeleteAll(motions);
+    DeleteAll(jobToothContours);
+    DeleteAll(loadedToothContours);
+    ReleaseObjectList(extraObjects);
+    delete selection;
+    selection = nullptr;
+    delete upperArchRecord;
+    upperArchRecord = nullptr;
+    delete lowerArchRecord;
+    lowerArchRecord = nullptr;
+}
+
+void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
+{
+    for (GeometryObject* object : list) {
+        if (object && object->Release())
+            delete object;
+    }
+    list.clear();
+    list.shrink_to_fit();
+}
+
+void Geometry::Clear()
+{
+    DeleteAll(implants);
+    DeleteAll(brackets);
+    DeleteAll(toothContours);
+    std::vector<uint8_t>().swap(modelBuffer1);
+    std::vector<uint8_t>().swap(modelBuffer2);
+    // Objects leave the scene first, so none of them notifies a half-cleared scene.
+    for (GeometryObject* object : objects) {
+        if (object)
+            object->ClearObservers();
+    }
+    ReleaseObjectList(objects);
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    for (GeometryGroup* group : groups) {
+        if (group)
+            group->ClearObservers();
+    }
+    DeleteAll(groups);
+#else
+    groups.clear();
+#endif
+    DeleteAll(toothMeasurements);
+    DeleteAll(measurements);
+    DeleteAll(planes);
+    DeleteAll(internalImages);
+    DeleteAll(regionNotes);
+    // The consultation notes belong to whoever made them.
+    consultationNotes.clear();
+    DeleteAll(attachedFiles);
+    DeleteAll(guideLines);
+    DeleteAll(noteAttachments);
+    activeCephalometry = nullptr;
+}
+
+std::vector<NamedMatrices::NamedMatricesOwner*> Geometry::GetNamedMatricesOwners()
+{
+    std::vector<NamedMatrices::NamedMatricesOwner*> owners;
+    owners.reserve(objects.size());
+    for (GeometryObject* object : objects)
+        owners.push_back(object);
+    return owners;
+}
+
+void Geometry::AddObserver(GeometryObserver* observer)
+{
+    if (observer)
+        observers.push_back(observer);
+}
+
+void Geometry::AppendGeometryObject(GeometryObject* object)
+{
+    if (object)
+        objects.push_back(object);
+}
+
+void Geometry::AppendExtraObject(GeometryObject* object)
+{
+    if (!object)
+        return;
+    object->AddRef();
+    extraObjects.push_back(object);
+}
+
+template <class Call>
+void Geometry::ForEachObserver(Call call)
+{
+    // An observer may register further observers while being called; index, don't iterate.
+    for (size_t i = 0; i < observers.size(); ++i)
+        call(observers[i]);
+}
+
+void Geometry::Changed0()
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([](GeometryObserver* o) { o->OnModelViewsChanged(); });
+}
+
+void Geometry::Changed1()
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([](GeometryObserver* o) { o->OnActionsChanged(); });
+}
+
+void Geometry::Changed2()
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([](GeometryObserver* o) { o->OnViewsChanged(); });
+}
+
+void Geometry::Changed3()
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([](GeometryObserver* o) { o->OnObjectsChanged(); });
+}
+
+void Geometry::Modified()
+{
+    ForEachObserver([](GeometryObserver* o) { o->OnModified(); });
+}
+
+void Geometry::Notify17(int32_t value)
+{
+    ForEachObserver([value](GeometryObserver* o) { o->OnLandmarkPreview(value); });
+}
+
+void Geometry::Notify18(int32_t value)
+{
+    ForEachObserver([value](GeometryObserver* o) { o->OnLiveTable(value); });
+}
+
+void Geometry::Notify16()
+{
+    ForEachObserver([](GeometryObserver* o) { o->OnSidePanelsChanged(); });
+}
+
+void Geometry::SetActiveViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                                   History::HistorySet* set)
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([&](GeometryObserver* o) {
+        Math::Point c = centre;
+        Math::Point a = angles;
+        o->OnSetCamera(&c, &a, zoom, set);
+    });
+}
+
+void Geometry::SetViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
+                             History::HistorySet* set)
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([&](GeometryObserver* o) {
+        Math::Point c = centre;
+        Math::Point a = angles;
+        o->OnSetViewCamera(&c, &a, zoom, view, set);
+    });
+}
+
+void Geometry::SetActiveViewCameraZYX(const Math::Point& centre, const Math::Point& angles, float zoom,
+                                      History::HistorySet* set)
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([&](GeometryObserver* o) {
+        Math::Point c = centre;
+        Math::Point a = angles;
+        o->OnSetCameraZYX(&c, &a, zoom, set);
+    });
+}
+
+void Geometry::SetViewJaws(bool upper, bool lower, int view, History::HistorySet* set)
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([&](GeometryObserver* o) { o->OnSetViewJaws(upper, lower, view, set); });
+}
+
+void Geometry::SetActiveViewJaws(bool upper, bool lower, History::HistorySet* set)
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([&](GeometryObserver* o) { o->OnSetJaws(upper, lower, set); });
+}
+
+void Geometry::GetActiveViewCamera(Math::Point* centre, Math::Point* angles, float* zoom)
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([&](GeometryObserver* o) { o->OnGetCamera(centre, angles, zoom); });
+}
+
+void Geometry::NotifyTwoPointLabel(double x1, double y1, double x2, double y2,
+                                   const std::vector<std::wstring>& lines, int colour, int a, int b)
+{
+    ForEachObserver([&](GeometryObserver* o) { o->OnTwoPointLabel(x1, y1, x2, y2, lines, colour, a, b); });
+}
+
+void Geometry::NotifyLabel(float x, float y, const std::wstring& text, int colour, float pointSize)
+{
+    ForEachObserver([&](GeometryObserver* o) { o->OnLabelAtDevice(x, y, text, colour, pointSize); });
+}
+
+void Geometry::NotifyPixelLabel(int x, int y, const std::wstring& text, int colour, float pointSize)
+{
+    ForEachObserver([&](GeometryObserver* o) { o->OnLabelAtPixel(x, y, text, colour, pointSize); });
+}
+
+int32_t Geometry::GetTextWidth(const std::wstring& text)
+{
+    if (observers.empty())
+        return 0;
+    return observers.front()->OnGetTextWidth(text);
+}
+
+void Geometry::OnImageContentsChanged()
+{
+    if (IsUpdating())
+        return;
+    ForEachObserver([](GeometryObserver* o) { o->OnContentsChanged(); });
+}
+
+void Geometry::DoThreadJob()
+{
+    // The operations that run as the scene's job set pendingOperation before starting it;
+    // nothing is pending in a scene that only holds data.
+}
+
+// ----------------------------------------------------------------------------------
+// Lookups
+
+GeometryObject* Geometry::GetGeometryObjectOfType(int code) const
+{
+    for (GeometryObject* object : objects) {
+        if (object && object->GetType() == code)
+            return object;
+    }
+    return nullptr;
+}
+
+int Geometry::GetToothTypeCode(int index)
+{
+    if (index >= 0 && index <= 7)
+        return (11 + index) << 8;
+    if (index >= 8 && index <= 15)
+        return (13 + index) << 8;
+    if (index >= 16 && index <= 23)
+        return (256 + 15 + index) << 8;
+    if (index >= 24 && index <= 31)
+        return (256 + 17 + index) << 8;
+    return -1;
+}
+
+GeometryObject* Geometry::GetToothObject(int index) const
+{
+    const unsigned position = static_cast<unsigned>(index);
+    if (position > 31)
+        return nullptr;
+    if (GeometryObject* tooth = GetGeometryObjectOfType(GetToothTypeCode(index)))
+        return tooth;
+    const bool upper = position <= 15;
+    GeometryObject* model = GetGeometryObjectOfType(upper ? kUpperJawModel : kLowerJawModel);
+    if (model)
+        return model;
+    return GetGeometryObjectOfType(upper ? kUpperJawBase : kLowerJawBase);
+}
+
+GeometryObject* Geometry::GetToothObjectByNumber(int fdi) const
+{
+    int value = fdi;
+    const int tens = fdi / 10;
+    if (tens == 3 || tens == 4)
+        value += 256;
+    for (GeometryObject* object : objects) {
+        if (object && object->GetType() / 256 == value)
+            return object;
+    }
+    return nullptr;
+}
+
+std::vector<GeometryObject*> Geometry::GetGeometryObjectsOfGroup(int groupId) const
+{
+    std::vector<GeometryObject*> result;
+    for (GeometryObject* object : objects) {
+        if (object && object->GetGroupId() == groupId)
+            result.push_back(object);
+    }
+    return result;
+}
+
+std::vector<Item3D*> Geometry::GetItemsOfGroup(int groupId) const
+{
+    std::vector<Item3D*> result;
+    for (GeometryObject* object : objects) {
+        if (object && object->GetGroupId() == groupId)
+            result.push_back(object);
+    }
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    for (GeometryGroup* group : groups) {
+        if (group && group->GetGroupId() == groupId)
+            result.push_back(group);
+    }
+#endif
+    return result;
+}
+
+int Geometry::GetNewGeometryObjectType() const
+{
+    int candidate = kComparedTypesBegin + 1;
+    for (GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        const int code = object->GetType();
+        if (code != -1 && code >= candidate)
+            candidate = code + 1;
+    }
+    return candidate;
+}
+
+int Geometry::GetFreeGeometryObjectType(int code) const
+{
+    if (static_cast<uint32_t>(code) >= static_cast<uint32_t>(kComparedTypesBegin))
+        return GetNewGeometryObjectType();
+    int candidate = code;
+    // Linear in the objects: collect the codes in use in the candidate's 256-code block.
+    bool used[256] = {};
+    const int block = candidate & ~0xFF;
+    for (GeometryObject* object : objects) {
+        if (object && (object->GetType() & ~0xFF) == block)
+            used[object->GetType() & 0xFF] = true;
+    }
+    while (used[candidate & 0xFF]) {
+        ++candidate;
+        if ((candidate & 0xFF) == 0)
+            return GetNewGeometryObjectType();
+    }
+    return candidate;
+}
+
+int Geometry::GetVisibleItemCount() const
+{
+    int count = 0;
+    for (GeometryObject* object : objects) {
+        if (object && (!object->IsInGroup() || object->IsInTemporaryGroup()) && object->IsVisible())
+            ++count;
+    }
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    for (GeometryGroup* group : groups) {
+        if (group && (!group->IsInGroup() || group->IsInTemporaryGroup()) &&
+            group->GetId() != Item3D::GetTemporaryGroupId() && group->IsVisible())
+            ++count;
+    }
+#endif
+    return count;
+}
+
+int Geometry::GetSelectedObjectPointCount() const
+{
+    GeometryObject* object = GetSelectedGeometryObject();
+    return object ? static_cast<int>(object->GetParameters().specialPoints.size()) : 0;
+}
+
+GeometryGroup* Geometry::FindGeometryGroup(int id) const
+{
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    for (GeometryGroup* group : groups) {
+        if (group && group->GetId() == id)
+            return group;
+    }
+#else
+    (void)id;
+#endif
+    return nullptr;
+}
+
+int Geometry::GetNewGeometryGroupId() const
+{
+    uint32_t result = 0;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    for (GeometryGroup* group : groups) {
+        if (!group)
+            continue;
+        const uint32_t id = static_cast<uint32_t>(group->GetId());
+        if (id >= result)
+            result = id + 1;
+    }
+#endif
+    return static_cast<int>(result);
+}
+
+Item3D* Geometry::GetRootGeometryGroup(Item3D* item) const
+{
+    Item3D* current = item;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    // A cycle of group ids would never end; a walk longer than the group list has one.
+    size_t steps = 0;
+    while (current && current->IsInGroup()) {
+        GeometryGroup* parent = FindGeometryGroup(current->GetGroupId());
+        if (!parent || ++steps > groups.size())
+            return nullptr;
+        current = parent;
+    }
+#else
+    if (current && current->IsInGroup())
+        return nullptr; // no group of this scene carries the id
+#endif
+    return current;
+}
+
+int Geometry::GetRootGroupId(Item3D* item) const
+{
+    if (!item)
+        return -1;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    Item3D* root = GetRootGeometryGroup(item);
+    if (GeometryGroup* group = dynamic_cast<GeometryGroup*>(root))
+        return group->GetId();
+#endif
+    return item->GetGroupId();
+}
+
+void Geometry::GetSelection(bool* isObject, int* value) const
+{
+    if (isObject)
+        *isObject = parameters.selectionIsObject;
+    if (value)
+        *value = parameters.selectionIsObject ? parameters.selectedObjectType : parameters.selectedGroupId;
+}
+
+GeometryObject* Geometry::GetSelectedGeometryObject() const
+{
+    if (!parameters.selectionIsObject)
+        return nullptr;
+    return GetGeometryObjectOfType(parameters.selectedObjectType);
+}
+
+GeometryGroup* Geometry::GetSelectedGeometryGroup() const
+{
+    if (parameters.selectionIsObject)
+        return nullptr;
+    return FindGeometryGroup(parameters.selectedGroupId);
+}
+
+Moveable* Geometry::GetSelectedItem() const
+{
+    if (GeometryObject* object = GetSelectedGeometryObject())
+        return object;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
+    return GetSelectedGeometryGroup();
+#else
+    return nullptr;
+#endif
+}
+
+namespace {
+template <class T>
+T* AtUnsigned(const std::vector<T*>& list, int32_t index)
+{
+    const uint32_t position = static_cast<uint32_t>(index);
+    return position < list.size() ? list[position] : nullptr;
+}
+} // namespace
+
+Measurements::Measurement* Geometry::GetSelectedMeasurement() const
+{
+    return AtUnsigned(measurements, parameters.selectedMeasurement);
+}
+
+Measurements::CustomPlane* Geometry::GetSelectedPlane() const
+{
+    return AtUnsigned(planes, parameters.selectedPlane);
+}
+
+Implants::Implant* Geometry::GetSelectedImplant() const
+{
+    return AtUnsigned(implants, parameters.selectedImplant);
+}
+
+Measurements::CustomPlane* Geometry::GetPlane(unsigned index) const
+{
+    return index < planes.size() ? planes[index] : nullptr;
+}
+
+Measurements::GuideLine* Geometry::GetGuideLine(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
+        return nullptr;
+    return guideLines[static_cast<size_t>(index)];
+}
+
+Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
+{
+    for (Measurements::CustomPlane* plane : planes) {
+        if (plane && plane->active)
+            return plane;
+    }
+    return nullptr;
+}
+
+Measurements::CustomPlane* Geometry::GetCustomPlaneWithFlag2() const
+{
+    for (Measurements::CustomPlane* plane : planes) {
+        if (plane && plane->flag2)
+            return plane;
+    }
+    return nullptr;
+}
+
+Measurements::CustomPlane* Geometry::GetCustomPlaneWithFlag3() const
+{
+    for (Measurements::CustomPlane* plane : planes) {
+        if (plane && plane->flag3)
+            return plane;
+    }
+    return nullptr;
+}
+
+Implants::Implant* Geometry::GetImplantWithFlag1() const
+{
+    for (Implants::Implant* implant : implants) {
+        if (implant && implant->flag1)
+            return implant;
+    }
+    return nullptr;
+}
+
+Implants::Implant* Geometry::GetImplantWithFlag3() const
+{
+    for (Implants::Implant* implant : implants) {
+        if (implant && implant->flag3)
+            return implant;
+    }
+    return nullptr;
+}
+
+Brackets::Bracket* Geometry::GetBracketOfType(int code) const
+{
+    const int index = GetToothNumber(code);
+    if (index == kNoTooth)
+        return nullptr;
+    return GetToothBracket(index);
+}
+
+Brackets::Motion* Geometry::GetMotionByIndex(int index) const
+{
+    auto found = motions.find(index);
+    return found == motions.end() ? nullptr : found->second;
+}
+
+Studies::RegionNote* Geometry::GetRegionNote(unsigned char id) const
+{
+    auto found = regionNotes.find(id);
+    return found == regionNotes.end() ? nullptr : found->second;
+}
+
+Studies::RegionNote* Geometry::GetConsultationNote(unsigned char id) const
+{
+    auto found = consultationNotes.find(id);
+    return found == consultationNotes.end() ? nullptr : found->second;
+}
+
+bool Geometry::GetFreeRegionNoteId(unsigned char* id) const
+{
+    unsigned char found = 0;
+    bool ok = true;
+    if (!regionNotes.empty()) {
+        ok = false;
+        for (int candidate = 0; candidate <= 254; ++candidate) {
+            if (regionNotes.find(static_cast<uint8_t>(candidate)) == regionNotes.end()) {
+                found = static_cast<unsigned char>(candidate);
+                ok = true;
+                break;
+            }
+        }
+    }
+    if (id)
+        *id = found;
+    return ok;
+}
+
+int Geometry::GetToothNumber(int typeCode)
+{
+    const int fdi = (typeCode >> 8) & 0xFF;
+    const int jaw = (typeCode >> 16) & 0xFFFF;
+    if (jaw == 0) {
+        if (fdi >= 11 && fdi <= 18)
+            return fdi - 11;
+        if (fdi >= 21 && fdi <= 28)
+            return fdi - 21 + 8;
+    } else if (jaw == 1) {
+        if (fdi >= 31 && fdi <= 38)
+            return fdi - 31 + 16;
+        if (fdi >= 41 && fdi <= 48)
+            return fdi - 41 + 24;
+    }
+    return kNoTooth;
+}
+
+Brackets::Bracket* Geometry::GetToothBracket(int index) const
+{
+    auto found = brackets.find(index);
+    return found == brackets.end() ? nullptr : found->second;
+}
+
+Contours::ToothContour* Geometry::GetToothContour(int index) const
+{
+    auto found = toothContours.find(index);
+    return found == toothContours.end() ? nullptr : found->second;
+}
+
+Measurements::Measurement* Geometry::GetToothMeasurement(int id) const
+{
+    auto found = toothMeasurements.find(id);
+    return found == toothMeasurements.end() ? nullptr : found->second;
+}
+
+Cephalometry::Cephalometry* Geometry::GetCephalometry()
+{
+    if (!study)
+        return nullptr;
+    const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList();
+    const int32_t index = parameters.xRayIndex;
+    if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[static_cast<size_t>(index)])
+        return nullptr;
+    Cephalometry::Cephalometry* cephalometry = pictures[static_cast<size_t>(index)]->GetCephalometry();
+    if (cephalometry && cephalometry->GetGeometry() != this)
+        cephalometry->SetGeometry(this);
+    return cephalometry;
+}
+
+void Geometry::GetSetupStepPosition(int* position, int* count) const
+{
+    const std::vector<int32_t>& steps = parameters.setupSteps;
+    if (count)
+        *count = static_cast<int>(steps.size());
+    if (position) {
+        *position = 0;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i] == initialNamedMatrix) {
+                *position = static_cast<int>(i) + 1;
+                break;
+            }
+        }
+    }
+}
+
+bool Geometry::GetDisplayFlag(int n) const
+{
+    return n >= 1 && n <= 5 ? parameters.displayFlags[n] : false;
+}
+
+int32_t Geometry::GetPictureValue(int n) const
+{
+    return n >= 1 && n <= 5 ? parameters.pictureDisplayValues[n - 1] : 0;
+}
+
+} // namespace Geometry
+} // namespace Mivo

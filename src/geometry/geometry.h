@@ -1,0 +1,341 @@
+#pragma once
+
+#include "arches/fiorelliarch.h"
+#include "geometry/geometryobjectobserver.h"
+#include "geometry/geometryparameters.h"
+#include "history/historyupdatecounter.h"
+#include "images/externalimageobserver.h"
+#include "images/internalimageobserver.h"
+#include "math/matrix.h"
+#include "namedmatrices/namedmatricesmanager.h"
+#include "utils/threadjob.h"
+
+// Lets the scene items use the scene's queries where they are built together with it.
+#define VELUNDA_HAS_SCENE 1
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Mivo {
+namespace Arches {
+class Arch;
+class ArchCurve;
+class ArchMandible;
+class ArchMaxilla;
+}
+namespace Brackets {
+class Bracket;
+class Motion;
+}
+namespace Cephalometry {
+class Cephalometry;
+}
+namespace Contours {
+class ToothContour;
+}
+namespace History {
+class HistorySet;
+}
+namespace Images {
+class InternalImage;
+}
+namespace Implants {
+class Implant;
+}
+namespace Measurements {
+class Analyse;
+class CustomPlane;
+class GuideLine;
+class Macro;
+class Measurement;
+class Symetry;
+}
+namespace Studies {
+class AttachedFile;
+class GeometryAttachementFile;
+class RegionNote;
+class Study;
+}
+namespace Utils {
+class Progress;
+}
+namespace Zebris {
+class Zebris;
+}
+
+namespace Geometry {
+
+class GeometryGroup;
+class GeometryObject;
+class GeometryObserver;
+class Item3D;
+class Moveable;
+class Selection;
+struct SceneAxis;
+
+// The 3D scene of one model set of a study: it owns the mesh objects, groups, arches,
+// analyses, measurements, pictures, notes and implants built on the models, and passes
+// the changes of its parts on to its observers (the study).
+class Geometry : public GeometryObjectObserver,
+                 public History::HistoryUpdateCounter,
+                 public Utils::ThreadJob,
+                 public Images::InternalImageObserver,
+                 public Images::ExternalImageObserver,
+                 public NamedMatrices::NamedMatricesManager
+{
+public:
+    explicit Geometry(Studies::Study* study);
+    ~Geometry() override;
+
+    // Releases the scene's contents (objects, groups, measurements, notes, pictures ...).
+    void Clear();
+    void AddObserver(GeometryObserver* observer);
+    const std::vector<GeometryObserver*>& GetObservers() const { return observers; }
+
+    // --- Notifications, in the order of the scene's notification interface. ---
+    // Changed0..3 and the view requests stay silent while the update counter is raised.
+    void Changed0() override; // model views repaint
+    void Changed1() override; // menus and actions are rebuilt
+    void Changed2() override; // the current views repaint
+    void Changed3() override; // the objects changed
+    void Modified() override; // the study becomes modified; never held back
+    virtual void Notify17(int32_t value);
+    virtual void Notify18(int32_t value);
+    virtual void Notify16();
+    virtual void SetActiveViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom,
+                                     History::HistorySet* set);
+    virtual void SetViewCamera(const Math::Point& centre, const Math::Point& angles, float zoom, int view,
+                               History::HistorySet* set);
+    virtual void SetActiveViewCameraZYX(const Math::Point& centre, const Math::Point& angles, float zoom,
+                                        History::HistorySet* set);
+    virtual void SetViewJaws(bool upper, bool lower, int view, History::HistorySet* set);
+    virtual void SetActiveViewJaws(bool upper, bool lower, History::HistorySet* set);
+    virtual void GetActiveViewCamera(Math::Point* centre, Math::Point* angles, float* zoom);
+    virtual void NotifyTwoPointLabel(double x1, double y1, double x2, double y2,
+                                     const std::vector<std::wstring>& lines, int colour, int a, int b);
+    virtual void NotifyLabel(float x, float y, const std::wstring& text, int colour, float pointSize);
+    virtual void NotifyPixelLabel(int x, int y, const std::wstring& text, int colour, float pointSize);
+    // Asks the first observer only; 0 without observers.
+    virtual int32_t GetTextWidth(const std::wstring& text);
+
+    // Names under which the rest of the system raises the same notifications.
+    void NotifyModelViewsChanged() { Changed0(); }
+    void NotifyViewsChanged() { Changed2(); }
+
+    // Named matrices of the scene's objects.
+    std::vector<NamedMatrices::NamedMatricesOwner*> GetNamedMatricesOwners() override;
+    void NotifyActionsChanged() override { Changed1(); }
+    void NotifyViewChanged() override { Changed2(); }
+    void NotifyModified() override { Modified(); }
+
+    // Picture callbacks.
+    void OnImageViewChanged() override { Changed0(); }
+    void OnImageActionsChanged() override { Changed1(); }
+    void OnImageChanged() override { Changed2(); }
+    void OnImageContentsChanged() override;
+    void OnImageModified() override { Modified(); }
+    void OnExternalImageChanged() override { Changed1(); }
+    void OnExternalImageContentsChanged() override { OnImageContentsChanged(); }
+
+    // The scene's own background job.
+    void DoThreadJob() override;
+
+    // --- Lookups (read-only). ---
+    GeometryObject* GetGeometryObjectOfType(int code) const;
+    GeometryObject* GetToothObject(int index) const;
+    static int GetToothTypeCode(int index);
+    GeometryObject* GetToothObjectByNumber(int fdi) const;
+    std::vector<GeometryObject*> GetGeometryObjectsOfGroup(int groupId) const;
+    std::vector<Item3D*> GetItemsOfGroup(int groupId) const;
+    int GetNewGeometryObjectType() const;
+    int GetFreeGeometryObjectType(int code) const;
+    int GetVisibleItemCount() const;
+    int GetSelectedObjectPointCount() const;
+
+    GeometryGroup* FindGeometryGroup(int id) const;
+    int GetNewGeometryGroupId() const;
+    Item3D* GetRootGeometryGroup(Item3D* item) const;
+    int GetRootGroupId(Item3D* item) const;
+
+    void GetSelection(bool* isObject, int* value) const;
+    GeometryObject* GetSelectedGeometryObject() const;
+    GeometryGroup* GetSelectedGeometryGroup() const;
+    Moveable* GetSelectedItem() const;
+    Measurements::Measurement* GetSelectedMeasurement() const;
+    Measurements::CustomPlane* GetSelectedPlane() const;
+    Implants::Implant* GetSelectedImplant() const;
+
+    Measurements::CustomPlane* GetPlane(unsigned index) const;
+    Measurements::GuideLine* GetGuideLine(int index) const;
+    Measurements::CustomPlane* GetActiveCustomPlane() const;
+    Measurements::CustomPlane* GetCustomPlaneWithFlag2() const;
+    Measurements::CustomPlane* GetCustomPlaneWithFlag3() const;
+    Implants::Implant* GetImplantWithFlag1() const;
+    Implants::Implant* GetImplantWithFlag3() const;
+
+    Brackets::Bracket* GetBracketOfType(int code) const;
+    Brackets::Motion* GetMotionByIndex(int index) const;
+    Brackets::Motion* GetMotion(int index) const { return GetMotionByIndex(index); }
+    Studies::RegionNote* GetRegionNote(unsigned char id) const;
+    std::map<uint8_t, Studies::RegionNote*>& GetRegionNotes() { return regionNotes; }
+    Studies::RegionNote* GetConsultationNote(unsigned char id) const;
+    std::map<uint8_t, Studies::RegionNote*>& GetConsultationNotes() { return consultationNotes; }
+    bool GetFreeRegionNoteId(unsigned char* id) const;
+
+    // Tooth numbering and the per-tooth maps.
+    static int GetToothNumber(int typeCode);
+    static bool IsUpperToothIndex(unsigned index) { return index <= 15; }
+    static bool IsLowerToothIndex(unsigned index) { return index >= 16 && index <= 31; }
+    Brackets::Bracket* GetToothBracket(int index) const;
+    Brackets::Bracket* GetToothBracketByIndex(int index) const { return GetToothBracket(index); }
+    Contours::ToothContour* GetToothContour(int index) const;
+    Contours::ToothContour* GetToothContourByIndex(int index) const { return GetToothContour(index); }
+    Measurements::Measurement* GetToothMeasurement(int id) const;
+
+    Cephalometry::Cephalometry* GetCephalometry();
+    void GetSetupStepPosition(int* position, int* count) const;
+
+    // Plain accessors.
+    std::wstring GetName() const { return parameters.name; }
+    std::wstring GetNotes() const { return notes; }
+    Utils::Progress* GetProgress() const { return progress; }
+    void SetProgress(Utils::Progress* value) { progress = value; }
+    int32_t GetZebrisFrameIndex() const { return parameters.zebrisFrameIndex; }
+    int32_t GetZebrisRecordIndex() const { return parameters.zebrisRecordIndex; }
+    float GetRotationAroundCondyles() const { return parameters.rotationAroundCondyles; }
+    float GetRotationAroundLeftCondyle() const { return parameters.rotationAroundLeftCondyle; }
+    float GetRotationAroundRightCondyle() const { return parameters.rotationAroundRightCondyle; }
+    float GetProtrusion() const { return parameters.protrusion; }
+    float GetLeftCondyleEminenceAngle() const { return parameters.leftCondyleEminenceAngle; }
+    float GetRightCondyleEminenceAngle() const { return parameters.rightCondyleEminenceAngle; }
+    int32_t GetSegmentationStage() const { return parameters.segmentationStage; }
+    int32_t GetSegmentationStep() const { return parameters.segmentationStep; }
+    bool GetSegmentationStepFlag() const { return parameters.segmentationStepFlag; }
+    int32_t GetConeSize() const { return parameters.coneSize; }
+    // Flags 1 to 5 of the display flags (the ones after the first); false otherwise.
+    bool GetDisplayFlag(int n) const;
+    uint8_t GetInterproximalContactsFlag() const { return parameters.interproximalContacts.flag; }
+    // Picture display values 1 to 5; 0 otherwise.
+    int32_t GetPictureValue(int n) const;
+    int32_t GetStateValue() const { return parameters.stateValue; }
+    int32_t GetPickFlags() const { return pickFlags; }
+    uint8_t GetSetupStepsFlag() const { return setupStepsFlag; }
+    Cephalometry::Cephalometry* GetActiveCephalometry() const { return activeCephalometry; }
+    Selection* GetFaceSelection() const { return selection; }
+    bool IsToolMode32() const { return parameters.toolMode == 32; }
+    bool IsToolMode33() const { return parameters.toolMode == 33; }
+    bool IsToolMode34() const { return parameters.toolMode == 34; }
+
+    Studies::Study* GetStudy() const { return study; }
+    GeometryParameters& GetParameters() { return parameters; }
+    const GeometryParameters& GetParameters() const { return parameters; }
+    const std::vector<Measurements::Analyse*>& GetAnalyses() const { return analyses; }
+    Arches::ArchMaxilla* GetArchMaxilla() const { return archMaxilla; }
+    Arches::ArchMandible* GetArchMandible() const { return archMandible; }
+    Arches::FiorelliArch& GetFiorelliArch() { return fiorelliArch; }
+    Arches::ArchCurve* GetUpperArchRecord() const { return upperArchRecord; }
+    Arches::ArchCurve* GetLowerArchRecord() const { return lowerArchRecord; }
+    Measurements::Symetry* GetMeasurementRecord() const { return measurementRecord; }
+    Measurements::Macro* GetMacroRecord() const { return macroRecord; }
+    const Math::Matrix& GetPlacedPictureMatrix(int index) const { return placedPictureMatrices[index & 3]; }
+    const std::vector<GeometryObject*>& GetGeometryObjects() const { return objects; }
+    const std::vector<GeometryGroup*>& GetGeometryGroups() const { return groups; }
+    const Math::Matrix& GetSceneMatrix() const { return parameters.sceneMatrix; }
+    bool IsComparedStudiesMode() const { return comparisonScene != 0; }
+    bool IsUpperVisible() const { return upperVisible != 0; }
+    bool IsLowerVisible() const { return lowerVisible != 0; }
+    int32_t GetInitialNamedMatrix() const { return initialNamedMatrix; }
+    int32_t GetFinalNamedMatrix() const { return finalNamedMatrix; }
+
+    // Adds an object to the scene's list; the list takes over the caller's reference.
+    void AppendGeometryObject(GeometryObject* object);
+    // Adds a reference-holding entry to the extra list (one more reference is taken).
+    void AppendExtraObject(GeometryObject* object);
+
+    Geometry(const Geometry&) = delete;
+    Geometry& operator=(const Geometry&) = delete;
+
+    // --- Members. ---
+    int32_t mode;
+    std::vector<Measurements::Analyse*> analyses; // owned, the ten analyses
+    Arches::ArchMaxilla* archMaxilla;
+    Arches::ArchMandible* archMandible;
+    Arches::ArchCurve* upperArchRecord;
+    Arches::ArchCurve* lowerArchRecord;
+    SceneAxis* axisRecord;
+    Arches::FiorelliArch fiorelliArch;
+    Zebris::Zebris* zebrisData;
+    std::vector<int32_t> contourTeethOrder;
+    std::vector<Images::InternalImage*> internalImages; // owned
+    std::vector<GeometryGroup*> groups;                 // owned
+    std::vector<GeometryObject*> objects;               // one reference each
+    std::vector<Measurements::Measurement*> measurements; // owned
+    std::vector<Measurements::CustomPlane*> planes;       // owned
+    std::vector<Measurements::GuideLine*> guideLines;     // owned
+    std::map<int32_t, Measurements::Measurement*> toothMeasurements; // owned
+    std::map<uint8_t, Studies::RegionNote*> regionNotes;             // owned
+    std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // not owned
+    std::vector<Studies::AttachedFile*> attachedFiles;               // owned
+    std::vector<GeometryObserver*> observers;                        // not owned
+    uint8_t upperVisible;
+    uint8_t lowerVisible;
+    uint8_t shiftPressed;
+    int32_t pickFlags;
+    std::set<int32_t> occlusionContacts;
+    uint8_t setupStepsFlag;
+    GeometryParameters parameters;
+    int32_t initialNamedMatrix; // 1000 none
+    int32_t finalNamedMatrix;
+    Studies::Study* study;
+    uint8_t articulatorMatricesDirty;
+    Utils::Progress* progress;
+    void* pickedItem;
+    int32_t pickedKind;
+    int32_t pendingOperation; // 3 occlusion, 4 collisions, 5 brackets along the arch
+    uint8_t measurementsTabVisible;
+    uint8_t measurementsTabVisible2;
+    uint8_t analysisTabVisible;
+    uint8_t ipaTabVisible;
+    uint8_t motionTabVisible;
+    uint8_t setupTabVisible;
+    Measurements::Symetry* measurementRecord;
+    Measurements::Macro* macroRecord;
+    std::map<int32_t, Contours::ToothContour*> toothContours; // owned
+    std::map<int32_t, Brackets::Bracket*> brackets;           // owned
+    std::vector<uint8_t> modelBuffer1;
+    std::vector<uint8_t> modelBuffer2;
+    std::map<int32_t, Brackets::Motion*> motions; // owned
+    // Placements of the four pictures around the model.
+    Math::Matrix placedPictureMatrices[4];
+    uint8_t xRayShown;
+    uint8_t notesTabVisible;
+    uint8_t archesTabVisible;
+    uint8_t cephalometryTabVisible;
+    std::vector<Implants::Implant*> implants; // owned
+    uint8_t placeBracketsUndoable;
+    uint8_t placeBracketsResolveCollisions;
+    History::HistorySet* placeBracketsHistory;
+    uint8_t pickingAllowed;
+    std::vector<GeometryObject*> extraObjects; // one reference each
+    std::map<int32_t, Contours::ToothContour*> jobToothContours;    // owned
+    std::map<int32_t, Contours::ToothContour*> loadedToothContours; // owned
+    Cephalometry::Cephalometry* activeCephalometry;                 // not owned
+    // Password digests of the three study locks and the shared unlock digest.
+    std::string lockTexts[10];
+    std::vector<Studies::GeometryAttachementFile*> noteAttachments; // owned
+    std::wstring notes;
+    Selection* selection;
+    uint8_t setupScene;      // this model set is a set-up model set
+    uint8_t comparisonScene; // the scene shows the models of compared studies
+
+private:
+    template <class Call>
+    void ForEachObserver(Call call);
+    static void ReleaseObjectList(std::vector<GeometryObject*>& list);
+};
+
+} // namespace Geometry
+} // namespace Mivo

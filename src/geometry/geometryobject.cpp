@@ -1,0 +1,315 @@
+#include "geometry/geometryobject.h"
+
+#include <new>
+
+#include "geometry/geometryobjectobserver.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/meshtopology.h"
+#include "utils/progress.h"
+
+#if __has_include("geometry/geometry.h")
+#include "geometry/geometry.h"
+#define VELUNDA_HAS_SCENE 1
+#endif
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+NamedMatrices::NamedMatricesManager* ManagerOf(Geometry* owner)
+{
+#ifdef VELUNDA_HAS_SCENE
+    return owner;
+#else
+    (void)owner;
+    return nullptr;
+#endif
+}
+
+// Axis scaled to length 20 (a zero axis stays zero).
+Math::Vector AxisOfLength20(Math::Vector v)
+{
+    v.Normalize();
+    return v * 20.0f;
+}
+
+} // namespace
+
+GeometryObject::GeometryObject(Geometry* owner_, bool curveObject_)
+    : Moveable(owner_), NamedMatricesOwner(ManagerOf(owner_)), sourceType(-1), typeCode(-1), referenceCount(1),
+      buffersOutOfDate(true), colorsOutOfDate(false), topologyValid(false), meshTopology(nullptr),
+      boundBoxGridValid(false), collapseDistance(0.0f), alternativeObject(nullptr),
+      alternativeBackReference(nullptr), progress(nullptr), pendingOperation(-1), exportResult(false),
+      splitStartFace(0), splitObjects(nullptr), splitGroups(nullptr), splitResult(false),
+      curveObject(curveObject_), occlusionStatistics{}, attachmentVectorsLoaded(false)
+{
+    axialAxis = Math::Vector(0.0f, 0.0f, -20.0f);
+    sagittalAxis = Math::Vector(20.0f, 0.0f, 0.0f);
+    coronalAxis = Math::Vector(0.0f, 20.0f, 0.0f);
+}
+
+GeometryObject::~GeometryObject()
+{
+    parameters.attachmentTooth = nullptr;
+    parameters.attachments.clear();
+    segmentList.clear();
+    defectiveEdges.clear();
+    spareVector.clear();
+    delete alternativeObject;
+    alternativeObject = nullptr;
+    ReleaseVertices();
+    ReleaseFaces();
+    concavityValues.reset();
+    delete meshTopology;
+    meshTopology = nullptr;
+    secondSpareVector.clear();
+    collisions.clear();
+    boundBox.DestroyBoundBox();
+    observers.clear();
+    offsetWeights.reset();
+    DestroyGeometryObjectParameters(parameters);
+}
+
+void GeometryObject::AddRef()
+{
+    ++referenceCount;
+}
+
+bool GeometryObject::Release()
+{
+    --referenceCount;
+    return referenceCount == 0;
+}
+
+void GeometryObject::AddObserver(GeometryObjectObserver* o)
+{
+    if (o)
+        observers.push_back(o);
+}
+
+void GeometryObject::ClearObservers()
+{
+    observers.clear();
+}
+
+void GeometryObject::NotifyChange4()
+{
+    if (IsUpdating())
+        return;
+    for (GeometryObjectObserver* o : observers)
+        o->Changed0();
+}
+
+void GeometryObject::NotifyChange1()
+{
+    if (IsUpdating())
+        return;
+    for (GeometryObjectObserver* o : observers)
+        o->Changed3();
+}
+
+void GeometryObject::NotifyChange5()
+{
+    if (IsUpdating())
+        return;
+    for (GeometryObjectObserver* o : observers)
+        o->Changed2();
+}
+
+void GeometryObject::NotifyChange0()
+{
+    if (IsUpdating())
+        return;
+    for (GeometryObjectObserver* o : observers)
+        o->Changed1();
+}
+
+void GeometryObject::NotifyModified()
+{
+    for (GeometryObjectObserver* o : observers)
+        o->Modified();
+}
+
+void GeometryObject::CreateHistoryCommand(History::HistorySet* set)
+{
+    auto* command = new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 0, owner, this, &parameters);
+    if (set)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+bool GeometryObject::IsTooth() const
+{
+    return IsToothOrAttachment(typeCode);
+}
+
+void GeometryObject::CalculateAxes()
+{
+    if (vertexCount == 0)
+        return;
+    MoveableParameters& p = parameters;
+    const int pivot = p.pivotIndex == 1 ? 1 : 0;
+    if (parameters.attachment) {
+        p.centerPoints[pivot] = GetCenter().Transform(GetCurrentMatrix());
+        if (GeometryObject* tooth = parameters.attachmentTooth) {
+            axialAxis = tooth->axialAxis;
+            sagittalAxis = tooth->sagittalAxis;
+            coronalAxis = tooth->coronalAxis;
+        }
+    } else {
+        const Math::Point c = p.centerPoints[pivot];
+        axialAxis = Math::Vector(c - (c + Math::Point(0.0f, 0.0f, 20.0f)));
+        sagittalAxis = Math::Vector(c - (c + Math::Point(20.0f, 0.0f, 0.0f)));
+        coronalAxis = Math::Vector(c - (c + Math::Point(0.0f, 20.0f, 0.0f)));
+    }
+    axialAxis = AxisOfLength20(axialAxis);
+    sagittalAxis = AxisOfLength20(sagittalAxis);
+    coronalAxis = AxisOfLength20(coronalAxis);
+}
+
+bool GeometryObject::IsJawShown() const
+{
+    if (!owner)
+        return true;
+#ifdef VELUNDA_HAS_SCENE
+    if (owner->IsComparedStudiesMode()) {
+        if (IsComparedMaxilla(typeCode))
+            return owner->IsUpperVisible();
+        if (IsComparedMandible(typeCode))
+            return owner->IsLowerVisible();
+        return true;
+    }
+    // Guides stand on their own, whatever jaw range their codes fall in.
+    if (GetGuideKind() != 0)
+        return true;
+    if (IsUpperJawObject(typeCode))
+        return owner->IsUpperVisible();
+    if (IsLowerJawObject(typeCode))
+        return owner->IsLowerVisible();
+#endif
+    return true;
+}
+
+bool GeometryObject::IsVisible() const
+{
+    return parameters.visible && IsJawShown();
+}
+
+Math::Point GeometryObject::GetCenter() const
+{
+    return (boundBox.min + boundBox.max) * 0.5f;
+}
+
+bool GeometryObject::IsLowerJawItem() const
+{
+    return IsLowerJawObject(typeCode) && !parameters.attachment;
+}
+
+Math::Point GeometryObject::GetPivotPoint() const
+{
+    return GetCenter();
+}
+
+int GeometryObject::GetGuideKind() const
+{
+    return GeometryObjectTypes::GetGuideKind(typeCode);
+}
+
+Math::Matrix GeometryObject::GetExportMatrix() const
+{
+    Math::Matrix m;
+#ifdef VELUNDA_HAS_SCENE
+    if (owner)
+        m = owner->GetSceneMatrix();
+#endif
+    m.Multiply(GetCurrentMatrix());
+    return m;
+}
+
+void GeometryObject::ExchangeCurrentMatrix(Math::Matrix& old, const Math::Matrix& m, History::HistorySet*)
+{
+    const Math::Matrix next = m;
+    old = parameters.transform;
+    parameters.transform = next;
+    CalculateAxes();
+}
+
+void GeometryObject::GetCurrentMatrix(Math::Matrix& out) const
+{
+    out = parameters.transform;
+}
+
+void GeometryObject::SetProgress(const std::wstring& title, Utils::Progress* progress_)
+{
+    SetTitle(title);
+    progress = progress_;
+}
+
+bool GeometryObject::Export(const std::wstring& path)
+{
+    SetExportFileName(path);
+    pendingOperation = ExportOperation;
+    exportResult = false;
+    if (progress)
+        progress->ExecuteJob(this);
+    else
+        DoThreadJob();
+    return exportResult;
+}
+
+void GeometryObject::DoThreadJob()
+{
+    switch (pendingOperation) {
+    case ExportOperation:
+        exportResult = ExportToSTL(progress);
+        break;
+    case SplitOperation:
+        // The split into shells is run by the mesh rebuilding operations.
+        splitResult = false;
+        break;
+    default:
+        break;
+    }
+}
+
+Math::BoundBox GeometryObject::GetBoundBox() const
+{
+    return Math::BoundBox(boundBox.min, boundBox.max, boundBox.level);
+}
+
+bool GeometryObject::IsFreeMovementAllowed() const
+{
+    return parameters.attachmentKind == 0 || parameters.appliance.IsFreeMovementAllowed();
+}
+
+void GeometryObject::GetOcclusionStatistics(int32_t first[9], int32_t second[9]) const
+{
+    for (int i = 0; i < 9; ++i) {
+        first[i] = occlusionStatistics[0][i];
+        second[i] = occlusionStatistics[1][i];
+    }
+}
+
+void GeometryObject::SetAlternativeObject(GeometryObject* object, GeometryObject* backReference)
+{
+    alternativeObject = object;
+    alternativeBackReference = backReference;
+}
+
+void GeometryObject::UpdateBoundBox()
+{
+    if (vertexCount == 0) {
+        boundBox.ResetBoundBox(Math::Point(0.0f, 0.0f, 0.0f));
+        return;
+    }
+    boundBox.ResetBoundBox(vertices[0].position);
+    for (uint32_t i = 1; i < vertexCount; ++i)
+        boundBox.ExtendBoundBox(vertices[i].position);
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geometry/geometryobjectparameters.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/moveable.h"
+#include "geometry/renderable.h"
+#include "geometry/segmentrecord.h"
+#include "history/historyupdatecounter.h"
+#include "math/boundbox.h"
+#include "namedmatrices/namedmatricesowner.h"
+#include "utils/threadjob.h"
+
+namespace Mivo {
+namespace Math {
+class MeshTopology;
+}
+namespace Utils {
+class Progress;
+}
+namespace Geometry {
+
+class GeometryGroup;
+class GeometryObjectObserver;
+
+// Weights of the offset controls that move one vertex: (weight, control key).
+using OffsetWeightList = std::vector<std::pair<float, int32_t>>;
+
+// One triangle mesh of a study's scene. What it is stands in its type code. Holders
+// share it through a reference count: AddRef, and Release, which answers whether the
+// caller must delete it.
+class GeometryObject : public History::HistoryUpdateCounter,
+                       public Utils::ThreadJob,
+                       public Moveable,
+                       public Renderable,
+                       public GeometryObjectTypes,
+                       public NamedMatrices::NamedMatricesOwner
+{
+public:
+    // Operations the object's own job can run.
+    enum PendingOperation
+    {
+        ExportOperation = 0,
+        SplitOperation = 1
+    };
+
+    GeometryObject(Geometry* owner, bool curveObject);
+    ~GeometryObject() override;
+
+    void AddRef();
+    // True when the last reference was dropped; the caller then deletes the object.
+    bool Release();
+    int32_t GetReferenceCount() const { return referenceCount; }
+
+    // Appends o (also when already listed); null is ignored.
+    void AddObserver(GeometryObjectObserver* o);
+    void ClearObservers();
+    const std::vector<GeometryObjectObserver*>& GetObservers() const { return observers; }
+
+    // Item3D
+    void NotifyChange4() override;
+    void NotifyChange1() override;
+    void NotifyChange5() override;
+    void NotifyChange0() override;
+    void NotifyModified() override;
+    void CreateHistoryCommand(History::HistorySet* set) override;
+    bool IsTooth() const override;
+
+    // Moveable
+    void CalculateAxes() override;
+    GeometryObjectParameters& GetParameters() override { return parameters; }
+    const GeometryObjectParameters& GetParameters() const override { return parameters; }
+    bool IsVisible() const override;
+    Math::Point GetCenter() const override;
+    bool IsLowerJawItem() const override;
+    Math::Point GetPivotPoint() const override;
+    using Moveable::GetCurrentMatrix;
+
+    // Renderable
+    int GetGuideKind() const override;
+    int GetType() const override { return typeCode; }
+    Math::Matrix GetExportMatrix() const override;
+
+    // NamedMatricesOwner: the live transform is A of the parameter record.
+    void ExchangeCurrentMatrix(Math::Matrix& old, const Math::Matrix& m, History::HistorySet* set) override;
+    void GetCurrentMatrix(Math::Matrix& out) const override;
+
+    // The object's own job.
+    void SetProgress(const std::wstring& title, Utils::Progress* progress);
+    // Writes the mesh as binary STL to path; through the Progress when one is set.
+    bool Export(const std::wstring& path);
+    void DoThreadJob() override;
+
+    // The jaw switches of the scene alone (without the object's own visible flag).
+    bool IsJawShown() const;
+    bool IsOfThisStudy() const { return GeometryObjectTypes::IsOfThisStudy(typeCode); }
+    using GeometryObjectTypes::IsOfThisStudy;
+
+    std::vector<GeometryObject*>& GetAttachments() { return parameters.attachments; }
+    GeometryObject* GetAttachmentTooth() const { return parameters.attachmentTooth; }
+    Math::BoundBox GetBoundBox() const;
+    Math::MeshTopology* GetMeshTopology() const { return meshTopology; }
+    bool GetVisibleFlag() const { return parameters.visible; }
+    bool IsAttachment() const { return parameters.attachment; }
+    bool IsPhantom() const { return parameters.phantom; }
+    bool IsCutWithAttachments() const { return parameters.cutWithAttachments; }
+    bool IsFreeMovementAllowed() const;
+    bool IsCurveObject() const { return curveObject; }
+    void GetOcclusionStatistics(int32_t first[9], int32_t second[9]) const;
+    int32_t GetSourceType() const { return sourceType; }
+    void SetSourceType(int32_t value) { sourceType = value; }
+    // Plain store of the code; the undoable setter belongs to the object's edits.
+    void SetTypeCode(int32_t value) { typeCode = value; }
+    Geometry* GetOwner() const { return owner; }
+    GeometryObject* GetAlternativeObject() const { return alternativeObject; }
+    GeometryObject* GetAlternativeBackReference() const { return alternativeBackReference; }
+    void SetAlternativeObject(GeometryObject* object, GeometryObject* backReference);
+    bool AreBuffersOutOfDate() const { return buffersOutOfDate; }
+    bool AreColorsOutOfDate() const { return colorsOutOfDate; }
+    bool GetExportResult() const { return exportResult; }
+
+    // Recomputes the bound box of the vertex positions (own frame).
+    void UpdateBoundBox();
+
+protected:
+    int32_t sourceType;
+    int32_t typeCode;
+    int32_t referenceCount;
+    GeometryObjectParameters parameters;
+
+public:
+    bool buffersOutOfDate;
+    bool colorsOutOfDate;
+    std::unique_ptr<std::vector<OffsetWeightList>> offsetWeights;
+
+protected:
+    std::vector<GeometryObjectObserver*> observers;
+
+public:
+    std::list<SegmentRecord> segmentList;
+    std::list<SegmentRecord> defectiveEdges;
+    bool topologyValid;
+
+protected:
+    Math::MeshTopology* meshTopology;
+
+public:
+    bool boundBoxGridValid;
+    float collapseDistance;
+
+protected:
+    GeometryObject* alternativeObject;
+    GeometryObject* alternativeBackReference;
+    std::vector<int32_t> spareVector;
+    Utils::Progress* progress;
+    int32_t pendingOperation;
+    bool exportResult;
+
+public:
+    uint32_t splitStartFace;
+    std::vector<GeometryObject*>* splitObjects;
+    std::list<GeometryGroup*>* splitGroups;
+    bool splitResult;
+
+protected:
+    bool curveObject;
+
+public:
+    int32_t occlusionStatistics[2][9];
+    // Kept from the first concavity calculation until the object is destroyed.
+    std::unique_ptr<double[]> concavityValues;
+
+protected:
+    Math::BoundBox boundBox;
+
+public:
+    bool attachmentVectorsLoaded;
+    // Collision results by the other object's type code.
+    std::map<int32_t, std::pair<float, float>> collisions;
+
+protected:
+    std::vector<int32_t> secondSpareVector;
+};
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "math/point.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Mivo {
+namespace Arches {
+class Arch;
+}
+namespace Measurements {
+class Analyse;
+}
+
+namespace Geometry {
+
+// The undoable state of a scene that is not held by one of its objects. A plain value:
+// copies are deep, and the scene's undo command keeps one whole copy and exchanges it.
+class GeometryParameters
+{
+public:
+    GeometryParameters();
+
+    // Tooth-measurement ids of the upper jaw: 0-15, 32-37, 44, 45, 48, 49, 53-64.
+    static bool IsUpperToothMeasurement(int id);
+    // Tooth-measurement ids of the lower jaw: 16-31, 38-43, 46, 47, 50-52, 65-75.
+    static bool IsLowerToothMeasurement(int id);
+
+    // Closest contact points between neighbouring teeth, cached by the set-up code.
+    struct ContactRecord
+    {
+        Math::Point point;
+        float distance = 0.0f;
+    };
+    struct InterproximalContacts
+    {
+        uint8_t flag = 0; // shown by the set-up steps panel
+        std::vector<ContactRecord> contacts;
+        std::map<int32_t, int32_t> contactsByType;
+        std::map<int32_t, float> distancesByType;
+        float values[6] = {0, 0, 0, 0, 0, 0};
+    };
+
+    float planeValue1;
+    float planeValue2;
+    std::vector<Math::Point> planePoints; // while it holds 3 or more points nothing moves
+    std::vector<Math::Point> pickedPoints; // tool mode 26 (drill-guide outline)
+    int32_t drillGuideValues[3];
+    InterproximalContacts interproximalContacts;
+    std::vector<Math::Point> viewLinePoints; // tool mode 1
+    Math::Point viewLinePoint;
+    int32_t viewLineValue;
+    Math::Matrix sceneMatrix;
+    std::vector<Math::GeometryObjectPoint> registrationPoints;
+    std::vector<Math::Point> registrationCounterparts;
+    std::vector<Math::Point> toolPoints;
+    Math::Point rightCondylePoint;
+    Math::Point leftCondylePoint;
+    Math::Point incisalPoint;
+    float rotationAroundCondyles;
+    float rotationAroundLeftCondyle;
+    float rotationAroundRightCondyle;
+    float leftCondyleEminenceAngle;
+    float rightCondyleEminenceAngle;
+    float protrusion;
+    int32_t virtualArticulatorMode; // 1 left condyle, 2 right condyle
+    int32_t zebrisFrameIndex;
+    int32_t zebrisRecordIndex;
+    int32_t xRayIndex;          // -1 none
+    int32_t secondPictureIndex; // -1 none
+    // Placement of the two placed pictures.
+    int32_t pictureValues1[4];
+    float pictureScale1;
+    int32_t pictureCount;
+    bool tiltFlag;
+    int32_t pictureValues2[3];
+    int32_t pictureIndex;
+    int32_t pictureValues3[4];
+    float pictureScale2;
+    int32_t pictureIndices[4];
+    float pictureDistance;
+    bool moveEnabled;
+    bool rotateEnabled;
+    int32_t selectedObjectType; // -1 nothing
+    int32_t selectedGroupId;
+    int32_t secondTypeCode;
+    bool selectionIsObject; // true: the object selectedObjectType, false: group selectedGroupId
+    int32_t selectedMeasurement;
+    int32_t selectedPlane;
+    float displayValues1[3];
+    bool displayFlags[6];
+    int32_t stateValue;
+    bool colourMapOn;
+    int32_t colourMapMode; // 1 occlusion, 2 collisions
+    int32_t colourMapValue;
+    int32_t toolMode;
+    bool registrationFlag;
+    int32_t toolValues[3];
+    int32_t toolValue;
+    Measurements::Analyse* currentAnalysis; // not owned
+    Arches::Arch* currentArch;              // not owned
+    int32_t segmentationStage;
+    int32_t activeTooth;        // 99999 none
+    int32_t pickedTooth;        // 99999 none
+    int32_t activeBracketTooth; // 99999 none
+    int32_t selectedImplant;
+    int32_t implantValue;
+    bool implantDisplayFlags[9]; // the seventh shows the safety zones
+    int32_t implantValues[2];
+    bool wirePlacementFlag;
+    bool secondWireFlag;
+    int32_t segmentationStep;
+    std::vector<int32_t> setupSteps;
+    float displayValues2[2];
+    int32_t pictureDisplayValues[5];
+    bool pictureFlag;
+    bool segmentationStepFlag;
+    int32_t coneSize;
+    bool viewFlags[5]; // the second shows the brackets, the fourth the volume
+    std::vector<Math::Point> planeLists[2];
+    Math::Point extraPoint;
+    std::wstring name;
+    bool simulateSoftTissueMovement;
+    bool movementLock[2];
+    std::map<int32_t, Math::Matrix> setupMaps1;
+    std::map<int32_t, int32_t> setupMaps2;
+    std::vector<std::pair<int32_t, int32_t>> setupPairs;
+};
+
+} // namespace Geometry
+} // namespace Mivo

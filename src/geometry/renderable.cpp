@@ -1,0 +1,358 @@
+#include "geometry/renderable.h"
+
+#include <GL/gl.h>
+#include <QFile>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "math/geometryobjectpoint.h"
+#include "utils/log.h"
+#include "utils/pathfunctions.h"
+#include "utils/progress.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+QByteArray NativePath(const std::wstring& path)
+{
+    return QFile::encodeName(QString::fromStdWString(path));
+}
+
+void PutUInt32(unsigned char* p, uint32_t v)
+{
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+    p[2] = static_cast<unsigned char>(v >> 16);
+    p[3] = static_cast<unsigned char>(v >> 24);
+}
+
+void PutFloat(unsigned char* p, float f)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    PutUInt32(p, bits);
+}
+
+void PutPoint(unsigned char* p, float x, float y, float z)
+{
+    PutFloat(p, x);
+    PutFloat(p + 4, y);
+    PutFloat(p + 8, z);
+}
+
+// Unit normal of the triangle as it is written (right-hand rule), zero when degenerate.
+Math::Vector TriangleNormal(const Math::Point& a, const Math::Point& b, const Math::Point& c)
+{
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, uz = double(b.z) - a.z;
+    const double vx = double(c.x) - a.x, vy = double(c.y) - a.y, vz = double(c.z) - a.z;
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double length = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(length > 0.0))
+        return Math::Vector(0.0f, 0.0f, 0.0f);
+    return Math::Vector(float(nx / length), float(ny / length), float(nz / length));
+}
+
+// Mirrors x after the transform: the program keeps imported meshes mirrored in x.
+Math::Point ExportPoint(const Math::Point& p, const Math::Matrix& m)
+{
+    Math::Point t = p.Transform(m);
+    t.x = t.x * -1.0f;
+    return t;
+}
+
+} // namespace
+
+Renderable::Renderable()
+    : vertexCount(0), faceCount(0), textureCoordinateCount(0), vertices(nullptr), faces(nullptr),
+      textureCoordinates(nullptr), textureName(0)
+{
+}
+
+Renderable::~Renderable()
+{
+    ReleaseTextureCoordinates();
+    if (textureName != 0) {
+        GLuint name = textureName;
+        glDeleteTextures(1, &name);
+        textureName = 0;
+    }
+    // Normally released by the owner's destructor already; this only catches owners that
+    // do not.
+    ReleaseVertices();
+    ReleaseFaces();
+}
+
+void Renderable::ReleaseVertices()
+{
+    delete[] vertices;
+    vertices = nullptr;
+    vertexCount = 0;
+}
+
+void Renderable::ReleaseFaces()
+{
+    delete[] faces;
+    faces = nullptr;
+    faceCount = 0;
+}
+
+void Renderable::ReleaseTextureCoordinates()
+{
+    delete[] textureCoordinates;
+    textureCoordinates = nullptr;
+    textureCoordinateCount = 0;
+}
+
+bool Renderable::CreateVertices(uint32_t count)
+{
+    if (count == 0) {
+        ReleaseVertices();
+        return true;
+    }
+    Vertex* array = new (std::nothrow) Vertex[count];
+    if (!array) {
+        Utils::Log("Renderable::CreateVertices memory error [%d]", int(count));
+        return false;
+    }
+    ReleaseVertices();
+    vertices = array;
+    vertexCount = count;
+    return true;
+}
+
+bool Renderable::CreateFaces(uint32_t count)
+{
+    if (count == 0) {
+        ReleaseFaces();
+        return true;
+    }
+    Face* array = new (std::nothrow) Face[count];
+    if (!array) {
+        Utils::Log("Renderable::CreateFaces memory error [%d]", int(count));
+        return false;
+    }
+    ReleaseFaces();
+    faces = array;
+    faceCount = count;
+    return true;
+}
+
+bool Renderable::CreateTextureCooridnates(uint32_t count)
+{
+    if (count == 0) {
+        ReleaseTextureCoordinates();
+        return true;
+    }
+    TextureCoordinate* array = new (std::nothrow) TextureCoordinate[count];
+    if (!array) {
+        Utils::Log("Renderable::CreateTextureCooridnates memory error [%d]", int(count));
+        return false;
+    }
+    ReleaseTextureCoordinates();
+    textureCoordinates = array;
+    textureCoordinateCount = count;
+    return true;
+}
+
+void Renderable::LoadTexture(const std::wstring& path)
+{
+    QImage image;
+    if (!image.load(QString::fromStdWString(path)))
+        return;
+    textureImage = image.convertToFormat(QImage::Format_RGBA8888);
+    CreateTexture();
+}
+
+void Renderable::SetTextureImage(const QImage& image)
+{
+    textureImage = image.convertToFormat(QImage::Format_RGBA8888);
+    CreateTexture();
+}
+
+void Renderable::CreateTexture()
+{
+    if (textureName != 0) {
+        GLuint name = textureName;
+        glDeleteTextures(1, &name);
+        textureName = 0;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    textureName = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureImage.width(), textureImage.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, textureImage.constBits());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (glGetError() != GL_NO_ERROR)
+        Utils::Log("Error loading texture");
+}
+
+std::wstring Renderable::GetTemporaryExportPath(const std::wstring& path)
+{
+    return Utils::ChangeFileExtension(path, L".tmpsave");
+}
+
+bool Renderable::ExportToSTL(Utils::Progress* progress)
+{
+    const std::wstring temporaryPath = GetTemporaryExportPath(exportFileName);
+    const QByteArray temporaryName = NativePath(temporaryPath);
+    FILE* file = std::fopen(temporaryName.constData(), "wb");
+    if (!file) {
+        Utils::Log("Renderable::ExportToSTL Can not open file '%s' for writting", temporaryName.constData());
+        return false;
+    }
+    // A large stream buffer: the records are small and many.
+    std::setvbuf(file, nullptr, _IOFBF, 1 << 20);
+
+    const uint32_t count = faceCount;
+    const int32_t finalValue = int32_t(count / 1000);
+    auto fail = [&](const char* text) {
+        Utils::Log("%s", text);
+        std::fclose(file);
+        std::remove(temporaryName.constData());
+        return false;
+    };
+
+    unsigned char header[84];
+    std::memset(header, 0, sizeof header);
+    PutUInt32(header + 80, count);
+    if (std::fwrite(header, 1, sizeof header, file) != sizeof header)
+        return fail("Renderable::ExportToSTL Write error");
+
+    if (progress) {
+        progress->SetRange(0, finalValue);
+        progress->SetValue(0);
+    }
+    // Every path from here on ends with the final progress value.
+    struct FinalProgress
+    {
+        Utils::Progress* progress;
+        int32_t value;
+        ~FinalProgress()
+        {
+            if (progress)
+                progress->SetValue(value);
+        }
+    } finalProgress{progress, finalValue};
+
+    const Math::Matrix matrix = GetExportMatrix();
+    static const char* const recordErrors[] = {
+        "Renderable::ExportToSTL Write error (1)", "Renderable::ExportToSTL Write error (2)",
+        "Renderable::ExportToSTL Write error (3)", "Renderable::ExportToSTL Write error (4)",
+        "Renderable::ExportToSTL Write error (5)"};
+    unsigned char record[50];
+    for (uint32_t i = 0; i < count; ++i) {
+        const Face& face = faces[i];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+            return fail("Renderable::ExportToSTL Write error (2)");
+        const Math::Point a = ExportPoint(vertices[face.a].position, matrix);
+        const Math::Point b = ExportPoint(vertices[face.b].position, matrix);
+        const Math::Point c = ExportPoint(vertices[face.c].position, matrix);
+        const Math::Vector normal = TriangleNormal(a, b, c);
+        PutPoint(record, normal.x, normal.y, normal.z);
+        PutPoint(record + 12, a.x, a.y, a.z);
+        PutPoint(record + 24, b.x, b.y, b.z);
+        PutPoint(record + 36, c.x, c.y, c.z);
+        record[48] = 0;
+        record[49] = 0;
+        const size_t written = std::fwrite(record, 1, sizeof record, file);
+        if (written != sizeof record)
+            return fail(recordErrors[written < 48 ? written / 12 : 4]);
+        if (progress && i % 1000 == 0)
+            progress->SetValue(int32_t(i / 1000));
+    }
+
+    // Buffered data reaches the disk only here: a failed flush or close is a failed write.
+    if (std::fflush(file) != 0) {
+        return fail("Renderable::ExportToSTL Write error");
+    }
+    if (std::fclose(file) != 0) {
+        Utils::Log("Renderable::ExportToSTL Write error");
+        std::remove(temporaryName.constData());
+        return false;
+    }
+    // rename() replaces an existing target in one step, so the old file stays intact
+    // until the new one is complete.
+    if (std::rename(temporaryName.constData(), NativePath(exportFileName).constData()) != 0) {
+        Utils::Log("Renderable::ExportToSTL Can not rename file '%s'", temporaryName.constData());
+        std::remove(temporaryName.constData());
+        return false;
+    }
+    return true;
+}
+
+bool Renderable::FindLowestHit(float x, float y, float& bestHeight, const Math::Matrix& frame,
+                               Math::GeometryObjectPoint& hit,
+                               const std::function<bool(const Math::Point&)>& filter)
+{
+    if (vertexCount == 0 || faceCount == 0)
+        return false;
+    // Per call, so that two meshes can be searched from two threads.
+    std::vector<Math::Point> transformed(vertexCount);
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        transformed[i] = vertices[i].position.Transform(frame);
+
+    bool found = false;
+    Math::Matrix inverse = frame;
+    const bool invertible = inverse.Invert();
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        const Face& face = faces[i];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+            continue;
+        const Math::Point& p1 = transformed[face.a];
+        const Math::Point& p2 = transformed[face.b];
+        const Math::Point& p3 = transformed[face.c];
+        if (x < std::min({p1.x, p2.x, p3.x}) || x > std::max({p1.x, p2.x, p3.x}))
+            continue;
+        if (y < std::min({p1.y, p2.y, p3.y}) || y > std::max({p1.y, p2.y, p3.y}))
+            continue;
+        // Plane through the corners: normal (p3 - p1) x (p2 - p1).
+        Math::Vector u(p3.x - p1.x, p3.y - p1.y, p3.z - p1.z);
+        Math::Vector v(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z);
+        Math::Vector n = u.CrossProduct(v);
+        if (n.z == 0.0f)
+            continue;
+        const double z = double(p1.z) - (double(n.x) * (double(x) - p1.x) + double(n.y) * (double(y) - p1.y)) / n.z;
+        const Math::Point candidate(x, y, float(z));
+        if (!(candidate.z < bestHeight))
+            continue;
+        Math::Vector d = n;
+        d.Normalize();
+        d.MakeAbsolute();
+        const Math::Point* corners[3] = {&p1, &p2, &p3};
+        int positive = 0, negative = 0;
+        for (int e = 0; e < 3; ++e) {
+            const Math::Point& s = *corners[e];
+            const Math::Point& t = *corners[(e + 1) % 3];
+            // Plane through s, t and t + d.
+            Math::Vector q(t.x + d.x - s.x, t.y + d.y - s.y, t.z + d.z - s.z);
+            Math::Vector r(t.x - s.x, t.y - s.y, t.z - s.z);
+            Math::Vector pn = q.CrossProduct(r);
+            Math::Vector w(candidate.x - s.x, candidate.y - s.y, candidate.z - s.z);
+            const double side = pn.DotProduct(w);
+            if (side < 0.0)
+                ++negative;
+            else
+                ++positive;
+        }
+        if (positive != 0 && negative != 0)
+            continue;
+        if (filter && !filter(candidate))
+            continue;
+        hit.point = invertible ? candidate.Transform(inverse) : candidate;
+        hit.faceIndex = i;
+        bestHeight = candidate.z;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace Geometry
+} // namespace Mivo

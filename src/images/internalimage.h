@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace Mivo {
+namespace Cephalometry {
+class Cephalometry;
+}
+
+namespace Images {
+
+class InternalImageObserver;
+
+// A picture kept inside the study file: its encoded bytes (as stored) and the picture
+// decoded from them on first use.
+class InternalImage
+{
+public:
+    explicit InternalImage(int32_t id = -1);
+    ~InternalImage();
+
+    // Sets name and description and replaces the encoded bytes by a zeroed buffer of
+    // the given size; false when the buffer cannot be had.
+    bool AllocateBuffer(uint32_t size, const std::wstring& name, const std::wstring& description);
+    uint8_t* GetBuffer() { return buffer.empty() ? nullptr : buffer.data(); }
+    uint32_t GetBufferSize() const { return static_cast<uint32_t>(buffer.size()); }
+
+    // Stores the picture as JPEG bytes and clears the second-picture flag.
+    bool LoadFromFile(const QImage& image, const std::wstring& name, const std::wstring& description);
+
+    // The decoded picture, cached; null when the bytes cannot be decoded.
+    QImage* GetImage();
+
+    void SetDate(const QDate& value, bool has) { date = value; hasDate = has; }
+    void SetCalibrated(bool value) { calibrated = value; }
+    void AddObserver(InternalImageObserver* observer);
+    void ClearObservers() { observers.clear(); }
+    const std::vector<InternalImageObserver*>& GetObservers() const { return observers; }
+
+    Cephalometry::Cephalometry* GetCephalometry() const { return cephalometry; }
+    // Takes ownership; any previous analysis is deleted.
+    void SetCephalometry(Cephalometry::Cephalometry* value);
+
+    int32_t GetId() const { return id; }
+    const std::wstring& GetName() const { return name; }
+    const std::wstring& GetDescription() const { return description; }
+    const QDate& GetDate() const { return date; }
+
+    InternalImage(const InternalImage&) = delete;
+    InternalImage& operator=(const InternalImage&) = delete;
+
+    int32_t id;
+    std::wstring name;
+    std::wstring description;
+    QDate date;
+    bool hasDate;
+    bool calibrated;
+    bool secondPicture;
+    int32_t number; // -1 none
+
+private:
+    std::vector<uint8_t> buffer;
+    std::unique_ptr<QImage> image;
+    bool decodeTried;
+    Cephalometry::Cephalometry* cephalometry;
+    std::vector<InternalImageObserver*> observers;
+};
+
+} // namespace Images
+} // namespace Mivo

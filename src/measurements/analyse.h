@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
+
+namespace Measurements {
+
+// Base of the model analyses. Each scene owns its own ten analyses.
+class Analyse
+{
+public:
+    explicit Analyse(Geometry::Geometry* geometry);
+    virtual ~Analyse();
+
+    // The scene's tooth measurement id is finished (all points set, or marked unavailable).
+    virtual bool IsToothMeasurementComplete(int id);
+    // Its value; 0 while it is not finished.
+    virtual float GetToothMeasurementValue(int id);
+    // Distance of its first two points projected on the model's x-y plane.
+    virtual float GetToothMeasurementPlanarDistance(int id);
+    virtual std::wstring GetName() const = 0;
+    virtual bool UsesToothMeasurement(int id) const = 0;
+    virtual int GetFirstToothMeasurement() const = 0;
+
+    Geometry::Geometry* GetGeometry() const { return geometry; }
+
+    Analyse(const Analyse&) = delete;
+    Analyse& operator=(const Analyse&) = delete;
+
+protected:
+    Geometry::Geometry* geometry;
+};
+
+} // namespace Measurements
+} // namespace Mivo

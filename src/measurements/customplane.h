@@ -1,0 +1,41 @@
+#pragma once
+
+#include "geometry/colorrgba.h"
+#include "math/geometryobjectpoint.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
+
+namespace Measurements {
+
+// A user plane of the scene ("Sagittal plane", "Frontal plane", "Horizontal plane" or picked).
+class CustomPlane
+{
+public:
+    CustomPlane(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point, int planeType);
+    virtual ~CustomPlane();
+
+    // Types 0 and 1 need their first point, type 2 all three.
+    bool IsDefined() const;
+    bool IsActive() const { return active; }
+
+    std::wstring name;
+    Math::GeometryObjectPoint points[3];
+    bool pointSet[3];
+    bool visible;
+    Geometry::ColorRGBA colour;
+    bool active; // first state flag
+    bool flag2;  // second state flag
+    bool flag3;  // third state flag
+    Geometry::Geometry* geometry;
+    int32_t planeType;
+    int32_t trailingValues[2];
+};
+
+} // namespace Measurements
+} // namespace Mivo

@@ -1,0 +1,31 @@
+#include "measurements/measurement.h"
+
+namespace Mivo {
+namespace Measurements {
+
+Measurement::Measurement(Geometry::Geometry* geometry)
+    : visible(true)
+    , unavailable(false)
+    , geometry(geometry)
+{
+}
+
+Measurement::~Measurement() = default;
+
+bool Measurement::IsComplete() const
+{
+    return unavailable;
+}
+
+float Measurement::GetValue() const
+{
+    return 0.0f;
+}
+
+float Measurement::GetPlanarDistance() const
+{
+    return 0.0f;
+}
+
+} // namespace Measurements
+} // namespace Mivo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
+
+namespace Measurements {
+
+// Base of every measurement kind of a scene.
+class Measurement
+{
+public:
+    explicit Measurement(Geometry::Geometry* geometry);
+    virtual ~Measurement();
+
+    // True when the measurement is complete or marked unavailable.
+    virtual bool IsComplete() const;
+    virtual float GetValue() const;
+    // Distance of the first two points with both z set to 0.
+    virtual float GetPlanarDistance() const;
+
+    Geometry::Geometry* GetGeometry() const { return geometry; }
+    void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
+
+    std::wstring name;
+    bool visible;
+    bool unavailable;
+
+    Measurement(const Measurement&) = default;
+    Measurement& operator=(const Measurement&) = default;
+
+protected:
+    Geometry::Geometry* geometry;
+};
+
+} // namespace Measurements
+} // namespace Mivo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+namespace Mivo {
+namespace Math {
+struct GeometryObjectPoint;
+}
+namespace Geometry {
+class Geometry;
+}
+
+namespace Measurements {
+
+// The points picked for the symmetry analysis of a scene.
+class Symetry
+{
+public:
+    explicit Symetry(Geometry::Geometry* geometry);
+    ~Symetry();
+
+    void Clear();
+
+    Geometry::Geometry* geometry;
+    std::vector<Math::GeometryObjectPoint*> axisPoints;  // owned
+    std::vector<Math::GeometryObjectPoint*> upperPoints; // owned
+    std::vector<Math::GeometryObjectPoint*> lowerPoints; // owned
+    bool resultValid;
+
+    Symetry(const Symetry&) = delete;
+    Symetry& operator=(const Symetry&) = delete;
+};
+
+} // namespace Measurements
+} // namespace Mivo

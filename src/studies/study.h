@@ -1,0 +1,162 @@
+#pragma once
+
+#include "geometry/geometryobserver.h"
+#include "layers/layercontainer.h"
+#include "layers/layercontainerobserver.h"
+#include "math/point.h"
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
+namespace Images {
+class InternalImage;
+}
+namespace Utils {
+class Progress;
+}
+
+namespace Studies {
+
+class PersonalInformation;
+class StudyObserver;
+struct CaseInformation;
+
+// The open document: the patient's model sets (one scene each, one of them active), the
+// volume, the patient record, and the pending load request. It passes the notifications
+// of its scenes and its volume on to its observers (the main window).
+class Study : public Layers::LayerContainerObserver, public Geometry::GeometryObserver
+{
+public:
+    explicit Study(bool createFirstGeometry);
+    ~Study() override;
+
+    // index -1 means the active model set; null when the index is out of range.
+    Geometry::Geometry* GetGeometry(int index) const;
+    Geometry::Geometry* GetActiveGeometry() const;
+    std::shared_ptr<Geometry::Geometry> GetGeometryShared(int index) const;
+    int GetGeometryCount() const { return static_cast<int>(geometries.size()); }
+    int32_t GetActiveGeometryIndex() const { return activeGeometryIndex; }
+    Geometry::Geometry* GetCurrentGeometry() const { return currentGeometry.get(); }
+    PersonalInformation* GetPersonalInformation() const { return personalInformation; }
+    uint8_t& SkipRecentFilesFlag() { return skipRecentFiles; }
+
+    // Appends a model set; it also becomes current when none is.
+    void AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry);
+    // Creates an empty model set of this study (registered as its observer) and appends it.
+    std::shared_ptr<Geometry::Geometry> CreateGeometry();
+    // Removes one model set; the active index keeps naming the same set when it can.
+    void RemoveModelSet(int index);
+    void AddObserver(StudyObserver* observer);
+    const std::vector<StudyObserver*>& GetObservers() const { return observers; }
+
+    // The internal pictures of every model set, in model-set order.
+    std::vector<Images::InternalImage*> GetInternalImageList() const;
+
+    // Reads one personal-information chunk (ids 0x1880, 0x1881, 0x1882) of length bytes
+    // into the study's patient record; false on failure.
+    bool LoadChunkPersonalInformation(std::istream& stream, uint32_t length, uint32_t id);
+
+    bool IsModified() const { return modified != 0; }
+    bool IsLoaded() const { return loaded != 0; }
+    Layers::LayerContainer& GetLayers() { return layers; }
+
+    // --- Volume notifications, forwarded to the observers. ---
+    void NotifyActionsChanged() override;
+    void NotifyObjectsChanged() override;
+    void NotifyLayersChanged() override;
+    void NotifyVolumeViewsChanged() override;
+    void SetModified() override;
+    void UpdateVertexBuffers() override;
+    void NotifyCustomLayoutChanged() override;
+    void NotifyCustomLayoutCellChanged(int cell) override;
+    void NotifyViewsChanged();
+
+    // --- Scene notifications, forwarded to the observers. ---
+    void OnModelViewsChanged() override;
+    void OnViewsChanged() override;
+    void OnActionsChanged() override;
+    void OnObjectsChanged() override;
+    void OnContentsChanged() override;
+    void OnSetCamera(Math::Point* centre, Math::Point* angles, float zoom, History::HistorySet* set) override;
+    void OnSetCameraZYX(Math::Point* centre, Math::Point* angles, float zoom, History::HistorySet* set) override;
+    void OnSetViewCamera(Math::Point* centre, Math::Point* angles, float zoom, int view,
+                         History::HistorySet* set) override;
+    void OnSetViewJaws(bool upper, bool lower, int view, History::HistorySet* set) override;
+    void OnSetJaws(bool upper, bool lower, History::HistorySet* set) override;
+    void OnGetCamera(Math::Point* centre, Math::Point* angles, float* zoom) override;
+    void OnTwoPointLabel(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
+                         int colour, int a, int b) override;
+    void OnLabelAtDevice(float x, float y, const std::wstring& text, int colour, float pointSize) override;
+    void OnLabelAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) override;
+    int32_t OnGetTextWidth(const std::wstring& text) override;
+    void OnModified() override;
+    void OnSidePanelsChanged() override;
+    void OnLandmarkPreview(int32_t landmark) override;
+    void OnLiveTable(int32_t shown) override;
+    void OnSpare(int32_t value) override;
+
+    Study(const Study&) = delete;
+    Study& operator=(const Study&) = delete;
+
+    // Mesh import options of load kinds 4, 5 and 7.
+    struct ImportSettings
+    {
+        Math::Point translation;
+        uint8_t flag1 = 1;
+        uint8_t flag2 = 0;
+        float scale = 1.0f;
+    };
+
+    // --- Members. ---
+    Utils::Progress* progress;
+    std::wstring fileName;
+    int32_t activeGeometryIndex;
+    uint8_t zeroModel;
+    uint8_t skipRecentFiles;
+    uint8_t spareFlag;
+    std::wstring requestPath;
+    std::wstring openedFileName;
+    std::wstring importPath;
+    std::wstring importName;
+    std::wstring motionPath;
+    ImportSettings importSettings;
+    int16_t imageRange[4];
+    int32_t requestKind;
+    int32_t fileMagic;
+    Layers::LayerContainer layers;
+    std::vector<std::shared_ptr<Geometry::Geometry>> geometries;
+    std::shared_ptr<Geometry::Geometry> currentGeometry;
+    uint8_t loaded;
+    uint8_t modified;
+    uint8_t savedToFile;
+    uint8_t olderModelLoaded;
+    uint8_t importSucceeded;
+    uint8_t motionImported;
+    uint8_t saveForUpload;
+    uint8_t showAttachmentWarning;
+    std::vector<StudyObserver*> observers;
+    uint8_t comparison;
+    uint8_t skipVolume;
+    uint8_t skipOldObjectNormals;
+    CaseInformation* caseInformation;
+    uint8_t firstGeometryPending;
+    uint8_t superimposition;
+    PersonalInformation* personalInformation;
+    int32_t importTypeCode;
+    int32_t currentCephalometry;
+    std::vector<std::wstring> saveHistory;
+
+private:
+    template <class Call>
+    void ForEachObserver(Call call);
+};
+
+} // namespace Studies
+} // namespace Mivo

@@ -1,0 +1,9 @@
+#include "zebris/zebris.h"
+
+namespace Mivo {
+namespace Zebris {
+
+Zebris::Zebris() = default;
+
+} // namespace Zebris
+} // namespace Mivo
