@@ -16,7 +16,8 @@
 namespace Mivo {
 namespace Components {
 
-BaseViewWidget::BaseViewWidget(QWidget* parent) : QWidget(parent), firstActivationPending(true), study(nullptr)
+BaseViewWidget::BaseViewWidget(QWidget* parent)
+    : QWidget(parent), firstActivationPending(true), study(nullptr)
 {
 }
 
@@ -73,7 +74,8 @@ void BaseViewWidget::SetStudy(Studies::Study* value)
 
 void BaseViewWidget::Record(History::HistorySet* set, Studies::Study* carriedStudy)
 {
-    auto* command = new History::Components::HistoryCommandBaseViewWidget(set, carriedStudy, 0, this, viewState);
+    auto* command =
+        new History::Components::HistoryCommandBaseViewWidget(set, carriedStudy, 0, this, viewState);
     if (set) {
         set->Add(command);
         return;
@@ -354,8 +356,10 @@ void BaseViewWidget::OnHistoryLayoutStateExchanged(bool stereoChanged, Studies::
     if (stereoChanged) {
         OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions();
         if (viewState.stereo) {
-            const ApplicationSettings::ApplicationSettings& s = ApplicationSettings::ApplicationSettings::Instance();
-            gl->SetStereoColorFactors(s.maximumRedColorInStereoMode / 255.0f, s.maximumCyanColorInStereoMode / 255.0f,
+            const ApplicationSettings::ApplicationSettings& s =
+                ApplicationSettings::ApplicationSettings::Instance();
+            gl->SetStereoColorFactors(s.maximumRedColorInStereoMode / 255.0f,
+                                      s.maximumCyanColorInStereoMode / 255.0f,
                                       s.maximumCyanColorInStereoMode / 255.0f);
         } else {
             gl->SetStereoColorFactors(1.0f, 1.0f, 1.0f);

@@ -14,7 +14,7 @@ class HistorySet;
 namespace Math {
 class Matrix;
 class Point;
-}
+} // namespace Math
 namespace Studies {
 class Study;
 }
@@ -83,7 +83,8 @@ public:
     virtual void UpdateLayoutContents() = 0;
     virtual void UpdateLayoutCell(int cell) = 0;
     virtual void GetCamera(Math::Point* centre, Math::Point* angles, float* zoom) = 0;
-    virtual void SetCameraZYX(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set) = 0;
+    virtual void SetCameraZYX(Math::Point centre, Math::Point angles, float zoom,
+                              History::HistorySet* set) = 0;
     virtual void SetCamera(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set) = 0;
     virtual void SetViewCamera(Math::Point centre, Math::Point angles, float zoom, int view,
                                History::HistorySet* set) = 0;

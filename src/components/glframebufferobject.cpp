@@ -42,15 +42,11 @@ QGLFramebufferObjectFormat BufferFormat()
 } // namespace
 
 GLFramebufferObject::GLFramebufferObject(int width, int height, int preset_, float zoom_)
-    : QGLFramebufferObject(width, height, BufferFormat())
-    , preset(preset_)
-    , study(nullptr)
-    , zoom(zoom_)
-    , translation(0.0f, 0.0f, 0.0f)
-    , showUpperJaw(true)
-    , showLowerJaw(true)
-    , sideViewTilt(static_cast<float>(ApplicationSettings::ApplicationSettings::Instance().initialSagitalViewRotation))
-    , presetZoom(static_cast<float>(static_cast<double>(zoom_) * 0.25))
+    : QGLFramebufferObject(width, height, BufferFormat()), preset(preset_), study(nullptr), zoom(zoom_),
+      translation(0.0f, 0.0f, 0.0f), showUpperJaw(true), showLowerJaw(true),
+      sideViewTilt(static_cast<float>(
+          ApplicationSettings::ApplicationSettings::Instance().initialSagitalViewRotation)),
+      presetZoom(static_cast<float>(static_cast<double>(zoom_) * 0.25))
 {
 }
 
@@ -183,7 +179,8 @@ void GLFramebufferObject::FitScene()
     const OpenGL::SceneBox box = OpenGL::GetObjectsBoundBox(scene, Math::Matrix(), 0, last);
     if (box.count == 0)
         return;
-    if (box.max.x - box.min.x < GLWidget::FitMinimumExtent || box.max.y - box.min.y < GLWidget::FitMinimumExtent ||
+    if (box.max.x - box.min.x < GLWidget::FitMinimumExtent ||
+        box.max.y - box.min.y < GLWidget::FitMinimumExtent ||
         box.max.z - box.min.z < GLWidget::FitMinimumExtent)
         return;
     auto deviceBox = [&](const Math::Matrix& m) {
@@ -198,8 +195,10 @@ void GLFramebufferObject::FitScene()
                 out.min = out.max = p;
                 continue;
             }
-            out.min = Math::Point(std::min(out.min.x, p.x), std::min(out.min.y, p.y), std::min(out.min.z, p.z));
-            out.max = Math::Point(std::max(out.max.x, p.x), std::max(out.max.y, p.y), std::max(out.max.z, p.z));
+            out.min =
+                Math::Point(std::min(out.min.x, p.x), std::min(out.min.y, p.y), std::min(out.min.z, p.z));
+            out.max =
+                Math::Point(std::max(out.max.x, p.x), std::max(out.max.y, p.y), std::max(out.max.z, p.z));
         }
         out.count = 1;
         return out;
@@ -211,7 +210,8 @@ void GLFramebufferObject::FitScene()
     for (;;) {
         ComputeViewMatrix(&full, true, true, true);
         device = deviceBox(full);
-        if (device.max.x - device.min.x > GLWidget::FitTarget || device.max.y - device.min.y > GLWidget::FitTarget)
+        if (device.max.x - device.min.x > GLWidget::FitTarget ||
+            device.max.y - device.min.y > GLWidget::FitTarget)
             break;
         if (zoom >= GLWidget::MaximumZoom)
             break;
@@ -276,11 +276,13 @@ void GLFramebufferObject::GetScaleBarStep(float h, int* step, int* subdivisions)
 void GLFramebufferObject::Render()
 {
     const OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions();
-    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const ApplicationSettings::ApplicationSettings& settings =
+        ApplicationSettings::ApplicationSettings::Instance();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    const GLfloat light[4] = {gl->GetStereoRedFactor(), gl->GetStereoGreenFactor(), gl->GetStereoBlueFactor(), 1.0f};
+    const GLfloat light[4] = {gl->GetStereoRedFactor(), gl->GetStereoGreenFactor(), gl->GetStereoBlueFactor(),
+                              1.0f};
     const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     for (GLenum l : {GL_LIGHT0, GL_LIGHT1}) {
         glLightfv(l, GL_DIFFUSE, light);
@@ -362,7 +364,8 @@ void GLFramebufferObject::DrawScaleBar(QPainter* painter)
     bool firstLabel = true;
     while (x <= w - 30) {
         if (painter) {
-            const QString label = firstLabel ? QString::asprintf("%d [mm]", value) : QString::asprintf("%d", value);
+            const QString label =
+                firstLabel ? QString::asprintf("%d [mm]", value) : QString::asprintf("%d", value);
             painter->drawText(QPointF(x, 30.0), label);
         } else {
             glVertex2f(x + 10.0f, h - 10.0f);
@@ -395,7 +398,8 @@ QImage* GLFramebufferObject::ScreenShot(int w, int h, float* pixelsPerMm)
         *pixelsPerMm = span > 0.0f ? width() / span : 0.0f;
 
     const OpenGL::PrintRenderFlags& flags = OpenGL::GetPrintRenderFlags();
-    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const ApplicationSettings::ApplicationSettings& settings =
+        ApplicationSettings::ApplicationSettings::Instance();
     const Geometry::ColorRGBA background = settings.GetColor(0);
     if (w <= 0 || h <= 0)
         return nullptr;
@@ -431,6 +435,9 @@ QImage* GLFramebufferObject::ScreenShot(int w, int h, float* pixelsPerMm)
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
             Render();
             release();
+        } else {
+            // Another thread owns the context: no GL call at all, the picture keeps its fill.
+            continue;
         }
         const bool bindHere = !isBound();
         if (bindHere)

@@ -42,12 +42,18 @@ QList<GLWidget*> liveViews;
 QCursor* cursors[GLWidget::CursorCount] = {};
 
 const char* const cursorFiles[GLWidget::CursorCount] = {
-    ":/resources/cursors/main.png",           ":/resources/cursors/mouseboth.png",
-    ":/resources/cursors/mouseleft.png",      ":/resources/cursors/mouseright.png",
-    ":/resources/cursors/mousebothblue.png",  ":/resources/cursors/mouseleftblue.png",
-    ":/resources/cursors/mouserightblue.png", ":/resources/cursors/mousebothred.png",
-    ":/resources/cursors/mouseleftred.png",   ":/resources/cursors/mouserightred.png",
-    ":/resources/cursors/mousebothyellow.png", ":/resources/cursors/mouseleftyellow.png",
+    ":/resources/cursors/main.png",
+    ":/resources/cursors/mouseboth.png",
+    ":/resources/cursors/mouseleft.png",
+    ":/resources/cursors/mouseright.png",
+    ":/resources/cursors/mousebothblue.png",
+    ":/resources/cursors/mouseleftblue.png",
+    ":/resources/cursors/mouserightblue.png",
+    ":/resources/cursors/mousebothred.png",
+    ":/resources/cursors/mouseleftred.png",
+    ":/resources/cursors/mouserightred.png",
+    ":/resources/cursors/mousebothyellow.png",
+    ":/resources/cursors/mouseleftyellow.png",
     ":/resources/cursors/mouserightyellow.png",
 };
 
@@ -72,60 +78,26 @@ Math::Matrix Translation(const Math::Point& t)
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner_, int defaultViewDirection_, float initialZoom,
                    int viewIndex_)
-    : QGLWidget(ViewFormat(), parent, shareWidget)
-    , forceRotateDrag(false)
-    , sceneEnabled(true)
-    , showOrientationMarks(false)
-    , superimposeModelPicking(false)
-    , superimposeVolumePicking(false)
-    , showOrientationPoints(false)
-    , showCondylePrompts(false)
-    , applySuperimposition(false)
-    , customCell(false)
-    , pickAlways(false)
-    , showTransformText(false)
-    , showSceneOverlays(false)
-    , owner(owner_)
-    , lastPinchAngle(0.0f)
-    , gestureHistoryPending(false)
-    , activeGestures(0)
-    , viewIndex(viewIndex_)
-    , geometryIndex(-1)
-    , savedLowerGingivaAlpha(1.0f)
-    , savedUpperGingivaAlpha(1.0f)
-    , dragViewMode(0)
-    , crossSectionOutlineStudy(nullptr)
-    , lastKeyCommandId(0)
-    , stereoEyeSign(0.0f)
-    , showLayoutIcons(false)
-    , showOrientationLetters(false)
-    , showViewIcons(false)
-    , study(nullptr)
-    , lastHistoryCommandId(0)
-    , sideViewTilt(0.0f)
-    , volumePickDrag(false)
-    , objectPickDrag(false)
-    , defaultViewDirection(defaultViewDirection_)
-    , dragActive(false)
-    , dragKind(0)
-    , panDragActive(false)
-    , toolDragActive(false)
-    , pickActive(false)
-    , historyPending(false)
-    , lastMouseX(0)
-    , lastMouseY(0)
-    , presetZoom(0.0f)
-    , freeRotate(false)
-    , pivotShown(false)
-    , contextMenu(nullptr)
-    , contextObjectType(0)
+    : QGLWidget(ViewFormat(), parent, shareWidget), forceRotateDrag(false), sceneEnabled(true),
+      showOrientationMarks(false), superimposeModelPicking(false), superimposeVolumePicking(false),
+      showOrientationPoints(false), showCondylePrompts(false), applySuperimposition(false), customCell(false),
+      pickAlways(false), showTransformText(false), showSceneOverlays(false), owner(owner_),
+      lastPinchAngle(0.0f), gestureHistoryPending(false), activeGestures(0), viewIndex(viewIndex_),
+      geometryIndex(-1), savedLowerGingivaAlpha(1.0f), savedUpperGingivaAlpha(1.0f), dragViewMode(0),
+      crossSectionOutlineStudy(nullptr), lastKeyCommandId(0), stereoEyeSign(0.0f), showLayoutIcons(false),
+      showOrientationLetters(false), showViewIcons(false), study(nullptr), lastHistoryCommandId(0),
+      sideViewTilt(0.0f), volumePickDrag(false), objectPickDrag(false),
+      defaultViewDirection(defaultViewDirection_), dragActive(false), dragKind(0), panDragActive(false),
+      toolDragActive(false), pickActive(false), historyPending(false), lastMouseX(0), lastMouseY(0),
+      presetZoom(0.0f), freeRotate(false), pivotShown(false), contextMenu(nullptr), contextObjectType(0)
 {
     if (!shareWidget)
         shareWidget = this;
     ++liveViewCount;
     liveViews.append(this);
 
-    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const ApplicationSettings::ApplicationSettings& settings =
+        ApplicationSettings::ApplicationSettings::Instance();
     viewState.showGrid = settings.showGridAtStartup;
 
     CreateCursors();
@@ -216,10 +188,11 @@ void GLWidget::CreateActions()
     using Slot = void (GLWidget::*)();
     // In the order of the texts: set picture, set note, newest, oldest, minimal distance,
     // mesial stripping, distal stripping.
-    const Slot handlers[7] = {&GLWidget::SetPictureActionTriggered,       &GLWidget::SetNoteActionTriggered,
-                           &GLWidget::SetNewestNoteActionTriggered,     &GLWidget::SetOldestNoteActionTriggered,
-                           &GLWidget::SetMinimumToothDistanceTriggered, &GLWidget::SetToothMesialStrippingTriggered,
-                           &GLWidget::SetToothDistalStrippingTriggered};
+    const Slot handlers[7] = {
+        &GLWidget::SetPictureActionTriggered,        &GLWidget::SetNoteActionTriggered,
+        &GLWidget::SetNewestNoteActionTriggered,     &GLWidget::SetOldestNoteActionTriggered,
+        &GLWidget::SetMinimumToothDistanceTriggered, &GLWidget::SetToothMesialStrippingTriggered,
+        &GLWidget::SetToothDistalStrippingTriggered};
     for (Slot slot : handlers) {
         QAction* action = new QAction(this);
         connect(action, &QAction::triggered, this, slot);
@@ -504,8 +477,8 @@ void GLWidget::GetViewMatrix(Math::Matrix* out, bool rotate, bool scale, bool tr
     *out = m;
 }
 
-bool GLWidget::ComputeDirectionTurns(int direction, float tilt, float sideTilt, Math::Matrix* rotation, bool* upper,
-                                     bool* lower)
+bool GLWidget::ComputeDirectionTurns(int direction, float tilt, float sideTilt, Math::Matrix* rotation,
+                                     bool* upper, bool* lower)
 {
     // Turns about (-1, 0, 0) are turns about X by the negated angle; likewise for (0, 0, -1).
     Math::Matrix m;
@@ -647,8 +620,10 @@ void GLWidget::FitToScene()
                 out.min = out.max = p;
                 continue;
             }
-            out.min = Math::Point(std::min(out.min.x, p.x), std::min(out.min.y, p.y), std::min(out.min.z, p.z));
-            out.max = Math::Point(std::max(out.max.x, p.x), std::max(out.max.y, p.y), std::max(out.max.z, p.z));
+            out.min =
+                Math::Point(std::min(out.min.x, p.x), std::min(out.min.y, p.y), std::min(out.min.z, p.z));
+            out.max =
+                Math::Point(std::max(out.max.x, p.x), std::max(out.max.y, p.y), std::max(out.max.z, p.z));
         }
         out.count = 1;
         return out;

@@ -75,7 +75,8 @@ public:
     static constexpr float FitTarget = 2.0f;
     static constexpr float FitMinimumExtent = 0.001f;
 
-    GLWidget(QWidget* parent, BaseViewWidget* owner, int defaultViewDirection, float initialZoom, int viewIndex);
+    GLWidget(QWidget* parent, BaseViewWidget* owner, int defaultViewDirection, float initialZoom,
+             int viewIndex);
     ~GLWidget() override;
 
     // --- Configuration (each stores one flag). ---

@@ -5,7 +5,8 @@
 namespace Mivo {
 namespace Components {
 
-PrinterViewWidget::PrinterViewWidget(bool objectsShown, bool volumeShown, QWidget* parent) : BaseViewWidget(parent)
+PrinterViewWidget::PrinterViewWidget(bool objectsShown, bool volumeShown, QWidget* parent)
+    : BaseViewWidget(parent)
 {
     viewState.objectsShown = objectsShown;
     viewState.volumeShown = volumeShown;

@@ -8,25 +8,23 @@ namespace Mivo {
 namespace History {
 namespace Components {
 
-HistoryCommandBaseViewWidget::HistoryCommandBaseViewWidget(HistorySet* set, int kind_,
-                                                           HistoryBaseViewWidgetTarget* layout_,
-                                                           const ::Mivo::Components::BaseViewWidgetState& state_)
+HistoryCommandBaseViewWidget::HistoryCommandBaseViewWidget(
+    HistorySet* set, int kind_, HistoryBaseViewWidgetTarget* layout_,
+    const ::Mivo::Components::BaseViewWidgetState& state_)
     : HistoryCommandBaseViewWidget(set, nullptr, kind_, layout_, state_)
 {
 }
 
-HistoryCommandBaseViewWidget::HistoryCommandBaseViewWidget(HistorySet* set, Studies::Study* study_, int kind_,
-                                                           HistoryBaseViewWidgetTarget* layout_,
-                                                           const ::Mivo::Components::BaseViewWidgetState& state_)
+HistoryCommandBaseViewWidget::HistoryCommandBaseViewWidget(
+    HistorySet* set, Studies::Study* study_, int kind_, HistoryBaseViewWidgetTarget* layout_,
+    const ::Mivo::Components::BaseViewWidgetState& state_)
     : HistoryCommand(set), study(study_), kind(kind_), layout(layout_), state(state_), stereoChanged(false)
 {
 }
 
 HistoryCommandBaseViewWidget::~HistoryCommandBaseViewWidget() = default;
 
-void HistoryCommandBaseViewWidget::BeforeSwap()
-{
-}
+void HistoryCommandBaseViewWidget::BeforeSwap() {}
 
 void HistoryCommandBaseViewWidget::Swap()
 {
@@ -43,9 +41,7 @@ void HistoryCommandBaseViewWidget::AfterSwap()
         layout->OnHistoryLayoutStateExchanged(stereoChanged, study);
 }
 
-void HistoryCommandBaseViewWidget::Release()
-{
-}
+void HistoryCommandBaseViewWidget::Release() {}
 
 } // namespace Components
 } // namespace History

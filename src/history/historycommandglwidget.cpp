@@ -38,9 +38,7 @@ void HistoryCommandGLWidget::AfterSwap()
         view->OnHistoryViewStateExchanged();
 }
 
-void HistoryCommandGLWidget::Release()
-{
-}
+void HistoryCommandGLWidget::Release() {}
 
 } // namespace Components
 } // namespace History

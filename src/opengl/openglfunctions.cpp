@@ -122,14 +122,8 @@ bool ListsExtension(const std::string& extensions, const char* name)
 } // namespace
 
 OpenGLFunctions::OpenGLFunctions()
-    : resolved(false)
-    , gpuMemoryInfo(false)
-    , drawingEnabled(true)
-    , stereoRedFactor(1.0f)
-    , stereoGreenFactor(1.0f)
-    , stereoBlueFactor(1.0f)
-    , contextWidget(nullptr)
-    , driver(nullptr)
+    : resolved(false), gpuMemoryInfo(false), drawingEnabled(true), stereoRedFactor(1.0f),
+      stereoGreenFactor(1.0f), stereoBlueFactor(1.0f), contextWidget(nullptr), driver(nullptr)
 {
     std::fill(std::begin(entryPoints), std::end(entryPoints), nullptr);
 }
@@ -192,8 +186,8 @@ void OpenGLFunctions::ResolveFunctions()
     const std::string extensions = extensionText ? extensionText : "Unknown";
 
     for (int i = 0; i < EntryPointCount; ++i)
-        entryPoints[i] = IsEntryPointSupported(i, version, extensions) ? d->GetProcAddress(requirements[i].name)
-                                                                       : nullptr;
+        entryPoints[i] =
+            IsEntryPointSupported(i, version, extensions) ? d->GetProcAddress(requirements[i].name) : nullptr;
     gpuMemoryInfo = extensions.find("GL_NVX_gpu_memory_info") != std::string::npos;
 }
 
@@ -322,15 +316,16 @@ void OpenGLFunctions::BufferData(unsigned target, long long size, const void* da
         f(target, static_cast<std::ptrdiff_t>(size), data, usage);
 }
 
-void OpenGLFunctions::TexImage3D(unsigned target, int level, int internalFormat, int width, int height, int depth,
-                                 int border, unsigned format, unsigned type, const void* pixels)
+void OpenGLFunctions::TexImage3D(unsigned target, int level, int internalFormat, int width, int height,
+                                 int depth, int border, unsigned format, unsigned type, const void* pixels)
 {
     if (auto f = reinterpret_cast<TexImage3DProc>(entryPoints[TexImage3DEntry]))
         f(target, level, internalFormat, width, height, depth, border, format, type, pixels);
 }
 
-void OpenGLFunctions::TexSubImage3D(unsigned target, int level, int xoffset, int yoffset, int zoffset, int width,
-                                    int height, int depth, unsigned format, unsigned type, const void* pixels)
+void OpenGLFunctions::TexSubImage3D(unsigned target, int level, int xoffset, int yoffset, int zoffset,
+                                    int width, int height, int depth, unsigned format, unsigned type,
+                                    const void* pixels)
 {
     if (auto f = reinterpret_cast<TexSubImage3DProc>(entryPoints[TexSubImage3DEntry]))
         f(target, level, xoffset, yoffset, zoffset, width, height, depth, format, type, pixels);
@@ -372,7 +367,8 @@ void OpenGLFunctions::RegisterGLWidget(Components::GLWidget* view)
 
 void OpenGLFunctions::UnregisterGLWidget(Components::GLWidget* view)
 {
-    registeredViews.erase(std::remove(registeredViews.begin(), registeredViews.end(), view), registeredViews.end());
+    registeredViews.erase(std::remove(registeredViews.begin(), registeredViews.end(), view),
+                          registeredViews.end());
     if (contextWidget == view)
         contextWidget = nullptr;
 }

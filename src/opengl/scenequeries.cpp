@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
-#include "geometry/face.h"
 #include "math/boundbox.h"
 #include "opengl/openglfunctions.h"
 
@@ -81,32 +81,32 @@ bool IsTypeInRange(int code, int first, int last)
 
 SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last)
 {
-    return CollectBox(scene, m, first, last, [](const Geometry::GeometryObject& object, const Math::Matrix&,
-                                                auto add) {
-        // The object's own box when it has one, else its vertices.
-        const Math::BoundBox own = object.GetBoundBox();
-        if (own.min.x <= own.max.x && own.min.y <= own.max.y && own.min.z <= own.max.z &&
-            !(own.min == own.max)) {
-            Math::Point corners[8];
-            own.GetBoundBoxCorners(corners);
-            for (const Math::Point& c : corners)
-                add(c);
-            return;
-        }
-        const Geometry::Vertex* v = object.GetVertices();
-        for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
-            add(v[i].position);
-    });
+    return CollectBox(scene, m, first, last,
+                      [](const Geometry::GeometryObject& object, const Math::Matrix&, auto add) {
+                          // The object's own box when it has one, else its vertices.
+                          const Math::BoundBox own = object.GetBoundBox();
+                          if (own.min.x <= own.max.x && own.min.y <= own.max.y && own.min.z <= own.max.z &&
+                              !(own.min == own.max)) {
+                              Math::Point corners[8];
+                              own.GetBoundBoxCorners(corners);
+                              for (const Math::Point& c : corners)
+                                  add(c);
+                              return;
+                          }
+                          const Geometry::Vertex* v = object.GetVertices();
+                          for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
+                              add(v[i].position);
+                      });
 }
 
 SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last)
 {
-    return CollectBox(scene, m, first, last, [](const Geometry::GeometryObject& object, const Math::Matrix&,
-                                                auto add) {
-        const Geometry::Vertex* v = object.GetVertices();
-        for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
-            add(v[i].position);
-    });
+    return CollectBox(scene, m, first, last,
+                      [](const Geometry::GeometryObject& object, const Math::Matrix&, auto add) {
+                          const Geometry::Vertex* v = object.GetVertices();
+                          for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
+                              add(v[i].position);
+                      });
 }
 
 Math::Matrix GetReferenceOrientation(const Geometry::Geometry*)

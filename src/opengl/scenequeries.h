@@ -31,7 +31,8 @@ bool IsTypeInRange(int code, int first, int last);
 // carried through m times the object's matrix.
 SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last);
 // Box of every vertex of the same objects carried through m times the object's matrix.
-SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last);
+SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first,
+                                  int last);
 
 // The models' own orientation (identity until the scene records one).
 Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene);

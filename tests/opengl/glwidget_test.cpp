@@ -188,14 +188,10 @@ TEST_F(GLWidgetTest, DirectionTurnsAndJaws)
         bool lower;
     } cases[] = {
         // Front: the model's -y (towards the patient's face) comes to the viewer (+z after the turns' flip).
-        {0, Point(0, 0, 1), Point(0, 1, 0), true, true},
-        {0, Point(1, 0, 0), Point(-1, 0, 0), true, true},
-        {1, Point(0, 0, 1), Point(0, 1, 0), true, true},
-        {1, Point(1, 0, 0), Point(1, 0, 0), true, true},
-        {4, Point(1, 0, 0), Point(-1, 0, 0), false, true},
-        {4, Point(0, 0, 1), Point(0, 0, -1), false, true},
-        {5, Point(1, 0, 0), Point(-1, 0, 0), true, false},
-        {2, Point(0, 0, 1), Point(0, 1, 0), true, true},
+        {0, Point(0, 0, 1), Point(0, 1, 0), true, true},   {0, Point(1, 0, 0), Point(-1, 0, 0), true, true},
+        {1, Point(0, 0, 1), Point(0, 1, 0), true, true},   {1, Point(1, 0, 0), Point(1, 0, 0), true, true},
+        {4, Point(1, 0, 0), Point(-1, 0, 0), false, true}, {4, Point(0, 0, 1), Point(0, 0, -1), false, true},
+        {5, Point(1, 0, 0), Point(-1, 0, 0), true, false}, {2, Point(0, 0, 1), Point(0, 1, 0), true, true},
         {3, Point(0, 0, 1), Point(0, 1, 0), true, true},
     };
     for (const Case& c : cases) {
@@ -278,7 +274,8 @@ TEST_F(GLWidgetTest, FitEdgeCases)
     // Too large to fit at 0.1: zoom 0.1 before the direction's offset.
     {
         auto study = SceneFixture::MakeStudy();
-        SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5000, -5000, -5000), Point(5000, 5000, 5000), 0x0100);
+        SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5000, -5000, -5000), Point(5000, 5000, 5000),
+                             0x0100);
         view.SetStudyPointer(study.get());
         view.SetViewDirection(1, false);
         EXPECT_NEAR(view.GetViewState().zoom, 0.05f, 1e-6);

@@ -28,7 +28,7 @@ struct BufferCalls
 {
     int genCalls = 0;
     unsigned nextName = 100;
-    std::vector<std::pair<unsigned, unsigned>> binds;        // target, name
+    std::vector<std::pair<unsigned, unsigned>> binds;       // target, name
     std::vector<std::pair<long long, const void*>> storage; // size, data
     std::vector<unsigned> deleted;
 };
@@ -356,7 +356,8 @@ TEST_F(ContextTest, RecycledBufferKeepsItsNameButLosesItsStorage)
     gl->BindBuffer(0x8892, name);
     gl->BufferData(0x8892, static_cast<long long>(bytes.size()), bytes.data(), 0x88E4);
     GLint size = 0;
-    QOpenGLContext::currentContext()->functions()->glGetBufferParameteriv(0x8892, 0x8764 /* GL_BUFFER_SIZE */, &size);
+    QOpenGLContext::currentContext()->functions()->glGetBufferParameteriv(0x8892, 0x8764 /* GL_BUFFER_SIZE */,
+                                                                          &size);
     EXPECT_EQ(size, 1 << 20);
     gl->BindBuffer(0x8892, 0);
 

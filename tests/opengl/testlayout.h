@@ -49,7 +49,9 @@ public:
     void GetCamera(Mivo::Math::Point*, Mivo::Math::Point*, float*) override {}
     void SetCameraZYX(Mivo::Math::Point, Mivo::Math::Point, float, Mivo::History::HistorySet*) override {}
     void SetCamera(Mivo::Math::Point, Mivo::Math::Point, float, Mivo::History::HistorySet*) override {}
-    void SetViewCamera(Mivo::Math::Point, Mivo::Math::Point, float, int, Mivo::History::HistorySet*) override {}
+    void SetViewCamera(Mivo::Math::Point, Mivo::Math::Point, float, int, Mivo::History::HistorySet*) override
+    {
+    }
     void ResetViews(Mivo::History::HistorySet* set) override
     {
         for (auto* v : views)
