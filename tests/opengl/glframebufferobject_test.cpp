@@ -1,5 +1,7 @@
 #include "components/glframebufferobject.h"
 
+#include "applicationsettings/applicationsettings.h"
+
 #include <QGLWidget>
 #include <QImage>
 
@@ -198,4 +200,45 @@ TEST_F(FramebufferTest, DrawingOffLeavesOnlyTheFill)
     EXPECT_EQ(RedWidth(*image), 0);
     EXPECT_EQ(image->pixel(100, 100), qRgba(255, 255, 255, 0));
     EXPECT_EQ(fbo.ScreenShot(0, 10, &ppm), nullptr);
+}
+
+TEST_F(FramebufferTest, ScaleBarOnlyOnASingleTileWhileOverlaysAreAllowed)
+{
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    const bool ruler = settings.showRuler;
+    settings.showRuler = true;
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    GLFramebufferObject fbo(400, 400, 0, 1.0f);
+    fbo.SetStudy(study.get());
+    Mivo::OpenGL::PrintRenderFlags& flags = GetPrintRenderFlags();
+    flags.opaqueGrab = true;
+    flags.whiteBackground = true;
+    flags.forceOrthographic = true;
+    // Dark pixels in the top rows: the bar's base line lies 10 pixels below the top edge.
+    auto darkInTopRows = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 80)
+                    ++dark;
+        return dark;
+    };
+    Mivo::OpenGL::BeginTileRendering(1, 1, 1, 1);
+    fbo.SetView(0);
+    float ppm = 0.0f;
+    std::unique_ptr<QImage> withBar(fbo.ScreenShot(400, 400, &ppm));
+    ASSERT_TRUE(withBar);
+    EXPECT_GT(darkInTopRows(*withBar), 300); // the base line alone is 350 pixels long
+
+    flags.overlaysOnTiles = false;
+    std::unique_ptr<QImage> without(fbo.ScreenShot(400, 400, &ppm));
+    ASSERT_TRUE(without);
+    EXPECT_EQ(darkInTopRows(*without), 0);
+    flags.overlaysOnTiles = true;
+
+    // Several tiles: no bar either.
+    std::unique_ptr<QImage> tiled(fbo.ScreenShot(800, 800, &ppm));
+    ASSERT_TRUE(tiled);
+    EXPECT_EQ(darkInTopRows(*tiled), 0);
+    settings.showRuler = ruler;
 }
