@@ -1,7 +1,9 @@
 #include "components/glwidget.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -432,4 +434,37 @@ TEST_F(GLWidgetTest, ResetViewRecordsOnceAndSignalsOnlyWithoutASet)
     float zoom = 0;
     view.GetCamera(&translation, &angles, &zoom);
     EXPECT_FLOAT_EQ(zoom, view.GetViewState().zoom);
+}
+
+namespace {
+
+// A language in which every text of the view reads in capitals.
+class CapitalsTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QString::fromLatin1(context) != "Mivo::Components::GLWidget")
+            return QString();
+        return QString::fromLatin1(source).toUpper();
+    }
+};
+
+} // namespace
+
+TEST_F(GLWidgetTest, RetranslateFollowsTheLoadedLanguage)
+{
+    TestLayout layout(1);
+    GLWidget& view = *layout.views[0];
+    EXPECT_EQ(view.GetViewActions()[4]->text(), "Front");
+    CapitalsTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    layout.RetranslateUi();
+    QCoreApplication::removeTranslator(&capitals);
+    EXPECT_EQ(view.GetViewActions()[4]->text(), "FRONT");
+    EXPECT_EQ(view.GetViewActions()[5]->text(), "BACK");
+    EXPECT_EQ(view.GetNoteActions()[0]->text(), "SET PICTURE");
+    EXPECT_EQ(view.GetNoteActions()[5]->text(), "SET TOOTH MESIAL STRIPPING");
+    view.RetranslateUi();
+    EXPECT_EQ(view.GetViewActions()[4]->text(), "Front");
 }
