@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "components/glwidget.h"
+#include "geometry/colorrgba.h"
 #include "opengl/opengldriver.h"
 #include "utils/log.h"
 
@@ -358,6 +359,11 @@ void OpenGLFunctions::SetOpenGLColor(float r, float g, float b, float a) const
 void OpenGLFunctions::SetOpenGLColor(const float rgba[4]) const
 {
     SetOpenGLColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+void OpenGLFunctions::SetOpenGLColor(const Geometry::ColorRGBA& colour) const
+{
+    SetOpenGLColor(colour.red, colour.green, colour.blue, colour.alpha);
 }
 
 void OpenGLFunctions::RegisterGLWidget(Components::GLWidget* view)

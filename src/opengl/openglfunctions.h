@@ -8,6 +8,9 @@ namespace Mivo {
 namespace Components {
 class GLWidget;
 }
+namespace Geometry {
+struct ColorRGBA;
+}
 namespace OpenGL {
 
 class OpenGLDriver;
@@ -109,6 +112,7 @@ public:
     float GetStereoBlueFactor() const { return stereoBlueFactor; }
     void SetOpenGLColor(float r, float g, float b, float a) const;
     void SetOpenGLColor(const float rgba[4]) const;
+    void SetOpenGLColor(const Geometry::ColorRGBA& colour) const;
 
     void RegisterGLWidget(Components::GLWidget* view);
     // A view being destroyed leaves the list (and stops being the context widget).

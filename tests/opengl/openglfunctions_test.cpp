@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/colorrgba.h"
 #include "opengl/opengldriver.h"
 
 using Mivo::OpenGL::GetOpenGLFunctions;
@@ -385,6 +386,14 @@ TEST_F(ContextTest, ColoursGoThroughTheStereoFactors)
     EXPECT_FLOAT_EQ(colour[2], 0.6f);
     EXPECT_FLOAT_EQ(colour[3], 0.5f);
     EXPECT_FLOAT_EQ(gl->GetStereoRedFactor(), 0.8f);
+
+    // The record form: alpha is never scaled either.
+    gl->SetOpenGLColor(Mivo::Geometry::ColorRGBA(0.5f, 1.0f, 0.0f, 0.25f));
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_FLOAT_EQ(colour[0], 0.4f);
+    EXPECT_FLOAT_EQ(colour[1], 0.6f);
+    EXPECT_FLOAT_EQ(colour[2], 0.0f);
+    EXPECT_FLOAT_EQ(colour[3], 0.25f);
 }
 
 TEST_F(ContextTest, TextureNamesComeFromTheDriver)
