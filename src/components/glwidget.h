@@ -1,0 +1,269 @@
+#pragma once
+
+#include <QGLWidget>
+#include <QRect>
+
+#include "history/historyglwidgettarget.h"
+#include "history/historyupdatecounter.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "math/volumepoint.h"
+#include "opengl/glviewstate.h"
+
+class QAction;
+class QCursor;
+class QMenu;
+class QMouseEvent;
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
+namespace History {
+class HistorySet;
+}
+namespace Implants {
+class Implant;
+}
+namespace Studies {
+class Study;
+}
+namespace Components {
+
+class BaseViewWidget;
+
+// One OpenGL view of a scene of the open study, seen from its own camera.
+class GLWidget : public QGLWidget,
+                 public History::HistoryUpdateCounter,
+                 public History::Components::HistoryGLWidgetTarget
+{
+    Q_OBJECT
+
+public:
+    // Hot-spot rectangles of the overlay letters and icons, in widget pixels.
+    enum HotSpot
+    {
+        LetterA,
+        LetterP,
+        LetterL,
+        LetterR,
+        LetterH,
+        LetterF,
+        IconFront,
+        IconBack,
+        IconLeft,
+        IconRight,
+        IconTop,
+        IconBottom,
+        LayoutFullView,
+        Layout2x2,
+        Layout1x3,
+        HotSpotCount
+    };
+
+    // Camera constants (model units are millimetres).
+    static constexpr float NearPlane = 1.0f;
+    static constexpr float FarPlane = 50.0f;
+    static constexpr float EyeDistance = 10.0f;
+    static constexpr float BaseScale = 0.05f;
+    static constexpr float MinimumZoom = 0.1f;
+    static constexpr float MaximumZoom = 5.0f;
+    static constexpr float FitStart = 0.1f;
+    static constexpr float FitStep = 0.05f;
+    static constexpr float FitTarget = 2.0f;
+    static constexpr float FitMinimumExtent = 0.001f;
+
+    GLWidget(QWidget* parent, BaseViewWidget* owner, int defaultViewDirection, float initialZoom,
+             int viewIndex);
+    ~GLWidget() override;
+
+    // --- Configuration (each stores one flag). ---
+    void SetSceneEnabled(bool value) { sceneEnabled = value; }
+    void SetShowOrientationMarks(bool value) { showOrientationMarks = value; }
+    void SetSuperimposeModelPicking(bool value) { superimposeModelPicking = value; }
+    void SetSuperimposeVolumePicking(bool value) { superimposeVolumePicking = value; }
+    void SetShowOrientationPoints(bool value) { showOrientationPoints = value; }
+    void SetShowCondylePrompts(bool value) { showCondylePrompts = value; }
+    void SetApplySuperimposition(bool value) { applySuperimposition = value; }
+    void SetPickAlways(bool value) { pickAlways = value; }
+    void SetShowTransformText(bool value) { showTransformText = value; }
+    void SetShowSceneOverlays(bool value) { showSceneOverlays = value; }
+
+    // --- View state and its undo. ---
+    int RecordViewState(History::HistorySet* set);
+    void AddViewStateCommand(History::HistorySet* set);
+    void RecordViewStateId(History::HistorySet* set);
+    bool IsLastViewStateOnTop() const;
+    void CopyView(const GLWidget* other, History::HistorySet* set);
+    void ResetView(History::HistorySet* set);
+    void GetCamera(Math::Point* translation, Math::Point* angles, float* zoom) const;
+    void RetranslateUi();
+
+    // --- Camera and projection. ---
+    void SetupProjection();
+    void GetViewMatrix(Math::Matrix* out, bool rotate, bool scale, bool translate) const;
+    void SetViewDirection(int direction, bool repaint);
+    void SetViewDirection(int direction) { SetViewDirection(direction, true); }
+    void SetViewDirectionNoJaws(int direction);
+    void FitToScene();
+    void ZoomBy(const float* delta);
+    void PanBy(const Math::Point* delta);
+    void RotateBy(const Math::Matrix& change);
+
+    // Whether this view projects orthographically now (owner's switch, tiles, print flags).
+    bool IsOrthographic() const;
+    // Projection of a view of the given aspect (width / height) with the depth flip, narrowed
+    // to the current tile while a tiled render runs.
+    static Math::Matrix ComputeProjection(bool orthographic, float aspect);
+    // The turns of a view direction (0 front, 1 back, 2 left, 3 right, 4 bottom, 5 top,
+    // 6 oblique) and its jaws; false, nothing written, for any other value.
+    static bool ComputeDirectionTurns(int direction, float tilt, float sideViewTilt, Math::Matrix* rotation,
+                                      bool* upper, bool* lower);
+
+    // Scene handed the view's jaw switches.
+    void ApplyJawVisibility();
+    void SetJawsShownQuietly(bool upper, bool lower);
+    // Mode setters; record = make an undo entry first. Setting the current mouse mode again
+    // switches picking (6) off; setting the current object mode again switches it to 0.
+    void SetMouseMode(int mode, bool record);
+    void SetObjectMouseMode(int mode, bool record);
+    // A direction turn, recorded when asked.
+    void TurnToDirection(int direction, bool record);
+    void TurnToDirectionNoJaws(int direction, bool record);
+    // The scene this view shows, null without a study.
+    Geometry::Geometry* GetViewGeometry() const;
+
+    // --- Accessors. ---
+    GLViewState& GetViewState() { return viewState; }
+    const GLViewState& GetViewState() const { return viewState; }
+    BaseViewWidget* GetOwner() const { return owner; }
+    Studies::Study* GetStudy() const { return study; }
+    void SetStudyPointer(Studies::Study* value);
+    int GetViewIndex() const { return viewIndex; }
+    int GetGeometryIndex() const { return geometryIndex; }
+    int GetDefaultViewDirection() const { return defaultViewDirection; }
+    float GetPresetZoom() const { return presetZoom; }
+    float GetSideViewTilt() const { return sideViewTilt; }
+    void SetSideViewTilt(float value) { sideViewTilt = value; }
+    int GetLastHistoryCommandId() const { return lastHistoryCommandId; }
+    bool IsSceneEnabled() const { return sceneEnabled; }
+    QMenu* GetContextMenu() const { return contextMenu; }
+    const QList<QAction*>& GetViewActions() const { return viewActions; }
+    const QList<QAction*>& GetNoteActions() const { return noteActions; }
+    bool IsDragActive() const { return dragActive; }
+    bool IsPanDragActive() const { return panDragActive; }
+    bool IsPickActive() const { return pickActive; }
+    bool IsFreeRotate() const { return freeRotate; }
+    // Ends a press in progress (the drag and pick flags), as a release without an event.
+    void EndPress();
+
+    // Process-wide: the first view ever made (shares its context with all others), the
+    // number of live views and the view cursors.
+    static GLWidget* GetShareWidget();
+    static int GetLiveViewCount();
+    static const QCursor* GetCursor(int index);
+    static constexpr int CursorCount = 13;
+
+    // HistoryGLWidgetTarget
+    GLViewState& GetHistoryViewState() override { return viewState; }
+    History::HistoryUpdateCounter& GetHistoryUpdateCounter() override { return *this; }
+    void OnHistoryViewStateExchanged() override;
+
+signals:
+    void SetProgressDialogValue(int);
+    void SetProgressDialogRange(int, int);
+    void VolumePointPicked(GLWidget*, Mivo::Math::VolumePoint);
+    void GeometryObjectPointPicked(GLWidget*, Mivo::Math::GeometryObjectPoint);
+    void FinishVolumePointPicked(GLWidget*);
+    void FinishGeometryObjectPointPicked(GLWidget*);
+    void SelectToothContour(GLWidget*, Mivo::Math::GeometryObjectPoint);
+    void ViewPointPicked(GLWidget*, Mivo::Math::Point, Mivo::Math::Vector);
+    void AdditionalPointPicked(GLWidget*, Mivo::Math::Point);
+    void FocusIn(GLWidget*);
+    void DoubleClick(Mivo::Components::GLWidget*);
+    void SetFullScreenView(Mivo::Components::GLWidget*);
+    void Set2x2View(Mivo::Components::GLWidget*);
+    void Set1x3View(Mivo::Components::GLWidget*);
+    void ImplantSelected(Mivo::Implants::Implant*);
+
+public slots:
+    void SetModelActionTriggered(QAction* action);
+    void SetNoteActionTriggered();
+    void SetPictureActionTriggered();
+    void SetNewestNoteActionTriggered();
+    void SetOldestNoteActionTriggered();
+    void SetMinimumToothDistanceTriggered();
+    void SetToothDistalStrippingTriggered();
+    void SetToothMesialStrippingTriggered();
+
+protected:
+    void resizeGL(int width, int height) override;
+
+private:
+    void CreateCursors();
+    void CreateActions();
+
+public:
+    // Members, in the order of the view's record.
+    bool forceRotateDrag;
+    bool sceneEnabled;
+    bool showOrientationMarks;
+    bool superimposeModelPicking;
+    bool superimposeVolumePicking;
+    bool showOrientationPoints;
+    bool showCondylePrompts;
+    bool applySuperimposition;
+    bool customCell;
+    bool pickAlways;
+    bool showTransformText;
+    bool showSceneOverlays;
+    BaseViewWidget* owner;
+    // Gesture state.
+    float lastPinchAngle;
+    QPointF pinchCentre;
+    QPointF lastPanOffset;
+    bool gestureHistoryPending;
+    int activeGestures;
+    QList<QAction*> viewActions;
+    QList<QAction*> noteActions;
+    int viewIndex;
+    int geometryIndex;
+    float savedLowerGingivaAlpha;
+    float savedUpperGingivaAlpha;
+    int dragViewMode;
+    // Study of the cross-section outline drawer (the drawer itself comes with scene drawing).
+    Studies::Study* crossSectionOutlineStudy;
+    int lastKeyCommandId;
+    float stereoEyeSign;
+    QRect hotSpots[HotSpotCount];
+    bool showLayoutIcons;
+    bool showOrientationLetters;
+    bool showViewIcons;
+    Studies::Study* study;
+    int lastHistoryCommandId;
+    float sideViewTilt;
+    bool volumePickDrag;
+    bool objectPickDrag;
+    GLViewState viewState;
+    int defaultViewDirection;
+    // Mouse state.
+    bool dragActive;
+    int dragKind;
+    bool panDragActive;
+    bool toolDragActive;
+    bool pickActive;
+    bool historyPending;
+    int lastMouseX;
+    int lastMouseY;
+    float presetZoom;
+    bool freeRotate;
+    bool pivotShown;
+    Math::Point rotationPivot;
+    QMenu* contextMenu;
+    int contextObjectType;
+};
+
+} // namespace Components
+} // namespace Mivo

@@ -1,0 +1,163 @@
+#include "opengl/scenequeries.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/vertex.h"
+#include "math/boundbox.h"
+#include "opengl/openglfunctions.h"
+
+#include <GL/gl.h>
+
+namespace Mivo {
+namespace OpenGL {
+
+namespace {
+
+void Extend(SceneBox& box, bool& empty, const Math::Point& p)
+{
+    if (empty) {
+        box.min = p;
+        box.max = p;
+        empty = false;
+        return;
+    }
+    box.min.x = std::min(box.min.x, p.x);
+    box.min.y = std::min(box.min.y, p.y);
+    box.min.z = std::min(box.min.z, p.z);
+    box.max.x = std::max(box.max.x, p.x);
+    box.max.y = std::max(box.max.y, p.y);
+    box.max.z = std::max(box.max.z, p.z);
+}
+
+template <class Visit>
+SceneBox CollectBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last, Visit visit)
+{
+    SceneBox box;
+    if (!scene)
+        return box;
+    bool empty = true;
+    for (const Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
+        if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), first, last))
+            continue;
+        if (object->GetVertexCount() == 0)
+            continue;
+        Math::Matrix full = m;
+        full.Multiply(object->GetCurrentMatrix());
+        visit(*object, full, [&](const Math::Point& p) { Extend(box, empty, TransformPoint(full, p)); });
+        ++box.count;
+    }
+    return box;
+}
+
+} // namespace
+
+Math::Point TransformPoint(const Math::Matrix& m, const Math::Point& p)
+{
+    const double x = p.x;
+    const double y = p.y;
+    const double z = p.z;
+    double rx = m[0] * x + m[4] * y + m[8] * z + m[12];
+    double ry = m[1] * x + m[5] * y + m[9] * z + m[13];
+    double rz = m[2] * x + m[6] * y + m[10] * z + m[14];
+    const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
+    if (w != 1.0 && w != 0.0) {
+        rx /= w;
+        ry /= w;
+        rz /= w;
+    }
+    return Math::Point(static_cast<float>(rx), static_cast<float>(ry), static_cast<float>(rz));
+}
+
+bool IsTypeInRange(int code, int first, int last)
+{
+    if (last == -2)
+        return code >= first || (first <= 0 && code < 0);
+    return code >= first && code <= last;
+}
+
+SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last)
+{
+    return CollectBox(scene, m, first, last,
+                      [](const Geometry::GeometryObject& object, const Math::Matrix&, auto add) {
+                          // The object's own box when it has one, else its vertices.
+                          const Math::BoundBox own = object.GetBoundBox();
+                          if (own.min.x <= own.max.x && own.min.y <= own.max.y && own.min.z <= own.max.z &&
+                              !(own.min == own.max)) {
+                              Math::Point corners[8];
+                              own.GetBoundBoxCorners(corners);
+                              for (const Math::Point& c : corners)
+                                  add(c);
+                              return;
+                          }
+                          const Geometry::Vertex* v = object.GetVertices();
+                          for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
+                              add(v[i].position);
+                      });
+}
+
+SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last)
+{
+    return CollectBox(scene, m, first, last,
+                      [](const Geometry::GeometryObject& object, const Math::Matrix&, auto add) {
+                          const Geometry::Vertex* v = object.GetVertices();
+                          for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
+                              add(v[i].position);
+                      });
+}
+
+Math::Matrix GetReferenceOrientation(const Geometry::Geometry*)
+{
+    return Math::Matrix();
+}
+
+float GetSceneTilt(const Geometry::Geometry*)
+{
+    return 0.0f;
+}
+
+void DrawSceneObjects(const Geometry::Geometry* scene, int first, int last)
+{
+    if (!scene)
+        return;
+    const OpenGLFunctions* gl = GetOpenGLFunctions();
+    for (const Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
+        if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), first, last))
+            continue;
+        const Geometry::Vertex* v = object->GetVertices();
+        const Geometry::Face* f = object->GetFaces();
+        const uint32_t vertexCount = object->GetVertexCount();
+        if (!v || !f)
+            continue;
+        glPushMatrix();
+        glMultMatrixd(object->GetCurrentMatrix().Data());
+        glBegin(GL_TRIANGLES);
+        for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
+            const uint32_t corners[3] = {f[i].a, f[i].b, f[i].c};
+            if (corners[0] >= vertexCount || corners[1] >= vertexCount || corners[2] >= vertexCount)
+                continue;
+            for (uint32_t c : corners) {
+                const Geometry::Vertex& p = v[c];
+                gl->SetOpenGLColor(p.color.red, p.color.green, p.color.blue, p.color.alpha);
+                glNormal3f(p.normal.x, p.normal.y, p.normal.z);
+                glVertex3f(p.position.x, p.position.y, p.position.z);
+            }
+        }
+        glEnd();
+        glPopMatrix();
+    }
+}
+
+void ApplyJawsToScene(Geometry::Geometry* scene, bool upper, bool lower)
+{
+    if (!scene)
+        return;
+    scene->upperVisible = upper ? 1 : 0;
+    scene->lowerVisible = lower ? 1 : 0;
+}
+
+} // namespace OpenGL
+} // namespace Mivo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "math/matrix.h"
+#include "math/point.h"
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
+namespace OpenGL {
+
+// An axis-aligned box and the number of objects that contributed to it.
+struct SceneBox
+{
+    Math::Point min;
+    Math::Point max;
+    int count = 0;
+};
+
+// What the views and the off-screen renderer ask of a scene for fitting and orienting.
+// The scene's own queries take their place where it offers them.
+
+// m applied to p with the division by w when w is not 1, in double precision.
+Math::Point TransformPoint(const Math::Matrix& m, const Math::Point& p);
+
+// Whether an object type code lies in [first, last]; last -2 (the largest type) takes
+// every object from first on, attachments (negative codes) included when first <= 0.
+bool IsTypeInRange(int code, int first, int last);
+
+// Box of the visible objects of the type range: the corners of each object's own box
+// carried through m times the object's matrix.
+SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last);
+// Box of every vertex of the same objects carried through m times the object's matrix.
+SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first,
+                                  int last);
+
+// The models' own orientation (identity until the scene records one).
+Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene);
+// The tilt, in degrees, by which the front and oblique directions first turn; 0 unless the
+// scene shows its volume with its tilt flag set.
+float GetSceneTilt(const Geometry::Geometry* scene);
+
+// Draws the visible objects of the type range with their vertex colours (through the
+// stereo colour factors), each under its own matrix.
+void DrawSceneObjects(const Geometry::Geometry* scene, int first, int last);
+
+// Hands a view's jaw switches to the scene.
+void ApplyJawsToScene(Geometry::Geometry* scene, bool upper, bool lower);
+
+} // namespace OpenGL
+} // namespace Mivo
