@@ -116,6 +116,22 @@ TEST(SingleInstanceGuard, FolderThatCannotHoldTheLockFallsBackAndNeverRefusesWro
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     }
     const QString badFolder = file + QStringLiteral("/VelundaZUNT");
+    // The fallback lives in the temporary folder, which other programs on the machine
+    // share: give this test a temporary folder of its own.
+    QTemporaryDir privateTemp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", privateTemp.path().toLocal8Bit());
+    struct RestoreTemp
+    {
+        QByteArray value;
+        ~RestoreTemp()
+        {
+            if (value.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", value);
+        }
+    } restoreTemp{oldTemp};
 
     auto first = std::make_unique<SingleInstanceGuard>(badFolder);
     ASSERT_TRUE(first->Create());
