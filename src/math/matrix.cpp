@@ -1,5 +1,6 @@
 #include "math/matrix.h"
 
+#include "math/floatrounding.h"
 #include "math/point.h"
 #include "math/vector.h"
 
@@ -232,8 +233,8 @@ void Matrix::GetScale(float& sx, float& sy, float& sz) const
     float* out[3] = {&sx, &sy, &sz};
     for (int c = 0; c < 3; ++c) {
         const double* col = m + 4 * c;
-        const float sum = static_cast<float>(col[0] * col[0] + col[1] * col[1] + col[2] * col[2]);
-        *out[c] = static_cast<float>(std::sqrt(static_cast<double>(sum)));
+        const float sum = RoundToFloat(col[0] * col[0] + col[1] * col[1] + col[2] * col[2]);
+        *out[c] = RoundToFloat(std::sqrt(static_cast<double>(sum)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "math/plane.h"
 
+#include "math/floatrounding.h"
+
 #include <cmath>
 
 namespace Mivo {
@@ -52,8 +54,8 @@ double LineParameter(const PlaneCoefficients& plane, const D3& p, const D3& q, b
 
 Point PointOnLine(const D3& p, const D3& q, double t)
 {
-    return Point(static_cast<float>(q.x + t * (p.x - q.x)), static_cast<float>(q.y + t * (p.y - q.y)),
-                 static_cast<float>(q.z + t * (p.z - q.z)));
+    return Point(RoundToFloat(q.x + t * (p.x - q.x)), RoundToFloat(q.y + t * (p.y - q.y)),
+                 RoundToFloat(q.z + t * (p.z - q.z)));
 }
 
 } // namespace
@@ -69,7 +71,7 @@ void Plane::ClearPlane()
 void Plane::SetPlaneCoefficientsFromPoints(const Point& p1, const Point& p2, const Point& p3)
 {
     PlaneThroughPoints(Widen(p1), Widen(p2), Widen(p3), a, b, c, d);
-    normal = Point(static_cast<float>(a), static_cast<float>(b), static_cast<float>(c));
+    normal = Point(RoundToFloat(a), RoundToFloat(b), RoundToFloat(c));
     normal.Normalize();
 }
 
@@ -77,12 +79,12 @@ void Plane::SetPlaneFromPoints(const Point& p1, const Point& p2, const Point& p3
 {
     PlaneThroughPoints(Widen(p1), Widen(p2), Widen(p3), a, b, c, d);
     origin = p1;
-    normal = Point(static_cast<float>(a), static_cast<float>(b), static_cast<float>(c));
+    normal = Point(RoundToFloat(a), RoundToFloat(b), RoundToFloat(c));
     const float length = normal.Length();
     normal.Normalize();
     // Collinear points give length 0 and infinite or NaN coefficients; callers pass
     // distinct, non-collinear points.
-    const float reciprocal = static_cast<float>(1.0 / static_cast<double>(length));
+    const float reciprocal = RoundToFloat(1.0 / static_cast<double>(length));
     a *= reciprocal;
     b *= reciprocal;
     c *= reciprocal;
@@ -95,7 +97,7 @@ void Plane::SetPlaneFromPointAndNormal(const Point& p, const Vector& n)
     b = n.y;
     c = n.z;
     d = -p.DotProduct(n);
-    const float reciprocal = static_cast<float>(1.0 / static_cast<double>(n.Length()));
+    const float reciprocal = RoundToFloat(1.0 / static_cast<double>(n.Length()));
     a *= reciprocal;
     b *= reciprocal;
     c *= reciprocal;

@@ -1,6 +1,7 @@
 #include "math/pointbase.h"
 
 #include "math/doublepoint.h"
+#include "math/floatrounding.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -32,11 +33,11 @@ Derived PointBase<Derived>::Transform(const Matrix& matrix) const
     const double px = x;
     const double py = y;
     const double pz = z;
-    const float tx = static_cast<float>(m[0] * px + m[4] * py + m[8] * pz + m[12]);
-    const float ty = static_cast<float>(m[1] * px + m[5] * py + m[9] * pz + m[13]);
-    const float tz = static_cast<float>(m[2] * px + m[6] * py + m[10] * pz + m[14]);
-    const float w = static_cast<float>(m[3] * px + m[7] * py + m[11] * pz + m[15]);
-    const float f = w != 0.0f ? static_cast<float>(1.0 / static_cast<double>(w)) : 0.0f;
+    const float tx = RoundToFloat(m[0] * px + m[4] * py + m[8] * pz + m[12]);
+    const float ty = RoundToFloat(m[1] * px + m[5] * py + m[9] * pz + m[13]);
+    const float tz = RoundToFloat(m[2] * px + m[6] * py + m[10] * pz + m[14]);
+    const float w = RoundToFloat(m[3] * px + m[7] * py + m[11] * pz + m[15]);
+    const float f = w != 0.0f ? RoundToFloat(1.0 / static_cast<double>(w)) : 0.0f;
     return Derived(tx * f, ty * f, tz * f);
 }
 

@@ -1,0 +1,233 @@
+#include "math/boundbox.h"
+#include "math/doubleboundbox.h"
+#include "math/matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iterator>
+
+using Mivo::Math::BoundBox;
+using Mivo::Math::DoubleBoundBox;
+using Mivo::Math::DoublePoint;
+using Mivo::Math::Matrix;
+using Mivo::Math::Point;
+namespace M = Mivo::Math;
+
+namespace {
+
+BoundBox UnitBox()
+{
+    return M::InitBoundBox(Point(0, 0, 0), Point(1, 1, 1), 0);
+}
+
+DoubleBoundBox UnitDoubleBox()
+{
+    return M::InitDoubleBoundBox(DoublePoint(0, 0, 0), DoublePoint(1, 1, 1), 0);
+}
+
+Matrix Moved(float x, float y, float z, float zAngle = 0.0f)
+{
+    Matrix m;
+    m.Translate(x, y, z);
+    m.RotateZ(zAngle);
+    return m;
+}
+
+} // namespace
+
+TEST(BoundBoxTest, GrowsFromPoints)
+{
+    BoundBox box;
+    box.ResetBoundBox(Point(1, 1, 1));
+    box.ExtendBoundBox(Point(0, 2, 1));
+    EXPECT_EQ(box.min, Point(0, 1, 1));
+    EXPECT_EQ(box.max, Point(1, 2, 1));
+    M::ExtendBoundBox(box, Point(0.5f, 1.5f, -3));
+    EXPECT_EQ(box.min, Point(0, 1, -3));
+    EXPECT_EQ(box.max, Point(1, 2, 1));
+
+    BoundBox other = M::InitBoundBox(Point(-1, 1.5f, 0), Point(0.5f, 5, 0.5f), 3);
+    EXPECT_EQ(other.level, 3);
+    box.MergeBoundBox(other);
+    EXPECT_EQ(box.min, Point(-1, 1, -3));
+    EXPECT_EQ(box.max, Point(1, 5, 1));
+
+    EXPECT_EQ(box.GetBoundBoxCenter(), Point(0, 3, -1));
+    box.InflateBoundBox(0.5f);
+    EXPECT_EQ(box.min, Point(-1.5f, 0.5f, -3.5f));
+    EXPECT_EQ(box.max, Point(1.5f, 5.5f, 1.5f));
+    box.ScaleBoundBox(2.0f);
+    EXPECT_EQ(box.min, Point(-3, 1, -7));
+    EXPECT_EQ(box.max, Point(3, 11, 3));
+
+    DoubleBoundBox d;
+    d.ResetDoubleBoundBox(DoublePoint(1, 1, 1));
+    d.ExtendDoubleBoundBox(DoublePoint(0, 2, 1));
+    d.InflateDoubleBoundBox(0.25);
+    EXPECT_EQ(d.min.x, -0.25);
+    EXPECT_EQ(d.min.y, 0.75);
+    EXPECT_EQ(d.max.y, 2.25);
+    EXPECT_EQ(d.max.z, 1.25);
+}
+
+TEST(BoundBoxTest, CornersRunRoundTheMinThenTheMaxFace)
+{
+    const BoundBox box = M::InitBoundBox(Point(1, 2, 3), Point(4, 5, 6), 0);
+    Point corners[8];
+    box.GetBoundBoxCorners(corners);
+    const Point expected[8] = {Point(1, 2, 3), Point(4, 2, 3), Point(4, 5, 3), Point(1, 5, 3),
+                               Point(1, 2, 6), Point(4, 2, 6), Point(4, 5, 6), Point(1, 5, 6)};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(corners[i], expected[i]) << i;
+}
+
+TEST(BoundBoxTest, ContainsPointWithFloatEpsilon)
+{
+    const BoundBox box = UnitBox();
+    struct Case
+    {
+        Point p;
+        bool inside;
+    };
+    const Case cases[] = {
+        {Point(0.5f, 0.5f, 0.5f), true},
+        {Point(0, 0, 0), true},
+        {Point(1, 1, 1), true},
+        {Point(-1e-8f, 0.5f, 0.5f), true},
+        {Point(-1e-6f, 0.5f, 0.5f), false},
+        {Point(0.5f, 1.0f + 1e-6f, 0.5f), false},
+        {Point(0.5f, 0.5f, 1.5f), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(M::BoundBoxContainsPoint(box, c.p), c.inside) << c.p.ToString().toStdString();
+
+    // Far from the origin the tolerance is lost in single-precision rounding.
+    const BoundBox far = M::InitBoundBox(Point(1000, 0, 0), Point(1001, 1, 1), 0);
+    EXPECT_FALSE(far.BoundBoxContainsPoint(Point(std::nextafter(1000.0f, 0.0f), 0.5f, 0.5f)));
+
+    const DoubleBoundBox d = UnitDoubleBox();
+    EXPECT_TRUE(d.DoubleBoundBoxContainsPoint(DoublePoint(-1e-16, 0.5, 0.5)));
+    EXPECT_FALSE(M::DoubleBoundBoxContainsPoint(d, DoublePoint(-1e-15, 0.5, 0.5)));
+    EXPECT_TRUE(d.DoubleBoundBoxContainsPoint(DoublePoint(1, 1, 1)));
+}
+
+TEST(BoundBoxTest, TriangleRejectedOnlyBeyondOneFace)
+{
+    const BoundBox box = UnitBox();
+    const DoubleBoundBox dbox = UnitDoubleBox();
+    struct Case
+    {
+        const char* name;
+        Point a;
+        Point b;
+        Point c;
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"inside", Point(0.1f, 0.1f, 0.1f), Point(0.9f, 0.1f, 0.1f), Point(0.1f, 0.9f, 0.1f), true},
+        {"all beyond max x", Point(2, 0, 0), Point(3, 1, 0), Point(2, 0.5f, 1), false},
+        {"all beyond min z", Point(0, 0, -1), Point(1, 1, -2), Point(0.5f, 0, -0.1f), false},
+        {"one on the face", Point(1, 0.5f, 0.5f), Point(3, 1, 0), Point(2, 0.5f, 1), true},
+        {"spans the box", Point(-5, 0.5f, 0.5f), Point(5, 0.5f, 0.5f), Point(0, 5, 0.5f), true},
+        // Not all beyond one face: kept although the triangle (x + y >= 2.9) misses the box.
+        {"different faces", Point(2, 0.9f, 0.5f), Point(0.9f, 2, 0.5f), Point(2, 2, 2), true},
+        {"three different faces", Point(2, 0.5f, 0.5f), Point(0.5f, -1, 0.5f), Point(0.5f, 0.5f, 3), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(box.BoundBoxOverlapsTriangle(c.a, c.b, c.c), c.overlaps);
+        EXPECT_EQ(M::DoubleBoundBoxOverlapsTriangle(dbox, DoublePoint(c.a.x, c.a.y, c.a.z),
+                                                    DoublePoint(c.b.x, c.b.y, c.b.z),
+                                                    DoublePoint(c.c.x, c.c.y, c.c.z)),
+                  c.overlaps);
+    }
+}
+
+TEST(BoundBoxTest, PlacedBoxesIntersect)
+{
+    struct Case
+    {
+        const char* name;
+        Matrix placementB;
+        bool intersect;
+    };
+    const Case cases[] = {
+        {"same place", Moved(0, 0, 0), true},
+        {"apart along x", Moved(2, 0, 0), false},
+        {"half overlap", Moved(0.5f, 0.5f, 0.5f), true},
+        {"corner overlap", Moved(0.9f, 0.9f, 0.9f), true},
+        {"touch +x", Moved(1, 0, 0), false},
+        {"touch -x", Moved(-1, 0, 0), false},
+        {"touch +y", Moved(0, 1, 0), false},
+        {"touch -y", Moved(0, -1, 0), false},
+        {"touch +z", Moved(0, 0, 1), false},
+        {"touch -z", Moved(0, 0, -1), false},
+        {"far away", Moved(0, 0, 50), false},
+        // Turned by 45 degrees: the corner pokes into the box...
+        {"turned, overlapping", Moved(1.2f, 0.5f, 0, 45.0f), true},
+        // ...or is kept out by one of the turned box's own faces.
+        {"turned, apart", Moved(1.6f, 0.5f, 0, 45.0f), false},
+    };
+    const BoundBox a = UnitBox();
+    const BoundBox b = UnitBox();
+    const DoubleBoundBox da = UnitDoubleBox();
+    const DoubleBoundBox db = UnitDoubleBox();
+    const Matrix identity;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(M::BoundBoxesIntersect(a, identity, b, c.placementB), c.intersect);
+        EXPECT_EQ(M::BoundBoxesIntersect(b, c.placementB, a, identity), c.intersect);
+        EXPECT_EQ(M::DoubleBoundBoxesIntersect(da, identity, db, c.placementB), c.intersect);
+        // Moving both boxes together changes nothing.
+        Matrix both = Moved(10, -3, 2, 30.0f);
+        Matrix bothB = both;
+        bothB.Multiply(c.placementB);
+        EXPECT_EQ(M::BoundBoxesIntersect(a, both, b, bothB), c.intersect);
+    }
+}
+
+TEST(BoundBoxTest, OwnsItsChildrenInOrder)
+{
+    BoundBox root = UnitBox();
+    for (int i = 0; i < 3; ++i) {
+        root.children.push_back(M::InitBoundBox(Point(i, 0, 0), Point(i + 1, 1, 1), root.level + 1));
+        BoundBox& child = root.children.back();
+        child.vertexIndices = {i, i + 10};
+        child.faceIndices = {i * 2};
+        for (int k = 0; k < 2; ++k) {
+            child.children.push_back(M::InitBoundBox(Point(0, 0, 0), Point(1, 1, 1), child.level + 1));
+            child.children.back().faceIndices = {k, k + 1, k + 2};
+        }
+    }
+    root.faceIndices = {5, 6};
+
+    // A copy owns copies of the whole tree.
+    BoundBox copy = root;
+    root.children.front().children.front().faceIndices.push_back(99);
+    EXPECT_EQ(copy.children.front().children.front().faceIndices.size(), 3u);
+    EXPECT_EQ(copy.children.size(), 3u);
+    int expectedX = 0;
+    for (const BoundBox& child : copy.children) {
+        EXPECT_EQ(child.level, 1);
+        EXPECT_EQ(child.min.x, static_cast<float>(expectedX++));
+        EXPECT_EQ(child.children.back().level, 2);
+    }
+
+    root.DestroyBoundBox();
+    EXPECT_TRUE(root.children.empty());
+    EXPECT_TRUE(root.vertexIndices.empty());
+    EXPECT_TRUE(root.faceIndices.empty());
+    EXPECT_EQ(root.max, Point(1, 1, 1));
+
+    // Re-initialising drops whatever the box held.
+    M::InitBoundBox(copy, Point(0, 0, 0), Point(2, 2, 2), 4);
+    EXPECT_TRUE(copy.children.empty());
+    EXPECT_EQ(copy.level, 4);
+
+    DoubleBoundBox d = UnitDoubleBox();
+    d.children.emplace_back(DoublePoint(0, 0, 0), DoublePoint(1, 1, 1), 1);
+    d.children.back().faceIndices = {1, 2};
+    M::DestroyDoubleBoundBox(d);
+    EXPECT_TRUE(d.children.empty());
+}
