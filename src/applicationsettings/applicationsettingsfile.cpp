@@ -5,7 +5,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
+#include <QXmlStreamWriter>
 
 #include <cmath>
 #include <limits>
@@ -256,12 +256,61 @@ void ReadGeneral(S& s, const GeneralKey& key, const QDomElement& element)
     }
 }
 
-QDomElement Simple(QDomDocument& doc, const QString& name, const QString& value)
+const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// Serialises with one space of indentation per level and the attributes in the order given, so
+// that equal settings always give equal files.
+class XmlOut
 {
-    QDomElement e = doc.createElement(name);
-    e.setAttribute(kValue, value);
-    return e;
-}
+public:
+    XmlOut(QByteArray* body, const QString& doctype, const QString& root) : m_body(body), m_writer(body)
+    {
+        m_writer.setCodec("UTF-8");
+        m_writer.setAutoFormatting(true);
+        m_writer.setAutoFormattingIndent(1);
+        m_writer.writeDTD(doctype);
+        m_writer.writeStartElement(root);
+    }
+
+    void Open(const QString& name, bool hasChildren)
+    {
+        if (hasChildren)
+            m_writer.writeStartElement(name);
+        else
+            m_writer.writeEmptyElement(name);
+        m_open.push_back(hasChildren);
+    }
+
+    void Close()
+    {
+        if (m_open.back())
+            m_writer.writeEndElement();
+        m_open.pop_back();
+    }
+
+    void Element(const QString& name, std::initializer_list<std::pair<QString, QString>> attributes)
+    {
+        m_writer.writeEmptyElement(name);
+        for (const auto& a : attributes)
+            m_writer.writeAttribute(a.first, a.second);
+    }
+
+    void Simple(const QString& name, const QString& value) { Element(name, {{kValue, value}}); }
+
+    // The body, without the line break the writer puts before its first line.
+    void Finish()
+    {
+        m_writer.writeEndElement();
+        m_writer.writeEndDocument();
+        if (m_body->startsWith('\n'))
+            m_body->remove(0, 1);
+    }
+
+private:
+    QByteArray* m_body;
+    QXmlStreamWriter m_writer;
+    std::vector<bool> m_open;
+};
 
 bool HasAll(const QDomElement& e, std::initializer_list<const char*> names)
 {
@@ -288,37 +337,27 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, bool ownerOnl
     return file.commit();
 }
 
-QByteArray Serialise(const QDomDocument& doc)
-{
-    QByteArray bytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    bytes += doc.toString(1).toUtf8();
-    return bytes;
-}
-
 } // namespace
 
 // ---- Save ----
 
 QByteArray ApplicationSettings::BuildSettingsDocument() const
 {
-    QDomDocument doc(QStringLiteral("settings"));
-    QDomElement root = doc.createElement(QStringLiteral("ApplicationSettings"));
-    doc.appendChild(root);
+    QByteArray body;
+    XmlOut out(&body, QStringLiteral("<!DOCTYPE settings>"), QStringLiteral("ApplicationSettings"));
 
-    QDomElement general = doc.createElement(QStringLiteral("General"));
+    out.Open(QStringLiteral("General"), true);
     for (const GeneralKey& key : kGeneralKeys)
-        general.appendChild(Simple(doc, QLatin1String(key.name), GeneralText(*this, key)));
-    root.appendChild(general);
+        out.Simple(QLatin1String(key.name), GeneralText(*this, key));
+    out.Close();
 
     auto keyed = [&](const char* section, const char* prefix, const auto& table, auto valueText) {
-        QDomElement e = doc.createElement(QLatin1String(section));
-        for (const auto& entry : table) {
-            QDomElement child = doc.createElement(QLatin1String(prefix) + QString::number(entry.first));
-            child.setAttribute(kIndex, QString::number(static_cast<uint32_t>(entry.first)));
-            child.setAttribute(kValue, valueText(entry.second));
-            e.appendChild(child);
-        }
-        root.appendChild(e);
+        out.Open(QLatin1String(section), !table.empty());
+        for (const auto& entry : table)
+            out.Element(QLatin1String(prefix) + QString::number(entry.first),
+                        {{kIndex, QString::number(static_cast<uint32_t>(entry.first))},
+                         {kValue, valueText(entry.second)}});
+        out.Close();
     };
     keyed("Colors", "Color_", colors, [](const ColorRGBA& c) { return QString::number(c.PackColorRGB()); });
     keyed("Thickness", "Thickness_", thickness,
@@ -328,106 +367,89 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
     keyed("Arches", "Arches_", arches, [](bool v) { return FlagText(v); });
     keyed("PivotMeasurements", "Pivot_", pivotMeasurements, [](double v) { return RealText(v); });
 
-    QDomElement paths = doc.createElement(QStringLiteral("Paths"));
-    QDomElement open = doc.createElement(QStringLiteral("OpenPath"));
-    open.setAttribute(kValue, FlagText(openPathFlag));
-    open.setAttribute(kPath, openPath);
-    paths.appendChild(open);
-    QDomElement update = doc.createElement(QStringLiteral("UpdatePath"));
-    update.setAttribute(kValue, FlagText(updatePathFlag));
-    update.setAttribute(kPath, updatePath);
-    paths.appendChild(update);
-    root.appendChild(paths);
+    out.Open(QStringLiteral("Paths"), true);
+    out.Element(QStringLiteral("OpenPath"), {{kValue, FlagText(openPathFlag)}, {kPath, openPath}});
+    out.Element(QStringLiteral("UpdatePath"), {{kValue, FlagText(updatePathFlag)}, {kPath, updatePath}});
+    out.Close();
 
-    QDomElement tabsElement = doc.createElement(QStringLiteral("Tabs"));
+    out.Open(QStringLiteral("Tabs"), !tabs.empty());
     for (uint32_t tab : tabs)
-        tabsElement.appendChild(Simple(doc, QStringLiteral("Tab"), QString::number(static_cast<int32_t>(tab))));
-    root.appendChild(tabsElement);
+        out.Simple(QStringLiteral("Tab"), QString::number(static_cast<int32_t>(tab)));
+    out.Close();
 
-    root.appendChild(Simple(doc, QStringLiteral("Layout"), QString::number(static_cast<uint32_t>(layout))));
+    out.Simple(QStringLiteral("Layout"), QString::number(static_cast<uint32_t>(layout)));
 
-    QDomElement models = doc.createElement(QStringLiteral("LastOpenedModels"));
-    for (uint32_t slot = 0; slot < 4; ++slot) {
-        if (lastOpenedModels[slot].isEmpty())
-            continue;
-        QDomElement model = doc.createElement(QStringLiteral("Model"));
-        model.setAttribute(kPath, lastOpenedModels[slot]);
-        model.setAttribute(kIndex, QString::number(slot));
-        models.appendChild(model);
-    }
-    root.appendChild(models);
+    bool anyModel = false;
+    for (const QString& model : lastOpenedModels)
+        anyModel = anyModel || !model.isEmpty();
+    out.Open(QStringLiteral("LastOpenedModels"), anyModel);
+    for (uint32_t slot = 0; slot < 4; ++slot)
+        if (!lastOpenedModels[slot].isEmpty())
+            out.Element(QStringLiteral("Model"), {{kPath, lastOpenedModels[slot]}, {kIndex, QString::number(slot)}});
+    out.Close();
 
-    root.appendChild(Simple(doc, QStringLiteral("SmsApiLogin"), smsApiLogin));
+    out.Simple(QStringLiteral("SmsApiLogin"), smsApiLogin);
     // The password itself lives in the owner-only credentials file.
-    root.appendChild(Simple(doc, QStringLiteral("SmsApiPass"), QString()));
-    root.appendChild(Simple(doc, QStringLiteral("ResetSoftwareGUI"), FlagText(resetSoftwareGUI)));
+    out.Simple(QStringLiteral("SmsApiPass"), QString());
+    out.Simple(QStringLiteral("ResetSoftwareGUI"), FlagText(resetSoftwareGUI));
 
-    if (!workingDirectory.isEmpty()) {
-        QDomElement wd = doc.createElement(QStringLiteral("WorkingDirectory"));
-        wd.setAttribute(kPath, workingDirectory);
-        root.appendChild(wd);
-    }
+    if (!workingDirectory.isEmpty())
+        out.Element(QStringLiteral("WorkingDirectory"), {{kPath, workingDirectory}});
 
-    QDomElement shortcutsElement = doc.createElement(QStringLiteral("Shortcuts"));
+    bool anyShortcut = false;
+    for (const auto& entry : shortcuts)
+        anyShortcut = anyShortcut || entry.second.membership == 0 || entry.second.membership == 1;
+    out.Open(QStringLiteral("Shortcuts"), anyShortcut);
     for (const auto& entry : shortcuts) {
         if (entry.second.membership != 0 && entry.second.membership != 1)
             continue;
-        QDomElement e = doc.createElement(QStringLiteral("Shortcut"));
-        e.setAttribute(kIndex, QString::number(static_cast<uint32_t>(entry.first)));
-        e.setAttribute(kValue, entry.second.keys);
-        e.setAttribute(QStringLiteral("Membership"), QString::number(static_cast<uint32_t>(entry.second.membership)));
-        shortcutsElement.appendChild(e);
+        out.Element(QStringLiteral("Shortcut"),
+                    {{kIndex, QString::number(static_cast<uint32_t>(entry.first))},
+                     {kValue, entry.second.keys},
+                     {QStringLiteral("Membership"), QString::number(static_cast<uint32_t>(entry.second.membership))}});
     }
-    root.appendChild(shortcutsElement);
+    out.Close();
 
-    QDomElement teethElement = doc.createElement(QStringLiteral("Teeth"));
-    for (const auto& entry : teeth) {
-        QDomElement e = doc.createElement(QStringLiteral("Tooth"));
-        e.setAttribute(kIndex, QString::number(entry.first));
-        e.setAttribute(kValue, RealText(entry.second));
-        teethElement.appendChild(e);
-    }
-    root.appendChild(teethElement);
+    out.Open(QStringLiteral("Teeth"), !teeth.empty());
+    for (const auto& entry : teeth)
+        out.Element(QStringLiteral("Tooth"), {{kIndex, QString::number(entry.first)}, {kValue, RealText(entry.second)}});
+    out.Close();
 
-    root.appendChild(Simple(doc, QStringLiteral("Language"), QString::number(static_cast<uint32_t>(language))));
+    out.Simple(QStringLiteral("Language"), QString::number(static_cast<uint32_t>(language)));
 
-    QDomElement database = doc.createElement(QStringLiteral("Database"));
+    out.Open(QStringLiteral("Database"), !databases.empty());
     int number = 0;
     for (const auto& entry : databases) {
-        QDomElement e = doc.createElement(QStringLiteral("Database_") + QString::number(number++));
-        e.setAttribute(kIndex, entry.first);
-        e.setAttribute(QStringLiteral("DatabaseName"), entry.second.databaseName);
-        e.setAttribute(QStringLiteral("DatabaseAddress"), entry.second.databaseAddress);
-        e.setAttribute(QStringLiteral("DatabaseUsername"), entry.second.databaseUsername);
-        // Kept so that readers expecting all five attributes still take the connection.
-        e.setAttribute(QStringLiteral("DatabasePassword"), QString());
-        database.appendChild(e);
+        // The password attribute stays, empty, so that readers expecting all five attributes
+        // still take the connection.
+        out.Element(QStringLiteral("Database_") + QString::number(number++),
+                    {{kIndex, entry.first},
+                     {QStringLiteral("DatabaseName"), entry.second.databaseName},
+                     {QStringLiteral("DatabaseAddress"), entry.second.databaseAddress},
+                     {QStringLiteral("DatabaseUsername"), entry.second.databaseUsername},
+                     {QStringLiteral("DatabasePassword"), QString()}});
     }
-    root.appendChild(database);
+    out.Close();
 
-    QDomElement kambrio = doc.createElement(QStringLiteral("KambrioAPI"));
-    kambrio.setAttribute(QStringLiteral("RememberLogin"), FlagText(rememberLaboratoryLogin));
-    kambrio.setAttribute(QStringLiteral("Login"), laboratoryLogin);
-    root.appendChild(kambrio);
-
-    return Serialise(doc);
+    out.Element(QStringLiteral("KambrioAPI"),
+                {{QStringLiteral("RememberLogin"), FlagText(rememberLaboratoryLogin)},
+                 {QStringLiteral("Login"), laboratoryLogin}});
+    out.Finish();
+    return kDeclaration + body;
 }
 
 bool ApplicationSettings::SaveCredentials() const
 {
-    QDomDocument doc(QStringLiteral("credentials"));
-    QDomElement root = doc.createElement(QStringLiteral("Credentials"));
-    doc.appendChild(root);
-    root.appendChild(Simple(doc, QStringLiteral("SmsApiPass"), smsApiPass));
-    QDomElement database = doc.createElement(QStringLiteral("Database"));
-    for (const auto& entry : databases) {
-        QDomElement e = doc.createElement(QStringLiteral("Connection"));
-        e.setAttribute(kIndex, entry.first);
-        e.setAttribute(QStringLiteral("DatabasePassword"), entry.second.databasePassword);
-        database.appendChild(e);
-    }
-    root.appendChild(database);
-    return WriteAtomically(QString::fromStdWString(GetCredentialsFilePath()), Serialise(doc), true);
+    QByteArray body;
+    XmlOut out(&body, QStringLiteral("<!DOCTYPE credentials>"), QStringLiteral("Credentials"));
+    out.Simple(QStringLiteral("SmsApiPass"), smsApiPass);
+    out.Open(QStringLiteral("Database"), !databases.empty());
+    for (const auto& entry : databases)
+        out.Element(QStringLiteral("Connection"),
+                    {{kIndex, entry.first}, {QStringLiteral("DatabasePassword"), entry.second.databasePassword}});
+    out.Close();
+    out.Finish();
+    return WriteAtomically(QString::fromStdWString(GetCredentialsFilePath()), kDeclaration + body, true);
 }
 
 bool ApplicationSettings::Save()
@@ -483,9 +505,11 @@ void ApplicationSettings::Load()
     const QByteArray bytes = file.readAll();
     file.close();
 
-    // A document that does not parse delivers nothing; every value then keeps its default.
+    // A document that does not parse delivers nothing, not even the part before the fault;
+    // every value then keeps its default.
     QDomDocument doc;
-    doc.setContent(bytes);
+    if (!doc.setContent(bytes))
+        doc = QDomDocument();
     const QDomElement root = doc.documentElement();
 
     LoadGeneral(root.firstChildElement(QStringLiteral("General")));
@@ -606,7 +630,8 @@ void ApplicationSettings::LoadCredentials(bool smsPassFromSettings)
     if (!file.open(QIODevice::ReadOnly))
         return;
     QDomDocument doc;
-    doc.setContent(file.readAll());
+    if (!doc.setContent(file.readAll()))
+        return;
     const QDomElement root = doc.documentElement();
     const QDomElement sms = root.firstChildElement(QStringLiteral("SmsApiPass"));
     if (!smsPassFromSettings && sms.hasAttribute(kValue))

@@ -6,6 +6,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
 namespace Mivo {
 namespace ApplicationSettings {
@@ -81,7 +82,8 @@ bool MessageHistory::Load()
         return false;
     // A malformed file delivers no elements and so reads as an empty history.
     QDomDocument doc;
-    doc.setContent(file.readAll());
+    if (!doc.setContent(file.readAll()))
+        return false;
     const QDomElement messages = doc.documentElement().firstChildElement(QStringLiteral("Messages"));
     if (messages.isNull())
         return false;
@@ -103,19 +105,28 @@ bool MessageHistory::Load()
 
 bool MessageHistory::Save() const
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("MessageHistory"));
-    doc.appendChild(root);
-    QDomElement messages = doc.createElement(QStringLiteral("Messages"));
-    root.appendChild(messages);
-    for (const Entry& entry : m_entries) {
-        QDomElement msg = doc.createElement(QStringLiteral("Msg"));
-        msg.setAttribute(QStringLiteral("id"), QString::number(entry.id));
-        msg.setAttribute(QStringLiteral("skip"), entry.skip ? QStringLiteral("1") : QStringLiteral("0"));
-        messages.appendChild(msg);
+    QByteArray body;
+    QXmlStreamWriter writer(&body);
+    writer.setCodec("UTF-8");
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(QStringLiteral("MessageHistory"));
+    if (m_entries.empty()) {
+        writer.writeEmptyElement(QStringLiteral("Messages"));
+    } else {
+        writer.writeStartElement(QStringLiteral("Messages"));
+        for (const Entry& entry : m_entries) {
+            writer.writeEmptyElement(QStringLiteral("Msg"));
+            writer.writeAttribute(QStringLiteral("id"), QString::number(entry.id));
+            writer.writeAttribute(QStringLiteral("skip"), entry.skip ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        writer.writeEndElement();
     }
-    QByteArray bytes("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    bytes += doc.toString(1).toUtf8();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    if (body.startsWith('\n'))
+        body.remove(0, 1);
+    const QByteArray bytes = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + body;
 
     // Written whole under a temporary name, so a failed write leaves the previous file.
     QSaveFile file(m_filePath);
