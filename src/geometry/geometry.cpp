@@ -7,7 +7,6 @@
 #include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
-#include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
 #include "geometry/sceneaxis.h"
@@ -36,6 +35,13 @@
 #include "zebris/zebris.h"
 
 #include <memory>
+
+// Groups are built with the scene items; until their class is part of the build the
+// scene simply holds none.
+#if __has_include("geometry/geometrygroup.h")
+#include "geometry/geometrygroup.h"
+#define VELUNDA_SCENE_HAS_GROUPS 1
+#endif
 
 namespace Mivo {
 namespace Geometry {
@@ -218,11 +224,15 @@ void Geometry::Clear()
             object->ClearObservers();
     }
     ReleaseObjectList(objects);
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group)
             group->ClearObservers();
     }
     DeleteAll(groups);
+#else
+    groups.clear();
+#endif
     DeleteAll(toothMeasurements);
     DeleteAll(measurements);
     DeleteAll(planes);
@@ -483,10 +493,12 @@ std::vector<Item3D*> Geometry::GetItemsOfGroup(int groupId) const
         if (object && object->GetGroupId() == groupId)
             result.push_back(object);
     }
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group && group->GetGroupId() == groupId)
             result.push_back(group);
     }
+#endif
     return result;
 }
 
@@ -530,11 +542,13 @@ int Geometry::GetVisibleItemCount() const
         if (object && (!object->IsInGroup() || object->IsInTemporaryGroup()) && object->IsVisible())
             ++count;
     }
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group && (!group->IsInGroup() || group->IsInTemporaryGroup()) &&
             group->GetId() != Item3D::GetTemporaryGroupId() && group->IsVisible())
             ++count;
     }
+#endif
     return count;
 }
 
@@ -546,16 +560,21 @@ int Geometry::GetSelectedObjectPointCount() const
 
 GeometryGroup* Geometry::FindGeometryGroup(int id) const
 {
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group && group->GetId() == id)
             return group;
     }
+#else
+    (void)id;
+#endif
     return nullptr;
 }
 
 int Geometry::GetNewGeometryGroupId() const
 {
     uint32_t result = 0;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (!group)
             continue;
@@ -563,12 +582,14 @@ int Geometry::GetNewGeometryGroupId() const
         if (id >= result)
             result = id + 1;
     }
+#endif
     return static_cast<int>(result);
 }
 
 Item3D* Geometry::GetRootGeometryGroup(Item3D* item) const
 {
     Item3D* current = item;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     // A cycle of group ids would never end; a walk longer than the group list has one.
     size_t steps = 0;
     while (current && current->IsInGroup()) {
@@ -577,6 +598,10 @@ Item3D* Geometry::GetRootGeometryGroup(Item3D* item) const
             return nullptr;
         current = parent;
     }
+#else
+    if (current && current->IsInGroup())
+        return nullptr; // no group of this scene carries the id
+#endif
     return current;
 }
 
@@ -584,9 +609,11 @@ int Geometry::GetRootGroupId(Item3D* item) const
 {
     if (!item)
         return -1;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     Item3D* root = GetRootGeometryGroup(item);
     if (GeometryGroup* group = dynamic_cast<GeometryGroup*>(root))
         return group->GetId();
+#endif
     return item->GetGroupId();
 }
 
@@ -616,7 +643,11 @@ Moveable* Geometry::GetSelectedItem() const
 {
     if (GeometryObject* object = GetSelectedGeometryObject())
         return object;
+#ifdef VELUNDA_SCENE_HAS_GROUPS
     return GetSelectedGeometryGroup();
+#else
+    return nullptr;
+#endif
 }
 
 namespace {

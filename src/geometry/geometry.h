@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arches/fiorelliarch.h"
+#include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
@@ -78,7 +79,8 @@ struct SceneAxis;
 // The 3D scene of one model set of a study: it owns the mesh objects, groups, arches,
 // analyses, measurements, pictures, notes and implants built on the models, and passes
 // the changes of its parts on to its observers (the study).
-class Geometry : public History::HistoryUpdateCounter,
+class Geometry : public GeometryObjectObserver,
+                 public History::HistoryUpdateCounter,
                  public Utils::ThreadJob,
                  public Images::InternalImageObserver,
                  public Images::ExternalImageObserver,
@@ -95,11 +97,11 @@ public:
 
     // --- Notifications, in the order of the scene's notification interface. ---
     // Changed0..3 and the view requests stay silent while the update counter is raised.
-    virtual void Changed0(); // model views repaint
-    virtual void Changed1(); // menus and actions are rebuilt
-    virtual void Changed2(); // the current views repaint
-    virtual void Changed3(); // the objects changed
-    virtual void Modified(); // the study becomes modified; never held back
+    void Changed0() override; // model views repaint
+    void Changed1() override; // menus and actions are rebuilt
+    void Changed2() override; // the current views repaint
+    void Changed3() override; // the objects changed
+    void Modified() override; // the study becomes modified; never held back
     virtual void Notify17(int32_t value);
     virtual void Notify18(int32_t value);
     virtual void Notify16();

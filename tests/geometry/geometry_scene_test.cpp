@@ -1,3 +1,4 @@
+#include "arches/archcurve.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "geometry/geometry.h"

@@ -395,6 +395,21 @@ TEST_F(ArchiveFileTest, DamagedContainers)
         Get(archive, L"packed", &found);
         EXPECT_FALSE(found);
     }
+    // Random damage anywhere: opening and reading fail or succeed, but never crash or hang.
+    QRandomGenerator gen(11);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = good;
+        const int flips = 1 + int(gen.bounded(4));
+        for (int i = 0; i < flips; ++i) {
+            const int at = int(gen.bounded(std::min(bytes.size(), 64 + (round % 2) * bytes.size())));
+            bytes[at] = char(gen.bounded(256));
+        }
+        TestUtil::WriteAll(QPathOf("fuzz.il"), bytes);
+        ArchiveFile archive;
+        if (archive.OpenForRead(PathOf("fuzz.il")))
+            for (const auto& name : Names(archive))
+                Get(archive, name);
+    }
     // Whatever the damage, truncations at every length never crash.
     for (int n = 0; n < good.size(); n += 97) {
         TestUtil::WriteAll(QPathOf("trunc.il"), good.left(n));
