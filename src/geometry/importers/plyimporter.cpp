@@ -353,7 +353,8 @@ void PlyImporter::ReadHeader(QFile& file, GeometryObject* object)
         throw std::runtime_error("Unexpected end of file");
     if (!object->CreateVertices(vertexCount))
         throw std::bad_alloc();
-    faceList.reserve(faceCount);
+    if (!faceReaders.empty())
+        faceList.reserve(faceCount);
 }
 
 void PlyImporter::ReadFaceItem(PlyBodyReader& reader, const FacePropertyReader& property, uint32_t count)
@@ -416,6 +417,9 @@ void PlyImporter::ReadBody(PlyBodyReader& reader, GeometryObject* object)
         if (progress && i % 256 == 255)
             progress->Step();
     }
+    // Faces without properties hold nothing, however many the header claims.
+    if (faceReaders.empty())
+        return;
     for (uint32_t i = 0; i < faceCount; ++i) {
         for (const FacePropertyReader& r : faceReaders)
             ReadFaceItem(reader, r, vertexCount);

@@ -297,4 +297,11 @@ TEST(PlyImporter, EmptyMeshAndLenientHeaderSpacing)
     ImportResult s = Import(dir.filePath("s.ply"));
     ASSERT_EQ(s.size(), 1u) << s.AllLog();
     EXPECT_EQ(s[0].GetFaceCount(), 1u);
+
+    // A face element without properties holds no data, whatever its count.
+    ASSERT_TRUE(Write(dir.filePath("f.ply"), "ply\nformat binary_little_endian 1.0\nelement vertex 0\n"
+                                             "element face 4294967295\nend_header\n"));
+    ImportResult f = Import(dir.filePath("f.ply"));
+    ASSERT_EQ(f.size(), 1u) << f.AllLog();
+    EXPECT_EQ(f[0].GetFaceCount(), 0u);
 }

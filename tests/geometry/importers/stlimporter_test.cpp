@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
+#include <QResource>
 #include <cmath>
 
 #include "geometry/importers/stlimporter.h"
@@ -198,4 +200,24 @@ TEST(STLImporter, ImportIntoFillsAnExistingObject)
     again.ImportInto(nullptr);
     Mivo::Utils::SetLogHandler(previous);
     EXPECT_EQ(log, std::vector<std::string>{"Geometry::LoadSTLFile Memory error"});
+}
+
+// Built-in meshes are Qt resources: read in place, with no temporary copy on disk.
+TEST(STLImporter, ResourcePathsAreReadDirectly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::copy(TestUtil::DataPath("sample_lower_10k.stl"), dir.filePath("jaw.stl")));
+    ASSERT_TRUE(Write(dir.filePath("jaw.qrc"), "<RCC><qresource prefix=\"/importtest\"><file>jaw.stl</file>"
+                                              "</qresource></RCC>\n"));
+    int exitCode = 0;
+    const QString output = RunProcess("rcc", {"-binary", dir.filePath("jaw.qrc"), "-o", dir.filePath("jaw.rcc")},
+                                      &exitCode);
+    ASSERT_EQ(exitCode, 0) << output.toStdString();
+    ASSERT_TRUE(QResource::registerResource(dir.filePath("jaw.rcc")));
+    const QStringList before = QDir(QDir::tempPath()).entryList({"tmp.stl"});
+    ImportResult r = Import(":/importtest/jaw.stl");
+    QResource::unregisterResource(dir.filePath("jaw.rcc"));
+    ASSERT_EQ(r.size(), 1u) << r.AllLog();
+    EXPECT_EQ(r[0].GetFaceCount(), 10018u);
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList({"tmp.stl"}), before);
 }
