@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <sys/resource.h>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 #include "geometry/geometryobject.h"
@@ -26,7 +26,8 @@ double CpuSeconds(int who)
 {
     rusage usage{};
     getrusage(who, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 struct Timing
@@ -92,9 +93,10 @@ int main(int argc, char** argv)
             best = t;
     }
     std::printf("velunda import: %u faces, %u merged vertices\n", best.faces, best.vertices);
-    std::printf("  wall: read %.3f s (the mesh topology alone takes %.3f s), merge %.3f s, normals+box %.3f s, "
-                "total %.3f s\n",
-                best.read, best.topology, best.merge, best.normals, best.total);
+    std::printf(
+        "  wall: read %.3f s (the mesh topology alone takes %.3f s), merge %.3f s, normals+box %.3f s, "
+        "total %.3f s\n",
+        best.read, best.topology, best.merge, best.normals, best.total);
     std::printf("  cpu: %.3f s\n", best.cpu);
 
     double assimpBest = 1e30, assimpCpu = 1e30;
@@ -111,8 +113,9 @@ int main(int argc, char** argv)
         assimpBest = std::min(assimpBest, timer.nsecsElapsed() / 1e9);
         assimpCpu = std::min(assimpCpu, CpuSeconds(RUSAGE_CHILDREN) - childStart);
     }
-    std::printf("assimp info: wall %.3f s, cpu %.3f s (whole process, its default post-processing)\n", assimpBest,
-                assimpCpu);
-    std::printf("ratio velunda / assimp: wall %.2f, cpu %.2f\n", best.total / assimpBest, best.cpu / assimpCpu);
+    std::printf("assimp info: wall %.3f s, cpu %.3f s (whole process, its default post-processing)\n",
+                assimpBest, assimpCpu);
+    std::printf("ratio velunda / assimp: wall %.2f, cpu %.2f\n", best.total / assimpBest,
+                best.cpu / assimpCpu);
     return 0;
 }

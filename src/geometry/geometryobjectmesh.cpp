@@ -113,7 +113,8 @@ bool GeometryObject::CopyMesh(const GeometryObject* source, int mirror)
         return false;
     if (fc > 0 && !(newFaces.reset(new (std::nothrow) Face[fc]), newFaces))
         return false;
-    if (tc > 0 && source->textureCoordinates && !(newTextures.reset(new (std::nothrow) TextureCoordinate[tc]), newTextures))
+    if (tc > 0 && source->textureCoordinates &&
+        !(newTextures.reset(new (std::nothrow) TextureCoordinate[tc]), newTextures))
         return false;
 
     for (uint32_t i = 0; i < vc; ++i) {
@@ -150,8 +151,8 @@ Moveable* GeometryObject::Duplicate(DuplicateContext& context)
     if (!copy)
         return nullptr;
     copy->parameters = parameters;
-    copy->parameters.name = parameters.name + L" " +
-                            QCoreApplication::translate("GeometryObject", "Duplicate").toStdWString();
+    copy->parameters.name =
+        parameters.name + L" " + QCoreApplication::translate("GeometryObject", "Duplicate").toStdWString();
     std::wstring colorName;
     const float alpha = copy->parameters.color.alpha;
     copy->parameters.color.SetColorFromRGB(Utils::GetNextColor(colorName));
@@ -165,7 +166,8 @@ Moveable* GeometryObject::Duplicate(DuplicateContext& context)
     // Recorded only once the copy exists, so that the undo history never holds a command
     // for an object that was thrown away.
     if (context.set)
-        context.set->Add(new History::Geometry::HistoryCommandGeometryObject(context.set, 2, owner, copy, nullptr));
+        context.set->Add(
+            new History::Geometry::HistoryCommandGeometryObject(context.set, 2, owner, copy, nullptr));
     copy->parameters.groupId = context.groupId;
     context.objects.push_back(copy);
     return copy;
@@ -176,11 +178,12 @@ void GeometryObject::PrepareVertexOffsetWeights(const std::map<int32_t, OffsetCo
     BuildOffsetWeights(offsetWeights, vertices, vertexCount, controls);
 }
 
-void GeometryObject::SetVertexOffsets(const std::map<int32_t, OffsetControl>& controls, History::HistorySet* set,
-                                      bool record)
+void GeometryObject::SetVertexOffsets(const std::map<int32_t, OffsetControl>& controls,
+                                      History::HistorySet* set, bool record)
 {
     if (record) {
-        auto* command = new History::Geometry::HistoryCommandGeometryObject(set, 11, owner, this, &parameters);
+        auto* command =
+            new History::Geometry::HistoryCommandGeometryObject(set, 11, owner, this, &parameters);
         if (set)
             set->Add(command);
         else
@@ -337,8 +340,8 @@ float GeometryObject::GetVolume() const
     return std::fabs(sum);
 }
 
-void GeometryObject::GetFaceEdgeIds(const std::vector<VertexConnections>& edgeTable, uint32_t face, int32_t& e0,
-                                    int32_t& e1, int32_t& e2) const
+void GeometryObject::GetFaceEdgeIds(const std::vector<VertexConnections>& edgeTable, uint32_t face,
+                                    int32_t& e0, int32_t& e1, int32_t& e2) const
 {
     if (face >= faceCount) {
         e0 = e1 = e2 = 0;

@@ -13,8 +13,8 @@ namespace {
 
 // Adds every vertex and face of the arrays; vertexMap receives the topology index of
 // each vertex (vertices are never merged here).
-void FillTopology(Math::MeshTopology& topology, const Vertex* vertices, uint32_t vertexCount, const Face* faces,
-                  uint32_t faceCount, std::vector<int32_t>* vertexMap)
+void FillTopology(Math::MeshTopology& topology, const Vertex* vertices, uint32_t vertexCount,
+                  const Face* faces, uint32_t faceCount, std::vector<int32_t>* vertexMap)
 {
     topology.MeshTopologyClear();
     topology.MeshTopologyReserve(int32_t(vertexCount), int32_t(faceCount));

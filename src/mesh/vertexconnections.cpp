@@ -86,7 +86,8 @@ void VertexConnections::FreeMemory()
 bool VertexConnections::Append(int32_t item)
 {
     if (count >= capacity || !items) {
-        const uint32_t grown = std::min<uint32_t>(kMaximumCount, std::max<uint32_t>(8, uint32_t(capacity) * 2));
+        const uint32_t grown =
+            std::min<uint32_t>(kMaximumCount, std::max<uint32_t>(8, uint32_t(capacity) * 2));
         if (count >= kMaximumCount || !Reserve(std::max<uint32_t>(grown, uint32_t(count) + 1)))
             return false;
     }

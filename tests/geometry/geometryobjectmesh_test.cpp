@@ -28,8 +28,8 @@ using Mivo::Math::Vector;
 
 namespace {
 
-void SetMesh(GeometryObject& o, const std::vector<Point>& points, const std::vector<std::vector<uint32_t>>& faces,
-             uint8_t flags = 1)
+void SetMesh(GeometryObject& o, const std::vector<Point>& points,
+             const std::vector<std::vector<uint32_t>>& faces, uint8_t flags = 1)
 {
     ASSERT_TRUE(o.CreateVertices(uint32_t(points.size())));
     ASSERT_TRUE(o.CreateFaces(uint32_t(faces.size())));
@@ -199,8 +199,10 @@ TEST_F(GeometryObjectMesh, MergeOfAGridKeepsOnePerPosition)
     std::vector<std::vector<uint32_t>> faces;
     for (uint32_t i = 0; i + 1 < side; ++i) {
         for (uint32_t j = 0; j + 1 < side; ++j) {
-            const Point p[4] = {{float(i), float(j), 0}, {float(i + 1), float(j), 0},
-                                {float(i + 1), float(j + 1), 0}, {float(i), float(j + 1), 0}};
+            const Point p[4] = {{float(i), float(j), 0},
+                                {float(i + 1), float(j), 0},
+                                {float(i + 1), float(j + 1), 0},
+                                {float(i), float(j + 1), 0}};
             const uint32_t base = uint32_t(points.size());
             for (int k : {0, 1, 2, 0, 2, 3})
                 points.push_back(p[k]);
@@ -306,7 +308,8 @@ TEST_F(GeometryObjectMesh, VertexOffsetsFromWeightedControls)
 TEST_F(GeometryObjectMesh, MirroredDuplicateKeepsOutwardFaces)
 {
     GeometryObject source(nullptr, false);
-    SetMesh(source, {{1, 0, 0}, {3, 0, 0}, {1, 2, 0}, {1, 0, 5}}, {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}});
+    SetMesh(source, {{1, 0, 0}, {3, 0, 0}, {1, 2, 0}, {1, 0, 5}},
+            {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}});
     source.GetParameters().name = L"Tooth";
     source.SetTypeCode(0x0B00);
     source.GetParameters().color.alpha = 0.5f;

@@ -43,7 +43,8 @@ TEST(VertexConnections, CountStopsAtSixteenBitsAndMergeFollowsTheBits)
         ASSERT_TRUE(second.Append(i));
     std::vector<bool> alive = {false, false, false, true, false, true};
     ASSERT_TRUE(MergeVertexConnections(first, second, alive));
-    EXPECT_EQ(std::vector<int32_t>(first.items, first.items + first.count), (std::vector<int32_t>{1, 2, 3, 5}));
+    EXPECT_EQ(std::vector<int32_t>(first.items, first.items + first.count),
+              (std::vector<int32_t>{1, 2, 3, 5}));
 
     std::vector<VertexConnections> table(3);
     table[1].Append(7);

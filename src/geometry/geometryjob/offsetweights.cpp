@@ -26,7 +26,8 @@ void BuildOffsetWeights(std::unique_ptr<std::vector<OffsetWeightList>>& weights,
     }
 }
 
-void SpreadVertexOffsets(Vertex* vertices, uint32_t vertexCount, const std::map<int32_t, OffsetControl>& controls,
+void SpreadVertexOffsets(Vertex* vertices, uint32_t vertexCount,
+                         const std::map<int32_t, OffsetControl>& controls,
                          const std::vector<OffsetWeightList>* weights)
 {
     for (uint32_t i = 0; i < vertexCount; ++i) {

@@ -23,7 +23,8 @@ void BuildOffsetWeights(std::unique_ptr<std::vector<OffsetWeightList>>& weights,
                         uint32_t vertexCount, const std::map<int32_t, OffsetControl>& controls);
 // Every vertex's offset becomes the weighted sum of the displacements (point) of its
 // controls; keys missing from the map are passed over. Without weights every offset is 0.
-void SpreadVertexOffsets(Vertex* vertices, uint32_t vertexCount, const std::map<int32_t, OffsetControl>& controls,
+void SpreadVertexOffsets(Vertex* vertices, uint32_t vertexCount,
+                         const std::map<int32_t, OffsetControl>& controls,
                          const std::vector<OffsetWeightList>* weights);
 // Frees the weight lists.
 void ReleaseOffsetWeights(std::unique_ptr<std::vector<OffsetWeightList>>& weights);

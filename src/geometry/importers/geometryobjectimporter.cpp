@@ -18,9 +18,7 @@ GeometryObjectImporter::GeometryObjectImporter(std::wstring fileName_, Utils::Pr
 
 GeometryObjectImporter::~GeometryObjectImporter() = default;
 
-void GeometryObjectImporter::ImportInto(GeometryObject*)
-{
-}
+void GeometryObjectImporter::ImportInto(GeometryObject*) {}
 
 GeometryObject* GeometryObjectImporter::NewObject() const
 {

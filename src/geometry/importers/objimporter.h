@@ -27,7 +27,8 @@ public:
         std::wstring textureFileName;
     };
 
-    ObjImporter(std::wstring fileName, Utils::Progress* progress, Geometry* geometry, MeshImportSettings* options);
+    ObjImporter(std::wstring fileName, Utils::Progress* progress, Geometry* geometry,
+                MeshImportSettings* options);
 
     std::vector<GeometryObject*> Import() override;
 

@@ -135,7 +135,8 @@ namespace {
 
 int32_t ParseType(const QByteArray& name)
 {
-    static const char* const names[] = {"char", "uchar", "short", "ushort", "int", "uint", "float", "double", "list"};
+    static const char* const names[] = {"char", "uchar", "short",  "ushort", "int",
+                                        "uint", "float", "double", "list"};
     const QByteArray lower = name.toLower();
     for (int i = 0; i < 9; ++i) {
         if (lower == names[i])
@@ -288,7 +289,8 @@ void PlyImporter::ReadHeader(QFile& file, GeometryObject* object)
                 throw std::runtime_error("Unknown file format");
         } else if (statement == "comment") {
             if (parts.size() >= 3 && parts[1] == "TextureFile") {
-                const std::wstring path = ResolveSideFile(directory, QString::fromUtf8(parts[2]).toStdWString());
+                const std::wstring path =
+                    ResolveSideFile(directory, QString::fromUtf8(parts[2]).toStdWString());
                 if (!path.empty())
                     object->LoadTexture(path);
             }
@@ -297,7 +299,8 @@ void PlyImporter::ReadHeader(QFile& file, GeometryObject* object)
                 throw std::runtime_error("Invalid element description");
             if (parts[1] == "vertex" || parts[1] == "face") {
                 bool ok = false;
-                const uint32_t count = ParseUInt(parts[2].constData(), parts[2].constData() + parts[2].size(), &ok);
+                const uint32_t count =
+                    ParseUInt(parts[2].constData(), parts[2].constData() + parts[2].size(), &ok);
                 if (!ok)
                     throw std::runtime_error("Invalid element description");
                 if (parts[1] == "vertex") {
@@ -325,7 +328,8 @@ void PlyImporter::ReadHeader(QFile& file, GeometryObject* object)
                 const int32_t itemType = ParseType(parts[3]);
                 faceReaders.emplace_back(format, ParseFaceComponent(parts[4]), itemType, countType);
             } else {
-                faceReaders.emplace_back(format, ParseFaceComponent(parts[2]), type, int32_t(PlyPropertyReader::NoType));
+                faceReaders.emplace_back(format, ParseFaceComponent(parts[2]), type,
+                                         int32_t(PlyPropertyReader::NoType));
             }
         }
     }
@@ -347,7 +351,8 @@ void PlyImporter::ReadHeader(QFile& file, GeometryObject* object)
                 perFace = std::max<uint64_t>(perFace, std::max(1, BinarySize(r.countType)));
         }
     }
-    const uint64_t minimumBodyBytes = uint64_t(vertexCount) * std::max<uint64_t>(perVertex, 1) + uint64_t(faceCount) * perFace;
+    const uint64_t minimumBodyBytes =
+        uint64_t(vertexCount) * std::max<uint64_t>(perVertex, 1) + uint64_t(faceCount) * perFace;
     const qint64 remaining = file.size() - file.pos();
     if (remaining < 0 || minimumBodyBytes > uint64_t(remaining) + 1)
         throw std::runtime_error("Unexpected end of file");

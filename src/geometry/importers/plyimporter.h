@@ -28,7 +28,8 @@ class PlyBodyReader;
 class PlyImporter : public GeometryObjectImporter
 {
 public:
-    PlyImporter(std::wstring fileName, Utils::Progress* progress, Geometry* geometry, MeshImportSettings* options);
+    PlyImporter(std::wstring fileName, Utils::Progress* progress, Geometry* geometry,
+                MeshImportSettings* options);
 
     std::vector<GeometryObject*> Import() override;
 

@@ -99,7 +99,8 @@ bool STLImporter::ReadTriangles(QFile& file, uint32_t count, GeometryObject* obj
             face.normal = Math::Vector(ReadFloat(record), ReadFloat(record + 4), ReadFloat(record + 8));
             for (uint32_t corner = 0; corner < 3; ++corner) {
                 const unsigned char* p = record + 12 + 12 * corner;
-                vertices[3 * i + corner].position = ConvertPosition(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8));
+                vertices[3 * i + corner].position =
+                    ConvertPosition(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8));
             }
             SetCorners(face, 3 * i, 3 * i + 1, 3 * i + 2);
             face.flags = Face::SmoothFlag;

@@ -23,7 +23,8 @@ class VRMLTokenizer;
 class VRMLImporter : public GeometryObjectImporter
 {
 public:
-    VRMLImporter(std::wstring fileName, Utils::Progress* progress, Geometry* geometry, MeshImportSettings* options);
+    VRMLImporter(std::wstring fileName, Utils::Progress* progress, Geometry* geometry,
+                 MeshImportSettings* options);
 
     std::vector<GeometryObject*> Import() override;
 

@@ -17,18 +17,20 @@ TEST(ImporterCorruption, DamagedFilesEndCleanly)
     QByteArray stl = MakeStl({0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0}, {});
     const QByteArray obj = "mtllib m.mtl\no a\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\n"
                            "usemtl x\nf 1/1 2/2 3/3 4/1\no b\nv 0 0 1\nv 1 0 1\nv 0 1 1\nf 5 6 7\n";
-    const QByteArray plyAscii = "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
-                                "property float z\nelement face 2\nproperty list uchar int vertex_indices\n"
-                                "property list uchar float texcoord\nend_header\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n"
-                                "3 0 1 2 6 0 0 1 0 1 1\n4 0 1 2 3 6 0 0 1 0 1 1\n";
+    const QByteArray plyAscii =
+        "ply\nformat ascii 1.0\nelement vertex 4\nproperty float x\nproperty float y\n"
+        "property float z\nelement face 2\nproperty list uchar int vertex_indices\n"
+        "property list uchar float texcoord\nend_header\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n"
+        "3 0 1 2 6 0 0 1 0 1 1\n4 0 1 2 3 6 0 0 1 0 1 1\n";
     QByteArray plyBinary = "ply\nformat binary_big_endian 1.0\nelement vertex 3\nproperty double x\n"
                            "property float y\nproperty float z\nelement face 1\n"
                            "property list uchar int vertex_indices\nend_header\n";
     plyBinary += QByteArray(3 * 16, 0) + QByteArray(1, 3) + QByteArray::fromHex("000000000000000100000002");
-    const QByteArray wrl = "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"t.png\" } }\n"
-                           "geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, 1 1 0 ] }\n"
-                           "coordIndex [ 0 1 2 -1 1 3 2 -1 ] texCoord TextureCoordinate { point [ 0 0 1 0 0 1 ] }\n"
-                           "texCoordIndex [ 0 1 2 -1 1 0 2 -1 ] } }\n";
+    const QByteArray wrl =
+        "#VRML V2.0 utf8\nShape { appearance Appearance { texture ImageTexture { url \"t.png\" } }\n"
+        "geometry IndexedFaceSet { coord Coordinate { point [ 0 0 0, 1 0 0, 0 1 0, 1 1 0 ] }\n"
+        "coordIndex [ 0 1 2 -1 1 3 2 -1 ] texCoord TextureCoordinate { point [ 0 0 1 0 0 1 ] }\n"
+        "texCoordIndex [ 0 1 2 -1 1 0 2 -1 ] } }\n";
     const std::pair<const char*, QByteArray> samples[] = {
         {"stl", stl}, {"obj", obj}, {"ply", plyAscii}, {"ply", plyBinary}, {"wrl", wrl}};
     const char alphabet[] = "0123456789-+.e []{}#/\n\"ply";
@@ -45,7 +47,8 @@ TEST(ImporterCorruption, DamagedFilesEndCleanly)
                 const int changes = 1 + int(random() % 4);
                 for (int k = 0; k < changes; ++k) {
                     const int at = int(random() % uint32_t(bytes.size()));
-                    bytes[at] = kind == 1 ? char(random() & 0xFF) : alphabet[random() % (sizeof alphabet - 1)];
+                    bytes[at] =
+                        kind == 1 ? char(random() & 0xFF) : alphabet[random() % (sizeof alphabet - 1)];
                 }
             }
             const QString path = dir.filePath(QString("damaged%1.%2").arg(round).arg(sample.first));

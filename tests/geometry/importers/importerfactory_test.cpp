@@ -19,12 +19,18 @@ TEST(ImporterFactory, ChoosesByExtensionIgnoringCase)
         const wchar_t* name;
         const char* type; // null: no importer
     } cases[] = {
-        {L"/a/jaw.stl", typeid(STLImporter).name()},   {L"JAW.STL", typeid(STLImporter).name()},
-        {L"jaw.Stl", typeid(STLImporter).name()},      {L"m.obj", typeid(ObjImporter).name()},
-        {L".obj", typeid(ObjImporter).name()},         {L"m.PLY", typeid(PlyImporter).name()},
-        {L"scene.wrl", typeid(VRMLImporter).name()},   {L"jaw.stl.bak", nullptr},
-        {L"mesh.off", nullptr},                        {L"stl", nullptr},
-        {L"", nullptr},                                {L"a.vrml", nullptr},
+        {L"/a/jaw.stl", typeid(STLImporter).name()},
+        {L"JAW.STL", typeid(STLImporter).name()},
+        {L"jaw.Stl", typeid(STLImporter).name()},
+        {L"m.obj", typeid(ObjImporter).name()},
+        {L".obj", typeid(ObjImporter).name()},
+        {L"m.PLY", typeid(PlyImporter).name()},
+        {L"scene.wrl", typeid(VRMLImporter).name()},
+        {L"jaw.stl.bak", nullptr},
+        {L"mesh.off", nullptr},
+        {L"stl", nullptr},
+        {L"", nullptr},
+        {L"a.vrml", nullptr},
     };
     for (const Case& c : cases) {
         auto importer = CreateGeometryObjectImporter(c.name, nullptr, nullptr, &settings);
@@ -48,11 +54,13 @@ TEST(ImporterFactory, CoordinateConventionAndInversionInEveryFormat)
                   wrl = dir.filePath("t.wrl");
     ASSERT_TRUE(Write(stl, MakeStl({1, 2, 3, 4, 5, 6, 7, 8, 9}, {})));
     ASSERT_TRUE(Write(obj, "v 1 2 3\nv 4 5 6\nv 7 8 9\nf 1 2 3\n"));
-    ASSERT_TRUE(Write(ply, "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
-                           "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n"
-                           "1 2 3\n4 5 6\n7 8 9\n3 0 1 2\n"));
-    ASSERT_TRUE(Write(wrl, "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ 1 2 3, "
-                           "4 5 6, 7 8 9 ] } coordIndex [ 0, 1, 2, -1 ] } }\n"));
+    ASSERT_TRUE(Write(ply,
+                      "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                      "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n"
+                      "1 2 3\n4 5 6\n7 8 9\n3 0 1 2\n"));
+    ASSERT_TRUE(Write(wrl,
+                      "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ 1 2 3, "
+                      "4 5 6, 7 8 9 ] } coordIndex [ 0, 1, 2, -1 ] } }\n"));
     for (const QString& path : {stl, obj, ply, wrl}) {
         for (bool invert : {false, true}) {
             MeshImportSettings settings;

@@ -71,8 +71,8 @@ inline ImportResult Import(const QString& path, MeshImportSettings settings = Me
 {
     ImportResult result;
     auto previous = Mivo::Utils::SetLogHandler([&](const std::string& text) { result.log.push_back(text); });
-    auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(path.toStdWString(), progress, nullptr,
-                                                                          &settings);
+    auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(path.toStdWString(), progress,
+                                                                            nullptr, &settings);
     if (importer) {
         for (GeometryObject* o : importer->Import())
             result.objects.emplace_back(o);

@@ -52,7 +52,7 @@ TEST(ObjImporter, TwoObjectsHaveLocalIndicesAndMatchAssimp)
     ASSERT_EQ(meshes.size(), 2u) << info.toStdString();
     std::sort(meshes.begin(), meshes.end());
     std::vector<std::pair<uint32_t, uint32_t>> ours = {{r[0].GetVertexCount(), r[0].GetFaceCount()},
-                                                      {r[1].GetVertexCount(), r[1].GetFaceCount()}};
+                                                       {r[1].GetVertexCount(), r[1].GetFaceCount()}};
     std::sort(ours.begin(), ours.end());
     EXPECT_EQ(meshes, ours);
 }

@@ -91,7 +91,8 @@ void ExpectSameArrays(GeometryObject& a, GeometryObject& b, const char* what)
     ASSERT_EQ(a.GetVertexCount(), b.GetVertexCount()) << what;
     ASSERT_EQ(a.GetFaceCount(), b.GetFaceCount()) << what;
     for (uint32_t i = 0; i < a.GetVertexCount(); ++i)
-        EXPECT_EQ(std::memcmp(&a.GetVertices()[i].position, &b.GetVertices()[i].position, 12), 0) << what << i;
+        EXPECT_EQ(std::memcmp(&a.GetVertices()[i].position, &b.GetVertices()[i].position, 12), 0)
+            << what << i;
     for (uint32_t i = 0; i < a.GetFaceCount(); ++i) {
         const Face& f = a.GetFaces()[i];
         const Face& g = b.GetFaces()[i];
@@ -199,7 +200,8 @@ TEST(PlyImporter, TextureCommentAndTexCoordLists)
     EXPECT_EQ(r[0].GetVertices()[1].position.x, -1.0f);
 
     // A texture name leading out of the model's folder is cut to its file part.
-    ASSERT_TRUE(Write(dir.filePath("u.ply"), "ply\nformat ascii 1.0\ncomment TextureFile ../outside_tex.png\n" + body));
+    ASSERT_TRUE(Write(dir.filePath("u.ply"),
+                      "ply\nformat ascii 1.0\ncomment TextureFile ../outside_tex.png\n" + body));
     ImportResult u = Import(dir.filePath("u.ply"));
     ASSERT_EQ(u.size(), 1u);
     EXPECT_TRUE(u[0].GetTextureImage().isNull());
@@ -220,15 +222,18 @@ TEST(PlyImporter, RefusedFilesGiveTheirMessageAndNothingElse)
     binaryShort.replace("property float z", "property short z");
     QByteArray truncated = Binary(Pyramid(), false, false);
     truncated.chop(5);
-    QByteArray hugeCount = "ply\nformat binary_little_endian 1.0\nelement vertex 4294967295\nproperty float x\n"
-                           "end_header\n" + QByteArray(16, 0);
+    QByteArray hugeCount =
+        "ply\nformat binary_little_endian 1.0\nelement vertex 4294967295\nproperty float x\n"
+        "end_header\n" +
+        QByteArray(16, 0);
     struct Case
     {
         const char* name;
         QByteArray bytes;
         const char* message;
     } cases[] = {
-        {"colours", start + vertex + "property uchar red\nproperty uchar green\nproperty uchar blue\n" + face + data,
+        {"colours",
+         start + vertex + "property uchar red\nproperty uchar green\nproperty uchar blue\n" + face + data,
          "Unknown component name: red"},
         {"float32", start + "element vertex 3\nproperty float32 x\n" + face + data, "Unknown type: float32"},
         {"vertex list", start + "element vertex 3\nproperty list uchar int x\n" + face + data,
@@ -239,7 +244,8 @@ TEST(PlyImporter, RefusedFilesGiveTheirMessageAndNothingElse)
         {"empty", QByteArray(), "Wrong file header"},
         {"format alone", "ply\nformat\nend_header\n", "Not enough format tokens"},
         {"format unknown", "ply\nformat binary 1.0\nend_header\n", "Unknown file format"},
-        {"short property", start + "element vertex 3\nproperty float\n" + face + data, "Invalid property description"},
+        {"short property", start + "element vertex 3\nproperty float\n" + face + data,
+         "Invalid property description"},
         {"short list", start + vertex + "element face 1\nproperty list uchar int\n" + data,
          "Invalid property description"},
         {"short element", start + "element vertex\n" + data, "Invalid element description"},
@@ -249,14 +255,16 @@ TEST(PlyImporter, RefusedFilesGiveTheirMessageAndNothingElse)
          "Texture coordinates must be list"},
         {"pentagon", start + vertex + face + "end_header\n0 0 0\n1 0 0\n0 1 0\n5 0 1 2 0 1\n",
          "Unsupported number of face indexes"},
-        {"texcoord count", start + vertex + face + "property list uchar float texcoord\n" +
-                               "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2 4 0 0 1 1\n",
+        {"texcoord count",
+         start + vertex + face + "property list uchar float texcoord\n" +
+             "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2 4 0 0 1 1\n",
          "Unsupported number of texture coordinates"},
         {"index beyond", start + vertex + face + "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 3\n",
          "Vertex index out of range"},
         {"negative index", Binary(Mesh{{0, 0, 0, 1, 0, 0, 0, 1, 0}, {{0, 1, 0xFFFFFFFFu}}}, false, false),
          "Vertex index out of range"},
-        {"ascii truncated", start + vertex + face + "end_header\n0 0 0\n1 0 0\n0 1\n", "Unexpected end of file"},
+        {"ascii truncated", start + vertex + face + "end_header\n0 0 0\n1 0 0\n0 1\n",
+         "Unexpected end of file"},
         {"binary truncated", truncated, "Unexpected end of file"},
         {"count beyond file", hugeCount, "Unexpected end of file"},
         {"no end_header", start + vertex, "Unexpected end of file"},
@@ -267,8 +275,8 @@ TEST(PlyImporter, RefusedFilesGiveTheirMessageAndNothingElse)
         RecordingProgress progress;
         ImportResult r = Import(path, MeshImportSettings(), &progress);
         EXPECT_TRUE(r.empty()) << c.name;
-        const std::string expected = std::string("Exception \"") + c.message +
-                                     "\" while reading file: " + path.toStdString();
+        const std::string expected =
+            std::string("Exception \"") + c.message + "\" while reading file: " + path.toStdString();
         EXPECT_TRUE(r.Logged(expected)) << c.name << ": " << r.AllLog();
         ASSERT_FALSE(progress.ranges.empty()) << c.name;
         EXPECT_EQ(progress.ranges.back(), 1) << c.name;
@@ -283,17 +291,19 @@ TEST(PlyImporter, EmptyMeshAndLenientHeaderSpacing)
 {
     QTemporaryDir dir;
     RecordingProgress progress;
-    ASSERT_TRUE(Write(dir.filePath("e.ply"), "ply\nformat ascii 1.0\nelement vertex 0\nelement face 0\nend_header\n"));
+    ASSERT_TRUE(Write(dir.filePath("e.ply"),
+                      "ply\nformat ascii 1.0\nelement vertex 0\nelement face 0\nend_header\n"));
     ImportResult e = Import(dir.filePath("e.ply"), MeshImportSettings(), &progress);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].GetVertexCount(), 0u);
     EXPECT_EQ(progress.ranges, std::vector<int32_t>{1});
 
     // Double blanks and an end line with trailing blanks (and CR LF line ends) are read.
-    ASSERT_TRUE(Write(dir.filePath("s.ply"), "ply\r\nformat  ascii 1.0\r\nelement vertex 3\r\nproperty float x\r\n"
-                                             "property float y\r\nproperty float z\r\nelement face 1\r\n"
-                                             "property list uchar int vertex_index\r\nend_header  \r\n"
-                                             "0 0 0\r\n1 0 0\r\n0 1 0\r\n3 0 1 2\r\n"));
+    ASSERT_TRUE(Write(dir.filePath("s.ply"),
+                      "ply\r\nformat  ascii 1.0\r\nelement vertex 3\r\nproperty float x\r\n"
+                      "property float y\r\nproperty float z\r\nelement face 1\r\n"
+                      "property list uchar int vertex_index\r\nend_header  \r\n"
+                      "0 0 0\r\n1 0 0\r\n0 1 0\r\n3 0 1 2\r\n"));
     ImportResult s = Import(dir.filePath("s.ply"));
     ASSERT_EQ(s.size(), 1u) << s.AllLog();
     EXPECT_EQ(s[0].GetFaceCount(), 1u);

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "geometry/importers/stlimporter.h"
-#include "math/meshtopology.h"
 #include "importtestsupport.h"
+#include "math/meshtopology.h"
 #include "support/testutil.h"
 
 using namespace Mivo::Geometry::Importers;
@@ -38,7 +38,8 @@ double FileVolume(const QByteArray& bytes, double* area)
     for (uint32_t i = 0; i < n; ++i) {
         float v[9];
         std::memcpy(v, bytes.constData() + 84 + 50 * i + 12, 36);
-        const double ax = v[0], ay = v[1], az = v[2], bx = v[3], by = v[4], bz = v[5], cx = v[6], cy = v[7], cz = v[8];
+        const double ax = v[0], ay = v[1], az = v[2], bx = v[3], by = v[4], bz = v[5], cx = v[6], cy = v[7],
+                     cz = v[8];
         volume += (ax * (by * cz - bz * cy) + ay * (bz * cx - bx * cz) + az * (bx * cy - by * cx)) / 6.0;
         const double ux = bx - ax, uy = by - ay, uz = bz - az, wx = cx - ax, wy = cy - ay, wz = cz - az;
         const double nx = uy * wz - uz * wy, ny = uz * wx - ux * wz, nz = ux * wy - uy * wx;
@@ -162,8 +163,9 @@ TEST(STLImporter, BadFilesGiveNothing)
         {"one extra byte", one + QByteArray(1, 0), notValid},
         {"truncated", one.left(120), notValid},
         {"huge count", hugeCount, notValid},
-        {"ascii", QByteArray("solid t\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n   vertex 1 0 0\n"
-                             "   vertex 0 1 0\n  endloop\n endfacet\nendsolid t\n"),
+        {"ascii",
+         QByteArray("solid t\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n   vertex 1 0 0\n"
+                    "   vertex 0 1 0\n  endloop\n endfacet\nendsolid t\n"),
          notValid},
     };
     for (const Case& c : cases) {
@@ -208,10 +210,10 @@ TEST(STLImporter, ResourcePathsAreReadDirectly)
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(TestUtil::DataPath("sample_lower_10k.stl"), dir.filePath("jaw.stl")));
     ASSERT_TRUE(Write(dir.filePath("jaw.qrc"), "<RCC><qresource prefix=\"/importtest\"><file>jaw.stl</file>"
-                                              "</qresource></RCC>\n"));
+                                               "</qresource></RCC>\n"));
     int exitCode = 0;
-    const QString output = RunProcess("rcc", {"-binary", dir.filePath("jaw.qrc"), "-o", dir.filePath("jaw.rcc")},
-                                      &exitCode);
+    const QString output =
+        RunProcess("rcc", {"-binary", dir.filePath("jaw.qrc"), "-o", dir.filePath("jaw.rcc")}, &exitCode);
     ASSERT_EQ(exitCode, 0) << output.toStdString();
     ASSERT_TRUE(QResource::registerResource(dir.filePath("jaw.rcc")));
     const QStringList before = QDir(QDir::tempPath()).entryList({"tmp.stl"});

@@ -121,9 +121,11 @@ TEST(VRMLImporter, MalformedFilesGiveTheirMessage)
         {"points not in threes", head + "coord Coordinate { point [ 0 0 0 1 0 ] }" + tail,
          "Malformed end of vertex array"},
         {"points end early", head + "coord Coordinate { point [ 0 0 0", "Malformed end of vertex array"},
-        {"coord not closed", head + "coord Coordinate { point [ 0 0 0 ] ]" + tail, "Malformed end of coordinate data"},
+        {"coord not closed", head + "coord Coordinate { point [ 0 0 0 ] ]" + tail,
+         "Malformed end of coordinate data"},
         {"coord at end", head + "coord Coordinate", "Malformed coordinate data"},
-        {"index no bracket", head + points + "coordIndex 0 1 2 -1" + tail, "Malformed coord index array array"},
+        {"index no bracket", head + points + "coordIndex 0 1 2 -1" + tail,
+         "Malformed coord index array array"},
         {"quad", head + points + "coordIndex [ 0 1 2 -1 0 1 2 0 -1 ]" + tail,
          "Malformed coord index array at position: 2"},
         {"index not closed", head + points + "coordIndex [ 0 1 2 -1", "Malformed end of coord index array"},
@@ -139,12 +141,19 @@ TEST(VRMLImporter, MalformedFilesGiveTheirMessage)
         {"tex at end", head + points + "texCoord", "Malformed texture coordinate data"},
         {"texindex no bracket", head + points + "texCoordIndex 0 0 0 -1" + tail,
          "Malformed texture coordinate index array"},
-        {"texindex not closed", head + points + "texCoordIndex [ 0 0 0 -1", "Malformed end of texture coordinate index array"},
-        {"texindex count", head + points + "coordIndex [ 0 1 2 -1 ] texCoord TextureCoordinate { point [ 0 0 ] } "
-                                            "texCoordIndex [ 0 0 0 -1 0 0 0 -1 ]" + tail,
+        {"texindex not closed", head + points + "texCoordIndex [ 0 0 0 -1",
+         "Malformed end of texture coordinate index array"},
+        {"texindex count",
+         head + points +
+             "coordIndex [ 0 1 2 -1 ] texCoord TextureCoordinate { point [ 0 0 ] } "
+             "texCoordIndex [ 0 0 0 -1 0 0 0 -1 ]" +
+             tail,
          "Number of texture coordinate indexes doesn't match number of faces"},
-        {"texindex beyond", head + points + "coordIndex [ 0 1 2 -1 ] texCoord TextureCoordinate { point [ 0 0 ] } "
-                                             "texCoordIndex [ 0 0 5 -1 ]" + tail,
+        {"texindex beyond",
+         head + points +
+             "coordIndex [ 0 1 2 -1 ] texCoord TextureCoordinate { point [ 0 0 ] } "
+             "texCoordIndex [ 0 0 5 -1 ]" +
+             tail,
          "Texture coordinate index out of range"},
     };
     for (const Case& c : cases) {
@@ -153,8 +162,8 @@ TEST(VRMLImporter, MalformedFilesGiveTheirMessage)
         RecordingProgress progress;
         ImportResult r = Import(path, MeshImportSettings(), &progress);
         EXPECT_TRUE(r.empty()) << c.name;
-        const std::string expected = std::string("Exception \"") + c.message + "\" while reading file: " +
-                                     path.toStdString();
+        const std::string expected =
+            std::string("Exception \"") + c.message + "\" while reading file: " + path.toStdString();
         EXPECT_TRUE(r.Logged(expected)) << c.name << ": " << r.AllLog();
         ASSERT_FALSE(progress.values.empty()) << c.name;
         EXPECT_EQ(progress.ranges.back(), 1) << c.name;
