@@ -29,7 +29,7 @@ public:
 protected:
     ~ActionsGenerator() = default;
 
-    QWidget* m_parent; // not owned
+    QWidget* m_parent;                     // not owned
     QHash<QByteArray, QAction*> m_actions; // not owned: children of m_parent
 };
 

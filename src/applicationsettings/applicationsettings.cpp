@@ -247,8 +247,8 @@ int32_t ApplicationSettings::GetToolbarIconSize() const
 
 std::wstring ApplicationSettings::GetLayoutPath(const std::wstring& file) const
 {
-    static const wchar_t* const folders[] = {L":/layout_dark/",  L":/layout_light/", L":/layout_beige/",
-                                             L":/layout_moon/",  L":/layout_grey/",  L":/layout_pelor/"};
+    static const wchar_t* const folders[] = {L":/layout_dark/", L":/layout_light/", L":/layout_beige/",
+                                             L":/layout_moon/", L":/layout_grey/",  L":/layout_pelor/"};
     if (layout < 0 || layout > 5)
         return file;
     return folders[layout] + file;

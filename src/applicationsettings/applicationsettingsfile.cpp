@@ -385,7 +385,8 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
     out.Open(QStringLiteral("LastOpenedModels"), anyModel);
     for (uint32_t slot = 0; slot < 4; ++slot)
         if (!lastOpenedModels[slot].isEmpty())
-            out.Element(QStringLiteral("Model"), {{kPath, lastOpenedModels[slot]}, {kIndex, QString::number(slot)}});
+            out.Element(QStringLiteral("Model"),
+                        {{kPath, lastOpenedModels[slot]}, {kIndex, QString::number(slot)}});
     out.Close();
 
     out.Simple(QStringLiteral("SmsApiLogin"), smsApiLogin);
@@ -406,13 +407,15 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
         out.Element(QStringLiteral("Shortcut"),
                     {{kIndex, QString::number(static_cast<uint32_t>(entry.first))},
                      {kValue, entry.second.keys},
-                     {QStringLiteral("Membership"), QString::number(static_cast<uint32_t>(entry.second.membership))}});
+                     {QStringLiteral("Membership"),
+                      QString::number(static_cast<uint32_t>(entry.second.membership))}});
     }
     out.Close();
 
     out.Open(QStringLiteral("Teeth"), !teeth.empty());
     for (const auto& entry : teeth)
-        out.Element(QStringLiteral("Tooth"), {{kIndex, QString::number(entry.first)}, {kValue, RealText(entry.second)}});
+        out.Element(QStringLiteral("Tooth"),
+                    {{kIndex, QString::number(entry.first)}, {kValue, RealText(entry.second)}});
     out.Close();
 
     out.Simple(QStringLiteral("Language"), QString::number(static_cast<uint32_t>(language)));
@@ -445,8 +448,9 @@ bool ApplicationSettings::SaveCredentials() const
     out.Simple(QStringLiteral("SmsApiPass"), smsApiPass);
     out.Open(QStringLiteral("Database"), !databases.empty());
     for (const auto& entry : databases)
-        out.Element(QStringLiteral("Connection"),
-                    {{kIndex, entry.first}, {QStringLiteral("DatabasePassword"), entry.second.databasePassword}});
+        out.Element(
+            QStringLiteral("Connection"),
+            {{kIndex, entry.first}, {QStringLiteral("DatabasePassword"), entry.second.databasePassword}});
     out.Close();
     out.Finish();
     return WriteAtomically(QString::fromStdWString(GetCredentialsFilePath()), kDeclaration + body, true);
@@ -489,8 +493,10 @@ void ApplicationSettings::LoadKeyedTables(const QDomElement& root)
         }
     };
     walk("Colors", colors, [](ColorRGBA& c, const QString& t) { c.SetColorFromRGB(ReadUnsigned(t)); });
-    walk("Thickness", thickness, [](int32_t& v, const QString& t) { v = static_cast<int32_t>(ReadUnsigned(t)); });
-    walk("PlanesSize", planesSize, [](int32_t& v, const QString& t) { v = static_cast<int32_t>(ReadUnsigned(t)); });
+    walk("Thickness", thickness,
+         [](int32_t& v, const QString& t) { v = static_cast<int32_t>(ReadUnsigned(t)); });
+    walk("PlanesSize", planesSize,
+         [](int32_t& v, const QString& t) { v = static_cast<int32_t>(ReadUnsigned(t)); });
     walk("Arches", arches, [](bool& v, const QString& t) { v = ReadFlag(t); });
     walk("PivotMeasurements", pivotMeasurements, [](double& v, const QString& t) { v = ReadReal(t); });
 }

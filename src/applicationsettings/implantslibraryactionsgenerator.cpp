@@ -6,7 +6,9 @@
 namespace Mivo {
 namespace ApplicationSettings {
 
-ImplantsLibraryActionsGenerator::ImplantsLibraryActionsGenerator(QWidget* parent) : ActionsGenerator(parent) {}
+ImplantsLibraryActionsGenerator::ImplantsLibraryActionsGenerator(QWidget* parent) : ActionsGenerator(parent)
+{
+}
 
 void ImplantsLibraryActionsGenerator::Regenerate()
 {

@@ -118,7 +118,8 @@ bool MessageHistory::Save() const
         for (const Entry& entry : m_entries) {
             writer.writeEmptyElement(QStringLiteral("Msg"));
             writer.writeAttribute(QStringLiteral("id"), QString::number(entry.id));
-            writer.writeAttribute(QStringLiteral("skip"), entry.skip ? QStringLiteral("1") : QStringLiteral("0"));
+            writer.writeAttribute(QStringLiteral("skip"),
+                                  entry.skip ? QStringLiteral("1") : QStringLiteral("0"));
         }
         writer.writeEndElement();
     }

@@ -17,15 +17,17 @@ ColoredLabel MakeColoredLabel(const ColorRGBA& color, const QString& name, const
 
 const ColoredLabel& GetSagittalAxis()
 {
-    static const ColoredLabel label = MakeColoredLabel(
-        ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f), QCoreApplication::translate("Axis", "Sagittal"), QStringLiteral("X"));
+    static const ColoredLabel label =
+        MakeColoredLabel(ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f), QCoreApplication::translate("Axis", "Sagittal"),
+                         QStringLiteral("X"));
     return label;
 }
 
 const ColoredLabel& GetCoronalAxis()
 {
-    static const ColoredLabel label = MakeColoredLabel(
-        ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f), QCoreApplication::translate("Axis", "Coronal"), QStringLiteral("Z"));
+    static const ColoredLabel label =
+        MakeColoredLabel(ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f), QCoreApplication::translate("Axis", "Coronal"),
+                         QStringLiteral("Z"));
     return label;
 }
 

@@ -43,8 +43,7 @@ struct ColorRGBA
     // Makes red, green, blue and the given alpha the current OpenGL colour through the
     // OpenGL function table's SetOpenGLColor, which applies the stereo colour factors.
     // Any table with SetOpenGLColor(float, float, float, float) serves.
-    template <class OpenGLTable>
-    void ApplyColorWithAlpha(OpenGLTable* table, float a) const
+    template <class OpenGLTable> void ApplyColorWithAlpha(OpenGLTable* table, float a) const
     {
         if (table)
             table->SetOpenGLColor(red, green, blue, a);

@@ -114,7 +114,8 @@ bool AllOutsideOneFace(const DoublePoint planeCorners[8], const DoublePoint corn
         int aboveNeither = 0;
         for (int i = 0; i < 8; ++i) {
             const bool first = IsDoublePointAbovePlane(planes[2 * pair], corners[i], kPlaneSideTolerance);
-            const bool second = IsDoublePointAbovePlane(planes[2 * pair + 1], corners[i], kPlaneSideTolerance);
+            const bool second =
+                IsDoublePointAbovePlane(planes[2 * pair + 1], corners[i], kPlaneSideTolerance);
             if (first && second)
                 ++aboveBoth;
             else if (!first && !second)

@@ -27,7 +27,8 @@ public:
     // Inclusive test with 2^-52 added to the faces.
     bool DoubleBoundBoxContainsPoint(const DoublePoint& p) const;
     // False only when all three points lie strictly beyond the same face.
-    bool DoubleBoundBoxOverlapsTriangle(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c) const;
+    bool DoubleBoundBoxOverlapsTriangle(const DoublePoint& a, const DoublePoint& b,
+                                        const DoublePoint& c) const;
 
     int32_t level = 0;
     DoublePoint min;

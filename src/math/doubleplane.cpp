@@ -16,7 +16,8 @@ void DoublePlane::ClearDoublePlane()
     normal = DoublePoint(0.0, 0.0, 0.0);
 }
 
-void DoublePlane::SetDoublePlaneFromPoints(const DoublePoint& p1, const DoublePoint& p2, const DoublePoint& p3)
+void DoublePlane::SetDoublePlaneFromPoints(const DoublePoint& p1, const DoublePoint& p2,
+                                           const DoublePoint& p3)
 {
     // Normal (p3 - p1) x (p2 - p1) and d = p1 . (p2 x p3), expanded from the coordinates
     // exactly as the single-precision plane does.
@@ -81,7 +82,8 @@ double EvaluateDoublePlane(const PlaneCoefficients& plane, const DoublePoint& p)
 
 double GetDoublePlaneSignedDistance(const PlaneCoefficients& plane, const DoublePoint& p)
 {
-    return EvaluateDoublePlane(plane, p) / std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
+    return EvaluateDoublePlane(plane, p) /
+           std::sqrt(plane.a * plane.a + plane.b * plane.b + plane.c * plane.c);
 }
 
 double GetDoublePlanePointDistance(const PlaneCoefficients& plane, const DoublePoint& p)

@@ -31,11 +31,11 @@ inline uint32_t I(uint32_t x, uint32_t y, uint32_t z)
     return y ^ (x | ~z);
 }
 
-#define MD5_STEP(f, a, b, c, d, x, s, ac)                                                                      \
-    do {                                                                                                       \
-        (a) += f((b), (c), (d)) + (x) + static_cast<uint32_t>(ac);                                             \
-        (a) = RotateLeft((a), (s));                                                                            \
-        (a) += (b);                                                                                            \
+#define MD5_STEP(f, a, b, c, d, x, s, ac)                                                                    \
+    do {                                                                                                     \
+        (a) += f((b), (c), (d)) + (x) + static_cast<uint32_t>(ac);                                           \
+        (a) = RotateLeft((a), (s));                                                                          \
+        (a) += (b);                                                                                          \
     } while (0)
 
 // (int)(f * 1000) with the value x86 conversion gives where C++ leaves it undefined
@@ -68,9 +68,7 @@ QByteArray DigestText(const char* data, int length)
 
 } // namespace
 
-MD5::MD5() : count{0, 0}, state{0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u}, buffer{}
-{
-}
+MD5::MD5() : count{0, 0}, state{0x67452301u, 0xefcdab89u, 0x98badcfeu, 0x10325476u}, buffer{} {}
 
 MD5::~MD5() = default;
 
@@ -146,7 +144,8 @@ void MD5::Transform(const unsigned char block[64])
     uint32_t x[16];
     for (int i = 0; i < 16; ++i)
         x[i] = static_cast<uint32_t>(block[4 * i]) | (static_cast<uint32_t>(block[4 * i + 1]) << 8) |
-               (static_cast<uint32_t>(block[4 * i + 2]) << 16) | (static_cast<uint32_t>(block[4 * i + 3]) << 24);
+               (static_cast<uint32_t>(block[4 * i + 2]) << 16) |
+               (static_cast<uint32_t>(block[4 * i + 3]) << 24);
     uint32_t a = state[0];
     uint32_t b = state[1];
     uint32_t c = state[2];

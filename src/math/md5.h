@@ -31,8 +31,8 @@ public:
     void Transform(const unsigned char block[64]);
 
 private:
-    uint32_t count[2];      // bytes fed so far, low word first
-    uint32_t state[4];      // A, B, C, D
+    uint32_t count[2];        // bytes fed so far, low word first
+    uint32_t state[4];        // A, B, C, D
     unsigned char buffer[64]; // the current incomplete block
 };
 

@@ -150,7 +150,8 @@ std::vector<int32_t> MeshTopology::MeshTopologyGetNeighbours(int32_t i) const
 
 bool MeshTopology::FaceHasEdge(const MeshTopologyFace& face, int32_t from, int32_t to) const
 {
-    return (face.a == from && face.b == to) || (face.b == from && face.c == to) || (face.c == from && face.a == to);
+    return (face.a == from && face.b == to) || (face.b == from && face.c == to) ||
+           (face.c == from && face.a == to);
 }
 
 bool MeshTopology::MeshTopologyIsBoundaryEdge(int32_t a, int32_t b) const

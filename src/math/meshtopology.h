@@ -30,7 +30,10 @@ public:
 
     // Record i; callers pass a valid index.
     MeshTopologyVertex* MeshTopologyGetVertex(int32_t i) { return &vertices[static_cast<size_t>(i)]; }
-    const MeshTopologyVertex* MeshTopologyGetVertex(int32_t i) const { return &vertices[static_cast<size_t>(i)]; }
+    const MeshTopologyVertex* MeshTopologyGetVertex(int32_t i) const
+    {
+        return &vertices[static_cast<size_t>(i)];
+    }
     MeshTopologyFace* MeshTopologyGetFace(int32_t i) { return &faces[static_cast<size_t>(i)]; }
     const MeshTopologyFace* MeshTopologyGetFace(int32_t i) const { return &faces[static_cast<size_t>(i)]; }
     Point MeshTopologyGetVertexPosition(int32_t i) const { return vertices[static_cast<size_t>(i)].position; }

@@ -1,11 +1,15 @@
 #include "math/planeclipper.h"
 
+#include "math/doublepoint.h"
+#include "math/planeclippercornergrid.h"
 #include "math/vector.h"
+#include "utils/log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace Mivo {
 namespace Math {
@@ -19,7 +23,6 @@ constexpr double kEarConvexity = 0.01;
 // cos 3 degrees as a float: ears with a sharper or flatter corner wait for the lenient pass.
 constexpr float kEarFlatCosine = 0.9986295104026794f;
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
 constexpr double kWindingTolerance = 0.01;
 
 bool AllIndicesValid(const PlaneClipperPoints& points, const PlaneClipperContour& contour)
@@ -31,35 +34,42 @@ bool AllIndicesValid(const PlaneClipperPoints& points, const PlaneClipperContour
     return true;
 }
 
-// Index lists of the cut edges by one of their ends, each in list order. Chaining takes
-// the first edge not yet used; the head of each list only moves forward, so chaining all
-// edges is linear.
+// The cut edges sorted by one of their ends, each end's edges in list order. Chaining
+// takes the first edge of an end not used yet; the head of each end only moves forward,
+// so chaining all edges costs one sort and a binary search per step.
 class EdgeIndex
 {
 public:
-    void Add(int32_t key, size_t edge) { lists[key].edges.push_back(edge); }
+    EdgeIndex(const std::vector<EdgeRecord>& edges, bool byStart)
+    {
+        entries.reserve(edges.size());
+        for (size_t i = 0; i < edges.size(); ++i)
+            entries.emplace_back(byStart ? edges[i].from : edges[i].to, i);
+        std::sort(entries.begin(), entries.end());
+        heads.resize(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i)
+            heads[i] = i;
+    }
 
-    // The first edge of the key's list that is not used yet, or -1.
+    // The first edge of the key not used yet, or -1.
     long long TakeFirst(int32_t key, const std::vector<char>& used)
     {
-        const auto it = lists.find(key);
-        if (it == lists.end())
+        const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(key, size_t(0)));
+        if (first == entries.end() || first->first != key)
             return -1;
-        Entry& entry = it->second;
-        while (entry.head < entry.edges.size() && used[entry.edges[entry.head]])
-            ++entry.head;
-        if (entry.head == entry.edges.size())
+        const size_t group = static_cast<size_t>(first - entries.begin());
+        size_t head = heads[group];
+        while (head < entries.size() && entries[head].first == key && used[entries[head].second])
+            ++head;
+        heads[group] = head;
+        if (head == entries.size() || entries[head].first != key)
             return -1;
-        return static_cast<long long>(entry.edges[entry.head]);
+        return static_cast<long long>(entries[head].second);
     }
 
 private:
-    struct Entry
-    {
-        std::vector<size_t> edges;
-        size_t head = 0;
-    };
-    std::unordered_map<int32_t, Entry> lists;
+    std::vector<std::pair<int32_t, size_t>> entries;
+    std::vector<size_t> heads;
 };
 
 } // namespace
@@ -69,7 +79,6 @@ void PlaneClipper::InitPlaneClipper()
     externalContours.clear();
     internalContours.clear();
     cutEdges.clear();
-    logMessages.clear();
     p0 = Point(0.0f, 0.0f, 0.0f);
     p1 = Point(0.0f, 0.0f, 0.0f);
     p2 = Point(0.0f, 0.0f, 0.0f);
@@ -94,11 +103,6 @@ void PlaneClipper::PlaneClipperAddEdge(const EdgeRecord& edge)
     cutEdges.push_back(edge);
 }
 
-void PlaneClipper::Log(const QString& text)
-{
-    logMessages.push_back(text);
-}
-
 Vector PlaneClipper::GetUnitNormal() const
 {
     Vector n(plane.normal);
@@ -111,12 +115,8 @@ void PlaneClipper::PlaneClipperBuildContours(const PlaneClipperPoints& points)
     externalContours.clear();
 
     std::vector<char> used(cutEdges.size(), 0);
-    EdgeIndex byStart;
-    EdgeIndex byEnd;
-    for (size_t i = 0; i < cutEdges.size(); ++i) {
-        byStart.Add(cutEdges[i].from, i);
-        byEnd.Add(cutEdges[i].to, i);
-    }
+    EdgeIndex byStart(cutEdges, true);
+    EdgeIndex byEnd(cutEdges, false);
 
     size_t next = 0;
     while (true) {
@@ -146,7 +146,7 @@ void PlaneClipper::PlaneClipperBuildContours(const PlaneClipperPoints& points)
 
         if (open != first) {
             chain.push_back(open);
-            Log(QString::asprintf("Error. Not closed and not clipped shape! size=%d", static_cast<int>(chain.size())));
+            Utils::Log("Error. Not closed and not clipped shape! size=%d", static_cast<int>(chain.size()));
             continue;
         }
 
@@ -154,7 +154,7 @@ void PlaneClipper::PlaneClipperBuildContours(const PlaneClipperPoints& points)
         // Edges naming vertices the caller does not have cannot be placed; the rest of the
         // cap is still made.
         if (!AllIndicesValid(points, contour)) {
-            Log(QString::asprintf("Error. Shape with invalid point index! size=%d", static_cast<int>(contour.size())));
+            Utils::Log("Error. Shape with invalid point index! size=%d", static_cast<int>(contour.size()));
             continue;
         }
         if (PlaneClipperIsInternalLoop(points, contour))
@@ -196,18 +196,18 @@ bool PlaneClipper::PlaneClipperIsPointInsideLoop(const PlaneClipperPoints& point
     for (size_t i = 0; i < k; ++i) {
         const Point& ps = points[contour[i]];
         const Point& pt = points[contour[(i + 1) % k]];
-        Vector u(ps - p);
-        Vector v(pt - p);
-        u.Normalize();
-        v.Normalize();
-        const double c = u.DotProduct(v);
-        double angle = 0.0;
-        if (c > 1.0)
-            angle = 0.0;
-        else if (c < -1.0)
-            angle = kPi;
-        else
-            angle = std::acos(c);
+        // The angle under which the edge is seen from p. Contours of fine meshes have
+        // thousands of corners, each seen under a tiny angle: the arc cosine of a
+        // single-precision dot product loses so much there that the sum misses a full
+        // turn, so the angle is taken from both the sine and the cosine in double.
+        const DoublePoint u =
+            InitDoublePoint(static_cast<double>(ps.x) - p.x, static_cast<double>(ps.y) - p.y,
+                            static_cast<double>(ps.z) - p.z);
+        const DoublePoint v =
+            InitDoublePoint(static_cast<double>(pt.x) - p.x, static_cast<double>(pt.y) - p.y,
+                            static_cast<double>(pt.z) - p.z);
+        const double angle =
+            std::atan2(DoublePointLength(DoublePointCrossProduct(u, v)), DoublePointDotProduct(u, v));
         Plane side;
         SetPlaneFromPoints(side, ps, pt, pt + n);
         if (IsPointAbovePlane(side, p, kSideTolerance))
@@ -239,7 +239,7 @@ void PlaneClipper::PlaneClipperProcessShapes(const PlaneClipperPoints& points)
             }
         }
         if (candidate < 0)
-            Log(QStringLiteral("Error. External shape for internal shape not found"));
+            Utils::Log("Error. External shape for internal shape not found");
         owner[h] = candidate;
     }
 
@@ -254,11 +254,14 @@ void PlaneClipper::PlaneClipperProcessShapes(const PlaneClipperPoints& points)
     }
 }
 
-void PlaneClipper::PlaneClipperMergeInternalShapes(const PlaneClipperPoints& points, PlaneClipperContour& outline,
+void PlaneClipper::PlaneClipperMergeInternalShapes(const PlaneClipperPoints& points,
+                                                   PlaneClipperContour& outline,
                                                    const std::vector<PlaneClipperContour*>& holes)
 {
     std::unordered_set<int32_t> usedCorners;
-    const auto isFree = [&usedCorners](int32_t corner) { return usedCorners.find(corner) == usedCorners.end(); };
+    const auto isFree = [&usedCorners](int32_t corner) {
+        return usedCorners.find(corner) == usedCorners.end();
+    };
     const auto firstFree = [&isFree](const PlaneClipperContour& contour) {
         for (size_t i = 0; i < contour.size(); ++i) {
             if (isFree(contour[i]))
@@ -307,13 +310,13 @@ void PlaneClipper::PlaneClipperMergeInternalShapes(const PlaneClipperPoints& poi
             }
         }
         if (!joined)
-            Log(QStringLiteral("Error. New edge for internal and external shapes not found"));
+            Utils::Log("Error. New edge for internal and external shapes not found");
     }
 }
 
 bool PlaneClipper::PlaneClipperTryBridge(const PlaneClipperPoints& points, PlaneClipperContour& outline,
-                                         const std::vector<PlaneClipperContour*>& holes, size_t hole, size_t qPos,
-                                         size_t rPos)
+                                         const std::vector<PlaneClipperContour*>& holes, size_t hole,
+                                         size_t qPos, size_t rPos)
 {
     PlaneClipperContour& target = *holes[hole];
     const int32_t q = outline[qPos];
@@ -367,16 +370,16 @@ bool PlaneClipper::PlaneClipperTryBridge(const PlaneClipperPoints& points, Plane
     return true;
 }
 
-bool PlaneClipper::IsEar(const PlaneClipperPoints& points, const PlaneClipperContour& contour, size_t aPos,
+bool PlaneClipper::IsEar(const std::vector<Point>& positions, const PlaneClipperContour& contour,
+                         const PlaneClipperCornerGrid& grid, int32_t aNode, int32_t cNode, int32_t eNode,
                          bool strict) const
 {
-    const size_t k = contour.size();
-    const int32_t a = contour[aPos];
-    const int32_t c = contour[(aPos + 1) % k];
-    const int32_t e = contour[(aPos + 2) % k];
-    const Point& pa = points[a];
-    const Point& pc = points[c];
-    const Point& pe = points[e];
+    const int32_t a = contour[static_cast<size_t>(aNode)];
+    const int32_t c = contour[static_cast<size_t>(cNode)];
+    const int32_t e = contour[static_cast<size_t>(eNode)];
+    const Point& pa = positions[static_cast<size_t>(aNode)];
+    const Point& pc = positions[static_cast<size_t>(cNode)];
+    const Point& pe = positions[static_cast<size_t>(eNode)];
     const Vector n = GetUnitNormal();
 
     Plane facing;
@@ -403,16 +406,16 @@ bool PlaneClipper::IsEar(const PlaneClipperPoints& points, const PlaneClipperCon
     SetPlaneFromPoints(sideCE, pc, pe, pe - n);
     Plane sideEA;
     SetPlaneFromPoints(sideEA, pe, pa, pa - n);
-    for (int32_t corner : contour) {
+    const bool cornerInside = grid.AnyNear(aNode, cNode, eNode, [&](int32_t node) {
+        const int32_t corner = contour[static_cast<size_t>(node)];
         // The two ends of a bridge repeat an index; they are the ear's own corners.
         if (corner == a || corner == c || corner == e)
-            continue;
-        const Point& p = points[corner];
-        if (IsPointAbovePlane(sideAC, p, kSideTolerance) && IsPointAbovePlane(sideCE, p, kSideTolerance) &&
-            IsPointAbovePlane(sideEA, p, kSideTolerance))
             return false;
-    }
-    return true;
+        const Point& p = positions[static_cast<size_t>(node)];
+        return IsPointAbovePlane(sideAC, p, kSideTolerance) && IsPointAbovePlane(sideCE, p, kSideTolerance) &&
+               IsPointAbovePlane(sideEA, p, kSideTolerance);
+    });
+    return !cornerInside;
 }
 
 void PlaneClipper::FillContour(const PlaneClipperPoints& points, PlaneClipperContour& contour,
@@ -422,39 +425,52 @@ void PlaneClipper::FillContour(const PlaneClipperPoints& points, PlaneClipperCon
     if (k0 == 0)
         return;
     if (!AllIndicesValid(points, contour)) {
-        Log(QString::asprintf("Error. Shape with invalid point index! size=%d", static_cast<int>(k0)));
+        Utils::Log("Error. Shape with invalid point index! size=%d", static_cast<int>(k0));
         return;
     }
     if (k0 < 3) {
-        Log(QString::asprintf("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k0),
-                              static_cast<int>(k0)));
+        Utils::Log("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k0),
+                   static_cast<int>(k0));
         return;
     }
 
+    // The corners as a ring of nodes (node i is corner i of the contour), so that cutting
+    // an ear off is constant time.
+    std::vector<Point> positions(k0);
+    std::vector<int32_t> next(k0);
+    std::vector<char> alive(k0, 1);
+    for (size_t i = 0; i < k0; ++i) {
+        positions[i] = points[contour[i]];
+        next[i] = static_cast<int32_t>((i + 1) % k0);
+    }
+    PlaneClipperCornerGrid grid(positions, GetUnitNormal());
+
     bool strict = true;
-    size_t pos = 0;
+    size_t k = k0;
+    int32_t aNode = 0;
     size_t refusals = 0;
     while (true) {
-        const size_t k = contour.size();
-        if (IsEar(points, contour, pos, strict)) {
-            const size_t cPos = (pos + 1) % k;
-            const int32_t a = contour[pos];
-            const int32_t c = contour[cPos];
-            const int32_t e = contour[(pos + 2) % k];
+        const int32_t cNode = next[static_cast<size_t>(aNode)];
+        const int32_t eNode = next[static_cast<size_t>(cNode)];
+        if (IsEar(positions, contour, grid, aNode, cNode, eNode, strict)) {
+            const int32_t a = contour[static_cast<size_t>(aNode)];
+            const int32_t c = contour[static_cast<size_t>(cNode)];
+            const int32_t e = contour[static_cast<size_t>(eNode)];
             faces.push_back(PlaneClipperFace{a, e, c, kPlaneClipperKindAbove});
             faces.push_back(PlaneClipperFace{a, c, e, kPlaneClipperKindBelow});
             if (k == 3) {
                 contour.clear();
                 return;
             }
-            contour.erase(contour.begin() + static_cast<std::ptrdiff_t>(cPos));
             // The search goes on from the same corner a.
-            if (cPos < pos)
-                --pos;
+            next[static_cast<size_t>(aNode)] = eNode;
+            alive[static_cast<size_t>(cNode)] = 0;
+            grid.Remove(cNode);
+            --k;
             refusals = 0;
             continue;
         }
-        pos = (pos + 1) % k;
+        aNode = next[static_cast<size_t>(aNode)];
         ++refusals;
         if (refusals < k)
             continue;
@@ -463,13 +479,22 @@ void PlaneClipper::FillContour(const PlaneClipperPoints& points, PlaneClipperCon
             refusals = 0;
             continue;
         }
-        Log(QString::asprintf("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k),
-                              static_cast<int>(k0)));
+        Utils::Log("Error. Can not fully fill shape. Left %d (start %d)", static_cast<int>(k),
+                   static_cast<int>(k0));
+        // The corners not cut off stay, in their order.
+        PlaneClipperContour rest;
+        rest.reserve(k);
+        for (size_t i = 0; i < k0; ++i) {
+            if (alive[i])
+                rest.push_back(contour[i]);
+        }
+        contour.swap(rest);
         return;
     }
 }
 
-void PlaneClipper::PlaneClipperFillShapes(const PlaneClipperPoints& points, std::vector<PlaneClipperFace>& faces)
+void PlaneClipper::PlaneClipperFillShapes(const PlaneClipperPoints& points,
+                                          std::vector<PlaneClipperFace>& faces)
 {
     for (PlaneClipperContour& contour : externalContours)
         FillContour(points, contour, faces);

@@ -6,13 +6,13 @@
 #include "math/planeclipperpoints.h"
 #include "math/point.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <vector>
 
 namespace Mivo {
 namespace Math {
+
+class PlaneClipperCornerGrid;
 
 // A closed contour: the work-vertex indices of its corners, the last joined to the first.
 using PlaneClipperContour = std::vector<int32_t>;
@@ -50,14 +50,16 @@ public:
     void PlaneClipperFillShapes(const PlaneClipperPoints& points, std::vector<PlaneClipperFace>& faces);
 
     // True when the contour runs counterclockwise about n (a hole).
-    bool PlaneClipperIsInternalLoop(const PlaneClipperPoints& points, const PlaneClipperContour& contour) const;
+    bool PlaneClipperIsInternalLoop(const PlaneClipperPoints& points,
+                                    const PlaneClipperContour& contour) const;
     // True when the contour winds once around p, seen along n.
     bool PlaneClipperIsPointInsideLoop(const PlaneClipperPoints& points, const PlaneClipperContour& contour,
                                        const Point& p) const;
     // Tries the bridge from corner qPos of outline to corner rPos of holes[hole]; on success
     // splices the hole into the outline after q and empties it.
     bool PlaneClipperTryBridge(const PlaneClipperPoints& points, PlaneClipperContour& outline,
-                               const std::vector<PlaneClipperContour*>& holes, size_t hole, size_t qPos, size_t rPos);
+                               const std::vector<PlaneClipperContour*>& holes, size_t hole, size_t qPos,
+                               size_t rPos);
     // Bridges each hole in turn into the outline.
     void PlaneClipperMergeInternalShapes(const PlaneClipperPoints& points, PlaneClipperContour& outline,
                                          const std::vector<PlaneClipperContour*>& holes);
@@ -69,14 +71,13 @@ public:
     const std::vector<PlaneClipperContour>& GetExternalContours() const { return externalContours; }
     const std::vector<PlaneClipperContour>& GetInternalContours() const { return internalContours; }
     const std::vector<EdgeRecord>& GetCutEdges() const { return cutEdges; }
-    // The failure texts handed to the log, oldest first.
-    const std::vector<QString>& GetLogMessages() const { return logMessages; }
 
 private:
-    void Log(const QString& text);
     // The plane's unit normal, normalised once more.
     Vector GetUnitNormal() const;
-    bool IsEar(const PlaneClipperPoints& points, const PlaneClipperContour& contour, size_t aPos, bool strict) const;
+    bool IsEar(const std::vector<Point>& positions, const PlaneClipperContour& contour,
+               const PlaneClipperCornerGrid& grid, int32_t aNode, int32_t cNode, int32_t eNode,
+               bool strict) const;
     void FillContour(const PlaneClipperPoints& points, PlaneClipperContour& contour,
                      std::vector<PlaneClipperFace>& faces);
 
@@ -87,7 +88,6 @@ private:
     Point p1;
     Point p2;
     Plane plane;
-    std::vector<QString> logMessages;
 };
 
 } // namespace Math

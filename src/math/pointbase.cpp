@@ -13,21 +13,18 @@
 namespace Mivo {
 namespace Math {
 
-template <class Derived>
-Derived PointBase<Derived>::FromDoublePoint(const DoublePoint& d)
+template <class Derived> Derived PointBase<Derived>::FromDoublePoint(const DoublePoint& d)
 {
     return Derived(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z));
 }
 
-template <class Derived>
-QString PointBase<Derived>::ToString() const
+template <class Derived> QString PointBase<Derived>::ToString() const
 {
     return QString::number(x, 'g', 6) + QLatin1Char(' ') + QString::number(y, 'g', 6) + QLatin1Char(' ') +
            QString::number(z, 'g', 6);
 }
 
-template <class Derived>
-Derived PointBase<Derived>::Transform(const Matrix& matrix) const
+template <class Derived> Derived PointBase<Derived>::Transform(const Matrix& matrix) const
 {
     const double* m = matrix.m;
     const double px = x;

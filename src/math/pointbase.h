@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/floatrounding.h"
 #include "math/floattriple.h"
 
 #include <cmath>
@@ -17,8 +18,7 @@ constexpr float kFloatEqualityTolerance = 1.1920929e-7f;
 
 // The operations shared by Point and Vector (one layout, one set of operations).
 // Results have the type of the value the operation is called on.
-template <class Derived>
-class PointBase : public FloatTriple
+template <class Derived> class PointBase : public FloatTriple
 {
 public:
     PointBase() : FloatTriple{0.0f, 0.0f, 0.0f} {}
@@ -109,14 +109,14 @@ public:
     float Length() const
     {
         const float sum = x * x + y * y + z * z;
-        return static_cast<float>(std::sqrt(static_cast<double>(sum)));
+        return RoundToFloat(std::sqrt(static_cast<double>(sum)));
     }
 
     // A zero vector stays zero; NaN stays NaN.
     void Normalize()
     {
         const float length = Length();
-        const float factor = length == 0.0f ? 0.0f : static_cast<float>(1.0 / static_cast<double>(length));
+        const float factor = length == 0.0f ? 0.0f : RoundToFloat(1.0 / static_cast<double>(length));
         x *= factor;
         y *= factor;
         z *= factor;
@@ -165,15 +165,14 @@ public:
         const float dy = y - q.y;
         const float dz = z - q.z;
         const float sum = dx * dx + dy * dy + dz * dz;
-        return static_cast<float>(std::sqrt(static_cast<double>(sum)));
+        return RoundToFloat(std::sqrt(static_cast<double>(sum)));
     }
 
 private:
     Derived& Self() { return static_cast<Derived&>(*this); }
 };
 
-template <class Derived>
-inline Derived operator*(float s, const PointBase<Derived>& p)
+template <class Derived> inline Derived operator*(float s, const PointBase<Derived>& p)
 {
     return p * s;
 }
@@ -185,7 +184,7 @@ inline float GetDistance(const FloatTriple& p, const FloatTriple& q)
     const float dy = p.y - q.y;
     const float dz = p.z - q.z;
     const float sum = dx * dx + dy * dy + dz * dz;
-    return static_cast<float>(std::sqrt(static_cast<double>(sum)));
+    return RoundToFloat(std::sqrt(static_cast<double>(sum)));
 }
 
 } // namespace Math

@@ -39,8 +39,8 @@ std::vector<Triangle> ClipTriangleByPlane(const Triangle& triangle, const Plane&
         while (!above[k])
             ++k;
         const int before = (k + 2) % 3;
-        result.emplace_back(crossing[before], triangle.Corner(k), crossing[k], crossingId[before], triangle.Id(k),
-                            crossingId[k]);
+        result.emplace_back(crossing[before], triangle.Corner(k), crossing[k], crossingId[before],
+                            triangle.Id(k), crossingId[k]);
         return result;
     }
 
@@ -49,10 +49,10 @@ std::vector<Triangle> ClipTriangleByPlane(const Triangle& triangle, const Plane&
         ++k;
     const int next = (k + 1) % 3;
     const int last = (k + 2) % 3;
-    result.emplace_back(crossing[k], triangle.Corner(next), triangle.Corner(last), crossingId[k], triangle.Id(next),
-                        triangle.Id(last));
-    result.emplace_back(triangle.Corner(last), crossing[last], crossing[k], triangle.Id(last), crossingId[last],
-                        crossingId[k]);
+    result.emplace_back(crossing[k], triangle.Corner(next), triangle.Corner(last), crossingId[k],
+                        triangle.Id(next), triangle.Id(last));
+    result.emplace_back(triangle.Corner(last), crossing[last], crossing[k], triangle.Id(last),
+                        crossingId[last], crossingId[k]);
     return result;
 }
 

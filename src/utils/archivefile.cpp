@@ -382,7 +382,8 @@ bool ArchiveFile::AddFile(const std::wstring& name, const uint8_t* content, uint
     return true;
 }
 
-bool ArchiveFile::OverwriteFile(const std::wstring& name, const uint8_t* content, uint32_t size, bool compress)
+bool ArchiveFile::OverwriteFile(const std::wstring& name, const uint8_t* content, uint32_t size,
+                                bool compress)
 {
     if (mode != Reading)
         return false;
@@ -391,7 +392,8 @@ bool ArchiveFile::OverwriteFile(const std::wstring& name, const uint8_t* content
         return false;
     }
     if (ArchiveFileEntry* entry = FindEntry(name))
-        return ReplaceEntryContent(*entry, content, size, compress, "ArchiveFile::OverwriteFile memory error (1)");
+        return ReplaceEntryContent(*entry, content, size, compress,
+                                   "ArchiveFile::OverwriteFile memory error (1)");
     return AddFile(name, content, size, compress);
 }
 
@@ -461,8 +463,8 @@ uint8_t* ArchiveFile::GetFileBuffer(const std::wstring& name, uint32_t& size)
         Log("ArchiveFile::GetFileBuffer uncompress error");
         return nullptr;
     }
-    std::unique_ptr<uint8_t[]> plain(
-        new (std::nothrow) uint8_t[entry->uncompressedSize ? entry->uncompressedSize : 1]);
+    std::unique_ptr<uint8_t[]> plain(new (std::nothrow)
+                                         uint8_t[entry->uncompressedSize ? entry->uncompressedSize : 1]);
     if (!plain) {
         Log("ArchiveFile::GetFileBuffer memory error (2)");
         return nullptr;
@@ -531,8 +533,8 @@ bool ArchiveFile::Close()
 {
     bool ok = true;
     if (mode == Reading && input && input->isOpen()) {
-        const bool changed =
-            removed || std::any_of(entries.begin(), entries.end(), [](const ArchiveFileEntry& e) { return e.changed; });
+        const bool changed = removed || std::any_of(entries.begin(), entries.end(),
+                                                    [](const ArchiveFileEntry& e) { return e.changed; });
         if (changed) {
             std::wstring temporary = ChangeFileExtension(archivePath, L".tmpiil");
             if (temporary == archivePath)

@@ -20,7 +20,8 @@ bool Compress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* 
     return true;
 }
 
-bool Uncompress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source, uint32_t sourceLength)
+bool Uncompress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source,
+                uint32_t sourceLength)
 {
     uLongf length = destinationLength;
     const int result = uncompress(destination, &length, source, sourceLength);

@@ -14,11 +14,13 @@ uint32_t GetCompressReserve(uint32_t sourceLength);
 
 // compress2 at level 1. On entry destinationLength is the destination capacity, on
 // success the number of compressed bytes (a zlib stream). True exactly on zlib success.
-bool Compress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source, uint32_t sourceLength);
+bool Compress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source,
+              uint32_t sourceLength);
 
 // uncompress. On entry destinationLength is the capacity (the recorded uncompressed
 // size), on success the number of bytes produced. True exactly on zlib success.
-bool Uncompress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source, uint32_t sourceLength);
+bool Uncompress(uint8_t* destination, uint32_t& destinationLength, const uint8_t* source,
+                uint32_t sourceLength);
 
 } // namespace Utils
 } // namespace Mivo

@@ -11,7 +11,7 @@ class Progress;
 
 struct ProgressGuard
 {
-    Progress* progress;  // may be null
+    Progress* progress; // may be null
     int32_t finalValue;
 
     ProgressGuard(Progress* p, int32_t final) : progress(p), finalValue(final) {}

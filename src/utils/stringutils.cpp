@@ -163,7 +163,8 @@ bool ReadWStringFromStream(std::istream& stream, std::wstring& text)
     std::vector<uint32_t> codePoints(count);
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     for (uint32_t i = 0; i < count; ++i, b += 4)
-        codePoints[i] = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+        codePoints[i] =
+            uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
     text = FromCodePoints(codePoints.data(), codePoints.size());
     return true;
 }

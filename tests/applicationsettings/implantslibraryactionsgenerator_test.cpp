@@ -77,7 +77,8 @@ TEST(ImplantsLibraryActionsGenerator, IconsComeFromTheThemeFolder)
     ApplicationSettings& settings = ApplicationSettings::Instance();
     const int32_t savedLayout = settings.layout;
     settings.layout = 1;
-    EXPECT_EQ(settings.GetLayoutPath(L"toolbar/implantcreate.png"), L":/layout_light/toolbar/implantcreate.png");
+    EXPECT_EQ(settings.GetLayoutPath(L"toolbar/implantcreate.png"),
+              L":/layout_light/toolbar/implantcreate.png");
 
     // A theme without a folder resolves icons against the current folder; put a picture there
     // to see that the action's icon is the theme's picture with its greyed copy.
@@ -131,8 +132,9 @@ TEST(CreateIcon, DisabledPictureIsGreyAndFaded)
         EXPECT_NEAR(qGreen(d), grey, 1) << x;
         EXPECT_NEAR(qBlue(d), grey, 1) << x;
     }
-    EXPECT_EQ(icon.pixmap(QSize(3, 1), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32).pixel(0, 0),
-              pixels[0]);
+    EXPECT_EQ(
+        icon.pixmap(QSize(3, 1), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32).pixel(0, 0),
+        pixels[0]);
 
     EXPECT_TRUE(Mivo::Components::CreateIcon(dir.path() + QStringLiteral("/missing.png")).isNull());
 }

@@ -48,8 +48,7 @@ TEST_F(MessageHistoryTest, AMissingFileIsCreatedEmpty)
     {
         MessageHistory history(file);
         EXPECT_TRUE(history.Entries().empty());
-        EXPECT_EQ(TestUtil::ReadAll(file),
-                  kHeader + "<MessageHistory>\n <Messages/>\n</MessageHistory>\n");
+        EXPECT_EQ(TestUtil::ReadAll(file), kHeader + "<MessageHistory>\n <Messages/>\n</MessageHistory>\n");
         EXPECT_TRUE(history.Load());
         EXPECT_TRUE(history.Entries().empty());
     }
@@ -62,8 +61,9 @@ TEST_F(MessageHistoryTest, EntriesAreWrittenNewestFirstAndReadBack)
         MessageHistory history(file);
         history.Add(3, false);
         history.Add(9, true);
-        EXPECT_EQ(TestUtil::ReadAll(file), kHeader + "<MessageHistory>\n <Messages>\n  <Msg id=\"9\" skip=\"1\"/>\n"
-                                                     "  <Msg id=\"3\" skip=\"0\"/>\n </Messages>\n</MessageHistory>\n");
+        EXPECT_EQ(TestUtil::ReadAll(file),
+                  kHeader + "<MessageHistory>\n <Messages>\n  <Msg id=\"9\" skip=\"1\"/>\n"
+                            "  <Msg id=\"3\" skip=\"0\"/>\n </Messages>\n</MessageHistory>\n");
     }
     MessageHistory again(file);
     EXPECT_EQ(Ids(again), (std::vector<int32_t>{9, 3}));

@@ -189,9 +189,9 @@ TEST_F(SettingsFileTest, RealsUseSixSignificantDigitsAndAPoint)
     settings->zPosGrid = -0.5f;
     const QByteArray bytes = SaveAndRead(*settings);
     for (const char* expected :
-         {"<OffsetStep Value=\"0.05\"/>", "<DoubleSleevesDiameter Value=\"2.2\"/>", "<RotationStep Value=\"0.1\"/>",
-          "<TranslationStep Value=\"1\"/>", "<XPosGrid Value=\"1e-07\"/>", "<YPosGrid Value=\"1.23457e+06\"/>",
-          "<ZPosGrid Value=\"-0.5\"/>", "<ConeSize Value=\"3\"/>"})
+         {"<OffsetStep Value=\"0.05\"/>", "<DoubleSleevesDiameter Value=\"2.2\"/>",
+          "<RotationStep Value=\"0.1\"/>", "<TranslationStep Value=\"1\"/>", "<XPosGrid Value=\"1e-07\"/>",
+          "<YPosGrid Value=\"1.23457e+06\"/>", "<ZPosGrid Value=\"-0.5\"/>", "<ConeSize Value=\"3\"/>"})
         EXPECT_TRUE(bytes.contains(expected)) << expected;
 }
 
@@ -216,8 +216,10 @@ TEST_F(SettingsFileTest, HandEditedFilesFollowTheReadingRules)
          [](const ApplicationSettings& s) { EXPECT_EQ(s.sharpenFactor, 0); }},
         {"layout 3 falls back to dark", "<Layout Value=\"3\"/>",
          [](const ApplicationSettings& s) { EXPECT_EQ(s.layout, 0); }},
-        {"layout 5 stays", "<Layout Value=\"5\"/>", [](const ApplicationSettings& s) { EXPECT_EQ(s.layout, 5); }},
-        {"layout 7 stays", "<Layout Value=\"7\"/>", [](const ApplicationSettings& s) { EXPECT_EQ(s.layout, 7); }},
+        {"layout 5 stays", "<Layout Value=\"5\"/>",
+         [](const ApplicationSettings& s) { EXPECT_EQ(s.layout, 5); }},
+        {"layout 7 stays", "<Layout Value=\"7\"/>",
+         [](const ApplicationSettings& s) { EXPECT_EQ(s.layout, 7); }},
         {"layout does not touch colours", "<Layout Value=\"1\"/>",
          [](const ApplicationSettings& s) { EXPECT_EQ(s.GetColor(0).PackColorRGB(), 0u); }},
         {"image range truncates toward zero",
@@ -233,7 +235,8 @@ TEST_F(SettingsFileTest, HandEditedFilesFollowTheReadingRules)
              EXPECT_FALSE(s.showRuler);
              EXPECT_TRUE(s.gridXY);
          }},
-        {"stereo colour keeps the low byte", "<General><MaximumRedColorInStereoMode Value=\"300\"/></General>",
+        {"stereo colour keeps the low byte",
+         "<General><MaximumRedColorInStereoMode Value=\"300\"/></General>",
          [](const ApplicationSettings& s) { EXPECT_EQ(s.maximumRedColorInStereoMode, 44); }},
         {"picture tag flags parse as integers",
          "<General><UseUserPictureTag1 Value=\"true\"/><UseUserPictureTag2 Value=\"01\"/>"
@@ -243,7 +246,8 @@ TEST_F(SettingsFileTest, HandEditedFilesFollowTheReadingRules)
              EXPECT_TRUE(s.useUserPictureTag2);
              EXPECT_FALSE(s.useUserPictureTag3);
          }},
-        {"unsigned refuses a minus sign", "<General><ConeSize Value=\"-4\"/><MaxPicturesWidth Value=\"x\"/></General>",
+        {"unsigned refuses a minus sign",
+         "<General><ConeSize Value=\"-4\"/><MaxPicturesWidth Value=\"x\"/></General>",
          [](const ApplicationSettings& s) {
              EXPECT_EQ(s.coneSize, 0u);
              EXPECT_EQ(s.maxPicturesWidth, 0);
@@ -272,20 +276,24 @@ TEST_F(SettingsFileTest, HandEditedFilesFollowTheReadingRules)
          [](const ApplicationSettings& s) { EXPECT_EQ(s.GetColor(3).PackColorRGB(), 178u * 65536u); }},
         {"thickness key the defaults lack", "<Thickness><Thickness_7 Index=\"7\" Value=\"5\"/></Thickness>",
          [](const ApplicationSettings& s) { EXPECT_EQ(s.GetThickness(7), 2); }},
-        {"arch flag", "<Arches><Arches_5 Index=\"5\" Value=\"0\"/><Arches_11 Index=\"11\" Value=\"1\"/></Arches>",
+        {"arch flag",
+         "<Arches><Arches_5 Index=\"5\" Value=\"0\"/><Arches_11 Index=\"11\" Value=\"1\"/></Arches>",
          [](const ApplicationSettings& s) {
              EXPECT_FALSE(s.arches.at(5));
              EXPECT_TRUE(s.arches.at(38)); // the file sets entries, it does not switch partners
              EXPECT_EQ(s.arches.count(11), 0u);
          }},
-        {"pivot", "<PivotMeasurements><Pivot_7 Index=\"7\" Value=\"9\"/><P Index=\"8\" Value=\"3.5\"/></PivotMeasurements>",
+        {"pivot",
+         "<PivotMeasurements><Pivot_7 Index=\"7\" Value=\"9\"/><P Index=\"8\" "
+         "Value=\"3.5\"/></PivotMeasurements>",
          [](const ApplicationSettings& s) {
              EXPECT_EQ(s.pivotMeasurements.count(7), 0u);
              EXPECT_DOUBLE_EQ(s.pivotMeasurements.at(8), 3.5);
          }},
         {"shortcuts: known index changes, unknown is ignored",
          "<Shortcuts><Shortcut Index=\"0\" Value=\"Ctrl+K\" Membership=\"1\"/>"
-         "<Shortcut Index=\"85\" Value=\"Ctrl+J\" Membership=\"0\"/><Shortcut Index=\"2\" Value=\"F2\"/></Shortcuts>",
+         "<Shortcut Index=\"85\" Value=\"Ctrl+J\" Membership=\"0\"/><Shortcut Index=\"2\" "
+         "Value=\"F2\"/></Shortcuts>",
          [](const ApplicationSettings& s) {
              EXPECT_EQ(s.GetShortcut(0), QStringLiteral("Ctrl+K"));
              EXPECT_EQ(s.shortcuts.at(0).membership, 1);
@@ -308,9 +316,11 @@ TEST_F(SettingsFileTest, HandEditedFilesFollowTheReadingRules)
              EXPECT_TRUE(s.GetLastOpenedModel(3).isEmpty());
          }},
         {"repeated database key: first wins",
-         "<Database><Database_0 Index=\"k\" DatabaseName=\"first\" DatabaseAddress=\"a\" DatabaseUsername=\"u\" "
+         "<Database><Database_0 Index=\"k\" DatabaseName=\"first\" DatabaseAddress=\"a\" "
+         "DatabaseUsername=\"u\" "
          "DatabasePassword=\"\"/><Database_1 Index=\"k\" DatabaseName=\"second\" DatabaseAddress=\"b\" "
-         "DatabaseUsername=\"v\" DatabasePassword=\"\"/><Database_2 Index=\"partial\" DatabaseName=\"x\"/></Database>",
+         "DatabaseUsername=\"v\" DatabasePassword=\"\"/><Database_2 Index=\"partial\" "
+         "DatabaseName=\"x\"/></Database>",
          [](const ApplicationSettings& s) {
              ASSERT_EQ(s.databases.size(), 1u);
              EXPECT_EQ(s.databases.at(QStringLiteral("k")).databaseName, QStringLiteral("first"));
@@ -331,13 +341,16 @@ TEST_F(SettingsFileTest, HandEditedFilesFollowTheReadingRules)
         {"language outside the list is kept", "<Language Value=\"15\"/>",
          [](const ApplicationSettings& s) { EXPECT_EQ(s.language, 15); }},
         {"tabs in file order", "<Tabs><Tab Value=\"4\"/><Other Value=\"9\"/><Tab/><Tab Value=\"2\"/></Tabs>",
-         [](const ApplicationSettings& s) { EXPECT_EQ(s.tabs, (std::vector<uint32_t>{4, 2})); }},
+         [](const ApplicationSettings& s) {
+             EXPECT_EQ(s.tabs, (std::vector<uint32_t>{4, 2}));
+         }},
         {"section names are case-sensitive", "<general><ShowRuler Value=\"0\"/></general>",
          [](const ApplicationSettings& s) { EXPECT_TRUE(s.showRuler); }},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(TestUtil::WriteAll(File(), kHeader + "<ApplicationSettings>" + c.body + "</ApplicationSettings>"));
+        ASSERT_TRUE(TestUtil::WriteAll(File(), kHeader + "<ApplicationSettings>" + c.body +
+                                                   "</ApplicationSettings>"));
         auto settings = Open();
         c.check(*settings);
     }
@@ -432,9 +445,10 @@ TEST_F(SettingsFileTest, PasswordsLiveInAnOwnerOnlyFile)
 TEST_F(SettingsFileTest, PasswordsOfOlderFilesAreReadAndMovedOutAtTheNextSave)
 {
     ASSERT_TRUE(TestUtil::WriteAll(
-        File(), kHeader + "<ApplicationSettings><SmsApiPass Value=\"old-sms\"/><Database><Database_0 Index=\"m\" "
-                          "DatabaseName=\"n\" DatabaseAddress=\"a\" DatabaseUsername=\"u\" "
-                          "DatabasePassword=\"old-db\"/></Database></ApplicationSettings>"));
+        File(), kHeader +
+                    "<ApplicationSettings><SmsApiPass Value=\"old-sms\"/><Database><Database_0 Index=\"m\" "
+                    "DatabaseName=\"n\" DatabaseAddress=\"a\" DatabaseUsername=\"u\" "
+                    "DatabasePassword=\"old-db\"/></Database></ApplicationSettings>"));
     auto settings = Open();
     EXPECT_EQ(settings->smsApiPass, QStringLiteral("old-sms"));
     EXPECT_EQ(settings->databases[QStringLiteral("m")].databasePassword, QStringLiteral("old-db"));

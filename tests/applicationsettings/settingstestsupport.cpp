@@ -151,10 +151,11 @@ void ExpectDefaultSettingsFile(const QString& documents)
     EXPECT_EQ(doc.doctype().name(), QStringLiteral("settings"));
     const QDomElement root = doc.documentElement();
     EXPECT_EQ(root.tagName(), QStringLiteral("ApplicationSettings"));
-    EXPECT_EQ(ChildNames(root),
-              (QStringList{"General", "Colors", "Thickness", "PlanesSize", "Arches", "PivotMeasurements", "Paths",
-                           "Tabs", "Layout", "LastOpenedModels", "SmsApiLogin", "SmsApiPass", "ResetSoftwareGUI",
-                           "WorkingDirectory", "Shortcuts", "Teeth", "Language", "Database", "KambrioAPI"}));
+    EXPECT_EQ(
+        ChildNames(root),
+        (QStringList{"General", "Colors", "Thickness", "PlanesSize", "Arches", "PivotMeasurements", "Paths",
+                     "Tabs", "Layout", "LastOpenedModels", "SmsApiLogin", "SmsApiPass", "ResetSoftwareGUI",
+                     "WorkingDirectory", "Shortcuts", "Teeth", "Language", "Database", "KambrioAPI"}));
 
     const QString data = documents + QStringLiteral("/VelundaZUNT/");
     const QDomElement general = root.firstChildElement("General");

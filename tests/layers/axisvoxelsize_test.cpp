@@ -10,7 +10,7 @@ TEST(AxisVoxelSize, OrderFollowsTheViewAxis)
         int32_t axis;
         float expected[3];
     } cases[] = {
-        {0, {0.1f, 0.2f, 0.3f}}, {1, {0.1f, 0.3f, 0.2f}}, {2, {0.2f, 0.3f, 0.1f}},
+        {0, {0.1f, 0.2f, 0.3f}}, {1, {0.1f, 0.3f, 0.2f}},  {2, {0.2f, 0.3f, 0.1f}},
         {3, {0.1f, 0.2f, 0.3f}}, {-1, {0.1f, 0.2f, 0.3f}},
     };
     for (const auto& c : cases) {

@@ -71,7 +71,8 @@ TEST(MatrixTest, BuildersTransformPoints)
         {"RotateZ(90) maps x onto y", [](Matrix& m) { m.RotateZ(90.0f); }, Point(1, 0, 0), Point(0, 1, 0)},
         {"RotateX(90) maps y onto z", [](Matrix& m) { m.RotateX(90.0f); }, Point(0, 1, 0), Point(0, 0, 1)},
         {"RotateY(90) maps z onto x", [](Matrix& m) { m.RotateY(90.0f); }, Point(0, 0, 1), Point(1, 0, 0)},
-        {"RotateZ(-90) maps x onto -y", [](Matrix& m) { m.RotateZ(-90.0f); }, Point(1, 0, 0), Point(0, -1, 0)},
+        {"RotateZ(-90) maps x onto -y", [](Matrix& m) { m.RotateZ(-90.0f); }, Point(1, 0, 0),
+         Point(0, -1, 0)},
         {"Translate", [](Matrix& m) { m.Translate(1.0f, 2.0f, 3.0f); }, Point(0, 0, 0), Point(1, 2, 3)},
         {"Scale", [](Matrix& m) { m.Scale(2.0f, 3.0f, 4.0f); }, Point(1, 1, 1), Point(2, 3, 4)},
         // Builders multiply on the right: the last one is applied to the point first.

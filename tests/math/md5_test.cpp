@@ -71,7 +71,8 @@ TEST(MD5Test, Rfc1321Suite)
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
@@ -161,12 +162,11 @@ TEST(MD5Test, NumbersAreFedLowestByteFirst)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {1.2345f, 1234},  // truncated
-        {-0.0004f, 0},    // towards zero
-        {-2.5f, -2500},   //
+        {1.2345f, 1234},    // truncated
+        {-0.0004f, 0},      // towards zero
+        {-2.5f, -2500},     //
         {1e30f, INT32_MIN}, // out of range: the x86 "integer indefinite"
-        {-1e30f, INT32_MIN},
-        {nan, INT32_MIN},
+        {-1e30f, INT32_MIN}, {nan, INT32_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

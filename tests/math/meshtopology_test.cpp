@@ -53,8 +53,8 @@ std::vector<SmallMesh> SmallMeshes()
     AddTetrahedron(tetrahedron, 0, 0.0f);
     meshes.push_back(tetrahedron);
 
-    SmallMesh square{"open square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2}, {0, 2, 3}}, 4,
-                     {3, 2, 3, 2}};
+    SmallMesh square{
+        "open square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2}, {0, 2, 3}}, 4, {3, 2, 3, 2}};
     meshes.push_back(square);
 
     SmallMesh shells{"two shells", {}, {}, 0, {3, 3, 3, 3, 3, 3, 3, 3}};
@@ -185,7 +185,7 @@ TEST_F(TwoTrianglesTest, BoundaryEdgeQueries)
     };
     const Case cases[] = {
         {1, 2, false}, {2, 1, false}, // shared by both faces
-        {0, 1, true},  {2, 0, true},  {1, 3, true}, {3, 2, true},
+        {0, 1, true},  {2, 0, true},   {1, 3, true},  {3, 2, true},
         {1, 0, false}, // the reverse of a rim edge has no face
         {0, 3, false}, // no face has it
         {1, 1, false}, {-1, 0, false}, {0, 4, false}, {4, 0, false},
@@ -333,9 +333,9 @@ TEST(MeshTopologyTest, FindNearestVertex)
         int32_t expected;
     };
     const Case cases[] = {
-        {0.1f, 0, 0, 0}, {1.9f, 0.5f, 0, 1}, {-3, 0, 0, 2}, {0, 4, 0, 3},
-        {1, 0, 0, 0},      // tie between 0 and 1: the lower index
-        {0, 2000000, 0, -1}, // beyond the search radius
+        {0.1f, 0, 0, 0},     {1.9f, 0.5f, 0, 1}, {-3, 0, 0, 2},
+        {0, 4, 0, 3},        {1, 0, 0, 0}, // tie between 0 and 1: the lower index
+        {0, 2000000, 0, -1},               // beyond the search radius
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.z);

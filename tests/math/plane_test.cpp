@@ -161,8 +161,8 @@ TEST(PlaneTest, SideTestsUseTheCallersTolerance)
         bool on;
     };
     const ClassifyCase classify[] = {
-        {-0.2, 0, false}, {-0.1, 1, true}, {0.05, 1, true}, {0.1, 1, true},
-        {0.2, 2, false},  {std::numeric_limits<double>::quiet_NaN(), 1, true},
+        {-0.2, 0, false}, {-0.1, 1, true}, {0.05, 1, true},
+        {0.1, 1, true},   {0.2, 2, false}, {std::numeric_limits<double>::quiet_NaN(), 1, true},
     };
     for (const ClassifyCase& c : classify) {
         SCOPED_TRACE(c.z);
@@ -290,10 +290,12 @@ TEST(SegmentTest, CrossingInTheXYPlane)
     };
     const Case cases[] = {
         {"diagonals", Point(0, 0, 5), Point(2, 2, 5), Point(0, 2, -5), Point(2, 0, 9), true, true, 1, 1},
-        {"lines cross outside the second", Point(0, 0, 0), Point(1, 1, 0), Point(2, 0, 0), Point(3, -1, 0), false,
-         true, 1, 1},
-        {"vertical segment", Point(1, -1, 0), Point(1, 1, 0), Point(0, 0, 0), Point(2, 0, 0), true, true, 1, 0},
-        {"vertical misses", Point(3, -1, 0), Point(3, 1, 0), Point(0, 0, 0), Point(2, 0, 0), false, false, 0, 0},
+        {"lines cross outside the second", Point(0, 0, 0), Point(1, 1, 0), Point(2, 0, 0), Point(3, -1, 0),
+         false, true, 1, 1},
+        {"vertical segment", Point(1, -1, 0), Point(1, 1, 0), Point(0, 0, 0), Point(2, 0, 0), true, true, 1,
+         0},
+        {"vertical misses", Point(3, -1, 0), Point(3, 1, 0), Point(0, 0, 0), Point(2, 0, 0), false, false, 0,
+         0},
         {"parallel", Point(0, 0, 0), Point(1, 1, 0), Point(0, 1, 0), Point(1, 2, 0), false, false, 0, 0},
         {"touching end", Point(0, 0, 0), Point(1, 0, 0), Point(1, -1, 0), Point(1, 1, 0), true, true, 1, 0},
     };

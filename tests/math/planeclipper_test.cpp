@@ -1,5 +1,6 @@
 #include "math/matrix.h"
 #include "math/planeclipper.h"
+#include "utils/log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,8 +111,8 @@ FillCheck CheckFill(const std::vector<PlaneClipperFace>& faces, const std::vecto
     for (size_t i = 0; i + 1 < faces.size(); i += 2) {
         const PlaneClipperFace& above = faces[i];
         const PlaneClipperFace& below = faces[i + 1];
-        if (above.kind != kPlaneClipperKindAbove || below.kind != kPlaneClipperKindBelow || above.a != below.a ||
-            above.b != below.c || above.c != below.b)
+        if (above.kind != kPlaneClipperKindAbove || below.kind != kPlaneClipperKindBelow ||
+            above.a != below.a || above.b != below.c || above.c != below.b)
             check.pairedWindings = false;
         const Point2& a = plane2d[static_cast<size_t>(below.a)];
         const Point2& b = plane2d[static_cast<size_t>(below.b)];
@@ -136,9 +137,23 @@ FillCheck CheckFill(const std::vector<PlaneClipperFace>& faces, const std::vecto
     return check;
 }
 
+// Collects the texts the clipper hands to the program's log.
+class PlaneClipperTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = Mivo::Utils::SetLogHandler([this](const std::string& text) { logTexts.push_back(text); });
+    }
+    void TearDown() override { Mivo::Utils::SetLogHandler(previous); }
+
+    std::vector<std::string> logTexts;
+    Mivo::Utils::LogHandler previous;
+};
+
 } // namespace
 
-TEST(PlaneClipperTest, InitAndPoints)
+TEST_F(PlaneClipperTest, InitAndPoints)
 {
     PlaneClipper clipper;
     EXPECT_EQ(clipper.GetPoint0(), Point(0, 0, 0));
@@ -152,7 +167,7 @@ TEST(PlaneClipperTest, InitAndPoints)
     EXPECT_DOUBLE_EQ(clipper.GetPlane().d, 2.0);
 }
 
-TEST(PlaneClipperTest, SamePointsWithinFloatTolerance)
+TEST_F(PlaneClipperTest, SamePointsWithinFloatTolerance)
 {
     PlaneClipper first;
     first.SetPlaneClipperPoints(Point(1, 2, 3), Point(4, 5, 6), Point(7, 8, 10));
@@ -174,11 +189,17 @@ TEST(PlaneClipperTest, SamePointsWithinFloatTolerance)
     }
 }
 
-TEST(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
+TEST_F(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
 {
     // A, B, C, D clockwise about n = +z.
     const std::vector<Point> points = {Point(0, 1, 0), Point(1, 1, 0), Point(1, 0, 0), Point(0, 0, 0)};
-    enum { A, B, C, D };
+    enum
+    {
+        A,
+        B,
+        C,
+        D
+    };
     PlaneClipper clipper = MakeClipperZ();
     // The chain grows backwards from the first edge's start until it closes, so the list
     // starting with D -> A yields the contour A, B, C, D.
@@ -202,13 +223,13 @@ TEST(PlaneClipperTest, SquareIsFilledWithTheTwoEarsInOrder)
         EXPECT_EQ(faces[i].kind, expected[i][3]);
     }
     EXPECT_TRUE(clipper.GetExternalContours()[0].empty());
-    EXPECT_TRUE(clipper.GetLogMessages().empty());
+    EXPECT_TRUE(logTexts.empty());
 }
 
-TEST(PlaneClipperTest, ChainDoesNotDependOnEdgeOrder)
+TEST_F(PlaneClipperTest, ChainDoesNotDependOnEdgeOrder)
 {
-    const std::vector<Point> points = {Point(0, 0, 0), Point(0, 2, 0), Point(1, 3, 0), Point(2, 2, 0),
-                                       Point(2, 0, 0), Point(1, -1, 0)};
+    const std::vector<Point> points = {Point(0, 0, 0), Point(0, 2, 0), Point(1, 3, 0),
+                                       Point(2, 2, 0), Point(2, 0, 0), Point(1, -1, 0)};
     const std::vector<int32_t> loop = {0, 1, 2, 3, 4, 5};
     std::vector<EdgeRecord> edges;
     for (size_t i = 0; i < loop.size(); ++i)
@@ -227,11 +248,11 @@ TEST(PlaneClipperTest, ChainDoesNotDependOnEdgeOrder)
         clipper.PlaneClipperBuildContours(points);
         ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
         EXPECT_TRUE(SameCycle(clipper.GetExternalContours()[0], loop));
-        EXPECT_TRUE(clipper.GetLogMessages().empty());
+        EXPECT_TRUE(logTexts.empty());
     }
 }
 
-TEST(PlaneClipperTest, OpenChainsAreDropped)
+TEST_F(PlaneClipperTest, OpenChainsAreDropped)
 {
     const std::vector<Point> points = {Point(0, 0, 0), Point(1, 0, 0), Point(2, 0, 0), Point(3, 1, 0),
                                        Point(4, 0, 0), Point(5, 1, 0), Point(6, 0, 0)};
@@ -246,12 +267,12 @@ TEST(PlaneClipperTest, OpenChainsAreDropped)
     EXPECT_TRUE(clipper.GetExternalContours().empty());
     EXPECT_TRUE(clipper.GetInternalContours().empty());
     EXPECT_TRUE(clipper.GetCutEdges().empty());
-    EXPECT_THAT(clipper.GetLogMessages(), ElementsAre("Error. Not closed and not clipped shape! size=2",
-                                                      "Error. Not closed and not clipped shape! size=2",
-                                                      "Error. Not closed and not clipped shape! size=4"));
+    EXPECT_THAT(logTexts, ElementsAre("Error. Not closed and not clipped shape! size=2",
+                                      "Error. Not closed and not clipped shape! size=2",
+                                      "Error. Not closed and not clipped shape! size=4"));
 }
 
-TEST(PlaneClipperTest, LoopOrientationAndContainment)
+TEST_F(PlaneClipperTest, LoopOrientationAndContainment)
 {
     const std::vector<Point> points = {Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0), Point(0, 0, 0)};
     PlaneClipper clipper = MakeClipperZ();
@@ -271,7 +292,7 @@ TEST(PlaneClipperTest, LoopOrientationAndContainment)
     EXPECT_FALSE(clipper.PlaneClipperIsPointInsideLoop(points, PlaneClipperContour{}, Point(1, 1, 0)));
 }
 
-TEST(PlaneClipperTest, RingCutIsBridgedAndFilled)
+TEST_F(PlaneClipperTest, RingCutIsBridgedAndFilled)
 {
     // Outer square clockwise about +z, inner square counterclockwise.
     const std::vector<Point2> plane2d = {{0, 4}, {4, 4}, {4, 0}, {0, 0}, {1, 1}, {3, 1}, {3, 3}, {1, 3}};
@@ -303,7 +324,7 @@ TEST(PlaneClipperTest, RingCutIsBridgedAndFilled)
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(points, faces);
     const FillCheck check = CheckFill(faces, plane2d);
-    EXPECT_TRUE(clipper.GetLogMessages().empty()) << clipper.GetLogMessages()[0].toStdString();
+    EXPECT_TRUE(logTexts.empty()) << logTexts[0];
     EXPECT_NEAR(check.area, 16.0 - 4.0, 1e-5);
     EXPECT_EQ(check.triangles, 8);
     EXPECT_FALSE(check.overlap);
@@ -311,7 +332,7 @@ TEST(PlaneClipperTest, RingCutIsBridgedAndFilled)
     EXPECT_TRUE(check.consistentOrientation);
 }
 
-TEST(PlaneClipperTest, CollinearContourCannotBeFilled)
+TEST_F(PlaneClipperTest, CollinearContourCannotBeFilled)
 {
     const std::vector<Point> points = {Point(0, 0, 0), Point(1, 0, 0), Point(2, 0, 0)};
     PlaneClipper clipper = MakeClipperZ();
@@ -321,22 +342,22 @@ TEST(PlaneClipperTest, CollinearContourCannotBeFilled)
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(points, faces);
     EXPECT_TRUE(faces.empty());
-    EXPECT_THAT(clipper.GetLogMessages(), ElementsAre("Error. Can not fully fill shape. Left 3 (start 3)"));
+    EXPECT_THAT(logTexts, ElementsAre("Error. Can not fully fill shape. Left 3 (start 3)"));
     EXPECT_EQ(clipper.GetExternalContours()[0].size(), 3u);
 }
 
-TEST(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
+TEST_F(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
 {
-    const std::vector<Point> points = {Point(0, 0, 0), Point(1, 0, 0), Point(1, 1, 0), Point(10, 10, 0),
+    const std::vector<Point> points = {Point(0, 0, 0),   Point(1, 0, 0),   Point(1, 1, 0),  Point(10, 10, 0),
                                        Point(10, 11, 0), Point(11, 11, 0), Point(11, 10, 0)};
     PlaneClipper clipper = MakeClipperZ();
-    AddLoop(clipper, {0, 1, 2});         // counterclockwise: a hole
-    AddLoop(clipper, {3, 4, 5, 6});      // clockwise: an outline elsewhere
+    AddLoop(clipper, {0, 1, 2});    // counterclockwise: a hole
+    AddLoop(clipper, {3, 4, 5, 6}); // clockwise: an outline elsewhere
     clipper.PlaneClipperBuildContours(points);
     ASSERT_EQ(clipper.GetInternalContours().size(), 1u);
     ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
     clipper.PlaneClipperProcessShapes(points);
-    EXPECT_THAT(clipper.GetLogMessages(), ElementsAre("Error. External shape for internal shape not found"));
+    EXPECT_THAT(logTexts, ElementsAre("Error. External shape for internal shape not found"));
     EXPECT_EQ(clipper.GetInternalContours()[0].size(), 3u);
     EXPECT_EQ(clipper.GetExternalContours()[0].size(), 4u);
     std::vector<PlaneClipperFace> faces;
@@ -344,7 +365,7 @@ TEST(PlaneClipperTest, HoleWithoutOutlineIsLeftOut)
     EXPECT_EQ(faces.size(), 4u);
 }
 
-TEST(PlaneClipperTest, InvalidIndicesDoNotReachThePositions)
+TEST_F(PlaneClipperTest, InvalidIndicesDoNotReachThePositions)
 {
     const std::vector<Point> points = {Point(0, 1, 0), Point(1, 1, 0), Point(1, 0, 0)};
     PlaneClipper clipper = MakeClipperZ();
@@ -353,12 +374,12 @@ TEST(PlaneClipperTest, InvalidIndicesDoNotReachThePositions)
     clipper.PlaneClipperBuildContours(points);
     EXPECT_TRUE(clipper.GetExternalContours().empty());
     EXPECT_TRUE(clipper.GetInternalContours().empty());
-    EXPECT_EQ(clipper.GetLogMessages().size(), 2u);
+    EXPECT_EQ(logTexts.size(), 2u);
 }
 
 // The innermost outline around a hole takes it: an island with its own hole inside the
 // hole of a larger ring.
-TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
+TEST_F(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
 {
     const auto square = [](double lo, double hi, bool clockwise) {
         std::vector<Point2> corners = {{lo, hi}, {hi, hi}, {hi, lo}, {lo, lo}};
@@ -368,9 +389,10 @@ TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
     };
     std::vector<Point2> plane2d;
     PlaneClipper clipper = MakeClipperZ();
-    const std::vector<std::pair<std::vector<Point2>, bool>> loops = {
-        {square(0, 10, true), true}, {square(1, 9, false), false}, {square(2, 8, true), true},
-        {square(3, 7, false), false}};
+    const std::vector<std::pair<std::vector<Point2>, bool>> loops = {{square(0, 10, true), true},
+                                                                     {square(1, 9, false), false},
+                                                                     {square(2, 8, true), true},
+                                                                     {square(3, 7, false), false}};
     // Holes are entered first so that the ring order in the lists differs from nesting.
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t l = 0; l < loops.size(); ++l) {
@@ -397,7 +419,7 @@ TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
 
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(points, faces);
-    EXPECT_TRUE(clipper.GetLogMessages().empty());
+    EXPECT_TRUE(logTexts.empty());
     const FillCheck check = CheckFill(faces, plane2d);
     EXPECT_NEAR(check.area, (100.0 - 64.0) + (36.0 - 16.0), 1e-4);
     EXPECT_FALSE(check.overlap);
@@ -406,7 +428,7 @@ TEST(PlaneClipperTest, NestedRingsBridgeToTheInnermostOutline)
 
 // Star outlines with one hole, in a tilted plane, edges in random order: the cap covers the
 // star minus the hole exactly once.
-TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
+TEST_F(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
 {
     std::mt19937 random(2024);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -416,9 +438,10 @@ TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
     tilt.RotateZ(-20.0f);
     tilt.RotateY(10.0f);
 
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 46; ++trial) {
         SCOPED_TRACE(trial);
-        const int spikes = 3 + trial % 14;
+        // Small stars, then a few with many spikes whose ears spread over many cells.
+        const int spikes = trial < 40 ? 3 + trial % 14 : 50 + 20 * (trial - 40);
         std::vector<Point2> plane2d;
         std::vector<int32_t> outer;
         std::vector<int32_t> hole;
@@ -466,7 +489,7 @@ TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
         std::vector<PlaneClipperFace> faces;
         clipper.PlaneClipperFillShapes(points, faces);
 
-        EXPECT_TRUE(clipper.GetLogMessages().empty()) << clipper.GetLogMessages()[0].toStdString();
+        EXPECT_TRUE(logTexts.empty()) << logTexts[0];
         const FillCheck check = CheckFill(faces, plane2d);
         const double expected = ShoelaceArea(outerPolygon) - ShoelaceArea(holePolygon);
         EXPECT_NEAR(check.area, expected, 1e-4 * expected);
@@ -480,7 +503,7 @@ TEST(PlaneClipperTest, StarsWithOneHoleFillToTheirArea)
 }
 
 // The positions may sit inside larger records, read in place.
-TEST(PlaneClipperTest, PointsViewStepsOverRecords)
+TEST_F(PlaneClipperTest, PointsViewStepsOverRecords)
 {
     struct WorkVertex
     {
@@ -506,4 +529,100 @@ TEST(PlaneClipperTest, PointsViewStepsOverRecords)
     std::vector<PlaneClipperFace> faces;
     clipper.PlaneClipperFillShapes(view, faces);
     EXPECT_EQ(faces.size(), 4u);
+}
+
+// A ring cut of a fine mesh: thousands of corners, each seen from the hole under a tiny
+// angle. The hole must still be found inside the outline and bridged.
+TEST_F(PlaneClipperTest, FineRingCutKeepsItsHole)
+{
+    const int outerCorners = 4000;
+    const int holeCorners = 1000;
+    std::vector<Point2> plane2d;
+    std::vector<int32_t> outer;
+    std::vector<int32_t> hole;
+    std::vector<Point2> outerPolygon;
+    std::vector<Point2> holePolygon;
+    for (int i = 0; i < outerCorners; ++i) {
+        const double angle = -2.0 * 3.141592653589793 * i / outerCorners;
+        outer.push_back(static_cast<int32_t>(plane2d.size()));
+        plane2d.push_back({20.0 * std::cos(angle), 20.0 * std::sin(angle)});
+        outerPolygon.push_back(plane2d.back());
+    }
+    for (int i = 0; i < holeCorners; ++i) {
+        const double angle = 2.0 * 3.141592653589793 * i / holeCorners;
+        hole.push_back(static_cast<int32_t>(plane2d.size()));
+        plane2d.push_back({5.0 * std::cos(angle), 5.0 * std::sin(angle)});
+        holePolygon.push_back(plane2d.back());
+    }
+    std::vector<Point> points;
+    for (const Point2& p : plane2d)
+        points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f);
+    PlaneClipper clipper = MakeClipperZ();
+    AddLoop(clipper, outer);
+    AddLoop(clipper, hole);
+    clipper.PlaneClipperBuildContours(points);
+    ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
+    ASSERT_EQ(clipper.GetInternalContours().size(), 1u);
+    EXPECT_TRUE(
+        clipper.PlaneClipperIsPointInsideLoop(points, clipper.GetExternalContours()[0], points[hole[0]]));
+
+    clipper.PlaneClipperProcessShapes(points);
+    EXPECT_TRUE(clipper.GetInternalContours()[0].empty());
+    std::vector<PlaneClipperFace> faces;
+    clipper.PlaneClipperFillShapes(points, faces);
+    EXPECT_TRUE(logTexts.empty()) << logTexts[0];
+
+    double area = 0.0;
+    bool oriented = true;
+    for (size_t i = 1; i < faces.size(); i += 2) {
+        const double a =
+            -SignedArea2(plane2d[static_cast<size_t>(faces[i].a)], plane2d[static_cast<size_t>(faces[i].b)],
+                         plane2d[static_cast<size_t>(faces[i].c)]);
+        oriented = oriented && a > 0.0;
+        area += a;
+    }
+    const double expected = ShoelaceArea(outerPolygon) - ShoelaceArea(holePolygon);
+    EXPECT_NEAR(area, expected, 1e-4 * expected);
+    EXPECT_EQ(faces.size(), 2u * (outerCorners + holeCorners));
+    EXPECT_TRUE(oriented);
+}
+
+// A hole wrapped in a C-shaped hole whose slit no straight bridge passes: the inner hole
+// cannot be joined, is reported and covered by the fill; the C is still bridged.
+TEST_F(PlaneClipperTest, HoleThatCannotBeBridgedIsCovered)
+{
+    const std::vector<Point2> outline = {{0, 20}, {20, 20}, {20, 0}, {0, 0}};
+    const std::vector<Point2> inner = {{9.5, 9.5}, {10.5, 9.5}, {10, 10.5}};
+    const std::vector<Point2> wrap = {{14, 10.5}, {14, 14}, {6, 14}, {6, 6},  {14, 6},  {14, 9.5},
+                                      {12, 9.5},  {12, 8},  {8, 8},  {8, 12}, {12, 12}, {12, 10.5}};
+    std::vector<Point2> plane2d;
+    PlaneClipper clipper = MakeClipperZ();
+    // The inner hole first, so that it is bridged before the C opens a way to it.
+    for (const std::vector<Point2>* loop : {&inner, &wrap, &outline}) {
+        std::vector<int32_t> corners;
+        for (const Point2& p : *loop) {
+            corners.push_back(static_cast<int32_t>(plane2d.size()));
+            plane2d.push_back(p);
+        }
+        AddLoop(clipper, corners);
+    }
+    std::vector<Point> points;
+    for (const Point2& p : plane2d)
+        points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), 0.0f);
+
+    clipper.PlaneClipperBuildContours(points);
+    ASSERT_EQ(clipper.GetExternalContours().size(), 1u);
+    ASSERT_EQ(clipper.GetInternalContours().size(), 2u);
+    clipper.PlaneClipperProcessShapes(points);
+    EXPECT_THAT(logTexts, ElementsAre("Error. New edge for internal and external shapes not found"));
+    EXPECT_EQ(clipper.GetInternalContours()[0].size(), 3u);
+    EXPECT_TRUE(clipper.GetInternalContours()[1].empty());
+    EXPECT_EQ(clipper.GetExternalContours()[0].size(), 4u + 12u + 2u);
+
+    std::vector<PlaneClipperFace> faces;
+    clipper.PlaneClipperFillShapes(points, faces);
+    EXPECT_EQ(logTexts.size(), 1u);
+    const FillCheck check = CheckFill(faces, plane2d);
+    EXPECT_NEAR(check.area, 400.0 - (64.0 - 16.0 - 2.0), 1e-4);
+    EXPECT_FALSE(check.overlap);
 }

@@ -144,11 +144,9 @@ TEST(PointTest, EqualityUsesStrictFloatEpsilon)
         bool unequal;
     };
     const Case cases[] = {
-        {0.0f, true, false},
-        {1e-8f, true, false},
+        {0.0f, true, false},         {1e-8f, true, false},
         {FLT_EPSILON, false, false}, // exactly the tolerance: neither
-        {1e-6f, false, true},
-        {-1e-6f, false, true},
+        {1e-6f, false, true},        {-1e-6f, false, true},
     };
     for (const Case& c : cases) {
         const Point a(0.0f, 5.0f, 5.0f);
@@ -180,13 +178,14 @@ TEST(PointTest, OrderingTreatsNearXAndYAsEqual)
         {Point(0.0f, 0.0f, 0.0f), Point(0.0f, 0.0f, 0.0f), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.p > c.q, c.greater) << c.p.ToString().toStdString() << " > " << c.q.ToString().toStdString();
+        EXPECT_EQ(c.p > c.q, c.greater)
+            << c.p.ToString().toStdString() << " > " << c.q.ToString().toStdString();
 
     // Sorting with the test brings coinciding points next to each other, where an exact
     // sort on x would put (0.5, 1, 0) between them.
     const float nextHalf = std::nextafter(0.5f, 1.0f);
-    std::vector<Point> points = {Point(nextHalf, 0.0f, 0.0f), Point(0.0f, 0.0f, 0.0f), Point(0.5f, 1.0f, 0.0f),
-                                 Point(0.5f, 0.0f, 0.0f)};
+    std::vector<Point> points = {Point(nextHalf, 0.0f, 0.0f), Point(0.0f, 0.0f, 0.0f),
+                                 Point(0.5f, 1.0f, 0.0f), Point(0.5f, 0.0f, 0.0f)};
     std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return b > a; });
     EXPECT_TRUE(points[1] == points[2]);
     EXPECT_EQ(points[3].y, 1.0f);

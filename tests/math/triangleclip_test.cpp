@@ -18,8 +18,8 @@ Plane PlaneThrough(const Point& p, const Vector& normal)
     return plane;
 }
 
-void ExpectTriangle(const Triangle& t, const Point& p0, const Point& p1, const Point& p2, int32_t id0, int32_t id1,
-                    int32_t id2)
+void ExpectTriangle(const Triangle& t, const Point& p0, const Point& p1, const Point& p2, int32_t id0,
+                    int32_t id1, int32_t id2)
 {
     EXPECT_EQ(t.p0, p0) << t.p0.ToString().toStdString();
     EXPECT_EQ(t.p1, p1) << t.p1.ToString().toStdString();

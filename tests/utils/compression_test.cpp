@@ -35,7 +35,8 @@ std::vector<uint8_t> CompressAll(const std::vector<uint8_t>& source)
 
 TEST(Compression, RoundTripsWithTheRecordedSize)
 {
-    for (const auto& source : {RandomBytes(1 << 20, 1), std::vector<uint8_t>(100000, 'a'), RandomBytes(1, 2)}) {
+    for (const auto& source :
+         {RandomBytes(1 << 20, 1), std::vector<uint8_t>(100000, 'a'), RandomBytes(1, 2)}) {
         const std::vector<uint8_t> packed = CompressAll(source);
         ASSERT_FALSE(packed.empty());
         EXPECT_EQ(packed[0], 0x78); // zlib header

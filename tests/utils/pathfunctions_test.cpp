@@ -3,10 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -208,21 +211,34 @@ TEST(PathFunctions, RemoveFolderRecursively)
 
 TEST(PathFunctions, RemoveFolderRecursivelyStopsAtFirstFailure)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
+    // A folder nested deeper than any path may be long cannot be emptied through full
+    // paths, whoever runs the test; it is built with relative calls.
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString root = tmp.path() + "/";
-    // Folders come first, then files by name: "a-locked" is handled before "z.txt".
-    ASSERT_TRUE(QDir().mkpath(root + "tree/a-locked"));
-    Touch(root + "tree/a-locked/stuck.txt");
+    ASSERT_TRUE(QDir().mkpath(root + "tree/a-deep"));
     Touch(root + "tree/z.txt");
-    ASSERT_TRUE(QFile::setPermissions(root + "tree/a-locked", QFile::ReadOwner | QFile::ExeOwner));
+    int dir = open(QFile::encodeName(root + "tree/a-deep").constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(dir, 0);
+    const std::string level(200, 'd');
+    for (int i = 0; i < 25; ++i) {
+        ASSERT_EQ(mkdirat(dir, level.c_str(), 0700), 0);
+        const int next = openat(dir, level.c_str(), O_RDONLY | O_DIRECTORY);
+        close(dir);
+        ASSERT_GE(next, 0);
+        dir = next;
+    }
+    const int file = openat(dir, "stuck.txt", O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(file, 0);
+    close(file);
+    close(dir);
 
+    // Folders come first, then files by name: the failure in "a-deep" leaves "z.txt".
     EXPECT_FALSE(RemoveFolderRecursively(W(root + "tree")));
-    EXPECT_TRUE(QFileInfo::exists(root + "tree/a-locked/stuck.txt"));
+    EXPECT_TRUE(QFileInfo::exists(root + "tree/a-deep"));
     EXPECT_TRUE(QFileInfo::exists(root + "tree/z.txt"));
-    QFile::setPermissions(root + "tree/a-locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcess::execute("rm", {"-rf", root + "tree"});
 }
 
 TEST(PathFunctions, ProgramAndDocumentsFolders)

@@ -92,7 +92,10 @@ public:
         GiveUp,
         Throw
     };
-    SumJob(Progress* p, int items, Failure f) : progress(p), count(items), failure(f) { SetTitle(L"Summing"); }
+    SumJob(Progress* p, int items, Failure f) : progress(p), count(items), failure(f)
+    {
+        SetTitle(L"Summing");
+    }
 
     void DoThreadJob() override
     {

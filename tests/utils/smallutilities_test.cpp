@@ -27,7 +27,8 @@ TEST(ModifierKeys, OnlyShiftControlAndAlt)
     EXPECT_TRUE(GetModifierKeysState().shift);
     SetModifierKeyPressed(Qt::Key_Shift, false);
     SetModifierKeyPressed(Qt::Key_Alt, false);
-    EXPECT_FALSE(GetModifierKeysState().shift || GetModifierKeysState().control || GetModifierKeysState().alt);
+    EXPECT_FALSE(GetModifierKeysState().shift || GetModifierKeysState().control ||
+                 GetModifierKeysState().alt);
 }
 
 TEST(MemoryPool, BlocksAndReset)
