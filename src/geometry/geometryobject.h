@@ -21,6 +21,10 @@
 namespace Mivo {
 namespace Math {
 class MeshTopology;
+class MD5;
+}
+namespace Contours {
+struct BorderEdge;
 }
 namespace Utils {
 class Progress;
@@ -29,6 +33,8 @@ namespace Geometry {
 
 class GeometryGroup;
 class GeometryObjectObserver;
+class VertexConnections;
+struct DuplicateContext;
 
 // Weights of the offset controls that move one vertex: (weight, control key).
 using OffsetWeightList = std::vector<std::pair<float, int32_t>>;
@@ -128,6 +134,50 @@ public:
 
     // Recomputes the bound box of the vertex positions (own frame).
     void UpdateBoundBox();
+
+    // Mesh maintenance and queries.
+    // Face normals, and vertex normals as the sum of the unnormalised normals of their
+    // smooth faces; returns 0.
+    int CalculateNormals();
+    Math::BoundBox GetTransformedBoundBox() const;
+    // Highest z of the bound box corners under the current OpenGL modelview matrix
+    // multiplied by b, a and the transform; needs a current OpenGL context.
+    float GetMaxTransformedZ(const Math::Matrix& a, const Math::Matrix& b);
+    Moveable* Duplicate(DuplicateContext& context) override;
+    // Replaces the arrays by copies of the source's (mirror 1 negates x and keeps the
+    // faces outward); false for a null source or a failed allocation.
+    bool CopyMesh(const GeometryObject* source, int mirror);
+    void PrepareMeshTopology();
+    void UpdateMeshFromTopology();
+    void PrepareVertexOffsetWeights(const std::map<int32_t, OffsetControl>& controls);
+    void SetVertexOffsets(const std::map<int32_t, OffsetControl>& controls, History::HistorySet* set, bool record);
+    // The longest border loop as a chain of edges; false for a closed mesh.
+    bool GetBorderLoop(std::vector<Contours::BorderEdge>& loop);
+    float GetFaceArea(uint32_t face) const;
+    float GetSurfaceArea() const;
+    float GetVolume() const;
+    void GetFaceEdgeIds(const std::vector<VertexConnections>& edgeTable, uint32_t face, int32_t& e0, int32_t& e1,
+                        int32_t& e2) const;
+    void AddToDigest(Math::MD5& md5) const;
+    void SetCollision(int32_t otherTypeCode, float first, float second);
+    bool AddSpecialPoint(const Math::GeometryObjectPoint& point);
+    std::vector<Math::Matrix> GetStepMatrices() const;
+    void ApplyMatrix(const Math::Matrix& m, History::HistorySet* set);
+    std::wstring GetName() const { return parameters.name; }
+
+    // The topology from the arrays, vertex for vertex and face for face (always rebuilt).
+    void CreateMeshTopology();
+    // Writes the highlight colour of the selected faces into the vertex buffer, or asks
+    // for a full rebuild when its client arrays are gone.
+    void RefreshSelectionColors();
+    // Merges vertices at the same position (within the float epsilon) into one.
+    void MergeDuplicateVertices();
+    // Normals, bound box (cell grid emptied) and a rebuild of the vertex buffer.
+    void RefreshMesh();
+    // Connection tables (one list per vertex, each list may point at a block pool);
+    // false when a list cannot be allocated.
+    bool BuildEdgeTable(std::vector<VertexConnections>& table, int32_t& edgeCounter) const;
+    bool BuildEdgeFaceTable(std::vector<VertexConnections>& table, bool directed) const;
 
 protected:
     int32_t sourceType;

@@ -1,0 +1,438 @@
+// Mesh maintenance and geometric queries of a GeometryObject: normals, boxes, copies,
+// vertex offsets, the border loop, areas and volume, edge ids, the fingerprint and a few
+// small edits of the object's state.
+#include "geometry/geometryobject.h"
+
+#include <GL/gl.h>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <unordered_map>
+
+#include "contours/borderedge.h"
+#include "contours/labelconnectededges.h"
+#include "geometry/duplicatecontext.h"
+#include "geometry/geometryjob/offsetweights.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/md5.h"
+#include "mesh/vertexconnections.h"
+#include "utils/colorcycle.h"
+#include "utils/memorypool.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+void FeedUInt32(Math::MD5& md5, uint32_t v)
+{
+    const unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                    static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    md5.Update(bytes, 4);
+}
+
+void FeedFloat(Math::MD5& md5, float f)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    FeedUInt32(md5, bits);
+}
+
+} // namespace
+
+int GeometryObject::CalculateNormals()
+{
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        Face& face = faces[i];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+            continue;
+        const Math::Point& a = vertices[face.a].position;
+        const Math::Point& b = vertices[face.b].position;
+        const Math::Point& c = vertices[face.c].position;
+        Math::Vector n = Math::Vector(c - b).CrossProduct(a - b);
+        // Unnormalised, so that larger faces weigh more in the vertex normals.
+        if (face.flags == Face::SmoothFlag) {
+            vertices[face.a].normal += n;
+            vertices[face.b].normal += n;
+            vertices[face.c].normal += n;
+        }
+        n.Normalize();
+        face.normal = n;
+    }
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        vertices[i].normal.Normalize();
+    return 0;
+}
+
+Math::BoundBox GeometryObject::GetTransformedBoundBox() const
+{
+    Math::BoundBox box;
+    if (vertexCount == 0)
+        return box;
+    const Math::Matrix m = GetCurrentMatrix();
+    box.ResetBoundBox(vertices[0].position.Transform(m));
+    for (uint32_t i = 1; i < vertexCount; ++i)
+        box.ExtendBoundBox(vertices[i].position.Transform(m));
+    return box;
+}
+
+float GeometryObject::GetMaxTransformedZ(const Math::Matrix& a, const Math::Matrix& b)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glMultMatrixd(b.Data());
+    glMultMatrixd(a.Data());
+    glMultMatrixd(parameters.transform.Data());
+    double elements[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, elements);
+    glPopMatrix();
+    const Math::Matrix m(elements);
+    Math::Point corners[8];
+    boundBox.GetBoundBoxCorners(corners);
+    float highest = corners[0].Transform(m).z;
+    for (int i = 1; i < 8; ++i)
+        highest = std::max(highest, corners[i].Transform(m).z);
+    return highest;
+}
+
+bool GeometryObject::CopyMesh(const GeometryObject* source, int mirror)
+{
+    if (!source)
+        return false;
+    // Allocated before anything is replaced, so that a failure leaves this mesh whole.
+    std::unique_ptr<Vertex[]> newVertices;
+    std::unique_ptr<Face[]> newFaces;
+    std::unique_ptr<TextureCoordinate[]> newTextures;
+    const uint32_t vc = source->vertexCount, fc = source->faceCount, tc = source->textureCoordinateCount;
+    if (vc > 0 && !(newVertices.reset(new (std::nothrow) Vertex[vc]), newVertices))
+        return false;
+    if (fc > 0 && !(newFaces.reset(new (std::nothrow) Face[fc]), newFaces))
+        return false;
+    if (tc > 0 && source->textureCoordinates &&
+        !(newTextures.reset(new (std::nothrow) TextureCoordinate[tc]), newTextures))
+        return false;
+
+    for (uint32_t i = 0; i < vc; ++i) {
+        newVertices[i] = source->vertices[i];
+        if (mirror == 1)
+            newVertices[i].position.x = -newVertices[i].position.x;
+    }
+    for (uint32_t i = 0; i < fc; ++i) {
+        newFaces[i] = source->faces[i];
+        // A mirror turns the faces inside out; exchanging two corners turns them back.
+        if (mirror == 1)
+            std::swap(newFaces[i].a, newFaces[i].c);
+    }
+    ReleaseVertices();
+    ReleaseFaces();
+    vertices = newVertices.release();
+    vertexCount = vc;
+    faces = newFaces.release();
+    faceCount = fc;
+    if (newTextures) {
+        std::copy(source->textureCoordinates, source->textureCoordinates + tc, newTextures.get());
+        ReleaseTextureCoordinates();
+        textureCoordinates = newTextures.release();
+        textureCoordinateCount = tc;
+        SetTextureImage(source->textureImage);
+    }
+    CalculateNormals();
+    return true;
+}
+
+Moveable* GeometryObject::Duplicate(DuplicateContext& context)
+{
+    GeometryObject* copy = new (std::nothrow) GeometryObject(owner, false);
+    if (!copy)
+        return nullptr;
+    copy->parameters = parameters;
+    copy->parameters.name =
+        parameters.name + L" " + QCoreApplication::translate("GeometryObject", "Duplicate").toStdWString();
+    std::wstring colorName;
+    const float alpha = copy->parameters.color.alpha;
+    copy->parameters.color.SetColorFromRGB(Utils::GetNextColor(colorName));
+    copy->parameters.color.alpha = alpha;
+    copy->typeCode = -1;
+    copy->sourceType = typeCode;
+    if (!copy->CopyMesh(this, context.mirror)) {
+        delete copy;
+        return nullptr;
+    }
+    // Recorded only once the copy exists, so that the undo history never holds a command
+    // for an object that was thrown away.
+    if (context.set)
+        context.set->Add(
+            new History::Geometry::HistoryCommandGeometryObject(context.set, 2, owner, copy, nullptr));
+    copy->parameters.groupId = context.groupId;
+    context.objects.push_back(copy);
+    return copy;
+}
+
+void GeometryObject::PrepareVertexOffsetWeights(const std::map<int32_t, OffsetControl>& controls)
+{
+    BuildOffsetWeights(offsetWeights, vertices, vertexCount, controls);
+}
+
+void GeometryObject::SetVertexOffsets(const std::map<int32_t, OffsetControl>& controls,
+                                      History::HistorySet* set, bool record)
+{
+    if (record) {
+        auto* command =
+            new History::Geometry::HistoryCommandGeometryObject(set, 11, owner, this, &parameters);
+        if (set)
+            set->Add(command);
+        else
+            History::HistoryManager::Instance().AddCommand(command);
+    }
+    parameters.offsetControls = controls;
+    SpreadVertexOffsets(vertices, vertexCount, controls, offsetWeights.get());
+    colorsOutOfDate = true;
+}
+
+bool GeometryObject::GetBorderLoop(std::vector<Contours::BorderEdge>& loop)
+{
+    loop.clear();
+    Utils::MemoryPool pool(10000000);
+    std::vector<VertexConnections> table(vertexCount);
+    for (VertexConnections& list : table)
+        list.pool = &pool;
+    if (!BuildEdgeFaceTable(table, false))
+        return false;
+
+    // An edge whose higher vertex occurs once in its lower vertex's list has one face: a
+    // border edge, oriented against the winding of that face.
+    std::vector<Contours::BorderEdge> edges;
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        const VertexConnections& list = table[v];
+        for (uint32_t i = 0; i + 1 < list.count; i += 2) {
+            const int32_t higher = list.items[i];
+            int occurrences = 0;
+            for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                occurrences += list.items[k] == higher ? 1 : 0;
+            if (occurrences != 1)
+                continue;
+            const Face& f = faces[list.items[i + 1]];
+            const int32_t lower = int32_t(v);
+            const bool forward = (int32_t(f.a) == lower && int32_t(f.b) == higher) ||
+                                 (int32_t(f.b) == lower && int32_t(f.c) == higher) ||
+                                 (int32_t(f.c) == lower && int32_t(f.a) == higher);
+            Contours::BorderEdge edge;
+            edge.first = forward ? higher : lower;
+            edge.second = forward ? lower : higher;
+            edges.push_back(edge);
+        }
+    }
+    table.clear();
+    if (edges.empty())
+        return false;
+
+    int32_t label = 1;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (edges[i].label != 0)
+            continue;
+        Contours::LabelConnectedEdges(edges, edges[i].first, label);
+        Contours::LabelConnectedEdges(edges, edges[i].second, label);
+        ++label;
+    }
+    std::vector<uint32_t> counts(size_t(label), 0);
+    for (const Contours::BorderEdge& e : edges)
+        ++counts[size_t(e.label)];
+    int32_t best = 1;
+    for (int32_t l = 2; l < label; ++l) {
+        if (counts[size_t(l)] > counts[size_t(best)])
+            best = l;
+    }
+    std::vector<Contours::BorderEdge> kept;
+    kept.reserve(counts[size_t(best)]);
+    for (const Contours::BorderEdge& e : edges) {
+        if (e.label == best) {
+            kept.push_back(e);
+            kept.back().label = 0;
+        }
+    }
+
+    // Chain: from the first edge, scans in record order append every unchained edge that
+    // starts where the chain ends; a scan that finds nothing ends the chain. The scans are
+    // replayed through an index of the edges by first vertex.
+    std::vector<uint32_t> order(kept.size());
+    for (uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](uint32_t x, uint32_t y) {
+        return kept[x].first != kept[y].first ? kept[x].first < kept[y].first : x < y;
+    });
+    std::unordered_map<int32_t, std::pair<uint32_t, uint32_t>> byFirst;
+    for (uint32_t i = 0; i < order.size();) {
+        uint32_t j = i;
+        while (j < order.size() && kept[order[j]].first == kept[order[i]].first)
+            ++j;
+        byFirst[kept[order[i]].first] = std::make_pair(i, j);
+        i = j;
+    }
+    std::vector<bool> chained(kept.size(), false);
+    chained[0] = true;
+    loop.push_back(kept[0]);
+    uint32_t scanPosition = 1;
+    for (;;) {
+        auto it = byFirst.find(loop.back().second);
+        if (it == byFirst.end())
+            break;
+        // The next unchained edge at or after the scan position, else (a new scan) the
+        // first unchained one.
+        uint32_t found = uint32_t(kept.size()), wrapped = uint32_t(kept.size());
+        for (uint32_t k = it->second.first; k < it->second.second; ++k) {
+            const uint32_t index = order[k];
+            if (chained[index])
+                continue;
+            if (wrapped == kept.size())
+                wrapped = index;
+            if (index >= scanPosition) {
+                found = index;
+                break;
+            }
+        }
+        if (found == kept.size())
+            found = wrapped;
+        if (found == kept.size())
+            break;
+        chained[found] = true;
+        loop.push_back(kept[found]);
+        scanPosition = found + 1;
+    }
+    return true;
+}
+
+float GeometryObject::GetFaceArea(uint32_t face) const
+{
+    if (face >= faceCount)
+        return 0.0f;
+    const Face& f = faces[face];
+    if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+        return 0.0f;
+    const Math::Point& a = vertices[f.a].position;
+    const Math::Vector n = Math::Vector(vertices[f.b].position - a).CrossProduct(vertices[f.c].position - a);
+    return n.Length() * 0.5f;
+}
+
+float GeometryObject::GetSurfaceArea() const
+{
+    double sum = 0.0;
+    for (uint32_t i = 0; i < faceCount; ++i)
+        sum += GetFaceArea(i);
+    return float(sum);
+}
+
+float GeometryObject::GetVolume() const
+{
+    float sum = 0.0f;
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        const Face& f = faces[i];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        const Math::Point& a = vertices[f.a].position;
+        const Math::Vector bc = Math::Vector(vertices[f.b].position).CrossProduct(vertices[f.c].position);
+        sum += float(a.DotProduct(bc) * 0.16666667f);
+    }
+    return std::fabs(sum);
+}
+
+void GeometryObject::GetFaceEdgeIds(const std::vector<VertexConnections>& edgeTable, uint32_t face,
+                                    int32_t& e0, int32_t& e1, int32_t& e2) const
+{
+    if (face >= faceCount) {
+        e0 = e1 = e2 = 0;
+        return;
+    }
+    const Face& f = faces[face];
+    const uint32_t corners[3][2] = {{f.a, f.b}, {f.b, f.c}, {f.c, f.a}};
+    int32_t* out[3] = {&e0, &e1, &e2};
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t lower = std::min(corners[k][0], corners[k][1]);
+        const uint32_t higher = std::max(corners[k][0], corners[k][1]);
+        if (lower >= edgeTable.size())
+            continue;
+        const VertexConnections& list = edgeTable[lower];
+        for (uint32_t i = 0; i + 2 < list.count; i += 3) {
+            if (uint32_t(list.items[i]) == higher) {
+                *out[k] = list.items[i + 2];
+                break;
+            }
+        }
+    }
+}
+
+void GeometryObject::AddToDigest(Math::MD5& md5) const
+{
+    const unsigned char visible = parameters.visible ? 1 : 0;
+    const unsigned char follows = parameters.followsBaseMatrix ? 1 : 0;
+    md5.Update(&visible, 1);
+    md5.Update(&follows, 1);
+    for (int i = 0; i < 16; ++i)
+        FeedFloat(md5, float(parameters.transform[i]));
+    FeedUInt32(md5, uint32_t(parameters.groupId));
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        FeedUInt32(md5, faces[i].a);
+        FeedUInt32(md5, faces[i].b);
+        FeedUInt32(md5, faces[i].c);
+    }
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        FeedFloat(md5, vertices[i].position.x);
+        FeedFloat(md5, vertices[i].position.y);
+        FeedFloat(md5, vertices[i].position.z);
+    }
+}
+
+void GeometryObject::SetCollision(int32_t otherTypeCode, float first, float second)
+{
+    auto it = collisions.find(otherTypeCode);
+    if (it != collisions.end())
+        it->second.second = second;
+    else
+        collisions.emplace(otherTypeCode, std::make_pair(first, second));
+}
+
+bool GeometryObject::AddSpecialPoint(const Math::GeometryObjectPoint& point)
+{
+    CreateHistoryCommand(nullptr);
+    if (parameters.specialPoints.size() == 3)
+        parameters.specialPoints.clear();
+    parameters.specialPoints.push_back(point);
+    NotifyModified();
+    NotifyChange5();
+    NotifyChange0();
+    return true;
+}
+
+std::vector<Math::Matrix> GeometryObject::GetStepMatrices() const
+{
+    std::vector<Math::Matrix> result;
+    const Math::Matrix* previous = nullptr;
+    for (const auto& entry : parameters.stepMatrices) {
+        if (!previous || entry.second != *previous)
+            result.push_back(entry.second);
+        previous = &entry.second;
+    }
+    return result;
+}
+
+void GeometryObject::ApplyMatrix(const Math::Matrix& m, History::HistorySet* set)
+{
+    CreateHistoryCommand(set);
+    const int pivot = parameters.pivotIndex == 1 ? 1 : 0;
+    parameters.centerPoints[pivot] = parameters.centerPoints[pivot].Transform(m);
+    Math::Matrix product = m;
+    product.Multiply(parameters.transform);
+    parameters.transform = product;
+    if (!set) {
+        NotifyChange0();
+        NotifyChange5();
+    }
+    NotifyModified();
+}
+
+} // namespace Geometry
+} // namespace Mivo

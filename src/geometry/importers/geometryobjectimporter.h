@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "math/point.h"
+
+namespace Mivo {
+namespace Utils {
+class Progress;
+}
+namespace Geometry {
+
+class Geometry;
+class GeometryObject;
+struct Face;
+
+namespace Importers {
+
+struct MeshImportSettings;
+
+// Turns one mesh file into new GeometryObjects that belong to no scene yet. Used once:
+// construct, Import (or ImportInto), destroy.
+//
+// Every importer stores a file vertex (x, y, z) as (-x * scale, y * scale, z * scale) +
+// offset: imported meshes are mirrored in x, and the STL writer mirrors them back.
+class GeometryObjectImporter
+{
+public:
+    // progress may be null; options must stay valid until Import returns.
+    GeometryObjectImporter(std::wstring fileName, Utils::Progress* progress, Geometry* geometry,
+                           MeshImportSettings* options);
+    virtual ~GeometryObjectImporter();
+
+    // The new objects, owned by the caller; empty when the file could not be read.
+    virtual std::vector<GeometryObject*> Import() = 0;
+    // Fills an existing object instead of creating one; nothing here.
+    virtual void ImportInto(GeometryObject* target);
+
+    const std::wstring& GetFileName() const { return fileName; }
+
+    GeometryObjectImporter(const GeometryObjectImporter&) = delete;
+    GeometryObjectImporter& operator=(const GeometryObjectImporter&) = delete;
+
+protected:
+    // A new object for the scene, not added to it.
+    GeometryObject* NewObject() const;
+    // The stored position of a file vertex.
+    Math::Point ConvertPosition(float x, float y, float z) const;
+    // Corners in file order, or reversed with the invert option.
+    void SetCorners(Face& face, uint32_t a, uint32_t b, uint32_t c) const;
+    bool IsInverted() const;
+    // The path of a texture or material file a model names: only the name's last part
+    // is taken, so that a file can only point next to itself; empty for a name that
+    // has no usable file part.
+    static std::wstring ResolveSideFile(const std::wstring& directory, const std::wstring& name);
+
+    std::wstring fileName;
+    Utils::Progress* progress;
+    Geometry* geometry;
+    MeshImportSettings* options;
+};
+
+} // namespace Importers
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,169 @@
+#include "geometry/importers/stlimporter.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "geometry/geometryobject.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+namespace Mivo {
+namespace Geometry {
+namespace Importers {
+
+namespace {
+
+constexpr qint64 kHeaderSize = 84;
+constexpr qint64 kRecordSize = 50;
+// Triangles read per block: the records are small and many.
+constexpr uint32_t kBlockTriangles = 20000;
+
+uint32_t ReadUInt32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+float ReadFloat(const unsigned char* p)
+{
+    const uint32_t bits = ReadUInt32(p);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+int32_t ClampToInt32(qint64 v)
+{
+    return int32_t(std::min<qint64>(v, std::numeric_limits<int32_t>::max()));
+}
+
+// Sets the final progress value on every way out of an import.
+struct FinalProgress
+{
+    Utils::Progress* progress;
+    int32_t value;
+    ~FinalProgress()
+    {
+        if (progress)
+            progress->SetValue(value);
+    }
+};
+
+} // namespace
+
+bool STLImporter::OpenAndCheck(QFile& file, uint32_t& count)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    unsigned char word[4];
+    if (!file.seek(80) || file.read(reinterpret_cast<char*>(word), 4) != 4)
+        return false;
+    count = ReadUInt32(word);
+    // 64-bit arithmetic: a huge count must not wrap round to the size of a short file.
+    if (count == 0 || qint64(count) * kRecordSize + kHeaderSize != size) {
+        Utils::Log("Geometry::LoadSTLFile Not valid STL file");
+        return false;
+    }
+    return true;
+}
+
+bool STLImporter::ReadTriangles(QFile& file, uint32_t count, GeometryObject* object)
+{
+    if (uint64_t(count) * 3 > std::numeric_limits<uint32_t>::max())
+        return false;
+    if (!object->CreateFaces(count))
+        return false;
+    if (!object->CreateVertices(count * 3)) {
+        // New faces over the old vertices could name vertices that do not exist.
+        object->CreateFaces(0);
+        return false;
+    }
+
+    Vertex* vertices = object->GetVertices();
+    Face* faces = object->GetFaces();
+    std::vector<unsigned char> block(size_t(std::min(count, kBlockTriangles)) * kRecordSize);
+    qint64 bytes = kHeaderSize;
+    uint32_t i = 0;
+    while (i < count) {
+        const uint32_t n = std::min(count - i, kBlockTriangles);
+        const qint64 want = qint64(n) * kRecordSize;
+        if (file.read(reinterpret_cast<char*>(block.data()), want) != want) {
+            Utils::Log("Geometry::LoadSTLFile error");
+            return false;
+        }
+        const unsigned char* record = block.data();
+        for (uint32_t k = 0; k < n; ++k, ++i, record += kRecordSize) {
+            Face& face = faces[i];
+            face.normal = Math::Vector(ReadFloat(record), ReadFloat(record + 4), ReadFloat(record + 8));
+            for (uint32_t corner = 0; corner < 3; ++corner) {
+                const unsigned char* p = record + 12 + 12 * corner;
+                vertices[3 * i + corner].position =
+                    ConvertPosition(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8));
+            }
+            SetCorners(face, 3 * i, 3 * i + 1, 3 * i + 2);
+            face.flags = Face::SmoothFlag;
+            bytes += kRecordSize;
+            if (progress && i % 1000 == 0)
+                progress->SetValue(ClampToInt32(bytes));
+        }
+    }
+    return true;
+}
+
+std::vector<GeometryObject*> STLImporter::Import()
+{
+    std::vector<GeometryObject*> result;
+    QFile file(QString::fromStdWString(fileName));
+    const int32_t size = ClampToInt32(file.size());
+    if (progress) {
+        progress->SetRange(0, size);
+        progress->SetValue(0);
+    }
+    FinalProgress finalProgress{progress, size};
+
+    uint32_t count = 0;
+    if (!OpenAndCheck(file, count))
+        return result;
+    GeometryObject* object = NewObject();
+    if (!object) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return result;
+    }
+    if (!ReadTriangles(file, count, object)) {
+        delete object;
+        return result;
+    }
+    file.close();
+    object->CreateMeshTopology();
+    result.push_back(object);
+    return result;
+}
+
+void STLImporter::ImportInto(GeometryObject* target)
+{
+    QFile file(QString::fromStdWString(fileName));
+    const int32_t size = ClampToInt32(file.size());
+    if (progress) {
+        progress->SetRange(0, size);
+        progress->SetValue(0);
+    }
+    FinalProgress finalProgress{progress, size};
+
+    uint32_t count = 0;
+    if (!OpenAndCheck(file, count))
+        return;
+    if (!target) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return;
+    }
+    if (!ReadTriangles(file, count, target))
+        return;
+    file.close();
+    target->CreateMeshTopology();
+}
+
+} // namespace Importers
+} // namespace Geometry
+} // namespace Mivo
