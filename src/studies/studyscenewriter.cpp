@@ -42,21 +42,6 @@ inline void PutFloat(uint8_t* at, float value)
     PutU32(at, bits);
 }
 
-// Grows a buffer to at least size bytes (never shrinks, so it is reused from object to
-// object); false when the memory cannot be had.
-bool Reserve(std::vector<uint8_t>& buffer, size_t size)
-{
-    try {
-        if (buffer.size() < size)
-            buffer.resize(size);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
-}
-
 // The object whose chunks are written in place of this one: its pending replacement.
 GeometryObject& Stored(GeometryObject& object)
 {
@@ -71,16 +56,33 @@ StudySceneWriter::StudySceneWriter(StudyFileWriter& out, Utils::Progress* progre
 {
 }
 
-bool StudySceneWriter::BuildMeshBlob(const GeometryObject& object, std::vector<uint8_t>& blob)
+bool StudySceneWriter::Buffer::Reserve(uint64_t size)
+{
+    if (size <= capacity)
+        return true;
+    if (size > 0xFFFFFFFFull)
+        return false; // beyond what the uint32 size fields can describe
+    // Grown to the need of the largest object so far; the old contents are not kept.
+    data.reset();
+    capacity = 0;
+    data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(size)]);
+    if (!data)
+        return false;
+    capacity = size;
+    return true;
+}
+
+uint64_t StudySceneWriter::MeshBlobSize(const GeometryObject& object)
+{
+    return Chunks::kMeshFaceSize * static_cast<uint64_t>(object.GetFaceCount()) +
+           Chunks::kMeshVertexSize * static_cast<uint64_t>(object.GetVertexCount());
+}
+
+void StudySceneWriter::BuildMeshBlob(const GeometryObject& object, uint8_t* destination)
 {
     const uint64_t faceCount = object.GetFaceCount();
     const uint64_t vertexCount = object.GetVertexCount();
-    const uint64_t size = Chunks::kMeshFaceSize * faceCount + Chunks::kMeshVertexSize * vertexCount;
-    if (size > 0xFFFFFFFFull)
-        return false; // cannot be described by the uint32 size field
-    if (!Reserve(blob, static_cast<size_t>(size)))
-        return false;
-    uint8_t* at = blob.data();
+    uint8_t* at = destination;
     const Geometry::Face* faces = object.GetFaces();
     for (uint64_t i = 0; i < faceCount; ++i, at += Chunks::kMeshFaceSize) {
         const Geometry::Face& face = faces[i];
@@ -97,21 +99,20 @@ bool StudySceneWriter::BuildMeshBlob(const GeometryObject& object, std::vector<u
         PutFloat(at + 4, p.y);
         PutFloat(at + 8, p.z);
     }
-    return true;
 }
 
 bool StudySceneWriter::CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize,
                                     const char* errorText)
 {
     const uint64_t capacity = static_cast<uint64_t>(size) + Utils::GetCompressReserve(size);
-    if (capacity > 0xFFFFFFFFull || !Reserve(compressedBuffer, static_cast<size_t>(capacity))) {
+    if (!compressedBuffer.Reserve(capacity)) {
         Utils::Log("Study::SaveGeometry Memory allocation error");
         return false;
     }
     compressedSize = static_cast<uint32_t>(capacity);
     // zlib wants a readable source even for zero bytes.
     static const uint8_t empty = 0;
-    if (!Utils::Compress(compressedBuffer.data(), compressedSize, size ? source : &empty, size)) {
+    if (!Utils::Compress(compressedBuffer.data.get(), compressedSize, size ? source : &empty, size)) {
         Utils::Log("%s", errorText);
         return false;
     }
@@ -135,14 +136,14 @@ bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
     const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
     qDebug().noquote() << "Zapisuje " << QString::fromStdWString(parameters.name) << " typ:" << object.GetType();
 
-    const uint64_t rawSize = Chunks::kMeshFaceSize * static_cast<uint64_t>(object.GetFaceCount()) +
-                             Chunks::kMeshVertexSize * static_cast<uint64_t>(object.GetVertexCount());
-    if (!BuildMeshBlob(object, rawBuffer)) {
+    const uint64_t rawSize = MeshBlobSize(object);
+    if (!rawBuffer.Reserve(rawSize)) {
         Utils::Log("Study::SaveGeometry Memory allocation error (2)");
         return false;
     }
+    BuildMeshBlob(object, rawBuffer.data.get());
     uint32_t compressedSize = 0;
-    if (!CompressInto(rawBuffer.data(), static_cast<uint32_t>(rawSize), compressedSize,
+    if (!CompressInto(rawBuffer.data.get(), static_cast<uint32_t>(rawSize), compressedSize,
                       "Study::SaveGeometry compression error"))
         return false;
 
@@ -159,7 +160,7 @@ bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
     out.WriteU32(object.GetVertexCount());
     out.WriteU32(static_cast<uint32_t>(rawSize));
     out.WriteU32(compressedSize);
-    out.WriteBytes(compressedBuffer.data(), compressedSize);
+    out.WriteBytes(compressedBuffer.data.get(), compressedSize);
     // The first flag byte of the parameter record (its visible flag).
     out.WriteFlag(parameters.visible);
     return out.EndChunk();
@@ -234,18 +235,18 @@ bool StudySceneWriter::WriteTextures(const GeometryObject& object)
 {
     const uint32_t count = object.GetTextureCoordinateCount();
     const uint64_t rawSize = static_cast<uint64_t>(Chunks::kTextureCoordinateSize) * count;
-    if (rawSize > 0xFFFFFFFFull || !Reserve(rawBuffer, static_cast<size_t>(rawSize))) {
+    if (!rawBuffer.Reserve(rawSize)) {
         Utils::Log("Study::SaveGeometry Memory allocation error (2)");
         return false;
     }
     const Geometry::TextureCoordinate* coordinates = object.GetTextureCoordinates();
-    uint8_t* at = rawBuffer.data();
+    uint8_t* at = rawBuffer.data.get();
     for (uint32_t i = 0; i < count; ++i)
         for (int corner = 0; corner < 3; ++corner)
             for (int k = 0; k < 2; ++k, at += 4)
                 PutFloat(at, coordinates[i].uv[corner][k]);
     uint32_t compressedSize = 0;
-    if (!CompressInto(rawBuffer.data(), static_cast<uint32_t>(rawSize), compressedSize,
+    if (!CompressInto(rawBuffer.data.get(), static_cast<uint32_t>(rawSize), compressedSize,
                       "Study::SaveGeometry texture coords compression error"))
         return false;
 
@@ -266,7 +267,7 @@ bool StudySceneWriter::WriteTextures(const GeometryObject& object)
     out.WriteU32(count);
     out.WriteU32(static_cast<uint32_t>(rawSize));
     out.WriteU32(compressedSize);
-    out.WriteBytes(compressedBuffer.data(), compressedSize);
+    out.WriteBytes(compressedBuffer.data.get(), compressedSize);
     out.WriteU32(pictureSize);
     out.WriteBytes(picture->GetBuffer(), pictureSize);
     return out.EndChunk();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -59,8 +59,10 @@ public:
     bool WritePhantoms(const Geometry::Geometry& scene);
 
     // The uncompressed mesh blob of an object: every face (three uint32 indices, the low
-    // and the high flag byte), then every vertex position. Exposed for tests.
-    static bool BuildMeshBlob(const Geometry::GeometryObject& object, std::vector<uint8_t>& blob);
+    // and the high flag byte), then every vertex position, into destination, which holds
+    // at least MeshBlobSize bytes.
+    static uint64_t MeshBlobSize(const Geometry::GeometryObject& object);
+    static void BuildMeshBlob(const Geometry::GeometryObject& object, uint8_t* destination);
 
     StudySceneWriter(const StudySceneWriter&) = delete;
     StudySceneWriter& operator=(const StudySceneWriter&) = delete;
@@ -70,11 +72,19 @@ private:
     // texts of the scene save on failure.
     bool CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize, const char* errorText);
 
+    // A byte buffer that only grows and is never cleared (every byte used is written).
+    struct Buffer
+    {
+        std::unique_ptr<uint8_t[]> data;
+        uint64_t capacity = 0;
+        bool Reserve(uint64_t size);
+    };
+
     StudyFileWriter& out;
     Utils::Progress* progress;
     bool omitPatientData;
-    std::vector<uint8_t> rawBuffer;
-    std::vector<uint8_t> compressedBuffer;
+    Buffer rawBuffer;
+    Buffer compressedBuffer;
 };
 
 } // namespace Studies
