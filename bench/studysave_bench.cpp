@@ -35,8 +35,8 @@ GeometryObject* BuildJaw(Mivo::Geometry::Geometry* scene, int code, uint32_t tri
     auto* v = object->GetVertices();
     for (uint32_t r = 0; r <= rows; ++r)
         for (uint32_t c = 0; c <= columns; ++c)
-            v[r * (columns + 1) + c].position = Mivo::Math::Point(
-                c * 0.05f, r * 0.05f, lift + std::sin(c * 0.01f) * std::cos(r * 0.013f));
+            v[r * (columns + 1) + c].position =
+                Mivo::Math::Point(c * 0.05f, r * 0.05f, lift + std::sin(c * 0.01f) * std::cos(r * 0.013f));
     auto* f = object->GetFaces();
     uint32_t k = 0;
     for (uint32_t r = 0; r < rows; ++r)
@@ -95,19 +95,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "walker failed: %s\n", walk.readAllStandardError().constData());
         return 1;
     }
-    const QString script = QStringLiteral(
-        "import sys, time, zlib\n"
-        "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
-        "best = None\n"
-        "for _ in range(%1):\n"
-        "    t = time.perf_counter()\n"
-        "    for b in blobs: zlib.compress(b, 1)\n"
-        "    t = time.perf_counter() - t\n"
-        "    best = t if best is None or t < best else best\n"
-        "print(best, sum(len(b) for b in blobs))\n")
+    const QString script = QStringLiteral("import sys, time, zlib\n"
+                                          "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
+                                          "best = None\n"
+                                          "for _ in range(%1):\n"
+                                          "    t = time.perf_counter()\n"
+                                          "    for b in blobs: zlib.compress(b, 1)\n"
+                                          "    t = time.perf_counter() - t\n"
+                                          "    best = t if best is None or t < best else best\n"
+                                          "print(best, sum(len(b) for b in blobs))\n")
                                .arg(runs);
     QProcess python;
-    python.start("python3", {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
+    python.start("python3",
+                 {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
     if (!python.waitForFinished(600000) || python.exitCode() != 0) {
         std::fprintf(stderr, "python failed: %s\n", python.readAllStandardError().constData());
         return 1;

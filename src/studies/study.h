@@ -191,7 +191,8 @@ public:
     uint8_t adoptSavePath = 0;
     int32_t studyOption = -1;
     uint8_t loadOptionFlag = 0;
-    std::map<std::weak_ptr<Geometry::Geometry>, SceneFileState, std::owner_less<std::weak_ptr<Geometry::Geometry>>>
+    std::map<std::weak_ptr<Geometry::Geometry>, SceneFileState,
+             std::owner_less<std::weak_ptr<Geometry::Geometry>>>
         sceneFileStates;
 
 private:

@@ -42,7 +42,8 @@ void Study::ActivateSetupGeometry()
 
 void Study::SwapGeometries(int first, int second)
 {
-    if (static_cast<uint32_t>(first) >= geometries.size() || static_cast<uint32_t>(second) >= geometries.size())
+    if (static_cast<uint32_t>(first) >= geometries.size() ||
+        static_cast<uint32_t>(second) >= geometries.size())
         return;
     std::swap(geometries[static_cast<size_t>(first)], geometries[static_cast<size_t>(second)]);
 }

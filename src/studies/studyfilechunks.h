@@ -61,9 +61,9 @@ constexpr uint32_t GEOMETRYOBJECT_SURGERY = 0x331; // read only
 constexpr uint32_t GEOMETRYOBJECT_SURGERY_SCALE = 0x340;
 constexpr uint32_t GEOMETRYOBJECT_NAMEDMATRICES = 0x350;
 constexpr uint32_t GEOMETRYOBJECT_TEXTURES = 0x360;
-constexpr uint32_t POINT_TO_POINT_MEASUREMENT_OLD = 0x400;  // read only
-constexpr uint32_t ANGLE_MEASUREMENT_OLD = 0x401;           // read only
-constexpr uint32_t POINT_TO_PLANE_MEASUREMENT_OLD = 0x402;  // read only
+constexpr uint32_t POINT_TO_POINT_MEASUREMENT_OLD = 0x400; // read only
+constexpr uint32_t ANGLE_MEASUREMENT_OLD = 0x401;          // read only
+constexpr uint32_t POINT_TO_PLANE_MEASUREMENT_OLD = 0x402; // read only
 constexpr uint32_t POINT_TO_POINT_MEASUREMENT = 0x410;
 constexpr uint32_t ANGLE_MEASUREMENT = 0x420;
 constexpr uint32_t POINT_TO_PLANE_MEASUREMENT = 0x430;
@@ -184,6 +184,28 @@ constexpr uint32_t CEPHALOMETRY_DIAGNOSIS_FIELD = 0x2504;
 constexpr uint32_t ALIGNERS_PARAMETERS = 0x2600;
 constexpr uint32_t SAVE_HISTORY = 0x2700;
 
+// What the writer stores in the fields the format leaves unnamed (the reader restores the
+// same members):
+//   GEOMETRYOBJECT last byte, GEOMETRYGROUP parameter flag: the record's visible flag.
+//   GEOMETRYOBJECT_SURGERY_SCALE: movement flag = manipulable, matrix = supportMatrix,
+//     then locked.
+//   GEOMETRYOBJECT_ATTACHMENTVECTORS: furtherPoint, scaleMatrix, dragStartSagittalAxis,
+//     dragStartAxialAxis, dragStartCoronalAxis, distanceSagittal.
+//   GEOMETRYOBJECT_SPECIALPOINT (curve objects): byte 1, curveThickness, curvePoints.
+//   GEOMETRYOBJECT_BEFORETREATMENT: beforeTreatment, afterTreatment.
+//   GEOMETRYGROUP group flags: beforeTreatment, afterTreatment; then groupId (the parent),
+//     locked, manipulable.
+//   GEOMETRY: first condyle point = rightCondylePoint, second = leftCondylePoint;
+//     articulator values 1, 2 = left and right eminence angle; after the X-ray index:
+//     secondPictureIndex, pictureValues1[0..3], pictureScale1 (values 1-6), pictureIndex
+//     (value 8), pictureCount (value 7).
+//   GEOMETRY_PICTURES: pictureIndices[0..3], then the four placed-picture matrices.
+//   STUDY_LOCKS: Geometry::lockTexts[0..5].
+//   GEOMETRY_NAMEDMATRICES: the manager's initialId and activeId.
+//   BRACKETSONWIRE: secondWireFlag, wirePlacementFlag.
+//   FC_PIVOTPOINTS: pivotIndex as a byte, centerPoints[0], centerPoints[1].
+//   GRID, CHECKSUM, IPA, GEOMETRY_INSERT_PARAMETERS: the study's SceneFileState of the scene.
+
 // --- Fixed payload lengths of the scene and object chunks. ---
 constexpr uint32_t kGeometryObjectFixedLength = 170; // + name W-string + compressed mesh
 constexpr uint32_t kSurgeryScaleLength = 134;
@@ -211,34 +233,100 @@ constexpr uint32_t kComparisonLength = 4;
 inline bool IsKnownChunk(uint32_t id)
 {
     switch (id) {
-    case DICOMBITMAP: case VOXELSIZE: case FILTERRANGE: case COMPARISON: case FIRSTNAME:
-    case LASTNAME: case BIRTHDATE: case SCANDATA: case FILTERRANGE2: case GEOMETRYOBJECT_OLD:
-    case GEOMETRYGROUP_OLD: case GEOMETRYOBJECT_SURGERY: case GEOMETRYOBJECT_SURGERY_SCALE:
-    case GEOMETRYOBJECT_NAMEDMATRICES: case GEOMETRYOBJECT_TEXTURES:
-    case POINT_TO_POINT_MEASUREMENT_OLD: case ANGLE_MEASUREMENT_OLD:
-    case POINT_TO_PLANE_MEASUREMENT_OLD: case POINT_TO_POINT_MEASUREMENT: case ANGLE_MEASUREMENT:
-    case POINT_TO_PLANE_MEASUREMENT: case TOOTH_MEASUREMENT: case POINT_TO_PTP_TOOTH_MEASUREMENT:
-    case OVERJET_MEASUREMENT: case OVERBITE_MEASUREMENT: case PLANE_TO_PLANE_MEASUREMENT:
-    case SEGMENT_MEASUREMENT: case SEGMENT_AREA_MEASUREMENT: case REFERENC_POINT_MEASUREMENT:
-    case GEOMETRY_PICTURES: case GEOMETRY_NAMEDMATRICES: case CUSTOM_PLANE_OLD: case ATTACHEDFILES:
-    case CONSULTATIONNOTES: case MAXILLAARCH: case MANDIBLEARCH: case SYMETRY_AXIS_POINTS:
-    case SYMETRY_UPPERJAW_POINTS: case SYMETRY_LOWERJAW_POINTS: case PARINDEX: case TOOTH_CONTOUR:
-    case MODEL_STATE: case GRID: case NOTES_TEXT: case GUIDELINE: case CHECKSUM: case MACROPROGRAM:
-    case FIORELLIARCH_UPPER: case FIORELLIARCH_LOWER: case FIORELLIARCH_POINTS:
-    case FIORELLIARCH_TOOTH_PARAMETERS: case LAB_MODEL_NAME: case IPA:
-    case GEOMETRYOBJECT_SPECIALPOINT: case ZEBRIS_DATA: case CEPHALOMETRY_IMAGE:
-    case CEPHALOMETRY_HELP_LINE: case SEGMENTATION_STEP: case AUX_GEOMETRYOBJECT:
-    case AUX_TOOTH_CONTOUR_1: case AUX_TOOTH_CONTOUR_2: case LAB_BRACKET_VALUES: case BRACKETSONWIRE:
-    case CONESIZE: case FC_PIVOTPOINTS: case FC_ZEROMODEL: case GEOMETRY_ATTACHMENT_FILES:
-    case GEOMETRY_INSERT_PARAMETERS: case STUDY_LOCKS: case RUSSIAN_CARD_0: case RUSSIAN_CARD_1:
-    case RUSSIAN_CARD_3: case POINT_TO_LINE_TOOTH_MEASUREMENT: case INTERVIEW_FIRST: case INTERVIEW:
-    case STUDY_TEXT_RECORD: case LAYER_CONTAINER_PARAMETERS_OLD: case LAYER_CONTAINER_FILES:
-    case LAYER_CONTAINER_PARAMETERS: case LAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD: case MOTION:
-    case ARCH_CURVE_A: case ARCH_CURVE_B: case GEOMETRYOBJECT_ATTACHMENTVECTORS:
-    case GEOMETRYOBJECT_ALIGNERSMATRICES: case GEOMETRYOBJECT_PHANTOMS:
-    case GEOMETRYOBJECT_ALIGNERS_DISTANCES: case GEOMETRYOBJECT_SETUP_DISTANCES: case ATTACHMENT_TYPES:
-    case ATTACHMENT_BRACKETS_OLD: case DSD_ADDITIONAL_ATTACHMENTS_OLD: case CEPHALOMETRY_DIAGNOSIS_FIELD:
-    case ALIGNERS_PARAMETERS: case SAVE_HISTORY:
+    case DICOMBITMAP:
+    case VOXELSIZE:
+    case FILTERRANGE:
+    case COMPARISON:
+    case FIRSTNAME:
+    case LASTNAME:
+    case BIRTHDATE:
+    case SCANDATA:
+    case FILTERRANGE2:
+    case GEOMETRYOBJECT_OLD:
+    case GEOMETRYGROUP_OLD:
+    case GEOMETRYOBJECT_SURGERY:
+    case GEOMETRYOBJECT_SURGERY_SCALE:
+    case GEOMETRYOBJECT_NAMEDMATRICES:
+    case GEOMETRYOBJECT_TEXTURES:
+    case POINT_TO_POINT_MEASUREMENT_OLD:
+    case ANGLE_MEASUREMENT_OLD:
+    case POINT_TO_PLANE_MEASUREMENT_OLD:
+    case POINT_TO_POINT_MEASUREMENT:
+    case ANGLE_MEASUREMENT:
+    case POINT_TO_PLANE_MEASUREMENT:
+    case TOOTH_MEASUREMENT:
+    case POINT_TO_PTP_TOOTH_MEASUREMENT:
+    case OVERJET_MEASUREMENT:
+    case OVERBITE_MEASUREMENT:
+    case PLANE_TO_PLANE_MEASUREMENT:
+    case SEGMENT_MEASUREMENT:
+    case SEGMENT_AREA_MEASUREMENT:
+    case REFERENC_POINT_MEASUREMENT:
+    case GEOMETRY_PICTURES:
+    case GEOMETRY_NAMEDMATRICES:
+    case CUSTOM_PLANE_OLD:
+    case ATTACHEDFILES:
+    case CONSULTATIONNOTES:
+    case MAXILLAARCH:
+    case MANDIBLEARCH:
+    case SYMETRY_AXIS_POINTS:
+    case SYMETRY_UPPERJAW_POINTS:
+    case SYMETRY_LOWERJAW_POINTS:
+    case PARINDEX:
+    case TOOTH_CONTOUR:
+    case MODEL_STATE:
+    case GRID:
+    case NOTES_TEXT:
+    case GUIDELINE:
+    case CHECKSUM:
+    case MACROPROGRAM:
+    case FIORELLIARCH_UPPER:
+    case FIORELLIARCH_LOWER:
+    case FIORELLIARCH_POINTS:
+    case FIORELLIARCH_TOOTH_PARAMETERS:
+    case LAB_MODEL_NAME:
+    case IPA:
+    case GEOMETRYOBJECT_SPECIALPOINT:
+    case ZEBRIS_DATA:
+    case CEPHALOMETRY_IMAGE:
+    case CEPHALOMETRY_HELP_LINE:
+    case SEGMENTATION_STEP:
+    case AUX_GEOMETRYOBJECT:
+    case AUX_TOOTH_CONTOUR_1:
+    case AUX_TOOTH_CONTOUR_2:
+    case LAB_BRACKET_VALUES:
+    case BRACKETSONWIRE:
+    case CONESIZE:
+    case FC_PIVOTPOINTS:
+    case FC_ZEROMODEL:
+    case GEOMETRY_ATTACHMENT_FILES:
+    case GEOMETRY_INSERT_PARAMETERS:
+    case STUDY_LOCKS:
+    case RUSSIAN_CARD_0:
+    case RUSSIAN_CARD_1:
+    case RUSSIAN_CARD_3:
+    case POINT_TO_LINE_TOOTH_MEASUREMENT:
+    case INTERVIEW_FIRST:
+    case INTERVIEW:
+    case STUDY_TEXT_RECORD:
+    case LAYER_CONTAINER_PARAMETERS_OLD:
+    case LAYER_CONTAINER_FILES:
+    case LAYER_CONTAINER_PARAMETERS:
+    case LAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD:
+    case MOTION:
+    case ARCH_CURVE_A:
+    case ARCH_CURVE_B:
+    case GEOMETRYOBJECT_ATTACHMENTVECTORS:
+    case GEOMETRYOBJECT_ALIGNERSMATRICES:
+    case GEOMETRYOBJECT_PHANTOMS:
+    case GEOMETRYOBJECT_ALIGNERS_DISTANCES:
+    case GEOMETRYOBJECT_SETUP_DISTANCES:
+    case ATTACHMENT_TYPES:
+    case ATTACHMENT_BRACKETS_OLD:
+    case DSD_ADDITIONAL_ATTACHMENTS_OLD:
+    case CEPHALOMETRY_DIAGNOSIS_FIELD:
+    case ALIGNERS_PARAMETERS:
+    case SAVE_HISTORY:
         return true;
     default:
         break;

@@ -70,7 +70,8 @@ void Study::SetSaveFile(const std::wstring& path, Utils::Progress* sink, bool ad
 
 std::wstring Study::MakeSaveStamp()
 {
-    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const ApplicationSettings::ApplicationSettings& settings =
+        ApplicationSettings::ApplicationSettings::Instance();
     const QString stamp = QString::fromStdWString(settings.GetApplicationKey()) +
                           QStringLiteral(" | v%1.%2.%3.%4 | ")
                               .arg(settings.programVersion[0])

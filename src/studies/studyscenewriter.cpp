@@ -134,7 +134,8 @@ bool StudySceneWriter::WriteNextGeometry(const Geometry::Geometry& scene, bool s
 bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
 {
     const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
-    qDebug().noquote() << "Zapisuje " << QString::fromStdWString(parameters.name) << " typ:" << object.GetType();
+    qDebug().noquote() << "Zapisuje " << QString::fromStdWString(parameters.name)
+                       << " typ:" << object.GetType();
 
     const uint64_t rawSize = MeshBlobSize(object);
     if (!rawBuffer.Reserve(rawSize)) {

@@ -37,10 +37,17 @@ TEST(WriterContainerTest, FieldEncodingsAreFixedWidthLittleEndian)
         {"int32 -1", [](StudyFileWriter& w) { w.WriteI32(-1); }, Bytes({0xff, 0xff, 0xff, 0xff})},
         {"float 1.5", [](StudyFileWriter& w) { w.WriteFloat(1.5f); }, Bytes({0, 0, 0xc0, 0x3f})},
         {"double -2", [](StudyFileWriter& w) { w.WriteDouble(-2.0); }, Bytes({0, 0, 0, 0, 0, 0, 0, 0xc0})},
-        {"flag", [](StudyFileWriter& w) { w.WriteFlag(true); w.WriteFlag(false); }, Bytes({1, 0})},
-        {"colour RGBA", [](StudyFileWriter& w) { w.WriteColour(Mivo::Geometry::ColorRGBA(1.0f, 0.0f, 0.2f, 1.0f)); },
+        {"flag",
+         [](StudyFileWriter& w) {
+             w.WriteFlag(true);
+             w.WriteFlag(false);
+         },
+         Bytes({1, 0})},
+        {"colour RGBA",
+         [](StudyFileWriter& w) { w.WriteColour(Mivo::Geometry::ColorRGBA(1.0f, 0.0f, 0.2f, 1.0f)); },
          Bytes({0xff, 0x00, 0x33, 0xff})},
-        {"W-string BMP", [](StudyFileWriter& w) { w.WriteWString(L"\u017c"); }, Bytes({1, 0, 0, 0, 0x7c, 0x01, 0, 0})},
+        {"W-string BMP", [](StudyFileWriter& w) { w.WriteWString(L"\u017c"); },
+         Bytes({1, 0, 0, 0, 0x7c, 0x01, 0, 0})},
         {"W-string emoji is one code point",
          [](StudyFileWriter& w) { w.WriteWString(std::wstring(1, wchar_t(0x1F600)) + L"a"); },
          Bytes({2, 0, 0, 0, 0x00, 0xf6, 0x01, 0x00, 0x61, 0, 0, 0})},
@@ -64,7 +71,8 @@ TEST(WriterContainerTest, FieldEncodingsAreFixedWidthLittleEndian)
 
 TEST(WriterContainerTest, WStringSizeCountsCodePointsAsWritten)
 {
-    const std::wstring texts[] = {L"", L"Za\u017c\u00f3\u0142\u0107", std::wstring(3, wchar_t(0x1F600)) + L"x"};
+    const std::wstring texts[] = {L"", L"Za\u017c\u00f3\u0142\u0107",
+                                  std::wstring(3, wchar_t(0x1F600)) + L"x"};
     for (const std::wstring& text : texts) {
         StudyFileWriter writer;
         writer.OpenInMemory();
@@ -125,7 +133,8 @@ TEST(WriterContainerTest, HeaderAndCatalogue)
     for (uint32_t id : {0x100u, 0x209u, 0x331u, 0x4d0u, 0xb00u, 0x1b13u, 0x1b30u, 0x1d60u, 0x2502u, 0x2503u,
                         0x2504u, 0x2700u})
         EXPECT_TRUE(Chunks::IsKnownChunk(id)) << std::hex << id;
-    for (uint32_t id : {0x0u, 0x101u, 0x305u, 0x313u, 0x325u, 0x1b12u, 0x1b31u, 0x2512u, 0x2701u, 0xffffffffu})
+    for (uint32_t id :
+         {0x0u, 0x101u, 0x305u, 0x313u, 0x325u, 0x1b12u, 0x1b31u, 0x2512u, 0x2701u, 0xffffffffu})
         EXPECT_FALSE(Chunks::IsKnownChunk(id)) << std::hex << id;
 }
 

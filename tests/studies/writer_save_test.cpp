@@ -141,7 +141,7 @@ TEST(WriterSaveTest, EmptyStudySavesExactlyItsChunksAndThePythonWalkerAgrees)
 
     const WalkResult walk = Walk(path);
     ASSERT_EQ(walk.exitCode, 0) << walk.errors.toStdString();
-    EXPECT_EQ(walk.output.split('\n', QString::SkipEmptyParts).size(), 4);
+    EXPECT_EQ(walk.output.split('\n', Qt::SkipEmptyParts).size(), 4);
 }
 
 TEST(WriterSaveTest, TwoSavesStoreTwoStampsAndConsecutiveChecksumCounters)
@@ -198,8 +198,7 @@ TEST(WriterSaveTest, FailedSaveLeavesTheOldTargetAndNoTemporaryFile)
         {"write failure", [] { StudyFileWriter::SetWriteLimitForTesting(200); },
          [] { StudyFileWriter::SetWriteLimitForTesting(-1); }},
         // The folder cannot take the temporary file.
-        {"read-only folder",
-         [folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
+        {"read-only folder", [folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
          [folder] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }},
     };
     for (const Failure& failure : failures) {

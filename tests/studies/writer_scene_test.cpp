@@ -135,23 +135,22 @@ TEST(WriterSceneTest, ObjectChunkFieldsAndFaceFlagBytes)
     const std::vector<Chunk> chunks = ListChunks(file);
     ASSERT_EQ(chunks.size(), 1u);
     const QByteArray& p = chunks[0].payload;
-    EXPECT_EQ(uint8_t(p[0]), 1);                   // visible
-    EXPECT_EQ(U32At(p, 1), 0x1234u);               // type code
-    EXPECT_EQ(U32At(p, 5), 0xff0000ffu);           // colour R, G, B, A
-    EXPECT_EQ(U32At(p, 9), 4u);                    // name length
+    EXPECT_EQ(uint8_t(p[0]), 1);         // visible
+    EXPECT_EQ(U32At(p, 1), 0x1234u);     // type code
+    EXPECT_EQ(U32At(p, 5), 0xff0000ffu); // colour R, G, B, A
+    EXPECT_EQ(U32At(p, 9), 4u);          // name length
     const int afterName = 9 + 4 + 16;
     const int afterMatrix = afterName + 128;
-    EXPECT_EQ(U32At(p, afterMatrix + 12), 7u);     // group id after the point
-    EXPECT_EQ(U32At(p, afterMatrix + 16), 1u);     // faces
-    EXPECT_EQ(U32At(p, afterMatrix + 20), 3u);     // vertices
-    EXPECT_EQ(U32At(p, afterMatrix + 24), 50u);    // 14 + 36
+    EXPECT_EQ(U32At(p, afterMatrix + 12), 7u);  // group id after the point
+    EXPECT_EQ(U32At(p, afterMatrix + 16), 1u);  // faces
+    EXPECT_EQ(U32At(p, afterMatrix + 20), 3u);  // vertices
+    EXPECT_EQ(U32At(p, afterMatrix + 24), 50u); // 14 + 36
     const uint32_t packed = U32At(p, afterMatrix + 28);
     EXPECT_EQ(uint32_t(p.size()), 4 + 16 + packed + 170);
     std::vector<uint8_t> raw(50);
     uint32_t rawSize = 50;
-    ASSERT_TRUE(Mivo::Utils::Uncompress(raw.data(), rawSize,
-                                        reinterpret_cast<const uint8_t*>(p.constData()) + afterMatrix + 32,
-                                        packed));
+    ASSERT_TRUE(Mivo::Utils::Uncompress(
+        raw.data(), rawSize, reinterpret_cast<const uint8_t*>(p.constData()) + afterMatrix + 32, packed));
     EXPECT_EQ(raw[12], 0x04);
     EXPECT_EQ(raw[13], 0x01);
 }
@@ -229,17 +228,18 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
         Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
         Chunks::GEOMETRYOBJECT_NAMEDMATRICES,
         // the attachment
-        Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_ATTACHMENTVECTORS,
-        Chunks::GEOMETRYOBJECT_BEFORETREATMENT, Chunks::GEOMETRYOBJECT_NAMEDMATRICES,
+        Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE,
+        Chunks::GEOMETRYOBJECT_ATTACHMENTVECTORS, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
+        Chunks::GEOMETRYOBJECT_NAMEDMATRICES,
         // the curve with its points
         Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_SPECIALPOINT,
         Chunks::GEOMETRYOBJECT_BEFORETREATMENT, Chunks::GEOMETRYOBJECT_NAMEDMATRICES,
         // the textured mesh
         Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
-        Chunks::GEOMETRYOBJECT_NAMEDMATRICES, Chunks::GEOMETRYOBJECT_TEXTURES,
-        Chunks::GEOMETRYGROUP, Chunks::GEOMETRY, Chunks::GEOMETRY_PICTURES, Chunks::GEOMETRY_INSERT_PARAMETERS,
-        Chunks::STUDY_LOCKS, Chunks::GEOMETRY_NAMEDMATRICES, Chunks::MODEL_STATE, Chunks::GRID, Chunks::CHECKSUM,
-        Chunks::IPA, Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
+        Chunks::GEOMETRYOBJECT_NAMEDMATRICES, Chunks::GEOMETRYOBJECT_TEXTURES, Chunks::GEOMETRYGROUP,
+        Chunks::GEOMETRY, Chunks::GEOMETRY_PICTURES, Chunks::GEOMETRY_INSERT_PARAMETERS, Chunks::STUDY_LOCKS,
+        Chunks::GEOMETRY_NAMEDMATRICES, Chunks::MODEL_STATE, Chunks::GRID, Chunks::CHECKSUM, Chunks::IPA,
+        Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
         Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::SAVE_HISTORY, Chunks::FC_ZEROMODEL};
     EXPECT_EQ(Ids(chunks), expected);
 
