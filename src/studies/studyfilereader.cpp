@@ -207,9 +207,12 @@ bool StudyFileReader::ReadShortLocalString(std::wstring& text)
     return true;
 }
 
-uint64_t StudyFileReader::WStringStoredSize(const std::wstring& text)
+uint64_t StudyFileReader::WStringDeclaredSize(const std::wstring& text)
 {
-    return 4 + 4 * uint64_t(Utils::CountCodePoints(text));
+    uint64_t units = 0;
+    for (const uint32_t c : Utils::ToCodePoints(text))
+        units += c > 0xFFFF ? 2 : 1;
+    return 4 + 4 * units;
 }
 
 } // namespace Studies

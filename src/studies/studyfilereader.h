@@ -47,8 +47,10 @@ public:
     // u16 count of bytes, then that many bytes of local 8-bit text.
     bool ReadShortLocalString(std::wstring& text);
 
-    // Size in bytes a wide text occupied in the file (4 + 4 per code point).
-    static uint64_t WStringStoredSize(const std::wstring& text);
+    // Size a writer declares for a wide text in a chunk length: 4 + 4 per UTF-16 code
+    // unit, so a character outside the Basic Multilingual Plane counts 8 bytes although
+    // the file holds it in 4. Readers that count a chunk's declared length down use it.
+    static uint64_t WStringDeclaredSize(const std::wstring& text);
 
     StudyFileReader(const StudyFileReader&) = delete;
     StudyFileReader& operator=(const StudyFileReader&) = delete;

@@ -497,7 +497,7 @@ bool Study::LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32
     p.secondColor = p.color;
     if (!in.ReadWString(p.name))
         return fail(3);
-    take(StudyFileReader::WStringStoredSize(p.name));
+    take(StudyFileReader::WStringDeclaredSize(p.name));
     const int pivot = p.pivotIndex == 1 ? 1 : 0;
     if (unread != 0) {
         if (!in.ReadPoint(p.centerPoints[pivot]))
@@ -1149,11 +1149,9 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = LoadChunkGEOMETRYGROUP_OLD(stream, length);
             else if (IsRange(id, Chunks::FC_NEXTGEOMETRY_FIRST, Chunks::FC_NEXTGEOMETRY))
                 ok = LoadChunkFC_NEXTGEOMETRY(stream, length, id, dropPicturesAndNotes);
-            else if (IsRange(id, Chunks::PERSONAL_INFORMATION_FIRST, Chunks::PERSONAL_INFORMATION)) {
-                // The patient record reader reads its fields without checking each one;
-                // a chunk the file cannot hold is refused before it starts.
-                ok = length <= in.BytesLeft() && LoadChunkPersonalInformation(stream, length, id);
-            } else {
+            else if (IsRange(id, Chunks::PERSONAL_INFORMATION_FIRST, Chunks::PERSONAL_INFORMATION))
+                ok = LoadChunkPersonalInformation(stream, length, id);
+            else {
                 // Unknown ids, the volume slices while the volume is skipped, and the
                 // chunk kinds without a reader in this program yet: moved over by length.
                 if (!(id == Chunks::DICOMBITMAP && skipVolume))

@@ -65,7 +65,7 @@ def tetrahedron(scale, face_size):
 
 
 def mesh_object(cid, type_code, name, group, colour, scale, flag=1, nerve=None, translate=0.0):
-    version = cid & 0xF
+    version = 1 if cid == 0x1650 else cid & 0xF  # the backup form is read as version 1
     face_size = 13 if version == 0 else 14
     name_bytes, name_declared = wstring(name)
     f, v, block = tetrahedron(scale, face_size)

@@ -7,7 +7,7 @@
 #include "studies/study.h"
 #include "utils/log.h"
 
-#include "testutil.h"
+#include "support/testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +59,13 @@ struct LogCapture
         }
         return false;
     }
+    std::string Joined() const
+    {
+        std::string all;
+        for (const std::string& t : texts)
+            all += t + "\n";
+        return all;
+    }
     std::vector<std::string> texts;
     Utils::LogHandler previous;
 };
@@ -70,7 +77,7 @@ TEST(ReaderFixture, PythonWrittenFileLoadsToExactScenes)
     History::HistoryManager::Instance().Clear();
     LogCapture log;
     Studies::Study study(false);
-    ASSERT_TRUE(LoadInto(study, FixturePath()));
+    ASSERT_TRUE(LoadInto(study, FixturePath())) << log.Joined();
 
     // The pre-made scene is dropped: the file opens its own two model sets.
     ASSERT_EQ(study.GetGeometryCount(), 2);
@@ -129,9 +136,6 @@ TEST(ReaderFixture, PythonWrittenFileLoadsToExactScenes)
     EXPECT_FLOAT_EQ(first.GetLeftCondyleEminenceAngle(), 30.0f);
     EXPECT_FLOAT_EQ(first.GetRightCondyleEminenceAngle(), 35.0f);
     EXPECT_FLOAT_EQ(first.GetProtrusion(), 1.5f);
-    // The first shown object outside any group is selected.
-    EXPECT_TRUE(first.GetParameters().selectionIsObject);
-    EXPECT_EQ(first.GetParameters().selectedObjectType, 0x10001);
 
     // Second model set: a nerve object (version 2), a version-0 mesh, a backup object.
     ASSERT_EQ(second.objects.size(), 2u);
@@ -146,6 +150,11 @@ TEST(ReaderFixture, PythonWrittenFileLoadsToExactScenes)
     EXPECT_EQ(old.GetFaces()[3].flags2, 0); // 13-byte faces carry no second flag byte
     EXPECT_EQ(second.extraObjects[0]->GetParameters().name, L"Kopia");
     EXPECT_EQ(second.extraObjects[0]->GetReferenceCount(), 1);
+
+    // The model set being filled at the end selects its first shown object outside any
+    // group.
+    EXPECT_TRUE(second.GetParameters().selectionIsObject);
+    EXPECT_EQ(second.GetParameters().selectedObjectType, 0x20101);
 
     // Reading leaves no undo step.
     EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 0);

@@ -7,7 +7,7 @@
 #include "studies/study.h"
 #include "utils/log.h"
 
-#include "testutil.h"
+#include "support/testutil.h"
 
 #include <QTemporaryDir>
 
