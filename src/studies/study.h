@@ -4,9 +4,11 @@
 #include "layers/layercontainer.h"
 #include "layers/layercontainerobserver.h"
 #include "math/point.h"
+#include "studies/scenefilestate.h"
 
 #include <cstdint>
 #include <istream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ class Progress;
 namespace Studies {
 
 class PersonalInformation;
+class StudyFileWriter;
 class StudyObserver;
 struct CaseInformation;
 
@@ -166,6 +169,43 @@ public:
     int32_t importTypeCode;
     int32_t currentCephalometry;
     std::vector<std::wstring> saveHistory;
+
+    // --- Saving the study file (studysave.cpp) and the study-wide setters
+    //     (studyaccessors.cpp). ---
+    // The save path becomes path with the model-file extension ".qel".
+    void SetSaveFile(const std::wstring& path, Utils::Progress* sink, bool adopt);
+    // Writes the whole study to the save path through "<save path>.save", which replaces the
+    // target only when complete; true when the target holds the new file.
+    bool Save();
+    // Every scene block, then SAVE_HISTORY with history (the stamps to store).
+    bool SaveGeometry(StudyFileWriter& out, const std::vector<std::wstring>& history);
+    // The stamp a save adds to the save history ("VelundaZUNT | v1.2.3.4 | dd.MM.yyyy hh:mm").
+    static std::wstring MakeSaveStamp();
+    const std::wstring& GetSavePath() const { return savePath; }
+    bool IsSaved() const { return savedToFile != 0; }
+    uint8_t& GetOmitPatientData() { return saveForUpload; }
+    // The file-only values of a scene of this study (created on first use).
+    SceneFileState& GetSceneFileState(const std::shared_ptr<Geometry::Geometry>& scene);
+    void SetActiveGeometry(uint32_t index);
+    void ActivateSetupGeometry();
+    void SwapGeometries(int first, int second);
+    void SetZeroModel(bool value) { zeroModel = value ? 1 : 0; }
+    int32_t SetStudyOption(int32_t value) { return studyOption = value; }
+    uint8_t& GetLoadOptionFlag() { return loadOptionFlag; }
+    void SetSkipSlices() { skipVolume = 1; }
+    void SetOldObjectFlag() { skipOldObjectNormals = 1; }
+    void SetStudyFile(const std::wstring& path, Utils::Progress* sink);
+    void SetOldModelFile(const std::wstring& path, Utils::Progress* sink);
+    void SetModelFile(const std::wstring& path, Utils::Progress* sink);
+    void SetArticulatorFile(const std::wstring& path, Utils::Progress* sink);
+    void SetSecondModelFile(const std::wstring& path, Utils::Progress* sink);
+
+    std::wstring savePath;
+    uint8_t adoptSavePath = 0;
+    int32_t studyOption = -1;
+    uint8_t loadOptionFlag = 0;
+    std::map<std::weak_ptr<Geometry::Geometry>, SceneFileState, std::owner_less<std::weak_ptr<Geometry::Geometry>>>
+        sceneFileStates;
 
 private:
     template <class Call> void ForEachObserver(Call call);

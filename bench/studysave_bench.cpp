@@ -1,0 +1,126 @@
+// Saves a study holding two generated jaws of about 300,000 triangles each and compares
+// the time with Python's zlib compressing the same mesh payloads at level 1 (the save
+// compresses at that level too, so the ratio shows what the writer adds around zlib).
+//   bench_study_save [triangles per jaw] [folder]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "studies/study.h"
+
+using Mivo::Geometry::GeometryObject;
+
+namespace {
+
+// A wavy height field of about the given number of triangles, two per cell.
+GeometryObject* BuildJaw(Mivo::Geometry::Geometry* scene, int code, uint32_t triangles, float lift)
+{
+    auto* object = new GeometryObject(scene, false);
+    object->SetTypeCode(code);
+    const uint32_t columns = static_cast<uint32_t>(std::sqrt(triangles / 2.0));
+    const uint32_t rows = (triangles / 2 + columns - 1) / columns;
+    if (!object->CreateVertices((columns + 1) * (rows + 1)) || !object->CreateFaces(2 * columns * rows)) {
+        delete object;
+        return nullptr;
+    }
+    auto* v = object->GetVertices();
+    for (uint32_t r = 0; r <= rows; ++r)
+        for (uint32_t c = 0; c <= columns; ++c)
+            v[r * (columns + 1) + c].position = Mivo::Math::Point(
+                c * 0.05f, r * 0.05f, lift + std::sin(c * 0.01f) * std::cos(r * 0.013f));
+    auto* f = object->GetFaces();
+    uint32_t k = 0;
+    for (uint32_t r = 0; r < rows; ++r)
+        for (uint32_t c = 0; c < columns; ++c) {
+            const uint32_t i = r * (columns + 1) + c;
+            f[k].a = i, f[k].b = i + 1, f[k].c = i + columns + 2, f[k].flags = 1, ++k;
+            f[k].a = i, f[k].b = i + columns + 2, f[k].c = i + columns + 1, f[k].flags = 1, ++k;
+        }
+    return object;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const uint32_t triangles = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 300000u;
+    QTemporaryDir temporary(argc > 2 ? QString::fromLocal8Bit(argv[2]) + "/savebench-XXXXXX" : QString());
+    if (!temporary.isValid()) {
+        std::fprintf(stderr, "cannot create a working folder\n");
+        return 1;
+    }
+    Mivo::Studies::Study study(false);
+    auto scene = study.CreateGeometry();
+    GeometryObject* upper = BuildJaw(scene.get(), 0x700, triangles, 0.0f);
+    GeometryObject* lower = BuildJaw(scene.get(), 0x10700, triangles, -10.0f);
+    if (!upper || !lower) {
+        std::fprintf(stderr, "cannot allocate the jaws\n");
+        return 1;
+    }
+    scene->AppendGeometryObject(upper);
+    scene->AppendGeometryObject(lower);
+
+    const QString path = temporary.filePath("jaws.qel");
+    study.SetSaveFile(path.toStdWString(), nullptr, false);
+    const int runs = 5;
+    qint64 best = -1;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!study.Save()) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+        const qint64 elapsed = timer.nsecsElapsed();
+        if (best < 0 || elapsed < best)
+            best = elapsed;
+    }
+
+    // The same payloads, inflated from the file by the independent walker, compressed by
+    // Python's zlib at level 1.
+    const QString walker = QStringLiteral(VELUNDA_SOURCE_DIR "/tests/studies/studyfile_walk.py");
+    QProcess walk;
+    walk.start("python3", {walker, "--dump-mesh", temporary.path(), path});
+    if (!walk.waitForFinished(600000) || walk.exitCode() != 0) {
+        std::fprintf(stderr, "walker failed: %s\n", walk.readAllStandardError().constData());
+        return 1;
+    }
+    const QString script = QStringLiteral(
+        "import sys, time, zlib\n"
+        "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
+        "best = None\n"
+        "for _ in range(%1):\n"
+        "    t = time.perf_counter()\n"
+        "    for b in blobs: zlib.compress(b, 1)\n"
+        "    t = time.perf_counter() - t\n"
+        "    best = t if best is None or t < best else best\n"
+        "print(best, sum(len(b) for b in blobs))\n")
+                               .arg(runs);
+    QProcess python;
+    python.start("python3", {"-c", script, temporary.filePath("mesh_0.bin"), temporary.filePath("mesh_1.bin")});
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "python failed: %s\n", python.readAllStandardError().constData());
+        return 1;
+    }
+    const QStringList answer = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
+    const double pythonSeconds = answer.value(0).toDouble();
+    const double payload = answer.value(1).trimmed().toDouble();
+    const double saveSeconds = best / 1e9;
+    std::printf("triangles per jaw  %u\n", upper->GetFaceCount());
+    std::printf("file               %lld bytes (raw mesh payload %.0f bytes)\n",
+                static_cast<long long>(QFileInfo(path).size()), payload);
+    std::printf("Study::Save        %.3f s (best of %d)\n", saveSeconds, runs);
+    std::printf("python zlib lvl 1  %.3f s (best of %d)\n", pythonSeconds, runs);
+    std::printf("ratio save/zlib    %.2f\n", pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0);
+    return 0;
+}

@@ -1,0 +1,549 @@
+#include "studies/studyscenewriter.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "images/internalimage.h"
+#include "studies/scenefilestate.h"
+#include "studies/studyfilechunks.h"
+#include "studies/studyfilewriter.h"
+#include "utils/compression.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+
+#include <QDebug>
+#include <QString>
+
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace Mivo {
+namespace Studies {
+
+namespace Chunks = StudyFileChunks;
+using Geometry::GeometryGroup;
+using Geometry::GeometryObject;
+
+namespace {
+
+inline void PutU32(uint8_t* at, uint32_t value)
+{
+    at[0] = static_cast<uint8_t>(value);
+    at[1] = static_cast<uint8_t>(value >> 8);
+    at[2] = static_cast<uint8_t>(value >> 16);
+    at[3] = static_cast<uint8_t>(value >> 24);
+}
+
+inline void PutFloat(uint8_t* at, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    PutU32(at, bits);
+}
+
+// The object whose chunks are written in place of this one: its pending replacement.
+GeometryObject& Stored(GeometryObject& object)
+{
+    GeometryObject* replacement = object.GetAlternativeObject();
+    return replacement ? *replacement : object;
+}
+
+} // namespace
+
+StudySceneWriter::StudySceneWriter(StudyFileWriter& out, Utils::Progress* progress, bool omitPatientData)
+    : out(out), progress(progress), omitPatientData(omitPatientData)
+{
+}
+
+bool StudySceneWriter::Buffer::Reserve(uint64_t size)
+{
+    if (size <= capacity)
+        return true;
+    if (size > 0xFFFFFFFFull)
+        return false; // beyond what the uint32 size fields can describe
+    // Grown to the need of the largest object so far; the old contents are not kept.
+    data.reset();
+    capacity = 0;
+    data.reset(new (std::nothrow) uint8_t[static_cast<size_t>(size)]);
+    if (!data)
+        return false;
+    capacity = size;
+    return true;
+}
+
+uint64_t StudySceneWriter::MeshBlobSize(const GeometryObject& object)
+{
+    return Chunks::kMeshFaceSize * static_cast<uint64_t>(object.GetFaceCount()) +
+           Chunks::kMeshVertexSize * static_cast<uint64_t>(object.GetVertexCount());
+}
+
+void StudySceneWriter::BuildMeshBlob(const GeometryObject& object, uint8_t* destination)
+{
+    const uint64_t faceCount = object.GetFaceCount();
+    const uint64_t vertexCount = object.GetVertexCount();
+    uint8_t* at = destination;
+    const Geometry::Face* faces = object.GetFaces();
+    for (uint64_t i = 0; i < faceCount; ++i, at += Chunks::kMeshFaceSize) {
+        const Geometry::Face& face = faces[i];
+        PutU32(at, face.a);
+        PutU32(at + 4, face.b);
+        PutU32(at + 8, face.c);
+        at[12] = face.flags;  // low byte of the 16-bit face flags
+        at[13] = face.flags2; // high byte
+    }
+    const Geometry::Vertex* vertices = object.GetVertices();
+    for (uint64_t i = 0; i < vertexCount; ++i, at += Chunks::kMeshVertexSize) {
+        const Math::Point& p = vertices[i].position;
+        PutFloat(at, p.x);
+        PutFloat(at + 4, p.y);
+        PutFloat(at + 8, p.z);
+    }
+}
+
+bool StudySceneWriter::CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize,
+                                    const char* errorText)
+{
+    const uint64_t capacity = static_cast<uint64_t>(size) + Utils::GetCompressReserve(size);
+    if (!compressedBuffer.Reserve(capacity)) {
+        Utils::Log("Study::SaveGeometry Memory allocation error");
+        return false;
+    }
+    compressedSize = static_cast<uint32_t>(capacity);
+    // zlib wants a readable source even for zero bytes.
+    static const uint8_t empty = 0;
+    if (!Utils::Compress(compressedBuffer.data.get(), compressedSize, size ? source : &empty, size)) {
+        Utils::Log("%s", errorText);
+        return false;
+    }
+    return true;
+}
+
+bool StudySceneWriter::WriteNextGeometry(const Geometry::Geometry& scene, bool setupScene)
+{
+    const std::wstring name = scene.GetName();
+    const std::wstring notes = scene.GetNotes();
+    out.BeginChunk(Chunks::FC_NEXTGEOMETRY,
+                   StudyFileWriter::WStringSize(name) + StudyFileWriter::WStringSize(notes) + 4);
+    out.WriteWString(name);
+    out.WriteWString(notes);
+    out.WriteU32(setupScene ? 1 : 0);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
+{
+    const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
+    qDebug().noquote() << "Zapisuje " << QString::fromStdWString(parameters.name) << " typ:" << object.GetType();
+
+    const uint64_t rawSize = MeshBlobSize(object);
+    if (!rawBuffer.Reserve(rawSize)) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+        return false;
+    }
+    BuildMeshBlob(object, rawBuffer.data.get());
+    uint32_t compressedSize = 0;
+    if (!CompressInto(rawBuffer.data.get(), static_cast<uint32_t>(rawSize), compressedSize,
+                      "Study::SaveGeometry compression error"))
+        return false;
+
+    out.BeginChunk(id, StudyFileWriter::WStringSize(parameters.name) + compressedSize +
+                           Chunks::kGeometryObjectFixedLength);
+    out.WriteFlag(object.GetVisibleFlag());
+    out.WriteI32(object.GetType());
+    out.WriteColour(parameters.color);
+    out.WriteWString(parameters.name);
+    out.WriteMatrix(object.GetMatrix());
+    out.WritePoint(parameters.centerPoints[0]);
+    out.WriteI32(object.GetGroupId());
+    out.WriteU32(object.GetFaceCount());
+    out.WriteU32(object.GetVertexCount());
+    out.WriteU32(static_cast<uint32_t>(rawSize));
+    out.WriteU32(compressedSize);
+    out.WriteBytes(compressedBuffer.data.get(), compressedSize);
+    // The first flag byte of the parameter record (its visible flag).
+    out.WriteFlag(parameters.visible);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteSurgeryScale(const GeometryObject& object)
+{
+    const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
+    out.BeginChunk(Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::kSurgeryScaleLength);
+    out.WriteI32(object.GetType());
+    out.WriteFlag(parameters.manipulable);
+    // The second transform of the record (the surgery transform).
+    out.WriteMatrix(parameters.supportMatrix);
+    out.WriteFlag(parameters.locked);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteAttachmentVectors(const GeometryObject& object)
+{
+    const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
+    out.BeginChunk(Chunks::GEOMETRYOBJECT_ATTACHMENTVECTORS, Chunks::kAttachmentVectorsLength);
+    out.WriteI32(object.GetType());
+    out.WritePoint(parameters.furtherPoint);
+    out.WriteMatrix(parameters.scaleMatrix);
+    // The ten attachment values: the three drag axes and the sagittal distance.
+    out.WritePoint(parameters.dragStartSagittalAxis);
+    out.WritePoint(parameters.dragStartAxialAxis);
+    out.WritePoint(parameters.dragStartCoronalAxis);
+    out.WriteFloat(parameters.distanceSagittal);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteSpecialPoint(const GeometryObject& object)
+{
+    const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
+    const uint32_t count = static_cast<uint32_t>(parameters.curvePoints.size());
+    out.BeginChunk(Chunks::GEOMETRYOBJECT_SPECIALPOINT, 13 + Chunks::kPointSize * count);
+    out.WriteI32(object.GetType());
+    out.WriteByte(1);
+    out.WriteFloat(parameters.curveThickness);
+    out.WriteU32(count);
+    for (const Math::Point& point : parameters.curvePoints)
+        out.WritePoint(point);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteBeforeTreatment(const GeometryObject& object)
+{
+    const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
+    out.BeginChunk(Chunks::GEOMETRYOBJECT_BEFORETREATMENT, Chunks::kBeforeTreatmentLength);
+    out.WriteI32(object.GetType());
+    out.WriteFlag(parameters.beforeTreatment);
+    out.WriteFlag(parameters.afterTreatment);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteObjectNamedMatrices(const GeometryObject& object)
+{
+    const NamedMatrices::NamedMatrixMap& matrices = object.GetNamedMatrices();
+    const uint32_t count = static_cast<uint32_t>(matrices.size());
+    out.BeginChunk(Chunks::GEOMETRYOBJECT_NAMEDMATRICES, 8 + (4 + Chunks::kMatrixSize) * count);
+    out.WriteI32(object.GetType());
+    out.WriteU32(count);
+    for (const auto& entry : matrices) { // a std::map: ascending ids
+        out.WriteU32(entry.first);
+        out.WriteMatrix(entry.second);
+    }
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteTextures(const GeometryObject& object)
+{
+    const uint32_t count = object.GetTextureCoordinateCount();
+    const uint64_t rawSize = static_cast<uint64_t>(Chunks::kTextureCoordinateSize) * count;
+    if (!rawBuffer.Reserve(rawSize)) {
+        Utils::Log("Study::SaveGeometry Memory allocation error (2)");
+        return false;
+    }
+    const Geometry::TextureCoordinate* coordinates = object.GetTextureCoordinates();
+    uint8_t* at = rawBuffer.data.get();
+    for (uint32_t i = 0; i < count; ++i)
+        for (int corner = 0; corner < 3; ++corner)
+            for (int k = 0; k < 2; ++k, at += 4)
+                PutFloat(at, coordinates[i].uv[corner][k]);
+    uint32_t compressedSize = 0;
+    if (!CompressInto(rawBuffer.data.get(), static_cast<uint32_t>(rawSize), compressedSize,
+                      "Study::SaveGeometry texture coords compression error"))
+        return false;
+
+    std::unique_ptr<Images::InternalImage> picture(new (std::nothrow) Images::InternalImage(-1));
+    if (!picture) {
+        Utils::Log("Study::SaveGeometry internal image creation error");
+        return false;
+    }
+    const QImage image = object.GetTextureImage().copy();
+    if (!picture->LoadFromFile(image, std::wstring(), std::wstring())) {
+        Utils::Log("Study::SaveGeometry internal image load error");
+        return false;
+    }
+    const uint32_t pictureSize = picture->GetBufferSize();
+
+    out.BeginChunk(Chunks::GEOMETRYOBJECT_TEXTURES, compressedSize + pictureSize + 20);
+    out.WriteI32(object.GetType());
+    out.WriteU32(count);
+    out.WriteU32(static_cast<uint32_t>(rawSize));
+    out.WriteU32(compressedSize);
+    out.WriteBytes(compressedBuffer.data.get(), compressedSize);
+    out.WriteU32(pictureSize);
+    out.WriteBytes(picture->GetBuffer(), pictureSize);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteGeometryGroup(const GeometryGroup& group)
+{
+    const Geometry::GeometryGroupParameters& parameters = group.GetParameters();
+    out.BeginChunk(Chunks::GEOMETRYGROUP,
+                   StudyFileWriter::WStringSize(parameters.name) + Chunks::kGeometryGroupFixedLength);
+    out.WriteFlag(parameters.visible);
+    out.WriteColour(parameters.color);
+    out.WriteWString(parameters.name);
+    out.WritePoint(parameters.centerPoints[0]);
+    out.WriteI32(parameters.ownId);
+    // The first flag byte of the parameter record, as for the objects.
+    out.WriteFlag(parameters.visible);
+    out.WriteFlag(parameters.beforeTreatment);
+    out.WriteFlag(parameters.afterTreatment);
+    out.WriteI32(parameters.groupId);
+    out.WriteFlag(parameters.locked);
+    out.WriteFlag(parameters.manipulable);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteGeometry(const Geometry::Geometry& scene)
+{
+    const Geometry::GeometryParameters& p = scene.GetParameters();
+    out.BeginChunk(Chunks::GEOMETRY, Chunks::kGeometryLength);
+    out.WriteMatrix(p.sceneMatrix);
+    out.WriteFloat(p.rotationAroundCondyles);
+    out.WritePoint(p.rightCondylePoint);
+    out.WritePoint(p.leftCondylePoint);
+    out.WriteFloat(p.rotationAroundLeftCondyle);
+    out.WriteFloat(p.rotationAroundRightCondyle);
+    out.WriteFloat(p.leftCondyleEminenceAngle);
+    out.WriteFloat(p.rightCondyleEminenceAngle);
+    out.WriteFloat(p.protrusion);
+    out.WriteI32(p.virtualArticulatorMode);
+    out.WriteI32(p.xRayIndex);
+    // Scene values 1 to 6, then 8, then 7: the placement values of the two X-ray pictures.
+    out.WriteI32(p.secondPictureIndex);
+    for (int32_t value : p.pictureValues1)
+        out.WriteI32(value);
+    out.WriteFloat(p.pictureScale1);
+    out.WriteI32(p.pictureIndex);
+    out.WriteI32(p.pictureCount);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteGeometryPictures(const Geometry::Geometry& scene)
+{
+    const Geometry::GeometryParameters& p = scene.GetParameters();
+    out.BeginChunk(Chunks::GEOMETRY_PICTURES, Chunks::kGeometryPicturesLength);
+    for (int32_t index : p.pictureIndices)
+        out.WriteI32(index);
+    for (int i = 0; i < 4; ++i)
+        out.WriteMatrix(scene.GetPlacedPictureMatrix(i));
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteInsertParameters(const SceneFileState& state)
+{
+    out.BeginChunk(Chunks::GEOMETRY_INSERT_PARAMETERS, Chunks::kInsertParametersLength);
+    out.WriteI32(state.insertParameters[0]);
+    out.WriteI32(state.insertParameters[1]);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteStudyLocks(const Geometry::Geometry& scene)
+{
+    // Implant-movement, object-movement and object-grouping lock, then the companion
+    // string of each lock in the same order.
+    const std::string* locks = scene.lockTexts;
+    uint32_t length = 0;
+    for (int i = 0; i < 6; ++i)
+        length += StudyFileWriter::AStringSize(locks[i]);
+    out.BeginChunk(Chunks::STUDY_LOCKS, length);
+    for (int i = 0; i < 6; ++i)
+        out.WriteAString(locks[i]);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteSceneNamedMatrices(const Geometry::Geometry& scene)
+{
+    const NamedMatrices::NamedMatricesRecord& record = scene.GetNamedMatricesRecord();
+    uint32_t length = 12;
+    for (const auto& entry : record.names)
+        length += 4 + StudyFileWriter::WStringSize(entry.second);
+    out.BeginChunk(Chunks::GEOMETRY_NAMEDMATRICES, length);
+    out.WriteU32(static_cast<uint32_t>(record.names.size()));
+    // The "Initial position" and the "Manual setup" set (all bits set, -1, when absent).
+    out.WriteU32(record.initialId);
+    out.WriteU32(record.activeId);
+    for (const auto& entry : record.names) {
+        out.WriteU32(entry.first);
+        out.WriteWString(entry.second);
+    }
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteModelState(const Geometry::Geometry& scene)
+{
+    out.BeginChunk(Chunks::MODEL_STATE, Chunks::kModelStateLength);
+    out.WriteI32(scene.GetSegmentationStage());
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteGrid(const SceneFileState& state)
+{
+    out.BeginChunk(Chunks::GRID, Chunks::kGridLength);
+    for (uint8_t flag : state.gridFlags)
+        out.WriteByte(flag);
+    out.WritePoint(state.gridPosition);
+    out.WritePoint(state.gridRotation);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteChecksum(const SceneFileState& state)
+{
+    out.BeginChunk(Chunks::CHECKSUM, Chunks::kChecksumLength);
+    out.WriteU32(state.modificationCounter + 1);
+    out.WriteBytes(state.modelDigest, sizeof(state.modelDigest));
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteIpa(const SceneFileState& state)
+{
+    out.BeginChunk(Chunks::IPA, Chunks::kIpaLength);
+    out.WriteU32(state.ipa);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteSegmentationStep(const Geometry::Geometry& scene)
+{
+    out.BeginChunk(Chunks::SEGMENTATION_STEP, Chunks::kSegmentationStepLength);
+    out.WriteI32(scene.GetSegmentationStep());
+    out.WriteFlag(scene.GetSegmentationStepFlag());
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteConeSize(const Geometry::Geometry& scene)
+{
+    out.BeginChunk(Chunks::CONESIZE, Chunks::kConeSizeLength);
+    out.WriteI32(scene.GetConeSize());
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteBracketsOnWire(const Geometry::Geometry& scene)
+{
+    const Geometry::GeometryParameters& p = scene.GetParameters();
+    out.BeginChunk(Chunks::BRACKETSONWIRE, Chunks::kBracketsOnWireLength);
+    out.WriteFlag(p.secondWireFlag);
+    out.WriteFlag(p.wirePlacementFlag);
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WritePivotPoints(const Geometry::Geometry& scene)
+{
+    const std::vector<GeometryObject*>& objects = scene.GetGeometryObjects();
+    uint32_t count = 0;
+    for (const GeometryObject* object : objects)
+        count += object ? 1 : 0;
+    out.BeginChunk(Chunks::FC_PIVOTPOINTS, Chunks::kPivotPointRecordSize * count);
+    for (const GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        const Geometry::GeometryObjectParameters& p = object->GetParameters();
+        out.WriteByte(static_cast<uint8_t>(p.pivotIndex));
+        out.WritePoint(p.centerPoints[0]);
+        out.WritePoint(p.centerPoints[1]);
+    }
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WritePhantoms(const Geometry::Geometry& scene)
+{
+    std::vector<int32_t> phantoms;
+    for (const GeometryObject* object : scene.GetGeometryObjects())
+        if (object && object->IsPhantom())
+            phantoms.push_back(object->GetType());
+    out.BeginChunk(Chunks::GEOMETRYOBJECT_PHANTOMS,
+                   4 + Chunks::kPhantomRecordSize * static_cast<uint32_t>(phantoms.size()));
+    out.WriteU32(static_cast<uint32_t>(phantoms.size()));
+    for (int32_t type : phantoms) {
+        out.WriteI32(type);
+        out.WriteByte(1);
+    }
+    return out.EndChunk();
+}
+
+bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, const SceneFileState& state)
+{
+    // 1. The block header.
+    if (!WriteNextGeometry(scene, setupScene))
+        return false;
+
+    // 2. The mesh objects and their side chunks (from the pending replacement, if any).
+    for (GeometryObject* listed : scene.GetGeometryObjects()) {
+        if (!listed)
+            continue;
+        GeometryObject& object = Stored(*listed);
+        if (!WriteGeometryObject(Chunks::GEOMETRYOBJECT, object) || !WriteSurgeryScale(object))
+            return false;
+        if (object.IsAttachment() && !WriteAttachmentVectors(object))
+            return false;
+        if (object.IsCurveObject() && !WriteSpecialPoint(object))
+            return false;
+        if (!WriteBeforeTreatment(object) || !WriteObjectNamedMatrices(object))
+            return false;
+        if (object.GetTextureCoordinateCount() > 0 && !WriteTextures(object))
+            return false;
+        if (progress)
+            progress->Step();
+    }
+
+    // 3. The groups.
+    for (const GeometryGroup* group : scene.GetGeometryGroups())
+        if (group && !WriteGeometryGroup(*group))
+            return false;
+
+    // 4. Region and consultation notes are written by the notes family (not when omitting
+    //    patient data).
+
+    // 5. The scene's own records.
+    if (!WriteGeometry(scene) || !WriteGeometryPictures(scene) || !WriteInsertParameters(state) ||
+        !WriteStudyLocks(scene) || !WriteSceneNamedMatrices(scene))
+        return false;
+
+    // 6.-8. Planes, measurements, pictures, attached files, contours and brackets belong
+    //       to their families.
+
+    // 9. The segmentation stage.
+    if (!WriteModelState(scene))
+        return false;
+
+    // 10. Arches: their family.
+
+    // 11. The grid.
+    if (state.hasGrid && !WriteGrid(state))
+        return false;
+
+    // 12. CHECKSUM and IPA (the notes text, guide lines and laboratory model name belong to
+    //     their families).
+    if (!WriteChecksum(state) || !WriteIpa(state))
+        return false;
+
+    // 13.-14. Implants, jaw motion, the custom layout and cephalometry: their families.
+
+    // 15. Segmentation step, auxiliary objects, cone size.
+    if (!WriteSegmentationStep(scene))
+        return false;
+    for (GeometryObject* listed : scene.extraObjects) {
+        if (!listed)
+            continue;
+        GeometryObject& object = Stored(*listed);
+        if (!WriteGeometryObject(Chunks::AUX_GEOMETRYOBJECT, object))
+            return false;
+        if (object.IsCurveObject() && !WriteSpecialPoint(object))
+            return false;
+    }
+    if (!WriteConeSize(scene))
+        return false;
+
+    // 16. Brackets on the wire and the pivots.
+    if (!WriteBracketsOnWire(scene) || !WritePivotPoints(scene))
+        return false;
+
+    // 17.-18. Arch curves and aligner tables belong to their families; the phantom teeth
+    //         are stored here.
+    if (!WritePhantoms(scene))
+        return false;
+
+    // 19.-20. The diagnosis field and the aligner parameters: their families.
+    return !out.Failed();
+}
+
+} // namespace Studies
+} // namespace Mivo

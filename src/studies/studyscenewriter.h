@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+class GeometryGroup;
+class GeometryObject;
+} // namespace Geometry
+namespace Utils {
+class Progress;
+}
+
+namespace Studies {
+
+class StudyFileWriter;
+struct SceneFileState;
+
+// Writes the chunk block of one scene: FC_NEXTGEOMETRY, the mesh objects with their side
+// chunks, the groups, the scene's own records and the scene-level chunks that follow.
+// The mesh buffers live as long as the writer and only grow, so a study of many meshes
+// allocates a handful of times.
+class StudySceneWriter
+{
+public:
+    StudySceneWriter(StudyFileWriter& out, Utils::Progress* progress, bool omitPatientData);
+
+    // The whole block of one scene; the CHECKSUM counter written is the state's counter
+    // plus one (the caller raises the counter itself once the save has succeeded).
+    bool WriteScene(Geometry::Geometry& scene, bool setupScene, const SceneFileState& state);
+
+    // Single chunks (each writes its frame and payload; false on failure).
+    bool WriteNextGeometry(const Geometry::Geometry& scene, bool setupScene);
+    // GEOMETRYOBJECT, or with AUX_GEOMETRYOBJECT's id the auxiliary form of the same payload.
+    bool WriteGeometryObject(uint32_t id, Geometry::GeometryObject& object);
+    bool WriteSurgeryScale(const Geometry::GeometryObject& object);
+    bool WriteAttachmentVectors(const Geometry::GeometryObject& object);
+    bool WriteSpecialPoint(const Geometry::GeometryObject& object);
+    bool WriteBeforeTreatment(const Geometry::GeometryObject& object);
+    bool WriteObjectNamedMatrices(const Geometry::GeometryObject& object);
+    bool WriteTextures(const Geometry::GeometryObject& object);
+    bool WriteGeometryGroup(const Geometry::GeometryGroup& group);
+    bool WriteGeometry(const Geometry::Geometry& scene);
+    bool WriteGeometryPictures(const Geometry::Geometry& scene);
+    bool WriteInsertParameters(const SceneFileState& state);
+    bool WriteStudyLocks(const Geometry::Geometry& scene);
+    bool WriteSceneNamedMatrices(const Geometry::Geometry& scene);
+    bool WriteModelState(const Geometry::Geometry& scene);
+    bool WriteGrid(const SceneFileState& state);
+    bool WriteChecksum(const SceneFileState& state);
+    bool WriteIpa(const SceneFileState& state);
+    bool WriteSegmentationStep(const Geometry::Geometry& scene);
+    bool WriteConeSize(const Geometry::Geometry& scene);
+    bool WriteBracketsOnWire(const Geometry::Geometry& scene);
+    bool WritePivotPoints(const Geometry::Geometry& scene);
+    bool WritePhantoms(const Geometry::Geometry& scene);
+
+    // The uncompressed mesh blob of an object: every face (three uint32 indices, the low
+    // and the high flag byte), then every vertex position, into destination, which holds
+    // at least MeshBlobSize bytes.
+    static uint64_t MeshBlobSize(const Geometry::GeometryObject& object);
+    static void BuildMeshBlob(const Geometry::GeometryObject& object, uint8_t* destination);
+
+    StudySceneWriter(const StudySceneWriter&) = delete;
+    StudySceneWriter& operator=(const StudySceneWriter&) = delete;
+
+private:
+    // Compresses size bytes of source into the compressed buffer; false with the log
+    // texts of the scene save on failure.
+    bool CompressInto(const uint8_t* source, uint32_t size, uint32_t& compressedSize, const char* errorText);
+
+    // A byte buffer that only grows and is never cleared (every byte used is written).
+    struct Buffer
+    {
+        std::unique_ptr<uint8_t[]> data;
+        uint64_t capacity = 0;
+        bool Reserve(uint64_t size);
+    };
+
+    StudyFileWriter& out;
+    Utils::Progress* progress;
+    bool omitPatientData;
+    Buffer rawBuffer;
+    Buffer compressedBuffer;
+};
+
+} // namespace Studies
+} // namespace Mivo

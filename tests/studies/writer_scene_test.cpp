@@ -1,0 +1,284 @@
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "studies/scenefilestate.h"
+#include "studies/study.h"
+#include "studies/studyfilechunks.h"
+#include "studies/studyfilewriter.h"
+#include "studies/studyscenewriter.h"
+#include "utils/compression.h"
+#include "writer_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using Mivo::Geometry::GeometryGroup;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Studies::SceneFileState;
+using Mivo::Studies::Study;
+using Mivo::Studies::StudyFileWriter;
+using Mivo::Studies::StudySceneWriter;
+using namespace WriterTest;
+namespace Chunks = Mivo::Studies::StudyFileChunks;
+
+namespace {
+
+// A grid of quads: (n + 1)^2 vertices, 2 n^2 triangles.
+GeometryObject* MakeGridMesh(Mivo::Geometry::Geometry* scene, int code, int n)
+{
+    auto* object = new GeometryObject(scene, false);
+    object->SetTypeCode(code);
+    const uint32_t side = uint32_t(n) + 1;
+    EXPECT_TRUE(object->CreateVertices(side * side));
+    EXPECT_TRUE(object->CreateFaces(2u * uint32_t(n) * uint32_t(n)));
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x)
+            object->GetVertices()[y * side + x].position =
+                Mivo::Math::Point(float(x) * 0.5f, float(y) * 0.25f, std::sin(float(x + y)));
+    uint32_t f = 0;
+    for (uint32_t y = 0; y < uint32_t(n); ++y)
+        for (uint32_t x = 0; x < uint32_t(n); ++x) {
+            const uint32_t v = y * side + x;
+            Mivo::Geometry::Face* faces = object->GetFaces();
+            faces[f].a = v;
+            faces[f].b = v + 1;
+            faces[f].c = v + side;
+            faces[f].flags = uint8_t(f & 0xff);
+            faces[f].flags2 = uint8_t((f >> 8) & 0xff);
+            ++f;
+            faces[f].a = v + 1;
+            faces[f].b = v + side + 1;
+            faces[f].c = v + side;
+            faces[f].flags = 1;
+            ++f;
+        }
+    return object;
+}
+
+// The blob as the file layout gives it, built here without the writer.
+QByteArray ExpectedBlob(const GeometryObject& object)
+{
+    QByteArray out;
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Mivo::Geometry::Face& face = object.GetFaces()[i];
+        PutU32(out, face.a);
+        PutU32(out, face.b);
+        PutU32(out, face.c);
+        out.append(char(face.flags));
+        out.append(char(face.flags2));
+    }
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const Mivo::Math::Point& p = object.GetVertices()[i].position;
+        PutFloat(out, p.x);
+        PutFloat(out, p.y);
+        PutFloat(out, p.z);
+    }
+    return out;
+}
+
+QByteArray SaveToBytes(Study& study, const QTemporaryDir& dir, const QString& name)
+{
+    study.SetSaveFile(dir.filePath(name).toStdWString(), nullptr, false);
+    EXPECT_TRUE(study.Save());
+    return TestUtil::ReadAll(dir.filePath(name));
+}
+
+TEST(WriterSceneTest, TenThousandTriangleMeshInflatesToItsFacesAndVertices)
+{
+    QTemporaryDir dir;
+    Study study(false);
+    auto scene = study.CreateGeometry();
+    GeometryObject* mesh = MakeGridMesh(scene.get(), 0x100, 71); // 10,082 triangles
+    ASSERT_GE(mesh->GetFaceCount(), 10000u);
+    scene->AppendGeometryObject(mesh);
+    const QString path = dir.filePath(QStringLiteral("mesh.qel"));
+    SaveToBytes(study, dir, QStringLiteral("mesh.qel"));
+
+    const WalkResult walk = Walk(path, dir.path());
+    ASSERT_EQ(walk.exitCode, 0) << walk.errors.toStdString();
+    const QByteArray blob = TestUtil::ReadAll(dir.filePath(QStringLiteral("mesh_0.bin")));
+    const QByteArray expected = ExpectedBlob(*mesh);
+    EXPECT_EQ(blob.size(), int(14 * mesh->GetFaceCount() + 12 * mesh->GetVertexCount()));
+    EXPECT_TRUE(blob == expected);
+}
+
+TEST(WriterSceneTest, ObjectChunkFieldsAndFaceFlagBytes)
+{
+    Study study(false);
+    auto scene = study.CreateGeometry();
+    auto* object = new GeometryObject(scene.get(), false);
+    object->SetTypeCode(0x1234);
+    object->GetParameters().name = L"Zahn";
+    object->GetParameters().groupId = 7;
+    object->GetParameters().centerPoints[0] = Mivo::Math::Point(1.0f, 2.0f, 3.0f);
+    object->GetParameters().color = Mivo::Geometry::ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(object->CreateVertices(3));
+    ASSERT_TRUE(object->CreateFaces(1));
+    object->GetFaces()[0] = Mivo::Geometry::Face();
+    object->GetFaces()[0].b = 1;
+    object->GetFaces()[0].c = 2;
+    object->GetFaces()[0].flags = 0x04;
+    object->GetFaces()[0].flags2 = 0x01; // face flags 0x0104
+    scene->AppendGeometryObject(object);
+
+    StudyFileWriter out;
+    out.OpenInMemory();
+    StudySceneWriter writer(out, nullptr, false);
+    ASSERT_TRUE(writer.WriteGeometryObject(Chunks::GEOMETRYOBJECT, *object));
+    const QByteArray file = QByteArray(4, 0) + QByteArray(reinterpret_cast<const char*>(out.Data().data()),
+                                                          int(out.Data().size()));
+    const std::vector<Chunk> chunks = ListChunks(file);
+    ASSERT_EQ(chunks.size(), 1u);
+    const QByteArray& p = chunks[0].payload;
+    EXPECT_EQ(uint8_t(p[0]), 1);                   // visible
+    EXPECT_EQ(U32At(p, 1), 0x1234u);               // type code
+    EXPECT_EQ(U32At(p, 5), 0xff0000ffu);           // colour R, G, B, A
+    EXPECT_EQ(U32At(p, 9), 4u);                    // name length
+    const int afterName = 9 + 4 + 16;
+    const int afterMatrix = afterName + 128;
+    EXPECT_EQ(U32At(p, afterMatrix + 12), 7u);     // group id after the point
+    EXPECT_EQ(U32At(p, afterMatrix + 16), 1u);     // faces
+    EXPECT_EQ(U32At(p, afterMatrix + 20), 3u);     // vertices
+    EXPECT_EQ(U32At(p, afterMatrix + 24), 50u);    // 14 + 36
+    const uint32_t packed = U32At(p, afterMatrix + 28);
+    EXPECT_EQ(uint32_t(p.size()), 4 + 16 + packed + 170);
+    std::vector<uint8_t> raw(50);
+    uint32_t rawSize = 50;
+    ASSERT_TRUE(Mivo::Utils::Uncompress(raw.data(), rawSize,
+                                        reinterpret_cast<const uint8_t*>(p.constData()) + afterMatrix + 32,
+                                        packed));
+    EXPECT_EQ(raw[12], 0x04);
+    EXPECT_EQ(raw[13], 0x01);
+}
+
+TEST(WriterSceneTest, EmptyObjectStoresZeroCountsAndZlibsEmptyStream)
+{
+    Study study(false);
+    auto scene = study.CreateGeometry();
+    auto* object = new GeometryObject(scene.get(), false);
+    scene->AppendGeometryObject(object);
+    StudyFileWriter out;
+    out.OpenInMemory();
+    StudySceneWriter writer(out, nullptr, false);
+    ASSERT_TRUE(writer.WriteGeometryObject(Chunks::GEOMETRYOBJECT, *object));
+    const QByteArray file = QByteArray(4, 0) + QByteArray(reinterpret_cast<const char*>(out.Data().data()),
+                                                          int(out.Data().size()));
+    const QByteArray p = ListChunks(file).at(0).payload;
+    const int counts = 1 + 4 + 4 + 4 + 128 + 12 + 4;
+    EXPECT_EQ(U32At(p, counts), 0u);
+    EXPECT_EQ(U32At(p, counts + 4), 0u);
+    EXPECT_EQ(U32At(p, counts + 8), 0u);
+    const uint32_t packed = U32At(p, counts + 12);
+    EXPECT_EQ(p.mid(counts + 16, int(packed)).toHex(), QByteArray("78010300000000 01").replace(' ', ""));
+}
+
+TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
+{
+    QTemporaryDir dir;
+    Study study(false);
+    auto scene = study.CreateGeometry();
+    scene->GetParameters().name = L"Oberkiefer \U0001F600";
+    scene->setupScene = 1;
+
+    GeometryObject* first = MakeGridMesh(scene.get(), 0x100, 2);
+    auto* replacement = MakeGridMesh(scene.get(), 0x555, 1);
+    replacement->GetParameters().name = L"Ersatz \U0001F600";
+    first->SetAlternativeObject(replacement, nullptr);
+    scene->AppendGeometryObject(first);
+
+    auto* attachment = MakeGridMesh(scene.get(), -110, 1);
+    attachment->GetParameters().attachment = true;
+    attachment->GetParameters().phantom = true;
+    scene->AppendGeometryObject(attachment);
+
+    auto* curve = new GeometryObject(scene.get(), true);
+    curve->SetTypeCode(0x900);
+    curve->GetParameters().curvePoints = {Mivo::Math::Point(1, 2, 3), Mivo::Math::Point(4, 5, 6)};
+    scene->AppendGeometryObject(curve);
+
+    auto* textured = MakeGridMesh(scene.get(), 0x901, 1);
+    ASSERT_TRUE(textured->CreateTextureCooridnates(textured->GetFaceCount()));
+    QImage texture(4, 4, QImage::Format_RGB32);
+    texture.fill(Qt::red);
+    textured->SetTextureImage(texture);
+    scene->AppendGeometryObject(textured);
+
+    auto* group = new GeometryGroup(scene.get());
+    group->SetName(L"Gruppe");
+    scene->groups.push_back(group);
+
+    SceneFileState& state = study.GetSceneFileState(scene);
+    state.hasGrid = true;
+
+    const QString path = dir.filePath(QStringLiteral("scene.qel"));
+    const QByteArray file = SaveToBytes(study, dir, QStringLiteral("scene.qel"));
+    const WalkResult walk = Walk(path);
+    ASSERT_EQ(walk.exitCode, 0) << walk.errors.toStdString();
+
+    bool ok = false;
+    const std::vector<Chunk> chunks = ListChunks(file, &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<uint32_t> expected = {
+        Chunks::COMPARISON, Chunks::FC_NEXTGEOMETRY,
+        // replacement in the first object's place
+        Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
+        Chunks::GEOMETRYOBJECT_NAMEDMATRICES,
+        // the attachment
+        Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_ATTACHMENTVECTORS,
+        Chunks::GEOMETRYOBJECT_BEFORETREATMENT, Chunks::GEOMETRYOBJECT_NAMEDMATRICES,
+        // the curve with its points
+        Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_SPECIALPOINT,
+        Chunks::GEOMETRYOBJECT_BEFORETREATMENT, Chunks::GEOMETRYOBJECT_NAMEDMATRICES,
+        // the textured mesh
+        Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
+        Chunks::GEOMETRYOBJECT_NAMEDMATRICES, Chunks::GEOMETRYOBJECT_TEXTURES,
+        Chunks::GEOMETRYGROUP, Chunks::GEOMETRY, Chunks::GEOMETRY_PICTURES, Chunks::GEOMETRY_INSERT_PARAMETERS,
+        Chunks::STUDY_LOCKS, Chunks::GEOMETRY_NAMEDMATRICES, Chunks::MODEL_STATE, Chunks::GRID, Chunks::CHECKSUM,
+        Chunks::IPA, Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
+        Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::SAVE_HISTORY, Chunks::FC_ZEROMODEL};
+    EXPECT_EQ(Ids(chunks), expected);
+
+    // FC_NEXTGEOMETRY: the emoji is one code point and the set-up flag is stored.
+    const QByteArray& header = chunks[1].payload;
+    EXPECT_EQ(U32At(header, 0), 12u);
+    EXPECT_EQ(U32At(header, 4 + 11 * 4), 0x1F600u);
+    EXPECT_EQ(U32At(header, header.size() - 4), 1u);
+    // The replacement's type code and name stand in the first object's place.
+    const QByteArray& stored = chunks[2].payload;
+    EXPECT_EQ(U32At(stored, 1), 0x555u);
+    EXPECT_EQ(U32At(stored, 9), 8u);
+    EXPECT_EQ(U32At(chunks[3].payload, 0), 0x555u);
+    // Pivots for all four objects, one phantom.
+    EXPECT_EQ(chunks[34].payload.size(), 4 * 25);
+    EXPECT_EQ(U32At(chunks[35].payload, 0), 1u);
+    EXPECT_EQ(int32_t(U32At(chunks[35].payload, 4)), -110);
+    // The special points of the curve.
+    EXPECT_EQ(U32At(chunks[13].payload, 9), 2u);
+    EXPECT_EQ(chunks[13].payload.size(), 13 + 24);
+    // Texture coordinates: 24 bytes per record, then a JPEG picture.
+    const QByteArray& textures = chunks[20].payload;
+    EXPECT_EQ(U32At(textures, 4), textured->GetFaceCount());
+    EXPECT_EQ(U32At(textures, 8), 24 * textured->GetFaceCount());
+    const uint32_t packed = U32At(textures, 12);
+    const uint32_t pictureSize = U32At(textures, 16 + int(packed));
+    EXPECT_EQ(textures.mid(20 + int(packed), 2).toHex(), QByteArray("ffd8"));
+    EXPECT_EQ(uint32_t(textures.size()), 20 + packed + pictureSize);
+}
+
+TEST(WriterSceneTest, SceneWithoutGridWritesNoGridChunk)
+{
+    QTemporaryDir dir;
+    Study study(false);
+    study.CreateGeometry();
+    const std::vector<uint32_t> ids = Ids(ListChunks(SaveToBytes(study, dir, QStringLiteral("nogrid.qel"))));
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), Chunks::GRID), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), Chunks::GEOMETRYOBJECT_SPECIALPOINT), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), Chunks::FC_NEXTGEOMETRY), 1);
+}
+
+} // namespace
