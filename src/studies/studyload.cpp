@@ -15,12 +15,12 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
-#include "geometry/sceneaxis.h"
 #include "history/dumbcommandsset.h"
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/symetry.h"
 #include "studies/regionnote.h"
+#include "studies/scenefilestate.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
 #include "utils/compression.h"
@@ -282,18 +282,20 @@ bool Study::LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id
         return true;
     if (!in.ReadI32(p.xRayIndex))
         return fail(9);
-    // The placement of the X-ray picture (position Y, position Z, rotation), the front
-    // X-ray picture index and its placement (position Y, position X, rotation, and with
-    // the second id position Z) are kept bit for bit in the scene's picture values.
-    int32_t* const targets[] = {&p.pictureValues1[0], &p.pictureValues1[1], &p.pictureValues1[2],
-                                &p.secondPictureIndex, &p.pictureValues2[0], &p.pictureValues2[1],
-                                &p.pictureValues2[2], &p.pictureValues1[3]};
-    static const int failureNumbers[] = {10, 11, 12, 13, 14, 15, 16, 15};
-    const int fields = id >= Chunks::GEOMETRY ? 8 : 7;
-    for (int i = 0; i < fields; ++i) {
-        if (!in.ReadI32(*targets[i]))
-            return fail(failureNumbers[i]);
+    // The placement values of the two X-ray pictures, in the order the writer stores them;
+    // the last one only in the second form.
+    if (!in.ReadI32(p.secondPictureIndex))
+        return fail(10);
+    for (int i = 0; i < 4; ++i) {
+        if (!in.ReadI32(p.pictureValues1[i]))
+            return fail(11 + i);
     }
+    if (!in.ReadFloat(p.pictureScale1))
+        return fail(15);
+    if (!in.ReadI32(p.pictureIndex))
+        return fail(16);
+    if (id >= Chunks::GEOMETRY && !in.ReadI32(p.pictureCount))
+        return fail(15);
     return true;
 }
 
@@ -770,20 +772,21 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
     case Chunks::GRID: {
         if (!needsGeometry())
             return Inline::Failed;
-        bool flags[3];
+        uint8_t flags[3];
         Math::Point position, rotation;
         for (int i = 0; i < 3; ++i) {
-            if (!in.ReadFlag(flags[i]))
+            if (!in.ReadU8(flags[i]))
                 return fail("GRID", i + 1);
         }
         if (!in.ReadPoint(position))
             return fail("GRID", 4);
         if (!in.ReadPoint(rotation))
             return fail("GRID", 5);
-        if (!geometry->axisRecord)
-            return Inline::Failed;
-        geometry->axisRecord->first = position;
-        geometry->axisRecord->second = rotation;
+        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
+        state.hasGrid = true;
+        std::copy(flags, flags + 3, state.gridFlags);
+        state.gridPosition = position;
+        state.gridRotation = rotation;
         return Inline::Ok;
     }
     case Chunks::NOTES_TEXT: {
@@ -812,6 +815,9 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return fail("CHECKSUM", 1);
         if (!in.ReadBytes(digest, 16))
             return fail("CHECKSUM", 2);
+        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
+        state.modificationCounter = counter;
+        std::copy(digest, digest + 16, state.modelDigest);
         return Inline::Ok;
     }
     case Chunks::FIORELLIARCH_UPPER:
@@ -854,6 +860,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         uint32_t value = 0;
         if (!in.ReadU32(value))
             return fail("IPA", 1);
+        study.GetSceneFileState(study.currentGeometry).ipa = value;
         return Inline::Ok;
     }
     case Chunks::GEOMETRYOBJECT_BEFORETREATMENT_FIRST:
@@ -953,11 +960,14 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
     case Chunks::GEOMETRY_INSERT_PARAMETERS: {
         if (!needsGeometry())
             return Inline::Failed;
-        float a = 0.0f, b = 0.0f;
-        if (!in.ReadFloat(a))
+        int32_t values[2];
+        if (!in.ReadI32(values[0]))
             return fail("GEOMETRY_INSERT_PARAMETERS", 1);
-        if (!in.ReadFloat(b))
+        if (!in.ReadI32(values[1]))
             return fail("GEOMETRY_INSERT_PARAMETERS", 2);
+        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
+        state.insertParameters[0] = values[0];
+        state.insertParameters[1] = values[1];
         return Inline::Ok;
     }
     case Chunks::STUDY_LOCKS: {
