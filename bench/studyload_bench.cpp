@@ -124,14 +124,16 @@ int main(int argc, char** argv)
         file += ObjectChunk(jaw == 0 ? 1 : 0x10001, block, packed, faces, vertices);
         const QString blob = dir.filePath(QString("blob%1.z").arg(jaw));
         QFile out(blob);
-        if (!out.open(QIODevice::WriteOnly) || out.write(packed.data(), qint64(packed.size())) != qint64(packed.size()))
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(packed.data(), qint64(packed.size())) != qint64(packed.size()))
             return 1;
         blobs.push_back(blob);
     }
     const QString path = dir.filePath("two_jaws.qel");
     {
         QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.data(), qint64(file.size())) != qint64(file.size()))
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(file.data(), qint64(file.size())) != qint64(file.size()))
             return 1;
     }
 
@@ -176,7 +178,7 @@ int main(int argc, char** argv)
     }
     const double seconds = QString::fromLatin1(python.readAllStandardOutput()).trimmed().toDouble();
     const double zlibRate = seconds > 0 ? megabytes / seconds : 0.0;
-    std::printf("python zlib.decompress %.1f ms, %.1f MB/s of the file; load / decompress = %.2f\n", seconds * 1e3,
-                zlibRate, zlibRate > 0 ? loadRate / zlibRate : 0.0);
+    std::printf("python zlib.decompress %.1f ms, %.1f MB/s of the file; load / decompress = %.2f\n",
+                seconds * 1e3, zlibRate, zlibRate > 0 ? loadRate / zlibRate : 0.0);
     return 0;
 }

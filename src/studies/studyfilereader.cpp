@@ -44,7 +44,8 @@ StudyFileReader::StudyFileReader(std::istream& stream_, uint64_t bytesLeft)
 {
 }
 
-StudyFileReader::StudyFileReader(std::istream& stream_) : stream(stream_), left(StreamBytesLeft(stream_)), consumed(0)
+StudyFileReader::StudyFileReader(std::istream& stream_)
+    : stream(stream_), left(StreamBytesLeft(stream_)), consumed(0)
 {
 }
 

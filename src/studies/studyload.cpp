@@ -32,8 +32,8 @@
 #include <QString>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -95,7 +95,8 @@ void CalculateNormals(Geometry::GeometryObject& object)
         vertices[face.b].normal += n;
         vertices[face.c].normal += n;
         const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        face.normal = length > 0.0f ? Math::Vector(n.x / length, n.y / length, n.z / length) : Math::Vector(0, 0, 0);
+        face.normal =
+            length > 0.0f ? Math::Vector(n.x / length, n.y / length, n.z / length) : Math::Vector(0, 0, 0);
     }
     for (uint32_t i = 0; i < vertexCount; ++i) {
         Math::Vector& n = vertices[i].normal;
@@ -127,9 +128,9 @@ struct ObjectChunk
 
 enum class ObjectForm
 {
-    Current,  // GEOMETRYOBJECT versions 0 to 2 and the segmentation backup
-    Old,      // GEOMETRYOBJECT_OLD: 8-bit name, 13-byte faces
-    Surgery   // GEOMETRYOBJECT_SURGERY: vertices before faces
+    Current, // GEOMETRYOBJECT versions 0 to 2 and the segmentation backup
+    Old,     // GEOMETRYOBJECT_OLD: 8-bit name, 13-byte faces
+    Surgery  // GEOMETRYOBJECT_SURGERY: vertices before faces
 };
 
 // Reads the counts, the packed block and the byte after it, and inflates the block.
@@ -177,7 +178,8 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
     }
     uint32_t inflated = chunk.meshSize;
     if (chunk.meshSize > 0 || packedSize > 0) {
-        if (!Utils::Uncompress(chunk.mesh.get(), inflated, packed.get(), packedSize) || inflated != chunk.meshSize) {
+        if (!Utils::Uncompress(chunk.mesh.get(), inflated, packed.get(), packedSize) ||
+            inflated != chunk.meshSize) {
             Utils::Log("%s uncompress error", who);
             return false;
         }
@@ -200,8 +202,8 @@ float LittleEndianFloat(const uint8_t* b)
 
 // Builds the object's face and vertex arrays from the inflated block; false when a face
 // names a vertex the block does not hold.
-bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32_t faceSize, bool verticesFirst,
-              const char* who)
+bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32_t faceSize,
+              bool verticesFirst, const char* who)
 {
     if (!object.CreateFaces(chunk.faceCount)) {
         Utils::Log("%s create faces error", who);
@@ -230,8 +232,8 @@ bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32
     }
     Geometry::Vertex* vertices = object.GetVertices();
     for (uint32_t i = 0; i < chunk.vertexCount; ++i, vertexBytes += 12)
-        vertices[i].position =
-            Math::Point(LittleEndianFloat(vertexBytes), LittleEndianFloat(vertexBytes + 4), LittleEndianFloat(vertexBytes + 8));
+        vertices[i].position = Math::Point(LittleEndianFloat(vertexBytes), LittleEndianFloat(vertexBytes + 4),
+                                           LittleEndianFloat(vertexBytes + 8));
     return true;
 }
 
@@ -304,7 +306,8 @@ bool Study::LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id
 
 namespace {
 
-bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, uint32_t version, const char* who)
+bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, uint32_t version,
+                     const char* who)
 {
     const bool old = form == ObjectForm::Old;
     if (!in.ReadFlag(chunk.visible)) {
@@ -391,7 +394,8 @@ Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk&
 
 } // namespace
 
-bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, uint32_t version, bool toBackup)
+bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, uint32_t version,
+                                    bool toBackup)
 {
     Geometry::Geometry* geometry = currentGeometry.get();
     if (!geometry)
@@ -726,7 +730,9 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
     case Chunks::FIRSTNAME:
     case Chunks::LASTNAME:
     case Chunks::BIRTHDATE: {
-        const char* name = id == Chunks::FIRSTNAME ? "FIRSTNAME" : id == Chunks::LASTNAME ? "LASTNAME" : "BIRTHDATE";
+        const char* name = id == Chunks::FIRSTNAME  ? "FIRSTNAME"
+                           : id == Chunks::LASTNAME ? "LASTNAME"
+                                                    : "BIRTHDATE";
         if (length > in.BytesLeft())
             return fail(name, 1);
         std::string bytes(length, '\0');
@@ -827,8 +833,9 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             Utils::Log("Study::LoadChunk%s geometry not found", name);
             return Inline::Failed;
         }
-        std::vector<Math::Point>& list =
-            id == Chunks::FIORELLIARCH_UPPER ? geometry->fiorelliArch.upperPoints : geometry->fiorelliArch.lowerPoints;
+        std::vector<Math::Point>& list = id == Chunks::FIORELLIARCH_UPPER
+                                             ? geometry->fiorelliArch.upperPoints
+                                             : geometry->fiorelliArch.lowerPoints;
         for (int64_t left = length; left > 0; left -= 12) {
             Math::Point point;
             if (!in.ReadPoint(point))
@@ -1015,7 +1022,8 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         for (uint32_t i = 0; i < count; ++i) {
             int32_t typeCode = 0;
             if (!in.ReadI32(typeCode)) {
-                Utils::Log("Study::LoadChunk%s read error(2 - %s)", name, phantoms ? "object type" : "object type");
+                Utils::Log("Study::LoadChunk%s read error(2 - %s)", name,
+                           phantoms ? "object type" : "object type");
                 return Inline::Failed;
             }
             Geometry::GeometryObject* object = geometry->GetGeometryObjectOfType(typeCode);

@@ -104,9 +104,19 @@ Bytes ObjectPayload(const std::vector<uint32_t>& indices, int32_t typeCode = 1, 
         block.F32(float(v)).F32(float(v * v)).F32(1.0f);
     const std::string packed = Pack(block.data);
     Bytes p;
-    p.U8(1).U32(uint32_t(typeCode)).U32(0xFFFFFFFF).WString(U"obiekt").Identity().F32(0).F32(0).F32(0).U32(
-        0xFFFFFFFF);
-    p.U32(faces).U32(3).U32(uint32_t(int64_t(block.data.size()) + meshSizeDelta)).U32(uint32_t(packed.size()));
+    p.U8(1)
+        .U32(uint32_t(typeCode))
+        .U32(0xFFFFFFFF)
+        .WString(U"obiekt")
+        .Identity()
+        .F32(0)
+        .F32(0)
+        .F32(0)
+        .U32(0xFFFFFFFF);
+    p.U32(faces)
+        .U32(3)
+        .U32(uint32_t(int64_t(block.data.size()) + meshSizeDelta))
+        .U32(uint32_t(packed.size()));
     p.Raw(packed).U8(1);
     return p;
 }
@@ -225,7 +235,8 @@ TEST_F(ReaderRobustness, CountsBeyondTheFileFail)
         cases.push_back({"name count", Header().Chunk(0x311, p)});
     }
     cases.push_back({"face index beyond the vertices", Header().Chunk(0x311, ObjectPayload({0, 1, 3}))});
-    cases.push_back({"mesh size not the records' size", Header().Chunk(0x311, ObjectPayload({0, 1, 2}, 1, 1))});
+    cases.push_back(
+        {"mesh size not the records' size", Header().Chunk(0x311, ObjectPayload({0, 1, 2}, 1, 1))});
     {
         // A mesh size zlib could not inflate from the packed bytes.
         Bytes p;
@@ -277,7 +288,19 @@ TEST_F(ReaderRobustness, GroupChunkOfAnOlderWriterStopsAfterTheName)
 
     // A longer chunk of a newer writer: the extra bytes are skipped.
     Bytes longer;
-    longer.U8(1).U32(0).WString(U"g").F32(0).F32(0).F32(0).U32(3).U8(1).U8(1).U8(1).U32(0xFFFFFFFF).U8(0).U8(1);
+    longer.U8(1)
+        .U32(0)
+        .WString(U"g")
+        .F32(0)
+        .F32(0)
+        .F32(0)
+        .U32(3)
+        .U8(1)
+        .U8(1)
+        .U8(1)
+        .U32(0xFFFFFFFF)
+        .U8(0)
+        .U8(1);
     longer.Raw("extra");
     Studies::Study second(false);
     ASSERT_TRUE(Load(Header().Chunk(0x324, longer).Chunk(0xe10, Bytes().U32(4)).data, second));
@@ -321,8 +344,8 @@ TEST_F(ReaderRobustness, InlineChunks)
     {
         // A model-set chunk of the oldest form: no notes, not a set-up.
         Studies::Study study(false);
-        ASSERT_TRUE(Load(Header().Chunk(0x1870, Bytes().WString(U"A")).Chunk(0x1870, Bytes().WString(U"B")).data,
-                         study));
+        ASSERT_TRUE(Load(
+            Header().Chunk(0x1870, Bytes().WString(U"A")).Chunk(0x1870, Bytes().WString(U"B")).data, study));
         ASSERT_EQ(study.GetGeometryCount(), 2);
         EXPECT_EQ(study.GetGeometry(1)->GetName(), L"B");
         EXPECT_TRUE(study.GetGeometry(1)->notes.empty());
