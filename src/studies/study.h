@@ -66,6 +66,19 @@ public:
     // into the study's patient record; false on failure.
     bool LoadChunkPersonalInformation(std::istream& stream, uint32_t length, uint32_t id);
 
+    // --- Study and model file reading (studyload.cpp). ---
+    // Reads the file fileName into currentGeometry and the model sets it opens; true when
+    // the file was read to its end. What a failed load read stays in this study, so
+    // callers load into a fresh study and keep it only on success.
+    bool LoadStudyFile(bool dropPicturesAndNotes);
+    bool LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id);
+    bool LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t length, uint32_t version, bool toBackup);
+    bool LoadChunkGEOMETRYOBJECT_OLD(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_SURGERY(std::istream& stream, uint32_t length, uint32_t version);
+    bool LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32_t version);
+    bool LoadChunkGEOMETRYGROUP_OLD(std::istream& stream, uint32_t length);
+    bool LoadChunkFC_NEXTGEOMETRY(std::istream& stream, uint32_t length, uint32_t id, bool dropPicturesAndNotes);
+
     bool IsModified() const { return modified != 0; }
     bool IsLoaded() const { return loaded != 0; }
     Layers::LayerContainer& GetLayers() { return layers; }

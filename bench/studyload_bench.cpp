@@ -1,0 +1,184 @@
+// Loads a model file holding two jaws of about 500,000 triangles each and compares the
+// throughput (file megabytes per second) with Python's zlib.decompress of the same packed
+// mesh blocks, which is the floor any reader of the format pays.
+//   bench_study_load [triangles per jaw] [rounds]
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Mivo;
+
+namespace {
+
+void PutU32(std::string& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(char((v >> (8 * i)) & 0xFF));
+}
+
+void PutF32(std::string& out, float f)
+{
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    PutU32(out, v);
+}
+
+// The mesh block of a wavy height field: 14-byte faces, then 12-byte vertices.
+std::string GridBlock(uint32_t triangles, uint32_t& faces, uint32_t& vertices)
+{
+    const uint32_t columns = static_cast<uint32_t>(std::sqrt(triangles / 2.0));
+    const uint32_t rows = (triangles / 2 + columns - 1) / columns;
+    faces = 2 * columns * rows;
+    vertices = (columns + 1) * (rows + 1);
+    std::string block;
+    block.reserve(size_t(faces) * 14 + size_t(vertices) * 12);
+    for (uint32_t r = 0; r < rows; ++r) {
+        for (uint32_t c = 0; c < columns; ++c) {
+            const uint32_t i = r * (columns + 1) + c;
+            const uint32_t tri[2][3] = {{i, i + 1, i + columns + 2}, {i, i + columns + 2, i + columns + 1}};
+            for (const auto& t : tri) {
+                PutU32(block, t[0]);
+                PutU32(block, t[1]);
+                PutU32(block, t[2]);
+                block.push_back(1);
+                block.push_back(0);
+            }
+        }
+    }
+    for (uint32_t r = 0; r <= rows; ++r) {
+        for (uint32_t c = 0; c <= columns; ++c) {
+            PutF32(block, c * 0.05f);
+            PutF32(block, r * 0.05f);
+            PutF32(block, std::sin(c * 0.01f) * std::cos(r * 0.013f));
+        }
+    }
+    return block;
+}
+
+std::string ObjectChunk(int32_t typeCode, const std::string& block, const std::string& packed, uint32_t faces,
+                        uint32_t vertices)
+{
+    std::string p;
+    p.push_back(1);
+    PutU32(p, uint32_t(typeCode));
+    PutU32(p, 0xFFFFFFFF);
+    PutU32(p, 3);
+    for (char32_t c : std::u32string(U"jaw"))
+        PutU32(p, uint32_t(c));
+    for (int i = 0; i < 16; ++i) {
+        const double d = (i % 5 == 0) ? 1.0 : 0.0;
+        uint64_t v;
+        std::memcpy(&v, &d, 8);
+        PutU32(p, uint32_t(v));
+        PutU32(p, uint32_t(v >> 32));
+    }
+    for (int i = 0; i < 3; ++i)
+        PutF32(p, 0.0f);
+    PutU32(p, 0xFFFFFFFF);
+    PutU32(p, faces);
+    PutU32(p, vertices);
+    PutU32(p, uint32_t(block.size()));
+    PutU32(p, uint32_t(packed.size()));
+    p += packed;
+    p.push_back(1);
+    std::string chunk;
+    PutU32(chunk, 0x311);
+    PutU32(chunk, uint32_t(p.size()));
+    return chunk + p;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const uint32_t triangles = argc > 1 ? uint32_t(std::atoi(argv[1])) : 500000u;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    QTemporaryDir dir;
+
+    std::string file("\x51\x65\x60\x06", 4);
+    std::vector<QString> blobs;
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        uint32_t faces = 0, vertices = 0;
+        const std::string block = GridBlock(triangles, faces, vertices);
+        uLongf size = compressBound(uLong(block.size()));
+        std::string packed(size, '\0');
+        compress2(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(block.data()),
+                  uLong(block.size()), 1);
+        packed.resize(size);
+        file += ObjectChunk(jaw == 0 ? 1 : 0x10001, block, packed, faces, vertices);
+        const QString blob = dir.filePath(QString("blob%1.z").arg(jaw));
+        QFile out(blob);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(packed.data(), qint64(packed.size())) != qint64(packed.size()))
+            return 1;
+        blobs.push_back(blob);
+    }
+    const QString path = dir.filePath("two_jaws.qel");
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(file.data(), qint64(file.size())) != qint64(file.size()))
+            return 1;
+    }
+
+    qint64 best = -1;
+    for (int round = 0; round < rounds; ++round) {
+        Studies::Study study(false);
+        study.fileName = path.toStdWString();
+        study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = study.LoadStudyFile(false);
+        const qint64 ns = timer.nsecsElapsed();
+        if (!ok || study.currentGeometry->objects.size() != 2) {
+            std::fprintf(stderr, "load failed\n");
+            return 1;
+        }
+        if (best < 0 || ns < best)
+            best = ns;
+    }
+    const double megabytes = file.size() / 1e6;
+    const double loadRate = megabytes / (best / 1e9);
+    std::printf("file %.1f MB, load %.1f ms, %.1f MB/s\n", megabytes, best / 1e6, loadRate);
+
+    // Python's zlib.decompress on the same packed blocks, best of the same number of rounds.
+    const QString script = QString("import sys,time,zlib\n"
+                                   "blobs=[open(p,'rb').read() for p in sys.argv[2:]]\n"
+                                   "best=None\n"
+                                   "for _ in range(int(sys.argv[1])):\n"
+                                   "    t=time.perf_counter()\n"
+                                   "    for b in blobs: zlib.decompress(b)\n"
+                                   "    d=time.perf_counter()-t\n"
+                                   "    best=d if best is None or d<best else best\n"
+                                   "print(best)\n");
+    QStringList arguments{"-c", script, QString::number(rounds)};
+    for (const QString& blob : blobs)
+        arguments << blob;
+    QProcess python;
+    python.start("python3", arguments);
+    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
+        std::printf("python3 zlib.decompress: not available\n");
+        return 0;
+    }
+    const double seconds = QString::fromLatin1(python.readAllStandardOutput()).trimmed().toDouble();
+    const double zlibRate = seconds > 0 ? megabytes / seconds : 0.0;
+    std::printf("python zlib.decompress %.1f ms, %.1f MB/s of the file; load / decompress = %.2f\n",
+                seconds * 1e3, zlibRate, zlibRate > 0 ? loadRate / zlibRate : 0.0);
+    return 0;
+}

@@ -1,0 +1,1225 @@
+// Reading of the study file (".mvs") and the model file (".qel"): the header, the chunk
+// loop, the chunks read inline, the model-set switch and the scene, mesh-object and group
+// chunks. Every field goes through StudyFileReader, which refuses a count, size or block
+// that the rest of the file cannot hold, so a damaged file fails cleanly.
+//
+// The next chunk header is read where a chunk's reader stopped; the declared length is
+// used only to skip unknown ids and for the progress value. Files may declare lengths that
+// differ from what their chunks hold (the writer counts a wide character outside the Basic
+// Multilingual Plane twice) and must still open.
+#include "studies/study.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "arches/fiorelliarch.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/dumbcommandsset.h"
+#include "images/internalimage.h"
+#include "math/geometryobjectpoint.h"
+#include "measurements/symetry.h"
+#include "studies/regionnote.h"
+#include "studies/scenefilestate.h"
+#include "studies/studyfilechunks.h"
+#include "studies/studyfilereader.h"
+#include "utils/compression.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+#include "utils/progressguard.h"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace Mivo {
+namespace Studies {
+
+namespace Chunks = StudyFileChunks;
+
+namespace {
+
+// zlib cannot inflate more than about 1032 bytes from one packed byte; a stored mesh size
+// beyond that bound is damage and is refused before anything is allocated.
+constexpr uint64_t kMaxInflateRatio = 1032;
+constexpr uint64_t kInflateSlack = 64;
+
+int32_t ProgressValue(uint64_t value)
+{
+    return static_cast<int32_t>(std::min<uint64_t>(value, uint64_t(std::numeric_limits<int32_t>::max())));
+}
+
+// The byte that follows the packed mesh (and, in a group, the centre and own id) is the
+// first flag byte of the item's parameter record, the visibility flag.
+void StoreParameterFlagByte(Geometry::MoveableParameters& parameters, uint8_t value)
+{
+    parameters.visible = value == 1;
+}
+
+void DropPicturesAndNotes(Geometry::Geometry& geometry)
+{
+    for (Images::InternalImage* picture : geometry.internalImages)
+        delete picture;
+    geometry.internalImages.clear();
+    for (auto& note : geometry.regionNotes)
+        delete note.second;
+    geometry.regionNotes.clear();
+}
+
+// Face normals of the triangles and vertex normals as the normalised sum of the normals of
+// the faces around each vertex; one pass over the faces, one over the vertices.
+void CalculateNormals(Geometry::GeometryObject& object)
+{
+    Geometry::Vertex* vertices = object.GetVertices();
+    Geometry::Face* faces = object.GetFaces();
+    const uint32_t vertexCount = object.GetVertexCount();
+    const uint32_t faceCount = object.GetFaceCount();
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        Geometry::Face& face = faces[i];
+        const Math::Point& a = vertices[face.a].position;
+        const Math::Point& b = vertices[face.b].position;
+        const Math::Point& c = vertices[face.c].position;
+        Math::Vector n = Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z)
+                             .CrossProduct(Math::Vector(c.x - a.x, c.y - a.y, c.z - a.z));
+        vertices[face.a].normal += n;
+        vertices[face.b].normal += n;
+        vertices[face.c].normal += n;
+        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        face.normal =
+            length > 0.0f ? Math::Vector(n.x / length, n.y / length, n.z / length) : Math::Vector(0, 0, 0);
+    }
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        Math::Vector& n = vertices[i].normal;
+        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        if (length > 0.0f)
+            n = Math::Vector(n.x / length, n.y / length, n.z / length);
+    }
+}
+
+// The fields of one mesh-object chunk, read and checked before the object is built.
+struct ObjectChunk
+{
+    bool visible = false;
+    int32_t typeCode = 0;
+    uint32_t colour = 0;
+    std::wstring name;
+    Math::Matrix transform;
+    Math::Point centre{0.0f, 0.0f, 0.0f};
+    int32_t groupId = -1;
+    uint32_t faceCount = 0;
+    uint32_t vertexCount = 0;
+    uint32_t meshSize = 0;
+    std::unique_ptr<uint8_t[]> mesh; // the inflated block
+    uint8_t parameterFlag = 0;
+    bool nerve = false;
+    float nerveDiameter = 1.5f;
+    std::vector<Math::Point> nervePoints;
+};
+
+enum class ObjectForm
+{
+    Current, // GEOMETRYOBJECT versions 0 to 2 and the segmentation backup
+    Old,     // GEOMETRYOBJECT_OLD: 8-bit name, 13-byte faces
+    Surgery  // GEOMETRYOBJECT_SURGERY: vertices before faces
+};
+
+// Reads the counts, the packed block and the byte after it, and inflates the block.
+// Texts are numbered as the object chunk numbers its fields.
+bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers)
+{
+    if (!in.ReadU32(chunk.faceCount)) {
+        Utils::Log("%s read error(%d)", who, oldNumbers ? 6 : 7);
+        return false;
+    }
+    if (!in.ReadU32(chunk.vertexCount)) {
+        Utils::Log("%s read error(%d)", who, oldNumbers ? 7 : 8);
+        return false;
+    }
+    if (!in.ReadU32(chunk.meshSize)) {
+        Utils::Log("%s read error(%d)", who, oldNumbers ? 8 : 10);
+        return false;
+    }
+    uint32_t packedSize = 0;
+    if (!in.ReadU32(packedSize)) {
+        Utils::Log("%s read error(%d)", who, oldNumbers ? 9 : 9);
+        return false;
+    }
+    // The block holds exactly the face and vertex records, and no more than the packed
+    // bytes the file still holds could inflate to.
+    const uint64_t needed = uint64_t(chunk.faceCount) * faceSize + uint64_t(chunk.vertexCount) * 12;
+    if (needed != chunk.meshSize || packedSize > in.BytesLeft() ||
+        uint64_t(chunk.meshSize) > uint64_t(packedSize) * kMaxInflateRatio + kInflateSlack) {
+        Utils::Log("%s mesh size error", who);
+        return false;
+    }
+    std::unique_ptr<uint8_t[]> packed(new (std::nothrow) uint8_t[packedSize ? packedSize : 1]);
+    chunk.mesh.reset(new (std::nothrow) uint8_t[chunk.meshSize ? chunk.meshSize : 1]);
+    if (!packed || !chunk.mesh) {
+        Utils::Log("%s memory error", who);
+        return false;
+    }
+    if (!in.ReadBytes(packed.get(), packedSize)) {
+        Utils::Log("%s read error(%d)", who, oldNumbers ? 10 : 11);
+        return false;
+    }
+    if (!in.ReadU8(chunk.parameterFlag)) {
+        Utils::Log("%s read error(%d)", who, oldNumbers ? 11 : 12);
+        return false;
+    }
+    uint32_t inflated = chunk.meshSize;
+    if (chunk.meshSize > 0 || packedSize > 0) {
+        if (!Utils::Uncompress(chunk.mesh.get(), inflated, packed.get(), packedSize) ||
+            inflated != chunk.meshSize) {
+            Utils::Log("%s uncompress error", who);
+            return false;
+        }
+    }
+    return true;
+}
+
+uint32_t LittleEndian32(const uint8_t* b)
+{
+    return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+}
+
+float LittleEndianFloat(const uint8_t* b)
+{
+    const uint32_t raw = LittleEndian32(b);
+    float value;
+    std::memcpy(&value, &raw, 4);
+    return value;
+}
+
+// Builds the object's face and vertex arrays from the inflated block; false when a face
+// names a vertex the block does not hold.
+bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32_t faceSize,
+              bool verticesFirst, const char* who)
+{
+    if (!object.CreateFaces(chunk.faceCount)) {
+        Utils::Log("%s create faces error", who);
+        return false;
+    }
+    if (!object.CreateVertices(chunk.vertexCount)) {
+        Utils::Log("%s create vertices error", who);
+        return false;
+    }
+    const uint8_t* block = chunk.mesh.get();
+    const uint8_t* faceBytes = verticesFirst ? block + uint64_t(chunk.vertexCount) * 12 : block;
+    const uint8_t* vertexBytes = verticesFirst ? block : block + uint64_t(chunk.faceCount) * faceSize;
+    Geometry::Face* faces = object.GetFaces();
+    for (uint32_t i = 0; i < chunk.faceCount; ++i, faceBytes += faceSize) {
+        Geometry::Face& face = faces[i];
+        face.a = LittleEndian32(faceBytes);
+        face.b = LittleEndian32(faceBytes + 4);
+        face.c = LittleEndian32(faceBytes + 8);
+        if (face.a >= chunk.vertexCount || face.b >= chunk.vertexCount || face.c >= chunk.vertexCount) {
+            Utils::Log("%s face index error", who);
+            return false;
+        }
+        face.flags = faceBytes[12];
+        if (faceSize == 14)
+            face.flags2 = faceBytes[13];
+    }
+    Geometry::Vertex* vertices = object.GetVertices();
+    for (uint32_t i = 0; i < chunk.vertexCount; ++i, vertexBytes += 12)
+        vertices[i].position = Math::Point(LittleEndianFloat(vertexBytes), LittleEndianFloat(vertexBytes + 4),
+                                           LittleEndianFloat(vertexBytes + 8));
+    return true;
+}
+
+// Releases the reader's reference of an object that did not make it into the scene.
+void Discard(Geometry::GeometryObject* object)
+{
+    if (object && object->Release())
+        delete object;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Scene settings.
+
+bool Study::LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id)
+{
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (!geometry)
+        return false;
+    StudyFileReader in(stream);
+    Geometry::GeometryParameters& p = geometry->GetParameters();
+    auto fail = [](int n) {
+        Utils::Log("Study::LoadChunkGEOMETRY read error(%d)", n);
+        return false;
+    };
+    if (!in.ReadMatrix(p.sceneMatrix))
+        return fail(1);
+    if (!in.ReadFloat(p.rotationAroundCondyles))
+        return fail(2);
+    if (!in.ReadPoint(p.rightCondylePoint))
+        return fail(3);
+    if (!in.ReadPoint(p.leftCondylePoint))
+        return fail(4);
+    if (length == Chunks::kGeometryLength156)
+        return true;
+    if (!in.ReadFloat(p.rotationAroundLeftCondyle))
+        return fail(5);
+    if (!in.ReadFloat(p.rotationAroundRightCondyle))
+        return fail(6);
+    if (!in.ReadFloat(p.leftCondyleEminenceAngle))
+        return fail(7);
+    int32_t mode = 0;
+    if (!in.ReadFloat(p.rightCondyleEminenceAngle) || !in.ReadFloat(p.protrusion) || !in.ReadI32(mode))
+        return fail(8);
+    p.virtualArticulatorMode = (mode == 1 || mode == 2) ? mode : 1;
+    if (length == Chunks::kGeometryLength180)
+        return true;
+    if (!in.ReadI32(p.xRayIndex))
+        return fail(9);
+    // The placement values of the two X-ray pictures, in the order the writer stores them;
+    // the last one only in the second form.
+    if (!in.ReadI32(p.secondPictureIndex))
+        return fail(10);
+    for (int i = 0; i < 4; ++i) {
+        if (!in.ReadI32(p.pictureValues1[i]))
+            return fail(11 + i);
+    }
+    if (!in.ReadFloat(p.pictureScale1))
+        return fail(15);
+    if (!in.ReadI32(p.pictureIndex))
+        return fail(16);
+    if (id >= Chunks::GEOMETRY && !in.ReadI32(p.pictureCount))
+        return fail(15);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Mesh objects.
+
+namespace {
+
+bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, uint32_t version,
+                     const char* who)
+{
+    const bool old = form == ObjectForm::Old;
+    if (!in.ReadFlag(chunk.visible)) {
+        Utils::Log("%s read error(1)", who);
+        return false;
+    }
+    if (!in.ReadI32(chunk.typeCode)) {
+        Utils::Log("%s read error(2)", who);
+        return false;
+    }
+    if (!in.ReadU32(chunk.colour)) {
+        Utils::Log("%s read error(3)", who);
+        return false;
+    }
+    const bool nameRead = old ? in.ReadShortLocalString(chunk.name) : in.ReadWString(chunk.name);
+    if (!nameRead) {
+        Utils::Log("%s read error(4)", who);
+        return false;
+    }
+    if (!in.ReadMatrix(chunk.transform) || !in.ReadPoint(chunk.centre) || !in.ReadI32(chunk.groupId)) {
+        Utils::Log("%s read error(%d)", who, old ? 5 : 6);
+        return false;
+    }
+    const uint32_t faceSize = (old || version == 0) ? 13 : 14;
+    if (!ReadMesh(in, chunk, faceSize, who, old))
+        return false;
+    if (form == ObjectForm::Current && version == 2) {
+        uint32_t count = 0;
+        if (!in.ReadFlag(chunk.nerve)) {
+            Utils::Log("%s read error(13)", who);
+            return false;
+        }
+        if (!in.ReadFloat(chunk.nerveDiameter)) {
+            Utils::Log("%s read error(14)", who);
+            return false;
+        }
+        if (!in.ReadU32(count) || uint64_t(count) * 12 > in.BytesLeft()) {
+            Utils::Log("%s read error(15)", who);
+            return false;
+        }
+        chunk.nervePoints.resize(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (!in.ReadPoint(chunk.nervePoints[i])) {
+                Utils::Log("%s read error(16)", who);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Builds the object of a chunk read whole; null on failure (nothing added to a scene).
+Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk& chunk, ObjectForm form,
+                                      uint32_t version, bool surgeryMatrix, const char* who)
+{
+    std::unique_ptr<Geometry::GeometryObject, void (*)(Geometry::GeometryObject*)> object(
+        new (std::nothrow) Geometry::GeometryObject(geometry, chunk.nerve), &Discard);
+    if (!object) {
+        Utils::Log("%s memory error", who);
+        return nullptr;
+    }
+    Geometry::GeometryObjectParameters& p = object->GetParameters();
+    object->SetTypeCode(chunk.typeCode);
+    p.name = chunk.name;
+    p.visible = chunk.visible;
+    p.color.SetColorFromRGBA(chunk.colour);
+    if (surgeryMatrix)
+        object->SetMatrixCopy(chunk.transform);
+    else
+        object->SetMatrix(chunk.transform);
+    p.centerPoints[0] = chunk.centre;
+    p.groupId = chunk.groupId;
+    const uint32_t faceSize = (form == ObjectForm::Old || version == 0) ? 13 : 14;
+    if (!FillMesh(*object, chunk, faceSize, form == ObjectForm::Surgery, who))
+        return nullptr;
+    StoreParameterFlagByte(p, chunk.parameterFlag);
+    chunk.mesh.reset();
+    if (chunk.nerve) {
+        p.curveThickness = chunk.nerveDiameter;
+        p.curvePoints = std::move(chunk.nervePoints);
+    }
+    return object.release();
+}
+
+} // namespace
+
+bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, uint32_t version,
+                                    bool toBackup)
+{
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (!geometry)
+        return false;
+    const char* who = "Study::LoadChunkGEOMETRYOBJECT";
+    StudyFileReader in(stream);
+    ObjectChunk chunk;
+    if (!ReadObjectChunk(in, chunk, ObjectForm::Current, version, who))
+        return false;
+    Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Current, version, false, who);
+    if (!object)
+        return false;
+    CalculateNormals(*object);
+    object->UpdateBoundBox();
+    // A lower-jaw object always follows the scene's base matrix.
+    if (Geometry::GeometryObjectTypes::IsLowerJawObject(chunk.typeCode))
+        object->GetParameters().followsBaseMatrix = true;
+    object->AddObserver(geometry);
+    if (toBackup) {
+        geometry->AppendExtraObject(object);
+        Discard(object);
+    } else {
+        geometry->AppendGeometryObject(object);
+    }
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_OLD(std::istream& stream, uint32_t /*length*/)
+{
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (!geometry)
+        return false;
+    const char* who = "Study::LoadChunkGEOMETRYOBJECT_OLD";
+    StudyFileReader in(stream);
+    ObjectChunk chunk;
+    if (!ReadObjectChunk(in, chunk, ObjectForm::Old, 0, who))
+        return false;
+    Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Old, 0, false, who);
+    if (!object)
+        return false;
+    if (!skipOldObjectNormals) {
+        CalculateNormals(*object);
+        object->UpdateBoundBox();
+    }
+    object->AddObserver(geometry);
+    geometry->AppendGeometryObject(object);
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(std::istream& stream, uint32_t /*length*/, uint32_t /*version*/)
+{
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (!geometry)
+        return false;
+    const char* who = "Study::LoadChunkGEOMETRYOBJECT_SURGERY";
+    StudyFileReader in(stream);
+    ObjectChunk chunk;
+    if (!ReadObjectChunk(in, chunk, ObjectForm::Surgery, 1, who))
+        return false;
+    Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Surgery, 1, true, who);
+    if (!object)
+        return false;
+    CalculateNormals(*object);
+    object->UpdateBoundBox();
+    object->AddObserver(geometry);
+    geometry->AppendGeometryObject(object);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Groups.
+
+bool Study::LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32_t version)
+{
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (!geometry)
+        return false;
+    StudyFileReader in(stream);
+    std::unique_ptr<Geometry::GeometryGroup> group(new (std::nothrow) Geometry::GeometryGroup(geometry));
+    if (!group)
+        return false;
+    Geometry::GeometryGroupParameters& p = group->GetParameters();
+    // Fields after the name are read only while the declared payload has bytes left, so a
+    // shorter chunk of an older writer leaves them at the values of a new group.
+    uint64_t unread = length;
+    auto fail = [](int n) {
+        Utils::Log("Study::LoadChunkGEOMETRYGROUP read error(%d)", n);
+        return false;
+    };
+    auto take = [&unread](uint64_t size) { unread = unread > size ? unread - size : 0; };
+
+    p.visible = false;
+    uint32_t colour = 0;
+    if (unread != 0) {
+        if (!in.ReadFlag(p.visible))
+            return fail(1);
+        take(1);
+    }
+    if (unread != 0) {
+        if (!in.ReadU32(colour))
+            return fail(2);
+        take(4);
+    }
+    p.color.SetColorFromRGBA(colour);
+    p.secondColor = p.color;
+    if (!in.ReadWString(p.name))
+        return fail(3);
+    take(StudyFileReader::WStringDeclaredSize(p.name));
+    const int pivot = p.pivotIndex == 1 ? 1 : 0;
+    if (unread != 0) {
+        if (!in.ReadPoint(p.centerPoints[pivot]))
+            return fail(4);
+        take(12);
+    }
+    if (unread != 0) {
+        if (!in.ReadI32(p.ownId))
+            return fail(5);
+        take(4);
+    }
+    if (unread != 0) {
+        uint8_t flag = 0;
+        if (!in.ReadU8(flag))
+            return fail(6);
+        StoreParameterFlagByte(p, flag);
+        take(1);
+    }
+    if (version >= 1 && unread != 0) {
+        if (!in.ReadFlag(p.beforeTreatment))
+            return fail(7);
+        take(1);
+    }
+    if (version >= 2 && unread != 0) {
+        if (!in.ReadFlag(p.afterTreatment))
+            return fail(8);
+        take(1);
+    }
+    if (version >= 3 && unread != 0) {
+        if (!in.ReadI32(p.groupId))
+            return fail(9);
+        take(4);
+    }
+    if (unread != 0) {
+        uint8_t value = 0;
+        if (!in.ReadU8(value))
+            return fail(10);
+        p.locked = value != 0;
+        take(1);
+    }
+    if (unread != 0) {
+        uint8_t value = 0;
+        if (!in.ReadU8(value))
+            return fail(11);
+        p.manipulable = value != 0;
+        take(1);
+    }
+    // A longer chunk of a newer writer: skip what is left of its declared length.
+    if (unread != 0 && !in.Skip(unread))
+        return fail(12);
+    group->AddObserver(geometry);
+    geometry->groups.push_back(group.release());
+    return true;
+}
+
+bool Study::LoadChunkGEOMETRYGROUP_OLD(std::istream& stream, uint32_t /*length*/)
+{
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (!geometry)
+        return false;
+    StudyFileReader in(stream);
+    std::unique_ptr<Geometry::GeometryGroup> group(new (std::nothrow) Geometry::GeometryGroup(geometry));
+    if (!group)
+        return false;
+    Geometry::GeometryGroupParameters& p = group->GetParameters();
+    auto fail = [](int n) {
+        Utils::Log("Study::LoadChunkGEOMETRYGROUP_OLD read error(%d)", n);
+        return false;
+    };
+    uint32_t colour = 0;
+    uint8_t flag = 0;
+    if (!in.ReadFlag(p.visible))
+        return fail(1);
+    if (!in.ReadU32(colour))
+        return fail(3);
+    p.color.SetColorFromRGBA(colour);
+    p.secondColor = p.color;
+    if (!in.ReadShortLocalString(p.name))
+        return fail(4);
+    const int pivot = p.pivotIndex == 1 ? 1 : 0;
+    if (!in.ReadPoint(p.centerPoints[pivot]))
+        return fail(5);
+    if (!in.ReadI32(p.ownId))
+        return fail(6);
+    if (!in.ReadU8(flag))
+        return fail(7);
+    StoreParameterFlagByte(p, flag);
+    group->AddObserver(geometry);
+    geometry->groups.push_back(group.release());
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Model sets.
+
+bool Study::LoadChunkFC_NEXTGEOMETRY(std::istream& stream, uint32_t /*length*/, uint32_t id,
+                                     bool dropPicturesAndNotes)
+{
+    firstGeometryPending = 0;
+    if (dropPicturesAndNotes && currentGeometry)
+        DropPicturesAndNotes(*currentGeometry);
+    std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
+    currentGeometry = geometry;
+    geometry->AddObserver(this);
+    geometry->SetProgress(progress);
+
+    StudyFileReader in(stream);
+    if (!in.ReadWString(geometry->GetParameters().name)) {
+        Utils::Log("Study::FC_NEXTGEOMETRY read error(1)");
+        return false;
+    }
+    if (id >= Chunks::FC_NEXTGEOMETRY_FIRST + 1 && !in.ReadWString(geometry->notes)) {
+        Utils::Log("Study::FC_NEXTGEOMETRY read error(2)");
+        return false;
+    }
+    geometry->setupScene = 0;
+    if (id >= Chunks::FC_NEXTGEOMETRY_FIRST + 2) {
+        uint32_t setup = 0;
+        if (!in.ReadU32(setup)) {
+            Utils::Log("Study::FC_NEXTGEOMETRY read error(3)");
+            return false;
+        }
+        geometry->setupScene = setup == 1 ? 1 : 0;
+    }
+    geometries.push_back(geometry);
+    Utils::Log("New geometry, size: %d", static_cast<int>(geometries.size()));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Inline chunks.
+
+namespace {
+
+enum class Inline
+{
+    NotInline,
+    Ok,
+    Failed
+};
+
+bool ReadObjectPoints(StudyFileReader& in, uint64_t length, std::vector<Math::GeometryObjectPoint*>& list,
+                      const char* who)
+{
+    // Records of 20 bytes up to the declared length; a remainder is read as far as the
+    // file allows, as the records it starts.
+    int64_t left = static_cast<int64_t>(length);
+    while (left > 0) {
+        Math::Point point;
+        uint32_t typeCode = 0, face = 0;
+        if (!in.ReadPoint(point)) {
+            Utils::Log("%s read error(1)", who);
+            return false;
+        }
+        if (!in.ReadU32(typeCode)) {
+            Utils::Log("%s read error(2)", who);
+            return false;
+        }
+        if (!in.ReadU32(face)) {
+            Utils::Log("%s read error(3)", who);
+            return false;
+        }
+        auto* record = new Math::GeometryObjectPoint;
+        record->point = point;
+        record->typeCode = static_cast<int32_t>(typeCode);
+        record->faceIndex = face;
+        list.push_back(record);
+        left -= 20;
+    }
+    return true;
+}
+
+Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t length)
+{
+    Geometry::Geometry* geometry = study.currentGeometry.get();
+    auto fail = [](const char* text, int n) {
+        Utils::Log("Study::LoadChunk%s read error(%d)", text, n);
+        return Inline::Failed;
+    };
+    // Chunks that fill a model set need one.
+    auto needsGeometry = [&]() { return geometry != nullptr; };
+
+    switch (id) {
+    case Chunks::VOXELSIZE: {
+        float v[3];
+        for (int i = 0; i < 3; ++i) {
+            if (!in.ReadFloat(v[i]))
+                return fail("VOXELSIZE", i + 1);
+        }
+        for (int i = 0; i < 3; ++i)
+            study.layers.voxelSize[i] = v[i];
+        Utils::Log("Voxel sizes %.4f x %.4f x %.4f", double(v[0]), double(v[1]), double(v[2]));
+        return Inline::Ok;
+    }
+    case Chunks::FILTERRANGE: {
+        uint16_t low = 0, high = 0;
+        if (!in.ReadU16(low))
+            return fail("FILTERRANGE", 1);
+        if (!in.ReadU16(high))
+            return fail("FILTERRANGE", 2);
+        study.imageRange[0] = study.imageRange[2] = static_cast<int16_t>(low);
+        study.imageRange[1] = study.imageRange[3] = static_cast<int16_t>(high);
+        return Inline::Ok;
+    }
+    case Chunks::FILTERRANGE2: {
+        uint16_t values[4];
+        for (int i = 0; i < 4; ++i) {
+            if (!in.ReadU16(values[i]))
+                return fail("FILTERRANGE2", i + 1);
+        }
+        for (int i = 0; i < 4; ++i)
+            study.imageRange[i] = static_cast<int16_t>(values[i]);
+        return Inline::Ok;
+    }
+    case Chunks::COMPARISON: {
+        uint32_t v = 0;
+        if (!in.ReadU32(v))
+            return fail("COMPARISON", 1);
+        study.comparison = v == 1 ? 1 : 0;
+        if (v == 1 && geometry)
+            geometry->comparisonScene = 1;
+        return Inline::Ok;
+    }
+    case Chunks::FIRSTNAME:
+    case Chunks::LASTNAME:
+    case Chunks::BIRTHDATE: {
+        const char* name = id == Chunks::FIRSTNAME  ? "FIRSTNAME"
+                           : id == Chunks::LASTNAME ? "LASTNAME"
+                                                    : "BIRTHDATE";
+        if (length > in.BytesLeft())
+            return fail(name, 1);
+        std::string bytes(length, '\0');
+        if (!in.ReadBytes(&bytes[0], length))
+            return fail(name, 1);
+        const size_t zero = bytes.find('\0');
+        if (zero != std::string::npos)
+            bytes.resize(zero);
+        const std::wstring text = QString::fromLocal8Bit(bytes.data(), int(bytes.size())).toStdWString();
+        std::wstring& target = id == Chunks::FIRSTNAME  ? study.layers.patientFirstName
+                               : id == Chunks::LASTNAME ? study.layers.patientLastName
+                                                        : study.layers.patientBirthDate;
+        target = text;
+        return Inline::Ok;
+    }
+    case Chunks::SYMETRY_AXIS_POINTS:
+    case Chunks::SYMETRY_UPPERJAW_POINTS:
+    case Chunks::SYMETRY_LOWERJAW_POINTS: {
+        if (!needsGeometry() || !geometry->measurementRecord)
+            return Inline::Failed;
+        Measurements::Symetry& record = *geometry->measurementRecord;
+        if (id == Chunks::SYMETRY_AXIS_POINTS)
+            return ReadObjectPoints(in, length, record.axisPoints, "Study::LoadChunkSYMETRY_AXIS_POINTS")
+                       ? Inline::Ok
+                       : Inline::Failed;
+        if (id == Chunks::SYMETRY_UPPERJAW_POINTS)
+            return ReadObjectPoints(in, length, record.upperPoints, "Study::LoadChunkSYMETRY_UPPERJAW_POINTS")
+                       ? Inline::Ok
+                       : Inline::Failed;
+        return ReadObjectPoints(in, length, record.lowerPoints, "Study::LoadChunkSYMETRY_LOWERJAW_POINTS")
+                   ? Inline::Ok
+                   : Inline::Failed;
+    }
+    case Chunks::MODEL_STATE: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        int32_t stage = 0;
+        if (!in.ReadI32(stage))
+            return fail("MODEL_STATE", 0);
+        geometry->GetParameters().segmentationStage = stage;
+        return Inline::Ok;
+    }
+    case Chunks::GRID: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        uint8_t flags[3];
+        Math::Point position, rotation;
+        for (int i = 0; i < 3; ++i) {
+            if (!in.ReadU8(flags[i]))
+                return fail("GRID", i + 1);
+        }
+        if (!in.ReadPoint(position))
+            return fail("GRID", 4);
+        if (!in.ReadPoint(rotation))
+            return fail("GRID", 5);
+        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
+        state.hasGrid = true;
+        std::copy(flags, flags + 3, state.gridFlags);
+        state.gridPosition = position;
+        state.gridRotation = rotation;
+        return Inline::Ok;
+    }
+    case Chunks::NOTES_TEXT: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        std::wstring text;
+        if (!in.ReadWString(text))
+            return fail("GEOMETRY_TEXT", 1);
+        geometry->notes = text;
+        return Inline::Ok;
+    }
+    case Chunks::LAB_MODEL_NAME: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        std::wstring text;
+        if (!in.ReadWString(text))
+            return fail("GEOMETRY_COMMENT", 1);
+        return Inline::Ok;
+    }
+    case Chunks::CHECKSUM: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        uint32_t counter = 0;
+        uint8_t digest[16];
+        if (!in.ReadU32(counter))
+            return fail("CHECKSUM", 1);
+        if (!in.ReadBytes(digest, 16))
+            return fail("CHECKSUM", 2);
+        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
+        state.modificationCounter = counter;
+        std::copy(digest, digest + 16, state.modelDigest);
+        return Inline::Ok;
+    }
+    case Chunks::FIORELLIARCH_UPPER:
+    case Chunks::FIORELLIARCH_LOWER: {
+        const char* name = id == Chunks::FIORELLIARCH_UPPER ? "FIORELLIARCH_UPPER" : "FIORELLIARCH_LOWER";
+        if (!geometry) {
+            Utils::Log("Study::LoadChunk%s geometry not found", name);
+            return Inline::Failed;
+        }
+        std::vector<Math::Point>& list = id == Chunks::FIORELLIARCH_UPPER
+                                             ? geometry->fiorelliArch.upperPoints
+                                             : geometry->fiorelliArch.lowerPoints;
+        for (int64_t left = length; left > 0; left -= 12) {
+            Math::Point point;
+            if (!in.ReadPoint(point))
+                return fail(name, 1);
+            list.push_back(point);
+        }
+        return Inline::Ok;
+    }
+    case Chunks::FIORELLIARCH_POINTS: {
+        if (!geometry) {
+            Utils::Log("Study::LoadChunkFIORELLIARCH_POINTS geometry not found");
+            return Inline::Failed;
+        }
+        for (int64_t left = length; left > 0; left -= 13) {
+            uint8_t kind = 0;
+            Math::Point point;
+            if (!in.ReadU8(kind))
+                return fail("FIORELLIARCH_POINTS", 1);
+            if (!in.ReadPoint(point))
+                return fail("FIORELLIARCH_POINTS", 2);
+            if (kind < 4)
+                geometry->fiorelliArch.indexedPoints[kind].push_back(point);
+        }
+        return Inline::Ok;
+    }
+    case Chunks::IPA: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        uint32_t value = 0;
+        if (!in.ReadU32(value))
+            return fail("IPA", 1);
+        study.GetSceneFileState(study.currentGeometry).ipa = value;
+        return Inline::Ok;
+    }
+    case Chunks::GEOMETRYOBJECT_BEFORETREATMENT_FIRST:
+    case Chunks::GEOMETRYOBJECT_BEFORETREATMENT: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        int32_t typeCode = 0;
+        bool first = false, second = false;
+        if (!in.ReadI32(typeCode))
+            return fail("GEOMETRYOBJECT_BEFORETREATMENT", 1);
+        if (!in.ReadFlag(first))
+            return fail("GEOMETRYOBJECT_BEFORETREATMENT", 2);
+        if (id == Chunks::GEOMETRYOBJECT_BEFORETREATMENT && !in.ReadFlag(second))
+            return fail("GEOMETRYOBJECT_BEFORETREATMENT", 3);
+        Geometry::GeometryObject* object = geometry->GetGeometryObjectOfType(typeCode);
+        if (!object) {
+            Utils::Log("Study::LoadChunkGEOMETRYOBJECT_BEFORETREATMENT object not found");
+            return Inline::Failed;
+        }
+        object->GetParameters().beforeTreatment = first;
+        if (id == Chunks::GEOMETRYOBJECT_BEFORETREATMENT)
+            object->GetParameters().afterTreatment = second;
+        return Inline::Ok;
+    }
+    case Chunks::SEGMENTATION_STEP: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        int32_t step = 0;
+        uint8_t flag = 0;
+        if (!in.ReadI32(step))
+            return fail("SEGMENTATION_STEP", 1);
+        if (!in.ReadU8(flag))
+            return fail("SEGMENTATION_STEP", 2);
+        geometry->GetParameters().segmentationStep = step;
+        geometry->GetParameters().segmentationStepFlag = flag != 0;
+        return Inline::Ok;
+    }
+    case Chunks::LAB_BRACKET_VALUES: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        uint32_t tooth = 0;
+        float first = 0.0f, second = 0.0f;
+        if (!in.ReadU32(tooth) || !in.ReadFloat(first) || !in.ReadFloat(second))
+            return Inline::Failed;
+        return Inline::Ok;
+    }
+    case Chunks::BRACKETSONWIRE: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        bool a = false, b = false;
+        if (!in.ReadFlag(a))
+            return fail("BRACKETSONWIRE", 1);
+        if (!in.ReadFlag(b))
+            return fail("BRACKETSONWIRE", 2);
+        geometry->GetParameters().secondWireFlag = a;
+        geometry->GetParameters().wirePlacementFlag = b;
+        return Inline::Ok;
+    }
+    case Chunks::CONESIZE: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        int32_t value = 0;
+        if (!in.ReadI32(value))
+            return fail("CONESIZE", 1);
+        geometry->GetParameters().coneSize = value;
+        return Inline::Ok;
+    }
+    case Chunks::FC_PIVOTPOINTS: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        // One record per object of the model set at this point of the file; no count.
+        for (Geometry::GeometryObject* object : geometry->objects) {
+            if (!object)
+                continue;
+            bool flag = false;
+            Math::Point first, second;
+            if (!in.ReadFlag(flag))
+                return fail("FC_PIVOTPOINTS", 1);
+            if (!in.ReadPoint(first))
+                return fail("FC_PIVOTPOINTS", 2);
+            if (!in.ReadPoint(second))
+                return fail("FC_PIVOTPOINTS", 3);
+            Geometry::GeometryObjectParameters& p = object->GetParameters();
+            p.pivotIndex = flag ? 1 : 0;
+            p.centerPoints[0] = first;
+            p.centerPoints[1] = second;
+        }
+        return Inline::Ok;
+    }
+    case Chunks::FC_ZEROMODEL: {
+        uint32_t v = 0;
+        if (!in.ReadU32(v))
+            return fail("FC_ZEROMODEL", 1);
+        study.zeroModel = v == 1 ? 1 : 0;
+        return Inline::Ok;
+    }
+    case Chunks::GEOMETRY_INSERT_PARAMETERS: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        int32_t values[2];
+        if (!in.ReadI32(values[0]))
+            return fail("GEOMETRY_INSERT_PARAMETERS", 1);
+        if (!in.ReadI32(values[1]))
+            return fail("GEOMETRY_INSERT_PARAMETERS", 2);
+        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
+        state.insertParameters[0] = values[0];
+        state.insertParameters[1] = values[1];
+        return Inline::Ok;
+    }
+    case Chunks::STUDY_LOCKS: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        std::string texts[6];
+        for (std::string& text : texts) {
+            if (!in.ReadByteString(text)) {
+                Utils::Log("Study::LoadChunkLOCKS read error");
+                return Inline::Failed;
+            }
+        }
+        for (int i = 0; i < 6; ++i)
+            geometry->lockTexts[i] = texts[i];
+        return Inline::Ok;
+    }
+    case Chunks::LAYER_CONTAINER_FILES: {
+        uint32_t count = 0;
+        // Each name takes at least its 4-byte count.
+        if (!in.ReadU32(count) || uint64_t(count) * 4 > in.BytesLeft())
+            return fail("LAYER_CONTAINER_FILES", 1);
+        for (uint32_t i = 0; i < count; ++i) {
+            std::wstring name;
+            if (!in.ReadWString(name))
+                return fail("LAYER_CONTAINER_FILES", 2);
+            study.layers.sourceFiles.push_back(name);
+        }
+        return Inline::Ok;
+    }
+    case Chunks::GEOMETRYOBJECT_PHANTOMS:
+    case Chunks::ATTACHMENT_TYPES: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        const bool phantoms = id == Chunks::GEOMETRYOBJECT_PHANTOMS;
+        const char* name = phantoms ? "GEOMETRYOBJECT_PHANTOMS" : "ATTACHMENT_TYPES";
+        const uint64_t recordSize = phantoms ? 5 : 8;
+        uint32_t count = 0;
+        if (!in.ReadU32(count) || uint64_t(count) * recordSize > in.BytesLeft())
+            return fail(name, 1);
+        if (count == 0 && length > 4) {
+            if (!in.Skip(length - 4))
+                return fail(name, 1);
+            return Inline::Ok;
+        }
+        for (uint32_t i = 0; i < count; ++i) {
+            int32_t typeCode = 0;
+            if (!in.ReadI32(typeCode)) {
+                Utils::Log("Study::LoadChunk%s read error(2 - %s)", name,
+                           phantoms ? "object type" : "object type");
+                return Inline::Failed;
+            }
+            Geometry::GeometryObject* object = geometry->GetGeometryObjectOfType(typeCode);
+            if (!object) {
+                Utils::Log("Study::LoadChunk%s object not found", name);
+                return Inline::Failed;
+            }
+            if (phantoms) {
+                uint8_t flag = 0;
+                if (!in.ReadU8(flag)) {
+                    Utils::Log("Study::LoadChunk%s read error(2 - phantom bool)", name);
+                    return Inline::Failed;
+                }
+                object->GetParameters().phantom = flag != 0;
+            } else {
+                int32_t type = 0;
+                if (!in.ReadI32(type)) {
+                    Utils::Log("Study::LoadChunk%s read error(2 - attachment type)", name);
+                    return Inline::Failed;
+                }
+                object->GetParameters().attachmentKind = type;
+            }
+        }
+        return Inline::Ok;
+    }
+    case Chunks::ALIGNERS_PARAMETERS: {
+        if (!needsGeometry())
+            return Inline::Failed;
+        float values[3];
+        for (int i = 0; i < 3; ++i) {
+            if (!in.ReadFloat(values[i])) {
+                Utils::Log("Geometry::LoadMIVOAlignersParameters read error (%d)", i + 1);
+                return Inline::Failed;
+            }
+        }
+        return Inline::Ok;
+    }
+    default:
+        return Inline::NotInline;
+    }
+}
+
+bool IsRange(uint32_t id, uint32_t first, uint32_t last)
+{
+    return id >= first && id <= last;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// The chunk loop.
+
+bool Study::LoadStudyFile(bool dropPicturesAndNotes)
+{
+    saveForUpload = 0;
+    // Everything read here takes effect without becoming an undo step.
+    History::DumbCommandsSet quiet;
+
+    if (fileName.empty()) {
+        Utils::Log("Study name not set");
+        return false;
+    }
+    const QString path = QString::fromStdWString(fileName);
+    std::ifstream stream(QFile::encodeName(path).toStdString(), std::ios::binary);
+    uint64_t size = 0;
+    if (stream.is_open()) {
+        stream.seekg(0, std::ios::end);
+        const std::istream::pos_type end = stream.tellg();
+        stream.seekg(0);
+        size = end == std::istream::pos_type(-1) ? 0 : static_cast<uint64_t>(end);
+    }
+    Utils::Log("File size '%d'", ProgressValue(size));
+    Utils::ProgressGuard guard(progress, ProgressValue(size));
+    if (progress && size != 0)
+        progress->SetRange(0, ProgressValue(size));
+
+    if (!stream.is_open() || !stream.good()) {
+        Utils::Log("Can not open file '%s' for reading", path.toLocal8Bit().constData());
+        if (progress && size == 0) {
+            progress->SetRange(0, 100);
+            guard.finalValue = 100;
+        }
+        return false;
+    }
+    Utils::Log("Loading study from '%ls'", fileName.c_str());
+
+    StudyFileReader header(stream, size);
+    uint32_t word = 0;
+    bool known = header.ReadU32(word);
+    if (known) {
+        known = false;
+        for (int32_t tag : ApplicationSettings::ApplicationSettings::Instance().GetKnownFileTags()) {
+            const uint32_t kind = static_cast<uint32_t>(tag) & Chunks::kFileKindMask;
+            if (kind != 0 && kind == (word & Chunks::kFileKindMask))
+                known = true;
+        }
+    }
+    if (!known) {
+        Utils::Log("Unknown study file");
+        return false;
+    }
+
+    uint64_t offset = 4;
+    for (;;) {
+        const std::istream::pos_type here = stream.tellg();
+        if (here == std::istream::pos_type(-1) || static_cast<uint64_t>(here) > size) {
+            Utils::Log("Study::LoadStudyFile stream error");
+            return false;
+        }
+        StudyFileReader in(stream, size - static_cast<uint64_t>(here));
+        if (in.BytesLeft() == 0)
+            break; // the end of the file
+        uint32_t id = 0, length = 0;
+        if (!in.ReadU32(id) || !in.ReadU32(length)) {
+            // A chunk header cut off: the file ends inside it.
+            Utils::Log("Study::LoadStudyFile chunk header cut off");
+            return false;
+        }
+        Utils::Log("Chunk %x length %d", id, static_cast<int>(length));
+        Utils::Log("Loading chunk %d\t%d", static_cast<int>(id), static_cast<int>(length));
+
+        bool ok = true;
+        const Inline inlineResult = ReadInlineChunk(*this, in, id, length);
+        if (inlineResult == Inline::Failed) {
+            ok = false;
+        } else if (inlineResult == Inline::NotInline) {
+            const uint32_t form = id & 0xF;
+            if (IsRange(id, Chunks::GEOMETRY_FIRST, Chunks::GEOMETRY))
+                ok = LoadChunkGEOMETRY(stream, length, id);
+            else if (IsRange(id, Chunks::GEOMETRYOBJECT_FIRST, Chunks::GEOMETRYOBJECT_LAST))
+                ok = LoadChunkGEOMETRYOBJECT(stream, length, form, false);
+            else if (id == Chunks::AUX_GEOMETRYOBJECT)
+                ok = LoadChunkGEOMETRYOBJECT(stream, length, 1, true);
+            else if (id == Chunks::GEOMETRYOBJECT_OLD)
+                ok = LoadChunkGEOMETRYOBJECT_OLD(stream, length);
+            else if (id == Chunks::GEOMETRYOBJECT_SURGERY)
+                ok = LoadChunkGEOMETRYOBJECT_SURGERY(stream, length, form);
+            else if (IsRange(id, Chunks::GEOMETRYGROUP_FIRST, Chunks::GEOMETRYGROUP))
+                ok = LoadChunkGEOMETRYGROUP(stream, length, form);
+            else if (id == Chunks::GEOMETRYGROUP_OLD)
+                ok = LoadChunkGEOMETRYGROUP_OLD(stream, length);
+            else if (IsRange(id, Chunks::FC_NEXTGEOMETRY_FIRST, Chunks::FC_NEXTGEOMETRY))
+                ok = LoadChunkFC_NEXTGEOMETRY(stream, length, id, dropPicturesAndNotes);
+            else if (IsRange(id, Chunks::PERSONAL_INFORMATION_FIRST, Chunks::PERSONAL_INFORMATION))
+                ok = LoadChunkPersonalInformation(stream, length, id);
+            else {
+                // Unknown ids, the volume slices while the volume is skipped, and the
+                // chunk kinds without a reader in this program yet: moved over by length.
+                if (!(id == Chunks::DICOMBITMAP && skipVolume))
+                    Utils::Log("Skipped chunk %x", id);
+                ok = in.Skip(length);
+            }
+        }
+        // A read that ran into the end of the file is a cut-off file, never a success.
+        if (!ok || stream.fail()) {
+            Utils::Log("Study::LoadStudyFile chunk %x failed", id);
+            return false;
+        }
+        offset += uint64_t(length) + Chunks::kFrameSize;
+        if (progress)
+            progress->SetValue(ProgressValue(std::min(offset, size)));
+    }
+
+    // The end of the file: finish the model set being filled.
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (geometry) {
+        if (dropPicturesAndNotes)
+            DropPicturesAndNotes(*geometry);
+        for (Geometry::GeometryObject* object : geometry->objects) {
+            if (object)
+                object->CalculateAxes();
+        }
+        // The first shown object outside any group is selected, else the first shown group.
+        Geometry::GeometryParameters& p = geometry->GetParameters();
+        bool selected = false;
+        for (Geometry::GeometryObject* object : geometry->objects) {
+            if (object && !object->IsInGroup() && object->IsVisible()) {
+                p.selectedObjectType = object->GetType();
+                p.selectionIsObject = true;
+                selected = true;
+                break;
+            }
+        }
+        if (!selected) {
+            for (Geometry::GeometryGroup* group : geometry->groups) {
+                if (group && group->IsVisible()) {
+                    p.selectedGroupId = group->GetParameters().ownId;
+                    p.selectionIsObject = false;
+                    break;
+                }
+            }
+        }
+    }
+    Utils::Log("Study loaded");
+    return true;
+}
+
+} // namespace Studies
+} // namespace Mivo
