@@ -3,10 +3,7 @@
 namespace Mivo {
 namespace Arches {
 
-Arch::Arch(Geometry::Geometry* geometry)
-    : geometry(geometry)
-{
-}
+Arch::Arch(Geometry::Geometry* geometry) : geometry(geometry) {}
 
 Arch::~Arch() = default;
 

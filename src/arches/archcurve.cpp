@@ -6,9 +6,7 @@ namespace Mivo {
 namespace Arches {
 
 ArchCurve::ArchCurve(Geometry::Geometry* geometry, int32_t first, int32_t second)
-    : geometry(geometry)
-    , first(first)
-    , second(second)
+    : geometry(geometry), first(first), second(second)
 {
 }
 

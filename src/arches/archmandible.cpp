@@ -3,10 +3,7 @@
 namespace Mivo {
 namespace Arches {
 
-ArchMandible::ArchMandible(Geometry::Geometry* geometry)
-    : Arch(geometry)
-{
-}
+ArchMandible::ArchMandible(Geometry::Geometry* geometry) : Arch(geometry) {}
 
 ArchMandible::~ArchMandible() = default;
 

@@ -3,10 +3,7 @@
 namespace Mivo {
 namespace Arches {
 
-ArchMaxilla::ArchMaxilla(Geometry::Geometry* geometry)
-    : Arch(geometry)
-{
-}
+ArchMaxilla::ArchMaxilla(Geometry::Geometry* geometry) : Arch(geometry) {}
 
 ArchMaxilla::~ArchMaxilla() = default;
 

@@ -3,10 +3,7 @@
 namespace Mivo {
 namespace Arches {
 
-FiorelliArch::FiorelliArch(Geometry::Geometry* geometry)
-    : geometry(geometry)
-{
-}
+FiorelliArch::FiorelliArch(Geometry::Geometry* geometry) : geometry(geometry) {}
 
 FiorelliArch& FiorelliArch::operator=(const FiorelliArch& other)
 {

@@ -4,9 +4,7 @@ namespace Mivo {
 namespace Brackets {
 
 Motion::Motion(Geometry::Geometry* geometry, int32_t toothIndex, Geometry::GeometryObject* mesh)
-    : geometry(geometry)
-    , toothIndex(toothIndex)
-    , mesh(mesh)
+    : geometry(geometry), toothIndex(toothIndex), mesh(mesh)
 {
 }
 

@@ -6,7 +6,7 @@ namespace Mivo {
 namespace Geometry {
 class Geometry;
 class GeometryObject;
-}
+} // namespace Geometry
 
 namespace Brackets {
 

@@ -4,10 +4,7 @@ namespace Mivo {
 namespace Cephalometry {
 
 Cephalometry::Cephalometry(Geometry::Geometry* owner)
-    : value(0)
-    , useR(false)
-    , geometry(owner)
-    , currentPointIndex(0)
+    : value(0), useR(false), geometry(owner), currentPointIndex(0)
 {
 }
 

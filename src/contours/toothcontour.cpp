@@ -4,8 +4,7 @@ namespace Mivo {
 namespace Contours {
 
 ToothContour::ToothContour(Geometry::Geometry* geometry, int32_t toothIndex)
-    : geometry(geometry)
-    , toothIndex(toothIndex)
+    : geometry(geometry), toothIndex(toothIndex)
 {
 }
 

@@ -7,6 +7,7 @@
 #include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
+#include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
 #include "geometry/sceneaxis.h"
@@ -36,13 +37,6 @@
 
 #include <memory>
 
-// Groups are built with the scene items; until their class is part of the build the
-// scene simply holds none.
-#if __has_include("geometry/geometrygroup.h")
-#include "geometry/geometrygroup.h"
-#define VELUNDA_SCENE_HAS_GROUPS 1
-#endif
-
 namespace Mivo {
 namespace Geometry {
 
@@ -55,8 +49,7 @@ constexpr int kLowerJawModel = 0x10000;
 constexpr int kLowerJawBase = 0x10700;
 constexpr int kComparedTypesBegin = 0x20000;
 
-template <class T>
-void DeleteAll(std::vector<T*>& list)
+template <class T> void DeleteAll(std::vector<T*>& list)
 {
     for (T* item : list)
         delete item;
@@ -64,8 +57,7 @@ void DeleteAll(std::vector<T*>& list)
     list.shrink_to_fit();
 }
 
-template <class K, class T>
-void DeleteAll(std::map<K, T*>& map)
+template <class K, class T> void DeleteAll(std::map<K, T*>& map)
 {
     for (auto& entry : map)
         delete entry.second;
@@ -74,47 +66,16 @@ void DeleteAll(std::map<K, T*>& map)
 } // namespace
 
 Geometry::Geometry(Studies::Study* study)
-    : mode(0)
-    , archMaxilla(nullptr)
-    , archMandible(nullptr)
-    , upperArchRecord(nullptr)
-    , lowerArchRecord(nullptr)
-    , axisRecord(nullptr)
-    , fiorelliArch(this)
-    , zebrisData(nullptr)
-    , upperVisible(1)
-    , lowerVisible(1)
-    , shiftPressed(0)
-    , pickFlags(0)
-    , setupStepsFlag(0)
-    , initialNamedMatrix(0)
-    , finalNamedMatrix(0)
-    , study(study)
-    , articulatorMatricesDirty(0)
-    , progress(nullptr)
-    , pickedItem(nullptr)
-    , pickedKind(0)
-    , pendingOperation(0)
-    , measurementsTabVisible(0)
-    , measurementsTabVisible2(0)
-    , analysisTabVisible(0)
-    , ipaTabVisible(0)
-    , motionTabVisible(0)
-    , setupTabVisible(0)
-    , measurementRecord(nullptr)
-    , macroRecord(nullptr)
-    , xRayShown(0)
-    , notesTabVisible(0)
-    , archesTabVisible(0)
-    , cephalometryTabVisible(0)
-    , placeBracketsUndoable(0)
-    , placeBracketsResolveCollisions(0)
-    , placeBracketsHistory(nullptr)
-    , pickingAllowed(1)
-    , activeCephalometry(nullptr)
-    , selection(nullptr)
-    , setupScene(0)
-    , comparisonScene(0)
+    : mode(0), archMaxilla(nullptr), archMandible(nullptr), upperArchRecord(nullptr),
+      lowerArchRecord(nullptr), axisRecord(nullptr), fiorelliArch(this), zebrisData(nullptr), upperVisible(1),
+      lowerVisible(1), shiftPressed(0), pickFlags(0), setupStepsFlag(0), initialNamedMatrix(0),
+      finalNamedMatrix(0), study(study), articulatorMatricesDirty(0), progress(nullptr), pickedItem(nullptr),
+      pickedKind(0), pendingOperation(0), measurementsTabVisible(0), measurementsTabVisible2(0),
+      analysisTabVisible(0), ipaTabVisible(0), motionTabVisible(0), setupTabVisible(0),
+      measurementRecord(nullptr), macroRecord(nullptr), xRayShown(0), notesTabVisible(0), archesTabVisible(0),
+      cephalometryTabVisible(0), placeBracketsUndoable(0), placeBracketsResolveCollisions(0),
+      placeBracketsHistory(nullptr), pickingAllowed(1), activeCephalometry(nullptr), selection(nullptr),
+      setupScene(0), comparisonScene(0)
 {
     // Each scene makes its own analyses: they hold the scene and are deleted with it.
     // unique_ptr guards keep a failed construction from leaking what was built so far.
@@ -224,15 +185,11 @@ void Geometry::Clear()
             object->ClearObservers();
     }
     ReleaseObjectList(objects);
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group)
             group->ClearObservers();
     }
     DeleteAll(groups);
-#else
-    groups.clear();
-#endif
     DeleteAll(toothMeasurements);
     DeleteAll(measurements);
     DeleteAll(planes);
@@ -275,8 +232,7 @@ void Geometry::AppendExtraObject(GeometryObject* object)
     extraObjects.push_back(object);
 }
 
-template <class Call>
-void Geometry::ForEachObserver(Call call)
+template <class Call> void Geometry::ForEachObserver(Call call)
 {
     // An observer may register further observers while being called; index, don't iterate.
     for (size_t i = 0; i < observers.size(); ++i)
@@ -493,12 +449,10 @@ std::vector<Item3D*> Geometry::GetItemsOfGroup(int groupId) const
         if (object && object->GetGroupId() == groupId)
             result.push_back(object);
     }
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group && group->GetGroupId() == groupId)
             result.push_back(group);
     }
-#endif
     return result;
 }
 
@@ -542,13 +496,11 @@ int Geometry::GetVisibleItemCount() const
         if (object && (!object->IsInGroup() || object->IsInTemporaryGroup()) && object->IsVisible())
             ++count;
     }
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group && (!group->IsInGroup() || group->IsInTemporaryGroup()) &&
             group->GetId() != Item3D::GetTemporaryGroupId() && group->IsVisible())
             ++count;
     }
-#endif
     return count;
 }
 
@@ -560,21 +512,16 @@ int Geometry::GetSelectedObjectPointCount() const
 
 GeometryGroup* Geometry::FindGeometryGroup(int id) const
 {
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (group && group->GetId() == id)
             return group;
     }
-#else
-    (void)id;
-#endif
     return nullptr;
 }
 
 int Geometry::GetNewGeometryGroupId() const
 {
     uint32_t result = 0;
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     for (GeometryGroup* group : groups) {
         if (!group)
             continue;
@@ -582,14 +529,12 @@ int Geometry::GetNewGeometryGroupId() const
         if (id >= result)
             result = id + 1;
     }
-#endif
     return static_cast<int>(result);
 }
 
 Item3D* Geometry::GetRootGeometryGroup(Item3D* item) const
 {
     Item3D* current = item;
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     // A cycle of group ids would never end; a walk longer than the group list has one.
     size_t steps = 0;
     while (current && current->IsInGroup()) {
@@ -598,10 +543,6 @@ Item3D* Geometry::GetRootGeometryGroup(Item3D* item) const
             return nullptr;
         current = parent;
     }
-#else
-    if (current && current->IsInGroup())
-        return nullptr; // no group of this scene carries the id
-#endif
     return current;
 }
 
@@ -609,11 +550,9 @@ int Geometry::GetRootGroupId(Item3D* item) const
 {
     if (!item)
         return -1;
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     Item3D* root = GetRootGeometryGroup(item);
     if (GeometryGroup* group = dynamic_cast<GeometryGroup*>(root))
         return group->GetId();
-#endif
     return item->GetGroupId();
 }
 
@@ -643,16 +582,11 @@ Moveable* Geometry::GetSelectedItem() const
 {
     if (GeometryObject* object = GetSelectedGeometryObject())
         return object;
-#ifdef VELUNDA_SCENE_HAS_GROUPS
     return GetSelectedGeometryGroup();
-#else
-    return nullptr;
-#endif
 }
 
 namespace {
-template <class T>
-T* AtUnsigned(const std::vector<T*>& list, int32_t index)
+template <class T> T* AtUnsigned(const std::vector<T*>& list, int32_t index)
 {
     const uint32_t position = static_cast<uint32_t>(index);
     return position < list.size() ? list[position] : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arches/fiorelliarch.h"
+#include "geometry/geometrygroupobserver.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "history/historyupdatecounter.h"
@@ -25,11 +26,11 @@ class Arch;
 class ArchCurve;
 class ArchMandible;
 class ArchMaxilla;
-}
+} // namespace Arches
 namespace Brackets {
 class Bracket;
 class Motion;
-}
+} // namespace Brackets
 namespace Cephalometry {
 class Cephalometry;
 }
@@ -52,13 +53,13 @@ class GuideLine;
 class Macro;
 class Measurement;
 class Symetry;
-}
+} // namespace Measurements
 namespace Studies {
 class AttachedFile;
 class GeometryAttachementFile;
 class RegionNote;
 class Study;
-}
+} // namespace Studies
 namespace Utils {
 class Progress;
 }
@@ -80,6 +81,7 @@ struct SceneAxis;
 // analyses, measurements, pictures, notes and implants built on the models, and passes
 // the changes of its parts on to its observers (the study).
 class Geometry : public GeometryObjectObserver,
+                 public GeometryGroupObserver,
                  public History::HistoryUpdateCounter,
                  public Utils::ThreadJob,
                  public Images::InternalImageObserver,
@@ -269,12 +271,12 @@ public:
     Arches::FiorelliArch fiorelliArch;
     Zebris::Zebris* zebrisData;
     std::vector<int32_t> contourTeethOrder;
-    std::vector<Images::InternalImage*> internalImages; // owned
-    std::vector<GeometryGroup*> groups;                 // owned
-    std::vector<GeometryObject*> objects;               // one reference each
-    std::vector<Measurements::Measurement*> measurements; // owned
-    std::vector<Measurements::CustomPlane*> planes;       // owned
-    std::vector<Measurements::GuideLine*> guideLines;     // owned
+    std::vector<Images::InternalImage*> internalImages;              // owned
+    std::vector<GeometryGroup*> groups;                              // owned
+    std::vector<GeometryObject*> objects;                            // one reference each
+    std::vector<Measurements::Measurement*> measurements;            // owned
+    std::vector<Measurements::CustomPlane*> planes;                  // owned
+    std::vector<Measurements::GuideLine*> guideLines;                // owned
     std::map<int32_t, Measurements::Measurement*> toothMeasurements; // owned
     std::map<uint8_t, Studies::RegionNote*> regionNotes;             // owned
     std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // not owned
@@ -319,7 +321,7 @@ public:
     uint8_t placeBracketsResolveCollisions;
     History::HistorySet* placeBracketsHistory;
     uint8_t pickingAllowed;
-    std::vector<GeometryObject*> extraObjects; // one reference each
+    std::vector<GeometryObject*> extraObjects;                      // one reference each
     std::map<int32_t, Contours::ToothContour*> jobToothContours;    // owned
     std::map<int32_t, Contours::ToothContour*> loadedToothContours; // owned
     Cephalometry::Cephalometry* activeCephalometry;                 // not owned
@@ -332,8 +334,7 @@ public:
     uint8_t comparisonScene; // the scene shows the models of compared studies
 
 private:
-    template <class Call>
-    void ForEachObserver(Call call);
+    template <class Call> void ForEachObserver(Call call);
     static void ReleaseObjectList(std::vector<GeometryObject*>& list);
 };
 

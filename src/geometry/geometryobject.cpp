@@ -9,10 +9,7 @@
 #include "math/meshtopology.h"
 #include "utils/progress.h"
 
-#if __has_include("geometry/geometry.h")
 #include "geometry/geometry.h"
-#define VELUNDA_HAS_SCENE 1
-#endif
 
 namespace Mivo {
 namespace Geometry {
@@ -21,12 +18,7 @@ namespace {
 
 NamedMatrices::NamedMatricesManager* ManagerOf(Geometry* owner)
 {
-#ifdef VELUNDA_HAS_SCENE
     return owner;
-#else
-    (void)owner;
-    return nullptr;
-#endif
 }
 
 // Axis scaled to length 20 (a zero axis stays zero).
@@ -175,7 +167,6 @@ bool GeometryObject::IsJawShown() const
 {
     if (!owner)
         return true;
-#ifdef VELUNDA_HAS_SCENE
     if (owner->IsComparedStudiesMode()) {
         if (IsComparedMaxilla(typeCode))
             return owner->IsUpperVisible();
@@ -190,7 +181,6 @@ bool GeometryObject::IsJawShown() const
         return owner->IsUpperVisible();
     if (IsLowerJawObject(typeCode))
         return owner->IsLowerVisible();
-#endif
     return true;
 }
 
@@ -222,10 +212,8 @@ int GeometryObject::GetGuideKind() const
 Math::Matrix GeometryObject::GetExportMatrix() const
 {
     Math::Matrix m;
-#ifdef VELUNDA_HAS_SCENE
     if (owner)
         m = owner->GetSceneMatrix();
-#endif
     m.Multiply(GetCurrentMatrix());
     return m;
 }

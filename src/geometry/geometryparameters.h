@@ -49,7 +49,7 @@ public:
 
     float planeValue1;
     float planeValue2;
-    std::vector<Math::Point> planePoints; // while it holds 3 or more points nothing moves
+    std::vector<Math::Point> planePoints;  // while it holds 3 or more points nothing moves
     std::vector<Math::Point> pickedPoints; // tool mode 26 (drill-guide outline)
     int32_t drillGuideValues[3];
     InterproximalContacts interproximalContacts;

@@ -208,8 +208,8 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
         Utils::Log("Renderable::ExportToSTL Can not open file '%s' for writting", temporaryName.constData());
         return false;
     }
-    // A large stream buffer: the records are small and many.
-    std::setvbuf(file, nullptr, _IOFBF, 1 << 20);
+    // The records are written in blocks of their own; a stream buffer would only copy them.
+    std::setvbuf(file, nullptr, _IONBF, 0);
 
     const uint32_t count = faceCount;
     const int32_t finalValue = int32_t(count / 1000);
@@ -243,30 +243,66 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
     } finalProgress{progress, finalValue};
 
     const Math::Matrix matrix = GetExportMatrix();
+    // Each vertex is transformed once (vertices are shared by about six faces); without
+    // memory for that the faces transform their corners themselves.
+    std::vector<Math::Point> exported;
+    try {
+        exported.resize(vertexCount);
+        for (uint32_t i = 0; i < vertexCount; ++i)
+            exported[i] = ExportPoint(vertices[i].position, matrix);
+    } catch (const std::bad_alloc&) {
+        exported.clear();
+        exported.shrink_to_fit();
+    }
+    const bool pretransformed = exported.size() == vertexCount;
+    auto corner = [&](uint32_t index) {
+        return pretransformed ? exported[index] : ExportPoint(vertices[index].position, matrix);
+    };
+
     static const char* const recordErrors[] = {
         "Renderable::ExportToSTL Write error (1)", "Renderable::ExportToSTL Write error (2)",
         "Renderable::ExportToSTL Write error (3)", "Renderable::ExportToSTL Write error (4)",
         "Renderable::ExportToSTL Write error (5)"};
-    unsigned char record[50];
+    // Records are gathered in blocks; a short write names the field it stopped in.
+    const uint32_t blockFaces = 8192;
+    std::vector<unsigned char> block(size_t(blockFaces) * 50);
+    uint32_t inBlock = 0;
+    auto writeBlock = [&]() {
+        const size_t size = size_t(inBlock) * 50;
+        const size_t written = std::fwrite(block.data(), 1, size, file);
+        inBlock = 0;
+        if (written == size)
+            return -1;
+        const size_t field = written % 50;
+        return int(field < 48 ? field / 12 : 4);
+    };
     for (uint32_t i = 0; i < count; ++i) {
         const Face& face = faces[i];
         if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
             return fail("Renderable::ExportToSTL Write error (2)");
-        const Math::Point a = ExportPoint(vertices[face.a].position, matrix);
-        const Math::Point b = ExportPoint(vertices[face.b].position, matrix);
-        const Math::Point c = ExportPoint(vertices[face.c].position, matrix);
+        const Math::Point a = corner(face.a);
+        const Math::Point b = corner(face.b);
+        const Math::Point c = corner(face.c);
         const Math::Vector normal = TriangleNormal(a, b, c);
+        unsigned char* record = block.data() + size_t(inBlock) * 50;
         PutPoint(record, normal.x, normal.y, normal.z);
         PutPoint(record + 12, a.x, a.y, a.z);
         PutPoint(record + 24, b.x, b.y, b.z);
         PutPoint(record + 36, c.x, c.y, c.z);
         record[48] = 0;
         record[49] = 0;
-        const size_t written = std::fwrite(record, 1, sizeof record, file);
-        if (written != sizeof record)
-            return fail(recordErrors[written < 48 ? written / 12 : 4]);
+        if (++inBlock == blockFaces) {
+            const int error = writeBlock();
+            if (error >= 0)
+                return fail(recordErrors[error]);
+        }
         if (progress && i % 1000 == 0)
             progress->SetValue(int32_t(i / 1000));
+    }
+    if (inBlock != 0) {
+        const int error = writeBlock();
+        if (error >= 0)
+            return fail(recordErrors[error]);
     }
 
     // Buffered data reaches the disk only here: a failed flush or close is a failed write.

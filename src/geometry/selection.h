@@ -27,11 +27,11 @@ public:
     Selection& operator=(const Selection&) = delete;
 
 protected:
-    float radius;          // brush radius in millimetres
-    FaceLists selected;    // faces selected since the last commit, newest first
-    FaceLists deselected;  // faces deselected since the last commit
-    bool active;           // the face-selection mode is on
-    Geometry* scene;       // owning scene
+    float radius;              // brush radius in millimetres
+    FaceLists selected;        // faces selected since the last commit, newest first
+    FaceLists deselected;      // faces deselected since the last commit
+    bool active;               // the face-selection mode is on
+    Geometry* scene;           // owning scene
     int32_t lastRadiusCommand; // id of the command of the last radius change, -1 none
 };
 

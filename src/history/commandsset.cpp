@@ -9,8 +9,7 @@ namespace History {
 
 int32_t CommandsSet::nestingDepth = 0;
 
-CommandsSet::CommandsSet(bool record)
-    : record(record)
+CommandsSet::CommandsSet(bool record) : record(record)
 {
     ++nestingDepth;
 }
@@ -37,13 +36,34 @@ void CommandsSet::Add(HistoryCommand* command)
         delete command;
 }
 
-void CommandsSet::NotifyChange0() { QueueHistoryChange(0); }
-void CommandsSet::NotifyChange1() { QueueHistoryChange(1); }
-void CommandsSet::NotifyChange2() { QueueHistoryChange(2); }
-void CommandsSet::NotifyChange3() { QueueHistoryChange(3); }
-void CommandsSet::NotifyChange4() { QueueHistoryChange(4); }
-void CommandsSet::NotifyChange5() { QueueHistoryChange(5); }
-void CommandsSet::NotifyChange6() { QueueHistoryChange(6); }
+void CommandsSet::NotifyChange0()
+{
+    QueueHistoryChange(0);
+}
+void CommandsSet::NotifyChange1()
+{
+    QueueHistoryChange(1);
+}
+void CommandsSet::NotifyChange2()
+{
+    QueueHistoryChange(2);
+}
+void CommandsSet::NotifyChange3()
+{
+    QueueHistoryChange(3);
+}
+void CommandsSet::NotifyChange4()
+{
+    QueueHistoryChange(4);
+}
+void CommandsSet::NotifyChange5()
+{
+    QueueHistoryChange(5);
+}
+void CommandsSet::NotifyChange6()
+{
+    QueueHistoryChange(6);
+}
 
 void CommandsSet::Cancel()
 {

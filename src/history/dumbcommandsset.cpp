@@ -6,10 +6,7 @@
 namespace Mivo {
 namespace History {
 
-DumbCommandsSet::DumbCommandsSet()
-    : CommandsSet(true)
-{
-}
+DumbCommandsSet::DumbCommandsSet() : CommandsSet(true) {}
 
 DumbCommandsSet::~DumbCommandsSet()
 {

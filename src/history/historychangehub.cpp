@@ -17,14 +17,29 @@ void DeliverHistoryChange(int kind)
     if (!listener)
         return;
     switch (kind) {
-    case 0: listener->UpdateActions(); break;
-    case 1: listener->OnObjectsChanged(); break;
-    case 2: listener->OnLayersChanged(); break;
-    case 3: listener->RepaintVolumeViews(); break;
-    case 4: listener->RepaintModelViews(); break;
-    case 5: listener->RepaintViews(); break;
-    case 6: listener->UpdateLayoutContents(); break;
-    default: break;
+    case 0:
+        listener->UpdateActions();
+        break;
+    case 1:
+        listener->OnObjectsChanged();
+        break;
+    case 2:
+        listener->OnLayersChanged();
+        break;
+    case 3:
+        listener->RepaintVolumeViews();
+        break;
+    case 4:
+        listener->RepaintModelViews();
+        break;
+    case 5:
+        listener->RepaintViews();
+        break;
+    case 6:
+        listener->UpdateLayoutContents();
+        break;
+    default:
+        break;
     }
 }
 

@@ -10,11 +10,7 @@ namespace {
 std::atomic<uint32_t> nextCommandId{1};
 } // namespace
 
-HistoryCommand::HistoryCommand(HistorySet* set)
-    : set(set)
-    , id(nextCommandId.fetch_add(1))
-{
-}
+HistoryCommand::HistoryCommand(HistorySet* set) : set(set), id(nextCommandId.fetch_add(1)) {}
 
 HistoryCommand::~HistoryCommand() = default;
 

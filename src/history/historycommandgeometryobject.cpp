@@ -1,19 +1,31 @@
 #include "history/historycommandgeometryobject.h"
 
+#include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryobjectparameters.h"
 
-#if __has_include("geometry/geometry.h")
 #include "geometry/geometry.h"
-#define VELUNDA_HAS_SCENE 1
-#endif
 
 namespace Mivo {
 namespace History {
 namespace Geometry {
+
+namespace {
+
+template <class Scene>
+::Mivo::Geometry::GeometryObjectObserver* ObjectObserverOf(Scene* scene)
+{
+    if constexpr (std::is_base_of<::Mivo::Geometry::GeometryObjectObserver, Scene>::value)
+        return scene;
+    else
+        return nullptr;
+}
+
+} // namespace
 
 HistoryCommandGeometryObject::HistoryCommandGeometryObject(HistorySet* set, int kind_,
                                                            ::Mivo::Geometry::Geometry* geometry_,
@@ -34,37 +46,73 @@ HistoryCommandGeometryObject::~HistoryCommandGeometryObject() = default;
 
 void HistoryCommandGeometryObject::BeforeSwap()
 {
-#ifdef VELUNDA_HAS_SCENE
     if (geometry) {
         geometry->Increment();
         return;
     }
-#endif
     if (IsObjectStateKind() && object)
         object->Increment();
+}
+
+void HistoryCommandGeometryObject::PutIntoScene()
+{
+    object->AddObserver(ObjectObserverOf(geometry));
+    auto& objects = geometry->objects;
+    objects.push_back(object);
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const ::Mivo::Geometry::GeometryObject* a, const ::Mivo::Geometry::GeometryObject* b) {
+                         return (a ? a->GetType() : -1) < (b ? b->GetType() : -1);
+                     });
+}
+
+void HistoryCommandGeometryObject::TakeOutOfScene()
+{
+    auto& objects = geometry->objects;
+    const auto it = std::find(objects.begin(), objects.end(), object);
+    if (it != objects.end())
+        objects.erase(it);
+    object->ClearObservers();
 }
 
 void HistoryCommandGeometryObject::Swap()
 {
     if (!object)
         return;
-    if (kind == 0 && parameters)
-        std::swap(object->GetParameters(), *parameters);
+    switch (kind) {
+    case 0:
+        if (parameters)
+            std::swap(object->GetParameters(), *parameters);
+        break;
+    case 1:
+    case 6:
+        if (geometry) {
+            PutIntoScene();
+            kind = kind == 1 ? 2 : 7;
+        }
+        break;
+    case 2:
+    case 7:
+        if (geometry) {
+            TakeOutOfScene();
+            kind = kind == 2 ? 1 : 6;
+        }
+        break;
+    default:
+        // The mesh-changing kinds are exchanged by the operations that record them.
+        break;
+    }
 }
 
 void HistoryCommandGeometryObject::AfterSwap()
 {
-#ifdef VELUNDA_HAS_SCENE
     if (geometry) {
         geometry->Decrement();
-        ::Mivo::Geometry::GeometryObjectObserver* observer = geometry;
-        observer->Changed1();
-        observer->Changed2();
+        geometry->Changed1();
+        geometry->Changed2();
         if (IsObjectStateKind())
-            observer->Changed0();
+            geometry->Changed0();
         return;
     }
-#endif
     if (IsObjectStateKind() && object) {
         object->Decrement();
         object->NotifyChange0();
@@ -79,12 +127,10 @@ void HistoryCommandGeometryObject::Release()
         return;
     if (!object->Release())
         return;
-#ifdef VELUNDA_HAS_SCENE
     if (geometry)
         for (::Mivo::Geometry::GeometryObject* other : geometry->GetGeometryObjects())
             if (other && other->GetAlternativeObject() == object)
                 return;
-#endif
     delete object;
     object = nullptr;
 }

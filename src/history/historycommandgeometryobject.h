@@ -15,7 +15,8 @@ namespace History {
 namespace Geometry {
 
 // Undo record of one mesh object. Kind 0 holds a copy of the object's parameter record
-// and exchanges it with the live one.
+// and exchanges it with the live one; kinds 1 and 2 (6 and 7 for objects the command does
+// not own) take the object out of the scene and put it back.
 class HistoryCommandGeometryObject : public HistoryCommand
 {
 public:
@@ -34,6 +35,8 @@ public:
     ::Mivo::Geometry::GeometryObject* GetObject() const { return object; }
 
 private:
+    void PutIntoScene();
+    void TakeOutOfScene();
     // Kinds 0, 3, 8 and 10 exchange object state.
     bool IsObjectStateKind() const { return kind == 0 || kind == 3 || kind == 8 || kind == 10; }
 

@@ -11,11 +11,7 @@ namespace {
 // Clears a flag on every exit path of an undo or redo.
 struct UndoRedoScope
 {
-    explicit UndoRedoScope(bool& flag)
-        : flag(flag)
-    {
-        flag = true;
-    }
+    explicit UndoRedoScope(bool& flag) : flag(flag) { flag = true; }
     ~UndoRedoScope() { flag = false; }
     bool& flag;
 };
@@ -27,11 +23,7 @@ HistoryManager& HistoryManager::Instance()
     return instance;
 }
 
-HistoryManager::HistoryManager()
-    : inUndoRedo(false)
-    , current(new HistorySet)
-{
-}
+HistoryManager::HistoryManager() : inUndoRedo(false), current(new HistorySet) {}
 
 HistoryManager::~HistoryManager()
 {

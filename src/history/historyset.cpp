@@ -8,11 +8,7 @@
 namespace Mivo {
 namespace History {
 
-HistorySet::HistorySet()
-    : count(0)
-    , silent(false)
-{
-}
+HistorySet::HistorySet() : count(0), silent(false) {}
 
 HistorySet::~HistorySet()
 {
@@ -32,13 +28,34 @@ void HistorySet::Add(HistoryCommand* command)
     ++count;
 }
 
-void HistorySet::NotifyChange0() { DeliverHistoryChange(0); }
-void HistorySet::NotifyChange1() { DeliverHistoryChange(1); }
-void HistorySet::NotifyChange2() { DeliverHistoryChange(2); }
-void HistorySet::NotifyChange3() { DeliverHistoryChange(3); }
-void HistorySet::NotifyChange4() { DeliverHistoryChange(4); }
-void HistorySet::NotifyChange5() { DeliverHistoryChange(5); }
-void HistorySet::NotifyChange6() { DeliverHistoryChange(6); }
+void HistorySet::NotifyChange0()
+{
+    DeliverHistoryChange(0);
+}
+void HistorySet::NotifyChange1()
+{
+    DeliverHistoryChange(1);
+}
+void HistorySet::NotifyChange2()
+{
+    DeliverHistoryChange(2);
+}
+void HistorySet::NotifyChange3()
+{
+    DeliverHistoryChange(3);
+}
+void HistorySet::NotifyChange4()
+{
+    DeliverHistoryChange(4);
+}
+void HistorySet::NotifyChange5()
+{
+    DeliverHistoryChange(5);
+}
+void HistorySet::NotifyChange6()
+{
+    DeliverHistoryChange(6);
+}
 
 void HistorySet::Toggle()
 {

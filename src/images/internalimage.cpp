@@ -13,14 +13,8 @@ namespace Mivo {
 namespace Images {
 
 InternalImage::InternalImage(int32_t id)
-    : id(id)
-    , date(QDate::currentDate())
-    , hasDate(true)
-    , calibrated(false)
-    , secondPicture(false)
-    , number(-1)
-    , decodeTried(false)
-    , cephalometry(nullptr)
+    : id(id), date(QDate::currentDate()), hasDate(true), calibrated(false), secondPicture(false), number(-1),
+      decodeTried(false), cephalometry(nullptr)
 {
 }
 
@@ -29,7 +23,8 @@ InternalImage::~InternalImage()
     delete cephalometry;
 }
 
-bool InternalImage::AllocateBuffer(uint32_t size, const std::wstring& newName, const std::wstring& newDescription)
+bool InternalImage::AllocateBuffer(uint32_t size, const std::wstring& newName,
+                                   const std::wstring& newDescription)
 {
     name = newName;
     description = newDescription;

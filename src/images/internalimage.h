@@ -38,7 +38,11 @@ public:
     // The decoded picture, cached; null when the bytes cannot be decoded.
     QImage* GetImage();
 
-    void SetDate(const QDate& value, bool has) { date = value; hasDate = has; }
+    void SetDate(const QDate& value, bool has)
+    {
+        date = value;
+        hasDate = has;
+    }
     void SetCalibrated(bool value) { calibrated = value; }
     void AddObserver(InternalImageObserver* observer);
     void ClearObservers() { observers.clear(); }

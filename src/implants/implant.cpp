@@ -3,11 +3,7 @@
 namespace Mivo {
 namespace Implants {
 
-Implant::Implant(Geometry::Geometry* geometry)
-    : flag1(false)
-    , flag2(false)
-    , flag3(false)
-    , geometry(geometry)
+Implant::Implant(Geometry::Geometry* geometry) : flag1(false), flag2(false), flag3(false), geometry(geometry)
 {
 }
 

@@ -3,10 +3,7 @@
 namespace Mivo {
 namespace Layers {
 
-LayerContainer::LayerContainer()
-    : voxelSize{1.0f, 1.0f, 1.0f}
-{
-}
+LayerContainer::LayerContainer() : voxelSize{1.0f, 1.0f, 1.0f} {}
 
 LayerContainer::~LayerContainer() = default;
 

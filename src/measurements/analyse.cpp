@@ -8,10 +8,7 @@
 namespace Mivo {
 namespace Measurements {
 
-Analyse::Analyse(Geometry::Geometry* geometry)
-    : geometry(geometry)
-{
-}
+Analyse::Analyse(Geometry::Geometry* geometry) : geometry(geometry) {}
 
 Analyse::~Analyse() = default;
 

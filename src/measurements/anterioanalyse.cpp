@@ -17,10 +17,7 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 }
 } // namespace
 
-AnterioAnalyse::AnterioAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+AnterioAnalyse::AnterioAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring AnterioAnalyse::GetName() const
 {

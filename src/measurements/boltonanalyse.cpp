@@ -5,10 +5,7 @@
 namespace Mivo {
 namespace Measurements {
 
-BoltonAnalyse::BoltonAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+BoltonAnalyse::BoltonAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring BoltonAnalyse::GetName() const
 {

@@ -5,15 +5,8 @@ namespace Measurements {
 
 CustomPlane::CustomPlane(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point,
                          int planeType)
-    : name(name)
-    , pointSet{false, false, false}
-    , visible(true)
-    , active(false)
-    , flag2(false)
-    , flag3(false)
-    , geometry(geometry)
-    , planeType(planeType)
-    , trailingValues{0, 0}
+    : name(name), pointSet{false, false, false}, visible(true), active(false), flag2(false), flag3(false),
+      geometry(geometry), planeType(planeType), trailingValues{0, 0}
 {
     points[0].point = point;
 }

@@ -17,7 +17,8 @@ namespace Measurements {
 class CustomPlane
 {
 public:
-    CustomPlane(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point, int planeType);
+    CustomPlane(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point,
+                int planeType);
     virtual ~CustomPlane();
 
     // Types 0 and 1 need their first point, type 2 all three.

@@ -17,10 +17,7 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 }
 } // namespace
 
-KorkhausAnalyse::KorkhausAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+KorkhausAnalyse::KorkhausAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring KorkhausAnalyse::GetName() const
 {

@@ -1,13 +1,9 @@
 #include "measurements/lundstromanalyse.h"
 
-
 namespace Mivo {
 namespace Measurements {
 
-LundstromAnalyse::LundstromAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+LundstromAnalyse::LundstromAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring LundstromAnalyse::GetName() const
 {

@@ -5,12 +5,7 @@
 namespace Mivo {
 namespace Measurements {
 
-Macro::Macro(Geometry::Geometry* geometry)
-    : geometry(geometry)
-    , currentProgram(-1)
-    , currentItem(-1)
-{
-}
+Macro::Macro(Geometry::Geometry* geometry) : geometry(geometry), currentProgram(-1), currentItem(-1) {}
 
 Macro::~Macro()
 {

@@ -3,11 +3,7 @@
 namespace Mivo {
 namespace Measurements {
 
-MacroProgram::MacroProgram(Macro* macro, const std::wstring& name)
-    : macro(macro)
-    , name(name)
-{
-}
+MacroProgram::MacroProgram(Macro* macro, const std::wstring& name) : macro(macro), name(name) {}
 
 MacroProgram::~MacroProgram() = default;
 

@@ -3,10 +3,7 @@
 namespace Mivo {
 namespace Measurements {
 
-Measurement::Measurement(Geometry::Geometry* geometry)
-    : visible(true)
-    , unavailable(false)
-    , geometry(geometry)
+Measurement::Measurement(Geometry::Geometry* geometry) : visible(true), unavailable(false), geometry(geometry)
 {
 }
 

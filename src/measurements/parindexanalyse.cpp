@@ -7,8 +7,7 @@
 namespace Mivo {
 namespace Measurements {
 
-PARIndexAnalyse::PARIndexAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
+PARIndexAnalyse::PARIndexAnalyse(Geometry::Geometry* geometry) : Analyse(geometry)
 {
     std::fill(values, values + kValueCount, uint8_t(0));
 }

@@ -17,10 +17,7 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 }
 } // namespace
 
-PontAnalyse::PontAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+PontAnalyse::PontAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring PontAnalyse::GetName() const
 {

@@ -17,10 +17,7 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 }
 } // namespace
 
-PopovithAnalyse::PopovithAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+PopovithAnalyse::PopovithAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring PopovithAnalyse::GetName() const
 {

@@ -5,11 +5,7 @@
 namespace Mivo {
 namespace Measurements {
 
-Symetry::Symetry(Geometry::Geometry* geometry)
-    : geometry(geometry)
-    , resultValid(false)
-{
-}
+Symetry::Symetry(Geometry::Geometry* geometry) : geometry(geometry), resultValid(false) {}
 
 Symetry::~Symetry()
 {

@@ -5,10 +5,7 @@
 namespace Mivo {
 namespace Measurements {
 
-SymetryAnalyse::SymetryAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+SymetryAnalyse::SymetryAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring SymetryAnalyse::GetName() const
 {

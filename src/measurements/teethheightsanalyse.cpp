@@ -5,10 +5,7 @@
 namespace Mivo {
 namespace Measurements {
 
-TeethHeightsAnalyse::TeethHeightsAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+TeethHeightsAnalyse::TeethHeightsAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring TeethHeightsAnalyse::GetName() const
 {

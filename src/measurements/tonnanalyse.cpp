@@ -17,10 +17,7 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 }
 } // namespace
 
-TonnAnalyse::TonnAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry)
-{
-}
+TonnAnalyse::TonnAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring TonnAnalyse::GetName() const
 {

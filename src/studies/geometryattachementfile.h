@@ -12,9 +12,7 @@ class GeometryAttachementFile
 {
 public:
     GeometryAttachementFile(const QByteArray& bytes, const std::wstring& text1, const std::wstring& text2)
-        : bytes(bytes)
-        , text1(text1)
-        , text2(text2)
+        : bytes(bytes), text1(text1), text2(text2)
     {
     }
 

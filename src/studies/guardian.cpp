@@ -3,11 +3,7 @@
 namespace Mivo {
 namespace Studies {
 
-Guardian::Guardian()
-    : identifier(0)
-    , state(1)
-{
-}
+Guardian::Guardian() : identifier(0), state(1) {}
 
 bool Guardian::HasSameData(const Guardian& other) const
 {

@@ -5,21 +5,15 @@
 namespace Mivo {
 namespace Studies {
 
-PersonalInformation::AdministrativeData::AdministrativeData()
-    : date1(QDate::currentDate())
-{
-}
+PersonalInformation::AdministrativeData::AdministrativeData() : date1(QDate::currentDate()) {}
 
 PersonalInformation::PersonalInformation()
-    : spareNumber(0)
-    , treatmentStart(QDate::currentDate())
-    , treatmentEnd(QDate::currentDate().addYears(2))
-    , treatmentCompleted(false)
+    : spareNumber(0), treatmentStart(QDate::currentDate()), treatmentEnd(QDate::currentDate().addYears(2)),
+      treatmentCompleted(false)
 {
 }
 
-PersonalInformation::PersonalInformation(const PersonalInformation& other)
-    : PersonalInformation()
+PersonalInformation::PersonalInformation(const PersonalInformation& other) : PersonalInformation()
 {
     *this = other;
 }

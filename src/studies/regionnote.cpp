@@ -6,13 +6,8 @@ namespace Mivo {
 namespace Studies {
 
 RegionNote::RegionNote(Geometry::Geometry* owner)
-    : colour{1.0f, 1.0f, 1.0f, 1.0f}
-    , textWidth(0)
-    , textHeight(0)
-    , visible(true)
-    , owner(owner)
-    , id(0)
-    , sceneIndex(0)
+    : colour{1.0f, 1.0f, 1.0f, 1.0f}, textWidth(0), textHeight(0), visible(true), owner(owner), id(0),
+      sceneIndex(0)
 {
     const QDateTime now = QDateTime::currentDateTime();
     year = now.date().year();

@@ -1,11 +1,13 @@
 #include "studies/study.h"
 
+#include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "studies/caseinformation.h"
 #include "studies/personalinformation.h"
 #include "studies/studyobserver.h"
 #include "utils/log.h"
+#include "utils/stringutils.h"
 
 #include <QImage>
 
@@ -48,28 +50,6 @@ uint32_t ReadU32(std::istream& stream)
            (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-// A wide text: a 32-bit count, then that many 32-bit code points. A text cut short by
-// the end of the stream keeps what could be read; the count never makes us reserve more
-// than the stream still holds.
-bool ReadWideText(std::istream& stream, std::wstring& text)
-{
-    const uint32_t count = ReadU32(stream);
-    text.clear();
-    if (!stream.good())
-        return false;
-    const uint64_t available = BytesLeft(stream) / 4;
-    const uint64_t readable = std::min<uint64_t>(count, available);
-    text.reserve(static_cast<size_t>(readable));
-    for (uint64_t i = 0; i < readable; ++i)
-        text.push_back(static_cast<wchar_t>(ReadU32(stream)));
-    if (readable < count) {
-        // Leave the stream where a complete read would have failed.
-        stream.setstate(std::ios::failbit);
-        return false;
-    }
-    return stream.good();
-}
-
 QDate ReadDate(std::istream& stream)
 {
     const int32_t day = static_cast<int32_t>(ReadU32(stream));
@@ -81,31 +61,13 @@ QDate ReadDate(std::istream& stream)
 } // namespace
 
 Study::Study(bool createFirstGeometry)
-    : progress(nullptr)
-    , activeGeometryIndex(0)
-    , zeroModel(0)
-    , skipRecentFiles(0)
-    , spareFlag(0)
-    , imageRange{-1, -1, -1, -1}
-    , requestKind(1)
-    , fileMagic(0)
-    , loaded(0)
-    , modified(1)
-    , savedToFile(0)
-    , olderModelLoaded(0)
-    , importSucceeded(0)
-    , motionImported(0)
-    , saveForUpload(0)
-    , showAttachmentWarning(1)
-    , comparison(0)
-    , skipVolume(0)
-    , skipOldObjectNormals(0)
-    , caseInformation(nullptr)
-    , firstGeometryPending(1)
-    , superimposition(0)
-    , personalInformation(nullptr)
-    , importTypeCode(-1)
-    , currentCephalometry(-1)
+    : progress(nullptr), activeGeometryIndex(0), zeroModel(0), skipRecentFiles(0),
+      spareFlag(0), imageRange{-1, -1, -1, -1}, requestKind(1),
+      fileMagic(ApplicationSettings::ApplicationSettings::Instance().GetStudyFileTag()), loaded(0),
+      modified(1), savedToFile(0), olderModelLoaded(0), importSucceeded(0), motionImported(0),
+      saveForUpload(0), showAttachmentWarning(1), comparison(0), skipVolume(0), skipOldObjectNormals(0),
+      caseInformation(nullptr), firstGeometryPending(1), superimposition(0), personalInformation(nullptr),
+      importTypeCode(-1), currentCephalometry(-1)
 {
     layers.AddObserver(this);
     std::unique_ptr<PersonalInformation> record(new PersonalInformation);
@@ -220,7 +182,7 @@ bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t /*length
         if (!field.present)
             continue;
         ++failure;
-        if (!ReadWideText(stream, *field.target) && failure <= 8)
+        if (!Utils::StringUtils::ReadWStringFromStream(stream, *field.target) && failure <= 8)
             Utils::Log("Study::LoadChunkPersonalInformation read error(%d)", failure);
     }
     record.birthDate = ReadDate(stream);
@@ -250,7 +212,8 @@ bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t /*length
                 return false;
             }
             if (QImage* decoded = picture->GetImage())
-                record.SetPhoto(new QImage(decoded->convertToFormat(QImage::Format_ARGB32, Qt::ThresholdDither)));
+                record.SetPhoto(
+                    new QImage(decoded->convertToFormat(QImage::Format_ARGB32, Qt::ThresholdDither)));
         }
     }
     if (treatment) {
@@ -261,8 +224,7 @@ bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t /*length
     return true;
 }
 
-template <class Call>
-void Study::ForEachObserver(Call call)
+template <class Call> void Study::ForEachObserver(Call call)
 {
     for (size_t i = 0; i < observers.size(); ++i)
         call(observers[i]);
@@ -372,8 +334,8 @@ void Study::OnGetCamera(Math::Point* centre, Math::Point* angles, float* zoom)
     ForEachObserver([&](StudyObserver* o) { o->GetCamera(centre, angles, zoom); });
 }
 
-void Study::OnTwoPointLabel(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
-                            int colour, int a, int b)
+void Study::OnTwoPointLabel(double x1, double y1, double x2, double y2,
+                            const std::vector<std::wstring>& lines, int colour, int a, int b)
 {
     ForEachObserver([&](StudyObserver* o) { o->DrawLabelBubbles(x1, y1, x2, y2, lines, colour, a, b); });
 }

@@ -85,7 +85,8 @@ public:
     void OnObjectsChanged() override;
     void OnContentsChanged() override;
     void OnSetCamera(Math::Point* centre, Math::Point* angles, float zoom, History::HistorySet* set) override;
-    void OnSetCameraZYX(Math::Point* centre, Math::Point* angles, float zoom, History::HistorySet* set) override;
+    void OnSetCameraZYX(Math::Point* centre, Math::Point* angles, float zoom,
+                        History::HistorySet* set) override;
     void OnSetViewCamera(Math::Point* centre, Math::Point* angles, float zoom, int view,
                          History::HistorySet* set) override;
     void OnSetViewJaws(bool upper, bool lower, int view, History::HistorySet* set) override;
@@ -154,8 +155,7 @@ public:
     std::vector<std::wstring> saveHistory;
 
 private:
-    template <class Call>
-    void ForEachObserver(Call call);
+    template <class Call> void ForEachObserver(Call call);
 };
 
 } // namespace Studies

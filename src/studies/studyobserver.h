@@ -30,8 +30,10 @@ public:
     virtual void UpdateLayoutContents() = 0;
     virtual void UpdateLayoutCell(int cell) = 0;
     virtual void RefreshPicturesPanel() = 0;
-    virtual void SetCamera(Math::Point* centre, Math::Point* angles, float zoom, History::HistorySet* set) = 0;
-    virtual void SetCameraZYX(Math::Point* centre, Math::Point* angles, float zoom, History::HistorySet* set) = 0;
+    virtual void SetCamera(Math::Point* centre, Math::Point* angles, float zoom,
+                           History::HistorySet* set) = 0;
+    virtual void SetCameraZYX(Math::Point* centre, Math::Point* angles, float zoom,
+                              History::HistorySet* set) = 0;
     virtual void SetViewCamera(Math::Point* centre, Math::Point* angles, float zoom, int view,
                                History::HistorySet* set) = 0;
     virtual void SetViewJawsShown(bool upper, bool lower, int view, History::HistorySet* set) = 0;
@@ -40,7 +42,8 @@ public:
     virtual void DrawLabelBubbles(double anchorX, double anchorY, double labelX, double labelY,
                                   const std::vector<std::wstring>& lines, int textColour, int fontSize,
                                   int bubbleColour) = 0;
-    virtual void DrawTextAtDevice(float x, float y, const std::wstring& text, int colour, float pointSize) = 0;
+    virtual void DrawTextAtDevice(float x, float y, const std::wstring& text, int colour,
+                                  float pointSize) = 0;
     virtual void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) = 0;
     virtual int32_t GetTextWidth(const std::wstring& text) = 0;
     virtual void UpdateTabWidgets() = 0;

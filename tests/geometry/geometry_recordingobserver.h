@@ -25,14 +25,16 @@ public:
     {
         calls.push_back(6);
     }
-    void OnSetViewCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, int, Mivo::History::HistorySet*) override
+    void OnSetViewCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, int,
+                         Mivo::History::HistorySet*) override
     {
         calls.push_back(7);
     }
     void OnSetViewJaws(bool, bool, int, Mivo::History::HistorySet*) override { calls.push_back(8); }
     void OnSetJaws(bool, bool, Mivo::History::HistorySet*) override { calls.push_back(9); }
     void OnGetCamera(Mivo::Math::Point*, Mivo::Math::Point*, float*) override { calls.push_back(10); }
-    void OnTwoPointLabel(double, double, double, double, const std::vector<std::wstring>&, int, int, int) override
+    void OnTwoPointLabel(double, double, double, double, const std::vector<std::wstring>&, int, int,
+                         int) override
     {
         calls.push_back(11);
     }

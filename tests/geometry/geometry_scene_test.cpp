@@ -24,8 +24,9 @@ namespace {
 TEST(GeometrySceneTest, NewSceneHoldsTheTenAnalysesInOrder)
 {
     Geometry scene(nullptr);
-    const std::vector<std::wstring> names = {L"Bolton", L"Tonn",    L"Anterio",       L"Lundstrom", L"Pont",
-                                             L"Popovich", L"Korkhaus", L"Teeth heights", L"Symetry",   L"PAR Index"};
+    const std::vector<std::wstring> names = {L"Bolton",  L"Tonn",     L"Anterio",  L"Lundstrom",
+                                             L"Pont",    L"Popovich", L"Korkhaus", L"Teeth heights",
+                                             L"Symetry", L"PAR Index"};
     const std::vector<int> firstMeasurements = {6, 1, 4, 5, 1, 1, 1, 82, 0, 54};
     ASSERT_EQ(scene.GetAnalyses().size(), 10u);
     for (size_t i = 0; i < names.size(); ++i) {

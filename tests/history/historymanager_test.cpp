@@ -53,6 +53,7 @@ TEST_F(HistoryManagerTest, TwoCommandsOnOneObjectUndoToFirstStateRedoToLast)
 
     History().Undo();
     EXPECT_EQ(target.value, 0);
+    History().Clear(); // the commands log into locals of this test
 }
 
 TEST_F(HistoryManagerTest, EmptySetKeepsRedoListAndNewStepClearsIt)

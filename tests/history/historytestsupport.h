@@ -28,10 +28,7 @@ class ValueCommand : public Mivo::History::HistoryCommand
 {
 public:
     ValueCommand(Mivo::History::HistorySet* set, Target* target, std::vector<std::string>* log = nullptr)
-        : HistoryCommand(set)
-        , target(target)
-        , snapshot(target->value)
-        , log(log)
+        : HistoryCommand(set), target(target), snapshot(target->value), log(log)
     {
     }
     ~ValueCommand() override

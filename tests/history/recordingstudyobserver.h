@@ -16,8 +16,8 @@ public:
     // Callbacks 0..6 as change-kind numbers, in order of arrival.
     std::vector<int> Kinds() const
     {
-        static const char* names[] = {"UpdateActions",      "OnObjectsChanged", "OnLayersChanged",
-                                      "RepaintVolumeViews", "RepaintModelViews", "RepaintViews",
+        static const char* names[] = {"UpdateActions",       "OnObjectsChanged",  "OnLayersChanged",
+                                      "RepaintVolumeViews",  "RepaintModelViews", "RepaintViews",
                                       "UpdateLayoutContents"};
         std::vector<int> kinds;
         for (const std::string& c : calls)
@@ -44,7 +44,8 @@ public:
     {
         calls.push_back("SetCameraZYX");
     }
-    void SetViewCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, int, Mivo::History::HistorySet*) override
+    void SetViewCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, int,
+                       Mivo::History::HistorySet*) override
     {
         calls.push_back("SetViewCamera");
     }

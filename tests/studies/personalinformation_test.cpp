@@ -34,7 +34,9 @@ public:
     }
     ChunkWriter& Date(int day, int month, int year)
     {
-        return U32(static_cast<uint32_t>(day)).U32(static_cast<uint32_t>(month)).U32(static_cast<uint32_t>(year));
+        return U32(static_cast<uint32_t>(day))
+            .U32(static_cast<uint32_t>(month))
+            .U32(static_cast<uint32_t>(year));
     }
     ChunkWriter& Bytes(const QByteArray& data)
     {
@@ -78,7 +80,11 @@ ChunkWriter Head(const Form& form, uint32_t photoFlag)
     w.Text(L"Kraków");
     if (form.address)
         w.Text(L"30-001");
-    w.Text(L"+48 600").Text(L"anna@example.org").Text(L"line one\nline 𝄞 two").Date(1, 1, 1998).U32(photoFlag);
+    w.Text(L"+48 600")
+        .Text(L"anna@example.org")
+        .Text(L"line one\nline 𝄞 two")
+        .Date(1, 1, 1998)
+        .U32(photoFlag);
     return w;
 }
 
@@ -249,15 +255,16 @@ TEST(PersonalInformationTest, DamagedPhotoIsRefusedAndUndecodablePhotoIsDropped)
         EXPECT_FALSE(study.GetPersonalInformation()->HasPhoto());
     }
     {
-        // A text whose count runs past the end reads what is there and fails nothing by
-        // itself; nothing huge is reserved.
+        // A text whose count runs past the end is refused before anything is reserved;
+        // string fields never fail the chunk by themselves, the fields behind read as 0.
         ChunkWriter w;
         w.Text(L"ok").U32(0x7FFFFFFF).U32('a').U32('b');
         std::istringstream stream(w.bytes);
         Study study(false);
         EXPECT_TRUE(study.LoadChunkPersonalInformation(stream, 0, form.id));
         EXPECT_EQ(study.GetPersonalInformation()->hiddenIdentificationNumber, L"ok");
-        EXPECT_EQ(study.GetPersonalInformation()->firstName, L"ab");
+        EXPECT_TRUE(study.GetPersonalInformation()->firstName.empty());
+        EXPECT_TRUE(study.GetPersonalInformation()->birthDate.isNull());
         EXPECT_FALSE(study.GetPersonalInformation()->HasPhoto());
     }
 }

@@ -1,3 +1,4 @@
+#include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "history/recordingstudyobserver.h"
 #include "measurements/analyse.h"
@@ -28,6 +29,9 @@ TEST(StudyTest, ConstructionWithAndWithoutFirstModelSet)
     EXPECT_EQ(empty.currentCephalometry, -1);
     EXPECT_EQ(empty.imageRange[3], -1);
     EXPECT_EQ(empty.showAttachmentWarning, 1);
+    // A new study is written as a model file unless told otherwise.
+    EXPECT_EQ(empty.fileMagic, Mivo::ApplicationSettings::ApplicationSettings::Instance().GetStudyFileTag());
+    EXPECT_NE(empty.fileMagic, 0);
 
     Study study(true);
     ASSERT_EQ(study.GetGeometryCount(), 1);
@@ -120,14 +124,18 @@ TEST(StudyTest, SceneNotificationsReachTheirStudyObserverCallbacks)
         {"Changed1", [&] { scene->Changed1(); }, {"UpdateActions"}},
         {"Changed2", [&] { scene->Changed2(); }, {"RepaintViews"}},
         {"Changed3", [&] { scene->Changed3(); }, {"OnObjectsChanged"}},
-        {"picture contents", [&] { scene->OnImageContentsChanged(); }, {"RefreshPicturesPanel", "UpdateLayoutContents"}},
+        {"picture contents",
+         [&] { scene->OnImageContentsChanged(); },
+         {"RefreshPicturesPanel", "UpdateLayoutContents"}},
         {"camera", [&] { scene->SetActiveViewCamera(point, point, 0.0f, nullptr); }, {"SetCamera"}},
         {"camera ZYX", [&] { scene->SetActiveViewCameraZYX(point, point, 0.0f, nullptr); }, {"SetCameraZYX"}},
         {"view camera", [&] { scene->SetViewCamera(point, point, 0.0f, 2, nullptr); }, {"SetViewCamera"}},
         {"view jaws", [&] { scene->SetViewJaws(true, false, 1, nullptr); }, {"SetViewJawsShown"}},
         {"jaws", [&] { scene->SetActiveViewJaws(true, false, nullptr); }, {"SetJawsShown"}},
         {"camera query", [&] { scene->GetActiveViewCamera(&point, &point, &zoom); }, {"GetCamera"}},
-        {"two-point label", [&] { scene->NotifyTwoPointLabel(0, 0, 1, 1, {L"a"}, 0, 0, 0); }, {"DrawLabelBubbles"}},
+        {"two-point label",
+         [&] { scene->NotifyTwoPointLabel(0, 0, 1, 1, {L"a"}, 0, 0, 0); },
+         {"DrawLabelBubbles"}},
         {"label", [&] { scene->NotifyLabel(0, 0, L"a", 0, 9.0f); }, {"DrawTextAtDevice"}},
         {"pixel label", [&] { scene->NotifyPixelLabel(0, 0, L"a", 0, 9.0f); }, {"DrawTextAtPixel"}},
         {"side panels", [&] { scene->Notify16(); }, {"UpdateTabWidgets"}},
@@ -159,8 +167,8 @@ TEST(StudyTest, VolumeNotificationsReachTheirCallbacks)
     study.NotifyCustomLayoutChanged();
     study.NotifyCustomLayoutCellChanged(4);
     EXPECT_EQ(observer.calls,
-              (std::vector<std::string>{"UpdateActions", "OnObjectsChanged", "OnLayersChanged", "RepaintVolumeViews",
-                                        "UpdateLayoutContents", "UpdateLayoutCell 4"}));
+              (std::vector<std::string>{"UpdateActions", "OnObjectsChanged", "OnLayersChanged",
+                                        "RepaintVolumeViews", "UpdateLayoutContents", "UpdateLayoutCell 4"}));
 }
 
 // Run under the sanitizers: every scene, its analyses and records go exactly once.

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "brackets/bracket.h"
+#include "brackets/bracketsettings.h"
+
+using Mivo::Brackets::Bracket;
+using Mivo::Brackets::BracketSettings;
+using Mivo::Math::GeometryObjectPoint;
+using Mivo::Math::Point;
+
+namespace {
+
+GeometryObjectPoint Picked(float x, float y, float z, uint32_t face = 0)
+{
+    GeometryObjectPoint p;
+    p.point = Point(x, y, z);
+    p.faceIndex = face;
+    return p;
+}
+
+void ExpectPoint(const Point& p, float x, float y, float z)
+{
+    EXPECT_NEAR(p.x, x, 1e-5);
+    EXPECT_NEAR(p.y, y, 1e-5);
+    EXPECT_NEAR(p.z, z, 1e-5);
+}
+
+TEST(Bracket, FreshBracketHasNoPoints)
+{
+    Bracket bracket;
+    for (unsigned i = 0; i < 5; ++i) {
+        ExpectPoint(bracket.GetToothPoint(i), 0, 0, 0);
+        ExpectPoint(bracket.GetPlanePoint(i), 0, 0, 0);
+    }
+    ExpectPoint(bracket.GetMidPoint(0), 0, 0, 0);
+    ExpectPoint(bracket.GetMidPoint(2), 0, 0, 0);
+    EXPECT_FALSE(bracket.IsGlued());
+    EXPECT_FALSE(bracket.IsMidPointDefined());
+    EXPECT_FALSE(bracket.IsLingual());
+    EXPECT_FALSE(bracket.IsOnWire());
+    EXPECT_FALSE(bracket.IsFreeMovementAllowed());
+    EXPECT_EQ(bracket.GetMesh(), nullptr);
+    EXPECT_EQ(bracket.GetSettings().GetToothIndex(), 0);
+    EXPECT_EQ(bracket.GetBracketNr(), 0);
+
+    Bracket onTooth(nullptr, 9, 2);
+    EXPECT_EQ(onTooth.GetSettings().GetToothIndex(), 9);
+    EXPECT_EQ(onTooth.GetBracketNr(), 9);
+    EXPECT_EQ(onTooth.GetTorkIndex(), 2);
+}
+
+TEST(Bracket, ToothPointsAlternateBetweenTheTwoSlots)
+{
+    Bracket bracket;
+    for (int i = 1; i <= 5; ++i)
+        bracket.AddToothPoint(Picked(float(i), 0, 0));
+    // Slots 0, 1, 0, 1, 0: slot 0 holds the fifth point, slot 1 the fourth.
+    ExpectPoint(bracket.GetToothPoint(0), 5, 0, 0);
+    ExpectPoint(bracket.GetToothPoint(1), 4, 0, 0);
+    EXPECT_TRUE(bracket.GetSettings().IsToothPointSet(0));
+    EXPECT_FALSE(bracket.GetSettings().IsComplete());
+    bracket.ResetToothPoints();
+    EXPECT_FALSE(bracket.GetSettings().IsToothPointSet(0));
+    ExpectPoint(bracket.GetToothPoint(0), 5, 0, 0);
+}
+
+TEST(BracketSettings, PlanesCompleteTheReferenceGeometry)
+{
+    BracketSettings anterior;
+    anterior.SetPlanePoint(Picked(0, 0, 0), 0);
+    anterior.SetPlanePoint(Picked(1, 30, 0), 1);
+    EXPECT_FALSE(anterior.CompleteAnteriorPlane());
+    anterior.SetPlanePoint(Picked(2, 0, 0), 2);
+    ASSERT_TRUE(anterior.CompleteAnteriorPlane());
+    ExpectPoint(anterior.GetMidPoint(0), 1, 0, 0);
+    ExpectPoint(anterior.GetMidPoint(1), 1, 15, 0); // 15 units towards plane point 1
+    ExpectPoint(anterior.GetToothPoint(2), 0, 0, 0);
+    ExpectPoint(anterior.GetToothPoint(3), 2, 0, 0);
+    EXPECT_TRUE(anterior.IsMidPointDefined());
+    ExpectPoint(anterior.GetAxisLinePoint(1), 1, 15, 0);
+
+    BracketSettings posterior;
+    posterior.SetPlanePoint(Picked(0, 0, 0), 0);
+    posterior.SetPlanePoint(Picked(0, 40, 0), 1);
+    posterior.SetPlanePoint(Picked(4, 40, 0), 2);
+    posterior.SetPlanePoint(Picked(4, 0, 0), 3);
+    posterior.SetPlanePoint(Picked(9, 9, 9), 4); // ignored
+    ASSERT_TRUE(posterior.CompletePosteriorPlane());
+    ExpectPoint(posterior.GetMidPoint(0), 2, 0, 0);
+    ExpectPoint(posterior.GetMidPoint(1), 2, 15, 0);
+    ExpectPoint(posterior.GetToothPoint(3), 4, 0, 0);
+}
+
+TEST(BracketSettings, ValueRulesOfTheSetters)
+{
+    BracketSettings s;
+    s.SetSectionPosition(2.0f);
+    EXPECT_FLOAT_EQ(s.GetSectionPosition(), 0.99f);
+    s.SetSectionPosition(-1.0f);
+    EXPECT_FLOAT_EQ(s.GetSectionPosition(), 0.01f);
+    s.SetEdgeDistance(0.3f);
+    EXPECT_FLOAT_EQ(s.GetEdgeDistance(), 1.0f);
+    s.SetAngulation(370.0f);
+    EXPECT_FLOAT_EQ(s.GetAngulation(), 10.0f);
+    s.SetRefined(true);
+    EXPECT_FLOAT_EQ(s.GetAngulation(), 0.0f); // the refined angulation is separate
+    s.SetValueAroundAxial(-200.0f);
+    EXPECT_FLOAT_EQ(s.GetValueAroundAxial(), 160.0f);
+    s.SetOnWire(false);
+    EXPECT_TRUE(s.IsOnWire());
+    s.SetUsed(true);
+    EXPECT_FALSE(s.IsGlued());
+    s.SetGlued(true);
+    EXPECT_TRUE(s.IsGlued());
+    s.SetLibraryID(3);
+    EXPECT_EQ(BracketSettings::GetLastUsedLibraryID(), 3);
+}
+
+TEST(Bracket, OrderedToothPointsFollowTheJaw)
+{
+    // Points 2 and 3 along +y: the plane's normal (0,0,1) x (0,1,0) points to -x.
+    Bracket upper(nullptr, 3, 0);
+    auto& s = upper.GetSettings();
+    s.SetToothPoint(Picked(-1, 0, 0), 0); // above the plane (negative x side)
+    s.SetToothPoint(Picked(1, 0, 0), 1);  // below
+    GeometryObjectPoint t2 = Picked(0, 0, 0), t3 = Picked(0, 1, 0);
+    s.SetPlanePoint(t2, 0);
+    s.SetPlanePoint(Picked(0, 5, 0), 1);
+    s.SetPlanePoint(t3, 2);
+    ASSERT_TRUE(s.CompleteAnteriorPlane());
+    // Upper jaw: point 1 is the one above.
+    ExpectPoint(upper.GetOrderedToothPoint(1), -1, 0, 0);
+    ExpectPoint(upper.GetOrderedToothPoint(0), 1, 0, 0);
+
+    Bracket lower(upper);
+    lower.GetSettings().SetToothIndex(20);
+    ExpectPoint(lower.GetOrderedToothPoint(1), 1, 0, 0);
+
+    // Same side: point 0 is the one with the smaller signed distance; ties keep the order.
+    lower.GetSettings().SetToothPoint(Picked(-3, 0, 0), 0);
+    lower.GetSettings().SetToothPoint(Picked(-1, 0, 0), 1);
+    ExpectPoint(lower.GetOrderedToothPoint(0), -1, 0, 0);
+    lower.GetSettings().SetToothPoint(Picked(-2, 0, 1), 0);
+    lower.GetSettings().SetToothPoint(Picked(-2, 0, 2), 1);
+    ExpectPoint(lower.GetOrderedToothPoint(0), -2, 0, 1);
+    ExpectPoint(lower.GetOrderedToothPoint(4), 0, 0, 0);
+}
+
+TEST(Bracket, BaseMatrixMapsTheLocalAxesOntoTheBaseCross)
+{
+    Bracket bracket;
+    auto& s = bracket.GetSettings();
+    // Origin midway between B0 and B2; B2 -> B1 along +x, B3 -> B1 along +z.
+    s.SetBasePoint(0, Picked(12, 5, 3));
+    s.SetBasePoint(1, Picked(12, 5, 3));
+    s.SetBasePoint(2, Picked(10, 5, 3));
+    s.SetBasePoint(3, Picked(12, 5, 1));
+    const Mivo::Math::Matrix m = bracket.GetBaseMatrix();
+    ExpectPoint(Point(0, 0, 0).Transform(m), 11, 5, 3);
+    ExpectPoint(Point(0, 1, 0).Transform(m), 12, 5, 3);
+    ExpectPoint(Point(0, 0, 1).Transform(m), 11, 5, 4);
+    // Local x is unit(a x b) = x x z = -y.
+    ExpectPoint(Point(1, 0, 0).Transform(m), 11, 4, 3);
+}
+
+TEST(Bracket, CopyKeepsSettingsButMustBePositionedAgain)
+{
+    Bracket glued(nullptr, 4, 1);
+    glued.GetSettings().SetUsed(true);
+    glued.GetSettings().SetGlued(true);
+    glued.AddToothPoint(Picked(1, 2, 3));
+    glued.positionComputed = true;
+    glued.positionMeasures[0] = 7.0f;
+    glued.sectionPoints.push_back(Point(1, 1, 1));
+    glued.SetLingual(true);
+    glued.SetFreeMovementAllowed(true);
+
+    Bracket copy(glued);
+    EXPECT_TRUE(copy.IsGlued());
+    ExpectPoint(copy.GetToothPoint(0), 1, 2, 3);
+    EXPECT_EQ(copy.toothPointSlot, 1);
+    EXPECT_TRUE(copy.IsLingual());
+    EXPECT_TRUE(copy.IsFreeMovementAllowed());
+    EXPECT_FALSE(copy.IsPositionComputed());
+    EXPECT_EQ(copy.positionMeasures[0], 0.0f);
+    EXPECT_TRUE(copy.sectionPoints.empty());
+    EXPECT_EQ(copy.GetMesh(), nullptr);
+
+    Bracket assigned;
+    assigned = glued;
+    EXPECT_TRUE(assigned.IsGlued());
+    EXPECT_FALSE(assigned.IsPositionComputed());
+}
+
+TEST(Bracket, ToothIndexClasses)
+{
+    const int anterior[] = {0, 1, 2, 8, 9, 10, 16, 17, 18, 24, 25, 26};
+    for (int i = -1; i < 33; ++i) {
+        const bool expected = std::find(std::begin(anterior), std::end(anterior), i) != std::end(anterior);
+        EXPECT_EQ(Bracket::IsAnterior(i), expected) << i;
+        EXPECT_EQ(Bracket::IsUpper(i), i >= 0 && i <= 15) << i;
+    }
+}
+
+} // namespace
