@@ -120,10 +120,16 @@ TEST(GeometryObjectTypes, KindsAndToothGroups)
 
 TEST(GeometryObjectTypes, EveryFdiToothIsATooth)
 {
+    // Tooth index 0..31 runs over FDI 11-18, 21-28, 31-38, 41-48.
     const int quadrants[4][2] = {{11, 0}, {21, 0}, {31, 0x10000}, {41, 0x10000}};
+    int index = 0;
     for (const auto& q : quadrants) {
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 8; ++i, ++index) {
             const int32_t code = q[1] + (q[0] + i) * 256;
+            // Lower teeth show up as 256 + the tooth number under code / 256.
+            EXPECT_EQ(code / 256, (q[1] ? 256 : 0) + q[0] + i) << "index " << index;
+            EXPECT_EQ(GeometryObjectTypes::GetAttachmentToothType(GeometryObjectTypes::GetFirstAttachmentType(code)),
+                      code);
             EXPECT_TRUE(GeometryObjectTypes::IsToothOrAttachment(code)) << q[0] + i;
             EXPECT_EQ(GeometryObjectTypes::IsUpperJawObject(code), q[1] == 0) << q[0] + i;
             EXPECT_EQ(GeometryObjectTypes::IsLowerJawObject(code), q[1] != 0) << q[0] + i;
