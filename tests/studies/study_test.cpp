@@ -1,4 +1,6 @@
 #include "applicationsettings/applicationsettings.h"
+#include "cephalometry/cephalometry.h"
+#include "images/internalimage.h"
 #include "geometry/geometry.h"
 #include "history/recordingstudyobserver.h"
 #include "measurements/analyse.h"
@@ -188,6 +190,29 @@ TEST(StudyTest, DestroyingAStudyWithSeveralScenesIsClean)
         EXPECT_FALSE(kept.expired());
     }
     EXPECT_TRUE(kept.expired());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StudyTest, CephalometryOfTheXRayPictureFollowsTheScene)
+{
+    Study study(true);
+    study.CreateGeometry();
+    Geometry* first = study.GetGeometry(0);
+    Geometry* second = study.GetGeometry(1);
+    EXPECT_EQ(second->GetCephalometry(), nullptr); // no X-ray chosen
+
+    auto* picture = new Mivo::Images::InternalImage(-1);
+    auto* tracing = new Mivo::Cephalometry::Cephalometry(first);
+    picture->SetCephalometry(tracing);
+    first->internalImages.push_back(picture); // owned by the first scene
+    second->GetParameters().xRayIndex = 0;
+    EXPECT_EQ(second->GetCephalometry(), tracing);
+    EXPECT_EQ(tracing->GetGeometry(), second); // re-attached to the asking scene
+    second->GetParameters().xRayIndex = 1;
+    EXPECT_EQ(second->GetCephalometry(), nullptr);
 }
 
 } // namespace
