@@ -8,8 +8,8 @@ namespace Mivo {
 namespace History {
 namespace Arches {
 
-HistoryCommandArchCurve::HistoryCommandArchCurve(HistorySet* set, int kind_, ::Mivo::Arches::ArchCurve* curve_,
-                                                 const Snapshot* source)
+HistoryCommandArchCurve::HistoryCommandArchCurve(HistorySet* set, int kind_,
+                                                 ::Mivo::Arches::ArchCurve* curve_, const Snapshot* source)
     : HistoryCommand(set), curve(curve_), kind(kind_)
 {
     if (source) {

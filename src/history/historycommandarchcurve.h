@@ -21,7 +21,8 @@ public:
     };
 
     // snapshot null copies the curve as it is now.
-    HistoryCommandArchCurve(HistorySet* set, int kind, ::Mivo::Arches::ArchCurve* curve, const Snapshot* snapshot);
+    HistoryCommandArchCurve(HistorySet* set, int kind, ::Mivo::Arches::ArchCurve* curve,
+                            const Snapshot* snapshot);
     ~HistoryCommandArchCurve() override;
 
     void BeforeSwap() override {}

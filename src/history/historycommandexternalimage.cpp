@@ -21,9 +21,10 @@ HistoryCommandExternalImage::HistoryCommandExternalImage(HistorySet* set, int op
 
 HistoryCommandExternalImage::HistoryCommandExternalImage(HistorySet* set, int fileState_,
                                                          ::Mivo::Images::ExternalImageObserver* observer_,
-                                                         const std::wstring& path_, const std::wstring& otherPath_)
-    : HistoryCommand(set), observer(observer_), mode(fileState_ == 3 ? 2 : 0), operation(0), fileState(fileState_),
-      path(path_), otherPath(otherPath_)
+                                                         const std::wstring& path_,
+                                                         const std::wstring& otherPath_)
+    : HistoryCommand(set), observer(observer_), mode(fileState_ == 3 ? 2 : 0), operation(0),
+      fileState(fileState_), path(path_), otherPath(otherPath_)
 {
 }
 

@@ -18,13 +18,14 @@ class HistoryCommandExternalImage : public HistoryCommand
 {
 public:
     // Mode 1: operation is the operation that takes the recorded change back.
-    HistoryCommandExternalImage(HistorySet* set, int operation, ::Mivo::Images::ExternalImageObserver* observer,
-                                const std::wstring& path);
+    HistoryCommandExternalImage(HistorySet* set, int operation,
+                                ::Mivo::Images::ExternalImageObserver* observer, const std::wstring& path);
     // fileState 3: mode 2 (contents of path and otherPath exchanged); 1 or 2: mode 0 (the
     // file is at path and moves to otherPath; 2 marks it as a leftover to delete when the
     // command goes).
-    HistoryCommandExternalImage(HistorySet* set, int fileState, ::Mivo::Images::ExternalImageObserver* observer,
-                                const std::wstring& path, const std::wstring& otherPath);
+    HistoryCommandExternalImage(HistorySet* set, int fileState,
+                                ::Mivo::Images::ExternalImageObserver* observer, const std::wstring& path,
+                                const std::wstring& otherPath);
     ~HistoryCommandExternalImage() override;
 
     void BeforeSwap() override {}

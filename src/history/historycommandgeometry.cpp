@@ -9,7 +9,8 @@ namespace Mivo {
 namespace History {
 namespace Geometry {
 
-HistoryCommandGeometry::HistoryCommandGeometry(HistorySet* set, int kind_, ::Mivo::Geometry::Geometry* geometry_,
+HistoryCommandGeometry::HistoryCommandGeometry(HistorySet* set, int kind_,
+                                               ::Mivo::Geometry::Geometry* geometry_,
                                                const ::Mivo::Geometry::GeometryParameters* source)
     : HistoryCommand(set), geometry(geometry_), kind(kind_)
 {
@@ -23,8 +24,9 @@ HistoryCommandGeometry::HistoryCommandGeometry(HistorySet* set, int kind_, ::Miv
     }
 }
 
-HistoryCommandGeometry::HistoryCommandGeometry(HistorySet* set, int kind_, ::Mivo::Geometry::Geometry* geometry_,
-                                               const void*, const Extra* values)
+HistoryCommandGeometry::HistoryCommandGeometry(HistorySet* set, int kind_,
+                                               ::Mivo::Geometry::Geometry* geometry_, const void*,
+                                               const Extra* values)
     : HistoryCommand(set), geometry(geometry_), kind(kind_)
 {
     if (values) {

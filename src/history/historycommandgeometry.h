@@ -31,8 +31,8 @@ public:
     HistoryCommandGeometry(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,
                            const ::Mivo::Geometry::GeometryParameters* parameters);
     // Kind 3; the third argument is not read. extra null: the scene's values as they are now.
-    HistoryCommandGeometry(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry, const void* unused,
-                           const Extra* extra);
+    HistoryCommandGeometry(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,
+                           const void* unused, const Extra* extra);
     ~HistoryCommandGeometry() override;
 
     void BeforeSwap() override;

@@ -14,14 +14,16 @@ namespace Implants {
 
 using ::Mivo::Implants::Implant;
 
-HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, int kind_, ::Mivo::Geometry::Geometry* geometry_,
-                                             Implant* implant_, int index_)
-    : HistoryCommand(set), geometry(geometry_), implant(implant_), kind(kind_), index(index_), settings(nullptr)
+HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, int kind_,
+                                             ::Mivo::Geometry::Geometry* geometry_, Implant* implant_,
+                                             int index_)
+    : HistoryCommand(set), geometry(geometry_), implant(implant_), kind(kind_), index(index_),
+      settings(nullptr)
 {
 }
 
-HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, int kind_, ::Mivo::Geometry::Geometry* geometry_,
-                                             Implant* implant_,
+HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, int kind_,
+                                             ::Mivo::Geometry::Geometry* geometry_, Implant* implant_,
                                              const ::Mivo::Implants::ImplantParameters* source)
     : HistoryCommand(set), geometry(geometry_), implant(implant_), kind(kind_), index(-1), settings(nullptr)
 {
@@ -31,8 +33,9 @@ HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, int kind_, ::Mivo:
         parameters.reset(new ::Mivo::Implants::ImplantParameters(implant->GetParameters()));
 }
 
-HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, int kind_, ::Mivo::Geometry::Geometry* geometry_,
-                                             Implant* implant_, ::Mivo::Implants::ImplantSettings* settings_)
+HistoryCommandImplant::HistoryCommandImplant(HistorySet* set, int kind_,
+                                             ::Mivo::Geometry::Geometry* geometry_, Implant* implant_,
+                                             ::Mivo::Implants::ImplantSettings* settings_)
     : HistoryCommand(set), geometry(geometry_), implant(implant_), kind(kind_), index(-1), settings(settings_)
 {
 }

@@ -27,7 +27,8 @@ public:
                           ::Mivo::Implants::Implant* implant, int index);
     // Kind 0: parameters null copies the implant's record as it is now.
     HistoryCommandImplant(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,
-                          ::Mivo::Implants::Implant* implant, const ::Mivo::Implants::ImplantParameters* parameters);
+                          ::Mivo::Implants::Implant* implant,
+                          const ::Mivo::Implants::ImplantParameters* parameters);
     // Kind 3: settings is the record to put in place of the implant's on undo; the command
     // owns it.
     HistoryCommandImplant(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,

@@ -25,7 +25,8 @@ HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* set, int ki
 
 HistoryCommandInternalImage::HistoryCommandInternalImage(HistorySet* set, int kind_,
                                                          ::Mivo::Geometry::Geometry* geometry_,
-                                                         InternalImage* picture_, const InternalImageRecord* source)
+                                                         InternalImage* picture_,
+                                                         const InternalImageRecord* source)
     : HistoryCommand(set), geometry(geometry_), picture(picture_), kind(kind_), index(-1)
 {
     if (kind == 1 && picture)

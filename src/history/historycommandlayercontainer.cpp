@@ -9,9 +9,9 @@ namespace Mivo {
 namespace History {
 namespace Layers {
 
-HistoryCommandLayerContainer::HistoryCommandLayerContainer(HistorySet* set, int kind_,
-                                                           ::Mivo::Layers::LayerContainer* container_,
-                                                           const ::Mivo::Layers::LayerContainerDisplay* source)
+HistoryCommandLayerContainer::HistoryCommandLayerContainer(
+    HistorySet* set, int kind_, ::Mivo::Layers::LayerContainer* container_,
+    const ::Mivo::Layers::LayerContainerDisplay* source)
     : HistoryCommand(set), container(container_), kind(kind_)
 {
     if (source)

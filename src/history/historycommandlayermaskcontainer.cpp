@@ -20,7 +20,8 @@ HistoryCommandLayerMaskContainer::HistoryCommandLayerMaskContainer(HistorySet* s
 
 HistoryCommandLayerMaskContainer::HistoryCommandLayerMaskContainer(HistorySet* set, int kind_,
                                                                    ::Mivo::Layers::LayerContainer* container_,
-                                                                   LayerMask* mask_, const LayerMask::Record* source)
+                                                                   LayerMask* mask_,
+                                                                   const LayerMask::Record* source)
     : HistoryCommand(set), container(container_), mask(mask_), kind(kind_), index(-1)
 {
     if (source)

@@ -16,8 +16,8 @@ using ::Mivo::Measurements::MacroProgram;
 using ::Mivo::Measurements::MacroStep;
 
 HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, Macro* programs_)
-    : HistoryCommand(set), programs(programs_), kind(0), index(-1), program(nullptr), step(nullptr),
-      selection{-1, -1}
+    : HistoryCommand(set), programs(programs_), kind(0), index(-1), program(nullptr),
+      step(nullptr), selection{-1, -1}
 {
     if (programs) {
         selection[0] = programs->currentProgram;
@@ -26,15 +26,16 @@ HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, Macro* programs_)
 }
 
 HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, Macro* programs_, MacroProgram* program_)
-    : HistoryCommand(set), programs(programs_), kind(5), index(-1), program(program_), step(nullptr),
-      selection{-1, -1}
+    : HistoryCommand(set), programs(programs_), kind(5), index(-1), program(program_),
+      step(nullptr), selection{-1, -1}
 {
     if (program)
         name = program->name;
 }
 
 HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, Macro* programs_, MacroStep* step_)
-    : HistoryCommand(set), programs(programs_), kind(6), index(-1), program(nullptr), step(step_), selection{-1, -1}
+    : HistoryCommand(set), programs(programs_), kind(6), index(-1), program(nullptr),
+      step(step_), selection{-1, -1}
 {
     if (step)
         stepData = step->data;
@@ -42,15 +43,15 @@ HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, Macro* programs_, Macr
 
 HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, int kind_, Macro* programs_, MacroProgram* program_,
                                          int index_)
-    : HistoryCommand(set), programs(programs_), kind(kind_), index(index_), program(program_), step(nullptr),
-      selection{-1, -1}
+    : HistoryCommand(set), programs(programs_), kind(kind_), index(index_), program(program_),
+      step(nullptr), selection{-1, -1}
 {
 }
 
 HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, int kind_, Macro* programs_, MacroProgram* program_,
                                          MacroStep* step_, int index_)
-    : HistoryCommand(set), programs(programs_), kind(kind_), index(index_), program(program_), step(step_),
-      selection{-1, -1}
+    : HistoryCommand(set), programs(programs_), kind(kind_), index(index_), program(program_),
+      step(step_), selection{-1, -1}
 {
 }
 

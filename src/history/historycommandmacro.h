@@ -27,7 +27,8 @@ public:
     HistoryCommandMacro(HistorySet* set, ::Mivo::Measurements::Macro* programs,
                         ::Mivo::Measurements::MacroProgram* program);
     // Kind 6: the step's data.
-    HistoryCommandMacro(HistorySet* set, ::Mivo::Measurements::Macro* programs, ::Mivo::Measurements::MacroStep* step);
+    HistoryCommandMacro(HistorySet* set, ::Mivo::Measurements::Macro* programs,
+                        ::Mivo::Measurements::MacroStep* step);
     // Kinds 1 and 2.
     HistoryCommandMacro(HistorySet* set, int kind, ::Mivo::Measurements::Macro* programs,
                         ::Mivo::Measurements::MacroProgram* program, int index);

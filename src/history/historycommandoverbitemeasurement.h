@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/overbitemeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/overbitemeasurement.h"
 
 namespace Mivo {
 namespace History {

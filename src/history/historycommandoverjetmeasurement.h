@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/overjetmeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/overjetmeasurement.h"
 
 namespace Mivo {
 namespace History {

@@ -10,7 +10,8 @@ namespace Mivo {
 namespace History {
 namespace Measurements {
 
-static_assert(HistoryCommandPARIndexAnalyse::kEntryCount == ::Mivo::Measurements::PARIndexAnalyse::kValueCount,
+static_assert(HistoryCommandPARIndexAnalyse::kEntryCount ==
+                  ::Mivo::Measurements::PARIndexAnalyse::kValueCount,
               "the command keeps every entry of the analysis");
 
 HistoryCommandPARIndexAnalyse::HistoryCommandPARIndexAnalyse(HistorySet* set,

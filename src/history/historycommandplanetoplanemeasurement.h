@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/planetoplanemeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/planetoplanemeasurement.h"
 
 namespace Mivo {
 namespace History {
@@ -33,7 +33,8 @@ struct PlaneToPlaneMeasurementCommandTraits
 
 // Undo record of a PlaneToPlaneMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the
 // scene (and destroys it with the command), kind 2 finds it inside.
-class HistoryCommandPlaneToPlaneMeasurement : public HistoryCommandSceneItem<PlaneToPlaneMeasurementCommandTraits>
+class HistoryCommandPlaneToPlaneMeasurement
+    : public HistoryCommandSceneItem<PlaneToPlaneMeasurementCommandTraits>
 {
 public:
     using HistoryCommandSceneItem<PlaneToPlaneMeasurementCommandTraits>::HistoryCommandSceneItem;

@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/pointtoplanemeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/pointtoplanemeasurement.h"
 
 namespace Mivo {
 namespace History {
@@ -33,7 +33,8 @@ struct PointToPlaneMeasurementCommandTraits
 
 // Undo record of a PointToPlaneMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the
 // scene (and destroys it with the command), kind 2 finds it inside.
-class HistoryCommandPointToPlaneMeasurement : public HistoryCommandSceneItem<PointToPlaneMeasurementCommandTraits>
+class HistoryCommandPointToPlaneMeasurement
+    : public HistoryCommandSceneItem<PointToPlaneMeasurementCommandTraits>
 {
 public:
     using HistoryCommandSceneItem<PointToPlaneMeasurementCommandTraits>::HistoryCommandSceneItem;

@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/pointtopointmeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/pointtopointmeasurement.h"
 
 namespace Mivo {
 namespace History {
@@ -33,7 +33,8 @@ struct PointToPointMeasurementCommandTraits
 
 // Undo record of a PointToPointMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the
 // scene (and destroys it with the command), kind 2 finds it inside.
-class HistoryCommandPointToPointMeasurement : public HistoryCommandSceneItem<PointToPointMeasurementCommandTraits>
+class HistoryCommandPointToPointMeasurement
+    : public HistoryCommandSceneItem<PointToPointMeasurementCommandTraits>
 {
 public:
     using HistoryCommandSceneItem<PointToPointMeasurementCommandTraits>::HistoryCommandSceneItem;

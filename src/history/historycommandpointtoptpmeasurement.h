@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/pointtoptpmeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/pointtoptpmeasurement.h"
 
 namespace Mivo {
 namespace History {

@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/referencepointmeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/referencepointmeasurement.h"
 
 namespace Mivo {
 namespace History {
@@ -33,7 +33,8 @@ struct ReferencePointMeasurementCommandTraits
 
 // Undo record of a ReferencePointMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the
 // scene (and destroys it with the command), kind 2 finds it inside.
-class HistoryCommandReferencePointMeasurement : public HistoryCommandSceneItem<ReferencePointMeasurementCommandTraits>
+class HistoryCommandReferencePointMeasurement
+    : public HistoryCommandSceneItem<ReferencePointMeasurementCommandTraits>
 {
 public:
     using HistoryCommandSceneItem<ReferencePointMeasurementCommandTraits>::HistoryCommandSceneItem;

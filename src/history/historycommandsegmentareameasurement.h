@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/segmentareameasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/segmentareameasurement.h"
 
 namespace Mivo {
 namespace History {
@@ -33,7 +33,8 @@ struct SegmentAreaMeasurementCommandTraits
 
 // Undo record of a SegmentAreaMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the
 // scene (and destroys it with the command), kind 2 finds it inside.
-class HistoryCommandSegmentAreaMeasurement : public HistoryCommandSceneItem<SegmentAreaMeasurementCommandTraits>
+class HistoryCommandSegmentAreaMeasurement
+    : public HistoryCommandSceneItem<SegmentAreaMeasurementCommandTraits>
 {
 public:
     using HistoryCommandSceneItem<SegmentAreaMeasurementCommandTraits>::HistoryCommandSceneItem;

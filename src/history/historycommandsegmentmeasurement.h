@@ -2,8 +2,8 @@
 
 #include "history/historycommandsceneitem.h"
 #include "history/historysceneitemcollections.h"
-#include "measurements/segmentmeasurement.h"
 #include "measurements/measurementrecord.h"
+#include "measurements/segmentmeasurement.h"
 
 namespace Mivo {
 namespace History {

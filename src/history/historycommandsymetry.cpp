@@ -39,7 +39,8 @@ HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* set, ::Mivo::Measuremen
         std::copy(analysis->parameters, analysis->parameters + 3, parameters);
 }
 
-HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* set, int kind_, ::Mivo::Measurements::Symetry* analysis_,
+HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* set, int kind_,
+                                             ::Mivo::Measurements::Symetry* analysis_,
                                              GeometryObjectPoint* point_)
     : HistoryCommand(set), analysis(analysis_), kind(kind_), parameters{0.0f, 0.0f, 0.0f}, point(point_)
 {

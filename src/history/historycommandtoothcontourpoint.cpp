@@ -10,23 +10,24 @@ namespace History {
 namespace Contours {
 
 HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* set, int kind_,
-                                                                 ::Mivo::Contours::ToothContour* contour_, int index_)
+                                                                 ::Mivo::Contours::ToothContour* contour_,
+                                                                 int index_)
     : HistoryCommand(set), contour(contour_), kind(kind_), index(index_), state(0)
 {
     if (contour && index >= 0 && static_cast<size_t>(index) < contour->points.size())
         point = contour->points[index];
 }
 
-HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* set, int kind_,
-                                                                 ::Mivo::Contours::ToothContour* contour_, int index_,
-                                                                 const ::Mivo::Math::GeometryObjectPoint& point_)
+HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(
+    HistorySet* set, int kind_, ::Mivo::Contours::ToothContour* contour_, int index_,
+    const ::Mivo::Math::GeometryObjectPoint& point_)
     : HistoryCommand(set), contour(contour_), kind(kind_), index(index_), point(point_), state(0)
 {
 }
 
 HistoryCommandToothContourPoint::HistoryCommandToothContourPoint(HistorySet* set,
-                                                                 ::Mivo::Contours::ToothContour* contour_, int kind_,
-                                                                 uint8_t state_)
+                                                                 ::Mivo::Contours::ToothContour* contour_,
+                                                                 int kind_, uint8_t state_)
     : HistoryCommand(set), contour(contour_), kind(kind_), index(-1), state(state_)
 {
 }

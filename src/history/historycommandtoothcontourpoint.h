@@ -19,10 +19,11 @@ class HistoryCommandToothContourPoint : public HistoryCommand
 {
 public:
     // Copies the contour's point at index (when there is one).
-    HistoryCommandToothContourPoint(HistorySet* set, int kind, ::Mivo::Contours::ToothContour* contour, int index);
+    HistoryCommandToothContourPoint(HistorySet* set, int kind, ::Mivo::Contours::ToothContour* contour,
+                                    int index);
     // Takes the given point.
-    HistoryCommandToothContourPoint(HistorySet* set, int kind, ::Mivo::Contours::ToothContour* contour, int index,
-                                    const ::Mivo::Math::GeometryObjectPoint& point);
+    HistoryCommandToothContourPoint(HistorySet* set, int kind, ::Mivo::Contours::ToothContour* contour,
+                                    int index, const ::Mivo::Math::GeometryObjectPoint& point);
     // Kind 3: the state to put back.
     HistoryCommandToothContourPoint(HistorySet* set, ::Mivo::Contours::ToothContour* contour, int kind,
                                     uint8_t state);

@@ -16,7 +16,8 @@ bool LayerFilterSwap::Apply(Layer* layer) const
     const int32_t width = layer->GetWidth();
     const int32_t height = layer->GetHeight();
     std::vector<uint16_t>& samples = layer->GetSamples();
-    if (width <= 0 || height <= 0 || samples.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
+    if (width <= 0 || height <= 0 ||
+        samples.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
         return false;
     if (rightLeft) {
         for (int32_t row = 0; row < height; ++row) {

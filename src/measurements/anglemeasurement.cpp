@@ -5,7 +5,8 @@ namespace Measurements {
 
 AngleMeasurement::AngleMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
 
-AngleMeasurement::AngleMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : Measurement(geometry)
+AngleMeasurement::AngleMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
 {
     name = name_;
 }

@@ -5,7 +5,10 @@ namespace Measurements {
 
 OverbiteMeasurement::OverbiteMeasurement(Geometry::Geometry* geometry) : AngleMeasurement(geometry) {}
 
-OverbiteMeasurement::OverbiteMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : AngleMeasurement(geometry, name_) {}
+OverbiteMeasurement::OverbiteMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : AngleMeasurement(geometry, name_)
+{
+}
 
 OverbiteMeasurement::~OverbiteMeasurement() = default;
 

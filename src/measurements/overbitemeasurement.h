@@ -18,7 +18,6 @@ public:
     explicit OverbiteMeasurement(Geometry::Geometry* geometry);
     OverbiteMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~OverbiteMeasurement() override;
-
 };
 
 } // namespace Measurements

@@ -5,7 +5,10 @@ namespace Measurements {
 
 OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry) : AngleMeasurement(geometry) {}
 
-OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : AngleMeasurement(geometry, name_) {}
+OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : AngleMeasurement(geometry, name_)
+{
+}
 
 OverjetMeasurement::~OverjetMeasurement() = default;
 

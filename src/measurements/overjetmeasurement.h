@@ -18,7 +18,6 @@ public:
     explicit OverjetMeasurement(Geometry::Geometry* geometry);
     OverjetMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~OverjetMeasurement() override;
-
 };
 
 } // namespace Measurements

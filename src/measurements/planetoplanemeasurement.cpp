@@ -5,7 +5,8 @@ namespace Measurements {
 
 PlaneToPlaneMeasurement::PlaneToPlaneMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
 
-PlaneToPlaneMeasurement::PlaneToPlaneMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : Measurement(geometry)
+PlaneToPlaneMeasurement::PlaneToPlaneMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
 {
     name = name_;
 }

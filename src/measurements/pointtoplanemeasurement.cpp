@@ -5,7 +5,8 @@ namespace Measurements {
 
 PointToPlaneMeasurement::PointToPlaneMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
 
-PointToPlaneMeasurement::PointToPlaneMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : Measurement(geometry)
+PointToPlaneMeasurement::PointToPlaneMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
 {
     name = name_;
 }

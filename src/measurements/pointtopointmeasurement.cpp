@@ -5,7 +5,8 @@ namespace Measurements {
 
 PointToPointMeasurement::PointToPointMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
 
-PointToPointMeasurement::PointToPointMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : Measurement(geometry)
+PointToPointMeasurement::PointToPointMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
 {
     name = name_;
 }

@@ -5,7 +5,8 @@ namespace Measurements {
 
 PointToPTPMeasurement::PointToPTPMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
 
-PointToPTPMeasurement::PointToPTPMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : Measurement(geometry)
+PointToPTPMeasurement::PointToPTPMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
 {
     name = name_;
 }

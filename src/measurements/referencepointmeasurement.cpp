@@ -5,7 +5,8 @@ namespace Measurements {
 
 ReferencePointMeasurement::ReferencePointMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
 
-ReferencePointMeasurement::ReferencePointMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : Measurement(geometry)
+ReferencePointMeasurement::ReferencePointMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
 {
     name = name_;
 }

@@ -18,7 +18,6 @@ public:
     explicit SegmentAreaMeasurement(Geometry::Geometry* geometry);
     SegmentAreaMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~SegmentAreaMeasurement() override;
-
 };
 
 } // namespace Measurements

@@ -5,7 +5,8 @@ namespace Measurements {
 
 SegmentMeasurement::SegmentMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
 
-SegmentMeasurement::SegmentMeasurement(Geometry::Geometry* geometry, const std::wstring& name_) : Measurement(geometry)
+SegmentMeasurement::SegmentMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
 {
     name = name_;
 }

@@ -134,7 +134,8 @@ TEST_F(ExternalImageCommandTest, ExchangeRestoresTheEarlierBytesExactly)
     // The edit puts the new contents in place; the command is recorded after doing it once.
     CountingObserver observer;
     auto* set = new History::HistorySet;
-    set->Add(new HistoryCommandExternalImage(nullptr, 3, &observer, edited.toStdWString(), path.toStdWString()));
+    set->Add(
+        new HistoryCommandExternalImage(nullptr, 3, &observer, edited.toStdWString(), path.toStdWString()));
     set->Toggle();
     History().AddSet(set);
     EXPECT_EQ(Bytes(path), newer);
@@ -160,14 +161,16 @@ TEST_F(ExternalImageCommandTest, DeletedPictureIsRemovedOnlyWhenItsDeletionCanNo
 
     // Deleted: moved under the second name; the command holds it as a leftover.
     ASSERT_TRUE(Images::ExternalImage::RenameFile(path.toStdWString(), kept.toStdWString()));
-    History().AddCommand(new HistoryCommandExternalImage(nullptr, 2, nullptr, kept.toStdWString(), path.toStdWString()));
+    History().AddCommand(
+        new HistoryCommandExternalImage(nullptr, 2, nullptr, kept.toStdWString(), path.toStdWString()));
     History().Clear();
     EXPECT_EQ(Files(), QStringList{});
 
     // Undone before the clear: the file comes back and stays.
     ASSERT_TRUE(Write(path, original));
     ASSERT_TRUE(Images::ExternalImage::RenameFile(path.toStdWString(), kept.toStdWString()));
-    History().AddCommand(new HistoryCommandExternalImage(nullptr, 2, nullptr, kept.toStdWString(), path.toStdWString()));
+    History().AddCommand(
+        new HistoryCommandExternalImage(nullptr, 2, nullptr, kept.toStdWString(), path.toStdWString()));
     History().Undo();
     EXPECT_EQ(Bytes(path), original);
     History().Clear();

@@ -60,15 +60,15 @@ protected:
     }
 };
 
-using MeasurementCommands = ::testing::Types<
-    History::Measurements::HistoryCommandAngleMeasurement, History::Measurements::HistoryCommandOverbiteMeasurement,
-    History::Measurements::HistoryCommandOverjetMeasurement,
-    History::Measurements::HistoryCommandPlaneToPlaneMeasurement,
-    History::Measurements::HistoryCommandPointToPlaneMeasurement,
-    History::Measurements::HistoryCommandPointToPointMeasurement,
-    History::Measurements::HistoryCommandReferencePointMeasurement,
-    History::Measurements::HistoryCommandSegmentAreaMeasurement,
-    History::Measurements::HistoryCommandSegmentMeasurement>;
+using MeasurementCommands = ::testing::Types<History::Measurements::HistoryCommandAngleMeasurement,
+                                             History::Measurements::HistoryCommandOverbiteMeasurement,
+                                             History::Measurements::HistoryCommandOverjetMeasurement,
+                                             History::Measurements::HistoryCommandPlaneToPlaneMeasurement,
+                                             History::Measurements::HistoryCommandPointToPlaneMeasurement,
+                                             History::Measurements::HistoryCommandPointToPointMeasurement,
+                                             History::Measurements::HistoryCommandReferencePointMeasurement,
+                                             History::Measurements::HistoryCommandSegmentAreaMeasurement,
+                                             History::Measurements::HistoryCommandSegmentMeasurement>;
 TYPED_TEST_SUITE(MeasurementCommandTest, MeasurementCommands);
 
 TYPED_TEST(MeasurementCommandTest, RemovedMeasurementReturnsToItsPlaceAndIsDestroyedOnceWhenForgotten)
@@ -190,7 +190,8 @@ TEST_F(SceneItemCommandTest, ConsultationNoteLeftOutsideIsDestroyedByItsCommand)
     Scene scene;
     auto* note = new Studies::RegionNote(&scene);
     scene.consultationNotes[2] = note;
-    History().AddCommand(new History::Measurements::HistoryCommandConsultationNote(nullptr, 2, &scene, note, 2));
+    History().AddCommand(
+        new History::Measurements::HistoryCommandConsultationNote(nullptr, 2, &scene, note, 2));
     History().Undo();
     EXPECT_TRUE(scene.consultationNotes.empty());
     History().Clear(); // a leak here would be reported by the sanitizer run
@@ -237,7 +238,8 @@ TEST_F(SceneItemCommandTest, PointToPtpMeasurementHasOnlyTheRecordExchange)
     History().Undo();
     EXPECT_EQ(item.name, L"A");
     // Kind 1 has no list to go to: nothing happens and nothing is destroyed.
-    History().AddCommand(new History::Measurements::HistoryCommandPointToPTPMeasurement(nullptr, 1, &scene, &item, -1));
+    History().AddCommand(
+        new History::Measurements::HistoryCommandPointToPTPMeasurement(nullptr, 1, &scene, &item, -1));
     History().Undo();
     History().Clear();
     EXPECT_EQ(item.name, L"A");

@@ -81,7 +81,10 @@ struct CountedObject : Geometry::GeometryObject
 
 struct CountedGroup : Geometry::GeometryGroup
 {
-    explicit CountedGroup(Geometry::Geometry* owner) : GeometryGroup(owner) { serial = counters->Made(GroupItem); }
+    explicit CountedGroup(Geometry::Geometry* owner) : GeometryGroup(owner)
+    {
+        serial = counters->Made(GroupItem);
+    }
     ~CountedGroup() override { counters->Destroyed(GroupItem, serial); }
     int serial = -1;
 };
@@ -112,7 +115,10 @@ struct CountedPicture : Images::InternalImage
 
 struct CountedImplant : Implants::Implant
 {
-    explicit CountedImplant(Geometry::Geometry* owner) : Implant(owner) { serial = counters->Made(ImplantItem); }
+    explicit CountedImplant(Geometry::Geometry* owner) : Implant(owner)
+    {
+        serial = counters->Made(ImplantItem);
+    }
     ~CountedImplant() override { counters->Destroyed(ImplantItem, serial); }
     int serial = -1;
 };
@@ -162,7 +168,8 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
 
     for (int step = 0; step < 1000; ++step) {
         const int action = std::uniform_int_distribution<int>(0, 99)(random);
-        const ItemKind kind = static_cast<ItemKind>(std::uniform_int_distribution<int>(0, KindCount - 1)(random));
+        const ItemKind kind =
+            static_cast<ItemKind>(std::uniform_int_distribution<int>(0, KindCount - 1)(random));
         Geometry::Geometry* g = scene.get();
         if (action < 20) {
             History().Undo();
@@ -193,7 +200,8 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
             case MeasurementItem: {
                 auto* measurement = new CountedMeasurement(g);
                 g->measurements.push_back(measurement);
-                push(new History::Measurements::HistoryCommandAngleMeasurement(nullptr, 2, g, measurement, -1));
+                push(new History::Measurements::HistoryCommandAngleMeasurement(nullptr, 2, g, measurement,
+                                                                               -1));
                 break;
             }
             case NoteItem: {
@@ -223,7 +231,8 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
                 auto* mask = new CountedMask;
                 mask->AddObserver(volume.get());
                 volume->masks.push_back(mask);
-                push(new History::Layers::HistoryCommandLayerMaskContainer(nullptr, 2, volume.get(), mask, -1));
+                push(new History::Layers::HistoryCommandLayerMaskContainer(nullptr, 2, volume.get(), mask,
+                                                                           -1));
                 break;
             }
             }
@@ -257,7 +266,8 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
                 const int index = PickIndex(random, list);
                 auto* measurement = static_cast<Measurements::AngleMeasurement*>(list[index]);
                 list.erase(list.begin() + index);
-                push(new History::Measurements::HistoryCommandAngleMeasurement(nullptr, 1, g, measurement, index));
+                push(new History::Measurements::HistoryCommandAngleMeasurement(nullptr, 1, g, measurement,
+                                                                               index));
                 break;
             }
             case NoteItem: {
@@ -300,18 +310,20 @@ TEST_F(CommandsRandomRunTest, ThousandSeededStepsDestroyEveryRemovedItemExactlyO
                 Layers::LayerMask* mask = list[index];
                 list.erase(list.begin() + index);
                 mask->RemoveObserver(volume.get());
-                push(new History::Layers::HistoryCommandLayerMaskContainer(nullptr, 1, volume.get(), mask, index));
+                push(new History::Layers::HistoryCommandLayerMaskContainer(nullptr, 1, volume.get(), mask,
+                                                                           index));
                 break;
             }
             }
         } else {
             // Edit an item in place (kind 0): the snapshot is taken, then the item changes.
             if (!g->measurements.empty()) {
-                auto* measurement =
-                    static_cast<Measurements::AngleMeasurement*>(g->measurements[PickIndex(random, g->measurements)]);
+                auto* measurement = static_cast<Measurements::AngleMeasurement*>(
+                    g->measurements[PickIndex(random, g->measurements)]);
                 push(new History::Measurements::HistoryCommandAngleMeasurement(
                     nullptr, 0, g, measurement,
-                    static_cast<const History::Measurements::AngleMeasurementCommandTraits::Snapshot*>(nullptr)));
+                    static_cast<const History::Measurements::AngleMeasurementCommandTraits::Snapshot*>(
+                        nullptr)));
                 measurement->name = L"Angle " + std::to_wstring(step);
             }
             if (!g->implants.empty()) {

@@ -1,6 +1,7 @@
 // Scene-state, analysis, contour, implant and volume commands.
 #include "historytestsupport.h"
 
+#include "arches/archmaxilla.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
@@ -18,7 +19,6 @@
 #include "history/historycommandsymetry.h"
 #include "history/historycommandtoothcontour.h"
 #include "history/historycommandtoothcontourpoint.h"
-#include "arches/archmaxilla.h"
 #include "images/internalimage.h"
 #include "images/internalimagerecord.h"
 #include "implants/implant.h"
@@ -69,7 +69,7 @@ TEST_F(SceneStateCommandTest, ContactModeUndoRecomputesOnlyWhatTheRestoredModeSh
 {
     struct Case
     {
-        int before, after; // contact display mode before the change and after it
+        int before, after;         // contact display mode before the change and after it
         int occlusion, collisions; // recomputations caused by the undo
     };
     const Case cases[] = {{1, 2, 1, 0}, {2, 1, 0, 1}, {0, 1, 0, 0}, {1, 1, 0, 0}};
@@ -104,7 +104,8 @@ TEST_F(SceneStateCommandTest, NamedMatrixIndexesAndNameAreRestored)
     set->Add(new History::Geometry::HistoryCommandGeometry(
         nullptr, 0, &scene, static_cast<const Mivo::Geometry::GeometryParameters*>(nullptr)));
     set->Add(new History::Geometry::HistoryCommandGeometry(
-        nullptr, 3, &scene, nullptr, static_cast<const History::Geometry::HistoryCommandGeometry::Extra*>(nullptr)));
+        nullptr, 3, &scene, nullptr,
+        static_cast<const History::Geometry::HistoryCommandGeometry::Extra*>(nullptr)));
     History().AddSet(set);
     scene.parameters.name = L"Second";
     scene.initialNamedMatrix = 2;
@@ -240,7 +241,8 @@ TEST_F(SceneStateCommandTest, ToothContourRemovalAndPointInsertion)
     Math::GeometryObjectPoint inserted;
     inserted.faceIndex = 99;
     contour->points.insert(contour->points.begin() + 1, inserted);
-    History().AddCommand(new History::Contours::HistoryCommandToothContourPoint(nullptr, 2, contour, 1, inserted));
+    History().AddCommand(
+        new History::Contours::HistoryCommandToothContourPoint(nullptr, 2, contour, 1, inserted));
     History().Undo();
     ASSERT_EQ(contour->points.size(), 3u);
     EXPECT_EQ(contour->points[1].faceIndex, 11u);
@@ -248,7 +250,8 @@ TEST_F(SceneStateCommandTest, ToothContourRemovalAndPointInsertion)
     ASSERT_EQ(contour->points.size(), 4u);
     EXPECT_EQ(contour->points[1].faceIndex, 99u);
 
-    History().AddCommand(new History::Contours::HistoryCommandToothContourPoint(nullptr, contour, 3, uint8_t(0)));
+    History().AddCommand(
+        new History::Contours::HistoryCommandToothContourPoint(nullptr, contour, 3, uint8_t(0)));
     contour->state = 2;
     History().Undo();
     EXPECT_EQ(contour->state, 0);

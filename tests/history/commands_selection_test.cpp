@@ -102,7 +102,8 @@ TEST_F(SelectionCommandTest, EmptyCommandStillExchangesRadiusAndFlagAndRebuildsB
     state.radius = 4.0f;
     state.active = true;
     Select(objects[1], {7});
-    History().AddCommand(new History::Geometry::HistoryCommandSelection(nullptr, scene.GetFaceSelection(), &state));
+    History().AddCommand(
+        new History::Geometry::HistoryCommandSelection(nullptr, scene.GetFaceSelection(), &state));
     const int updates = scene.fullUpdates;
 
     History().Undo();
