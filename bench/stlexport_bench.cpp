@@ -54,7 +54,8 @@ double MegabytesPerSecond(qint64 bytes, qint64 nanoseconds)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const uint32_t triangles = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
+    const uint32_t triangles =
+        argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 1000000u;
     QTemporaryDir temporary(argc > 2 ? QString::fromLocal8Bit(argv[2]) + "/stlbench-XXXXXX" : QString());
     if (!temporary.isValid()) {
         std::fprintf(stderr, "cannot create a working folder\n");
@@ -93,7 +94,9 @@ int main(int argc, char** argv)
     }
     const qint64 bytes = QFileInfo(path).size();
     std::printf("triangles %u, file %.1f MB, best of %d runs\n", object.GetFaceCount(), bytes / 1e6, runs);
-    std::printf("binary STL export: %8.1f ms  %8.1f MB/s\n", bestExport / 1e6, MegabytesPerSecond(bytes, bestExport));
-    std::printf("cp of the same file: %6.1f ms  %8.1f MB/s\n", bestCopy / 1e6, MegabytesPerSecond(bytes, bestCopy));
+    std::printf("binary STL export: %8.1f ms  %8.1f MB/s\n", bestExport / 1e6,
+                MegabytesPerSecond(bytes, bestExport));
+    std::printf("cp of the same file: %6.1f ms  %8.1f MB/s\n", bestCopy / 1e6,
+                MegabytesPerSecond(bytes, bestCopy));
     return 0;
 }

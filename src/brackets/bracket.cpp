@@ -8,16 +8,14 @@
 namespace Mivo {
 namespace Brackets {
 
-Bracket::Bracket() : Bracket(nullptr, 0, 0)
-{
-}
+Bracket::Bracket() : Bracket(nullptr, 0, 0) {}
 
 Bracket::Bracket(Geometry::Geometry* geometry_, int toothIndex, int tork)
     : dragHandle(0), positionMeasures{0, 0, 0, 0, 0, 0, 0}, planePointSlot(0), toothPointSlot(0),
-      geometry(geometry_), contourHeight(0.0f), contourEndIndex(0), positionComputed(false), contourLength(0.0f),
-      mesh(nullptr), angulationDrag{0, 0, 0}, lingual(false), freeMovement(false), sagittalDrag{0, 0, 0},
-      axialDrag{0, 0, 0}, showDragArc(false), fullGluePending(false), axialChangePending(false),
-      sagittalChangePending(false), wireAngle(0.0f)
+      geometry(geometry_), contourHeight(0.0f), contourEndIndex(0), positionComputed(false),
+      contourLength(0.0f), mesh(nullptr), angulationDrag{0, 0, 0}, lingual(false),
+      freeMovement(false), sagittalDrag{0, 0, 0}, axialDrag{0, 0, 0}, showDragArc(false),
+      fullGluePending(false), axialChangePending(false), sagittalChangePending(false), wireAngle(0.0f)
 {
     settings.SetToothIndex(toothIndex);
     settings.SetBracketNr(toothIndex);

@@ -54,13 +54,19 @@ public:
     bool IsYAxis() const { return settings.IsYAxis(); }
     bool IsZAxis() const { return settings.IsZAxis(); }
     Math::Point GetToothPoint(unsigned i) const { return settings.GetToothPoint(i); }
-    Math::GeometryObjectPoint GetToothObjectPoint(unsigned i) const { return settings.GetToothObjectPoint(i); }
+    Math::GeometryObjectPoint GetToothObjectPoint(unsigned i) const
+    {
+        return settings.GetToothObjectPoint(i);
+    }
     // With the jaw flag of the bracket's tooth index.
     Math::Point GetOrderedToothPoint(unsigned i) const;
     Math::Point GetMidPoint(int i) const { return settings.GetMidPoint(i); }
     bool IsMidPointDefined() const { return settings.IsMidPointDefined(); }
     Math::Point GetPlanePoint(unsigned i) const { return settings.GetPlanePoint(i); }
-    Math::GeometryObjectPoint GetPlaneObjectPoint(unsigned i) const { return settings.GetPlaneObjectPoint(i); }
+    Math::GeometryObjectPoint GetPlaneObjectPoint(unsigned i) const
+    {
+        return settings.GetPlaneObjectPoint(i);
+    }
     // Placement of the bracket base (local to world) from the four base points.
     Math::Matrix GetBaseMatrix() const;
 

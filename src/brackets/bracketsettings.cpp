@@ -37,13 +37,14 @@ float NormalizeAngle(float degrees)
 }
 
 BracketSettings::BracketSettings()
-    : libraryId(-1), toothIndex(0), bracketNr(-1), torkIndex(0), accepted(false), refined(false), xAxis(false),
-      yAxis(false), zAxis(false), firstRingSwitch(false), secondRingSwitch(false),
-      toothPointSet{false, false, false, false}, midPointsDefined(false),
-      planePointSet{false, false, false, false}, sectionPosition(0.5f), splittingPosition(0.0f),
-      edgeDistance(1.0f), secondEdgeDistance(0.0f), angulation(0.0f), refinedAngulation(0.0f),
-      valueAroundAxial(0.0f), valueAroundSagittal(0.0f), offset(0.0f), mesioDistalShift(0.0f),
-      verticalShift(0.0f), archSpacing(-1.0f), used(false), glued(false), onWire(false)
+    : libraryId(-1), toothIndex(0), bracketNr(-1), torkIndex(0), accepted(false), refined(false),
+      xAxis(false), yAxis(false), zAxis(false), firstRingSwitch(false),
+      secondRingSwitch(false), toothPointSet{false, false, false, false},
+      midPointsDefined(false), planePointSet{false, false, false, false}, sectionPosition(0.5f),
+      splittingPosition(0.0f), edgeDistance(1.0f), secondEdgeDistance(0.0f), angulation(0.0f),
+      refinedAngulation(0.0f), valueAroundAxial(0.0f), valueAroundSagittal(0.0f), offset(0.0f),
+      mesioDistalShift(0.0f), verticalShift(0.0f), archSpacing(-1.0f), used(false), glued(false),
+      onWire(false)
 {
 }
 

@@ -21,8 +21,7 @@ namespace Geometry {
 namespace {
 
 // The scene's group-observer part (null while the scene does not provide one).
-template <class Scene>
-GeometryGroupObserver* GroupObserverOf(Scene* scene)
+template <class Scene> GeometryGroupObserver* GroupObserverOf(Scene* scene)
 {
     if constexpr (std::is_base_of<GeometryGroupObserver, Scene>::value)
         return scene;
@@ -32,9 +31,7 @@ GeometryGroupObserver* GroupObserverOf(Scene* scene)
 
 } // namespace
 
-GeometryGroup::GeometryGroup(Geometry* owner_) : Moveable(owner_)
-{
-}
+GeometryGroup::GeometryGroup(Geometry* owner_) : Moveable(owner_) {}
 
 GeometryGroup::~GeometryGroup() = default;
 
@@ -57,9 +54,7 @@ void GeometryGroup::NotifyChange4()
         o->Changed0();
 }
 
-void GeometryGroup::NotifyChange1()
-{
-}
+void GeometryGroup::NotifyChange1() {}
 
 void GeometryGroup::NotifyChange5()
 {
@@ -144,7 +139,8 @@ Moveable* GeometryGroup::Duplicate(DuplicateContext& context)
     const int32_t parentId = context.groupId;
     auto* copy = new GeometryGroup(owner);
     if (context.set)
-        context.set->Add(new History::Geometry::HistoryCommandGeometryGroup(context.set, 2, owner, copy, nullptr));
+        context.set->Add(
+            new History::Geometry::HistoryCommandGeometryGroup(context.set, 2, owner, copy, nullptr));
     for (Item3D* member : GetMembers()) {
         context.groupId = copyId;
         Moveable* moveable = dynamic_cast<Moveable*>(member);

@@ -31,9 +31,9 @@ Math::Vector AxisOfLength20(Math::Vector v)
 } // namespace
 
 GeometryObject::GeometryObject(Geometry* owner_, bool curveObject_)
-    : Moveable(owner_), NamedMatricesOwner(ManagerOf(owner_)), sourceType(-1), typeCode(-1), referenceCount(1),
-      buffersOutOfDate(true), colorsOutOfDate(false), topologyValid(false), meshTopology(nullptr),
-      boundBoxGridValid(false), collapseDistance(0.0f), alternativeObject(nullptr),
+    : Moveable(owner_), NamedMatricesOwner(ManagerOf(owner_)), sourceType(-1), typeCode(-1),
+      referenceCount(1), buffersOutOfDate(true), colorsOutOfDate(false), topologyValid(false),
+      meshTopology(nullptr), boundBoxGridValid(false), collapseDistance(0.0f), alternativeObject(nullptr),
       alternativeBackReference(nullptr), progress(nullptr), pendingOperation(-1), exportResult(false),
       splitStartFace(0), splitObjects(nullptr), splitGroups(nullptr), splitResult(false),
       curveObject(curveObject_), occlusionStatistics{}, attachmentVectorsLoaded(false)
@@ -127,7 +127,8 @@ void GeometryObject::NotifyModified()
 
 void GeometryObject::CreateHistoryCommand(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 0, owner, this, &parameters);
+    auto* command =
+        new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 0, owner, this, &parameters);
     if (set)
         set->Add(command);
     else

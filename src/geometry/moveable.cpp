@@ -28,10 +28,10 @@ void ApplyRotation(Math::Matrix& m, const Math::Point& angles)
 } // namespace
 
 Moveable::Moveable(Geometry* owner_)
-    : translating(false), rotating(false), owner(owner_), startAngle(0.0f), currentAngle(0.0f), sweptAngle(0.0f),
-      referenceRotation(0.0f, 0.0f, 0.0f), referenceTranslation(0.0f, 0.0f, 0.0f), longAxisRotation(0.0f),
-      axialAxis(0.0f, 0.0f, 0.0f), sagittalAxis(0.0f, 0.0f, 0.0f), coronalAxis(0.0f, 0.0f, 0.0f), activeHandle(0),
-      dragDistance(0.0f)
+    : translating(false), rotating(false), owner(owner_), startAngle(0.0f), currentAngle(0.0f),
+      sweptAngle(0.0f), referenceRotation(0.0f, 0.0f, 0.0f), referenceTranslation(0.0f, 0.0f, 0.0f),
+      longAxisRotation(0.0f), axialAxis(0.0f, 0.0f, 0.0f), sagittalAxis(0.0f, 0.0f, 0.0f),
+      coronalAxis(0.0f, 0.0f, 0.0f), activeHandle(0), dragDistance(0.0f)
 {
     for (Math::Point& p : furtherPoints)
         p = Math::Point(0.0f, 0.0f, 0.0f);
@@ -173,9 +173,7 @@ Math::Point Moveable::GetCenter() const
     return Math::Point(0.0f, 0.0f, 0.0f);
 }
 
-void Moveable::OnTranslated(Math::Vector)
-{
-}
+void Moveable::OnTranslated(Math::Vector) {}
 
 Moveable* Moveable::Duplicate(DuplicateContext&)
 {

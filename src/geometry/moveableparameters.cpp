@@ -29,8 +29,8 @@ Math::Matrix GetRotationPart(const Math::Matrix& m)
     return r;
 }
 
-bool ComputeScaledMatrix(const Math::Vector& v, const Math::Point& pivot, int handle, const Math::Matrix& rotation,
-                         const Math::Matrix& scale, Math::Matrix& result)
+bool ComputeScaledMatrix(const Math::Vector& v, const Math::Point& pivot, int handle,
+                         const Math::Matrix& rotation, const Math::Matrix& scale, Math::Matrix& result)
 {
     // The z factor grows the other way: dragging along the axial arrow shrinks.
     const float fx = v.x + 1.0f;

@@ -25,18 +25,18 @@ struct MoveableParameters : public ItemParameters
     // when a factor is not positive or a resulting scale leaves [0.2, 5].
     void AddScale(const Math::Vector& v, const Math::Point& pivot, int handle);
 
-    Math::Matrix transform;                  // A: placement in the parent frame
+    Math::Matrix transform; // A: placement in the parent frame
     Math::Vector dragStartSagittalAxis{0.0f, 0.0f, 0.0f};
     Math::Vector dragStartAxialAxis{0.0f, 0.0f, 0.0f};
     Math::Vector dragStartCoronalAxis{0.0f, 0.0f, 0.0f};
     Math::Point centerPoints[2] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
     Math::Point furtherPoint{0.0f, 0.0f, 0.0f};
-    Math::Matrix supportMatrix;              // B: placement relative to the support item
-    Math::Matrix scaleMatrix;                // C
+    Math::Matrix supportMatrix; // B: placement relative to the support item
+    Math::Matrix scaleMatrix;   // C
     float distanceSagittal = 0.0f;
     float distanceAxial = 0.0f;
     float distanceCoronal = 0.0f;
-    int32_t pivotIndex = 0;                  // which centre point is the pivot
+    int32_t pivotIndex = 0; // which centre point is the pivot
     int32_t ringHitAngle = 0;
     bool visible = true;
     ColorRGBA color{1.0f, 1.0f, 1.0f, 1.0f};
@@ -56,8 +56,8 @@ void CopyMoveableParameters(MoveableParameters& destination, const MoveableParam
 
 // N = R^-1 . T(pivot) . S(factors) . T(-pivot) . R . scale, with the factors the handle
 // selects from v. False (N untouched) when a factor is not positive.
-bool ComputeScaledMatrix(const Math::Vector& v, const Math::Point& pivot, int handle, const Math::Matrix& rotation,
-                         const Math::Matrix& scale, Math::Matrix& result);
+bool ComputeScaledMatrix(const Math::Vector& v, const Math::Point& pivot, int handle,
+                         const Math::Matrix& rotation, const Math::Matrix& scale, Math::Matrix& result);
 // The axis scales of m all lie within [0.2, 5].
 bool IsScaleWithinBounds(const Math::Matrix& m);
 

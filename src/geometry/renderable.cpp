@@ -355,7 +355,8 @@ bool Renderable::FindLowestHit(float x, float y, float& bestHeight, const Math::
         Math::Vector n = u.CrossProduct(v);
         if (n.z == 0.0f)
             continue;
-        const double z = double(p1.z) - (double(n.x) * (double(x) - p1.x) + double(n.y) * (double(y) - p1.y)) / n.z;
+        const double z =
+            double(p1.z) - (double(n.x) * (double(x) - p1.x) + double(n.y) * (double(y) - p1.y)) / n.z;
         const Math::Point candidate(x, y, float(z));
         if (!(candidate.z < bestHeight))
             continue;

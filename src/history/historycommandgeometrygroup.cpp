@@ -16,8 +16,7 @@ namespace Geometry {
 
 namespace {
 
-template <class Scene>
-::Mivo::Geometry::GeometryGroupObserver* GroupObserverOf(Scene* scene)
+template <class Scene>::Mivo::Geometry::GeometryGroupObserver* GroupObserverOf(Scene* scene)
 {
     if constexpr (std::is_base_of<::Mivo::Geometry::GeometryGroupObserver, Scene>::value)
         return scene;
@@ -27,10 +26,9 @@ template <class Scene>
 
 } // namespace
 
-HistoryCommandGeometryGroup::HistoryCommandGeometryGroup(HistorySet* set, int kind_,
-                                                         ::Mivo::Geometry::Geometry* geometry_,
-                                                         ::Mivo::Geometry::GeometryGroup* group_,
-                                                         const ::Mivo::Geometry::GeometryGroupParameters* source)
+HistoryCommandGeometryGroup::HistoryCommandGeometryGroup(
+    HistorySet* set, int kind_, ::Mivo::Geometry::Geometry* geometry_,
+    ::Mivo::Geometry::GeometryGroup* group_, const ::Mivo::Geometry::GeometryGroupParameters* source)
     : HistoryCommand(set), geometry(geometry_), group(group_), kind(kind_)
 {
     if (kind == 1 && group)

@@ -16,8 +16,7 @@ namespace Geometry {
 
 namespace {
 
-template <class Scene>
-::Mivo::Geometry::GeometryObjectObserver* ObjectObserverOf(Scene* scene)
+template <class Scene>::Mivo::Geometry::GeometryObjectObserver* ObjectObserverOf(Scene* scene)
 {
     if constexpr (std::is_base_of<::Mivo::Geometry::GeometryObjectObserver, Scene>::value)
         return scene;
@@ -27,10 +26,9 @@ template <class Scene>
 
 } // namespace
 
-HistoryCommandGeometryObject::HistoryCommandGeometryObject(HistorySet* set, int kind_,
-                                                           ::Mivo::Geometry::Geometry* geometry_,
-                                                           ::Mivo::Geometry::GeometryObject* object_,
-                                                           const ::Mivo::Geometry::GeometryObjectParameters* source)
+HistoryCommandGeometryObject::HistoryCommandGeometryObject(
+    HistorySet* set, int kind_, ::Mivo::Geometry::Geometry* geometry_,
+    ::Mivo::Geometry::GeometryObject* object_, const ::Mivo::Geometry::GeometryObjectParameters* source)
     : HistoryCommand(set), geometry(geometry_), object(object_), kind(kind_)
 {
     // An object removed from the scene is held by the command and notifies nobody.
@@ -59,10 +57,11 @@ void HistoryCommandGeometryObject::PutIntoScene()
     object->AddObserver(ObjectObserverOf(geometry));
     auto& objects = geometry->objects;
     objects.push_back(object);
-    std::stable_sort(objects.begin(), objects.end(),
-                     [](const ::Mivo::Geometry::GeometryObject* a, const ::Mivo::Geometry::GeometryObject* b) {
-                         return (a ? a->GetType() : -1) < (b ? b->GetType() : -1);
-                     });
+    std::stable_sort(
+        objects.begin(), objects.end(),
+        [](const ::Mivo::Geometry::GeometryObject* a, const ::Mivo::Geometry::GeometryObject* b) {
+            return (a ? a->GetType() : -1) < (b ? b->GetType() : -1);
+        });
 }
 
 void HistoryCommandGeometryObject::TakeOutOfScene()

@@ -17,9 +17,7 @@ HistoryCommandNamedMatrices::HistoryCommandNamedMatrices(HistorySet* set, int ki
 
 HistoryCommandNamedMatrices::~HistoryCommandNamedMatrices() = default;
 
-void HistoryCommandNamedMatrices::BeforeSwap()
-{
-}
+void HistoryCommandNamedMatrices::BeforeSwap() {}
 
 void HistoryCommandNamedMatrices::Swap()
 {
@@ -28,13 +26,9 @@ void HistoryCommandNamedMatrices::Swap()
     std::swap(*target, matrices);
 }
 
-void HistoryCommandNamedMatrices::AfterSwap()
-{
-}
+void HistoryCommandNamedMatrices::AfterSwap() {}
 
-void HistoryCommandNamedMatrices::Release()
-{
-}
+void HistoryCommandNamedMatrices::Release() {}
 
 } // namespace NamedMatrices
 } // namespace History

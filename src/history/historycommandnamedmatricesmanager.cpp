@@ -20,9 +20,7 @@ HistoryCommandNamedMatricesManager::HistoryCommandNamedMatricesManager(
 
 HistoryCommandNamedMatricesManager::~HistoryCommandNamedMatricesManager() = default;
 
-void HistoryCommandNamedMatricesManager::BeforeSwap()
-{
-}
+void HistoryCommandNamedMatricesManager::BeforeSwap() {}
 
 void HistoryCommandNamedMatricesManager::Swap()
 {
@@ -46,9 +44,7 @@ void HistoryCommandNamedMatricesManager::AfterSwap()
     manager->NotifyActionsChanged();
 }
 
-void HistoryCommandNamedMatricesManager::Release()
-{
-}
+void HistoryCommandNamedMatricesManager::Release() {}
 
 } // namespace NamedMatrices
 } // namespace History

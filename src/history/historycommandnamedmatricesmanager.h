@@ -15,7 +15,8 @@ namespace NamedMatrices {
 class HistoryCommandNamedMatricesManager : public HistoryCommand
 {
 public:
-    HistoryCommandNamedMatricesManager(HistorySet* set, int kind, ::Mivo::NamedMatrices::NamedMatricesManager* manager,
+    HistoryCommandNamedMatricesManager(HistorySet* set, int kind,
+                                       ::Mivo::NamedMatrices::NamedMatricesManager* manager,
                                        const ::Mivo::NamedMatrices::NamedMatricesRecord* source);
     ~HistoryCommandNamedMatricesManager() override;
 

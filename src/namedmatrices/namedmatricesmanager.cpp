@@ -58,7 +58,8 @@ bool NamedMatricesManager::SetOwnerMatrix(NamedMatricesOwner* owner, uint32_t id
     return owner->SetNamedMatrix(id, m, set);
 }
 
-bool NamedMatricesManager::DuplicateNamedMatrix(uint32_t from, const std::wstring& name, History::HistorySet* set)
+bool NamedMatricesManager::DuplicateNamedMatrix(uint32_t from, const std::wstring& name,
+                                                History::HistorySet* set)
 {
     History::HistorySet* ownSet = set ? nullptr : new History::HistorySet();
     History::HistorySet* target = set ? set : ownSet;
@@ -87,9 +88,11 @@ void NamedMatricesManager::CreateInitialMatrices(History::HistorySet* set)
     std::unique_ptr<History::HistorySet> ownSet(set ? nullptr : new History::HistorySet());
     History::HistorySet* target = set ? set : ownSet.get();
     const std::vector<NamedMatricesOwner*> owners = GetNamedMatricesOwners();
-    const bool first = record.initialId == NamedMatricesRecord::NoId && record.activeId == NamedMatricesRecord::NoId;
+    const bool first =
+        record.initialId == NamedMatricesRecord::NoId && record.activeId == NamedMatricesRecord::NoId;
     if (first) {
-        const std::wstring initialName = QCoreApplication::translate("QLabel", "Initial position").toStdWString();
+        const std::wstring initialName =
+            QCoreApplication::translate("QLabel", "Initial position").toStdWString();
         const std::wstring manualName = QCoreApplication::translate("QLabel", "Manual setup").toStdWString();
         const uint32_t initialId = CreateNamedMatrix(initialName, target);
         record.initialId = initialId;
@@ -160,7 +163,8 @@ bool NamedMatricesManager::RenameNamedMatrix(uint32_t id, const std::wstring& na
     return true;
 }
 
-bool NamedMatricesManager::SwapNamedMatrices(uint32_t a, uint32_t b, bool initialSide, History::HistorySet* set)
+bool NamedMatricesManager::SwapNamedMatrices(uint32_t a, uint32_t b, bool initialSide,
+                                             History::HistorySet* set)
 {
     History::HistorySet* ownSet = set ? nullptr : new History::HistorySet();
     History::HistorySet* target = set ? set : ownSet;

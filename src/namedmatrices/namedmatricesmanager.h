@@ -41,7 +41,8 @@ public:
     virtual uint32_t GetActiveId() const { return record.activeId; }
 
     uint32_t CreateNamedMatrix(const std::wstring& name, History::HistorySet* set);
-    bool SetOwnerMatrix(NamedMatricesOwner* owner, uint32_t id, const Math::Matrix& m, History::HistorySet* set);
+    bool SetOwnerMatrix(NamedMatricesOwner* owner, uint32_t id, const Math::Matrix& m,
+                        History::HistorySet* set);
     bool DuplicateNamedMatrix(uint32_t from, const std::wstring& name, History::HistorySet* set);
     // Creates "Initial position" and "Manual setup" on the first call; later calls give
     // only owners without matrices their two entries. Not undoable without a set.

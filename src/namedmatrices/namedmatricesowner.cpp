@@ -8,9 +8,7 @@
 namespace Mivo {
 namespace NamedMatrices {
 
-NamedMatricesOwner::NamedMatricesOwner(NamedMatricesManager* manager_) : manager(manager_)
-{
-}
+NamedMatricesOwner::NamedMatricesOwner(NamedMatricesManager* manager_) : manager(manager_) {}
 
 NamedMatricesOwner::~NamedMatricesOwner() = default;
 

@@ -23,7 +23,8 @@ public:
     virtual ~NamedMatricesOwner();
 
     // Writes the live transform to old and makes m the live transform.
-    virtual void ExchangeCurrentMatrix(Math::Matrix& old, const Math::Matrix& m, History::HistorySet* set) = 0;
+    virtual void ExchangeCurrentMatrix(Math::Matrix& old, const Math::Matrix& m,
+                                       History::HistorySet* set) = 0;
     // Writes the live transform to out.
     virtual void GetCurrentMatrix(Math::Matrix& out) const = 0;
 

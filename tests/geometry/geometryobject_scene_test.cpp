@@ -68,7 +68,8 @@ TEST_F(GeometryObjectInSceneFixture, JawSwitchesDecideVisibility)
 TEST_F(GeometryObjectInSceneFixture, ObjectsRegisterWithTheScenesNamedMatrices)
 {
     GeometryObject* object = Add(0x0000);
-    EXPECT_EQ(object->GetNamedMatricesManager(), static_cast<Mivo::NamedMatrices::NamedMatricesManager*>(&scene));
+    EXPECT_EQ(object->GetNamedMatricesManager(),
+              static_cast<Mivo::NamedMatrices::NamedMatricesManager*>(&scene));
     scene.CreateInitialMatrices(nullptr);
     EXPECT_TRUE(object->HasNamedMatrix(scene.GetInitialId()));
     EXPECT_TRUE(object->HasNamedMatrix(scene.GetActiveId()));

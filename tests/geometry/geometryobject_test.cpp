@@ -49,7 +49,8 @@ TEST(GeometryObject, NewObjectDefaults)
     EXPECT_EQ(object.GetMeshTopology(), nullptr);
     EXPECT_TRUE(object.AreBuffersOutOfDate());
     EXPECT_FALSE(object.AreColorsOutOfDate());
-    const Vector axial = object.GetAxialAxis(), sagittal = object.GetSagittalAxis(), coronal = object.GetCoronalAxis();
+    const Vector axial = object.GetAxialAxis(), sagittal = object.GetSagittalAxis(),
+                 coronal = object.GetCoronalAxis();
     EXPECT_EQ(axial.z, -20.0f);
     EXPECT_EQ(sagittal.x, 20.0f);
     EXPECT_EQ(coronal.y, 20.0f);

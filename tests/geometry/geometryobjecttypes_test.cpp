@@ -128,7 +128,8 @@ TEST(GeometryObjectTypes, EveryFdiToothIsATooth)
             const int32_t code = q[1] + (q[0] + i) * 256;
             // Lower teeth show up as 256 + the tooth number under code / 256.
             EXPECT_EQ(code / 256, (q[1] ? 256 : 0) + q[0] + i) << "index " << index;
-            EXPECT_EQ(GeometryObjectTypes::GetAttachmentToothType(GeometryObjectTypes::GetFirstAttachmentType(code)),
+            EXPECT_EQ(GeometryObjectTypes::GetAttachmentToothType(
+                          GeometryObjectTypes::GetFirstAttachmentType(code)),
                       code);
             EXPECT_TRUE(GeometryObjectTypes::IsToothOrAttachment(code)) << q[0] + i;
             EXPECT_EQ(GeometryObjectTypes::IsUpperJawObject(code), q[1] == 0) << q[0] + i;

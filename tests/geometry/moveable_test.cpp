@@ -61,7 +61,8 @@ TEST_F(MoveableFixture, TranslateMovesTransformAndCentresAndUndoRestoresThemExac
 
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(item.parameters.transform == before.transform);
-    EXPECT_EQ(std::memcmp(&item.parameters.centerPoints, &before.centerPoints, sizeof before.centerPoints), 0);
+    EXPECT_EQ(std::memcmp(&item.parameters.centerPoints, &before.centerPoints, sizeof before.centerPoints),
+              0);
     HistoryManager::Instance().Redo();
     ExpectMatrixNear(item.parameters.transform, expected);
 }

@@ -24,7 +24,8 @@ namespace {
 // way the importers keep meshes: mirrored in x.
 void MakeImportedUnitCube(GeometryObject& object)
 {
-    const float v[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    const float v[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                           {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
     const uint32_t f[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                                {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
     ASSERT_TRUE(object.CreateVertices(8));
@@ -153,12 +154,13 @@ TEST_F(RenderableTest, UnitCubeExportIsAValidClosedBinaryStl)
         for (uint32_t index : {face.a, face.b, face.c})
             stored << QString::number(double(cube.GetVertices()[index].position.x), 'g', 9);
     }
-    const QString script = "import struct,sys\n"
-                           "d=open(sys.argv[1],'rb').read()\n"
-                           "n=struct.unpack_from('<I',d,80)[0]\n"
-                           "xs=[struct.unpack_from('<f',d,84+50*i+12+12*k)[0] for i in range(n) for k in range(3)]\n"
-                           "st=[float(v) for v in sys.argv[2].split(',')]\n"
-                           "print('ok' if len(d)==84+50*n and all(x==-s for x,s in zip(xs,st)) else 'bad')\n";
+    const QString script =
+        "import struct,sys\n"
+        "d=open(sys.argv[1],'rb').read()\n"
+        "n=struct.unpack_from('<I',d,80)[0]\n"
+        "xs=[struct.unpack_from('<f',d,84+50*i+12+12*k)[0] for i in range(n) for k in range(3)]\n"
+        "st=[float(v) for v in sys.argv[2].split(',')]\n"
+        "print('ok' if len(d)==84+50*n and all(x==-s for x,s in zip(xs,st)) else 'bad')\n";
     int exitCode = -1;
     const QString out = RunProcess("python3", {"-c", script, path, stored.join(',')}, &exitCode);
     EXPECT_EQ(exitCode, 0) << out.toStdString();

@@ -104,7 +104,8 @@ TEST_F(NamedMatricesFixture, SwitchingArrangementsKeepsEachOnesMatrices)
     EXPECT_EQ(manager.GetActiveId(), 3u);
     EXPECT_TRUE(a->GetMatrix() == Matrix());
     EXPECT_TRUE(a->GetNamedMatrix(2) == Translation(5, 0, 0));
-    EXPECT_EQ(manager.log, (std::vector<std::string>{"modified", "view", "actions", "modified", "view", "actions"}));
+    EXPECT_EQ(manager.log,
+              (std::vector<std::string>{"modified", "view", "actions", "modified", "view", "actions"}));
 
     manager.SetActiveId(2, nullptr);
     EXPECT_TRUE(a->GetMatrix() == Translation(5, 0, 0));
