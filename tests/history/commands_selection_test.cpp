@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/selection.h"
+#include "history/historycommandgeometryobject.h"
 #include "history/historycommandselection.h"
 
 #include <memory>
@@ -130,6 +131,83 @@ TEST_F(SelectionCommandTest, FacesOfObjectsThatLeftTheSceneAreNotTouched)
     EXPECT_EQ(SelectedFaces(*gone), std::set<int>{9});
     if (gone->Release())
         delete gone;
+}
+
+} // namespace
+
+namespace {
+
+using namespace Mivo;
+
+class ObjectMeshCommandTest : public TestSupport::HistoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        HistoryFixture::SetUp();
+        object = new Mivo::Geometry::GeometryObject(&scene, false);
+        object->SetTypeCode(0x200);
+        ASSERT_TRUE(object->CreateVertices(3));
+        ASSERT_TRUE(object->CreateFaces(1));
+        object->GetVertices()[0].position = Math::Point(0, 0, 0);
+        object->GetVertices()[1].position = Math::Point(1, 0, 0);
+        object->GetVertices()[2].position = Math::Point(0, 1, 0);
+        object->GetFaces()[0].a = 0;
+        object->GetFaces()[0].b = 1;
+        object->GetFaces()[0].c = 2;
+        scene.AppendGeometryObject(object);
+    }
+    Mivo::Geometry::Geometry scene{nullptr};
+    Mivo::Geometry::GeometryObject* object = nullptr;
+};
+
+TEST_F(ObjectMeshCommandTest, VertexTransformUndoRestoresPositionsAndRedoAppliesAgain)
+{
+    Math::Matrix move;
+    move.SetIdentity();
+    move.Translate(5, 0, 0);
+    move.RotateZ(90);
+    for (uint32_t i = 0; i < 3; ++i)
+        object->GetVertices()[i].position = object->GetVertices()[i].position.Transform(move);
+    const Math::Point moved = object->GetVertices()[1].position;
+    History().AddCommand(
+        new Mivo::History::Geometry::HistoryCommandGeometryObject(nullptr, &scene, object, nullptr, move));
+
+    History().Undo();
+    EXPECT_NEAR(object->GetVertices()[1].position.x, 1.0f, 1e-5);
+    EXPECT_NEAR(object->GetVertices()[1].position.y, 0.0f, 1e-5);
+    EXPECT_NEAR(object->GetFaces()[0].normal.z, 1.0f, 1e-5);
+    History().Redo();
+    EXPECT_NEAR(object->GetVertices()[1].position.x, moved.x, 1e-5);
+    EXPECT_NEAR(object->GetVertices()[1].position.y, moved.y, 1e-5);
+}
+
+TEST_F(ObjectMeshCommandTest, FaceFlagsAndOrientation)
+{
+    auto* flags = new Mivo::History::Geometry::HistoryCommandGeometryObject(nullptr, 5, &scene, object, nullptr);
+    object->buffersOutOfDate = false;
+    History().AddCommand(flags);
+    History().Undo(); // no faces listed: nothing changes, but the mesh is marked changed
+    EXPECT_TRUE(object->buffersOutOfDate);
+
+    object->GetFaces()[0].flags = 1;
+    auto* command = new Mivo::History::Geometry::HistoryCommandGeometryObject(nullptr, 5, &scene, object, nullptr);
+    command->AddFace(0);
+    command->AddFace(7); // not a face of the object: ignored
+    History().AddCommand(command);
+    object->GetFaces()[0].flags = 1 | 4;
+    History().Undo();
+    EXPECT_EQ(object->GetFaces()[0].flags, 1);
+    History().Redo();
+    EXPECT_EQ(object->GetFaces()[0].flags, 5);
+
+    History().AddCommand(
+        new Mivo::History::Geometry::HistoryCommandGeometryObject(nullptr, 10, &scene, object, nullptr));
+    History().Undo();
+    EXPECT_EQ(object->GetFaces()[0].a, 2u);
+    EXPECT_NEAR(object->GetFaces()[0].normal.z, -1.0f, 1e-5);
+    History().Redo();
+    EXPECT_EQ(object->GetFaces()[0].a, 0u);
 }
 
 } // namespace
