@@ -404,3 +404,24 @@ TEST_F(SceneStateCommandTest, GridStateIsExchangedOnlyByKindZero)
 }
 
 } // namespace
+
+#include "brackets/bracket.h"
+#include "history/historycommandbracketsettings.h"
+
+namespace {
+
+TEST_F(SceneStateCommandTest, BracketSettingsAreExchangedAndTheSceneStaysQuietMeanwhile)
+{
+    Mivo::Brackets::Bracket bracket(&scene, 3, 0);
+    const Mivo::Brackets::BracketSettings before = bracket.GetSettings();
+    Mivo::History::HistoryManager::Instance().AddCommand(
+        new Mivo::History::Brackets::HistoryCommandBracketSettings(nullptr, 0, &bracket, before));
+    bracket.GetSettings().SetBracketNr(before.GetBracketNr() + 7);
+    History().Undo();
+    EXPECT_EQ(bracket.GetSettings().GetBracketNr(), before.GetBracketNr());
+    History().Redo();
+    EXPECT_EQ(bracket.GetSettings().GetBracketNr(), before.GetBracketNr() + 7);
+    EXPECT_EQ(scene.GetUpdateCounter(), 0);
+}
+
+} // namespace
