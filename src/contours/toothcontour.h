@@ -23,6 +23,7 @@ public:
     int32_t GetToothIndex() const { return toothIndex; }
 
     std::vector<Math::GeometryObjectPoint> points;
+    uint8_t state = 0; // editing state of the contour
 
     ToothContour(const ToothContour&) = delete;
     ToothContour& operator=(const ToothContour&) = delete;

@@ -162,6 +162,33 @@ Geometry::~Geometry()
     lowerArchRecord = nullptr;
 }
 
+void Geometry::UpdateVertexBuffers(int full)
+{
+    for (GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        if (full)
+            object->buffersOutOfDate = true;
+        else
+            object->colorsOutOfDate = true;
+    }
+}
+
+void Geometry::UpdateOcclusion()
+{
+    pendingOperation = 3;
+}
+
+void Geometry::UpdateOcclusionNow()
+{
+    pendingOperation = 3;
+}
+
+void Geometry::UpdateCollisions()
+{
+    pendingOperation = 4;
+}
+
 void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
 {
     for (GeometryObject* object : list) {

@@ -145,6 +145,15 @@ public:
     // The scene's own background job.
     void DoThreadJob() override;
 
+    // Rebuilds the vertex buffers of every object at the next drawing: full 1 rebuilds
+    // them whole, 0 only their colours (the face selection changed).
+    virtual void UpdateVertexBuffers(int full);
+    // Requests a new occlusion (contacts of the jaws) or collision analysis; the scene's
+    // job computes it.
+    virtual void UpdateOcclusion();
+    virtual void UpdateOcclusionNow();
+    virtual void UpdateCollisions();
+
     // --- Lookups (read-only). ---
     GeometryObject* GetGeometryObjectOfType(int code) const;
     GeometryObject* GetToothObject(int index) const;
@@ -332,6 +341,8 @@ public:
     Selection* selection;
     uint8_t setupScene;      // this model set is a set-up model set
     uint8_t comparisonScene; // the scene shows the models of compared studies
+    // The pictures shown in the scene are loaded into their textures again at the next drawing.
+    uint8_t pictureTexturesDirty[2] = {0, 0};
 
 private:
     template <class Call> void ForEachObserver(Call call);

@@ -5,6 +5,12 @@
 #include <map>
 
 namespace Mivo {
+namespace History {
+class HistorySet;
+namespace Geometry {
+class HistoryCommandSelection;
+}
+} // namespace History
 namespace Geometry {
 
 class Geometry;
@@ -19,6 +25,22 @@ public:
 
     using FaceLists = std::map<GeometryObject*, std::forward_list<int32_t>>;
 
+    // The part of the selection its undo command copies and restores.
+    struct State
+    {
+        float radius = 1.5f;
+        FaceLists selected;
+        FaceLists deselected;
+        bool active = false;
+    };
+    State GetState() const;
+
+    // Deselects every face of the scene; undoable into set, or as an undo step of its own
+    // when set is null.
+    void ClearSelection(History::HistorySet* set);
+    // Empties both face maps and refreshes the views.
+    void ResetRecords();
+
     float GetRadius() const { return radius; }
     bool IsActive() const { return active; }
     Geometry* GetScene() const { return scene; }
@@ -27,6 +49,10 @@ public:
     Selection& operator=(const Selection&) = delete;
 
 protected:
+    friend class History::Geometry::HistoryCommandSelection;
+    // Rebuilds every vertex buffer and tells the current view and the menus.
+    void Refresh();
+
     float radius;              // brush radius in millimetres
     FaceLists selected;        // faces selected since the last commit, newest first
     FaceLists deselected;      // faces deselected since the last commit

@@ -8,7 +8,12 @@
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryobjectparameters.h"
 
+#include "geometry/face.h"
 #include "geometry/geometry.h"
+#include "geometry/vertex.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "zebris/zebris.h"
 
 namespace Mivo {
 namespace History {
@@ -40,7 +45,103 @@ HistoryCommandGeometryObject::HistoryCommandGeometryObject(
         parameters.reset(new ::Mivo::Geometry::GeometryObjectParameters(object->GetParameters()));
 }
 
+HistoryCommandGeometryObject::HistoryCommandGeometryObject(
+    HistorySet* set, ::Mivo::Geometry::Geometry* geometry_, ::Mivo::Geometry::GeometryObject* object_,
+    const ::Mivo::Geometry::GeometryObjectParameters* source, const ::Mivo::Math::Matrix& applied)
+    : HistoryCommandGeometryObject(set, 3, geometry_, object_, source)
+{
+    matrix = applied;
+}
+
+HistoryCommandGeometryObject::HistoryCommandGeometryObject(HistorySet* set, int kind_,
+                                                           ::Mivo::Geometry::Geometry* geometry_,
+                                                           ::Mivo::Zebris::Zebris* recording)
+    : HistoryCommand(set), geometry(geometry_), object(nullptr), kind(kind_), zebrisData(recording)
+{
+}
+
 HistoryCommandGeometryObject::~HistoryCommandGeometryObject() = default;
+
+void HistoryCommandGeometryObject::AddFace(int faceIndex)
+{
+    if (!object || !object->GetFaces() || faceIndex < 0 ||
+        static_cast<uint32_t>(faceIndex) >= object->GetFaceCount())
+        return;
+    const ::Mivo::Geometry::Face& face = object->GetFaces()[faceIndex];
+    faces.push_back(FaceEntry{faceIndex, face.flags, face.flags2});
+}
+
+void HistoryCommandGeometryObject::ExchangeWithAlternative()
+{
+    ::Mivo::Geometry::GeometryObject* alternative = object->GetAlternativeObject();
+    if (!alternative)
+        return;
+    auto& objects = geometry->objects;
+    const auto it = std::find(objects.begin(), objects.end(), object);
+    if (it == objects.end())
+        return;
+    *it = alternative;
+    alternative->SetAlternativeObject(object, nullptr);
+    object->SetAlternativeObject(nullptr, nullptr);
+    object = alternative;
+}
+
+namespace {
+
+// Face normals, then vertex normals as the normalised sum of the normals of their faces.
+void RecomputeNormals(::Mivo::Geometry::GeometryObject& object)
+{
+    ::Mivo::Geometry::Vertex* vertices = object.GetVertices();
+    ::Mivo::Geometry::Face* faces = object.GetFaces();
+    const uint32_t vertexCount = object.GetVertexCount();
+    if (!vertices || !faces)
+        return;
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        vertices[i].normal = ::Mivo::Math::Vector(0.0f, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        ::Mivo::Geometry::Face& face = faces[i];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+            continue;
+        const ::Mivo::Math::Point& a = vertices[face.a].position;
+        const ::Mivo::Math::Point normal =
+            (vertices[face.b].position - a).CrossProduct(vertices[face.c].position - a);
+        ::Mivo::Math::Vector n(normal.x, normal.y, normal.z);
+        n.Normalize();
+        face.normal = n;
+        for (uint32_t index : {face.a, face.b, face.c})
+            vertices[index].normal += n;
+    }
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        vertices[i].normal.Normalize();
+}
+
+} // namespace
+
+void HistoryCommandGeometryObject::TransformVertices()
+{
+    if (parameters)
+        std::swap(object->GetParameters(), *parameters);
+    // The command now holds the inverse, so the next exchange applies the change again.
+    if (!matrix.Invert())
+        return;
+    ::Mivo::Geometry::Vertex* vertices = object->GetVertices();
+    if (vertices)
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+            vertices[i].position = vertices[i].position.Transform(matrix);
+    RecomputeNormals(*object);
+    object->UpdateBoundBox();
+    object->buffersOutOfDate = true;
+}
+
+void HistoryCommandGeometryObject::FlipFaces()
+{
+    ::Mivo::Geometry::Face* list = object->GetFaces();
+    if (list)
+        for (uint32_t i = 0; i < object->GetFaceCount(); ++i)
+            std::swap(list[i].a, list[i].c);
+    RecomputeNormals(*object);
+    object->buffersOutOfDate = true;
+}
 
 void HistoryCommandGeometryObject::BeforeSwap()
 {
@@ -75,6 +176,11 @@ void HistoryCommandGeometryObject::TakeOutOfScene()
 
 void HistoryCommandGeometryObject::Swap()
 {
+    if (kind == 9) {
+        if (geometry)
+            std::swap(geometry->zebrisData, zebrisData);
+        return;
+    }
     if (!object)
         return;
     switch (kind) {
@@ -96,8 +202,36 @@ void HistoryCommandGeometryObject::Swap()
             kind = kind == 2 ? 1 : 6;
         }
         break;
+    case 3:
+        TransformVertices();
+        break;
+    case 4:
+        if (geometry)
+            ExchangeWithAlternative();
+        break;
+    case 5:
+        if (::Mivo::Geometry::Face* list = object->GetFaces()) {
+            for (FaceEntry& entry : faces) {
+                if (static_cast<uint32_t>(entry.index) >= object->GetFaceCount())
+                    continue;
+                std::swap(list[entry.index].flags, entry.flags);
+                std::swap(list[entry.index].flags2, entry.mark);
+            }
+        }
+        object->buffersOutOfDate = true;
+        break;
+    case 8:
+    case 11:
+        // The point list and the offset map live in the parameter record; the object's
+        // mesh follows them when it is next rebuilt.
+        if (parameters)
+            std::swap(object->GetParameters(), *parameters);
+        object->buffersOutOfDate = true;
+        break;
+    case 10:
+        FlipFaces();
+        break;
     default:
-        // The mesh-changing kinds are exchanged by the operations that record them.
         break;
     }
 }
@@ -121,6 +255,12 @@ void HistoryCommandGeometryObject::AfterSwap()
 
 void HistoryCommandGeometryObject::Release()
 {
+    // Kind 9: the recording that is not the scene's any more belongs to the command.
+    if (kind == 9) {
+        delete zebrisData;
+        zebrisData = nullptr;
+        return;
+    }
     // Kind 1: the object is outside the scene and held by this command.
     if (kind != 1 || !object)
         return;

@@ -2,10 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "math/matrix.h"
 
 #include "history/historycommand.h"
 
 namespace Mivo {
+namespace Zebris {
+class Zebris;
+}
 namespace Geometry {
 class Geometry;
 class GeometryObject;
@@ -24,7 +30,18 @@ public:
     HistoryCommandGeometryObject(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,
                                  ::Mivo::Geometry::GeometryObject* object,
                                  const ::Mivo::Geometry::GeometryObjectParameters* parameters);
+    // Kind 3: matrix is the transform just applied to the object's vertices.
+    HistoryCommandGeometryObject(HistorySet* set, ::Mivo::Geometry::Geometry* geometry,
+                                 ::Mivo::Geometry::GeometryObject* object,
+                                 const ::Mivo::Geometry::GeometryObjectParameters* parameters,
+                                 const ::Mivo::Math::Matrix& matrix);
+    // Kind 9: recording is the scene's previous jaw-motion recording.
+    HistoryCommandGeometryObject(HistorySet* set, int kind, ::Mivo::Geometry::Geometry* geometry,
+                                 ::Mivo::Zebris::Zebris* recording);
     ~HistoryCommandGeometryObject() override;
+
+    // Kind 5: keeps the face's flag byte and region-note mark as they are now.
+    void AddFace(int faceIndex);
 
     void BeforeSwap() override;
     void Swap() override;
@@ -35,7 +52,18 @@ public:
     ::Mivo::Geometry::GeometryObject* GetObject() const { return object; }
 
 private:
+    // One face of kind 5: its index and the two bytes after its normal.
+    struct FaceEntry
+    {
+        int32_t index;
+        uint8_t flags;
+        uint8_t mark;
+    };
+
     void PutIntoScene();
+    void ExchangeWithAlternative();
+    void TransformVertices();
+    void FlipFaces();
     void TakeOutOfScene();
     // Kinds 0, 3, 8 and 10 exchange object state.
     bool IsObjectStateKind() const { return kind == 0 || kind == 3 || kind == 8 || kind == 10; }
@@ -44,6 +72,9 @@ private:
     ::Mivo::Geometry::GeometryObject* object;
     int kind;
     std::unique_ptr<::Mivo::Geometry::GeometryObjectParameters> parameters;
+    ::Mivo::Zebris::Zebris* zebrisData = nullptr;
+    ::Mivo::Math::Matrix matrix;
+    std::vector<FaceEntry> faces;
 };
 
 } // namespace Geometry

@@ -82,5 +82,11 @@ void InternalImage::SetCephalometry(Cephalometry::Cephalometry* value)
     cephalometry = value;
 }
 
+void InternalImage::DropCachedImages()
+{
+    image.reset();
+    decodeTried = false;
+}
+
 } // namespace Images
 } // namespace Mivo

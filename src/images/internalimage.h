@@ -24,7 +24,7 @@ class InternalImage
 {
 public:
     explicit InternalImage(int32_t id = -1);
-    ~InternalImage();
+    virtual ~InternalImage();
 
     // Sets name and description and replaces the encoded bytes by a zeroed buffer of
     // the given size; false when the buffer cannot be had.
@@ -56,6 +56,11 @@ public:
     const std::wstring& GetName() const { return name; }
     const std::wstring& GetDescription() const { return description; }
     const QDate& GetDate() const { return date; }
+
+    // Exchanges the encoded bytes with pixels (the undo of a change of the picture itself).
+    void SwapBuffer(std::vector<uint8_t>& pixels) { buffer.swap(pixels); }
+    // Forgets the decoded picture; the next GetImage decodes the bytes again.
+    void DropCachedImages();
 
     InternalImage(const InternalImage&) = delete;
     InternalImage& operator=(const InternalImage&) = delete;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "implants/implantparameters.h"
+
 namespace Mivo {
 namespace Geometry {
 class Geometry;
 }
 
 namespace Implants {
+
+class ImplantSettings;
 
 // A dental implant placed in the scene.
 class Implant
@@ -20,6 +24,13 @@ public:
     bool flag1;
     bool flag2;
     bool flag3;
+
+    ImplantParameters& GetParameters() { return parameters; }
+    const ImplantParameters& GetParameters() const { return parameters; }
+    // The implant owns its settings record (null until it is given one).
+    ImplantSettings* GetSettings() const { return settings; }
+    ImplantParameters parameters;
+    ImplantSettings* settings;
 
     Implant(const Implant&) = delete;
     Implant& operator=(const Implant&) = delete;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Mivo {
 namespace Measurements {
 
 class Macro;
+class MacroStep;
 
 // One named measurement program of a scene's macro list.
 class MacroProgram
@@ -16,6 +18,10 @@ public:
 
     Macro* macro;
     std::wstring name;
+    std::vector<MacroStep*> steps; // owned
+
+    MacroProgram(const MacroProgram&) = delete;
+    MacroProgram& operator=(const MacroProgram&) = delete;
 };
 
 } // namespace Measurements

@@ -26,6 +26,8 @@ public:
     std::vector<Math::GeometryObjectPoint*> upperPoints; // owned
     std::vector<Math::GeometryObjectPoint*> lowerPoints; // owned
     bool resultValid;
+    // The analysis settings block its undo command exchanges whole.
+    float parameters[3] = {0.0f, 0.0f, 0.0f};
 
     Symetry(const Symetry&) = delete;
     Symetry& operator=(const Symetry&) = delete;

@@ -18,5 +18,23 @@ RegionNote::RegionNote(Geometry::Geometry* owner)
     second = now.time().second();
 }
 
+RegionNote::~RegionNote() = default;
+
+void RegionNote::UpdateLines()
+{
+    lines.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(L'\n', start);
+        std::wstring line = text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        lines.push_back(line);
+        if (end == std::wstring::npos)
+            break;
+        start = end + 1;
+    }
+}
+
 } // namespace Studies
 } // namespace Mivo

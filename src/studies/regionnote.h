@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -18,6 +19,10 @@ class RegionNote
 {
 public:
     explicit RegionNote(Geometry::Geometry* owner = nullptr);
+    virtual ~RegionNote();
+
+    // Splits the text into the display lines (at line breaks).
+    void UpdateLines();
 
     int32_t year, month, day, hour, minute, second;
     Math::Point position; // x and y in normalised view coordinates
@@ -30,6 +35,7 @@ public:
     Geometry::Geometry* owner;
     uint8_t id;
     int32_t sceneIndex;
+    std::vector<std::wstring> lines; // the text as shown, one entry per line
 };
 
 } // namespace Studies

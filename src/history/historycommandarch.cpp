@@ -1,0 +1,39 @@
+#include "history/historycommandarch.h"
+
+#include <utility>
+
+#include "geometry/geometry.h"
+
+namespace Mivo {
+namespace History {
+namespace Arches {
+
+HistoryCommandArch::HistoryCommandArch(HistorySet* set, int kind_, ::Mivo::Arches::Arch* arch_,
+                                       const ::Mivo::Arches::Arch::Parameters* source)
+    : HistoryCommand(set), arch(arch_), kind(kind_)
+{
+    if (source)
+        parameters = *source;
+    else if (arch)
+        parameters = arch->parameters;
+}
+
+HistoryCommandArch::~HistoryCommandArch() = default;
+
+void HistoryCommandArch::Swap()
+{
+    if (kind == 0 && arch)
+        std::swap(arch->parameters, parameters);
+}
+
+void HistoryCommandArch::AfterSwap()
+{
+    if (kind == 0 && arch && arch->GetGeometry()) {
+        arch->GetGeometry()->Changed1();
+        arch->GetGeometry()->Changed2();
+    }
+}
+
+} // namespace Arches
+} // namespace History
+} // namespace Mivo

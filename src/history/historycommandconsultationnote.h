@@ -1,0 +1,50 @@
+#pragma once
+
+#include "history/historycommandsceneitem.h"
+#include "history/historysceneitemcollections.h"
+#include "studies/regionnote.h"
+#include "studies/regionnoterecord.h"
+
+namespace Mivo {
+namespace History {
+namespace Measurements {
+
+// How the undo command of a consultation note finds its collection and copies its record.
+struct ConsultationNoteCommandTraits
+{
+    using Item = ::Mivo::Studies::RegionNote;
+    using Snapshot = ::Mivo::Studies::RegionNoteRecord;
+    static constexpr int kDefaultIndex = -1;
+    static constexpr bool kHasCollection = true;
+    static constexpr bool kExchangeNeedsGeometry = true;
+    static Snapshot Take(const Item& item) { return Snapshot::Take(item); }
+    static void Exchange(Item& item, Snapshot& snapshot) { snapshot.ExchangeWith(item); }
+    // A note shows its text in lines that follow the text; the views rebuild their buffers.
+    static void AfterExchange(::Mivo::Geometry::Geometry* geometry, Item* item)
+    {
+        item->UpdateLines();
+        geometry->UpdateVertexBuffers(1);
+    }
+    static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int key, Item*& displaced)
+    {
+        InsertIntoSceneMap(geometry.consultationNotes, item, key, displaced);
+    }
+    static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int key, Item*& displaced)
+    {
+        RemoveFromSceneMap(geometry.consultationNotes, item, key, displaced);
+    }
+    static void Destroy(Item* item) { delete item; }
+};
+
+// Undo record of a consultation note: kind 0 exchanges its data record; kind 1 holds it outside the
+// scene (and destroys it with the command), kind 2 finds it inside.
+class HistoryCommandConsultationNote : public HistoryCommandSceneItem<ConsultationNoteCommandTraits>
+{
+public:
+    using HistoryCommandSceneItem<ConsultationNoteCommandTraits>::HistoryCommandSceneItem;
+    ~HistoryCommandConsultationNote() override;
+};
+
+} // namespace Measurements
+} // namespace History
+} // namespace Mivo

@@ -1,0 +1,11 @@
+#include "history/historycommandregionnote.h"
+
+namespace Mivo {
+namespace History {
+namespace Measurements {
+
+HistoryCommandRegionNote::~HistoryCommandRegionNote() = default;
+
+} // namespace Measurements
+} // namespace History
+} // namespace Mivo

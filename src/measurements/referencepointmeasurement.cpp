@@ -1,0 +1,17 @@
+#include "measurements/referencepointmeasurement.h"
+
+namespace Mivo {
+namespace Measurements {
+
+ReferencePointMeasurement::ReferencePointMeasurement(Geometry::Geometry* geometry) : Measurement(geometry) {}
+
+ReferencePointMeasurement::ReferencePointMeasurement(Geometry::Geometry* geometry, const std::wstring& name_)
+    : Measurement(geometry)
+{
+    name = name_;
+}
+
+ReferencePointMeasurement::~ReferencePointMeasurement() = default;
+
+} // namespace Measurements
+} // namespace Mivo
