@@ -74,38 +74,6 @@ void DropPicturesAndNotes(Geometry::Geometry& geometry)
     geometry.regionNotes.clear();
 }
 
-// Face normals of the triangles and vertex normals as the normalised sum of the normals of
-// the faces around each vertex; one pass over the faces, one over the vertices.
-void CalculateNormals(Geometry::GeometryObject& object)
-{
-    Geometry::Vertex* vertices = object.GetVertices();
-    Geometry::Face* faces = object.GetFaces();
-    const uint32_t vertexCount = object.GetVertexCount();
-    const uint32_t faceCount = object.GetFaceCount();
-    for (uint32_t i = 0; i < vertexCount; ++i)
-        vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
-    for (uint32_t i = 0; i < faceCount; ++i) {
-        Geometry::Face& face = faces[i];
-        const Math::Point& a = vertices[face.a].position;
-        const Math::Point& b = vertices[face.b].position;
-        const Math::Point& c = vertices[face.c].position;
-        Math::Vector n = Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z)
-                             .CrossProduct(Math::Vector(c.x - a.x, c.y - a.y, c.z - a.z));
-        vertices[face.a].normal += n;
-        vertices[face.b].normal += n;
-        vertices[face.c].normal += n;
-        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        face.normal =
-            length > 0.0f ? Math::Vector(n.x / length, n.y / length, n.z / length) : Math::Vector(0, 0, 0);
-    }
-    for (uint32_t i = 0; i < vertexCount; ++i) {
-        Math::Vector& n = vertices[i].normal;
-        const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        if (length > 0.0f)
-            n = Math::Vector(n.x / length, n.y / length, n.z / length);
-    }
-}
-
 // The fields of one mesh-object chunk, read and checked before the object is built.
 struct ObjectChunk
 {
@@ -408,7 +376,7 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
     Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Current, version, false, who);
     if (!object)
         return false;
-    CalculateNormals(*object);
+    object->CalculateNormals();
     object->UpdateBoundBox();
     // A lower-jaw object always follows the scene's base matrix.
     if (Geometry::GeometryObjectTypes::IsLowerJawObject(chunk.typeCode))
@@ -437,7 +405,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_OLD(std::istream& stream, uint32_t /*length*
     if (!object)
         return false;
     if (!skipOldObjectNormals) {
-        CalculateNormals(*object);
+        object->CalculateNormals();
         object->UpdateBoundBox();
     }
     object->AddObserver(geometry);
@@ -458,7 +426,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(std::istream& stream, uint32_t /*len
     Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Surgery, 1, true, who);
     if (!object)
         return false;
-    CalculateNormals(*object);
+    object->CalculateNormals();
     object->UpdateBoundBox();
     object->AddObserver(geometry);
     geometry->AppendGeometryObject(object);

@@ -104,8 +104,12 @@ TEST(ReaderFixture, PythonWrittenFileLoadsToExactScenes)
     EXPECT_EQ(upper.GetFaces()[2].flags, 5);
     EXPECT_EQ(upper.GetFaces()[3].flags2, 3);
     EXPECT_FLOAT_EQ(upper.GetVertices()[1].position.x, 10.0f);
-    // Normals are rebuilt: vertex 0's three faces point out of the tetrahedron.
-    EXPECT_LT(upper.GetVertices()[0].normal.x, 0.0f);
+    // Normals are rebuilt: face 2 points out along -x; vertex 0 takes only its two smooth
+    // faces (face 2 is selected, its flags byte is not 1), which point along -y and -z.
+    EXPECT_FLOAT_EQ(upper.GetFaces()[2].normal.x, -1.0f);
+    EXPECT_FLOAT_EQ(upper.GetVertices()[0].normal.x, 0.0f);
+    EXPECT_LT(upper.GetVertices()[0].normal.y, 0.0f);
+    EXPECT_LT(upper.GetVertices()[0].normal.z, 0.0f);
     EXPECT_EQ(upper.GetParameters().color.PackColorRGBA(), 0xFF3366CCu);
 
     // The name holds a character outside the Basic Multilingual Plane: the declared length
