@@ -1,34 +1,14 @@
 #pragma once
 
-#include "history/historycommandsceneitem.h"
-#include "history/historysceneitemcollections.h"
-#include "measurements/measurementrecord.h"
+#include "history/historycommandmeasurementtraits.h"
 #include "measurements/overbitemeasurement.h"
 
 namespace Mivo {
 namespace History {
 namespace Measurements {
 
-// How the undo command of a OverbiteMeasurement finds its collection and copies its record.
-struct OverbiteMeasurementCommandTraits
+struct OverbiteMeasurementCommandTraits : MeasurementCommandTraits<::Mivo::Measurements::OverbiteMeasurement>
 {
-    using Item = ::Mivo::Measurements::OverbiteMeasurement;
-    using Snapshot = ::Mivo::Measurements::MeasurementRecord<::Mivo::Measurements::OverbiteMeasurement>;
-    static constexpr int kDefaultIndex = -1;
-    static constexpr bool kHasCollection = true;
-    static constexpr bool kExchangeNeedsGeometry = false;
-    static Snapshot Take(const Item& item) { return Snapshot::Take(item); }
-    static void Exchange(Item& item, Snapshot& snapshot) { snapshot.ExchangeWith(item); }
-    static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
-    static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
-    {
-        InsertIntoSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item, index);
-    }
-    static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
-    {
-        RemoveFromSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item);
-    }
-    static void Destroy(Item* item) { delete item; }
 };
 
 // Undo record of a OverbiteMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the

@@ -1,34 +1,14 @@
 #pragma once
 
-#include "history/historycommandsceneitem.h"
-#include "history/historysceneitemcollections.h"
-#include "measurements/measurementrecord.h"
+#include "history/historycommandmeasurementtraits.h"
 #include "measurements/pointtopointmeasurement.h"
 
 namespace Mivo {
 namespace History {
 namespace Measurements {
 
-// How the undo command of a PointToPointMeasurement finds its collection and copies its record.
-struct PointToPointMeasurementCommandTraits
+struct PointToPointMeasurementCommandTraits : MeasurementCommandTraits<::Mivo::Measurements::PointToPointMeasurement>
 {
-    using Item = ::Mivo::Measurements::PointToPointMeasurement;
-    using Snapshot = ::Mivo::Measurements::MeasurementRecord<::Mivo::Measurements::PointToPointMeasurement>;
-    static constexpr int kDefaultIndex = -1;
-    static constexpr bool kHasCollection = true;
-    static constexpr bool kExchangeNeedsGeometry = false;
-    static Snapshot Take(const Item& item) { return Snapshot::Take(item); }
-    static void Exchange(Item& item, Snapshot& snapshot) { snapshot.ExchangeWith(item); }
-    static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
-    static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
-    {
-        InsertIntoSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item, index);
-    }
-    static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
-    {
-        RemoveFromSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item);
-    }
-    static void Destroy(Item* item) { delete item; }
 };
 
 // Undo record of a PointToPointMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the

@@ -1,34 +1,14 @@
 #pragma once
 
-#include "history/historycommandsceneitem.h"
-#include "history/historysceneitemcollections.h"
-#include "measurements/measurementrecord.h"
+#include "history/historycommandmeasurementtraits.h"
 #include "measurements/segmentareameasurement.h"
 
 namespace Mivo {
 namespace History {
 namespace Measurements {
 
-// How the undo command of a SegmentAreaMeasurement finds its collection and copies its record.
-struct SegmentAreaMeasurementCommandTraits
+struct SegmentAreaMeasurementCommandTraits : MeasurementCommandTraits<::Mivo::Measurements::SegmentAreaMeasurement>
 {
-    using Item = ::Mivo::Measurements::SegmentAreaMeasurement;
-    using Snapshot = ::Mivo::Measurements::MeasurementRecord<::Mivo::Measurements::SegmentAreaMeasurement>;
-    static constexpr int kDefaultIndex = -1;
-    static constexpr bool kHasCollection = true;
-    static constexpr bool kExchangeNeedsGeometry = false;
-    static Snapshot Take(const Item& item) { return Snapshot::Take(item); }
-    static void Exchange(Item& item, Snapshot& snapshot) { snapshot.ExchangeWith(item); }
-    static void AfterExchange(::Mivo::Geometry::Geometry*, Item*) {}
-    static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int index, Item*&)
-    {
-        InsertIntoSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item, index);
-    }
-    static void Remove(::Mivo::Geometry::Geometry& geometry, Item* item, int, Item*&)
-    {
-        RemoveFromSceneList<::Mivo::Measurements::Measurement>(geometry.measurements, item);
-    }
-    static void Destroy(Item* item) { delete item; }
 };
 
 // Undo record of a SegmentAreaMeasurement: kind 0 exchanges its data record; kind 1 holds it outside the
