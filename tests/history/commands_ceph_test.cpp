@@ -4,6 +4,9 @@
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometrypoint.h"
+#include "history/historycommandcephalometry.h"
+#include "images/internalimage.h"
 #include "geometry/geometry.h"
 #include "history/historycommandcephalometrycontour.h"
 #include "history/historycommandcephalometryhelpline.h"
@@ -130,6 +133,108 @@ TEST_F(CephalometryCommandTest, HelpLineRecordIsExchangedWithItsNameOnlyByKindZe
     line.record.name = L"other";
     History().Undo();
     EXPECT_EQ(line.record.name, L"other");
+}
+
+class PictureTracingTest : public HistoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        HistoryFixture::SetUp();
+        analysis = new Mivo::Cephalometry::Cephalometry(&scene);
+        picture.SetCephalometry(analysis);
+        for (int i = 0; i < 3; ++i) {
+            auto* p = new Mivo::Cephalometry::CephalometryPoint;
+            p->id = i;
+            p->name = L"landmark " + std::to_wstring(i);
+            analysis->landmarks.push_back(p);
+        }
+    }
+    void TearDown() override
+    {
+        History().Clear();
+        HistoryFixture::TearDown();
+    }
+    CountingScene scene;
+    Images::InternalImage picture;
+    Mivo::Cephalometry::Cephalometry* analysis = nullptr;
+};
+
+using Mivo::History::Cephalometry::HistoryCommandCephalometry;
+
+TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
+{
+    analysis->SetCurrentPointIndex(4);
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 0, &picture, 4));
+    analysis->SetCurrentPointIndex(5);
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 1, &picture, *analysis->landmarks[1], 1));
+    analysis->landmarks[1]->name = L"moved";
+    analysis->landmarks[1]->x = 12.5;
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 6, &picture, std::make_pair(1, 2)));
+    analysis->displayPair = {8, 9};
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 2, &picture, analysis->landmarks));
+    for (auto* p : analysis->landmarks)
+        delete p;
+    analysis->landmarks.clear();
+
+    History().Undo();
+    ASSERT_EQ(analysis->landmarks.size(), 3u);
+    EXPECT_EQ(analysis->landmarks[1]->name, L"moved");
+    History().Undo();
+    EXPECT_EQ(analysis->displayPair, std::make_pair(1, 2));
+    History().Undo();
+    EXPECT_EQ(analysis->landmarks[1]->name, L"landmark 1");
+    EXPECT_EQ(analysis->landmarks[1]->x, 0.0);
+    History().Undo();
+    EXPECT_EQ(analysis->GetCurrentPointIndex(), 4);
+    EXPECT_EQ(scene.changed2, 4);
+
+    History().Redo();
+    EXPECT_EQ(analysis->GetCurrentPointIndex(), 5);
+    History().Redo();
+    EXPECT_EQ(analysis->landmarks[1]->x, 12.5);
+    History().Redo();
+    EXPECT_EQ(analysis->displayPair, std::make_pair(8, 9));
+    History().Redo();
+    EXPECT_TRUE(analysis->landmarks.empty());
+}
+
+TEST_F(PictureTracingTest, RemovedContourAndHelpLineComeBackAtTheirIndexAndAreFreedOnce)
+{
+    for (int i = 0; i < 2; ++i) {
+        analysis->contours.push_back(new CephalometryContour);
+        analysis->helpLines.push_back(new CephalometryHelpLine(analysis));
+    }
+    CephalometryContour* removedContour = analysis->contours[0];
+    CephalometryHelpLine* removedLine = analysis->helpLines[1];
+
+    // Removals: recorded with the record still in the list, then taken out by the caller.
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 4, &picture, 0));
+    analysis->contours.erase(analysis->contours.begin());
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 7, &picture, 1));
+    analysis->helpLines.pop_back();
+
+    History().Undo();
+    History().Undo();
+    ASSERT_EQ(analysis->contours.size(), 2u);
+    EXPECT_EQ(analysis->contours[0], removedContour);
+    ASSERT_EQ(analysis->helpLines.size(), 2u);
+    EXPECT_EQ(analysis->helpLines[1], removedLine);
+
+    History().Redo();
+    History().Redo();
+    EXPECT_EQ(analysis->contours.size(), 1u);
+    EXPECT_EQ(analysis->helpLines.size(), 1u);
+    // Clearing now destroys the two removed records (ASan reports a leak or double free).
+    History().Clear();
+
+    // An addition undone and then cleared leaves the record to the analysis.
+    analysis->contours.push_back(new CephalometryContour);
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 5, &picture, 1));
+    History().Undo();
+    EXPECT_EQ(analysis->contours.size(), 1u);
+    History().Redo();
+    EXPECT_EQ(analysis->contours.size(), 2u);
 }
 
 } // namespace
