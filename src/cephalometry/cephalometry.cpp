@@ -1,5 +1,10 @@
 #include "cephalometry/cephalometry.h"
 
+#include "cephalometry/cephalometrycontour.h"
+#include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometrypoint.h"
+#include "geometry/geometry.h"
+
 namespace Mivo {
 namespace Cephalometry {
 
@@ -8,7 +13,23 @@ Cephalometry::Cephalometry(Geometry::Geometry* owner)
 {
 }
 
-Cephalometry::~Cephalometry() = default;
+Cephalometry::~Cephalometry()
+{
+    for (CephalometryPoint* p : landmarks)
+        delete p;
+    for (CephalometryContour* c : contours)
+        delete c;
+    for (CephalometryHelpLine* h : helpLines)
+        delete h;
+}
+
+void Cephalometry::NotifyChanged()
+{
+    if (geometry) {
+        geometry->Changed1();
+        geometry->Changed2();
+    }
+}
 
 } // namespace Cephalometry
 } // namespace Mivo

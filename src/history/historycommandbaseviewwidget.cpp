@@ -28,7 +28,7 @@ void HistoryCommandBaseViewWidget::BeforeSwap() {}
 
 void HistoryCommandBaseViewWidget::Swap()
 {
-    if (!layout)
+    if (!layout || !ActsOnKind())
         return;
     ::Mivo::Components::BaseViewWidgetState& live = layout->GetHistoryLayoutState();
     stereoChanged = live.stereo != state.stereo;
@@ -37,7 +37,7 @@ void HistoryCommandBaseViewWidget::Swap()
 
 void HistoryCommandBaseViewWidget::AfterSwap()
 {
-    if (layout)
+    if (layout && ActsOnKind())
         layout->OnHistoryLayoutStateExchanged(stereoChanged, study);
 }
 

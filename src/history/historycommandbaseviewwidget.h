@@ -33,6 +33,9 @@ public:
     const ::Mivo::Components::BaseViewWidgetState& GetState() const { return state; }
 
 private:
+    // Kinds 0 and 1 exchange the same record; any other kind does nothing.
+    bool ActsOnKind() const { return kind == 0 || kind == 1; }
+
     Studies::Study* study;
     int kind;
     HistoryBaseViewWidgetTarget* layout;

@@ -18,19 +18,19 @@ HistoryCommandGLWidget::~HistoryCommandGLWidget() = default;
 
 void HistoryCommandGLWidget::BeforeSwap()
 {
-    if (view)
+    if (view && kind == 0)
         view->GetHistoryUpdateCounter().Increment();
 }
 
 void HistoryCommandGLWidget::Swap()
 {
-    if (view)
+    if (view && kind == 0)
         std::swap(state, view->GetHistoryViewState());
 }
 
 void HistoryCommandGLWidget::AfterSwap()
 {
-    if (!view)
+    if (!view || kind != 0)
         return;
     HistoryUpdateCounter& counter = view->GetHistoryUpdateCounter();
     counter.Decrement();

@@ -1,0 +1,240 @@
+// Traced-contour and help-line commands of a cephalometric analysis.
+#include "historytestsupport.h"
+
+#include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometrycontour.h"
+#include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometrypoint.h"
+#include "history/historycommandcephalometry.h"
+#include "images/internalimage.h"
+#include "geometry/geometry.h"
+#include "history/historycommandcephalometrycontour.h"
+#include "history/historycommandcephalometryhelpline.h"
+
+#include <vector>
+
+namespace {
+
+using namespace Mivo;
+using Mivo::Cephalometry::CephalometryContour;
+using Mivo::Cephalometry::CephalometryHelpLine;
+using Mivo::History::Cephalometry::HistoryCommandCephalometryContour;
+using Mivo::History::Cephalometry::HistoryCommandCephalometryHelpLine;
+using TestSupport::HistoryFixture;
+
+class CountingScene : public Geometry::Geometry
+{
+public:
+    CountingScene() : Geometry(nullptr) {}
+    void Changed1() override { ++changed1; }
+    void Changed2() override { ++changed2; }
+    int changed1 = 0;
+    int changed2 = 0;
+};
+
+class CephalometryCommandTest : public HistoryFixture
+{
+protected:
+    CountingScene scene;
+    Mivo::Cephalometry::Cephalometry analysis{&scene};
+    CephalometryContour contour;
+
+    void SetUp() override
+    {
+        HistoryFixture::SetUp();
+        contour.points = {Math::Point(0, 0, 0), Math::Point(1, 0, 0), Math::Point(2, 0, 0)};
+    }
+    std::vector<float> Xs() const
+    {
+        std::vector<float> xs;
+        for (const Math::Point& p : contour.points)
+            xs.push_back(p.x);
+        return xs;
+    }
+};
+
+TEST_F(CephalometryCommandTest, UndoOfInsertedPointRemovesItAtTheSameIndexAndRedoPutsItBack)
+{
+    // The point is inserted first, then recorded as kind 1 (undo takes it out).
+    contour.points.insert(contour.points.begin() + 1, Math::Point(7, 0, 0));
+    History().AddCommand(new HistoryCommandCephalometryContour(nullptr, 1, &analysis, &contour, 1));
+
+    History().Undo();
+    EXPECT_EQ(Xs(), (std::vector<float>{0, 1, 2}));
+    EXPECT_EQ(scene.changed1, 1);
+    EXPECT_EQ(scene.changed2, 1);
+    History().Redo();
+    EXPECT_EQ(Xs(), (std::vector<float>{0, 7, 1, 2}));
+    History().Undo();
+    EXPECT_EQ(Xs(), (std::vector<float>{0, 1, 2}));
+}
+
+TEST_F(CephalometryCommandTest, UndoOfRemovedPointInsertsItBeforeTheIndex)
+{
+    History().AddCommand(new HistoryCommandCephalometryContour(nullptr, 0, &analysis, &contour, 2));
+    contour.points.erase(contour.points.begin() + 2);
+
+    History().Undo();
+    EXPECT_EQ(Xs(), (std::vector<float>{0, 1, 2}));
+    History().Redo();
+    EXPECT_EQ(Xs(), (std::vector<float>{0, 1}));
+}
+
+TEST_F(CephalometryCommandTest, MovedPointAndParametersAreExchangedAndAStaleIndexIsHarmless)
+{
+    History().AddCommand(new HistoryCommandCephalometryContour(nullptr, 2, &analysis, &contour, 1));
+    contour.points[1] = Math::Point(5, 0, 0);
+    History().Undo();
+    EXPECT_EQ(Xs(), (std::vector<float>{0, 1, 2}));
+    History().Redo();
+    EXPECT_EQ(Xs(), (std::vector<float>{0, 5, 2}));
+
+    History().AddCommand(new HistoryCommandCephalometryContour(nullptr, 3, &analysis, &contour, 0));
+    const auto before = contour.parameters;
+    contour.parameters.closed = 1;
+    contour.parameters.color = 0x123456;
+    History().Undo();
+    EXPECT_EQ(contour.parameters, before);
+    History().Redo();
+    EXPECT_EQ(contour.parameters.color, 0x123456);
+
+    // An index outside the list: exchange and removal do nothing, insertion appends.
+    for (int kind : {2, 1, 0}) {
+        SCOPED_TRACE(kind);
+        History().Clear();
+        const size_t count = contour.points.size();
+        History().AddCommand(new HistoryCommandCephalometryContour(nullptr, kind, &analysis, &contour, 99));
+        History().Undo();
+        EXPECT_EQ(contour.points.size(), kind == 0 ? count + 1 : count);
+    }
+}
+
+TEST_F(CephalometryCommandTest, HelpLineRecordIsExchangedWithItsNameOnlyByKindZero)
+{
+    CephalometryHelpLine line(&analysis);
+    line.record.name = L"Frankfurt helper";
+    line.record.firstPoint = 3;
+    line.record.created = 1234567890123LL;
+    History().AddCommand(new HistoryCommandCephalometryHelpLine(nullptr, 0, &analysis, &line));
+    line.record.name = L"renamed";
+    line.record.firstPoint = 8;
+    line.record.locked = 1;
+
+    History().Undo();
+    EXPECT_EQ(line.record.name, L"Frankfurt helper");
+    EXPECT_EQ(line.record.firstPoint, 3);
+    EXPECT_EQ(line.record.locked, 0);
+    EXPECT_EQ(line.record.created, 1234567890123LL);
+    EXPECT_EQ(scene.changed2, 1);
+    History().Redo();
+    EXPECT_EQ(line.record.name, L"renamed");
+
+    History().AddCommand(new HistoryCommandCephalometryHelpLine(nullptr, 1, &analysis, &line));
+    line.record.name = L"other";
+    History().Undo();
+    EXPECT_EQ(line.record.name, L"other");
+}
+
+class PictureTracingTest : public HistoryFixture
+{
+protected:
+    void SetUp() override
+    {
+        HistoryFixture::SetUp();
+        analysis = new Mivo::Cephalometry::Cephalometry(&scene);
+        picture.SetCephalometry(analysis);
+        for (int i = 0; i < 3; ++i) {
+            auto* p = new Mivo::Cephalometry::CephalometryPoint;
+            p->id = i;
+            p->name = L"landmark " + std::to_wstring(i);
+            analysis->landmarks.push_back(p);
+        }
+    }
+    void TearDown() override
+    {
+        History().Clear();
+        HistoryFixture::TearDown();
+    }
+    CountingScene scene;
+    Images::InternalImage picture;
+    Mivo::Cephalometry::Cephalometry* analysis = nullptr;
+};
+
+using Mivo::History::Cephalometry::HistoryCommandCephalometry;
+
+TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
+{
+    analysis->SetCurrentPointIndex(4);
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 0, &picture, 4));
+    analysis->SetCurrentPointIndex(5);
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 1, &picture, *analysis->landmarks[1], 1));
+    analysis->landmarks[1]->name = L"moved";
+    analysis->landmarks[1]->x = 12.5;
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 6, &picture, std::make_pair(1, 2)));
+    analysis->displayPair = {8, 9};
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 2, &picture, analysis->landmarks));
+    for (auto* p : analysis->landmarks)
+        delete p;
+    analysis->landmarks.clear();
+
+    History().Undo();
+    ASSERT_EQ(analysis->landmarks.size(), 3u);
+    EXPECT_EQ(analysis->landmarks[1]->name, L"moved");
+    History().Undo();
+    EXPECT_EQ(analysis->displayPair, std::make_pair(1, 2));
+    History().Undo();
+    EXPECT_EQ(analysis->landmarks[1]->name, L"landmark 1");
+    EXPECT_EQ(analysis->landmarks[1]->x, 0.0);
+    History().Undo();
+    EXPECT_EQ(analysis->GetCurrentPointIndex(), 4);
+    EXPECT_EQ(scene.changed2, 4);
+
+    History().Redo();
+    EXPECT_EQ(analysis->GetCurrentPointIndex(), 5);
+    History().Redo();
+    EXPECT_EQ(analysis->landmarks[1]->x, 12.5);
+    History().Redo();
+    EXPECT_EQ(analysis->displayPair, std::make_pair(8, 9));
+    History().Redo();
+    EXPECT_TRUE(analysis->landmarks.empty());
+}
+
+TEST_F(PictureTracingTest, RemovedContourAndHelpLineComeBackAtTheirIndexAndAreFreedOnce)
+{
+    for (int i = 0; i < 2; ++i) {
+        analysis->contours.push_back(new CephalometryContour);
+        analysis->helpLines.push_back(new CephalometryHelpLine(analysis));
+    }
+    CephalometryContour* removedContour = analysis->contours[0];
+    CephalometryHelpLine* removedLine = analysis->helpLines[1];
+
+    // Removals: recorded with the record still in the list, then taken out by the caller.
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 4, &picture, 0));
+    analysis->contours.erase(analysis->contours.begin());
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 7, &picture, 1));
+    analysis->helpLines.pop_back();
+
+    History().Undo();
+    History().Undo();
+    ASSERT_EQ(analysis->contours.size(), 2u);
+    EXPECT_EQ(analysis->contours[0], removedContour);
+    ASSERT_EQ(analysis->helpLines.size(), 2u);
+    EXPECT_EQ(analysis->helpLines[1], removedLine);
+
+    History().Redo();
+    History().Redo();
+    EXPECT_EQ(analysis->contours.size(), 1u);
+    EXPECT_EQ(analysis->helpLines.size(), 1u);
+    // Clearing now destroys the two removed records (ASan reports a leak or double free).
+    History().Clear();
+
+    // An addition undone and then cleared leaves the record to the analysis.
+    analysis->contours.push_back(new CephalometryContour);
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 5, &picture, 1));
+    History().Undo();
+    EXPECT_EQ(analysis->contours.size(), 1u);
+    History().Redo();
+    EXPECT_EQ(analysis->contours.size(), 2u);
+}
+
+} // namespace
