@@ -1,10 +1,11 @@
 #include "history/historycommandcephalometry.h"
 
 #include "cephalometry/cephalometry.h"
+#include "geometry/geometry.h"
+#include "images/internalimage.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "images/internalimage.h"
 
 namespace Mivo {
 namespace History {
@@ -33,6 +34,13 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind
     : HistoryCommand(set), kind(kind_), picture(picture_), index(index_), value(index_), values(0, 0),
       landmark(nullptr), contour(nullptr), helpLine(nullptr)
 {
+    if (kind == 3) {
+        // The replaced tracing leaves the picture and belongs to this command.
+        held = picture ? picture->ExchangeCephalometry(nullptr) : nullptr;
+        if (held)
+            held->NotifyChanged();
+        return;
+    }
     ::Mivo::Cephalometry::Cephalometry* analysis = Analysis();
     if (!analysis)
         return;
@@ -72,6 +80,14 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(
     }
 }
 
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_,
+                                                       ::Mivo::Cephalometry::Cephalometry*,
+                                                       Geometry::Geometry* geometry_)
+    : HistoryCommand(set), kind(kind_), picture(nullptr), index(-1), value(0), values(0, 0), landmark(nullptr),
+      contour(nullptr), helpLine(nullptr), geometry(geometry_)
+{
+}
+
 HistoryCommandCephalometry::~HistoryCommandCephalometry()
 {
     // Whatever Release has not freed yet (a command destroyed without its set).
@@ -87,6 +103,16 @@ void HistoryCommandCephalometry::BeforeSwap() {}
 
 void HistoryCommandCephalometry::Swap()
 {
+    if (kind == 3) {
+        if (picture)
+            held = picture->ExchangeCephalometry(held);
+        return;
+    }
+    if (kind == 9) {
+        if (geometry)
+            std::swap(held, geometry->activeCephalometry);
+        return;
+    }
     ::Mivo::Cephalometry::Cephalometry* analysis = Analysis();
     if (!analysis)
         return;
@@ -148,6 +174,10 @@ void HistoryCommandCephalometry::AfterSwap()
 
 void HistoryCommandCephalometry::Release()
 {
+    // The scene's active tracing belongs to its picture, never to this command.
+    if (kind == 3)
+        delete held;
+    held = nullptr;
     delete landmark;
     landmark = nullptr;
     for (::Mivo::Cephalometry::CephalometryPoint* p : landmarks)

@@ -82,6 +82,13 @@ void InternalImage::SetCephalometry(Cephalometry::Cephalometry* value)
     cephalometry = value;
 }
 
+Cephalometry::Cephalometry* InternalImage::ExchangeCephalometry(Cephalometry::Cephalometry* value)
+{
+    Cephalometry::Cephalometry* previous = cephalometry;
+    cephalometry = value;
+    return previous;
+}
+
 void InternalImage::DropCachedImages()
 {
     image.reset();

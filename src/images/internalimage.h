@@ -51,6 +51,9 @@ public:
     Cephalometry::Cephalometry* GetCephalometry() const { return cephalometry; }
     // Takes ownership; any previous analysis is deleted.
     void SetCephalometry(Cephalometry::Cephalometry* value);
+    // Puts value in place and hands back the previous tracing without destroying it (the
+    // undo record of a replaced tracing keeps it).
+    Cephalometry::Cephalometry* ExchangeCephalometry(Cephalometry::Cephalometry* value);
 
     int32_t GetId() const { return id; }
     const std::wstring& GetName() const { return name; }

@@ -237,4 +237,41 @@ TEST_F(PictureTracingTest, RemovedContourAndHelpLineComeBackAtTheirIndexAndAreFr
     EXPECT_EQ(analysis->contours.size(), 2u);
 }
 
+TEST_F(PictureTracingTest, ReplacedTracingComesBackAndIsDestroyedOnceWhenCleared)
+{
+    Mivo::Cephalometry::Cephalometry* old = analysis;
+    // Kind 3 takes the picture's tracing out; the caller then puts the new one in place.
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 3, &picture, 0));
+    EXPECT_EQ(picture.GetCephalometry(), nullptr);
+    auto* replacement = new Mivo::Cephalometry::Cephalometry(&scene);
+    picture.SetCephalometry(replacement);
+
+    History().Undo();
+    EXPECT_EQ(picture.GetCephalometry(), old);
+    History().Redo();
+    EXPECT_EQ(picture.GetCephalometry(), replacement);
+    // The replaced tracing is destroyed by the history, exactly once (ASan checks).
+    History().Clear();
+    analysis = replacement;
+
+    // Removing the tracing (no replacement) and undoing puts it back.
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 3, &picture, 0));
+    History().Undo();
+    EXPECT_EQ(picture.GetCephalometry(), replacement);
+}
+
+TEST_F(PictureTracingTest, SceneActiveTracingIsClearedByUndoAndSetAgainByRedo)
+{
+    scene.activeCephalometry = analysis;
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 9, analysis, &scene));
+    History().Undo();
+    EXPECT_EQ(scene.activeCephalometry, nullptr);
+    History().Redo();
+    EXPECT_EQ(scene.activeCephalometry, analysis);
+    // The scene's tracing is not the command's: clearing leaves it alive for its picture.
+    History().Clear();
+    EXPECT_EQ(picture.GetCephalometry(), analysis);
+    EXPECT_EQ(analysis->GetGeometry(), &scene);
+}
+
 } // namespace
