@@ -42,14 +42,6 @@ private:
     int32_t total;
 };
 
-// Replaces target by source in one step; the old target stays until then.
-bool ReplaceFile(const std::wstring& source, const std::wstring& target)
-{
-    const QByteArray from = QFile::encodeName(QString::fromStdWString(source));
-    const QByteArray to = QFile::encodeName(QString::fromStdWString(target));
-    return std::rename(from.constData(), to.constData()) == 0;
-}
-
 bool WriteFlagChunk(StudyFileWriter& out, uint32_t id, bool value)
 {
     out.BeginChunk(id, 4);
@@ -155,7 +147,7 @@ bool Study::Save()
         Utils::RemoveFile(temporaryPath);
         return false;
     }
-    if (!ReplaceFile(temporaryPath, savePath)) {
+    if (!Utils::ReplaceFile(temporaryPath, savePath)) {
         Utils::Log("Error during moving '%ls' to '%ls'", temporaryPath.c_str(), savePath.c_str());
         // The old target is still whole; the temporary file goes.
         Utils::RemoveFile(temporaryPath);

@@ -543,9 +543,7 @@ bool ArchiveFile::Close()
             CloseInput();
             if (ok) {
                 // Renaming over the old container replaces it in one step.
-                const QByteArray from = QFile::encodeName(Q(temporary));
-                const QByteArray to = QFile::encodeName(Q(archivePath));
-                if (std::rename(from.constData(), to.constData()) != 0) {
+                if (!ReplaceFile(temporary, archivePath)) {
                     Log("ArchiveFile::Close rename error");
                     QFile::remove(Q(temporary));
                     ok = false;

@@ -1,5 +1,7 @@
 #include "utils/pathfunctions.h"
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -137,6 +139,14 @@ bool RenameFile(const std::wstring& source, const std::wstring& target)
     if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
         return false;
     return QFile::rename(Q(source), to);
+}
+
+bool ReplaceFile(const std::wstring& source, const std::wstring& target)
+{
+    // rename() replaces an existing target atomically; QFile::rename refuses to.
+    const QByteArray from = QFile::encodeName(Q(source));
+    const QByteArray to = QFile::encodeName(Q(target));
+    return std::rename(from.constData(), to.constData()) == 0;
 }
 
 bool RemoveFile(const std::wstring& path)

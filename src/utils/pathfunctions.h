@@ -39,6 +39,9 @@ int32_t GetFileSize(const std::wstring& path);
 bool CopyFileTo(const std::wstring& source, const std::wstring& target);
 // Renames or moves a file; false when the target exists or the rename fails.
 bool RenameFile(const std::wstring& source, const std::wstring& target);
+// Moves a finished temporary file over the target in one step (the old target stays
+// intact until then); true on success.
+bool ReplaceFile(const std::wstring& source, const std::wstring& target);
 // Deletes a file; true on success.
 bool RemoveFile(const std::wstring& path);
 // Creates exactly one folder level; false when the parent is missing or the folder exists.
