@@ -198,6 +198,15 @@ public slots:
     void SetToothDistalStrippingTriggered();
     void SetToothMesialStrippingTriggered();
 
+    // --- Drawing ---
+    // --- end of drawing ---
+
+    // --- Input and navigation ---
+    // --- end of input and navigation ---
+
+    // --- Picking and scene interaction ---
+    // --- end of picking and scene interaction ---
+
 protected:
     void resizeGL(int width, int height) override;
 

@@ -261,6 +261,15 @@ public:
     int32_t GetInitialNamedMatrix() const { return initialNamedMatrix; }
     int32_t GetFinalNamedMatrix() const { return finalNamedMatrix; }
 
+    // --- Drawing ---
+    // --- end of drawing ---
+
+    // --- Picking and scene interaction ---
+    // --- end of picking and scene interaction ---
+
+    // --- Loading and importing ---
+    // --- end of loading and importing ---
+
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);
     // Adds a reference-holding entry to the extra list (one more reference is taken).

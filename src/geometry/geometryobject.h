@@ -179,6 +179,12 @@ public:
     bool BuildEdgeTable(std::vector<VertexConnections>& table, int32_t& edgeCounter) const;
     bool BuildEdgeFaceTable(std::vector<VertexConnections>& table, bool directed) const;
 
+    // --- Vertex buffer fill, drawing and picking ---
+    // --- end of vertex buffer fill, drawing and picking ---
+
+    // --- Penetration depth ---
+    // --- end of penetration depth ---
+
 protected:
     int32_t sourceType;
     int32_t typeCode;

@@ -126,6 +126,15 @@ public:
     void ShowCephalometryLiveTable(bool shown) override;
     void SpareNotification(int value) override;
 
+    // --- Studies, threads and files ---
+    // --- end of studies, threads and files ---
+
+    // --- Importing ---
+    // --- end of importing ---
+
+    // --- View layouts ---
+    // --- end of view layouts ---
+
 signals:
     void SetProgressDialogValue(int value);
     void SetProgressDialogRange(int minimum, int maximum);
@@ -466,6 +475,15 @@ private:
     bool cephalometryActionsEnabled;
     bool actionStateFlag;
     bool actionStateFlag2;
+
+    // --- Members: studies, threads and files ---
+    // --- end of members: studies, threads and files ---
+
+    // --- Members: importing ---
+    // --- end of members: importing ---
+
+    // --- Members: view layouts ---
+    // --- end of members: view layouts ---
 
     QWidget* xRayCalibrationView;
     QWidget* xRayCalibrationScrollArea;

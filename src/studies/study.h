@@ -208,6 +208,12 @@ public:
              std::owner_less<std::weak_ptr<Geometry::Geometry>>>
         sceneFileStates;
 
+    // --- Loading ---
+    // --- end of loading ---
+
+    // --- Installing ---
+    // --- end of installing ---
+
 private:
     template <class Call> void ForEachObserver(Call call);
 };
