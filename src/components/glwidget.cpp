@@ -446,14 +446,18 @@ void GLWidget::SetupProjection()
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(0.0f, 0.0f, EyeDistance);
-    // The anaglyph eye shift goes here once stereo drawing exists (stereoEyeSign).
+    ApplyStereoEyeShift();
     glScalef(BaseScale, BaseScale, BaseScale);
 }
 
 void GLWidget::resizeGL(int w, int h)
 {
-    glViewport(0, 0, w, h);
+    if (!DrawingEnabled())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    glViewport(0, 0, int(w * ratio), int(h * ratio));
     SetupProjection();
+    updateGL();
 }
 
 void GLWidget::GetViewMatrix(Math::Matrix* out, bool rotate, bool scale, bool translate) const

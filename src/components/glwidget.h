@@ -199,6 +199,55 @@ public slots:
     void SetToothMesialStrippingTriggered();
 
     // --- Drawing ---
+public:
+    // One frame of the view: lights, material, the scene's passes, then the pixel
+    // overlays and the painter's texts. Sets up the projection itself.
+    void DrawScene();
+    // Texts of the scene's labels, painted on the view that is drawing. Pixel y counts
+    // from the bottom; DrawTextAtPixel takes the colour as 0x00RRGGBB, the others as
+    // 0x00BBGGRR. Nothing while OpenGL drawing is off.
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
+    void DrawTextAtDevice(float x, float y, const std::wstring& text, int colour, float pointSize);
+    void DrawLabelBubbles(double anchorX, double anchorY, double labelX, double labelY,
+                          const std::vector<std::wstring>& lines, int textColour, int fontSize, int bubbleColour);
+    // Width of the text in an 11-pixel font of the view's family; 0 when no font can be had.
+    static int GetTextWidth(const std::wstring& text);
+    // The view drawn into an image of any size, tile by tile; null when it cannot be made.
+    // *pixelsPerMillimetre gets the view's scale at the scene origin (also on failure).
+    virtual QImage* ScreenShot(unsigned int width, unsigned int height, float* pixelsPerMillimetre);
+    // The anaglyph eye shift of SetupProjection (only with the owner's stereo switch).
+    void ApplyStereoEyeShift();
+    // Sideways shift s and toe-in angle (degrees) of one eye for the eye sign (-1 left,
+    // +1 right, 0 mono) and the eye distance in mm.
+    static void ComputeStereoEyeShift(float eyeSign, int eyeDistance, float* shift, float* angle);
+    float GetStereoEyeSign() const { return stereoEyeSign; }
+    // Ruler step in mm and minor intervals for r, the model width of 1024 pixels in mm.
+    static void GetRulerStep(float r, int* step, int* minor);
+    // Views do not paint while a worker thread holds the GL context; the main window
+    // installs the question that says so (null: never held).
+    static void SetContextHeldByJobQuery(bool (*query)());
+    static bool IsContextHeldByJob();
+    // Frames drawn by paintGL (for tests and the frame-time benchmark).
+    int GetPaintedFrameCount() const { return paintedFrames; }
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    bool IsPaintingPossible() const;
+    void DrawPixelOverlays(bool hasScene);
+    void DrawAxesIndicator(QPainter* painter);
+    void DrawRuler(QPainter* painter);
+    void DrawOcclusionLegend(QPainter* painter);
+    void DrawTransformationTexts(QPainter* painter, int* y);
+    void DrawPickPrompts(QPainter* painter, int* y);
+    void DrawManipulatorHint(QPainter* painter);
+    void DrawOrientationLetters(QPainter* painter);
+    void DrawLayoutIcons(QPainter* painter);
+    int paintedFrames = 0;
+
+public slots:
     // --- end of drawing ---
 
     // --- Input and navigation ---

@@ -262,6 +262,70 @@ public:
     int32_t GetFinalNamedMatrix() const { return finalNamedMatrix; }
 
     // --- Drawing ---
+    // Each draws into the current OpenGL state (projection, model-view, depth and blending
+    // as the view set them) with the scene's own colours.
+    // The visible objects whose type codes lie in [first, last].
+    void OGLRender(int firstType, int lastType);
+    void OGLRenderImplants(float alpha);
+    void OGLRenderCurveObjects(float alpha);
+    void OGLRenderMeasurements();
+    void OGLRenderAnalysis();
+    void OGLRenderContacts();
+    void OGLRenderXRayPictures();
+    void OGLRenderToothContours();
+    void OGLRenderActiveContour();
+    void OGLRenderContourCuts();
+    void OGLRenderPictures(Studies::Study* study, bool rotateMode, bool moveMode);
+    void OGLRenderOrientationMarks();
+    void OGLRenderManipulator(bool rotateMode, bool scaleMode);
+    void OGLRenderVolumeSuperimpositionPairs();
+    void OGLRenderSuperimpositionPairs();
+    void OGLRenderArticulatorPoints(const Math::Matrix& view);
+    void OGLRenderOrientationPoints(const Math::Matrix& view);
+    // Under a pixel projection, origin at pixel (x, y) from the bottom-left.
+    void OGLRenderOcclusionHistogram(int x, int y);
+    void OGLRenderNoteRegions(int width, int height);
+    // The view's superimposition switch, stored before drawing and cleared after the meshes.
+    void SetSuperimpositionApplied(bool value) { superimpositionApplied = value; }
+    bool IsSuperimpositionApplied() const { return superimpositionApplied; }
+    // Shows or hides the upper and the lower jaw for drawing and tooth operations.
+    void SetUpperLowerVisible(bool upper, bool lower);
+    bool IsGridShown() const { return gridShown; }
+    // The reference grid of the views: 1 mm lines over 100 mm in the model's XY plane.
+    void OGLRenderGrid();
+    // The colour map is on and in its occlusion (1) or collision (2) mode.
+    bool IsOcclusionShown() const { return parameters.colourMapOn && parameters.colourMapMode == 1; }
+    bool IsCollisionShown() const { return parameters.colourMapOn && parameters.colourMapMode == 2; }
+    int GetCollisionCount() const { return collisionCount; }
+    int32_t GetToolMode() const { return parameters.toolMode; }
+    bool IsToolMode1() const { return parameters.toolMode == 1; }
+    bool IsCephalometryTabShown() const { return cephalometryTabVisible != 0; }
+    // Objects may be moved and turned in the views (the scene's move and turn switches).
+    bool IsTransformationEnabled() const { return parameters.moveEnabled || parameters.rotateEnabled; }
+    bool IsSelectionMoveable() const;
+    // Transformation read-outs are shown unless the scene is collecting plane points.
+    bool IsPickingPlanePoints() const { return parameters.planePoints.size() < 3; }
+    int IsCurrentModeComplete() const { return currentModeComplete; }
+    // Rotation angles and translation shared by every member of the group (each component
+    // within 0.001); false for a group without members or with differing members.
+    bool GetCommonGroupTransformation(const GeometryGroup* group, Math::Point* angles,
+                                      Math::Point* translation) const;
+    // Superimposition points collected on the models and in the volume.
+    std::size_t GetSuperimpositionModelPointCount() const { return parameters.registrationPoints.size(); }
+    std::size_t GetSuperimpositionVolumePointCount() const
+    {
+        return parameters.registrationCounterparts.size();
+    }
+
+    bool superimpositionApplied = false;
+    bool gridShown = false;
+    int collisionCount = 0;
+    int currentModeComplete = 0;
+    // Tool-mode prompt switches: measurement, macro measurement, analysis and note-region picking.
+    bool measurementPicking = false;
+    bool macroMeasurementPicking = false;
+    bool analysisPicking = false;
+    bool noteRegionPicking = false;
     // --- end of drawing ---
 
     // --- Picking and scene interaction ---

@@ -181,6 +181,11 @@ protected:
     }
     void TearDown() override
     {
+        Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
+        while (gl->GetFreeBufferNameCount() > 0) {
+            unsigned name = 0;
+            gl->GenBuffers(1, &name);
+        }
         widget.reset();
         VertexBufferTest::TearDown();
     }

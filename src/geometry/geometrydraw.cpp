@@ -1,0 +1,167 @@
+// The scene's drawing passes as the GL views call them.
+#include "geometry/geometry.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/selection.h"
+#include "geometry/stereocolortable.h"
+#include "math/point.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// The last type -2 stands for the largest type: every object from first on, attachments
+// (negative codes) included when the range starts at 0 or below.
+bool IsTypeInRange(int code, int first, int last)
+{
+    if (last == -2)
+        return code >= first || (first <= 0 && code < 0);
+    return code >= first && code <= last;
+}
+
+bool Near(float a, float b)
+{
+    return std::fabs(a - b) <= 0.001f;
+}
+
+} // namespace
+
+void Geometry::OGLRender(int firstType, int lastType)
+{
+    const Math::Matrix sceneMatrix = GetSceneMatrix();
+    const Math::Matrix indirect;
+    const bool faceSelection = selection != nullptr && parameters.toolMode == 31;
+    for (GeometryObject* object : objects) {
+        if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), firstType, lastType))
+            continue;
+        object->OGLRender(sceneMatrix, indirect, true, true, faceSelection);
+    }
+}
+
+void Geometry::SetUpperLowerVisible(bool upper, bool lower)
+{
+    upperVisible = upper ? 1 : 0;
+    lowerVisible = lower ? 1 : 0;
+}
+
+bool Geometry::IsSelectionMoveable() const
+{
+    if (parameters.selectionIsObject) {
+        const GeometryObject* object = GetSelectedGeometryObject();
+        return object && !object->IsLocked() && IsTransformationEnabled();
+    }
+    const GeometryGroup* group = GetSelectedGeometryGroup();
+    return group && !group->IsLocked() && IsTransformationEnabled();
+}
+
+bool Geometry::GetCommonGroupTransformation(const GeometryGroup* group, Math::Point* angles,
+                                            Math::Point* translation) const
+{
+    if (!group)
+        return false;
+    const std::vector<GeometryObject*> members = GetGeometryObjectsOfGroup(group->GetId());
+    if (members.empty())
+        return false;
+    Math::Point firstAngles;
+    members.front()->GetMatrix().GetRotationAngles(firstAngles);
+    const Math::Point firstTranslation = members.front()->GetMatrix().GetTranslation();
+    for (const GeometryObject* member : members) {
+        Math::Point a;
+        member->GetMatrix().GetRotationAngles(a);
+        const Math::Point t = member->GetMatrix().GetTranslation();
+        if (!Near(a.x, firstAngles.x) || !Near(a.y, firstAngles.y) || !Near(a.z, firstAngles.z) ||
+            !Near(t.x, firstTranslation.x) || !Near(t.y, firstTranslation.y) || !Near(t.z, firstTranslation.z))
+            return false;
+    }
+    if (angles)
+        *angles = firstAngles;
+    if (translation)
+        *translation = firstTranslation;
+    return true;
+}
+
+void Geometry::OGLRenderGrid()
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+    glDisable(GL_LIGHTING);
+    glLineWidth(1.0f);
+    StereoColorTable::Get()->SetOpenGLColor(0.6f, 0.6f, 0.6f, 0.5f);
+    glBegin(GL_LINES);
+    for (int i = -50; i <= 50; i += 1) {
+        glVertex3f(float(i), -50.0f, 0.0f);
+        glVertex3f(float(i), 50.0f, 0.0f);
+        glVertex3f(-50.0f, float(i), 0.0f);
+        glVertex3f(50.0f, float(i), 0.0f);
+    }
+    glEnd();
+    glPopAttrib();
+}
+
+void Geometry::OGLRenderSuperimpositionPairs()
+{
+    // The collected model points as small red crosses.
+    if (parameters.registrationPoints.empty())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glLineWidth(2.0f);
+    StereoColorTable::Get()->SetOpenGLColor(1.0f, 0.0f, 0.0f, 1.0f);
+    glBegin(GL_LINES);
+    for (const Math::GeometryObjectPoint& p : parameters.registrationPoints) {
+        const Math::Point& c = p.point;
+        glVertex3f(c.x - 0.5f, c.y, c.z);
+        glVertex3f(c.x + 0.5f, c.y, c.z);
+        glVertex3f(c.x, c.y - 0.5f, c.z);
+        glVertex3f(c.x, c.y + 0.5f, c.z);
+        glVertex3f(c.x, c.y, c.z - 0.5f);
+        glVertex3f(c.x, c.y, c.z + 0.5f);
+    }
+    glEnd();
+    glPopAttrib();
+}
+
+void Geometry::OGLRenderVolumeSuperimpositionPairs()
+{
+    if (parameters.registrationCounterparts.empty())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_POINT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glPointSize(5.0f);
+    StereoColorTable::Get()->SetOpenGLColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glBegin(GL_POINTS);
+    for (const Math::Point& c : parameters.registrationCounterparts)
+        glVertex3f(c.x, c.y, c.z);
+    glEnd();
+    glPopAttrib();
+}
+
+// The passes below draw records whose own drawing lives with their subsystems (implants,
+// measurements, analyses, pictures, contours, notes, articulator); the scene has none of
+// them to draw yet, so each pass leaves the frame as it is.
+void Geometry::OGLRenderImplants(float) {}
+void Geometry::OGLRenderCurveObjects(float) {}
+void Geometry::OGLRenderMeasurements() {}
+void Geometry::OGLRenderAnalysis() {}
+void Geometry::OGLRenderContacts() {}
+void Geometry::OGLRenderXRayPictures() {}
+void Geometry::OGLRenderToothContours() {}
+void Geometry::OGLRenderActiveContour() {}
+void Geometry::OGLRenderContourCuts() {}
+void Geometry::OGLRenderPictures(Studies::Study*, bool, bool) {}
+void Geometry::OGLRenderOrientationMarks() {}
+void Geometry::OGLRenderManipulator(bool, bool) {}
+void Geometry::OGLRenderArticulatorPoints(const Math::Matrix&) {}
+void Geometry::OGLRenderOrientationPoints(const Math::Matrix&) {}
+void Geometry::OGLRenderOcclusionHistogram(int, int) {}
+void Geometry::OGLRenderNoteRegions(int, int) {}
+
+} // namespace Geometry
+} // namespace Mivo
