@@ -162,7 +162,8 @@ void GeometryObject::DrawBracketRotationSector()
     const Math::Point apex = settings.GetAxisFramePoint(0);
 
     const StereoColorTable* table = StereoColorTable::Get();
-    const ColorRGBA& sagittal = GetSagittalAxis().color;
+    // The scene's sagittal axis colour (not the object's own axis of the same name).
+    const ColorRGBA& sagittal = ::Mivo::Geometry::GetSagittalAxis().color;
     // The number of 5-degree steps is bounded, so a wild angle cannot stall the drawing.
     for (int k = 0; k < 100000; ++k) {
         const float a = start + 5.0f * float(k);

@@ -132,6 +132,10 @@ TEST_F(DrawTest, RedCubeAndSelectedFacesInEachDrawingPath)
         EXPECT_TRUE(Near(image.pixel(Size / 2, Size / 2), 255, 0, 0)) << std::hex << image.pixel(Size / 2, Size / 2);
         if (path < 2) {
             ASSERT_TRUE(object->IsBufferReady());
+            // Buffer objects take the arrays, which are then dropped; memory arrays stay.
+            if (path == 0)
+                EXPECT_NE(object->GetVertexBuffer()->positionBuffer, 0u);
+            EXPECT_EQ(object->GetVertexBuffer()->positions == nullptr, path == 0);
         }
         EXPECT_FALSE(object->AreBuffersOutOfDate());
 
