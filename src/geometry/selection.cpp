@@ -140,7 +140,9 @@ bool Selection::SelectAround(const Math::GeometryObjectPoint& point, bool colorO
 
     const float limit = radius * radius;
     const Math::Point& centre = point.point;
-    auto near = [&](uint32_t v) { return v < vertexCount && DistanceSquared(centre, vertices[v].position) < limit; };
+    auto near = [&](uint32_t v) {
+        return v < vertexCount && DistanceSquared(centre, vertices[v].position) < limit;
+    };
     std::forward_list<int32_t>* list = nullptr;
     bool changed = false;
     for (uint32_t i = 0; i < faceCount; ++i) {
