@@ -56,13 +56,13 @@ void HistoryCommandSelection::Swap()
     const std::shared_ptr<::Mivo::Geometry::Selection* const> handle = selection.lock();
     if (!handle)
         return;
-    ::Mivo::Geometry::Selection* selection = *handle;
-    std::swap(selection->radius, state->radius);
-    std::swap(selection->active, state->active);
-    selection->selected = state->selected;
-    selection->deselected = state->deselected;
+    ::Mivo::Geometry::Selection* live = *handle;
+    std::swap(live->radius, state->radius);
+    std::swap(live->active, state->active);
+    live->selected = state->selected;
+    live->deselected = state->deselected;
 
-    ::Mivo::Geometry::Geometry* scene = selection->scene;
+    ::Mivo::Geometry::Geometry* scene = live->scene;
     if (scene) {
         // Only objects still in the scene are touched: a listed object may have left it.
         for (GeometryObject* object : scene->GetGeometryObjects()) {
@@ -78,7 +78,7 @@ void HistoryCommandSelection::Swap()
     }
     applied = !applied;
 
-    selection->Refresh();
+    live->Refresh();
 }
 
 } // namespace Geometry
