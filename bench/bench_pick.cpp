@@ -67,10 +67,11 @@ int main(int argc, char** argv)
     if (path.isEmpty()) {
         path = temporary.filePath("upper_2m.stl");
         QProcess generator;
-        generator.start("python3", {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", "upper",
-                                    "--triangles", "2000000", "--out", path});
+        generator.start("python3", {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw",
+                                    "upper", "--triangles", "2000000", "--out", path});
         if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
-            std::fprintf(stderr, "make-sample-jaws failed: %s\n", generator.readAllStandardError().constData());
+            std::fprintf(stderr, "make-sample-jaws failed: %s\n",
+                         generator.readAllStandardError().constData());
             return 1;
         }
     }
@@ -105,11 +106,15 @@ int main(int argc, char** argv)
         hits += jaw.PickPoint(onScreen.x, onScreen.y, &depth, view, hit, nullptr) ? 1 : 0;
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    const double first = times.front();
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     const double p95 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.95))];
-    std::printf("pick per mouse move: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms (%d moves, %d hits)\n",
-                median, p95, times.back(), moves, hits);
-    std::printf("%s\n", p95 <= 30.0 ? "within the 30 ms a user does not feel" : "ABOVE the 30 ms a user feels");
+    std::printf(
+        "pick per mouse move: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms (%d moves, %d hits)\n",
+        median, p95, times.back(), moves, hits);
+    std::printf("first move (cold memory): %.2f ms\n", first);
+    std::printf("%s\n",
+                p95 <= 30.0 ? "within the 30 ms a user does not feel" : "ABOVE the 30 ms a user feels");
     return 0;
 }

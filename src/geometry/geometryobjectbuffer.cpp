@@ -52,7 +52,8 @@ ColorRGBA& GeometryObject::GetSelectionHighlightColor()
 void GeometryObject::WriteSelectedFaceColors(uint32_t face, const ColorRGBA& highlight,
                                              const StereoColorTable* table, float alpha)
 {
-    if (!vertexBuffer || !vertexBuffer->colors || face >= faceCount || face >= vertexBuffer->allocatedTriangles)
+    if (!vertexBuffer || !vertexBuffer->colors || face >= faceCount ||
+        face >= vertexBuffer->allocatedTriangles)
         return;
     if (!(faces[face].flags & Face::SelectedFlag))
         return;
@@ -90,12 +91,14 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
     // Memory arrays left from a fill for another triangle count are never written past.
     if (buffer.allocatedTriangles != faceCount)
         buffer.FreeClientArrays();
-    const bool textured = textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
-    const int flags = textured ? (VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::TextureCoordinates)
-                               : (VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors);
+    const bool textured =
+        textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
+    const int flags =
+        textured ? (VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::TextureCoordinates)
+                 : (VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors);
     bufferReady = buffer.Allocate(flags, faceCount);
-    const bool arrays = buffer.positions && buffer.normals && (textured ? buffer.textureCoordinates != nullptr
-                                                                       : buffer.colors != nullptr);
+    const bool arrays = buffer.positions && buffer.normals &&
+                        (textured ? buffer.textureCoordinates != nullptr : buffer.colors != nullptr);
     if (bufferReady && arrays && faceCount > 0 && vertices) {
         buffer.trianglesToDraw = faceCount;
         const StereoColorTable* table = StereoColorTable::Get();

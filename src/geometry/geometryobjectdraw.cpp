@@ -30,11 +30,13 @@ void GlVertex(const Math::Point& p)
 }
 
 // Point of the sector arc at t degrees; pi is taken as 3.1415 here, as the sector always was.
-Math::Point SectorPoint(const Math::Point& centre, const Math::Vector& u, const Math::Vector& v, float degrees)
+Math::Point SectorPoint(const Math::Point& centre, const Math::Vector& u, const Math::Vector& v,
+                        float degrees)
 {
     const double t = double(degrees) * 3.1415 / 180.0;
     const float s = float(std::sin(t)), c = float(std::cos(t));
-    return Math::Point(centre.x + u.x * s + v.x * c, centre.y + u.y * s + v.y * c, centre.z + u.z * s + v.z * c);
+    return Math::Point(centre.x + u.x * s + v.x * c, centre.y + u.y * s + v.y * c,
+                       centre.z + u.z * s + v.z * c);
 }
 
 } // namespace
@@ -64,7 +66,8 @@ void GeometryObject::OGLRender(const Math::Matrix& sceneMatrix, const Math::Matr
         MultiplyModelView(GetCurrentMatrix());
 
         const bool anyColors = vertexColors || markerColors || faceSelection;
-        const bool textured = textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
+        const bool textured =
+            textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
         if (bufferReady && vertexBuffer) {
             if (textured) {
                 glEnable(GL_TEXTURE_2D);
@@ -89,11 +92,13 @@ void GeometryObject::OGLRender(const Math::Matrix& sceneMatrix, const Math::Matr
                     const Vertex& v = vertices[index];
                     if (smooth) {
                         if (anyColors)
-                            table->SetOpenGLColor(v.color.red, v.color.green, v.color.blue, v.color.alpha * 0.5f);
+                            table->SetOpenGLColor(v.color.red, v.color.green, v.color.blue,
+                                                  v.color.alpha * 0.5f);
                         glNormal3f(v.normal.x, v.normal.y, v.normal.z);
                     }
                     if (anyColors)
-                        glVertex3f(v.position.x + v.offset.x, v.position.y + v.offset.y, v.position.z + v.offset.z);
+                        glVertex3f(v.position.x + v.offset.x, v.position.y + v.offset.y,
+                                   v.position.z + v.offset.z);
                     else
                         GlVertex(v.position);
                 }
@@ -101,7 +106,8 @@ void GeometryObject::OGLRender(const Math::Matrix& sceneMatrix, const Math::Matr
             glEnd();
         }
 
-        if (owner && owner->GetSegmentationStage() == SegmentationFinishedStage && IsToothOrAttachment(typeCode)) {
+        if (owner && owner->GetSegmentationStage() == SegmentationFinishedStage &&
+            IsToothOrAttachment(typeCode)) {
             bool isObject = false;
             int value = 0;
             owner->GetSelection(&isObject, &value);
@@ -121,8 +127,9 @@ void GeometryObject::DrawBoundBox()
         return;
     const Math::Point lo = boundBox.min;
     const Math::Point hi = boundBox.max;
-    const Math::Point corners[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
-                                    {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
+    const Math::Point corners[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z},
+                                    {lo.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
+                                    {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
     glDisable(GL_LIGHTING);
     glLineWidth(1.0f);
     StereoColorTable::Get()->SetOpenGLColor(0.4f, 0.7f, 0.4f, 1.0f);
@@ -149,7 +156,8 @@ void GeometryObject::DrawBracketRotationSector()
     const Math::Point centre = parameters.centerPoints[pivot];
 
     const Brackets::Bracket* bracket = owner ? owner->GetBracketOfType(typeCode) : nullptr;
-    const Brackets::BracketSettings& settings = bracket ? bracket->GetSettings() : parameters.appliance.GetSettings();
+    const Brackets::BracketSettings& settings =
+        bracket ? bracket->GetSettings() : parameters.appliance.GetSettings();
     const Math::Point p0 = settings.GetObjectPoint(0).point;
     const Math::Point p1 = settings.GetObjectPoint(1).point;
     const Math::Point p3 = settings.GetObjectPoint(3).point;
@@ -162,7 +170,8 @@ void GeometryObject::DrawBracketRotationSector()
     const Math::Point apex = settings.GetAxisFramePoint(0);
 
     const StereoColorTable* table = StereoColorTable::Get();
-    const ColorRGBA& sagittal = GetSagittalAxis().color;
+    // The scene's sagittal axis colour (not the object's own axis of the same name).
+    const ColorRGBA& sagittal = ::Mivo::Geometry::GetSagittalAxis().color;
     // The number of 5-degree steps is bounded, so a wild angle cannot stall the drawing.
     for (int k = 0; k < 100000; ++k) {
         const float a = start + 5.0f * float(k);

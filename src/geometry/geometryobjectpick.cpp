@@ -7,7 +7,8 @@ namespace Mivo {
 namespace Geometry {
 
 bool GeometryObject::PickPoint(float x, float y, float* nearestDepth, const Math::Matrix& view,
-                               Math::GeometryObjectPoint& hit, const std::function<bool(const Math::Point&)>& accept)
+                               Math::GeometryObjectPoint& hit,
+                               const std::function<bool(const Math::Point&)>& accept)
 {
     if (!nearestDepth || !IsVisible())
         return false;

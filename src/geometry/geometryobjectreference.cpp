@@ -19,7 +19,8 @@ GeometryObjectReference::GeometryObjectReference(const GeometryObjectReference& 
         object->AddRef();
 }
 
-GeometryObjectReference::GeometryObjectReference(GeometryObjectReference&& other) noexcept : object(other.object)
+GeometryObjectReference::GeometryObjectReference(GeometryObjectReference&& other) noexcept
+    : object(other.object)
 {
     other.object = nullptr;
 }

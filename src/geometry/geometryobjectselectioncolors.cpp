@@ -14,7 +14,8 @@ void GeometryObject::RefreshSelectionColors()
     // The memory arrays are gone after an upload to buffer objects: then only a full
     // refill can show the new selection.
     VertexBuffer* buffer = vertexBuffer.get();
-    const bool textured = textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
+    const bool textured =
+        textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
     if (!buffer || !buffer->positions || !buffer->normals || !buffer->colors ||
         (textured && !buffer->textureCoordinates) || buffer->allocatedTriangles < faceCount) {
         buffersOutOfDate = true;

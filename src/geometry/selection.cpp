@@ -1,5 +1,6 @@
 #include "geometry/selection.h"
 
+#include <algorithm>
 #include <new>
 
 #include "geometry/face.h"
@@ -44,8 +45,28 @@ Selection::Selection(Geometry* scene_)
 
 Selection::~Selection()
 {
-    // The undo steps that still name this selection see it gone from here on.
+    // The undo steps that still name this selection see it gone from here on, and let go
+    // of the objects they hold.
     handle.reset();
+    for (const std::weak_ptr<State>& weak : records) {
+        if (const std::shared_ptr<State> record = weak.lock()) {
+            record->selected.clear();
+            record->deselected.clear();
+        }
+    }
+    selected.clear();
+    deselected.clear();
+}
+
+void Selection::RegisterRecord(const std::shared_ptr<State>& record)
+{
+    // Steps dropped by the history leave expired entries; they go when the list doubles.
+    if (records.size() >= 64 && records.size() == records.capacity()) {
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [](const std::weak_ptr<State>& weak) { return weak.expired(); }),
+                      records.end());
+    }
+    records.push_back(record);
 }
 
 Selection::State Selection::GetState() const
@@ -140,7 +161,9 @@ bool Selection::SelectAround(const Math::GeometryObjectPoint& point, bool colorO
 
     const float limit = radius * radius;
     const Math::Point& centre = point.point;
-    auto near = [&](uint32_t v) { return v < vertexCount && DistanceSquared(centre, vertices[v].position) < limit; };
+    auto near = [&](uint32_t v) {
+        return v < vertexCount && DistanceSquared(centre, vertices[v].position) < limit;
+    };
     std::forward_list<int32_t>* list = nullptr;
     bool changed = false;
     for (uint32_t i = 0; i < faceCount; ++i) {

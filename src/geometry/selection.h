@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "geometry/geometryobjectreference.h"
 
@@ -74,6 +75,10 @@ public:
 
     // Shared with the undo steps of this selection; empty once the selection is gone.
     std::weak_ptr<Selection* const> GetHandle() const { return handle; }
+    // An undo step's copy of the state. When the selection dies with its scene, the face
+    // maps of every step still alive are emptied, so the objects they name are released
+    // together with the scene's own and not later by the history.
+    void RegisterRecord(const std::shared_ptr<State>& record);
 
     Selection(const Selection&) = delete;
     Selection& operator=(const Selection&) = delete;
@@ -96,6 +101,7 @@ protected:
 
 private:
     std::shared_ptr<Selection* const> handle;
+    std::vector<std::weak_ptr<State>> records;
 };
 
 } // namespace Geometry

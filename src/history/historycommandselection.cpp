@@ -37,14 +37,16 @@ void MarkFaces(GeometryObject* object, const std::forward_list<int32_t>& list, b
 
 HistoryCommandSelection::HistoryCommandSelection(HistorySet* set, ::Mivo::Geometry::Selection* selection_,
                                                  const ::Mivo::Geometry::Selection::State* source)
-    : HistoryCommand(set), applied(false)
+    : HistoryCommand(set), state(std::make_shared<::Mivo::Geometry::Selection::State>()), applied(false)
 {
-    if (selection_)
-        selection = selection_->GetHandle();
     if (source)
-        state = *source;
+        *state = *source;
     else if (selection_)
-        state = selection_->GetState();
+        *state = selection_->GetState();
+    if (selection_) {
+        selection = selection_->GetHandle();
+        selection_->RegisterRecord(state);
+    }
 }
 
 HistoryCommandSelection::~HistoryCommandSelection() = default;
@@ -54,29 +56,29 @@ void HistoryCommandSelection::Swap()
     const std::shared_ptr<::Mivo::Geometry::Selection* const> handle = selection.lock();
     if (!handle)
         return;
-    ::Mivo::Geometry::Selection* selection = *handle;
-    std::swap(selection->radius, state.radius);
-    std::swap(selection->active, state.active);
-    selection->selected = state.selected;
-    selection->deselected = state.deselected;
+    ::Mivo::Geometry::Selection* live = *handle;
+    std::swap(live->radius, state->radius);
+    std::swap(live->active, state->active);
+    live->selected = state->selected;
+    live->deselected = state->deselected;
 
-    ::Mivo::Geometry::Geometry* scene = selection->scene;
+    ::Mivo::Geometry::Geometry* scene = live->scene;
     if (scene) {
         // Only objects still in the scene are touched: a listed object may have left it.
         for (GeometryObject* object : scene->GetGeometryObjects()) {
             if (!object)
                 continue;
-            const auto a = state.selected.find(object);
-            if (a != state.selected.end())
+            const auto a = state->selected.find(object);
+            if (a != state->selected.end())
                 MarkFaces(object, a->second, applied);
-            const auto b = state.deselected.find(object);
-            if (b != state.deselected.end())
+            const auto b = state->deselected.find(object);
+            if (b != state->deselected.end())
                 MarkFaces(object, b->second, !applied);
         }
     }
     applied = !applied;
 
-    selection->Refresh();
+    live->Refresh();
 }
 
 } // namespace Geometry

@@ -31,7 +31,8 @@ public:
 
 private:
     std::weak_ptr<::Mivo::Geometry::Selection* const> selection;
-    ::Mivo::Geometry::Selection::State state;
+    // Shared with the selection, which empties it (dropping the references) when it dies.
+    std::shared_ptr<::Mivo::Geometry::Selection::State> state;
     bool applied;
 };
 

@@ -60,7 +60,8 @@ double Intersect(const Ray& ray, const Point& p0, const Point& p1, const Point& 
     const double e1[3] = {double(p1.x) - p0.x, double(p1.y) - p0.y, double(p1.z) - p0.z};
     const double e2[3] = {double(p2.x) - p0.x, double(p2.y) - p0.y, double(p2.z) - p0.z};
     const double* d = ray.direction;
-    const double p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2], d[0] * e2[1] - d[1] * e2[0]};
+    const double p[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2],
+                         d[0] * e2[1] - d[1] * e2[0]};
     const double det = e1[0] * p[0] + e1[1] * p[1] + e1[2] * p[2];
     if (std::fabs(det) < 1e-12)
         return std::nan("");
@@ -68,7 +69,8 @@ double Intersect(const Ray& ray, const Point& p0, const Point& p1, const Point& 
     const double u = (t0[0] * p[0] + t0[1] * p[1] + t0[2] * p[2]) / det;
     if (u < 0.0 || u > 1.0)
         return std::nan("");
-    const double q[3] = {t0[1] * e1[2] - t0[2] * e1[1], t0[2] * e1[0] - t0[0] * e1[2], t0[0] * e1[1] - t0[1] * e1[0]};
+    const double q[3] = {t0[1] * e1[2] - t0[2] * e1[1], t0[2] * e1[0] - t0[0] * e1[2],
+                         t0[0] * e1[1] - t0[1] * e1[0]};
     const double v = (d[0] * q[0] + d[1] * q[1] + d[2] * q[2]) / det;
     if (v < 0.0 || u + v > 1.0)
         return std::nan("");
@@ -119,7 +121,8 @@ TEST_F(PickTest, SameFaceAsABruteForceRayTestFor100Rays)
     for (int ray = 0; ray < 100; ++ray) {
         // Aim at a point well inside a random face, seen through the view.
         const Face& target = object->GetFaces()[anyFace(random)];
-        const Point* corner[3] = {&object->GetVertices()[target.a].position, &object->GetVertices()[target.b].position,
+        const Point* corner[3] = {&object->GetVertices()[target.a].position,
+                                  &object->GetVertices()[target.b].position,
                                   &object->GetVertices()[target.c].position};
         float u = weight(random), v = weight(random);
         if (u + v > 0.9f) {
@@ -136,8 +139,9 @@ TEST_F(PickTest, SameFaceAsABruteForceRayTestFor100Rays)
         int64_t expected = -1;
         for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
             const Face& f = object->GetFaces()[i];
-            const double t = Intersect(modelRay, object->GetVertices()[f.a].position,
-                                       object->GetVertices()[f.b].position, object->GetVertices()[f.c].position);
+            const double t =
+                Intersect(modelRay, object->GetVertices()[f.a].position, object->GetVertices()[f.b].position,
+                          object->GetVertices()[f.c].position);
             if (!std::isnan(t) && t < nearest) {
                 nearest = t;
                 expected = i;

@@ -212,13 +212,30 @@ TEST_F(SelectionTest, InvertingTwiceRestoresTheMarksInTwoSteps)
     EXPECT_EQ(SelectedFaces(*object), before);
 }
 
-// An undo step keeps the objects it names alive, and outlives its scene harmlessly.
-TEST(SelectionLifetime, UndoStepsOutliveTheirObjectsAndScene)
+// An undo step keeps the objects it names alive while their scene lives, and lets go of
+// them when the scene goes; a step without its scene does nothing.
+class CountedObject : public GeometryObject
+{
+public:
+    CountedObject(Mivo::Geometry::Geometry* scene, int* deleted)
+        : GeometryObject(scene, false), deleted(deleted)
+    {
+    }
+    ~CountedObject() override { ++*deleted; }
+    int* deleted;
+};
+
+TEST(SelectionLifetime, UndoStepsHoldTheirObjectsUntilTheSceneGoes)
 {
     HistoryManager& history = HistoryManager::Instance();
     history.Clear();
+    int deleted = 0;
     auto scene = std::make_unique<CountingScene>();
-    GeometryObject* object = MakeStrip(scene.get(), 0x100, 4);
+    auto* object = new CountedObject(scene.get(), &deleted);
+    GeometryObject* strip = MakeStrip(nullptr, 0x100, 4);
+    ASSERT_TRUE(object->CopyMesh(strip, 0));
+    delete strip;
+    object->SetTypeCode(0x100);
     scene->AppendGeometryObject(object);
     object->GetFaces()[1].flags |= Face::SelectedFlag;
     scene->GetFaceSelection()->ClearSelection(nullptr);
@@ -230,13 +247,15 @@ TEST(SelectionLifetime, UndoStepsOutliveTheirObjectsAndScene)
     history.Undo();
     EXPECT_TRUE(SelectedFaces(*object).empty()) << "an object outside the scene is not touched";
     history.Redo();
+    EXPECT_EQ(deleted, 0);
 
-    // Without its scene the step does nothing, and dropping it frees the object.
+    // The scene goes: the step lets the object go with it and does nothing afterwards.
     scene.reset();
+    EXPECT_EQ(deleted, 1);
     history.Undo();
     history.Redo();
-    EXPECT_EQ(object->GetReferenceCount(), 1);
     history.Clear();
+    EXPECT_EQ(deleted, 1);
 }
 
 } // namespace

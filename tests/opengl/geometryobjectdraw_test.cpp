@@ -15,11 +15,11 @@
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/stereocolortable.h"
 #include "geometry/vertexbuffer.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/openglstereocolortable.h"
 #include "opengl/openglvertexbufferfunctions.h"
-#include "geometry/stereocolortable.h"
 
 using Mivo::Geometry::ColorRGBA;
 using Mivo::Geometry::Face;
@@ -43,7 +43,8 @@ void MakeCube(GeometryObject& object)
             Point((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
         object.GetVertices()[i].color = ColorRGBA(0.0f, 1.0f, 0.0f, 1.0f);
     }
-    const uint32_t quads[6][4] = {{4, 5, 7, 6}, {0, 2, 3, 1}, {1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3}, {0, 1, 5, 4}};
+    const uint32_t quads[6][4] = {{4, 5, 7, 6}, {0, 2, 3, 1}, {1, 3, 7, 5},
+                                  {0, 4, 6, 2}, {2, 6, 7, 3}, {0, 1, 5, 4}};
     const Vector normals[6] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
     for (int q = 0; q < 6; ++q) {
         Face* f = object.GetFaces() + 2 * q;
@@ -113,7 +114,8 @@ protected:
 
 bool Near(QRgb pixel, int r, int g, int b)
 {
-    return std::abs(qRed(pixel) - r) <= 3 && std::abs(qGreen(pixel) - g) <= 3 && std::abs(qBlue(pixel) - b) <= 3;
+    return std::abs(qRed(pixel) - r) <= 3 && std::abs(qGreen(pixel) - g) <= 3 &&
+           std::abs(qBlue(pixel) - b) <= 3;
 }
 
 TEST_F(DrawTest, RedCubeAndSelectedFacesInEachDrawingPath)
@@ -129,9 +131,14 @@ TEST_F(DrawTest, RedCubeAndSelectedFacesInEachDrawingPath)
         object->buffersOutOfDate = true;
 
         QImage image = Draw(false);
-        EXPECT_TRUE(Near(image.pixel(Size / 2, Size / 2), 255, 0, 0)) << std::hex << image.pixel(Size / 2, Size / 2);
+        EXPECT_TRUE(Near(image.pixel(Size / 2, Size / 2), 255, 0, 0))
+            << std::hex << image.pixel(Size / 2, Size / 2);
         if (path < 2) {
             ASSERT_TRUE(object->IsBufferReady());
+            // Buffer objects take the arrays, which are then dropped; memory arrays stay.
+            if (path == 0)
+                EXPECT_NE(object->GetVertexBuffer()->positionBuffer, 0u);
+            EXPECT_EQ(object->GetVertexBuffer()->positions == nullptr, path == 0);
         }
         EXPECT_FALSE(object->AreBuffersOutOfDate());
 
@@ -160,7 +167,8 @@ TEST_F(DrawTest, RedCubeAndSelectedFacesInEachDrawingPath)
             image = Draw(true);
             EXPECT_TRUE(Near(image.pixel(Size / 2 + 10, Size / 2 + 10), 0, 255, 0));
             image = Draw(false);
-            EXPECT_TRUE(Near(image.pixel(Size / 2 + 10, Size / 2 + 10), 255, 0, 0)) << "switches off: no colours";
+            EXPECT_TRUE(Near(image.pixel(Size / 2 + 10, Size / 2 + 10), 255, 0, 0))
+                << "switches off: no colours";
         }
     }
 }
