@@ -43,7 +43,8 @@ bool GLWidget::IsPaintingPossible() const
     // A context moved to a worker thread must not be made current here, whatever the
     // drawing switch says.
     const QGLContext* glContext = context();
-    if (glContext && glContext->contextHandle() && glContext->contextHandle()->thread() != QThread::currentThread())
+    if (glContext && glContext->contextHandle() &&
+        glContext->contextHandle()->thread() != QThread::currentThread())
         return false;
     return OpenGL::GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
 }
@@ -97,8 +98,8 @@ void GLWidget::ApplyStereoEyeShift()
         return;
     float s = 0.0f;
     float a = 0.0f;
-    ComputeStereoEyeShift(stereoEyeSign, ApplicationSettings::ApplicationSettings::Instance().eyesDistanceInStereoMode,
-                          &s, &a);
+    ComputeStereoEyeShift(
+        stereoEyeSign, ApplicationSettings::ApplicationSettings::Instance().eyesDistanceInStereoMode, &s, &a);
     glTranslatef(-s * std::sin(a * 3.1415f / 180.0f), 0.0f, 0.0f);
     glRotatef(stereoEyeSign * a, 0.0f, 1.0f, 0.0f);
 }

@@ -6,10 +6,10 @@
 #include <GL/glu.h>
 
 #include <QApplication>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QFontMetrics>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 
 #include <algorithm>
@@ -69,9 +69,9 @@ struct LegendBand
     float low, high;
 };
 const LegendBand legendBands[9] = {
-    {0, 0, 255, 0.0f, 0.0f},       {0, 0, 0, 0.0f, 0.2f},         {223, 0, 25, 0.2f, 0.4f},
-    {233, 68, 9, 0.4f, 0.6f},      {247, 163, 0, 0.6f, 0.8f},     {255, 234, 0, 0.8f, 1.0f},
-    {255, 255, 73, 1.0f, 1.2f},    {255, 255, 178, 1.2f, 1.4f},   {255, 255, 255, 1.4f, 1.4f},
+    {0, 0, 255, 0.0f, 0.0f},    {0, 0, 0, 0.0f, 0.2f},       {223, 0, 25, 0.2f, 0.4f},
+    {233, 68, 9, 0.4f, 0.6f},   {247, 163, 0, 0.6f, 0.8f},   {255, 234, 0, 0.8f, 1.0f},
+    {255, 255, 73, 1.0f, 1.2f}, {255, 255, 178, 1.2f, 1.4f}, {255, 255, 255, 1.4f, 1.4f},
 };
 
 Math::Point Transform(const Math::Matrix& m, const Math::Point& p)
@@ -136,8 +136,8 @@ void GLWidget::DrawScene()
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const GLfloat factors[4] = {gl->GetStereoRedFactor(), gl->GetStereoGreenFactor(), gl->GetStereoBlueFactor(),
-                                1.0f};
+    const GLfloat factors[4] = {gl->GetStereoRedFactor(), gl->GetStereoGreenFactor(),
+                                gl->GetStereoBlueFactor(), 1.0f};
     const GLfloat none[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     glLightfv(GL_LIGHT0, GL_DIFFUSE, factors);
     glLightfv(GL_LIGHT1, GL_DIFFUSE, factors);
@@ -240,8 +240,7 @@ void GLWidget::DrawScene()
         scene->OGLRenderMeasurements();
         if (objectsShown && scene->IsGridShown())
             scene->OGLRenderGrid();
-        if (manipulatorAllowed &&
-            ((objectMode >= 1 && objectMode <= 4) || !scene->IsTransformationEnabled()))
+        if (manipulatorAllowed && ((objectMode >= 1 && objectMode <= 4) || !scene->IsTransformationEnabled()))
             scene->OGLRenderManipulator(objectMode == 1, objectMode == 4);
         if (superimposeVolumePicking)
             scene->OGLRenderVolumeSuperimpositionPairs();
@@ -469,7 +468,8 @@ void GLWidget::DrawRuler(QPainter* painter)
                 glVertex2f(x + 10.0f, float(h - 10));
                 glVertex2f(x + 10.0f, float(h - 20));
             } else {
-                const QString text = first ? QString::asprintf("%d [mm]", value) : QString::asprintf("%d", value);
+                const QString text =
+                    first ? QString::asprintf("%d [mm]", value) : QString::asprintf("%d", value);
                 painter->drawText(int(x), 30, text);
             }
             first = false;
@@ -582,8 +582,7 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         r.GetRotationAngles(a);
         const Math::Point t = object->GetCurrentMatrix().GetTranslation();
         if (scene->IsSelectionMoveable()) {
-            line(Tr("Rotation %4: %1, %5: %2, %6: %3")
-                     .arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
+            line(Tr("Rotation %4: %1, %5: %2, %6: %3").arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
             line(Tr("Panning %4: %1, %5: %2, %6: %3").arg(Number(t.x), Number(t.y), Number(t.z), x, yl, z));
         }
         if (object->GetParameters().followsBaseMatrix)
@@ -592,8 +591,7 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         Math::Point a;
         Math::Point t;
         if (scene->GetCommonGroupTransformation(group, &a, &t)) {
-            line(Tr("Rotation %4: %1, %5: %2, %6: %3")
-                     .arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
+            line(Tr("Rotation %4: %1, %5: %2, %6: %3").arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
             line(Tr("Panning %4: %1, %5: %2, %6: %3").arg(Number(-t.x), Number(t.z), Number(-t.y), x, yl, z));
         }
         if (group->GetParameters().followsBaseMatrix)
@@ -679,7 +677,8 @@ void GLWidget::DrawPickPrompts(QPainter* painter, int* y)
         case 16:
             if (scene->analysisPicking) {
                 prompt = "Right mouse click to pick symetry point";
-                second = "You can't pick more than one point on the same side of the 'y' axis at the same time";
+                second =
+                    "You can't pick more than one point on the same side of the 'y' axis at the same time";
             }
             break;
         case 26:

@@ -57,7 +57,8 @@ QImage* GLWidget::ScreenShot(unsigned int width, unsigned int height, float* pix
     if (flags.whiteBackground) {
         image->fill(QColor(255, 255, 255, 0));
     } else {
-        const Geometry::ColorRGBA background = ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+        const Geometry::ColorRGBA background =
+            ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
         image->fill(QColor(int(std::lround(background.red * 255)), int(std::lround(background.green * 255)),
                            int(std::lround(background.blue * 255)), 0));
     }

@@ -100,7 +100,8 @@ void GLWidget::DrawLabelBubbles(double anchorX, double anchorY, double labelX, d
         const double offset = 30.0 * double(i);
         const QRectF bounds = painter.boundingRect(QRectF(px, py, 200, 10), line);
         const double textWidth = bounds.width();
-        const QRectF bubble(bounds.left() - 2.5 - textWidth / 2, bounds.top() - 22.5 + offset, textWidth + 5, 30);
+        const QRectF bubble(bounds.left() - 2.5 - textWidth / 2, bounds.top() - 22.5 + offset, textWidth + 5,
+                            30);
 
         glDisable(GL_CULL_FACE);
         // Two half-circle caps of radius fontSize joined into a pill.

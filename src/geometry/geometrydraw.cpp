@@ -76,7 +76,8 @@ bool Geometry::GetCommonGroupTransformation(const GeometryGroup* group, Math::Po
         member->GetMatrix().GetRotationAngles(a);
         const Math::Point t = member->GetMatrix().GetTranslation();
         if (!Near(a.x, firstAngles.x) || !Near(a.y, firstAngles.y) || !Near(a.z, firstAngles.z) ||
-            !Near(t.x, firstTranslation.x) || !Near(t.y, firstTranslation.y) || !Near(t.z, firstTranslation.z))
+            !Near(t.x, firstTranslation.x) || !Near(t.y, firstTranslation.y) ||
+            !Near(t.z, firstTranslation.z))
             return false;
     }
     if (angles)

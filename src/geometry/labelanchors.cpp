@@ -75,7 +75,8 @@ void DrawLabel(const Math::Point& position, const wchar_t* text, int colour, Geo
     // Eye-space offsets from the point, carried back into local coordinates.
     auto toLocal = [&](const Vec3& eyeOffset) {
         const Vec3 base = Apply(inverse, origin);
-        const Vec3 moved = Apply(inverse, {origin.x + eyeOffset.x, origin.y + eyeOffset.y, origin.z + eyeOffset.z});
+        const Vec3 moved =
+            Apply(inverse, {origin.x + eyeOffset.x, origin.y + eyeOffset.y, origin.z + eyeOffset.z});
         return Vec3{moved.x - base.x, moved.y - base.y, moved.z - base.z};
     };
     const Vec3 down = toLocal({0.0, -(l + 0.05), -0.1});
@@ -94,8 +95,8 @@ void DrawLabel(const Math::Point& position, const wchar_t* text, int colour, Geo
     glPopMatrix();
 }
 
-void DrawTwoPointLabel(const Math::Point& first, const Math::Point& second, const std::vector<std::wstring>* lines,
-                       int colour, Geometry* scene, int a, int b)
+void DrawTwoPointLabel(const Math::Point& first, const Math::Point& second,
+                       const std::vector<std::wstring>* lines, int colour, Geometry* scene, int a, int b)
 {
     const Vec3 p1 = ProjectPoint(first);
     const Vec3 p2 = ProjectPoint(second);

@@ -3,8 +3,8 @@
 // geometry: these work out where the text goes in the view's device coordinates and hand
 // it up the scene's label notifications. Both run inside a GL draw, with the view's
 // projection and model-view matrices current.
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace Mivo {
 namespace Math {
@@ -17,8 +17,8 @@ class Geometry;
 // One text below a point, moved left by 0.01 eye units per character.
 void DrawLabel(const Math::Point& position, const wchar_t* text, int colour, Geometry* scene);
 // Text lines that belong to two points; a and b are passed on unchanged.
-void DrawTwoPointLabel(const Math::Point& first, const Math::Point& second, const std::vector<std::wstring>* lines,
-                       int colour, Geometry* scene, int a, int b);
+void DrawTwoPointLabel(const Math::Point& first, const Math::Point& second,
+                       const std::vector<std::wstring>* lines, int colour, Geometry* scene, int a, int b);
 
 } // namespace Geometry
 } // namespace Mivo

@@ -33,15 +33,15 @@ struct ArraySlot
 // The arrays in their fixed order: positions, normals, colours, texture coordinates.
 void GetSlots(VertexBuffer* buffer, ArraySlot arrays[4])
 {
-    arrays[0] = {VertexBuffer::Positions, &buffer->positions, &buffer->positionsCapacity,
-                &buffer->positionBuffer, VertexBuffer::PositionFloats, GL_VERTEX_ARRAY};
-    arrays[1] = {VertexBuffer::Normals, &buffer->normals, &buffer->normalsCapacity, &buffer->normalBuffer,
-                VertexBuffer::NormalFloats, GL_NORMAL_ARRAY};
-    arrays[2] = {VertexBuffer::Colors, &buffer->colors, &buffer->colorsCapacity, &buffer->colorBuffer,
-                VertexBuffer::ColorFloats, GL_COLOR_ARRAY};
-    arrays[3] = {VertexBuffer::TextureCoordinates, &buffer->textureCoordinates,
-                &buffer->textureCoordinatesCapacity, &buffer->textureCoordinateBuffer,
-                VertexBuffer::TextureCoordinateFloats, GL_TEXTURE_COORD_ARRAY};
+    arrays[0] = {VertexBuffer::Positions, &buffer->positions,           &buffer->positionsCapacity,
+                 &buffer->positionBuffer, VertexBuffer::PositionFloats, GL_VERTEX_ARRAY};
+    arrays[1] = {VertexBuffer::Normals, &buffer->normals,           &buffer->normalsCapacity,
+                 &buffer->normalBuffer, VertexBuffer::NormalFloats, GL_NORMAL_ARRAY};
+    arrays[2] = {VertexBuffer::Colors, &buffer->colors,           &buffer->colorsCapacity,
+                 &buffer->colorBuffer, VertexBuffer::ColorFloats, GL_COLOR_ARRAY};
+    arrays[3] = {VertexBuffer::TextureCoordinates,      &buffer->textureCoordinates,
+                 &buffer->textureCoordinatesCapacity,   &buffer->textureCoordinateBuffer,
+                 VertexBuffer::TextureCoordinateFloats, GL_TEXTURE_COORD_ARRAY};
 }
 
 void FreeArray(float** data, unsigned* capacity)
@@ -73,17 +73,9 @@ void SetPointer(int bit, const void* pointer)
 } // namespace
 
 VertexBuffer::VertexBuffer()
-    : flags(0),
-      colorBuffer(0),
-      positionBuffer(0),
-      normalBuffer(0),
-      textureCoordinateBuffer(0),
-      allocatedTriangles(0),
-      positions(nullptr),
-      normals(nullptr),
-      colors(nullptr),
-      textureCoordinates(nullptr),
-      trianglesToDraw(0)
+    : flags(0), colorBuffer(0), positionBuffer(0), normalBuffer(0), textureCoordinateBuffer(0),
+      allocatedTriangles(0), positions(nullptr), normals(nullptr), colors(nullptr),
+      textureCoordinates(nullptr), trianglesToDraw(0)
 {
 }
 

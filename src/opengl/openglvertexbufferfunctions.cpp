@@ -26,7 +26,8 @@ void OpenGLVertexBufferFunctions::BindBuffer(unsigned target, unsigned name)
     GetOpenGLFunctions()->BindBuffer(target, name);
 }
 
-void OpenGLVertexBufferFunctions::BufferData(unsigned target, long long size, const void* data, unsigned usage)
+void OpenGLVertexBufferFunctions::BufferData(unsigned target, long long size, const void* data,
+                                             unsigned usage)
 {
     GetOpenGLFunctions()->BufferData(target, size, data, usage);
 }

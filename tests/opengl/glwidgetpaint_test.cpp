@@ -153,7 +153,8 @@ double MeanX(const QImage& image, int channel)
 
 TEST_F(GLWidgetPaintTest, RedCubeOnTheBackgroundWithTheFocusFrame)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLWidget* view = MakeView(200, 160);
     LayoutOf(view)->SetFocused(view);
     QImage image = Frame(view);
@@ -225,7 +226,8 @@ TEST_F(GLWidgetPaintTest, StereoShiftsTheRedAndCyanImagesOnlyWithAnEyeDistance)
 
 TEST_F(GLWidgetPaintTest, ScreenShotTilesEqualADirectRender)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-6, -4, -5), Point(6, 4, 5), 0x0100)->CalculateNormals();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-6, -4, -5), Point(6, 4, 5), 0x0100)
+        ->CalculateNormals();
     GLWidget* small = MakeView(240, 160, 0.8f);
     GLWidget* large = MakeView(480, 320, 0.8f);
     for (GLWidget* view : {small, large}) {
@@ -340,8 +342,8 @@ TEST(GLWidgetRulerTest, StepsByModelWidth)
     {
         float r;
         int step, minor;
-    } cases[] = {{1500, 100, 5}, {1000, 50, 5}, {600, 50, 5}, {400, 30, 6}, {250, 20, 4}, {150, 10, 10},
-                 {60, 5, 5},     {30, 2, 4},    {20, 1, 10},  {1, 1, 10}};
+    } cases[] = {{1500, 100, 5}, {1000, 50, 5}, {600, 50, 5}, {400, 30, 6}, {250, 20, 4},
+                 {150, 10, 10},  {60, 5, 5},    {30, 2, 4},   {20, 1, 10},  {1, 1, 10}};
     for (const Case& c : cases) {
         int step = 0;
         int minor = 0;

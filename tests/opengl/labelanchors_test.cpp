@@ -26,8 +26,8 @@ public:
     {
         labels.push_back({x, y, text, colour, pointSize});
     }
-    void NotifyTwoPointLabel(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
-                             int colour, int a, int b) override
+    void NotifyTwoPointLabel(double x1, double y1, double x2, double y2,
+                             const std::vector<std::wstring>& lines, int colour, int a, int b) override
     {
         pairs.push_back({x1, y1, x2, y2, lines, colour, a, b});
     }

@@ -129,8 +129,8 @@ TEST_F(VertexBufferTest, UploadLoadsTheTrianglesToDrawAndDropsTheMemoryCopies)
     buffer.trianglesToDraw = 6;
     functions.calls.clear();
     buffer.Upload();
-    EXPECT_EQ(functions.calls, (std::vector<std::string>{"bind 1", "data 216", "bind 2", "data 216",
-                                                          "bind 3", "data 288"}));
+    EXPECT_EQ(functions.calls,
+              (std::vector<std::string>{"bind 1", "data 216", "bind 2", "data 216", "bind 3", "data 288"}));
     EXPECT_EQ(buffer.positions, nullptr);
     EXPECT_EQ(buffer.normals, nullptr);
     EXPECT_EQ(buffer.colors, nullptr);
@@ -138,8 +138,8 @@ TEST_F(VertexBufferTest, UploadLoadsTheTrianglesToDrawAndDropsTheMemoryCopies)
     // Release gives the names back in the order position, normal, colour.
     functions.calls.clear();
     buffer.Release();
-    EXPECT_EQ(functions.calls, (std::vector<std::string>{"bind 1", "delete 1", "bind 2", "delete 2", "bind 3",
-                                                          "delete 3"}));
+    EXPECT_EQ(functions.calls,
+              (std::vector<std::string>{"bind 1", "delete 1", "bind 2", "delete 2", "bind 3", "delete 3"}));
     // A second release cannot give away names another buffer may hold by now.
     functions.calls.clear();
     buffer.Release();

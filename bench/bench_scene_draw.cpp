@@ -1,0 +1,197 @@
+// Frame time of a GL view showing two jaws of about 300,000 triangles each (the whole
+// paint cycle: lights, passes, overlays, painter texts), against a bare buffer-object
+// draw of the same triangle arrays in the same context. Run under an X display:
+//   xvfb-run -a -s "-screen 0 1600x1200x24" bench_scene_draw [frames]
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
+#include "components/glwidget.h"
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/vertex.h"
+#include "geometry/vertexbuffer.h"
+#include "opengl/openglfunctions.h"
+#include "opengl/openglvertexbufferfunctions.h"
+#include "studies/study.h"
+
+using Mivo::Components::GLWidget;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Geometry::VertexBuffer;
+using Mivo::Math::Point;
+
+namespace {
+
+// A plain one-view layout: the layout operations the frame asks, nothing more.
+class BenchLayout : public Mivo::Components::BaseViewWidget
+{
+public:
+    BenchLayout() { view = new GLWidget(this, this, 0, 0.6f, -1); }
+    bool IsPickingInProgress() override { return false; }
+    bool IsViewLocked(GLWidget*) override { return false; }
+    void SetActive(bool active) override { view->SetSceneEnabled(active); }
+    void RepaintModelViews() override {}
+    void RepaintVolumeViews() override {}
+    void OnObjectsChanged() override {}
+    void OnLayersChanged() override {}
+    void RepaintViews() override {}
+    void RetranslateUi() override {}
+    QImage* ScreenShot(int, int) override { return nullptr; }
+    int GetScreenShotWidth() override { return 0; }
+    int GetScreenShotHeight() override { return 0; }
+    void UpdateLayoutContents() override {}
+    void UpdateLayoutCell(int) override {}
+    void GetCamera(Point*, Point*, float*) override {}
+    void SetCameraZYX(Point, Point, float, Mivo::History::HistorySet*) override {}
+    void SetCamera(Point, Point, float, Mivo::History::HistorySet*) override {}
+    void SetViewCamera(Point, Point, float, int, Mivo::History::HistorySet*) override {}
+    void ResetViews(Mivo::History::HistorySet*) override {}
+    void PrepareViews() override {}
+    void SetViewJawsShown(bool, bool, int, Mivo::History::HistorySet*) override {}
+    void SetJawsShown(bool, bool, Mivo::History::HistorySet*) override {}
+    bool IsUpperJawShown() override { return true; }
+    bool IsLowerJawShown() override { return true; }
+    void SetGridShown(bool, Mivo::History::HistorySet*) override {}
+    bool IsGridShown() override { return false; }
+    bool CanPickViewLine(GLWidget*) override { return false; }
+    GLWidget* view;
+};
+
+// An arch-shaped wavy band of n x m quads (2nm triangles), the lower jaw mirrored below.
+GeometryObject* MakeJaw(Mivo::Geometry::Geometry* scene, int typeCode, float side)
+{
+    const int n = 775;
+    const int m = 194;
+    auto* object = new GeometryObject(scene, false);
+    object->SetTypeCode(typeCode);
+    object->CreateVertices(uint32_t((n + 1) * (m + 1)));
+    for (int j = 0; j <= m; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const float a = 3.14159f * float(i) / float(n);
+            const float r = 20.0f + 10.0f * float(j) / float(m);
+            Mivo::Geometry::Vertex& v = object->GetVertices()[j * (n + 1) + i];
+            v.position = Point(r * std::cos(a), r * std::sin(a) - 10.0f,
+                               side * (3.0f + 2.0f * std::sin(float(i) * 0.3f) * std::cos(float(j) * 0.2f)));
+            v.color = Mivo::Geometry::ColorRGBA(0.9f, 0.85f, 0.8f, 1.0f);
+        }
+    object->CreateFaces(uint32_t(2 * n * m));
+    for (int j = 0; j < m; ++j)
+        for (int i = 0; i < n; ++i) {
+            const uint32_t a = uint32_t(j * (n + 1) + i), b = a + 1, c = a + uint32_t(n + 1), d = c + 1;
+            Mivo::Geometry::Face* f = &object->GetFaces()[2 * (j * n + i)];
+            f[0].a = a;
+            f[0].b = b;
+            f[0].c = d;
+            f[1].a = a;
+            f[1].b = d;
+            f[1].c = c;
+        }
+    object->CalculateNormals();
+    object->UpdateBoundBox();
+    scene->AppendGeometryObject(object);
+    return object;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+
+    Mivo::Studies::Study study(false);
+    study.CreateGeometry();
+    study.activeGeometryIndex = 0;
+    Mivo::Geometry::Geometry* scene = study.GetActiveGeometry();
+    GeometryObject* upper = MakeJaw(scene, 0, 1.0f);
+    GeometryObject* lower = MakeJaw(scene, 0x10000, -1.0f);
+    scene->UpdateVertexBuffers(1);
+
+    BenchLayout layout;
+    layout.resize(1024, 768);
+    layout.view->setFixedSize(1024, 768);
+    layout.view->SetStudyPointer(&study);
+    layout.view->SetSceneEnabled(true);
+    layout.show();
+    while (!layout.view->isValid() || !layout.view->testAttribute(Qt::WA_Mapped))
+        app.processEvents();
+    layout.view->makeCurrent();
+    Mivo::OpenGL::OpenGLVertexBufferFunctions::Install();
+    std::printf("triangles: %u + %u, buffer objects: %s, renderer: %s\n", upper->GetFaceCount(),
+                lower->GetFaceCount(), VertexBuffer::HasVertexBuffers() ? "yes" : "no",
+                Mivo::OpenGL::GetOpenGLFunctions()->GetRenderer().c_str());
+
+    // Warm-up frame fills and uploads the buffers.
+    layout.view->updateGL();
+    glFinish();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < frames; ++i) {
+        layout.view->updateGL();
+        glFinish();
+    }
+    const double viewMs = double(timer.nsecsElapsed()) / 1e6 / frames;
+    std::printf("frames painted: %d\n", layout.view->GetPaintedFrameCount());
+
+    // The same triangles as one bare buffer per jaw: positions, normals, colours.
+    VertexBuffer bare[2];
+    GeometryObject* jaws[2] = {upper, lower};
+    for (int k = 0; k < 2; ++k) {
+        GeometryObject* jaw = jaws[k];
+        const unsigned count = jaw->GetFaceCount();
+        if (!bare[k].Allocate(7, count))
+            return 1;
+        for (unsigned f = 0; f < count; ++f) {
+            const Mivo::Geometry::Face& face = jaw->GetFaces()[f];
+            const uint32_t corners[3] = {face.a, face.b, face.c};
+            for (int c = 0; c < 3; ++c) {
+                const Mivo::Geometry::Vertex& v = jaw->GetVertices()[corners[c]];
+                float* p = bare[k].positions + (f * 3 + c) * 3;
+                float* n = bare[k].normals + (f * 3 + c) * 3;
+                float* col = bare[k].colors + (f * 3 + c) * 4;
+                p[0] = v.position.x, p[1] = v.position.y, p[2] = v.position.z;
+                n[0] = v.normal.x, n[1] = v.normal.y, n[2] = v.normal.z;
+                col[0] = v.color.red, col[1] = v.color.green, col[2] = v.color.blue, col[3] = 1.0f;
+            }
+        }
+        bare[k].trianglesToDraw = count;
+        bare[k].Upload();
+    }
+    layout.view->makeCurrent();
+    glViewport(0, 0, 1024, 768);
+    layout.view->SetupProjection();
+    // The view's own state: culling, depth, one light, colour tracking.
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    bare[0].OGLRender(7);
+    bare[1].OGLRender(7);
+    glFinish();
+    timer.restart();
+    for (int i = 0; i < frames; ++i) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        bare[0].OGLRender(7);
+        bare[1].OGLRender(7);
+        glFinish();
+    }
+    const double bareMs = double(timer.nsecsElapsed()) / 1e6 / frames;
+    bare[0].Release();
+    bare[1].Release();
+
+    std::printf("view frame:      %8.2f ms\n", viewMs);
+    std::printf("bare VBO draw:   %8.2f ms\n", bareMs);
+    std::printf("ratio:           %8.2f\n", bareMs > 0.0 ? viewMs / bareMs : 0.0);
+    return 0;
+}
