@@ -406,3 +406,93 @@ TEST_F(GLWidgetPaintTest, BufferObjectsAndMemoryArraysDrawTheSameLargeMesh)
     EXPECT_NE(withBuffers.pixel(160, 160) & 0xFFFFFF, 0u);
     EXPECT_EQ(withBuffers, fromMemory);
 }
+
+namespace {
+
+// What the painter left in the back buffer, top row first.
+QImage ReadBack(GLWidget* view)
+{
+    view->makeCurrent();
+    glFinish();
+    glReadBuffer(GL_BACK);
+    QImage image(view->width(), view->height(), QImage::Format_RGB32);
+    std::vector<unsigned char> rgba(std::size_t(view->width()) * view->height() * 4);
+    glReadPixels(0, 0, view->width(), view->height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (int y = 0; y < view->height(); ++y)
+        for (int x = 0; x < view->width(); ++x) {
+            const unsigned char* p = &rgba[(std::size_t(view->height() - 1 - y) * view->width() + x) * 4];
+            image.setPixel(x, y, qRgb(p[0], p[1], p[2]));
+        }
+    return image;
+}
+
+// Pixels of a row that are mostly blue (channel 2) or mostly red (channel 0).
+int CountRow(const QImage& image, int y, int channel)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        const int main = channel == 0 ? qRed(p) : qBlue(p);
+        const int other = channel == 0 ? qBlue(p) : qRed(p);
+        if (main > 60 && other < 30 && qGreen(p) < 30)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(GLWidgetPaintTest, LabelBubblesStackBelowTheLabelPointWithOneLeader)
+{
+    GLWidget* view = MakeView(400, 300);
+    view->makeCurrent();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::vector<std::wstring> lines = {L"first", L"second", L"third"};
+    // Label at the centre (200, 150), anchor at device (0.5, 0.5): pixel (300, 75).
+    view->DrawLabelBubbles(0.5, 0.5, 0.0, 0.0, lines, 0xFFFFFF, 10, 0);
+    const QImage image = ReadBack(view);
+    // Bubble i is centred 7.5 pixels above the label point plus 30 i: the first in the
+    // default blue, the others red.
+    EXPECT_GT(CountRow(image, 150 - 8, 2), 10);
+    EXPECT_EQ(CountRow(image, 150 - 8, 0), 0);
+    EXPECT_GT(CountRow(image, 150 - 8 + 30, 0), 10);
+    EXPECT_GT(CountRow(image, 150 - 8 + 60, 0), 10);
+    EXPECT_EQ(CountRow(image, 150 - 8 + 90, 0), 0);
+    // The leader line from the anchor, half-way to the first bubble, in its colour.
+    const QRgb middle = image.pixel(250, (75 + 142) / 2);
+    EXPECT_GT(qBlue(middle), 60);
+    EXPECT_LT(qRed(middle), 30);
+
+    // Nothing at all while drawing is off.
+    glClear(GL_COLOR_BUFFER_BIT);
+    Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(false);
+    view->DrawLabelBubbles(0.5, 0.5, 0.0, 0.0, lines, 0xFFFFFF, 10, 0);
+    view->DrawTextAtPixel(10, 10, L"text", 0xFFFFFF, 20.0f);
+    Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(true);
+    EXPECT_EQ(CountRow(ReadBack(view), 150 - 8, 2), 0);
+
+    EXPECT_GT(GLWidget::GetTextWidth(L"WWWW"), GLWidget::GetTextWidth(L"W"));
+    EXPECT_EQ(GLWidget::GetTextWidth(L""), 0);
+}
+
+TEST_F(GLWidgetPaintTest, OcclusionLegendBandsInSmallViews)
+{
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    scene->GetParameters().colourMapOn = true;
+    scene->GetParameters().colourMapMode = 1;
+    GLWidget* view = MakeView(300, 300);
+    view->SetShowSceneOverlays(true);
+    const QImage image = Frame(view);
+    // Band i lies 120 - 10 i to 130 - 10 i pixels below the top: band 0 blue, band 5
+    // yellow, band 8 white.
+    // Column 241 lies left of the labels.
+    EXPECT_EQ(image.pixel(241, 125) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(image.pixel(241, 45) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(image.pixel(241, 75) & 0xFFFFFF, 0xFFEA00u);
+    EXPECT_EQ(image.pixel(238, 75) & 0xFFFFFF, 0x000000u);
+
+    // Without the colour map's occlusion mode no legend.
+    scene->GetParameters().colourMapMode = 2;
+    EXPECT_EQ(Frame(view).pixel(241, 125) & 0xFFFFFF, 0x000000u);
+}
