@@ -496,3 +496,57 @@ TEST_F(GLWidgetPaintTest, OcclusionLegendBandsInSmallViews)
     scene->GetParameters().colourMapMode = 2;
     EXPECT_EQ(Frame(view).pixel(241, 125) & 0xFFFFFF, 0x000000u);
 }
+
+namespace {
+
+// Whether text was painted in the text line whose baseline is at y (x 10 to 200).
+bool LineLit(const QImage& image, int baseline)
+{
+    for (int y = baseline - 11; y <= baseline + 2; ++y)
+        for (int x = 10; x < 200; ++x)
+            if (qRed(image.pixel(x, y)) > 128 && qGreen(image.pixel(x, y)) > 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(GLWidgetPaintTest, PickPromptsTakeOneLineEachBelowTheFirstBaseline)
+{
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    GLWidget* view = MakeView(400, 200);
+    struct Case
+    {
+        int toolMode;
+        bool analysis;
+        bool modelPicking;
+        bool volumePicking;
+        bool lines[3];
+    } cases[] = {
+        {0, false, false, false, {false, false, false}},
+        {2, false, false, false, {true, false, false}},
+        // The symmetry prompt takes two lines, and only with the analysis flag.
+        {16, true, false, false, {true, true, false}},
+        {16, false, false, false, {false, false, false}},
+        // Both superimposition counters, one under the other, and no tool prompt.
+        {2, false, true, true, {true, true, false}},
+    };
+    for (const Case& c : cases) {
+        scene->GetParameters().toolMode = c.toolMode;
+        scene->analysisPicking = c.analysis;
+        view->SetSuperimposeModelPicking(c.modelPicking);
+        view->SetSuperimposeVolumePicking(c.volumePicking);
+        const QImage image = Frame(view);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(LineLit(image, 59 + 14 * k), c.lines[k]) << "mode " << c.toolMode << " line " << k;
+    }
+    // No prompt in a tiled picture.
+    scene->GetParameters().toolMode = 2;
+    view->SetSuperimposeModelPicking(false);
+    view->SetSuperimposeVolumePicking(false);
+    float scale = 0.0f;
+    Mivo::OpenGL::GetPrintRenderFlags().opaqueGrab = true;
+    std::unique_ptr<QImage> tiled(view->ScreenShot(400, 200, &scale));
+    ASSERT_TRUE(tiled);
+    EXPECT_FALSE(LineLit(*tiled, 59));
+}
