@@ -87,7 +87,8 @@ public:
     // On-screen manipulator. viewProjection maps scene points to normalised screen
     // coordinates; the pointer's x and y are in those coordinates (z ignored).
     // The handle under the pointer (a ManipulatorHandle code), 0 for none.
-    virtual int HitTestManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer, bool rings);
+    virtual int HitTestManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                                   bool rings);
     // Only the sagittal arrow, the ring around the coronal axis and the axial arrow.
     virtual int HitTestPlanarManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer,
                                          bool rings);
@@ -97,8 +98,8 @@ public:
     virtual bool DragTranslate(const Math::Matrix& viewProjection, const Math::Point& pointer,
                                const Math::Vector& step, bool first, History::HistorySet* set, bool attached);
     // The jaw model's own variant: no jaw conjugation, no attached case.
-    void DragTranslateJaw(const Math::Matrix& viewProjection, const Math::Point& pointer, const Math::Vector& step,
-                          bool first, History::HistorySet* set);
+    void DragTranslateJaw(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                          const Math::Vector& step, bool first, History::HistorySet* set);
     // One step of a ring or axis rotation; returns the step angle of a ring in degrees.
     virtual float DragRotate(const Math::Matrix& viewProjection, const Math::Point& pointer, int unused,
                              const Math::Vector& step, bool first, History::HistorySet* set, bool attached);
@@ -108,8 +109,8 @@ public:
     virtual bool RotateByHandle(const float& angle, History::HistorySet* set, bool attached);
     // Turns about the viewing direction through the pivot.
     virtual bool RotateInView(const Math::Matrix& view, float angle, bool record, History::HistorySet* set);
-    virtual bool DragRotateInView(const Math::Matrix& view, int unused, const Math::Point& pointer, bool first,
-                                  History::HistorySet* set);
+    virtual bool DragRotateInView(const Math::Matrix& view, int unused, const Math::Point& pointer,
+                                  bool first, History::HistorySet* set);
     // Scales along the active axis by 1 + 0.05 per millimetre of the step.
     virtual bool DragScale(const Math::Matrix& unusedMatrix, const Math::Point& unusedPointer,
                            const Math::Vector& step, bool record, History::HistorySet* set, bool attached);
@@ -124,8 +125,8 @@ public:
     void EndManipulation();
 
     // Drawing of the manipulator and of the movement texts (needs a current GL context).
-    void DrawManipulator(const Math::Matrix& orientation, const Math::Matrix& object, bool rings, bool restricted,
-                         bool arrowsOff, bool mirrored, bool coronal);
+    void DrawManipulator(const Math::Matrix& orientation, const Math::Matrix& object, bool rings,
+                         bool restricted, bool arrowsOff, bool mirrored, bool coronal);
     void DrawMovementText(const Math::Matrix& orientation, const Math::Matrix& object, bool rotation,
                           bool translation);
     void DrawAxesAndRings(bool rings, bool arrowsOff, float radius, float alpha, bool coronal);

@@ -355,7 +355,8 @@ int Moveable::HitTestManipulator(const Math::Matrix& viewProjection, const Math:
     return ManipulatorNone;
 }
 
-int Moveable::HitTestPlanarManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer, bool rings)
+int Moveable::HitTestPlanarManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                                       bool rings)
 {
     const Math::Point c = GetScenePivot();
     const Math::Point m(pointer.x, pointer.y, 0.0f);

@@ -129,7 +129,8 @@ void DrawSector(const Math::Point& c, const Math::Vector& u, const Math::Vector&
 
 } // namespace
 
-bool Moveable::GetRotationSectorArc(bool tooth, bool mirrored, float start, float current, float& from, float& to)
+bool Moveable::GetRotationSectorArc(bool tooth, bool mirrored, float start, float current, float& from,
+                                    float& to)
 {
     const float d = current - start;
     if (mirrored) {
@@ -160,16 +161,16 @@ bool Moveable::GetRotationSectorArc(bool tooth, bool mirrored, float start, floa
     return true;
 }
 
-void Moveable::DrawRotationSector(const Math::Vector& u, const Math::Vector& w, float red, float green, float blue,
-                                  float alpha)
+void Moveable::DrawRotationSector(const Math::Vector& u, const Math::Vector& w, float red, float green,
+                                  float blue, float alpha)
 {
     float from = 0.0f, to = 0.0f;
     GetRotationSectorArc(IsTooth(), false, startAngle, currentAngle, from, to);
     DrawSector(GetScenePivot(), u, w, from, to, red, green, blue, alpha);
 }
 
-void Moveable::DrawRotationSectorMirrored(const Math::Vector& u, const Math::Vector& w, float red, float green,
-                                          float blue, float alpha)
+void Moveable::DrawRotationSectorMirrored(const Math::Vector& u, const Math::Vector& w, float red,
+                                          float green, float blue, float alpha)
 {
     float from = 0.0f, to = 0.0f;
     const Math::Point c = GetScenePivot();
@@ -185,7 +186,8 @@ void Moveable::DrawCone(const Math::Point& base, const Math::Vector& axis)
 {
     const Math::Vector n = Unit(axis);
     // Two directions across the axis.
-    Math::Vector helper = std::fabs(n.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
+    Math::Vector helper =
+        std::fabs(n.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
     const Math::Vector e1 = Unit(n.CrossProduct(helper));
     const Math::Vector e2 = Unit(n.CrossProduct(e1));
     const Math::Point apex = base + n * 2.0f;
@@ -318,8 +320,8 @@ QString Moveable::GetMovementText(const Math::Matrix& orientation, bool rotation
                QString::asprintf(" %.02f", static_cast<double>(longAxisRotation));
     if (translation) {
         // Displayed axes: X is -x, Y is z and Z is -y of the scene.
-        return xyz(TranslatedText("Translation"), -(t.x - referenceTranslation.x), t.z - referenceTranslation.z,
-                   -(t.y - referenceTranslation.y));
+        return xyz(TranslatedText("Translation"), -(t.x - referenceTranslation.x),
+                   t.z - referenceTranslation.z, -(t.y - referenceTranslation.y));
     }
     if (rotation) {
         return xyz(TranslatedText("Rotation"), r.x - referenceRotation.x, -(r.z - referenceRotation.z),
@@ -385,7 +387,8 @@ void Moveable::DrawManipulator(const Math::Matrix& orientation, const Math::Matr
             }
         }
     }
-    const uint32_t contrast = ::Mivo::ApplicationSettings::ApplicationSettings::Instance().GetContrastColor(0).PackColorRGB();
+    const uint32_t contrast =
+        ::Mivo::ApplicationSettings::ApplicationSettings::Instance().GetContrastColor(0).PackColorRGB();
     if (translating && (activeHandle & ManipulatorAxisMask))
         DrawLabel3D(GetScenePivot(), GetDistanceText(), contrast, owner);
     if (rings && rotating)

@@ -129,9 +129,10 @@ struct SavedState
         GLenum name;
         GLboolean enabled;
     };
-    Capability capabilities[7] = {{GL_DEPTH_TEST, GL_FALSE}, {GL_CULL_FACE, GL_FALSE}, {GL_BLEND, GL_FALSE},
-                                  {GL_TEXTURE_2D, GL_FALSE}, {GL_SCISSOR_TEST, GL_FALSE},
-                                  {GL_STENCIL_TEST, GL_FALSE}, {GL_ALPHA_TEST, GL_FALSE}};
+    Capability capabilities[7] = {{GL_DEPTH_TEST, GL_FALSE},   {GL_CULL_FACE, GL_FALSE},
+                                  {GL_BLEND, GL_FALSE},        {GL_TEXTURE_2D, GL_FALSE},
+                                  {GL_SCISSOR_TEST, GL_FALSE}, {GL_STENCIL_TEST, GL_FALSE},
+                                  {GL_ALPHA_TEST, GL_FALSE}};
 
     void Save(QOpenGLFunctions& gl)
     {
@@ -234,7 +235,8 @@ float CalculatePenetrationDept(Geometry::GeometryObject* a, Geometry::GeometryOb
         return failure;
     QOpenGLFunctions gl(context);
 
-    const GLuint vertexShader = CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, "Vertex shader compilation error:");
+    const GLuint vertexShader =
+        CompileShader(gl, GL_VERTEX_SHADER, kVertexShader, "Vertex shader compilation error:");
     if (!vertexShader)
         return failure;
     const GLuint fragmentShader =
@@ -333,7 +335,8 @@ float CalculatePenetrationDept(Geometry::GeometryObject* a, Geometry::GeometryOb
         std::vector<float> list;
         const Math::MeshTopology* ta = a->GetMeshTopology();
         const Math::MeshTopology* tb = b->GetMeshTopology();
-        const int32_t faces = std::max(ta ? ta->MeshTopologyGetFaceCount() : 0, tb ? tb->MeshTopologyGetFaceCount() : 0);
+        const int32_t faces =
+            std::max(ta ? ta->MeshTopologyGetFaceCount() : 0, tb ? tb->MeshTopologyGetFaceCount() : 0);
         list.reserve(static_cast<size_t>(faces) * 9);
         std::vector<float> nearA, farB;
         // A's surface nearest to B (smallest depth along n) ...

@@ -160,14 +160,16 @@ TEST_F(Manipulator, TranslationDragMovesAlongTheArrowAndUndoesAsOneStep)
     group.parameters.centerPoints[0] = Point(1, 2, 3);
     member.parameters.centerPoints[0] = Point(4, 5, 6);
 
-    EXPECT_TRUE(group.DragTranslate(View(), Point(0.22f, 0.04f, 0.0f), Vector(2, 0.5f, 0), true, nullptr, false));
+    EXPECT_TRUE(
+        group.DragTranslate(View(), Point(0.22f, 0.04f, 0.0f), Vector(2, 0.5f, 0), true, nullptr, false));
     EXPECT_TRUE(group.translating);
     EXPECT_TRUE(group.IsMovedOrRotated());
     EXPECT_EQ(group.activeHandle, 1);
     EXPECT_FLOAT_EQ(group.dragDistance, 2.0f);
     // The first step starts the drag distance but not the record's running distance.
     EXPECT_FLOAT_EQ(group.parameters.distanceSagittal, 0.0f);
-    EXPECT_TRUE(group.DragTranslate(View(), Point(0.3f, 0.0f, 0.0f), Vector(1.5f, 9, 0), false, nullptr, false));
+    EXPECT_TRUE(
+        group.DragTranslate(View(), Point(0.3f, 0.0f, 0.0f), Vector(1.5f, 9, 0), false, nullptr, false));
     EXPECT_FLOAT_EQ(group.dragDistance, 3.5f);
     EXPECT_FLOAT_EQ(group.parameters.distanceSagittal, 1.5f);
     EXPECT_EQ(group.GetDistanceText(), QString("3.50 mm ( 1.50 mm )"));
@@ -426,10 +428,8 @@ TEST_F(Manipulator, RotationSectorArcs)
     const Case cases[] = {
         {false, false, 370, true, 100, 370}, // a group: the swept 270 degrees
         {true, false, 370, true, 100, 190},  // a tooth: the 90 degrees it turned
-        {true, false, 130, true, 70, 100},
-        {true, true, 130, true, 100, 130},
-        {true, true, 370, true, 10, 100},
-        {false, true, 130, false, 100, 100},
+        {true, false, 130, true, 70, 100},   {true, true, 130, true, 100, 130},
+        {true, true, 370, true, 10, 100},    {false, true, 130, false, 100, 100},
     };
     for (const Case& c : cases) {
         float from = -1, to = -1;
@@ -450,7 +450,8 @@ TEST_F(Manipulator, MovementTextsShowTheChangeInDisplayedAxes)
     const Matrix orientation;
     EXPECT_TRUE(item.GetMovementText(orientation, false, true).isEmpty());
     item.translating = true;
-    EXPECT_EQ(item.GetMovementText(orientation, false, true), QString("Translation X: -0.50 Y: 3.00 Z: -2.00"));
+    EXPECT_EQ(item.GetMovementText(orientation, false, true),
+              QString("Translation X: -0.50 Y: 3.00 Z: -2.00"));
     EXPECT_EQ(item.GetMovementText(orientation, true, false), QString("Rotation X: 10.00 Y: -20.00 Z: 5.00"));
     item.longAxisRotation = 12.5f;
     EXPECT_EQ(item.GetMovementText(orientation, true, true), QString("Rotation around long-axis:  12.50"));

@@ -101,8 +101,8 @@ TEST_F(ManipulatorDrawing, NothingForLockedHiddenOrRestrictedItems)
         bool manipulable;
         bool restricted;
     };
-    for (const Case& c : {Case{true, true, true, false}, Case{false, false, true, false},
-                          Case{false, true, false, true}}) {
+    for (const Case& c :
+         {Case{true, true, true, false}, Case{false, false, true, false}, Case{false, true, false, true}}) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawnItem item;
         item.parameters.locked = c.locked;

@@ -28,7 +28,8 @@ std::unique_ptr<GeometryObject> MakeBox(float size, const Point& at)
     std::unique_ptr<GeometryObject> object(new GeometryObject(nullptr, false));
     object->CreateVertices(8);
     for (int i = 0; i < 8; ++i)
-        object->GetVertices()[i].position = Point((i & 1) ? size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
+        object->GetVertices()[i].position =
+            Point((i & 1) ? size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
     static const uint32_t faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
                                           {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
     object->CreateFaces(12);
@@ -79,7 +80,8 @@ TEST_F(PenetrationDepth, GapsAndOverlapsAlongTheLineBetweenTheCentres)
     };
     for (const Case& c : cases) {
         // The same pair near the origin and 50 mm and more away from it.
-        for (const Point& offset : {Point(0, 0, 0), Point(50, 0, 0), Point(50, 50, 50), Point(-35, 20, -60)}) {
+        for (const Point& offset :
+             {Point(0, 0, 0), Point(50, 0, 0), Point(50, 50, 50), Point(-35, 20, -60)}) {
             auto a = MakeBox(c.size, c.a + offset);
             auto b = MakeBox(c.size, c.b + offset);
             EXPECT_NEAR(CalculatePenetrationDept(a.get(), b.get()), c.expected, 1e-3f)
