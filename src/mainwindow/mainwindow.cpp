@@ -123,6 +123,7 @@ MainWindow::MainWindow()
     batchFutureWatcher = new QFutureWatcher<void>();
 
     CreateLayouts();
+    CreateImportActions();
 
     SetStudy(nullptr, true);
 
@@ -498,42 +499,6 @@ void MainWindow::ReplaceMIVOFileActionTriggered()
 }
 
 void MainWindow::ReplaceMIVOFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggeredStep3()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggeredStep3()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggeredStep3()
 {
 }
 
