@@ -146,7 +146,11 @@ TEST_F(ImportChainTest, JawScansBecomeTheJawModelsWithTheChosenOptions)
     ASSERT_NE(mandible, nullptr);
     EXPECT_EQ(maxilla->GetName(), L"Maxilla");
     EXPECT_EQ(mandible->GetName(), L"Mandible");
-    EXPECT_EQ(maxilla->GetFaceCount(), 10000u);
+    // Every triangle of the file (its count stands after the 80-byte header).
+    const QByteArray header = TestUtil::ReadAll(upper).mid(80, 4);
+    uint32_t triangles = 0;
+    std::memcpy(&triangles, header.constData(), 4);
+    EXPECT_EQ(maxilla->GetFaceCount(), triangles);
     EXPECT_EQ(window.GetStudy()->importSucceeded, 1);
     // One undo step per jaw.
     EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 2);
