@@ -193,6 +193,9 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
         object->ClearGroupId();
         object->AddObserver(this);
         object->MergeDuplicateVertices();
+        // The importer's topology still holds the positions from before the shift.
+        if (centre && object->GetMeshTopology())
+            object->CreateMeshTopology();
         object->CalculateNormals();
         object->CalculateAxes();
         if (set)
@@ -253,6 +256,9 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
     if (!upper)
         model->GetParameters().followsBaseMatrix = true;
     model->MergeDuplicateVertices();
+    // The importer's topology still holds the positions from before the shift.
+    if (centre && model->GetMeshTopology())
+        model->CreateMeshTopology();
     model->CalculateNormals();
     model->CalculateAxes();
 

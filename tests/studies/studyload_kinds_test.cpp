@@ -5,6 +5,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
+#include "math/meshtopology.h"
 #include "history/historyset.h"
 #include "studies/study.h"
 
@@ -181,6 +182,15 @@ TEST_F(StudyLoadKinds, OptionsScaleInvertAndCentreAreApplied)
     const Box c = BoundsOf(*centred.GetGeometry(0)->GetGeometryObjectOfType(0));
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(c.low[k] + c.high[k], 0.0f, 1e-5f) << k;
+    // The mesh topology (what the contact measurements read) moved with the mesh.
+    const Math::MeshTopology* topology = centred.GetGeometry(0)->GetGeometryObjectOfType(0)->GetMeshTopology();
+    ASSERT_NE(topology, nullptr);
+    for (int32_t i = 0; i < topology->MeshTopologyGetVertexCount(); ++i) {
+        const Math::Point p = topology->MeshTopologyGetVertexPosition(i);
+        EXPECT_LE(std::fabs(p.x), 2.0f + 1e-5f);
+        EXPECT_LE(std::fabs(p.y), 4.0f + 1e-5f);
+        EXPECT_LE(std::fabs(p.z), 2.0f + 1e-5f);
+    }
 }
 
 TEST_F(StudyLoadKinds, CentringKeepsAScanPairTogether)
