@@ -54,7 +54,8 @@ bool IsUsable(const GeometryObject* object)
 // Reads the file; an empty list when there is no importer, nothing was read or some object
 // has no vertices or no faces (the list is then destroyed).
 std::vector<GeometryObject*> ReadMeshFile(Geometry* scene, const std::wstring& file,
-                                          const Importers::MeshImportSettings& options, Utils::Progress* progress)
+                                          const Importers::MeshImportSettings& options,
+                                          Utils::Progress* progress)
 {
     Importers::MeshImportSettings settings = options;
     std::unique_ptr<Importers::GeometryObjectImporter> importer =
@@ -114,7 +115,8 @@ GeometryObject* JoinMeshes(Geometry* scene, const std::vector<GeometryObject*>& 
         vertexTotal += object->GetVertexCount();
         faceTotal += object->GetFaceCount();
     }
-    if (vertexTotal > std::numeric_limits<uint32_t>::max() || faceTotal > std::numeric_limits<uint32_t>::max())
+    if (vertexTotal > std::numeric_limits<uint32_t>::max() ||
+        faceTotal > std::numeric_limits<uint32_t>::max())
         return nullptr;
     std::unique_ptr<GeometryObject> joined(new (std::nothrow) GeometryObject(scene, false));
     if (!joined || !joined->CreateVertices(static_cast<uint32_t>(vertexTotal)) ||
@@ -125,7 +127,8 @@ GeometryObject* JoinMeshes(Geometry* scene, const std::vector<GeometryObject*>& 
     uint32_t vertexBase = 0;
     uint32_t faceBase = 0;
     for (const GeometryObject* object : list) {
-        std::copy(object->GetVertices(), object->GetVertices() + object->GetVertexCount(), vertices + vertexBase);
+        std::copy(object->GetVertices(), object->GetVertices() + object->GetVertexCount(),
+                  vertices + vertexBase);
         for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
             Face face = object->GetFaces()[i];
             face.a += vertexBase;
@@ -178,8 +181,8 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
             const int32_t code = tooth << 8;
             object->SetTypeCode(code);
             const int32_t number = tooth > 256 ? tooth - 256 : tooth;
-            std::wstring label = QCoreApplication::translate("Geometry", "Tooth: ").toStdWString() +
-                                 std::to_wstring(number);
+            std::wstring label =
+                QCoreApplication::translate("Geometry", "Tooth: ").toStdWString() + std::to_wstring(number);
             if (phantom) {
                 label += L" " + QCoreApplication::translate("Geometry", "(Phantom)").toStdWString();
                 object->GetParameters().phantom = true;

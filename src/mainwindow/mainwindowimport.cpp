@@ -44,7 +44,8 @@ const ChainDescription kChains[MainWindow::ImportChainCount] = {
      &MainWindow::ImportMaxillaSTLFileActionTriggered, &MainWindow::ImportMaxillaSTLFileActionTriggeredStep2,
      &MainWindow::ImportMaxillaSTLFileActionTriggeredStep3},
     {QT_TRANSLATE_NOOP("MainWindow", "Import mandible STL file"), 112,
-     &MainWindow::ImportMandibleSTLFileActionTriggered, &MainWindow::ImportMandibleSTLFileActionTriggeredStep2,
+     &MainWindow::ImportMandibleSTLFileActionTriggered,
+     &MainWindow::ImportMandibleSTLFileActionTriggeredStep2,
      &MainWindow::ImportMandibleSTLFileActionTriggeredStep3},
     {QT_TRANSLATE_NOOP("MainWindow", "Import STL file"), 115, &MainWindow::ImportSTLFileActionTriggered,
      &MainWindow::ImportSTLFileActionTriggeredStep2, &MainWindow::ImportSTLFileActionTriggeredStep3},
@@ -86,7 +87,8 @@ void MainWindow::CreateImportActions()
     for (int chain = 0; chain < ImportChainCount; ++chain) {
         const ChainDescription& description = kChains[chain];
         QAction* action = new QAction(tr(description.title), this);
-        action->setShortcut(QKeySequence(Settings().GetShortcut(description.shortcut), QKeySequence::NativeText));
+        action->setShortcut(
+            QKeySequence(Settings().GetShortcut(description.shortcut), QKeySequence::NativeText));
         connect(action, &QAction::triggered, this, description.step1);
         *members[chain] = action;
         menu->addAction(action);

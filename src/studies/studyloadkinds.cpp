@@ -112,8 +112,8 @@ void Study::SetObjectImport(const std::wstring& path, const ImportSettings& opti
     applyImportCentring = 1;
 }
 
-void Study::SetPendingImport(const std::wstring& path, const ImportSettings& options, const std::wstring& name,
-                             int32_t kind)
+void Study::SetPendingImport(const std::wstring& path, const ImportSettings& options,
+                             const std::wstring& name, int32_t kind)
 {
     requestKind = kind;
     importPath = path;

@@ -58,7 +58,8 @@ protected:
     }
 
     // Runs one chain to its end; the options dialog's choices as given.
-    static void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file, const Choice& choice)
+    static void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file,
+                       const Choice& choice)
     {
         window.GetImportAction(chain)->trigger();
         QFileDialog* files = window.GetImportFileDialog(chain);
@@ -157,8 +158,8 @@ TEST_F(ImportChainTest, JawScansBecomeTheJawModelsWithTheChosenOptions)
 
     // The same file imported plainly: scale 2 doubles every coordinate.
     Mivo::Studies::Study reference(true);
-    reference.SetMaxillaImport(upper.toStdWString(), Mivo::Studies::Study::ImportSettings{{0, 0, 0}, 0, 0, 1.0f},
-                               nullptr);
+    reference.SetMaxillaImport(upper.toStdWString(),
+                               Mivo::Studies::Study::ImportSettings{{0, 0, 0}, 0, 0, 1.0f}, nullptr);
     ASSERT_TRUE(reference.Load(nullptr, false, false));
     EXPECT_NEAR(MaxX(*maxilla), 2.0f * MaxX(*reference.GetGeometry(0)->GetGeometryObjectOfType(0)), 1e-3f);
 

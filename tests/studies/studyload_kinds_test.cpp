@@ -5,8 +5,8 @@
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
-#include "math/meshtopology.h"
 #include "history/historyset.h"
+#include "math/meshtopology.h"
 #include "studies/study.h"
 
 #include "support/testutil.h"
@@ -112,7 +112,8 @@ protected:
         return path.toStdWString();
     }
 
-    static bool ImportJaw(Study& study, bool upper, const std::wstring& path, const Study::ImportSettings& options)
+    static bool ImportJaw(Study& study, bool upper, const std::wstring& path,
+                          const Study::ImportSettings& options)
     {
         if (upper)
             study.SetMaxillaImport(path, options, nullptr);
@@ -183,7 +184,8 @@ TEST_F(StudyLoadKinds, OptionsScaleInvertAndCentreAreApplied)
     for (int k = 0; k < 3; ++k)
         EXPECT_NEAR(c.low[k] + c.high[k], 0.0f, 1e-5f) << k;
     // The mesh topology (what the contact measurements read) moved with the mesh.
-    const Math::MeshTopology* topology = centred.GetGeometry(0)->GetGeometryObjectOfType(0)->GetMeshTopology();
+    const Math::MeshTopology* topology =
+        centred.GetGeometry(0)->GetGeometryObjectOfType(0)->GetMeshTopology();
     ASSERT_NE(topology, nullptr);
     for (int32_t i = 0; i < topology->MeshTopologyGetVertexCount(); ++i) {
         const Math::Point p = topology->MeshTopologyGetVertexPosition(i);
@@ -258,7 +260,8 @@ TEST_F(StudyLoadKinds, AFailedJawImportLeavesTheStudyAsItWas)
             EXPECT_EQ(study.importSucceeded, 0);
         }
     }
-    EXPECT_FALSE(ImportJaw(study, true, dir.filePath("missing.stl").toStdWString(), Options(true, false, 1.0f)));
+    EXPECT_FALSE(
+        ImportJaw(study, true, dir.filePath("missing.stl").toStdWString(), Options(true, false, 1.0f)));
     EXPECT_FALSE(ImportJaw(study, true, Write("mesh.off", "OFF"), Options(true, false, 1.0f)));
     ASSERT_EQ(scene->objects.size(), 1u);
     EXPECT_EQ(scene->objects[0], upper);
