@@ -240,6 +240,15 @@ public:
     // --- end of loading ---
 
     // --- Installing ---
+    // Set by the main window before a model-file load: a read-only laboratory model
+    // (kept out of the recent list) and an editable copy from the laboratory's server.
+    void SetReadOnly(bool value) { skipRecentFiles = value ? 1 : 0; }
+    bool IsReadOnly() const { return skipRecentFiles != 0; }
+    void SetFromServer(bool value) { spareFlag = value ? 1 : 0; }
+    bool IsFromServer() const { return spareFlag != 0; }
+    // An empty study made by "New": the next added model replaces it.
+    void SetNewModel(bool value) { zeroModel = value ? 1 : 0; }
+    bool IsNewModel() const { return zeroModel != 0; }
     // --- end of installing ---
 
 private:
