@@ -107,6 +107,7 @@ MainWindow::MainWindow()
     batchFutureWatcher = new QFutureWatcher<void>();
 
     CreateLayouts();
+    CreateImportActions();
 
     SetStudy(nullptr, true);
 
@@ -306,42 +307,6 @@ void MainWindow::ImportXRayFileActionTriggered()
 }
 
 void MainWindow::ImportXRayFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggeredStep3()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggeredStep3()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggeredStep3()
 {
 }
 

@@ -173,6 +173,23 @@ public:
     // --- end of studies, threads and files ---
 
     // --- Importing ---
+    // The three mesh-import commands (upper-jaw scan, lower-jaw scan, plain object), each a
+    // chain of a file dialog, the import options dialog and the import on the load thread.
+    enum ImportChain
+    {
+        MaxillaImport = 0,
+        MandibleImport = 1,
+        ObjectImport = 2,
+        ImportChainCount = 3
+    };
+    // Creates the chains' actions in the File menu (called once by the constructor).
+    void CreateImportActions();
+    // Enables the import actions as the open study allows.
+    void UpdateImportActions();
+    QAction* GetImportAction(ImportChain chain) const;
+    // The chain's dialogs, null until first use.
+    class QFileDialog* GetImportFileDialog(ImportChain chain) const;
+    class QDialog* GetImportOptionsDialog(ImportChain chain) const;
     // --- end of importing ---
 
     // --- View layouts ---
@@ -564,6 +581,17 @@ private:
     // --- end of members: studies, threads and files ---
 
     // --- Members: importing ---
+    void ImportChainStep1(ImportChain chain);
+    void ImportChainStep2(ImportChain chain);
+    void ImportChainStep3(ImportChain chain);
+
+    QAction* ImportMaxillaSTLFileAction = nullptr;
+    QAction* ImportMandibleSTLFileAction = nullptr;
+    QAction* ImportSTLFileAction = nullptr;
+    // Per chain: the file dialog and the options dialog (an STLImportDialog), created on
+    // first use and kept, so that each shows its last choices again.
+    class QFileDialog* importFileDialogs[ImportChainCount] = {nullptr, nullptr, nullptr};
+    class QDialog* importOptionsDialogs[ImportChainCount] = {nullptr, nullptr, nullptr};
     // --- end of members: importing ---
 
     // --- Members: view layouts ---

@@ -209,6 +209,34 @@ public:
         sceneFileStates;
 
     // --- Loading ---
+    // Runs the pending request (requestKind): 0 a DICOM series, 1 a study file, 2 the models
+    // of the current model set replaced from an older model file, 3 a model file of either
+    // format, 4 and 5 the upper-jaw and lower-jaw scan, 6 a jaw-motion recording, 7 one mesh
+    // object into the active model set, 8 every model file of a folder. set and phantom go to
+    // the object import of kind 7; dropPicturesAndNotes to the file readers. Kinds 7 and 8
+    // always answer false: their callers read importSucceeded and the model sets.
+    bool Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNotes);
+    // Marks every incomplete tooth measurement of every model set unavailable.
+    void CheckMeasurements();
+    // Kinds 4 and 5: reads importPath as the upper or lower jaw model of the current model
+    // set, in place of the one there; one undo step. False with the model set unchanged.
+    bool ImportJawScan(bool upper);
+
+    // Requests of the main window's three mesh-import commands. Their options come from the
+    // import options dialog, so "Center 3D geometry" is honoured (applyImportCentring).
+    void SetMaxillaImport(const std::wstring& path, const ImportSettings& options, Utils::Progress* sink);
+    void SetMandibleImport(const std::wstring& path, const ImportSettings& options, Utils::Progress* sink);
+    void SetObjectImport(const std::wstring& path, const ImportSettings& options, const std::wstring& name,
+                         Utils::Progress* sink);
+    // An object import of kind 7 for callers that place what they import where the file puts
+    // it (centring is not applied).
+    void SetPendingImport(const std::wstring& path, const ImportSettings& options, const std::wstring& name,
+                          int32_t kind);
+    void SetImportTypeValue(int32_t value) { importTypeCode = value; }
+
+    // Set by the three import commands' requests: the centre flag of importSettings is
+    // applied to what kinds 4, 5 and 7 read.
+    uint8_t applyImportCentring = 0;
     // --- end of loading ---
 
     // --- Installing ---
