@@ -4,6 +4,7 @@
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
+#include "geometry/importers/meshimportsettings.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
 #include "images/internalimageobserver.h"
@@ -332,6 +333,25 @@ public:
     // --- end of picking and scene interaction ---
 
     // --- Loading and importing ---
+    // Reads a mesh file through the importer of its extension and adds what it read as new
+    // objects: free objects (tooth -1) with new type codes and the given name (else the
+    // file's name), or the given tooth (the type code / 256: FDI 11-28, or 256 + FDI for the
+    // lower jaw), optionally marked phantom. With centre, the meshes are first moved so that
+    // the centre of their common bound box lies at the origin. The insertions go into set
+    // when one is given. False, with the scene unchanged, when nothing usable was read.
+    bool ImportGeometryObject(const std::wstring& file, const Importers::MeshImportSettings& options,
+                              Utils::Progress* progress, int32_t tooth, const std::wstring& name,
+                              History::HistorySet* set, bool phantom, bool centre = false);
+    // Reads a jaw scan as the upper jaw model (type code 0, "Maxilla") or the lower one
+    // (0x10000, "Mandible"), in place of the scene's model of that jaw; one undo step. With
+    // centre, a scan of the other jaw of a pair already centred here gets that scan's shift,
+    // so that a bite-registered pair stays in occlusion. False with the scene unchanged.
+    bool ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
+                        Utils::Progress* progress, bool upper, bool centre);
+
+    // The shift that centring gave the last centred jaw scan of this scene (not stored).
+    Math::Point jawCentringShift{0.0f, 0.0f, 0.0f};
+    uint8_t jawCentringShiftSet = 0;
     // --- end of loading and importing ---
 
     // Adds an object to the scene's list; the list takes over the caller's reference.

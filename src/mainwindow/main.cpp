@@ -71,13 +71,8 @@ int main(int argc, char** argv)
     window->showMaximized();
     splash->finish(window.get());
 
-    if (Mivo::Startup::IsReadOnlyDiscMode()) {
-        window->OpenStartupFile(Mivo::Startup::GetDiscStudyPath().toStdWString());
-    } else {
-        const QString file = Mivo::Startup::GetCommandLineFile(QCoreApplication::arguments());
-        if (!file.isEmpty())
-            window->OpenStartupFile(file.toStdWString());
-    }
+    // The read-only disc's study, or else the file named on the command line.
+    window->OpenStartupFiles(QCoreApplication::arguments());
 
     // Waiting for the window to appear and the start-up load both process events;
     // a close request handled there already ended the program's work, and the

@@ -44,23 +44,6 @@ Mivo::ApplicationSettings::ApplicationSettings& Settings()
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
-// One progress dialog for the whole application. Guarded, so that a window that
-// is destroyed (and its child dialog with it) never leaves a dangling pointer.
-QPointer<ProgressDialog>& ProcessProgressDialog()
-{
-    static QPointer<ProgressDialog> dialog;
-    return dialog;
-}
-
-// Waits for a worker while keeping the GUI thread responsive to its queued calls.
-void WaitForThread(QThread* thread)
-{
-    while (thread->isRunning()) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-}
-
 template <typename T>
 void DeleteAndNull(T*& pointer)
 {
@@ -118,11 +101,13 @@ MainWindow::MainWindow()
     setMinimumSize(800, 700);
 
     CreateTabs();
+    CreateFileActions();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
 
     CreateLayouts();
+    CreateImportActions();
 
     SetStudy(nullptr, true);
 
@@ -266,33 +251,6 @@ void MainWindow::StartUpdater()
         QProcess::startDetached(path, QStringList());
 }
 
-ProgressDialog* MainWindow::GetProgressDialog()
-{
-    QPointer<ProgressDialog>& dialog = ProcessProgressDialog();
-    if (dialog)
-        return dialog;
-    dialog = new ProgressDialog(this, Qt::CustomizeWindowHint);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setCancelButton(nullptr);
-    dialog->setFixedHeight(dialog->height());
-    dialog->setFixedWidth(dialog->width());
-    // A fresh dialog must not pop up on its own before a job reports progress.
-    dialog->reset();
-    dialog->hide();
-
-    connect(futureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
-    connect(this, &MainWindow::SetProgressDialogValue, dialog, &QProgressDialog::setValue,
-            Qt::BlockingQueuedConnection);
-    connect(this, &MainWindow::SetProgressDialogRange, dialog, &QProgressDialog::setRange,
-            Qt::BlockingQueuedConnection);
-    connect(batchFutureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
-    connect(batchFutureWatcher, &QFutureWatcher<void>::progressValueChanged, dialog,
-            &QProgressDialog::setValue);
-    connect(batchFutureWatcher, &QFutureWatcher<void>::progressRangeChanged, dialog,
-            &QProgressDialog::setRange);
-    return dialog;
-}
-
 void MainWindow::ShowCriticalMessage(const QString& title, const QString& text)
 {
     QMessageBox::critical(this, title, text, QMessageBox::Ok);
@@ -302,75 +260,6 @@ void MainWindow::ReportWorkerError(const QString& text)
 {
     GetProgressDialog()->reset();
     ShowCriticalMessage(tr("Error"), text);
-}
-
-bool MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
-{
-    ProgressDialog* dialog = GetProgressDialog();
-    DeleteAndNull(loadStudyThread);
-    loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, loaded, dropPicturesAndNotes);
-    if (!loadStudyThread) {
-        ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
-        return false;
-    }
-    // A load that fails before reporting its final value must still close the
-    // dialog, or its modal loop would never return.
-    connect(loadStudyThread, &QThread::finished, dialog, &QProgressDialog::reset);
-    loadStudyThread->start(QThread::InheritPriority);
-    dialog->exec();
-    WaitForThread(loadStudyThread);
-    dialog->reset();
-    return true;
-}
-
-void MainWindow::RecordModelFileRequest(Study* loaded, const std::wstring& path)
-{
-    // A pending model-file load: the path, this window as progress sink and the
-    // model-file load kind.
-    loaded->requestPath = path;
-    loaded->progress = this;
-    loaded->requestKind = 3;
-}
-
-void MainWindow::OpenStartupFile(std::wstring path)
-{
-    if (path.empty())
-        return;
-
-    Study* loaded = new (std::nothrow) Study(false);
-    if (!loaded) {
-        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
-        return;
-    }
-    RecordModelFileRequest(loaded, path);
-    GetProgressDialog()->setLabelText(tr("Loading model file"));
-
-    if (!RunLoadThread(loaded, false)) {
-        delete loaded;
-        return;
-    }
-
-    if (loaded->IsLoaded()) {
-        CheckSetupStripping(loaded);
-        SetStudy(loaded, true);
-        QTimer::singleShot(1000, this, &MainWindow::GenerateAIData);
-    } else {
-        ShowCriticalMessage(tr("Loading error"), tr("Error during loading model file"));
-        delete loaded;
-    }
-}
-
-void MainWindow::SetStudy(Study* newStudy, bool resetViews)
-{
-    Q_UNUSED(resetViews);
-    // Panels and views take the new study here as they are built.
-    Mivo::History::HistoryManager::Instance().Clear();
-    if (study != newStudy) {
-        Study* old = study;
-        study = nullptr;
-        delete old;
-    }
-    study = newStudy;
 }
 
 bool MainWindow::nativeEventFilter(const QByteArray&, void*, long*)
@@ -392,88 +281,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-// Progress ---------------------------------------------------------------------
-
-void MainWindow::Execute(const std::wstring& title)
-{
-    Mivo::Utils::ThreadJob* job = GetJob();
-    if (!job)
-        return;
-    ProgressDialog* dialog = GetProgressDialog();
-    dialog->setLabelText(QString::fromStdWString(title));
-    DeleteAndNull(progressJobThread);
-    progressJobThread = new MainWindowThreadProgressJob(this, job);
-    connect(progressJobThread, &QThread::finished, dialog, &QProgressDialog::reset);
-    progressJobThread->start(QThread::InheritPriority);
-    dialog->exec();
-    WaitForThread(progressJobThread);
-    dialog->reset();
-}
-
-void MainWindow::SetRange(int32_t minimum, int32_t maximum)
-{
-    Mivo::Utils::Progress::SetRange(minimum, maximum);
-    // A blocking queued signal sent from the GUI thread itself would wait for
-    // ever; there the dialog is set directly.
-    if (QThread::currentThread() == thread())
-        GetProgressDialog()->setRange(minimum, maximum);
-    else
-        emit SetProgressDialogRange(minimum, maximum);
-}
-
-void MainWindow::SetValue(int32_t value)
-{
-    Mivo::Utils::Progress::SetValue(value);
-    if (QThread::currentThread() == thread())
-        GetProgressDialog()->setValue(value);
-    else
-        emit SetProgressDialogValue(value);
-}
-
 // StudyObserver --------------------------------------------------------------
-// The views, panels and actions that these refresh arrive with their layouts.
+// The action refresh arrives with the window's actions.
 
 void MainWindow::UpdateActions() {}
-void MainWindow::OnObjectsChanged() {}
-void MainWindow::OnLayersChanged() {}
-void MainWindow::RepaintVolumeViews() {}
-void MainWindow::RepaintModelViews() {}
-void MainWindow::RepaintViews() {}
-void MainWindow::UpdateLayoutContents() {}
-void MainWindow::UpdateLayoutCell(int) {}
-void MainWindow::RefreshPicturesPanel() {}
-void MainWindow::SetCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, Mivo::History::HistorySet*) {}
-void MainWindow::SetCameraZYX(Mivo::Math::Point*, Mivo::Math::Point*, float, Mivo::History::HistorySet*) {}
-void MainWindow::SetViewCamera(Mivo::Math::Point*, Mivo::Math::Point*, float, int, Mivo::History::HistorySet*) {}
-void MainWindow::SetViewJawsShown(bool, bool, int, Mivo::History::HistorySet*) {}
-void MainWindow::SetJawsShown(bool, bool, Mivo::History::HistorySet*) {}
-void MainWindow::GetCamera(Mivo::Math::Point*, Mivo::Math::Point*, float*) {}
-void MainWindow::DrawLabelBubbles(double, double, double, double, const std::vector<std::wstring>&, int, int, int) {}
-void MainWindow::DrawTextAtDevice(float, float, const std::wstring&, int, float) {}
-void MainWindow::DrawTextAtPixel(int, int, const std::wstring&, int, float) {}
-int32_t MainWindow::GetTextWidth(const std::wstring&)
-{
-    return 0;
-}
-void MainWindow::UpdateTabWidgets() {}
-void MainWindow::ShowCephalometryPointPreview(int) {}
-void MainWindow::ShowCephalometryLiveTable(bool) {}
-void MainWindow::SpareNotification(int) {}
 
 // Slots ------------------------------------------------------------------------
 // Slots whose work belongs to features not yet in the window accept their call
 // and change nothing.
 
 void MainWindow::ImportXRayFileCalibrationDoneSlot()
-{
-}
-
-void MainWindow::ExitActionTriggered()
-{
-    close();
-}
-
-void MainWindow::CloseStudyActionTriggered()
 {
 }
 
@@ -490,58 +307,6 @@ void MainWindow::ImportXRayFileActionTriggered()
 }
 
 void MainWindow::ImportXRayFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ReplaceMIVOFileActionTriggered()
-{
-}
-
-void MainWindow::ReplaceMIVOFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMaxillaSTLFileActionTriggeredStep3()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportMandibleSTLFileActionTriggeredStep3()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggered()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportSTLFileActionTriggeredStep3()
-{
-}
-
-void MainWindow::LoadMIVOFileActionTriggered()
-{
-}
-
-void MainWindow::LoadMIVOFileActionTriggeredStep2()
 {
 }
 
@@ -681,27 +446,7 @@ void MainWindow::LoadAttachmentTrapezoid50()
 {
 }
 
-void MainWindow::OpenStudyActionTriggered()
-{
-}
-
-void MainWindow::OpenStudyActionTriggeredStep2()
-{
-}
-
 void MainWindow::OpenStudyForComparisonActionTriggered()
-{
-}
-
-void MainWindow::SaveStudyActionTriggered()
-{
-}
-
-void MainWindow::SaveStudyAsActionTriggered()
-{
-}
-
-void MainWindow::SaveStudyAsActionTriggeredStep2()
 {
 }
 
@@ -1161,22 +906,6 @@ void MainWindow::ShortcutsSettingsActionTriggered()
 {
 }
 
-void MainWindow::LastOpenedModel0ActionTriggered()
-{
-}
-
-void MainWindow::LastOpenedModel1ActionTriggered()
-{
-}
-
-void MainWindow::LastOpenedModel2ActionTriggered()
-{
-}
-
-void MainWindow::LastOpenedModel3ActionTriggered()
-{
-}
-
 void MainWindow::ModelPropertiesActionTriggered()
 {
 }
@@ -1372,14 +1101,6 @@ void MainWindow::ThreadError(const QString& text)
     ReportWorkerError(text);
 }
 
-void MainWindow::ThreadFinished()
-{
-}
-
-void MainWindow::GeometryIndexChanged(QAction*)
-{
-}
-
 void MainWindow::SuperImposeModelsActionTriggered()
 {
 }
@@ -1409,10 +1130,6 @@ void MainWindow::OpenFTPManagementDialog()
 }
 
 void MainWindow::OpenPersonalDialog()
-{
-}
-
-void MainWindow::NewModelFileActionTrigered()
 {
 }
 
@@ -1492,10 +1209,6 @@ void MainWindow::WebViewActionTriggered()
 {
 }
 
-void MainWindow::TestOpenActionTriggered()
-{
-}
-
 void MainWindow::SemiautomaticSetupActionTrigered()
 {
 }
@@ -1505,14 +1218,6 @@ void MainWindow::ShowTabMotionActionTriggered()
 }
 
 void MainWindow::ViewerPictureActionTrigered()
-{
-}
-
-void MainWindow::OnUserAskYesNoQuestion(const QString&)
-{
-}
-
-void MainWindow::OnUserAskTextQuestion(const QString&)
 {
 }
 

@@ -12,6 +12,10 @@
 
 class QAction;
 class QCloseEvent;
+class QComboBox;
+class QFileDialog;
+class QThread;
+class QStringList;
 class QMouseEvent;
 class QImage;
 class QMenu;
@@ -127,9 +131,65 @@ public:
     void SpareNotification(int value) override;
 
     // --- Studies, threads and files ---
+    // True while a worker thread owns the GL context of the view that painted last;
+    // no view may paint (or make that context current) then.
+    static bool IsGLContextHeldByJob();
+    // Switches drawing off on every GL view and moves the current GL view's context
+    // to the given thread (nothing moves when no view has painted yet).
+    void MoveOpenGLContextToThread(QThread* thread);
+    // Called by a worker at its end: a context handed to the calling thread goes back
+    // to the application's main thread.
+    static void ReturnOpenGLContextToMainThread();
+
+    // Loads a model file into a new study and makes it the open study; true on success.
+    bool LoadModelFile(std::wstring path, bool readOnly, bool fromServer);
+    // True when the model file at path still needs its teeth segmentation.
+    bool CheckModelForBatchSegmentation(std::wstring path);
+    // The read-only disc container: the program sits in "software" at the root of a
+    // volume that takes no data; its study lies in "study" beside it.
+    static bool IsRunningFromReadOnlyDisc();
+    static std::wstring GetDiscStudyPath();
+    // What the program entry opens at start: the disc's study in disc mode, else the
+    // first command-line argument after the program, if any.
+    void OpenStartupFiles(const QStringList& arguments);
+
+    // Resets the cameras of every view layout (before a study is shown in them).
+    void PrepareViewsForStudy(Mivo::Studies::Study* newStudy);
+    // Rebuilds the model-set combo box and scene menu from the open study.
+    void UpdateModelSetMenus();
+    // The title shown without a study (program name and version).
+    QString GetBaseTitle() const;
+    QComboBox* GetModelSetComboBox() const { return modelSetComboBox; }
+
+    // When the open study has unsaved changes, asks whether to save it first (Save,
+    // Discard, Cancel); false when the user cancelled or the save failed.
+    bool MaybeSaveModifiedStudy();
+    // Writes the open study to path (".qel") on the save thread; true when written.
+    bool SaveStudyToFile(const std::wstring& path);
+    // The file actions of the window, created once.
+    QAction* GetFileAction(const char* name) const;
+    // Stack size of the worker threads in bytes; 0 (the default) is the system's.
+    void SetWorkerStackSize(unsigned bytes) { workerStackSize = bytes; }
     // --- end of studies, threads and files ---
 
     // --- Importing ---
+    // The three mesh-import commands (upper-jaw scan, lower-jaw scan, plain object), each a
+    // chain of a file dialog, the import options dialog and the import on the load thread.
+    enum ImportChain
+    {
+        MaxillaImport = 0,
+        MandibleImport = 1,
+        ObjectImport = 2,
+        ImportChainCount = 3
+    };
+    // Creates the chains' actions in the File menu (called once by the constructor).
+    void CreateImportActions();
+    // Enables the import actions as the open study allows.
+    void UpdateImportActions();
+    QAction* GetImportAction(ImportChain chain) const;
+    // The chain's dialogs, null until first use.
+    class QFileDialog* GetImportFileDialog(ImportChain chain) const;
+    class QDialog* GetImportOptionsDialog(ImportChain chain) const;
     // --- end of importing ---
 
     // --- View layouts ---
@@ -427,7 +487,6 @@ private:
     // Runs a load on a new load thread behind the modal progress dialog; false
     // (after a message) when the thread could not be created.
     bool RunLoadThread(Mivo::Studies::Study* loaded, bool dropPicturesAndNotes);
-    void RecordModelFileRequest(Mivo::Studies::Study* loaded, const std::wstring& path);
 
     // Worker threads (children of the window).
     MainWindowThreadProgressJob* progressJobThread;
@@ -477,9 +536,62 @@ private:
     bool actionStateFlag2;
 
     // --- Members: studies, threads and files ---
+    // Which GL context hand-over a worker run makes.
+    enum class ContextHandOver
+    {
+        None,        // drawing and context left alone (jaw-scan imports)
+        DrawingOff,  // drawing switched off, the context stays (model-file loads)
+        MoveContext  // drawing off and the context moved to the worker
+    };
+    // Starts worker behind the modal progress dialog, polls until it has ended, resets
+    // the dialog and switches drawing back on.
+    void RunWorkerBehindDialog(QThread* worker, ContextHandOver handOver);
+    // The load sequence into a new study (or into the open one when target is it);
+    // true when the study reports a successful load. Failures are shown here.
+    bool RunLoad(Mivo::Studies::Study* target, const QString& label, ContextHandOver handOver,
+                 const QString& failureText);
+    // Prepares (creating on first use) a reusable file dialog of the window.
+    QFileDialog* PrepareFileDialog(QFileDialog*& dialog, const char* step2Slot);
+    static QString FirstSelectedFile(QFileDialog* dialog);
+    void StoreWorkingDirectory(const QString& file);
+    void CreateFileActions();
+    void UpdateRecentModelActions();
+    void InstallLoadedStudy(Mivo::Studies::Study* loaded);
+
+    QFileDialog* openStudyDialog = nullptr;
+    QFileDialog* loadModelDialog = nullptr;
+    QFileDialog* replaceModelDialog = nullptr;
+    QFileDialog* saveStudyAsDialog = nullptr;
+    QComboBox* modelSetComboBox = nullptr;
+    QMenu* sceneMenu = nullptr;
+    bool sceneMenuConnected = false;
+    bool updatingActions = false;
+    QMenu* fileMenu = nullptr;
+    QAction* newModelFileAction = nullptr;
+    QAction* openStudyAction = nullptr;
+    QAction* loadModelFileAction = nullptr;
+    QAction* replaceModelFileAction = nullptr;
+    QAction* saveStudyAction = nullptr;
+    QAction* saveStudyAsAction = nullptr;
+    QAction* closeStudyAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* openArticulatorFileAction = nullptr;
+    QAction* lastOpenedModelActions[4] = {nullptr, nullptr, nullptr, nullptr};
+    unsigned workerStackSize = 0;
     // --- end of members: studies, threads and files ---
 
     // --- Members: importing ---
+    void ImportChainStep1(ImportChain chain);
+    void ImportChainStep2(ImportChain chain);
+    void ImportChainStep3(ImportChain chain);
+
+    QAction* ImportMaxillaSTLFileAction = nullptr;
+    QAction* ImportMandibleSTLFileAction = nullptr;
+    QAction* ImportSTLFileAction = nullptr;
+    // Per chain: the file dialog and the options dialog (an STLImportDialog), created on
+    // first use and kept, so that each shows its last choices again.
+    class QFileDialog* importFileDialogs[ImportChainCount] = {nullptr, nullptr, nullptr};
+    class QDialog* importOptionsDialogs[ImportChainCount] = {nullptr, nullptr, nullptr};
     // --- end of members: importing ---
 
     // --- Members: view layouts ---

@@ -1,17 +1,21 @@
 #include "mainwindow/mainwindowthreadprogressjob.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowthreadrelay.h"
 #include "utils/threadjob.h"
 
-MainWindowThreadProgressJob::MainWindowThreadProgressJob(MainWindow* window, Mivo::Utils::ThreadJob* threadJob)
+MainWindowThreadProgressJob::MainWindowThreadProgressJob(MainWindow* window)
     : QThread(window)
     , mainWindow(window)
-    , job(threadJob)
 {
 }
 
 void MainWindowThreadProgressJob::run()
 {
-    if (job)
+    if (!mainWindow)
+        return;
+    MainWindowThreadRelay relay(mainWindow);
+    if (Mivo::Utils::ThreadJob* job = mainWindow->GetJob())
         job->DoThreadJob();
+    MainWindow::ReturnOpenGLContextToMainThread();
 }

@@ -4,24 +4,17 @@
 
 class MainWindow;
 
-namespace Mivo {
-namespace Utils {
-class ThreadJob;
-}
-} // namespace Mivo
-
-// Runs one ThreadJob handed to the main window's Progress side.
+// Runs the job stored in the main window's Progress side off the GUI thread.
 class MainWindowThreadProgressJob : public QThread
 {
     Q_OBJECT
 
 public:
-    MainWindowThreadProgressJob(MainWindow* mainWindow, Mivo::Utils::ThreadJob* job);
+    explicit MainWindowThreadProgressJob(MainWindow* mainWindow);
 
 protected:
     void run() override;
 
 private:
     MainWindow* mainWindow;
-    Mivo::Utils::ThreadJob* job; // not owned
 };

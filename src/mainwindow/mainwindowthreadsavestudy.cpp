@@ -1,18 +1,22 @@
 #include "mainwindow/mainwindowthreadsavestudy.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowthreadrelay.h"
+#include "studies/study.h"
 
 MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* window, Mivo::Studies::Study* saved)
     : QThread(window)
     , mainWindow(window)
     , study(saved)
-    , succeeded(false)
 {
 }
 
 void MainWindowThreadSaveStudy::run()
 {
-    // The study writer is called here once the save path is in place; until then
-    // nothing is written and the save reports failure.
-    succeeded = false;
+    if (!mainWindow)
+        return;
+    MainWindowThreadRelay relay(mainWindow);
+    if (study)
+        study->Save();
+    MainWindow::ReturnOpenGLContextToMainThread();
 }

@@ -10,7 +10,8 @@ class Study;
 }
 } // namespace Mivo
 
-// Saves the open study off the GUI thread while the main window shows progress.
+// Saves a study off the GUI thread while the main window shows progress; the study's
+// own save-result flag tells how it went.
 class MainWindowThreadSaveStudy : public QThread
 {
     Q_OBJECT
@@ -18,13 +19,10 @@ class MainWindowThreadSaveStudy : public QThread
 public:
     MainWindowThreadSaveStudy(MainWindow* mainWindow, Mivo::Studies::Study* study);
 
-    bool Succeeded() const { return succeeded; }
-
 protected:
     void run() override;
 
 private:
     MainWindow* mainWindow;
     Mivo::Studies::Study* study; // not owned
-    bool succeeded;
 };

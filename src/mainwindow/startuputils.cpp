@@ -23,6 +23,34 @@ ApplicationSettings::ApplicationSettings& Settings()
 
 const char* const languagePrefix = ":/language/";
 
+QString& ProgramFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+std::function<VolumeFacts(const QString&)>& VolumeProbe()
+{
+    static std::function<VolumeFacts(const QString&)> probe;
+    return probe;
+}
+
+VolumeFacts QueryVolume(const QString& folder)
+{
+    if (VolumeProbe())
+        return VolumeProbe()(folder);
+    VolumeFacts facts;
+    QStorageInfo volume(folder);
+    facts.valid = volume.isValid() && volume.isReady();
+    if (facts.valid) {
+        facts.rootPath = volume.rootPath();
+        facts.readOnly = volume.isReadOnly();
+        facts.bytesAvailable = volume.bytesAvailable();
+        facts.bytesFree = volume.bytesFree();
+    }
+    return facts;
+}
+
 } // namespace
 
 QString GetThemeStyleSheetResource(int layout)
@@ -118,7 +146,12 @@ QLocale ApplyDefaultLocale(int decimalSeparator)
 
 QString GetProgramFolder()
 {
-    QString folder;
+    QString folder = ProgramFolderOverride();
+    if (!folder.isEmpty()) {
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        return folder;
+    }
     if (QCoreApplication::instance()) {
         folder = QCoreApplication::applicationDirPath();
     } else {
@@ -144,14 +177,19 @@ bool IsReadOnlyDiscFolder(const QString& programFolder, const QString& volumeRoo
     return readOnly || (bytesAvailable == 0 && bytesFree == 0);
 }
 
+void SetDiscProbe(const QString& programFolder, std::function<VolumeFacts(const QString& folder)> probe)
+{
+    ProgramFolderOverride() = programFolder;
+    VolumeProbe() = std::move(probe);
+}
+
 bool IsReadOnlyDiscMode()
 {
     const QString folder = GetProgramFolder();
-    QStorageInfo volume(folder);
-    if (!volume.isValid() || !volume.isReady())
+    const VolumeFacts volume = QueryVolume(folder);
+    if (!volume.valid)
         return false;
-    return IsReadOnlyDiscFolder(folder, volume.rootPath(), volume.isReadOnly(), volume.bytesAvailable(),
-                                volume.bytesFree());
+    return IsReadOnlyDiscFolder(folder, volume.rootPath, volume.readOnly, volume.bytesAvailable, volume.bytesFree);
 }
 
 QString GetDiscStudyPath()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QApplication;
 class QWidget;
 
@@ -40,6 +42,19 @@ QString GetProgramFolder();
 // folder "software" at the root of its volume and the volume cannot take data
 // (read-only, or no free bytes at all).
 bool IsReadOnlyDiscMode();
+// What IsReadOnlyDiscMode learns about the volume that holds the program folder.
+struct VolumeFacts
+{
+    bool valid = false;
+    QString rootPath;
+    bool readOnly = false;
+    qint64 bytesAvailable = -1;
+    qint64 bytesFree = -1;
+};
+// Replaces the program folder and the volume query behind IsReadOnlyDiscMode (for
+// checking the disc rule on a chosen folder); empty folder and null probe restore the
+// real ones.
+void SetDiscProbe(const QString& programFolder, std::function<VolumeFacts(const QString& folder)> probe);
 // The rule behind IsReadOnlyDiscMode for given volume facts.
 bool IsReadOnlyDiscFolder(const QString& programFolder, const QString& volumeRoot, bool readOnly,
                           qint64 bytesAvailable, qint64 bytesFree);

@@ -209,9 +209,46 @@ public:
         sceneFileStates;
 
     // --- Loading ---
+    // Runs the pending request (requestKind): 0 a DICOM series, 1 a study file, 2 the models
+    // of the current model set replaced from an older model file, 3 a model file of either
+    // format, 4 and 5 the upper-jaw and lower-jaw scan, 6 a jaw-motion recording, 7 one mesh
+    // object into the active model set, 8 every model file of a folder. set and phantom go to
+    // the object import of kind 7; dropPicturesAndNotes to the file readers. Kinds 7 and 8
+    // always answer false: their callers read importSucceeded and the model sets.
+    bool Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNotes);
+    // Marks every incomplete tooth measurement of every model set unavailable.
+    void CheckMeasurements();
+    // Kinds 4 and 5: reads importPath as the upper or lower jaw model of the current model
+    // set, in place of the one there; one undo step. False with the model set unchanged.
+    bool ImportJawScan(bool upper);
+
+    // Requests of the main window's three mesh-import commands. Their options come from the
+    // import options dialog, so "Center 3D geometry" is honoured (applyImportCentring).
+    void SetMaxillaImport(const std::wstring& path, const ImportSettings& options, Utils::Progress* sink);
+    void SetMandibleImport(const std::wstring& path, const ImportSettings& options, Utils::Progress* sink);
+    void SetObjectImport(const std::wstring& path, const ImportSettings& options, const std::wstring& name,
+                         Utils::Progress* sink);
+    // An object import of kind 7 for callers that place what they import where the file puts
+    // it (centring is not applied).
+    void SetPendingImport(const std::wstring& path, const ImportSettings& options, const std::wstring& name,
+                          int32_t kind);
+    void SetImportTypeValue(int32_t value) { importTypeCode = value; }
+
+    // Set by the three import commands' requests: the centre flag of importSettings is
+    // applied to what kinds 4, 5 and 7 read.
+    uint8_t applyImportCentring = 0;
     // --- end of loading ---
 
     // --- Installing ---
+    // Set by the main window before a model-file load: a read-only laboratory model
+    // (kept out of the recent list) and an editable copy from the laboratory's server.
+    void SetReadOnly(bool value) { skipRecentFiles = value ? 1 : 0; }
+    bool IsReadOnly() const { return skipRecentFiles != 0; }
+    void SetFromServer(bool value) { spareFlag = value ? 1 : 0; }
+    bool IsFromServer() const { return spareFlag != 0; }
+    // An empty study made by "New": the next added model replaces it.
+    void SetNewModel(bool value) { zeroModel = value ? 1 : 0; }
+    bool IsNewModel() const { return zeroModel != 0; }
     // --- end of installing ---
 
 private:

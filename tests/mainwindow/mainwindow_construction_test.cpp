@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, ProgressDialogIsSharedAndOutlivesNoWindow)
     EXPECT_EQ(again->value(), 2);
 }
 
-TEST_F(MainWindowTest, ProgressFromTheGuiThreadAndFromAWorkerReachesTheDialog)
+TEST_F(MainWindowTest, ProgressFromTheGuiThreadReachesTheDialogAndAForeignThreadOnlyTheStoredValue)
 {
     MainWindow window;
     Mivo::Components::ProgressDialog* dialog = window.GetProgressDialog();
@@ -132,8 +132,9 @@ TEST_F(MainWindowTest, ProgressFromTheGuiThreadAndFromAWorkerReachesTheDialog)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     worker->wait();
     delete worker;
-    EXPECT_EQ(dialog->maximum(), 100);
-    EXPECT_EQ(dialog->value(), 40);
+    // The relays to the dialog exist only while one of the window's own workers runs.
+    EXPECT_EQ(dialog->maximum(), 50);
+    EXPECT_EQ(dialog->value(), 20);
     EXPECT_EQ(window.GetValue(), 40);
     dialog->reset();
 }

@@ -1,0 +1,288 @@
+// Importing mesh files into the scene: free objects and teeth (ImportGeometryObject) and
+// the jaw scans that become the upper or lower jaw model (ImportJawModel).
+#include "geometry/geometry.h"
+
+#include "geometry/face.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/importers/creategeometryobjectimporter.h"
+#include "geometry/importers/geometryobjectimporter.h"
+#include "geometry/vertex.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/boundbox.h"
+#include "utils/colorcycle.h"
+#include "utils/log.h"
+#include "utils/pathfunctions.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+using HistoryCommandGeometryObject = History::Geometry::HistoryCommandGeometryObject;
+
+constexpr int32_t kUpperJawModel = 0x0000;
+constexpr int32_t kLowerJawModel = 0x10000;
+
+// Deletes objects that never reached the scene.
+void DestroyAll(std::vector<GeometryObject*>& list)
+{
+    for (GeometryObject* object : list) {
+        if (object && object->Release())
+            delete object;
+    }
+    list.clear();
+}
+
+bool IsUsable(const GeometryObject* object)
+{
+    return object && object->GetVertexCount() > 0 && object->GetFaceCount() > 0 && object->GetVertices() &&
+           object->GetFaces();
+}
+
+// Reads the file; an empty list when there is no importer, nothing was read or some object
+// has no vertices or no faces (the list is then destroyed).
+std::vector<GeometryObject*> ReadMeshFile(Geometry* scene, const std::wstring& file,
+                                          const Importers::MeshImportSettings& options,
+                                          Utils::Progress* progress)
+{
+    Importers::MeshImportSettings settings = options;
+    std::unique_ptr<Importers::GeometryObjectImporter> importer =
+        Importers::CreateGeometryObjectImporter(file, progress, scene, &settings);
+    if (!importer)
+        return {};
+    std::vector<GeometryObject*> list = importer->Import();
+    importer.reset();
+    if (list.empty() || !std::all_of(list.begin(), list.end(), IsUsable)) {
+        DestroyAll(list);
+        return {};
+    }
+    return list;
+}
+
+// The centre of the common bound box of the objects' vertices.
+Math::Point CommonCentre(const std::vector<GeometryObject*>& list)
+{
+    float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::max()};
+    float high[3] = {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                     -std::numeric_limits<float>::max()};
+    for (const GeometryObject* object : list) {
+        const Vertex* vertices = object->GetVertices();
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
+            const Math::Point& p = vertices[i].position;
+            const float c[3] = {p.x, p.y, p.z};
+            for (int k = 0; k < 3; ++k) {
+                low[k] = std::min(low[k], c[k]);
+                high[k] = std::max(high[k], c[k]);
+            }
+        }
+    }
+    return Math::Point((low[0] + high[0]) * 0.5f, (low[1] + high[1]) * 0.5f, (low[2] + high[2]) * 0.5f);
+}
+
+void Shift(const std::vector<GeometryObject*>& list, const Math::Point& by)
+{
+    for (GeometryObject* object : list) {
+        Vertex* vertices = object->GetVertices();
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
+            vertices[i].position.x += by.x;
+            vertices[i].position.y += by.y;
+            vertices[i].position.z += by.z;
+        }
+    }
+}
+
+// One object holding the meshes of all objects of the list (a jaw scan is one model even
+// when its file is split into parts); null when the arrays cannot be allocated. The list
+// itself is left as it is.
+GeometryObject* JoinMeshes(Geometry* scene, const std::vector<GeometryObject*>& list)
+{
+    uint64_t vertexTotal = 0;
+    uint64_t faceTotal = 0;
+    for (const GeometryObject* object : list) {
+        vertexTotal += object->GetVertexCount();
+        faceTotal += object->GetFaceCount();
+    }
+    if (vertexTotal > std::numeric_limits<uint32_t>::max() ||
+        faceTotal > std::numeric_limits<uint32_t>::max())
+        return nullptr;
+    std::unique_ptr<GeometryObject> joined(new (std::nothrow) GeometryObject(scene, false));
+    if (!joined || !joined->CreateVertices(static_cast<uint32_t>(vertexTotal)) ||
+        !joined->CreateFaces(static_cast<uint32_t>(faceTotal)))
+        return nullptr;
+    Vertex* vertices = joined->GetVertices();
+    Face* faces = joined->GetFaces();
+    uint32_t vertexBase = 0;
+    uint32_t faceBase = 0;
+    for (const GeometryObject* object : list) {
+        std::copy(object->GetVertices(), object->GetVertices() + object->GetVertexCount(),
+                  vertices + vertexBase);
+        for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
+            Face face = object->GetFaces()[i];
+            face.a += vertexBase;
+            face.b += vertexBase;
+            face.c += vertexBase;
+            faces[faceBase + i] = face;
+        }
+        vertexBase += object->GetVertexCount();
+        faceBase += object->GetFaceCount();
+    }
+    return joined.release();
+}
+
+// The file's name without its folder and extension.
+std::wstring BaseName(const std::wstring& file)
+{
+    const std::wstring name = Utils::ExtractFileName(file);
+    const std::wstring extension = Utils::ExtractFileExtension(name);
+    return name.substr(0, name.size() - extension.size());
+}
+
+} // namespace
+
+bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::MeshImportSettings& options,
+                                    Utils::Progress* sink, int32_t tooth, const std::wstring& name,
+                                    History::HistorySet* set, bool phantom, bool centre)
+{
+    std::vector<GeometryObject*> list = ReadMeshFile(this, file, options, sink);
+    if (list.empty())
+        return false;
+    if (centre) {
+        const Math::Point c = CommonCentre(list);
+        Shift(list, Math::Point(-c.x, -c.y, -c.z));
+    }
+
+    // Every object asks for its code before any of them joins the list, so the codes of
+    // one file are taken one after the other above the highest code in use.
+    int32_t nextFreeType = GetNewGeometryObjectType();
+    Math::Matrix placement = parameters.sceneMatrix;
+    if (!placement.Invert())
+        placement = Math::Matrix();
+    for (GeometryObject* object : list) {
+        if (tooth == -1) {
+            object->SetTypeCode(nextFreeType++);
+            if (!name.empty())
+                object->GetParameters().name = name;
+            else if (object->GetParameters().name.empty())
+                object->GetParameters().name = BaseName(file);
+        } else {
+            const int32_t code = tooth << 8;
+            object->SetTypeCode(code);
+            const int32_t number = tooth > 256 ? tooth - 256 : tooth;
+            std::wstring label =
+                QCoreApplication::translate("Geometry", "Tooth: ").toStdWString() + std::to_wstring(number);
+            if (phantom) {
+                label += L" " + QCoreApplication::translate("Geometry", "(Phantom)").toStdWString();
+                object->GetParameters().phantom = true;
+            }
+            object->GetParameters().name = label;
+        }
+        std::wstring colourName;
+        object->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colourName));
+        object->UpdateBoundBox();
+        object->SetMatrix(placement);
+        object->ClearGroupId();
+        object->AddObserver(this);
+        object->MergeDuplicateVertices();
+        // The importer's topology still holds the positions from before the shift.
+        if (centre && object->GetMeshTopology())
+            object->CreateMeshTopology();
+        object->CalculateNormals();
+        object->CalculateAxes();
+        if (set)
+            set->Add(new HistoryCommandGeometryObject(set, 2, this, object, nullptr));
+    }
+    for (GeometryObject* object : list)
+        AppendGeometryObject(object);
+    CreateInitialMatrices(set);
+    return true;
+}
+
+bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
+                              Utils::Progress* sink, bool upper, bool centre)
+{
+    std::vector<GeometryObject*> list = ReadMeshFile(this, file, options, sink);
+    if (list.empty())
+        return false;
+    GeometryObject* model = list.front();
+    if (list.size() > 1) {
+        model = JoinMeshes(this, list);
+        DestroyAll(list);
+        if (!model) {
+            Utils::Log("Geometry::ImportJawModel memory error");
+            return false;
+        }
+        model->CreateMeshTopology();
+    }
+    list.clear();
+
+    const int32_t code = upper ? kUpperJawModel : kLowerJawModel;
+    const int32_t otherCode = upper ? kLowerJawModel : kUpperJawModel;
+    if (centre) {
+        // A pair of scans shares one frame: the second jaw follows the first one's shift
+        // instead of being centred on its own, which would pull the jaws apart or into each
+        // other.
+        Math::Point shift = jawCentringShift;
+        if (!jawCentringShiftSet || !GetGeometryObjectOfType(otherCode)) {
+            const Math::Point c = CommonCentre({model});
+            shift = Math::Point(-c.x, -c.y, -c.z);
+        }
+        Shift({model}, shift);
+        jawCentringShift = shift;
+        jawCentringShiftSet = 1;
+    }
+
+    model->SetTypeCode(code);
+    model->GetParameters().name =
+        QCoreApplication::translate("Geometry", upper ? "Maxilla" : "Mandible").toStdWString();
+    std::wstring colourName;
+    model->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colourName));
+    model->UpdateBoundBox();
+    Math::Matrix placement = parameters.sceneMatrix;
+    if (!placement.Invert())
+        placement = Math::Matrix();
+    model->SetMatrix(placement);
+    model->ClearGroupId();
+    // As a lower jaw read from a study file: it follows the scene's base matrix.
+    if (!upper)
+        model->GetParameters().followsBaseMatrix = true;
+    model->MergeDuplicateVertices();
+    // The importer's topology still holds the positions from before the shift.
+    if (centre && model->GetMeshTopology())
+        model->CreateMeshTopology();
+    model->CalculateNormals();
+    model->CalculateAxes();
+
+    // One undo step: the previous model of this jaw leaves the scene (its command holds it
+    // from then on) and the new one enters it.
+    History::HistorySet* set = new History::HistorySet();
+    const auto previous = std::find_if(objects.begin(), objects.end(), [code](const GeometryObject* object) {
+        return object && object->GetType() == code;
+    });
+    if (previous != objects.end()) {
+        GeometryObject* old = *previous;
+        objects.erase(previous);
+        set->Add(new HistoryCommandGeometryObject(set, 1, this, old, nullptr));
+    }
+    model->AddObserver(this);
+    set->Add(new HistoryCommandGeometryObject(set, 2, this, model, nullptr));
+    AppendGeometryObject(model);
+    CreateInitialMatrices(set);
+    History::HistoryManager::Instance().AddSet(set);
+    return true;
+}
+
+} // namespace Geometry
+} // namespace Mivo

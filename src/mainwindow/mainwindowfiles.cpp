@@ -1,0 +1,614 @@
+// Opening and saving: study and model files chosen in the file dialogs or the recent
+// list, a new empty study, an older model file in place of the active model set, saving
+// under the study's own or a new name, the batch segmentation's check of a model file,
+// and what the program opens at start (the read-only disc's study or a named file).
+// Every load and save runs on its worker behind the progress dialog.
+#include "mainwindow/mainwindow.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/progressdialog.h"
+#include "geometry/geometry.h"
+#include "mainwindow/mainwindowthreadloadstudy.h"
+#include "mainwindow/mainwindowthreadsavestudy.h"
+#include "mainwindow/startuputils.h"
+#include "studies/study.h"
+#include "utils/pathfunctions.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+#include <new>
+
+using Mivo::Studies::Study;
+
+namespace {
+
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
+{
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
+}
+
+template <typename T>
+void DeleteFinished(T*& thread)
+{
+    if (!thread)
+        return;
+    thread->wait();
+    delete thread;
+    thread = nullptr;
+}
+
+// ".mvd" removed wherever it occurs (case-sensitive), so that the save dialog's default
+// suffix applies to an older model's name.
+QString WithoutOlderModelExtension(const QString& path)
+{
+    QString result = path;
+    result.remove(QStringLiteral(".mvd"), Qt::CaseSensitive);
+    return result;
+}
+
+} // namespace
+
+// Start-up -----------------------------------------------------------------------
+
+bool MainWindow::IsRunningFromReadOnlyDisc()
+{
+    return Mivo::Startup::IsReadOnlyDiscMode();
+}
+
+std::wstring MainWindow::GetDiscStudyPath()
+{
+    return Mivo::Startup::GetDiscStudyPath().toStdWString();
+}
+
+void MainWindow::OpenStartupFiles(const QStringList& arguments)
+{
+    // The disc's study wins over a command-line argument.
+    if (IsRunningFromReadOnlyDisc()) {
+        OpenStartupFile(GetDiscStudyPath());
+        return;
+    }
+    const QString file = Mivo::Startup::GetCommandLineFile(arguments);
+    if (!file.isEmpty())
+        OpenStartupFile(file.toStdWString());
+}
+
+void MainWindow::OpenStartupFile(std::wstring path)
+{
+    if (path.empty())
+        return;
+    Study* loaded = new (std::nothrow) Study(false);
+    if (!loaded) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return;
+    }
+    loaded->SetModelFile(path, this);
+    GetProgressDialog()->setLabelText(tr("Loading model file"));
+    if (!RunLoadThread(loaded, false)) {
+        delete loaded;
+        return;
+    }
+    if (loaded->IsLoaded()) {
+        CheckSetupStripping(loaded);
+        SetStudy(loaded, true);
+        UpdateRecentModelActions();
+        QTimer::singleShot(1000, this, &MainWindow::GenerateAIData);
+    } else {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during loading model file"));
+        delete loaded;
+    }
+}
+
+// The load sequence -------------------------------------------------------------
+
+bool MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
+{
+    GetProgressDialog();
+    DeleteFinished(loadStudyThread);
+    loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, loaded, dropPicturesAndNotes);
+    if (!loadStudyThread) {
+        ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    if (workerStackSize != 0)
+        loadStudyThread->setStackSize(workerStackSize);
+    RunWorkerBehindDialog(loadStudyThread, ContextHandOver::None);
+    return true;
+}
+
+bool MainWindow::RunLoad(Study* target, const QString& label, ContextHandOver handOver, const QString& failureText)
+{
+    GetProgressDialog()->setLabelText(label);
+    DeleteFinished(loadStudyThread);
+    loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, target, false);
+    if (!loadStudyThread) {
+        ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    if (workerStackSize != 0)
+        loadStudyThread->setStackSize(workerStackSize);
+    // A worker that never ran must not leave a success behind.
+    target->loaded = 0;
+    RunWorkerBehindDialog(loadStudyThread, handOver);
+    // A successful read puts its file at the front of the recent list.
+    UpdateRecentModelActions();
+    if (target->IsLoaded())
+        return true;
+    if (!failureText.isEmpty())
+        ShowCriticalMessage(tr("Loading error"), failureText);
+    return false;
+}
+
+void MainWindow::InstallLoadedStudy(Study* loaded)
+{
+    PrepareViewsForStudy(loaded);
+    SetStudy(loaded, true);
+    UpdateRecentModelActions();
+}
+
+void MainWindow::StoreWorkingDirectory(const QString& file)
+{
+    QString folder = QString::fromStdWString(Mivo::Utils::ExtractFileDirectory(file.toStdWString()));
+    if (folder.isEmpty())
+        folder = QFileInfo(file).absolutePath();
+    Settings().workingDirectory = folder;
+}
+
+QFileDialog* MainWindow::PrepareFileDialog(QFileDialog*& dialog, const char* step2Slot)
+{
+    if (!dialog) {
+        dialog = new QFileDialog(this, QString(), QString(), QString());
+        connect(dialog, SIGNAL(accepted()), this, step2Slot);
+    }
+    // Every use starts from the same settings.
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->selectFile(QString());
+    return dialog;
+}
+
+QString MainWindow::FirstSelectedFile(QFileDialog* dialog)
+{
+    if (!dialog)
+        return QString();
+    const QStringList files = dialog->selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+// Open a study or model file ------------------------------------------------------
+
+void MainWindow::OpenStudyActionTriggered()
+{
+    Settings().Save();
+    if (!MaybeSaveModifiedStudy())
+        return;
+    QFileDialog* dialog = PrepareFileDialog(openStudyDialog, SLOT(OpenStudyActionTriggeredStep2()));
+    dialog->setWindowTitle(tr("Load study file"));
+    dialog->setNameFilter(tr("Study files (*.mvs)"));
+    dialog->setDefaultSuffix(QStringLiteral("mvs"));
+    dialog->setDirectory(QString::fromStdWString(Settings().GetModelsFolder()));
+    dialog->open();
+}
+
+void MainWindow::OpenStudyActionTriggeredStep2()
+{
+    const QString file = FirstSelectedFile(openStudyDialog);
+    if (file.isEmpty())
+        return;
+    StoreWorkingDirectory(file);
+    Study* loaded = new (std::nothrow) Study(false);
+    if (!loaded) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return;
+    }
+    loaded->SetStudyFile(file.toStdWString(), this);
+    if (!RunLoad(loaded, tr("Loading study file"), ContextHandOver::MoveContext,
+                 tr("Error during loading study file"))) {
+        delete loaded;
+        return;
+    }
+    InstallLoadedStudy(loaded);
+}
+
+void MainWindow::LoadMIVOFileActionTriggered()
+{
+    if (!MaybeSaveModifiedStudy())
+        return;
+    QFileDialog* dialog = PrepareFileDialog(loadModelDialog, SLOT(LoadMIVOFileActionTriggeredStep2()));
+    dialog->setWindowTitle(tr("Open model file"));
+    dialog->setNameFilter(tr("Model files (*.qel;*.mvd)"));
+    dialog->setDefaultSuffix(QStringLiteral("qel"));
+    dialog->setDirectory(QString::fromStdWString(Settings().GetOpenPath()));
+    dialog->open();
+}
+
+void MainWindow::LoadMIVOFileActionTriggeredStep2()
+{
+    const QString file = FirstSelectedFile(loadModelDialog);
+    if (file.isEmpty())
+        return;
+    StoreWorkingDirectory(file);
+    Study* loaded = new (std::nothrow) Study(false);
+    if (!loaded) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return;
+    }
+    loaded->SetModelFile(file.toStdWString(), this);
+    if (!RunLoad(loaded, tr("Loading model file"), ContextHandOver::DrawingOff,
+                 tr("Error during loading model file"))) {
+        delete loaded;
+        return;
+    }
+    InstallLoadedStudy(loaded);
+    if (openArticulatorFileAction)
+        openArticulatorFileAction->setEnabled(true);
+    UpdateModelSetMenus();
+}
+
+bool MainWindow::LoadModelFile(std::wstring path, bool readOnly, bool fromServer)
+{
+    Study* loaded = new (std::nothrow) Study(false);
+    if (!loaded) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return false;
+    }
+    loaded->SetReadOnly(readOnly);
+    loaded->SetFromServer(fromServer);
+    loaded->SetModelFile(path, this);
+    if (!RunLoad(loaded, tr("Loading model file"), ContextHandOver::DrawingOff,
+                 tr("Error during loading model file"))) {
+        delete loaded;
+        return false;
+    }
+    InstallLoadedStudy(loaded);
+    UpdateModelSetMenus();
+    return true;
+}
+
+void MainWindow::LastOpenedModel0ActionTriggered()
+{
+    if (lastOpenedModelActions[0] && MaybeSaveModifiedStudy())
+        LoadModelFile(lastOpenedModelActions[0]->text().toStdWString(), false, false);
+}
+
+void MainWindow::LastOpenedModel1ActionTriggered()
+{
+    if (lastOpenedModelActions[1] && MaybeSaveModifiedStudy())
+        LoadModelFile(lastOpenedModelActions[1]->text().toStdWString(), false, false);
+}
+
+void MainWindow::LastOpenedModel2ActionTriggered()
+{
+    if (lastOpenedModelActions[2] && MaybeSaveModifiedStudy())
+        LoadModelFile(lastOpenedModelActions[2]->text().toStdWString(), false, false);
+}
+
+void MainWindow::LastOpenedModel3ActionTriggered()
+{
+    if (lastOpenedModelActions[3] && MaybeSaveModifiedStudy())
+        LoadModelFile(lastOpenedModelActions[3]->text().toStdWString(), false, false);
+}
+
+// New, close and exit ------------------------------------------------------------
+
+void MainWindow::NewModelFileActionTrigered()
+{
+    if (!MaybeSaveModifiedStudy())
+        return;
+    SetStudy(nullptr, true);
+    UpdateModelSetMenus();
+
+    Study* created = new (std::nothrow) Study(false);
+    if (!created)
+        return;
+    auto scene = std::make_shared<Mivo::Geometry::Geometry>(created);
+    scene->GetParameters().name = tr("New model").toStdWString();
+    scene->AddObserver(created);
+    created->AddGeometry(scene);
+    created->SetNewModel(true);
+    SetStudy(created, true);
+}
+
+void MainWindow::CloseStudyActionTriggered()
+{
+    if (!MaybeSaveModifiedStudy())
+        return;
+    SetStudy(nullptr, true);
+    UpdateModelSetMenus();
+}
+
+void MainWindow::ExitActionTriggered()
+{
+    if (!MaybeSaveModifiedStudy())
+        return;
+    close();
+}
+
+bool MainWindow::MaybeSaveModifiedStudy()
+{
+    if (!study || !study->IsModified())
+        return true;
+    // A new study that holds nothing yet has nothing to lose.
+    bool hasContent = !study->fileName.empty();
+    for (int i = 0; !hasContent && i < study->GetGeometryCount(); ++i)
+        if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
+            hasContent = !scene->GetGeometryObjects().empty();
+    if (!hasContent)
+        return true;
+
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Question"), tr("The model has been modified.\nDo you want to save your changes?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer != QMessageBox::Save)
+        return false;
+
+    QString path = QString::fromStdWString(study->fileName);
+    if (path.isEmpty()) {
+        path = QFileDialog::getSaveFileName(this, tr("Save model file as"),
+                                            QString::fromStdWString(Settings().GetModelsFolder()),
+                                            tr("Model file (*.qel)"));
+        if (path.isEmpty())
+            return false;
+    }
+    if (SaveStudyToFile(path.toStdWString())) {
+        UpdateActions();
+        return true;
+    }
+    ShowCriticalMessage(tr("Saving error"), tr("Error during saving model file"));
+    UpdateActions();
+    return false;
+}
+
+// Replace the active model set by an older model file -----------------------------
+
+void MainWindow::ReplaceMIVOFileActionTriggered()
+{
+    QFileDialog* dialog = PrepareFileDialog(replaceModelDialog, SLOT(ReplaceMIVOFileActionTriggeredStep2()));
+    dialog->setWindowTitle(tr("Open model file"));
+    dialog->setNameFilter(tr("Model files (*.mvd)"));
+    dialog->setDefaultSuffix(QStringLiteral("mvd"));
+    dialog->setDirectory(QString::fromStdWString(Settings().GetOpenPath()));
+    dialog->open();
+}
+
+void MainWindow::ReplaceMIVOFileActionTriggeredStep2()
+{
+    if (!study)
+        return;
+    const QString file = FirstSelectedFile(replaceModelDialog);
+    if (file.isEmpty())
+        return;
+    StoreWorkingDirectory(file);
+    study->SetOldModelFile(file.toStdWString(), this);
+    // A worker that never ran must not leave an earlier replacement's flag behind.
+    study->olderModelLoaded = 0;
+    GetProgressDialog()->setLabelText(tr("Loading model file"));
+    DeleteFinished(loadStudyThread);
+    loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, study, false);
+    if (!loadStudyThread) {
+        ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
+        return;
+    }
+    if (workerStackSize != 0)
+        loadStudyThread->setStackSize(workerStackSize);
+    RunWorkerBehindDialog(loadStudyThread, ContextHandOver::DrawingOff);
+    if (study->olderModelLoaded) {
+        UpdateActions();
+        RepaintViews();
+    } else {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during loading model file"));
+    }
+}
+
+// Saving ---------------------------------------------------------------------------
+
+bool MainWindow::SaveStudyToFile(const std::wstring& path)
+{
+    if (!study)
+        return false;
+    GetProgressDialog()->setLabelText(tr("Saving model file"));
+    study->SetSaveFile(path, this, true);
+    // A worker that never ran must not report an earlier save as this one.
+    study->savedToFile = 0;
+    DeleteFinished(saveStudyThread);
+    saveStudyThread = new (std::nothrow) MainWindowThreadSaveStudy(this, study);
+    if (!saveStudyThread) {
+        ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
+        return false;
+    }
+    if (workerStackSize != 0)
+        saveStudyThread->setStackSize(workerStackSize);
+    RunWorkerBehindDialog(saveStudyThread, ContextHandOver::MoveContext);
+    if (!study->IsSaved())
+        return false;
+    setWindowTitle(GetBaseTitle() + QLatin1Char(' ') +
+                   QString::fromStdWString(Mivo::Utils::ExtractFileName(study->fileName)));
+    return true;
+}
+
+void MainWindow::SaveStudyActionTriggered()
+{
+    if (!study)
+        return;
+    if (study->IsFromServer())
+        QMessageBox::information(
+            this, tr("Study saving"),
+            tr("This file will be saved on your local machine. It will not change on Kambrio's server."));
+    // The study's own file is written again through the save sequence; a study that
+    // has none yet is saved under a new name.
+    if (study->fileName.empty()) {
+        SaveStudyAsActionTriggered();
+        return;
+    }
+    if (!SaveStudyToFile(study->fileName))
+        ShowCriticalMessage(tr("Saving error"), tr("Error during saving model file"));
+    UpdateActions();
+}
+
+void MainWindow::SaveStudyAsActionTriggered()
+{
+    if (!study)
+        return;
+    if (study->IsFromServer())
+        QMessageBox::information(
+            this, tr("Study saving"),
+            tr("This file will be saved on your local machine. It will not change on Kambrio's server."));
+    QFileDialog* dialog = PrepareFileDialog(saveStudyAsDialog, SLOT(SaveStudyAsActionTriggeredStep2()));
+    dialog->setWindowTitle(tr("Save model file as"));
+    dialog->setNameFilter(tr("Model file (*.qel)"));
+    dialog->setDefaultSuffix(QStringLiteral("qel"));
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDirectory(QString::fromStdWString(study->IsSaved() ? Settings().GetOpenPath()
+                                                                  : Settings().GetModelsFolder()));
+    dialog->selectFile(WithoutOlderModelExtension(QString::fromStdWString(study->fileName)));
+    dialog->open();
+}
+
+void MainWindow::SaveStudyAsActionTriggeredStep2()
+{
+    if (!study)
+        return;
+    const QString file = FirstSelectedFile(saveStudyAsDialog);
+    if (file.isEmpty())
+        return;
+    if (study->IsSaved())
+        StoreWorkingDirectory(file);
+    if (SaveStudyToFile(file.toStdWString())) {
+        UpdateRecentModelActions();
+        // The measurements' XML export beside the file follows the settings once the
+        // study can write it.
+    } else {
+        ShowCriticalMessage(tr("Saving error"), tr("Error during saving model file"));
+    }
+    UpdateActions();
+}
+
+// The batch segmentation's check and the folder test load ---------------------------
+
+bool MainWindow::CheckModelForBatchSegmentation(std::wstring path)
+{
+    if (path.empty())
+        return false;
+    std::unique_ptr<Study> checked(new (std::nothrow) Study(false));
+    if (!checked) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return false;
+    }
+    checked->SetModelFile(path, this);
+    if (!RunLoad(checked.get(), tr("Loading model file"), ContextHandOver::MoveContext,
+                 tr("Error during loading model file")))
+        return false;
+
+    Mivo::Geometry::Geometry* scene = checked->GetActiveGeometry();
+    const int stage = scene ? scene->GetSegmentationStage() : 0;
+    const QString name = QString::fromStdWString(Mivo::Utils::ExtractFileName(path));
+    if (stage == 0) {
+        QMessageBox::warning(
+            this, tr("Warning"),
+            tr("%1: automatic segmentation is not possible.\nTry manually define teeth contours.").arg(name));
+        return false;
+    }
+    if (stage == 4 || stage == 5) {
+        QMessageBox::warning(this, tr("Warning"), tr("%1: teeth segmentation is finished!").arg(name));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::TestOpenActionTriggered()
+{
+    const QString file = FirstSelectedFile(loadModelDialog);
+    if (file.isEmpty())
+        return;
+    StoreWorkingDirectory(file);
+    std::unique_ptr<Study> scratch(new (std::nothrow) Study(false));
+    if (!scratch)
+        return;
+    scratch->SetSecondModelFile(file.toStdWString(), this);
+    RunLoad(scratch.get(), tr("Loading model file"), ContextHandOver::DrawingOff, QString());
+}
+
+// Actions --------------------------------------------------------------------------
+
+void MainWindow::UpdateRecentModelActions()
+{
+    for (unsigned i = 0; i < 4; ++i) {
+        QAction* action = lastOpenedModelActions[i];
+        if (!action)
+            continue;
+        const QString path = Settings().GetLastOpenedModel(i);
+        action->setText(path);
+        action->setVisible(!path.isEmpty());
+    }
+}
+
+QAction* MainWindow::GetFileAction(const char* name) const
+{
+    for (QAction* action : findChildren<QAction*>())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    return nullptr;
+}
+
+void MainWindow::CreateFileActions()
+{
+    if (fileMenu)
+        return;
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+
+    auto add = [this](const QString& text, const char* name, void (MainWindow::*slot)(),
+                      const QKeySequence& keys = QKeySequence()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        if (!keys.isEmpty())
+            action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        fileMenu->addAction(action);
+        return action;
+    };
+    newModelFileAction = add(tr("New file"), "newModelFileAction", &MainWindow::NewModelFileActionTrigered,
+                             QKeySequence::New);
+    loadModelFileAction = add(tr("Open model file"), "loadModelFileAction",
+                              &MainWindow::LoadMIVOFileActionTriggered, QKeySequence::Open);
+    openStudyAction = add(tr("Load study file"), "openStudyAction", &MainWindow::OpenStudyActionTriggered);
+    replaceModelFileAction = add(tr("Replace by older model file"), "replaceModelFileAction",
+                                 &MainWindow::ReplaceMIVOFileActionTriggered);
+    fileMenu->addSeparator();
+    saveStudyAction = add(tr("Save model file"), "saveStudyAction", &MainWindow::SaveStudyActionTriggered,
+                          QKeySequence(Qt::CTRL + Qt::Key_S));
+    saveStudyAsAction = add(tr("Save model file as"), "saveStudyAsAction", &MainWindow::SaveStudyAsActionTriggered);
+    closeStudyAction = add(tr("Close"), "closeStudyAction", &MainWindow::CloseStudyActionTriggered);
+    fileMenu->addSeparator();
+    void (MainWindow::*const recentSlots[4])() = {
+        &MainWindow::LastOpenedModel0ActionTriggered, &MainWindow::LastOpenedModel1ActionTriggered,
+        &MainWindow::LastOpenedModel2ActionTriggered, &MainWindow::LastOpenedModel3ActionTriggered};
+    for (int i = 0; i < 4; ++i)
+        lastOpenedModelActions[i] =
+            add(QString(), QStringLiteral("lastOpenedModel%1Action").arg(i).toLatin1().constData(), recentSlots[i]);
+    fileMenu->addSeparator();
+    exitAction = add(tr("Exit"), "exitAction", &MainWindow::ExitActionTriggered);
+    UpdateRecentModelActions();
+
+    // The model sets of the open study, "A - name", "B - name" ...
+    QToolBar* modelSets = addToolBar(tr("Model sets"));
+    modelSets->setObjectName(QStringLiteral("modelSetsToolBar"));
+    modelSetComboBox = new QComboBox(modelSets);
+    modelSetComboBox->setObjectName(QStringLiteral("modelSetComboBox"));
+    modelSetComboBox->setMinimumContentsLength(16);
+    modelSets->addWidget(modelSetComboBox);
+}

@@ -1,0 +1,164 @@
+// Installing a study in the main window (every view layout and panel lets go of the old
+// one before it is deleted) and the two presentations of the study's model sets: the
+// model-set combo box and the scene menu.
+#include "mainwindow/mainwindow.h"
+
+#include "components/baseviewwidget.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "studies/study.h"
+#include "utils/stringutils.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStackedLayout>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+using Mivo::Components::BaseViewWidget;
+using Mivo::Studies::Study;
+
+namespace {
+
+// The model-set text of menus: the letter of the index, " - " and the set's name.
+QString ModelSetText(int index, const Mivo::Geometry::Geometry& scene)
+{
+    return QString(QChar(QLatin1Char('A').unicode() + index)) + QStringLiteral(" - ") +
+           QString::fromStdWString(scene.GetName());
+}
+
+} // namespace
+
+QString MainWindow::GetBaseTitle() const
+{
+    return QString::fromStdWString(titleText);
+}
+
+void MainWindow::PrepareViewsForStudy(Study* newStudy)
+{
+    Q_UNUSED(newStudy);
+    if (!centralStack)
+        return;
+    for (int i = 0; i < centralStack->count(); ++i)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(centralStack->widget(i)))
+            layout->ResetViews(nullptr);
+}
+
+void MainWindow::SetStudy(Study* newStudy, bool resetViews)
+{
+    Q_UNUSED(resetViews);
+    if (newStudy) {
+        if (Mivo::Geometry::Geometry* active = newStudy->GetActiveGeometry()) {
+            // No set-up step is chosen in a freshly installed study.
+            active->initialNamedMatrix = 1000;
+            active->finalNamedMatrix = 1000;
+        }
+    }
+
+    // The layouts in their fixed order: DICOM slot, spare slot, six views, custom,
+    // superimposition, one view, four views, double view, occlusion.
+    QWidget* const layouts[] = {dicomViewWidget,   panoramicViewWidget, sixViewWidget,
+                                customViewWidget,  superimpositionViewWidget, oneViewWidget,
+                                fourViewWidget,    doubleViewWidget,    occlusionViewWidget};
+    for (QWidget* widget : layouts)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(widget))
+            layout->SetStudy(nullptr);
+
+    if (newStudy && oneViewWidget && centralStack) {
+        centralStack->setCurrentWidget(oneViewWidget);
+        currentLayout = oneViewWidget;
+    }
+
+    // The undo records refer to the old study's objects; they go before the study.
+    Mivo::History::HistoryManager::Instance().Clear();
+
+    Study* old = study;
+    study = newStudy;
+    if (old && old != newStudy)
+        delete old;
+
+    if (newStudy) {
+        if (Mivo::Geometry::Geometry* active = newStudy->GetActiveGeometry())
+            active->SetProgress(this);
+        const std::vector<Mivo::Studies::StudyObserver*>& observers = newStudy->GetObservers();
+        if (std::find(observers.begin(), observers.end(), this) == observers.end())
+            newStudy->AddObserver(this);
+        OnObjectsChanged();
+        RepaintVolumeViews();
+    }
+
+    for (QWidget* widget : layouts)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(widget))
+            layout->SetStudy(newStudy);
+
+    QString title = GetBaseTitle();
+    if (newStudy) {
+        const QString name = QFileInfo(QString::fromStdWString(newStudy->fileName)).fileName();
+        title += QLatin1Char(' ') + name.section(QLatin1Char('.'), 0, 0);
+    }
+    setWindowTitle(title);
+
+    UpdateActions();
+    RefreshPicturesPanel();
+    UpdateModelSetMenus();
+}
+
+void MainWindow::UpdateModelSetMenus()
+{
+    if (study && modelSetComboBox) {
+        updatingActions = true;
+        modelSetComboBox->clear();
+        for (int i = 0; i < study->GetGeometryCount(); ++i) {
+            Mivo::Geometry::Geometry* scene = study->GetGeometry(i);
+            if (!scene)
+                continue;
+            // Every model set is shown at its first set-up step, without a colour map.
+            if (!scene->GetNames().empty())
+                scene->ShowNamedMatrices(scene->GetInitialId());
+            scene->GetParameters().colourMapMode = 0;
+            modelSetComboBox->addItem(ModelSetText(i, *scene), i);
+        }
+        modelSetComboBox->setCurrentIndex(modelSetComboBox->findData(study->GetActiveGeometryIndex()));
+        updatingActions = false;
+    } else if (study) {
+        for (int i = 0; i < study->GetGeometryCount(); ++i)
+            if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i)) {
+                if (!scene->GetNames().empty())
+                    scene->ShowNamedMatrices(scene->GetInitialId());
+                scene->GetParameters().colourMapMode = 0;
+            }
+    } else if (modelSetComboBox) {
+        updatingActions = true;
+        modelSetComboBox->clear();
+        updatingActions = false;
+    }
+
+    if (sceneMenu) {
+        sceneMenu->clear();
+        if (study)
+            for (int i = 0; i < study->GetGeometryCount(); ++i)
+                if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
+                    sceneMenu->addAction(ModelSetText(i, *scene))->setData(i);
+        if (!sceneMenuConnected) {
+            connect(sceneMenu, &QMenu::triggered, this, &MainWindow::GeometryIndexChanged);
+            sceneMenuConnected = true;
+        }
+    }
+}
+
+void MainWindow::GeometryIndexChanged(QAction* action)
+{
+    if (updatingActions || !study || !action)
+        return;
+    const int index = action->data().toInt();
+    study->SetActiveGeometry(static_cast<uint32_t>(index));
+
+    // The side panels that follow the active model set (contours, cephalometry) are not
+    // part of this window yet; with none shown the views are reset.
+    if (auto* layout = qobject_cast<BaseViewWidget*>(currentLayout))
+        layout->ResetViews(nullptr);
+    RefreshPicturesPanel();
+}

@@ -1,0 +1,323 @@
+// Running the pending load request of a study (Study::Load) and the request setters of the
+// mesh imports.
+#include "studies/study.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/importers/meshimportsettings.h"
+#include "measurements/measurement.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "utils/log.h"
+#include "utils/pathfunctions.h"
+#include "utils/progress.h"
+
+#include <QFile>
+#include <QString>
+
+#include <list>
+#include <memory>
+
+namespace Mivo {
+namespace Studies {
+
+namespace {
+
+Geometry::Importers::MeshImportSettings ToMeshImportSettings(const Study::ImportSettings& request)
+{
+    Geometry::Importers::MeshImportSettings options;
+    options.offset = request.translation;
+    options.center = request.flag1 != 0;
+    options.invert = request.flag2 != 0;
+    options.scale = request.scale;
+    return options;
+}
+
+// Tooth measurements 0-15 and 76-91 belong to the upper jaw, 16-31 and 92-107 to the lower.
+bool IsUpperPointMeasurementId(int32_t id)
+{
+    return (id >= 0 && id <= 15) || (id >= 76 && id <= 91);
+}
+
+bool IsLowerPointMeasurementId(int32_t id)
+{
+    return (id >= 16 && id <= 31) || (id >= 92 && id <= 107);
+}
+
+void PointBothAt(Measurements::PointToPointMeasurement& measurement, int32_t code)
+{
+    measurement.data.points[0].typeCode = code;
+    measurement.data.points[1].typeCode = code;
+}
+
+// Which model the picked points of the tooth measurements refer to: the jaw without its
+// teeth once the jaws are cut into teeth, else the jaw model itself.
+void RepointToothMeasurements(Geometry::Geometry& geometry)
+{
+    bool hasTeeth = false;
+    for (const Geometry::GeometryObject* object : geometry.objects) {
+        if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
+            hasTeeth = true;
+            break;
+        }
+    }
+    for (auto& entry : geometry.toothMeasurements) {
+        auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(entry.second);
+        if (!measurement)
+            continue;
+        const int32_t id = entry.first;
+        if (hasTeeth) {
+            if (IsUpperPointMeasurementId(id))
+                PointBothAt(*measurement, 0x700);
+            else if (IsLowerPointMeasurementId(id))
+                PointBothAt(*measurement, 0x10700);
+        } else {
+            if (id >= 0 && id <= 15)
+                PointBothAt(*measurement, 0);
+            else if (id >= 16 && id <= 31)
+                PointBothAt(*measurement, 0x10000);
+        }
+    }
+}
+
+} // namespace
+
+void Study::SetMaxillaImport(const std::wstring& path, const ImportSettings& options, Utils::Progress* sink)
+{
+    progress = sink;
+    requestKind = 4;
+    importPath = path;
+    importSettings = options;
+    applyImportCentring = 1;
+}
+
+void Study::SetMandibleImport(const std::wstring& path, const ImportSettings& options, Utils::Progress* sink)
+{
+    progress = sink;
+    requestKind = 5;
+    importPath = path;
+    importSettings = options;
+    applyImportCentring = 1;
+}
+
+void Study::SetObjectImport(const std::wstring& path, const ImportSettings& options, const std::wstring& name,
+                            Utils::Progress* sink)
+{
+    progress = sink;
+    requestKind = 7;
+    importPath = path;
+    importSettings = options;
+    importName = name;
+    applyImportCentring = 1;
+}
+
+void Study::SetPendingImport(const std::wstring& path, const ImportSettings& options,
+                             const std::wstring& name, int32_t kind)
+{
+    requestKind = kind;
+    importPath = path;
+    importSettings = options;
+    importName = name;
+    applyImportCentring = 0;
+}
+
+void Study::CheckMeasurements()
+{
+    for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
+        if (!geometry)
+            continue;
+        for (auto& entry : geometry->toothMeasurements) {
+            Measurements::Measurement* measurement = entry.second;
+            if (measurement && !measurement->IsComplete()) {
+                Utils::Log("Set unavaliable measureemnt for %d", static_cast<int>(entry.first));
+                measurement->unavailable = true;
+            }
+        }
+    }
+}
+
+bool Study::ImportJawScan(bool upper)
+{
+    Geometry::Geometry* geometry = currentGeometry.get();
+    if (!geometry)
+        return false;
+    const Geometry::Importers::MeshImportSettings options = ToMeshImportSettings(importSettings);
+    return geometry->ImportJawModel(importPath, options, progress, upper,
+                                    applyImportCentring != 0 && options.center);
+}
+
+bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNotes)
+{
+    // Named matrix sets ("Initial position", "Manual setup") for models that have none yet.
+    const auto createInitialMatrices = [this]() {
+        for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
+            if (geometry)
+                geometry->CreateInitialMatrices(nullptr);
+        }
+    };
+    const auto newCurrentGeometry = [this]() {
+        std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
+        geometry->AddObserver(this);
+        geometry->SetProgress(progress);
+        currentGeometry = geometry;
+    };
+    const auto releaseModelSets = [this]() {
+        if (firstGeometryPending)
+            currentGeometry.reset();
+        // Only through the shared holders: each scene goes when its last holder lets go.
+        geometries.clear();
+        currentGeometry.reset();
+    };
+    const auto addRecentFile = [this]() {
+        if (!skipRecentFiles && !fileName.empty())
+            ApplicationSettings::ApplicationSettings::Instance().AddLastOpenedModel(fileName);
+    };
+
+    switch (requestKind) {
+    case 0:
+        // Reading a DICOM series needs the volume loader, which this program does not have
+        // yet: the request fails and the study stays as it was.
+        Utils::Log("Error durring loading DICOMs");
+        return false;
+
+    case 1: {
+        newCurrentGeometry();
+        if (!LoadStudyFile(false)) {
+            releaseModelSets();
+            return false;
+        }
+        if (firstGeometryPending) {
+            geometries.push_back(currentGeometry);
+            activeGeometryIndex = static_cast<int32_t>(geometries.size()) - 1;
+        }
+        loaded = 1;
+        modified = 0;
+        savedToFile = 1;
+        addRecentFile();
+        createInitialMatrices();
+        return true;
+    }
+
+    case 2:
+        // Models replaced from an older model file ("*.mvd"): that reader is not part of
+        // this program yet.
+        olderModelLoaded = 0;
+        Utils::Log("Study::ReplaceMIVOFile older model files cannot be read");
+        return false;
+
+    case 3: {
+        uint32_t magic = 0;
+        bool studyFormat = false;
+        if (!requestPath.empty()) {
+            QFile file(QString::fromStdWString(requestPath));
+            if (file.open(QIODevice::ReadOnly)) {
+                unsigned char bytes[4] = {0, 0, 0, 0};
+                if (file.read(reinterpret_cast<char*>(bytes), 4) == 4)
+                    magic = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                            uint32_t(bytes[3]) << 24;
+                file.close();
+            }
+            for (int32_t tag : ApplicationSettings::ApplicationSettings::Instance().GetKnownFileTags()) {
+                const uint32_t kind = static_cast<uint32_t>(tag) & 0xFFFFFFu;
+                if (kind != 0 && kind == (magic & 0xFFFFFFu))
+                    studyFormat = true;
+            }
+        }
+        if (studyFormat) {
+            firstGeometryPending = 1;
+            newCurrentGeometry();
+            const bool keepName = !fileName.empty();
+            const std::wstring keptName = fileName;
+            fileName = requestPath;
+            const bool ok = LoadStudyFile(dropPicturesAndNotes);
+            // A model file opened into a named study leaves the study's name alone.
+            if (keepName)
+                fileName = keptName;
+            if (!ok) {
+                releaseModelSets();
+                return false;
+            }
+            if (firstGeometryPending) {
+                geometries.push_back(currentGeometry);
+                activeGeometryIndex = static_cast<int32_t>(geometries.size()) - 1;
+            }
+        } else {
+            // An older model file (or no file): its reader is not part of this program yet,
+            // so the request fails and the model sets stay as they were.
+            olderModelLoaded = 0;
+            Utils::Log("Study::Load not a study or model file: %ls", requestPath.c_str());
+            return false;
+        }
+        loaded = 1;
+        modified = 0;
+        savedToFile = 1;
+        addRecentFile();
+        createInitialMatrices();
+        CheckMeasurements();
+        for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
+            if (geometry)
+                RepointToothMeasurements(*geometry);
+        }
+        return true;
+    }
+
+    case 4:
+    case 5:
+        importSucceeded = 0;
+        if (!currentGeometry)
+            return false;
+        if (!ImportJawScan(requestKind == 4))
+            return false;
+        importSucceeded = 1;
+        modified = 1;
+        return true;
+
+    case 6:
+        // Jaw-motion recordings need the recording reader, which this program does not
+        // have yet.
+        motionImported = 0;
+        return false;
+
+    case 7: {
+        importSucceeded = 0;
+        Geometry::Geometry* geometry = GetGeometry(-1);
+        if (!geometry)
+            return false;
+        const Geometry::Importers::MeshImportSettings options = ToMeshImportSettings(importSettings);
+        const std::wstring name = importName;
+        if (geometry->ImportGeometryObject(importPath, options, progress, importTypeCode, name, set, phantom,
+                                           applyImportCentring != 0 && options.center)) {
+            importSucceeded = 1;
+            importTypeCode = -1;
+        }
+        return false;
+    }
+
+    case 8: {
+        const std::wstring folder = Utils::ExtractFileDirectory(requestPath);
+        std::list<std::wstring> names;
+        Utils::ListDirectory(names, folder, L"*.qel", true, false);
+        if (progress && !names.empty())
+            progress->SetRange(0, static_cast<int32_t>(names.size()));
+        int32_t count = 0;
+        for (const std::wstring& name : names) {
+            ++count;
+            newCurrentGeometry();
+            fileName = folder + name;
+            LoadStudyFile(false);
+            if (progress)
+                progress->SetValue(count);
+            currentGeometry.reset();
+        }
+        createInitialMatrices();
+        return false;
+    }
+
+    default:
+        return false;
+    }
+}
+
+} // namespace Studies
+} // namespace Mivo

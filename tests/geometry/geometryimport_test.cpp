@@ -1,0 +1,119 @@
+// Importing mesh files into a scene: several objects from one file, placement under a
+// scene transform, and a jaw scan split into parts.
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/vertex.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/matrix.h"
+
+#include "support/testutil.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Mivo;
+
+namespace {
+
+// Clears the undo history before the scenes its commands refer to go away.
+struct HistoryGuard
+{
+    ~HistoryGuard() { History::HistoryManager::Instance().Clear(); }
+};
+
+// Two closed tetrahedra as two OBJ objects.
+const char* kTwoObjects = "o first\n"
+                          "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\n"
+                          "f 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\n"
+                          "o second\n"
+                          "v 5 0 0\nv 6 0 0\nv 5 1 0\nv 5 0 1\n"
+                          "f 5 7 6\nf 5 6 8\nf 5 8 7\nf 6 7 8\n";
+
+class GeometryImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        History::HistoryManager::Instance().Clear();
+        path = dir.filePath("parts.obj").toStdWString();
+        ASSERT_TRUE(TestUtil::WriteAll(QString::fromStdWString(path), kTwoObjects));
+    }
+    void TearDown() override { History::HistoryManager::Instance().Clear(); }
+
+    QTemporaryDir dir;
+    std::wstring path;
+    Geometry::Importers::MeshImportSettings options;
+};
+
+TEST_F(GeometryImport, ObjectsOfOneFileGetDistinctCodesAndTheirOwnNames)
+{
+    Geometry::Geometry scene(nullptr);
+    const HistoryGuard historyGuard;
+    options.center = false;
+    auto* set = new History::HistorySet();
+    ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, std::wstring(), set, false));
+    ASSERT_EQ(scene.objects.size(), 2u);
+    EXPECT_EQ(scene.objects[0]->GetName(), L"first");
+    EXPECT_EQ(scene.objects[1]->GetName(), L"second");
+    EXPECT_EQ(scene.objects[1]->GetType(), scene.objects[0]->GetType() + 1);
+    EXPECT_EQ(scene.objects[0]->GetVertexCount(), 4u);
+    // Both insertions are one undo step.
+    History::HistoryManager::Instance().AddSet(set);
+    History::HistoryManager::Instance().Undo();
+    EXPECT_TRUE(scene.objects.empty());
+}
+
+TEST_F(GeometryImport, ImportedObjectsShowWhereTheFilePutsThemUnderASceneTransform)
+{
+    Geometry::Geometry scene(nullptr);
+    Math::Matrix shifted;
+    shifted.Translate(10.0f, -4.0f, 2.0f);
+    scene.GetParameters().sceneMatrix = shifted;
+    ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, L"Part", nullptr, false));
+    for (const Geometry::GeometryObject* object : scene.objects) {
+        Math::Matrix world = shifted;
+        world.Multiply(object->GetParameters().transform);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(world.m[i], Math::Matrix().m[i], 1e-9) << i;
+        EXPECT_EQ(object->GetName(), L"Part");
+    }
+}
+
+TEST_F(GeometryImport, CentringMovesTheFileAsAWhole)
+{
+    Geometry::Geometry scene(nullptr);
+    ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, std::wstring(), nullptr, false, true));
+    // The file spans x -6..0 after the importers' mirroring: centred, -3..3, and the two
+    // parts keep their distance.
+    float low = 1e9f, high = -1e9f;
+    for (const Geometry::GeometryObject* object : scene.objects)
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
+            low = std::min(low, object->GetVertices()[i].position.x);
+            high = std::max(high, object->GetVertices()[i].position.x);
+        }
+    EXPECT_FLOAT_EQ(low, -3.0f);
+    EXPECT_FLOAT_EQ(high, 3.0f);
+}
+
+TEST_F(GeometryImport, AJawScanInPartsBecomesOneModel)
+{
+    Geometry::Geometry scene(nullptr);
+    const HistoryGuard historyGuard;
+    ASSERT_TRUE(scene.ImportJawModel(path, options, nullptr, false, false));
+    ASSERT_EQ(scene.objects.size(), 1u);
+    const Geometry::GeometryObject& jaw = *scene.objects[0];
+    EXPECT_EQ(jaw.GetType(), 0x10000);
+    EXPECT_EQ(jaw.GetName(), L"Mandible");
+    EXPECT_EQ(jaw.GetVertexCount(), 8u);
+    EXPECT_EQ(jaw.GetFaceCount(), 8u);
+    for (uint32_t i = 0; i < jaw.GetFaceCount(); ++i) {
+        const Geometry::Face& f = jaw.GetFaces()[i];
+        EXPECT_LT(std::max({f.a, f.b, f.c}), 8u);
+    }
+    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+} // namespace

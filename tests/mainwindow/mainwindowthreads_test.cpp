@@ -1,0 +1,277 @@
+// Jobs, loads and saves run on worker threads behind the one progress dialog: what the
+// dialog shows of a worker's reports, when the runner returns, the relays that exist
+// only during a run, the GL context hand-over, and a worker that cannot start.
+#include "applicationsettings/applicationsettings.h"
+#include "components/glwidget.h"
+#include "components/progressdialog.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowthreadprogressjob.h"
+#include "modalwatcher.h"
+#include "opengl/openglfunctions.h"
+#include "testenvironment.h"
+#include "utils/threadjob.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGLContext>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QOpenGLContext>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+using Mivo::Components::ProgressDialog;
+
+namespace {
+
+// Exposes how many receivers the window's relay signals have.
+class ProbeWindow : public MainWindow
+{
+public:
+    int ValueRelays() const { return receivers(SIGNAL(SetProgressDialogValue(int))); }
+    int RangeRelays() const { return receivers(SIGNAL(SetProgressDialogRange(int, int))); }
+};
+
+class FunctionJob : public Mivo::Utils::ThreadJob
+{
+public:
+    explicit FunctionJob(std::function<void()> work)
+        : work(std::move(work))
+    {
+    }
+    void DoThreadJob() override
+    {
+        thread = QThread::currentThread();
+        ran = true;
+        work();
+    }
+    std::function<void()> work;
+    std::atomic<QThread*> thread{nullptr};
+    std::atomic<bool> ran{false};
+};
+
+class WorkerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        ApplicationSettings::Instance().disableUpdate = true;
+    }
+};
+
+} // namespace
+
+TEST_F(WorkerTest, DialogShowsTheWorkersRangeAndValuesAndTheRunnerWaitsForTheThread)
+{
+    ProbeWindow window;
+    ProgressDialog* dialog = window.GetProgressDialog();
+    QProgressBar* bar = dialog->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+
+    // What the dialog shows after each report, read on the GUI thread when the worker's
+    // blocking report has been applied.
+    std::vector<int> shown;
+    std::vector<int> stored;
+    int relaysDuringRun = 0;
+    std::atomic<bool> finishedLate{false};
+    FunctionJob job([&] {
+        relaysDuringRun = window.ValueRelays() + window.RangeRelays();
+        auto report = [&](int value) {
+            window.SetValue(value);
+            shown.push_back(bar->value());
+            stored.push_back(window.GetValue());
+        };
+        window.SetRange(10, 50);
+        shown.push_back(bar->value());
+        stored.push_back(window.GetValue());
+        report(30);
+        report(20); // below the stored value: the bar moves back, the stored value stays
+        report(70); // above the maximum: logged and not stored; the dialog ignores it too
+        report(50); // the maximum closes the dialog before the thread has ended
+        QThread::msleep(150);
+        finishedLate = true;
+    });
+    job.SetTitle(L"Counting");
+    window.ExecuteJob(&job);
+
+    EXPECT_TRUE(finishedLate.load()); // ExecuteJob returned only after the thread ended
+    EXPECT_NE(job.thread.load(), QThread::currentThread());
+    EXPECT_EQ(relaysDuringRun, 2);
+    EXPECT_EQ(window.ValueRelays() + window.RangeRelays(), 0);
+    EXPECT_EQ(shown, (std::vector<int>{10, 30, 20, 20, 9})); // a reset bar shows minimum - 1
+    EXPECT_EQ(stored, (std::vector<int>{10, 30, 30, 30, 50}));
+    EXPECT_EQ(dialog->labelText(), QStringLiteral("Counting"));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(window.findChildren<MainWindowThreadProgressJob*>().isEmpty());
+}
+
+TEST_F(WorkerTest, SuccessiveJobsEachGetTheirOwnThreadAndAnEmptyTitleClearsTheLabel)
+{
+    MainWindow window;
+    std::vector<QThread*> seen;
+    for (const wchar_t* title : {L"First", L""}) {
+        QThread* during = nullptr;
+        FunctionJob job([&] {
+            during = QThread::currentThread();
+            window.SetRange(0, 1);
+            window.SetValue(1);
+        });
+        job.SetTitle(title);
+        window.ExecuteJob(&job);
+        EXPECT_TRUE(job.ran.load());
+        EXPECT_EQ(window.GetProgressDialog()->labelText(), QString::fromWCharArray(title));
+        EXPECT_TRUE(window.findChildren<MainWindowThreadProgressJob*>().isEmpty());
+        seen.push_back(during);
+    }
+    EXPECT_NE(seen[0], QThread::currentThread());
+    EXPECT_NE(seen[1], QThread::currentThread());
+}
+
+TEST_F(WorkerTest, AJobThatNeverReportsStillEndsTheModalRun)
+{
+    MainWindow window;
+    FunctionJob job([] { QThread::msleep(50); });
+    job.SetTitle(L"Silent");
+    window.ExecuteJob(&job);
+    EXPECT_TRUE(job.ran.load());
+    EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+}
+
+TEST_F(WorkerTest, AWorkerThatCannotStartIsAFailureAndRunsNothing)
+{
+    MainWindow window;
+    window.SetWorkerStackSize(1); // refused by the system: the thread never starts
+    FunctionJob job([] {});
+    job.SetTitle(L"Never");
+    window.ExecuteJob(&job);
+    EXPECT_FALSE(job.ran.load());
+    EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+    EXPECT_TRUE(window.findChildren<MainWindowThreadProgressJob*>().isEmpty());
+}
+
+TEST_F(WorkerTest, ProgressReportsOnTheGuiThreadSetTheDialogDirectly)
+{
+    ProbeWindow window;
+    ProgressDialog* dialog = window.GetProgressDialog();
+    window.SetRange(10, 50);
+    EXPECT_EQ(window.GetValue(), 10);
+    EXPECT_EQ(dialog->minimum(), 10);
+    EXPECT_EQ(dialog->maximum(), 50);
+    EXPECT_EQ(dialog->value(), 10);
+    window.SetValue(30);
+    window.SetValue(20);
+    EXPECT_EQ(window.GetValue(), 30);
+    EXPECT_EQ(dialog->value(), 20);
+    // No relay is connected outside a worker's run.
+    EXPECT_EQ(window.ValueRelays() + window.RangeRelays(), 0);
+    dialog->reset();
+}
+
+TEST_F(WorkerTest, YesNoQuestionRepliesTrueOnlyForYes)
+{
+    MainWindow window;
+    QSignalSpy replies(&window, &MainWindow::UserYesNoResponse);
+    struct Case
+    {
+        std::function<void(QWidget*)> answer;
+        bool expected;
+    } cases[] = {
+        {[](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Yes)->click(); }, true},
+        {[](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click(); }, false},
+        {[](QWidget* w) { qobject_cast<QMessageBox*>(w)->reject(); }, false}, // closed without a button
+    };
+    for (const Case& c : cases) {
+        ModalWatcher watcher(c.answer);
+        window.OnUserAskYesNoQuestion(QStringLiteral("Overwrite the file?"));
+        EXPECT_TRUE(watcher.Seen());
+        EXPECT_EQ(watcher.Title(), QStringLiteral("Question"));
+        EXPECT_EQ(watcher.Text(), QStringLiteral("Overwrite the file?"));
+        ASSERT_FALSE(replies.isEmpty());
+        EXPECT_EQ(replies.takeFirst().at(0).toBool(), c.expected);
+    }
+}
+
+TEST_F(WorkerTest, TextQuestionIsAskedAgainWhileEmptyAndCancelRepliesEmpty)
+{
+    MainWindow window;
+    QSignalSpy replies(&window, &MainWindow::UserTextRespone);
+
+    // Three empty confirmations, then a name.
+    int shows = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        ++shows;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Question"));
+        EXPECT_EQ(dialog->labelText(), QStringLiteral("Folder name?"));
+        EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Normal);
+        EXPECT_TRUE(dialog->textValue().isEmpty());
+        if (shows == 4)
+            dialog->setTextValue(QStringLiteral("scans"));
+        dialog->accept();
+    });
+    timer.start(20);
+    window.OnUserAskTextQuestion(QStringLiteral("Folder name?"));
+    EXPECT_EQ(shows, 4);
+    ASSERT_EQ(replies.count(), 1);
+    EXPECT_EQ(replies.takeFirst().at(0).toString(), QStringLiteral("scans"));
+
+    QObject::disconnect(&timer, nullptr, nullptr, nullptr);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    window.OnUserAskTextQuestion(QStringLiteral("Folder name?"));
+    ASSERT_EQ(replies.count(), 1);
+    EXPECT_TRUE(replies.takeFirst().at(0).toString().isEmpty());
+}
+
+#ifdef VELUNDA_TEST_GL
+TEST_F(WorkerTest, TheLastPaintedViewsContextBelongsToTheJobAndComesBackAfterwards)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs a real OpenGL context (run under Xvfb)";
+    MainWindow window;
+    auto* view = new Mivo::Components::GLWidget(&window, nullptr, 0, 1.0f, 0);
+    view->resize(64, 64);
+    view->show();
+    QCoreApplication::processEvents();
+    view->makeCurrent();
+    Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
+    gl->SetContextWidget(view);
+    QOpenGLContext* context = view->context()->contextHandle();
+    ASSERT_NE(context, nullptr);
+
+    std::atomic<bool> heldDuring{false}, drawingOffDuring{false}, contextOnWorker{false};
+    FunctionJob job([&] {
+        heldDuring = MainWindow::IsGLContextHeldByJob();
+        drawingOffDuring = !gl->IsOpenGLUpdatesEnabled();
+        contextOnWorker = context->thread() == QThread::currentThread();
+    });
+    job.SetTitle(L"Textures");
+    window.ExecuteJob(&job);
+
+    EXPECT_TRUE(heldDuring.load());
+    EXPECT_TRUE(drawingOffDuring.load());
+    EXPECT_TRUE(contextOnWorker.load());
+    EXPECT_FALSE(MainWindow::IsGLContextHeldByJob());
+    EXPECT_TRUE(gl->IsOpenGLUpdatesEnabled());
+    EXPECT_EQ(context->thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(QOpenGLContext::currentContext(), context);
+    gl->SetContextWidget(nullptr);
+    delete view;
+}
+#endif
