@@ -287,6 +287,58 @@ public slots:
     // --- end of input and navigation ---
 
     // --- Picking and scene interaction ---
+public:
+    // Device point of the widget pixel (x from the left, y from the top) with depth z.
+    Math::Point ToDeviceCoordinates(int x, int y, float z) const;
+    void ToDeviceXY(int x, int y, float* deviceX, float* deviceY) const;
+    // The two scene points on the line of sight through a device point (start nearer the
+    // eye); always true.
+    bool GetPickRay(float x, float y, const Math::Matrix* view, Math::Point* rayStart, Math::Point* rayEnd) const;
+    // The point of the view's models under a device point; true on a hit.
+    bool PickGeometryObjectPoint(float x, float y, const Math::Matrix* view, Math::GeometryObjectPoint* out);
+    // The point of the study's volume under a device point; true on a hit.
+    bool PickVolumePoint(float x, float y, const Math::Matrix* view, Math::VolumePoint* out);
+    // Whether a right click would pick something now.
+    bool HasPickTarget();
+
+    // The scene side of the mouse handlers; positions in widget pixels. Each "consumes"
+    // result tells the handler to stop.
+    // Any button but the middle one: point, superimposition and view-line drags.
+    bool ScenePressPointDrags(int x, int y);
+    // Left button after the pivot: handle drags of the object modes and appliance drags.
+    bool ScenePressObjectDrags(int x, int y);
+    // Right button or pick mode: the pick, the click selection and the pick signals; false
+    // when nothing took the press (the cell menu and the hot spots come next).
+    bool ScenePressPick(int x, int y, Qt::KeyboardModifiers modifiers);
+    // Moves of the scene's point and tool drags.
+    bool SceneMovePointDrags(int x, int y);
+    // Appliance, manipulator, selection and picture-overlay drags; false leaves the move
+    // to the camera drag.
+    bool SceneMoveDrags(int x, int y, Qt::KeyboardModifiers modifiers);
+    // The hover cursor when no drag took the move.
+    void SceneHoverCursor(int x, int y, Qt::KeyboardModifiers modifiers);
+    // The scene's finishing steps at a release (after the drag flags were cleared).
+    void SceneRelease();
+    // Alt + wheel: steps the selection along or about the handle under the pointer.
+    bool SceneWheelHandles(int x, int y, int steps);
+    // The cursor the hover rules chose last: a view cursor index, or -1 the pointing hand.
+    int GetHoverCursor() const { return hoverCursor; }
+
+private:
+    bool IsOverHotSpot(int x, int y) const;
+    void SetHoverCursor(int index);
+    // Device depth of p (scene coordinates) through m.
+    static float DeviceDepth(const Math::Matrix& m, const Math::Point& p);
+    // The scene's type range of this view.
+    void GetDrawnTypeRange(int* first, int* last);
+    // The click selection of an object candidate (collision colours, Control groups).
+    void SelectPickedObject(const Math::GeometryObjectPoint& candidate, bool control);
+
+public:
+    int hoverCursor = 0;
+    // The gingiva alphas were saved by a press of this view (a release without one must
+    // not overwrite the scene's values with stale ones).
+    bool gingivaAlphasSaved = false;
     // --- end of picking and scene interaction ---
 
 protected:
