@@ -10,6 +10,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/glwidget.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandbaseviewwidget.h"
 #include "history/historymanager.h"
@@ -387,18 +388,10 @@ namespace {
 // The view of the first view line; never reset, the next first line sets it again.
 GLWidget* firstViewLineWidget = nullptr;
 
-// What the layouts' picking slots and queries ask of the active scene. The scene's view
-// lines, picked points and point picking answer here once the scene offers them; until
-// then a pick changes nothing.
-bool SceneHasViewLines(Geometry::Geometry*)
+bool SceneHasViewLines(Geometry::Geometry* scene)
 {
-    return false;
+    return !scene->GetParameters().viewLinePoints.empty();
 }
-void SceneAddViewLine(Geometry::Geometry*, const Math::Point&, const Math::Vector&) {}
-void SceneAddViewPoint(Geometry::Geometry*, const Math::Point&) {}
-void SceneAddGeometryObjectPoint(Geometry::Geometry*, const Math::GeometryObjectPoint&) {}
-void SceneAddAdditionalPoint(Geometry::Geometry*, const Math::Point&) {}
-void SceneFinishGeometryObjectPointPicking(Geometry::Geometry*) {}
 
 } // namespace
 
@@ -437,10 +430,9 @@ void BaseViewWidget::HandStudyToViews(const std::vector<GLWidget*>& views, Studi
         view->SetStudy(value, -1);
 }
 
-// The view's own pick-target test answers here once picking is in place.
-bool BaseViewWidget::ViewHasPickTarget(GLWidget*)
+bool BaseViewWidget::ViewHasPickTarget(GLWidget* view)
 {
-    return false;
+    return view && view->HasPickTarget();
 }
 
 bool BaseViewWidget::CanPickViewLineIn(GLWidget* view) const
@@ -520,31 +512,31 @@ void BaseViewWidget::HandViewLineToScene(GLWidget* view, const Math::Point& orig
         firstViewLineWidget = view;
     else if (view != firstViewLineWidget)
         return;
-    SceneAddViewLine(scene, origin, direction);
+    scene->AddViewLine(origin, direction);
 }
 
 void BaseViewWidget::HandVolumePointToScene(GLWidget*, const Math::VolumePoint& point)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        SceneAddViewPoint(scene, point.point);
+        scene->AddViewPoint(point.point);
 }
 
 void BaseViewWidget::HandGeometryObjectPointToScene(GLWidget*, const Math::GeometryObjectPoint& point)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        SceneAddGeometryObjectPoint(scene, point);
+        scene->AddGeometryObjectPoint(point);
 }
 
 void BaseViewWidget::HandAdditionalPointToScene(GLWidget*, const Math::Point& point)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        SceneAddAdditionalPoint(scene, point);
+        scene->AddAdditionalPoint(point);
 }
 
 void BaseViewWidget::FinishGeometryObjectPointPickingInScene(GLWidget*)
 {
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        SceneFinishGeometryObjectPointPicking(scene);
+        scene->FinishGeometryObjectPointPicking();
 }
 
 } // namespace Components

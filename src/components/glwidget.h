@@ -221,9 +221,6 @@ public:
     // Pan and pinch gestures; true when the event held one of them.
     virtual bool HandleGestureEvent(QGestureEvent* event);
 
-    // The pointing hand over an overlay hot spot, else the main cursor.
-    void SetHotSpotCursor(const QPoint& position);
-
     // --- State commands of the layouts. ---
     // Attaches the study (null: repaint only) and turns to direction (negative: the default).
     void SetStudy(Studies::Study* value, int direction);
@@ -245,8 +242,6 @@ public:
 private:
     // Records into set when given, else as an undo entry of its own.
     void RecordViewStateInto(History::HistorySet* set);
-    // Device coordinates of a widget pixel (x right, y up, 0 at the centre).
-    void PixelToDevice(int px, int py, float* x, float* y) const;
     // The device point (x, y) at the depth of the scene origin carried back through the
     // inverse of m.
     Math::Point UnprojectAtOriginDepth(const Math::Matrix& m, float x, float y) const;
@@ -259,24 +254,16 @@ private:
     void TurnFromHotSpot(int direction);
     void NudgeSelection(int key, Qt::KeyboardModifiers modifiers);
 
-    // What the handlers ask of the scene: the press, move and release protocol, the scene's
-    // key and selection operations and the view's menus. Each answers "not handled" until
-    // the scene side is connected (glwidgetinputhooks.cpp).
-    bool HookScenePress(float x, float y);
-    bool HookSceneLeftPress(float x, float y, int px, int py);
-    bool HookPickPivot(float x, float y, Math::Point* pivot);
+    // The rotation pivot under the pointer: the nearer of a model point and a volume point
+    // (the volume point on equal depths), in scene coordinates; false when none is hit.
+    bool PickRotationPivot(float x, float y, Math::Point* pivot);
+    // A double click on a tooth adds an attachment, on an attachment with a kind edits it.
+    void SceneDoubleClick(float x, float y);
+
+    // What the handlers ask of the view's menus and of the selection's own turn; they answer
+    // "not handled" until those are in place (glwidgetinputhooks.cpp).
     bool HookToothDistanceMenu(const QPoint& position);
-    bool HookScenePick(float x, float y, int px, int py);
     void HookCellMenu(const QPoint& position);
-    void HookSceneModifiersChanged();
-    bool HookScenePointDrags(float x, float y);
-    void HookSceneDragMove(int px, int py);
-    void HookHoverCursor(float x, float y, const QPoint& position);
-    bool HookSceneWheel(float x, float y, int steps);
-    void HookSceneRelease();
-    void HookSceneDoubleClick(float x, float y);
-    void HookSceneKey(int key);
-    void HookSceneTranslateSelection(const Math::Matrix& translation, bool newEntry);
     void HookSceneRotateSelection(float degrees, bool newEntry);
 
     // Wheel angle not yet spent on a whole notch (high-resolution wheels and touchpads

@@ -17,6 +17,8 @@
 
 #include "components/baseviewwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectparameters.h"
 #include "history/historycommandglwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -47,16 +49,6 @@ constexpr int PinchGestureBit = 2;
 } // namespace
 
 // ---------------------------------------------------------------- coordinates
-
-void GLWidget::PixelToDevice(int px, int py, float* x, float* y) const
-{
-    const int halfW = std::max(width() / 2, 1);
-    const int halfH = std::max(height() / 2, 1);
-    if (x)
-        *x = static_cast<float>(px - halfW) / static_cast<float>(halfW);
-    if (y)
-        *y = static_cast<float>(halfH - py) / static_cast<float>(halfH);
-}
 
 Math::Point GLWidget::UnprojectAtOriginDepth(const Math::Matrix& m, float x, float y) const
 {
@@ -110,9 +102,9 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
 
     float x = 0.0f;
     float y = 0.0f;
-    PixelToDevice(position.x(), position.y(), &x, &y);
+    ToDeviceXY(position.x(), position.y(), &x, &y);
 
-    if (study && GetViewGeometry() && HookScenePress(x, y))
+    if (study && GetViewGeometry() && ScenePressPointDrags(position.x(), position.y()))
         return;
 
     if (button == Qt::LeftButton) {
@@ -123,14 +115,14 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
         pivotShown = false;
         if (study && (QApplication::keyboardModifiers() & Qt::AltModifier)) {
             Math::Point pivot;
-            if (HookPickPivot(x, y, &pivot)) {
+            if (PickRotationPivot(x, y, &pivot)) {
                 rotationPivot = pivot;
                 pivotShown = true;
             }
         }
 
         dragKind = 0;
-        if (study && HookSceneLeftPress(x, y, position.x(), position.y()))
+        if (study && ScenePressObjectDrags(position.x(), position.y()))
             return;
         if (viewState.mouseMode != 6) {
             lastMouseX = position.x();
@@ -148,7 +140,7 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
     if (button == Qt::RightButton || viewState.mouseMode == 6) {
         pickActive = true;
         if (study) {
-            if (GetViewGeometry() && HookScenePick(x, y, position.x(), position.y()))
+            if (GetViewGeometry() && ScenePressPick(position.x(), position.y(), QApplication::keyboardModifiers()))
                 return;
             HookCellMenu(e->globalPos());
         }
@@ -209,25 +201,6 @@ void GLWidget::TurnFromHotSpot(int direction)
     }
 }
 
-void GLWidget::SetHotSpotCursor(const QPoint& position)
-{
-    bool hit = false;
-    if (showOrientationLetters)
-        for (int i = LetterA; i <= LetterF && !hit; ++i)
-            hit = hotSpots[i].contains(position);
-    if (showViewIcons)
-        for (int i = IconFront; i <= IconBottom && !hit; ++i)
-            hit = hotSpots[i].contains(position);
-    if (showLayoutIcons)
-        for (int i = LayoutFullView; i <= Layout1x3 && !hit; ++i)
-            hit = hotSpots[i].contains(position);
-    if (hit) {
-        setCursor(Qt::PointingHandCursor);
-    } else if (const QCursor* main = GetCursor(0)) {
-        setCursor(*main);
-    }
-}
-
 // ---------------------------------------------------------------- move
 
 void GLWidget::mouseMoveEvent(QMouseEvent* e)
@@ -239,8 +212,9 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
     keys.shift = modifiers & Qt::ShiftModifier;
     keys.control = modifiers & Qt::ControlModifier;
     keys.alt = modifiers & Qt::AltModifier;
-    if (GetViewGeometry())
-        HookSceneModifiersChanged();
+    Geometry::Geometry* scene = GetViewGeometry();
+    if (scene)
+        scene->SetModifierKeysFromState();
     e->accept();
 
     // A release that never arrived (the pointer left the window) ends the press here.
@@ -250,27 +224,23 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
     }
     if (!DrawingEnabled())
         return;
+    if (scene)
+        scene->SetSuperimpositionApplied(applySuperimposition);
 
     const QPoint position = e->pos();
-    float x = 0.0f;
-    float y = 0.0f;
-    PixelToDevice(position.x(), position.y(), &x, &y);
-
     if (panDragActive && !(owner && owner->IsViewLocked(this))) {
         PanDragStep(position.x(), position.y());
         return;
     }
 
-    if (study && owner && GetViewGeometry() && HookScenePointDrags(x, y))
+    if (study && owner && scene && SceneMovePointDrags(position.x(), position.y()))
         return;
 
     if (dragActive && !(owner && owner->IsViewLocked(this))) {
-        const bool controlAndShift = keys.control && keys.shift;
-        if (toolDragActive || (dragKind == 3 && !forceRotateDrag) ||
-            (dragKind == 2 && !forceRotateDrag) || controlAndShift || dragKind == 4) {
-            HookSceneDragMove(position.x(), position.y());
+        // Appliance, manipulator, selection and picture-overlay drags first; Control and
+        // Shift held turn any drag into a selection drag.
+        if (SceneMoveDrags(position.x(), position.y(), modifiers))
             return;
-        }
         if (dragKind == 1 || forceRotateDrag) {
             const int mode = forceRotateDrag ? 1 : dragViewMode;
             if (mode == 1) {
@@ -289,7 +259,7 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
         }
     }
 
-    HookHoverCursor(x, y, position);
+    SceneHoverCursor(position.x(), position.y(), modifiers);
 }
 
 void GLWidget::RotateDragStep(int px, int py)
@@ -369,8 +339,8 @@ void GLWidget::PanDragStep(int px, int py)
     Math::Matrix m;
     GetViewMatrix(&m, false, true, true);
     float x0, y0, x1, y1;
-    PixelToDevice(lastMouseX, lastMouseY, &x0, &y0);
-    PixelToDevice(px, py, &x1, &y1);
+    ToDeviceXY(lastMouseX, lastMouseY, &x0, &y0);
+    ToDeviceXY(px, py, &x1, &y1);
     Math::Point delta = UnprojectAtOriginDepth(m, x1, y1) - UnprojectAtOriginDepth(m, x0, y0);
     viewState.translation += delta;
     lastMouseX = px;
@@ -389,8 +359,8 @@ void GLWidget::ZoomDragStep(int px, int py)
     Math::Matrix m;
     GetViewMatrix(&m, false, false, true);
     float x0, y0, x1, y1;
-    PixelToDevice(lastMouseX, lastMouseY, &x0, &y0);
-    PixelToDevice(px, py, &x1, &y1);
+    ToDeviceXY(lastMouseX, lastMouseY, &x0, &y0);
+    ToDeviceXY(px, py, &x1, &y1);
     const Math::Point d = UnprojectAtOriginDepth(m, x1, y1) - UnprojectAtOriginDepth(m, x0, y0);
     float s = (d.x + d.y + d.z) * -0.02f;
     viewState.zoom = Clamp(viewState.zoom + s, MinimumZoom, MaximumZoom);
@@ -412,10 +382,8 @@ void GLWidget::mouseReleaseEvent(QMouseEvent*)
     pickActive = false;
     panDragActive = false;
     pivotShown = false;
-    if (!DrawingEnabled() || !study)
-        return;
-    HookSceneRelease();
-    update();
+    // The scene's finishing steps, then a repaint (both need drawing on and a study).
+    SceneRelease();
 }
 
 void GLWidget::mouseDoubleClickEvent(QMouseEvent* e)
@@ -426,8 +394,58 @@ void GLWidget::mouseDoubleClickEvent(QMouseEvent* e)
         return;
     float x = 0.0f;
     float y = 0.0f;
-    PixelToDevice(e->pos().x(), e->pos().y(), &x, &y);
-    HookSceneDoubleClick(x, y);
+    ToDeviceXY(e->pos().x(), e->pos().y(), &x, &y);
+    SceneDoubleClick(x, y);
+}
+
+bool GLWidget::PickRotationPivot(float x, float y, Math::Point* pivot)
+{
+    Geometry::Geometry* active = study ? study->GetActiveGeometry() : nullptr;
+    Math::Matrix view;
+    GetViewMatrix(&view, true, true, true);
+    Math::Point objectPoint;
+    bool objectHit = false;
+    if ((!owner || owner->AreObjectsShown(this)) && active) {
+        Math::GeometryObjectPoint picked;
+        objectHit = PickGeometryObjectPoint(x, y, &view, &picked) &&
+                    active->TransformGeometryObjectPoint(picked, &objectPoint);
+    }
+    Math::VolumePoint volumePoint;
+    bool volumeHit = owner && owner->IsVolumeShown(this) && PickVolumePoint(x, y, &view, &volumePoint);
+    if (objectHit && volumeHit) {
+        // The nearer one; the volume point on equal depths.
+        const float objectDepth = OpenGL::TransformPoint(view, objectPoint).z;
+        const float volumeDepth = OpenGL::TransformPoint(view, volumePoint.point).z;
+        if (objectDepth < volumeDepth)
+            volumeHit = false;
+        else
+            objectHit = false;
+    }
+    if (objectHit)
+        *pivot = objectPoint;
+    else if (volumeHit)
+        *pivot = volumePoint.point;
+    return objectHit || volumeHit;
+}
+
+void GLWidget::SceneDoubleClick(float x, float y)
+{
+    Geometry::Geometry* active = study->GetActiveGeometry();
+    Geometry::Geometry* scene = GetViewGeometry();
+    if (!active || !scene)
+        return;
+    Math::Matrix view;
+    GetViewMatrix(&view, true, true, true);
+    // A miss leaves the point untouched: its type code 0 is looked up like any other.
+    Math::GeometryObjectPoint picked;
+    PickGeometryObjectPoint(x, y, &view, &picked);
+    Geometry::GeometryObject* object = scene->GetGeometryObjectOfType(picked.typeCode);
+    if (!object)
+        return;
+    if (object->IsTooth())
+        active->AddAttachmentByDialog(object);
+    else if (object->IsAttachment() && object->GetParameters().attachmentKind != 0)
+        active->EditAttachmentByDialog(object);
 }
 
 // ---------------------------------------------------------------- wheel
@@ -448,9 +466,9 @@ void GLWidget::wheelEvent(QWheelEvent* e)
     const QPointF position = e->position();
     float x = 0.0f;
     float y = 0.0f;
-    PixelToDevice(static_cast<int>(position.x()), static_cast<int>(position.y()), &x, &y);
+    ToDeviceXY(static_cast<int>(position.x()), static_cast<int>(position.y()), &x, &y);
     if (Utils::IsModifierKeyPressed(Qt::Key_Alt) && study && study->GetActiveGeometry() &&
-        HookSceneWheel(x, y, steps)) {
+        SceneWheelHandles(static_cast<int>(position.x()), static_cast<int>(position.y()), steps)) {
         wheelAngleRemainder = 0;
         return;
     }
@@ -510,8 +528,8 @@ bool GLWidget::HandleGestureEvent(QGestureEvent* e)
             GetViewMatrix(&m, false, true, true);
             const QPointF offset = pan->lastOffset();
             float x0, y0, x1, y1;
-            PixelToDevice(static_cast<int>(lastPanOffset.x()), static_cast<int>(lastPanOffset.y()), &x0, &y0);
-            PixelToDevice(static_cast<int>(offset.x()), static_cast<int>(offset.y()), &x1, &y1);
+            ToDeviceXY(static_cast<int>(lastPanOffset.x()), static_cast<int>(lastPanOffset.y()), &x0, &y0);
+            ToDeviceXY(static_cast<int>(offset.x()), static_cast<int>(offset.y()), &x1, &y1);
             Math::Point delta = UnprojectAtOriginDepth(m, x1, y1) - UnprojectAtOriginDepth(m, x0, y0);
             viewState.translation += delta;
             lastPanOffset = offset;
@@ -586,8 +604,9 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
     const int key = e->key();
     if (key == Qt::Key_Shift || key == Qt::Key_Control) {
         Utils::SetModifierKeyPressed(key, true);
-        if (GetViewGeometry())
-            HookSceneModifiersChanged();
+        if (study)
+            if (Geometry::Geometry* scene = GetViewGeometry())
+                scene->SetModifierKeysFromState();
         e->accept();
         return;
     }
@@ -604,8 +623,26 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
         NudgeSelection(key, modifiers);
 
     if (arrow || key == Qt::Key_Tab) {
-        if (GetViewGeometry())
-            HookSceneKey(key);
+        Geometry::Geometry* scene = study ? GetViewGeometry() : nullptr;
+        if (scene) {
+            switch (key) {
+            case Qt::Key_Up:
+                scene->OnKeyUp();
+                break;
+            case Qt::Key_Down:
+                scene->OnKeyDown();
+                break;
+            case Qt::Key_Left:
+                scene->OnKeyLeft();
+                break;
+            case Qt::Key_Right:
+                scene->OnKeyRight();
+                break;
+            default:
+                scene->OnKeyTab();
+                break;
+            }
+        }
         e->accept();
         return;
     }
@@ -644,7 +681,9 @@ void GLWidget::NudgeSelection(int key, Qt::KeyboardModifiers modifiers)
         const Math::Point v = moved - still;
         Math::Matrix translation;
         translation.Translate(v.x, v.y, v.z);
-        HookSceneTranslateSelection(translation, newEntry);
+        // The nudge acts on the active scene's selection.
+        if (Geometry::Geometry* active = study->GetActiveGeometry())
+            active->TranslateSelectionByMatrix(translation, newEntry);
     } else {
         float degrees = 0.0f;
         switch (key) {
@@ -673,8 +712,9 @@ void GLWidget::keyReleaseEvent(QKeyEvent* e)
     if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt) {
         Utils::SetModifierKeyPressed(key, false);
         e->accept();
-        if (key != Qt::Key_Alt && study && GetViewGeometry())
-            HookSceneModifiersChanged();
+        if (key != Qt::Key_Alt && study)
+            if (Geometry::Geometry* scene = GetViewGeometry())
+                scene->SetModifierKeysFromState();
         return;
     }
     QGLWidget::keyReleaseEvent(e);
