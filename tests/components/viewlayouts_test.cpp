@@ -214,6 +214,7 @@ TEST_F(ViewLayoutsTest, CopyViewTakesTheSourceStateInOneUndoStep)
 
 TEST_F(ViewLayoutsTest, DoubleClickIsPassedOnAndEndsThePress)
 {
+    qRegisterMetaType<GLWidget*>();
     DoubleViewWidget two;
     QSignalSpy clicks(&two, &DoubleViewWidget::ViewDoubleClick);
     GLWidget* first = two.GetFirstView();
