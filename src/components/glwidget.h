@@ -14,6 +14,7 @@
 
 class QAction;
 class QCursor;
+class QGestureEvent;
 class QMenu;
 class QMouseEvent;
 
@@ -251,9 +252,129 @@ public slots:
     // --- end of drawing ---
 
     // --- Input and navigation ---
+public:
+    // The wheel zooms further than the drags and the pinch.
+    static constexpr float MaximumWheelZoom = 15.0f;
+    // One wheel notch in the toolkit's angle units (eighths of a degree).
+    static constexpr int WheelNotch = 120;
+
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Also called with no event by the layouts when the focus moves: ends every drag.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // Pan and pinch gestures; true when the event held one of them.
+    virtual bool HandleGestureEvent(QGestureEvent* event);
+
+    // --- State commands of the layouts. ---
+    // Attaches the study (null: repaint only) and turns to direction (negative: the default).
+    void SetStudy(Studies::Study* value, int direction);
+    void SetGeometryIndex(int index) { geometryIndex = index; }
+    void SetShowViewIcons(bool value) { showViewIcons = value; }
+    // Rotation built Z, then Y, then X.
+    void SetCameraZYX(Math::Point translation, Math::Point angles, float zoom, History::HistorySet* set);
+    // Rotation built X, then Y, then Z; a zoom of 0 or less fits the scene.
+    void SetCamera(Math::Point translation, Math::Point angles, float zoom, History::HistorySet* set);
+    void SetJawsShown(bool upper, bool lower, History::HistorySet* set);
+    void SetShowGrid(bool value, History::HistorySet* set);
+    void SetVolumeClipSide(int side, History::HistorySet* set);
+    void SetViewDirectionRecorded(int direction, History::HistorySet* set);
+    // Tells the layout that an undo or redo changed the view state.
+    void NotifyViewStateChanged();
+    // The layouts' preparation hook; nothing to prepare in a plain view.
+    void PrepareView() {}
+
+private:
+    // Records into set when given, else as an undo entry of its own.
+    void RecordViewStateInto(History::HistorySet* set);
+    // The device point (x, y) at the depth of the scene origin carried back through the
+    // inverse of m.
+    Math::Point UnprojectAtOriginDepth(const Math::Matrix& m, float x, float y) const;
+    // One step of a camera drag from the stored position to (px, py).
+    void RotateDragStep(int px, int py);
+    void PanDragStep(int px, int py);
+    void ZoomDragStep(int px, int py);
+    // The overlay hot spots of a press; true when one acted.
+    bool PressHotSpots(const QPoint& position);
+    void TurnFromHotSpot(int direction);
+    void NudgeSelection(int key, Qt::KeyboardModifiers modifiers);
+
+    // The rotation pivot under the pointer: the nearer of a model point and a volume point
+    // (the volume point on equal depths), in scene coordinates; false when none is hit.
+    bool PickRotationPivot(float x, float y, Math::Point* pivot);
+    // A double click on a tooth adds an attachment, on an attachment with a kind edits it.
+    void SceneDoubleClick(float x, float y);
+
+    // What the handlers ask of the view's menus and of the selection's own turn; they answer
+    // "not handled" until those are in place (glwidgetinputhooks.cpp).
+    bool HookToothDistanceMenu(const QPoint& position);
+    void HookCellMenu(const QPoint& position);
+    void HookSceneRotateSelection(float degrees, bool newEntry);
+
+    // Wheel angle not yet spent on a whole notch (high-resolution wheels and touchpads
+    // send fractions of a notch).
+    int wheelAngleRemainder = 0;
+
+public slots:
     // --- end of input and navigation ---
 
     // --- Picking and scene interaction ---
+public:
+    // Device point of the widget pixel (x from the left, y from the top) with depth z.
+    Math::Point ToDeviceCoordinates(int x, int y, float z) const;
+    void ToDeviceXY(int x, int y, float* deviceX, float* deviceY) const;
+    // The two scene points on the line of sight through a device point (start nearer the
+    // eye); always true.
+    bool GetPickRay(float x, float y, const Math::Matrix* view, Math::Point* rayStart, Math::Point* rayEnd) const;
+    // The point of the view's models under a device point; true on a hit.
+    bool PickGeometryObjectPoint(float x, float y, const Math::Matrix* view, Math::GeometryObjectPoint* out);
+    // The point of the study's volume under a device point; true on a hit.
+    bool PickVolumePoint(float x, float y, const Math::Matrix* view, Math::VolumePoint* out);
+    // Whether a right click would pick something now.
+    bool HasPickTarget();
+
+    // The scene side of the mouse handlers; positions in widget pixels. Each "consumes"
+    // result tells the handler to stop.
+    // Any button but the middle one: point, superimposition and view-line drags.
+    bool ScenePressPointDrags(int x, int y);
+    // Left button after the pivot: handle drags of the object modes and appliance drags.
+    bool ScenePressObjectDrags(int x, int y);
+    // Right button or pick mode: the pick, the click selection and the pick signals; false
+    // when nothing took the press (the cell menu and the hot spots come next).
+    bool ScenePressPick(int x, int y, Qt::KeyboardModifiers modifiers);
+    // Moves of the scene's point and tool drags.
+    bool SceneMovePointDrags(int x, int y);
+    // Appliance, manipulator, selection and picture-overlay drags; false leaves the move
+    // to the camera drag.
+    bool SceneMoveDrags(int x, int y, Qt::KeyboardModifiers modifiers);
+    // The hover cursor when no drag took the move.
+    void SceneHoverCursor(int x, int y, Qt::KeyboardModifiers modifiers);
+    // The scene's finishing steps at a release (after the drag flags were cleared).
+    void SceneRelease();
+    // Alt + wheel: steps the selection along or about the handle under the pointer.
+    bool SceneWheelHandles(int x, int y, int steps);
+    // The cursor the hover rules chose last: a view cursor index, or -1 the pointing hand.
+    int GetHoverCursor() const { return hoverCursor; }
+
+private:
+    bool IsOverHotSpot(int x, int y) const;
+    void SetHoverCursor(int index);
+    // Device depth of p (scene coordinates) through m.
+    static float DeviceDepth(const Math::Matrix& m, const Math::Point& p);
+    // The scene's type range of this view.
+    void GetDrawnTypeRange(int* first, int* last);
+    // The click selection of an object candidate (collision colours, Control groups).
+    void SelectPickedObject(const Math::GeometryObjectPoint& candidate, bool control);
+
+public:
+    int hoverCursor = 0;
+    // The gingiva alphas were saved by a press of this view (a release without one must
+    // not overwrite the scene's values with stale ones).
+    bool gingivaAlphasSaved = false;
     // --- end of picking and scene interaction ---
 
 protected:

@@ -330,6 +330,167 @@ public:
     // --- end of drawing ---
 
     // --- Picking and scene interaction ---
+    // Device points: x, y from -1 to 1 across the view; "view" is the view's full matrix
+    // (projection, camera and zoom) that carries scene coordinates to device coordinates.
+
+    // Whether a type code lies in [first, last]; last -2 (the largest type) takes every
+    // code from first on, attachments (negative codes) included when first <= 0.
+    static bool IsTypeInRange(int code, int first, int last);
+    // The nearest visible mesh point under the device point among the objects of the type
+    // range (jaws hidden by the scene's jaw switches skipped); false, out untouched, on a
+    // miss or while a side panel owns the clicks.
+    bool PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
+                                 int firstType, int lastType);
+    // Section filter of the picks: false for a point (in device coordinates of view) on
+    // the cut-away half of a chosen side.
+    bool IsPointPickable(const Math::Point& point, const Math::Matrix& view) const;
+    // A point on the current tool's own surface; only while point picking is active.
+    bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out);
+    bool PlaceCurrentBracket(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint& point);
+    bool PickBracketAt(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint& point);
+    bool PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint& point);
+    // A tooth-distance marker (kind 1) or a tooth (kind 2) under the pointer while object
+    // movements are locked; otherwise the no-type code and kind 0.
+    void PickToothDistanceTarget(int* code, int* kind, float x, float y, const Math::Matrix& view);
+
+    // World matrix of the object with that code: scene matrix times its placement
+    // (identity for the no-type code or a missing object).
+    Math::Matrix GetGeometryObjectMatrix(int code) const;
+    // The models' own orientation (identity until one is recorded).
+    Math::Matrix GetReferenceOrientation() const { return referenceOrientation; }
+    // A picked point in scene coordinates; false, out untouched, when its object is gone.
+    bool TransformGeometryObjectPoint(const Math::GeometryObjectPoint& point, Math::Point* out) const;
+
+    // Mode tests.
+    bool IsToolMode1() const { return parameters.toolMode == 1; }
+    bool IsCurrentModeComplete() const;
+    bool AcceptsVolumePoints() const;
+    bool IsPointPickingActive() const;
+    bool IsPointEditingActive() const;
+    bool IsApplianceDragPossible() const;
+    bool IsSegmentationFinished() const { return parameters.segmentationStage == 5; }
+    bool AreObjectMovementsLocked() const;
+
+    // Press: gingiva alphas kept by the view over a drag, and the hit tests that start the
+    // scene's own drags (begin false only answers, for the hover cursors).
+    void GetGingivaAlphas(float* lower, float* upper) const;
+    void SetGingivaAlphas(float lower, float upper, bool history);
+    void SetGingivaTransparency(float alpha, bool history);
+    void SetSuperimpositionApplied(bool value) { superimpositionApplied = value; }
+    bool BeginGeometryObjectPointDrag(float x, float y, const Math::Matrix& view, bool begin);
+    bool BeginObjectPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType, bool begin);
+    bool BeginSuperimpositionPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType,
+                                       bool begin);
+    bool BeginSuperimpositionVolumePointDrag(float x, float y, const Math::Matrix& view, bool begin);
+    bool BeginViewLineDrag(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection,
+                           bool begin);
+    bool BeginApplianceDrag(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
+    void BeginAttachmentSlide(const Math::Matrix& view, const Math::Point& device);
+    bool HitRotationHandle(const Math::Matrix& view, float x, float y);
+    int HitManipulatorHandle(const Math::Matrix& view, float x, float y, bool rotate);
+    int HitSelectionHandle(const Math::Matrix& view, float x, float y, bool rotate, bool scale);
+    int BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate);
+    int GetApplianceHandleBits() const { return applianceHandleBits; }
+    int GetViewLineHandleBits() const { return viewLineHandleBits; }
+
+    // Selection by clicks.
+    // Selects the object with the code (undoable); selecting the selected one deselects it.
+    void SelectObject(int code);
+    void SetShiftPressed(bool value) { shiftPressed = value ? 1 : 0; }
+    // Undo records of the items of a group id (or of the object with that code).
+    void RecordSelectionState(int id);
+    // Dissolves every temporary selection group (undoable).
+    void RemoveSelectionGroups();
+    // Puts two objects into a new temporary selection group and selects it.
+    void MakeSelectionGroup(GeometryObject* a, GeometryObject* b);
+    // The temporary selection group, null when there is none.
+    GeometryGroup* GetTemporarySelectionGroup() const;
+    void DetectCollisionsOfGroup(GeometryGroup* group);
+    void DetectCollisionsOfObject(GeometryObject* object);
+    void CalculatePenetrationDepth(GeometryObject* object);
+
+    // Moves of the drags the press started; previous/current are device points.
+    void MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
+    // volumePoint: the position of the picked volume point.
+    void MovePointToVolumePoint(const Math::Point& volumePoint);
+    void MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
+    // sender: the view that moves the point.
+    void MoveSuperimpositionVolumePoint(void* sender, float x, const Math::Matrix& view, const Math::Point& point);
+    void MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
+    void MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection);
+    void DragAppliance(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current,
+                       const Math::Vector& difference, bool recordFirst);
+    void SlideAttachment(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current);
+    // Selection drags; recordFirst takes the drag's undo record now (first movement only).
+    void RotateSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& deviceDrag,
+                         const Math::Vector& modelDrag, bool recordFirst);
+    void TranslateSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
+                            bool recordFirst);
+    void ScaleSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
+                        bool recordFirst);
+    void MoveSelectionPivot(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
+                            bool recordFirst);
+    void RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
+                           bool recordFirst);
+    void TranslateXRayOverlay(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
+                              bool recordFirst);
+    void MoveXRayOverlayPivot(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
+                              bool recordFirst);
+
+    // Release.
+    void ReglueAttachment();
+    void WarnAttachmentModified();
+    void FinishSelectionMove();
+    void FinishPivotMove();
+    void FinishXRayOverlayRotation();
+    void FinishToolDrag();
+    void ClearViewLineDrag();
+    void CommitDragHistory();
+    void ClearSuperimpositionPointDrags();
+    void ClearObjectPointDrag();
+
+    // Alt + wheel over a handle of the selection.
+    void StepSelectionAlongHandle(int code, int steps);
+    void StepSelectionAroundHandle(int code, int steps);
+    // A translation of the selection; a new undo entry when newEntry, else merged into
+    // the newest one.
+    void TranslateSelectionByMatrix(const Math::Matrix& translation, bool newEntry);
+
+    // Keys and modifier state.
+    void SetModifierKeysFromState();
+    void OnKeyUp();
+    void OnKeyDown();
+    void OnKeyLeft();
+    void OnKeyRight();
+    void OnKeyTab();
+    void AddAttachmentByDialog(GeometryObject* tooth);
+    void EditAttachmentByDialog(GeometryObject* attachment);
+
+    // Points picked in the views, handed in by the layouts.
+    bool AddViewLine(const Math::Point& origin, const Math::Vector& direction);
+    bool AddViewPoint(const Math::Point& volumePoint);
+    bool AddGeometryObjectPoint(const Math::GeometryObjectPoint& point);
+    bool AddAdditionalPoint(const Math::Point& point);
+    void FinishGeometryObjectPointPicking();
+    void FinishPointTool();
+
+    // Drag state the views read to route the moves; set by the press tests, cleared by
+    // the release operations. Never saved, never undone.
+    int32_t pointDragCode = 0;
+    bool superimpositionPointDrag = false;
+    bool superimpositionVolumePointDrag = false;
+    bool objectPointDrag = false;
+    bool viewLineDrag = false;
+    bool viewLineDragNotify = false;
+    bool rotationHandleGrabbed = false;
+    bool superimpositionApplied = false;
+    bool toolDragActive = false;
+    int32_t applianceHandleBits = 0;
+    int32_t viewLineHandleBits = 0;
+    // Manipulator hints from the modifier keys.
+    bool controlShiftHint = false;
+    bool controlShiftHint2 = false;
+    Math::Matrix referenceOrientation;
     // --- end of picking and scene interaction ---
 
     // --- Loading and importing ---

@@ -74,9 +74,7 @@ Math::Point TransformPoint(const Math::Matrix& m, const Math::Point& p)
 
 bool IsTypeInRange(int code, int first, int last)
 {
-    if (last == -2)
-        return code >= first || (first <= 0 && code < 0);
-    return code >= first && code <= last;
+    return Geometry::Geometry::IsTypeInRange(code, first, last);
 }
 
 SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last)
@@ -109,9 +107,9 @@ SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::M
                       });
 }
 
-Math::Matrix GetReferenceOrientation(const Geometry::Geometry*)
+Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene)
 {
-    return Math::Matrix();
+    return scene ? scene->GetReferenceOrientation() : Math::Matrix();
 }
 
 float GetSceneTilt(const Geometry::Geometry*)

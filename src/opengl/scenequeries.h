@@ -23,8 +23,7 @@ struct SceneBox
 // m applied to p with the division by w when w is not 1, in double precision.
 Math::Point TransformPoint(const Math::Matrix& m, const Math::Point& p);
 
-// Whether an object type code lies in [first, last]; last -2 (the largest type) takes
-// every object from first on, attachments (negative codes) included when first <= 0.
+// The scene's type-range test (Geometry::IsTypeInRange).
 bool IsTypeInRange(int code, int first, int last);
 
 // Box of the visible objects of the type range: the corners of each object's own box
@@ -34,7 +33,7 @@ SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix&
 SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first,
                                   int last);
 
-// The models' own orientation (identity until the scene records one).
+// The scene's reference orientation; identity without a scene.
 Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene);
 // The tilt, in degrees, by which the front and oblique directions first turn; 0 unless the
 // scene shows its volume with its tilt flag set.

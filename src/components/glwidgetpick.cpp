@@ -1,0 +1,101 @@
+// Picking of the GL view: widget pixels to device coordinates, the pick ray, the model and
+// volume points under a device point, and whether a right click has anything to pick.
+#include "components/glwidget.h"
+
+#include <algorithm>
+
+#include "components/baseviewwidget.h"
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
+namespace Mivo {
+namespace Components {
+
+namespace {
+
+// Depths of the pick ray in device coordinates: the start lies nearer to the eye.
+constexpr float kRayStartDepth = -0.75f;
+constexpr float kRayEndDepth = -0.5f;
+
+} // namespace
+
+Math::Point GLWidget::ToDeviceCoordinates(int x, int y, float z) const
+{
+    float deviceX = 0.0f;
+    float deviceY = 0.0f;
+    ToDeviceXY(x, y, &deviceX, &deviceY);
+    return Math::Point(deviceX, deviceY, z);
+}
+
+void GLWidget::ToDeviceXY(int x, int y, float* deviceX, float* deviceY) const
+{
+    // Integer halves, as the drawing centres the view on them; a view narrower than two
+    // pixels divides by one instead of zero.
+    const int halfWidth = std::max(width() / 2, 1);
+    const int halfHeight = std::max(height() / 2, 1);
+    if (deviceX)
+        *deviceX = static_cast<float>(x - halfWidth) / static_cast<float>(halfWidth);
+    if (deviceY)
+        *deviceY = static_cast<float>(halfHeight - y) / static_cast<float>(halfHeight);
+}
+
+bool GLWidget::GetPickRay(float x, float y, const Math::Matrix* view, Math::Point* rayStart,
+                          Math::Point* rayEnd) const
+{
+    Math::Matrix inverse;
+    if (view) {
+        inverse = *view;
+        // A singular matrix stays as it is and serves as its own inverse.
+        inverse.Invert();
+    }
+    const Math::Point start(x, y, kRayStartDepth);
+    const Math::Point end(x, y, kRayEndDepth);
+    if (rayStart)
+        *rayStart = start.Transform(inverse);
+    if (rayEnd)
+        *rayEnd = end.Transform(inverse);
+    return true;
+}
+
+bool GLWidget::PickGeometryObjectPoint(float x, float y, const Math::Matrix* view, Math::GeometryObjectPoint* out)
+{
+    if (!study || !owner || !view || !out)
+        return false;
+    Geometry::Geometry* scene = GetViewGeometry();
+    if (!scene)
+        return false;
+    const int last = owner->GetLastDrawnType(this);
+    const int first = owner->GetFirstDrawnType(this);
+    return scene->PickGeometryObjectPoint(x, y, *view, out, first, last);
+}
+
+bool GLWidget::PickVolumePoint(float, float, const Math::Matrix* view, Math::VolumePoint* out)
+{
+    if (!study || !owner || !view || !out)
+        return false;
+    if (!owner->IsVolumeShown(this))
+        return false;
+    // The study's layers hold no reconstructed volume to cast the ray into yet, so there
+    // is nothing to hit (and no clip plane to set for the view's clip side).
+    return false;
+}
+
+bool GLWidget::HasPickTarget()
+{
+    if (!study || !owner)
+        return false;
+    Geometry::Geometry* scene = GetViewGeometry();
+    if (!scene)
+        return false;
+    const bool objectsShown = owner->AreObjectsShown(this);
+    if (owner->CanPickViewLine(this) && scene->IsToolMode1() && objectsShown)
+        return true;
+    if ((pickAlways || scene->IsCurrentModeComplete()) && objectsShown)
+        return true;
+    if ((pickAlways || scene->AcceptsVolumePoints()) && owner->IsVolumeShown(this))
+        return true;
+    return scene->IsPointPickingActive();
+}
+
+} // namespace Components
+} // namespace Mivo

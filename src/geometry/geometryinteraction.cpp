@@ -1,0 +1,444 @@
+// The scene side of the views' press / move / release protocol: the hit tests that start
+// the scene's drags, the drag steps, the release operations and the click selection.
+#include "geometry/geometry.h"
+
+#include <algorithm>
+
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometrygroup.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "utils/modifierkeysstate.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+constexpr int kLowerGingivaType = 0x10700;
+constexpr int kUpperGingivaType = 0x700;
+
+} // namespace
+
+// ---------------------------------------------------------------- gingiva alphas
+
+void Geometry::GetGingivaAlphas(float* lower, float* upper) const
+{
+    if (lower) {
+        if (const GeometryObject* object = GetGeometryObjectOfType(kLowerGingivaType))
+            *lower = object->GetParameters().color.alpha;
+    }
+    if (upper) {
+        if (const GeometryObject* object = GetGeometryObjectOfType(kUpperGingivaType))
+            *upper = object->GetParameters().color.alpha;
+    }
+}
+
+void Geometry::SetGingivaAlphas(float lower, float upper, bool history)
+{
+    History::HistorySet* set = nullptr;
+    bool changed = false;
+    const std::pair<int, float> targets[2] = {{kLowerGingivaType, lower}, {kUpperGingivaType, upper}};
+    for (const auto& target : targets) {
+        GeometryObject* object = GetGeometryObjectOfType(target.first);
+        if (!object || object->GetParameters().color.alpha == target.second)
+            continue;
+        if (history) {
+            if (!set)
+                set = new History::HistorySet;
+            object->CreateHistoryCommand(set);
+        }
+        object->GetParameters().color.alpha = target.second;
+        changed = true;
+    }
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    if (changed)
+        NotifyViewsChanged();
+}
+
+void Geometry::SetGingivaTransparency(float alpha, bool history)
+{
+    SetGingivaAlphas(alpha, alpha, history);
+}
+
+// ---------------------------------------------------------------- press tests
+
+bool Geometry::BeginGeometryObjectPointDrag(float, float, const Math::Matrix&, bool)
+{
+    // The editable points of the tools (measurement, contour and cut points) come with
+    // those tools; nothing lies under the pointer yet.
+    return false;
+}
+
+bool Geometry::BeginObjectPointDrag(float, float, const Math::Matrix&, int, int, bool)
+{
+    return false;
+}
+
+bool Geometry::BeginSuperimpositionPointDrag(float, float, const Math::Matrix&, int, int, bool)
+{
+    return false;
+}
+
+bool Geometry::BeginSuperimpositionVolumePointDrag(float, float, const Math::Matrix&, bool)
+{
+    return false;
+}
+
+bool Geometry::BeginViewLineDrag(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
+{
+    viewLineHandleBits = 0;
+    return false;
+}
+
+bool Geometry::BeginApplianceDrag(float, float, const Math::Matrix&, int, int, bool)
+{
+    applianceHandleBits = 0;
+    return false;
+}
+
+void Geometry::BeginAttachmentSlide(const Math::Matrix&, const Math::Point&) {}
+
+bool Geometry::HitRotationHandle(const Math::Matrix&, float, float)
+{
+    // The manipulator's rings are hit-tested by the manipulator itself, which the scene
+    // does not draw yet.
+    return false;
+}
+
+int Geometry::HitManipulatorHandle(const Math::Matrix&, float, float, bool)
+{
+    return 0;
+}
+
+int Geometry::HitSelectionHandle(const Math::Matrix&, float, float, bool, bool)
+{
+    return 0;
+}
+
+int Geometry::BeginXRayOverlayDrag(const Math::Matrix&, float, float, bool)
+{
+    return 0;
+}
+
+// ---------------------------------------------------------------- click selection
+
+void Geometry::SelectObject(int code)
+{
+    auto* set = new History::HistorySet;
+    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    if (parameters.selectionIsObject && parameters.selectedObjectType == code) {
+        parameters.selectedObjectType = -1;
+    } else {
+        parameters.selectionIsObject = true;
+        parameters.selectedObjectType = code;
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+GeometryGroup* Geometry::GetTemporarySelectionGroup() const
+{
+    return FindGeometryGroup(Item3D::GetTemporaryGroupId());
+}
+
+void Geometry::RecordSelectionState(int id)
+{
+    auto* set = new History::HistorySet;
+    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    if (GeometryGroup* group = FindGeometryGroup(id)) {
+        group->CreateHistoryCommand(set);
+        for (GeometryObject* object : objects)
+            if (object && object->GetGroupId() == id)
+                object->CreateHistoryCommand(set);
+    } else if (GeometryObject* object = GetGeometryObjectOfType(id)) {
+        object->CreateHistoryCommand(set);
+    }
+    History::HistoryManager::Instance().AddSet(set);
+}
+
+void Geometry::RemoveSelectionGroups()
+{
+    const int temporary = Item3D::GetTemporaryGroupId();
+    std::vector<GeometryGroup*> dissolved;
+    for (GeometryGroup* group : groups)
+        if (group && group->GetId() == temporary)
+            dissolved.push_back(group);
+    if (dissolved.empty())
+        return;
+    auto* set = new History::HistorySet;
+    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    for (GeometryObject* object : objects) {
+        if (!object || object->GetGroupId() != temporary)
+            continue;
+        object->CreateHistoryCommand(set);
+        object->ClearGroupId();
+    }
+    for (GeometryGroup* group : dissolved) {
+        groups.erase(std::remove(groups.begin(), groups.end(), group), groups.end());
+        group->ClearObservers();
+        // Undo puts the group back; the command owns it meanwhile.
+        new History::Geometry::HistoryCommandGeometryGroup(set, 1, this, group, nullptr);
+    }
+    if (!parameters.selectionIsObject && parameters.selectedGroupId == temporary) {
+        parameters.selectionIsObject = true;
+        parameters.selectedObjectType = -1;
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
+{
+    if (!a || !b || a == b)
+        return;
+    auto* set = new History::HistorySet;
+    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    a->CreateHistoryCommand(set);
+    b->CreateHistoryCommand(set);
+    auto* group = new GeometryGroup(this);
+    group->SetId(Item3D::GetTemporaryGroupId());
+    group->GetParameters().name = L"Selection";
+    a->AccessParameters().groupId = group->GetId();
+    b->AccessParameters().groupId = group->GetId();
+    // The group's centre and pivot points are the averages of its members'.
+    for (int i = 0; i < 2; ++i)
+        group->GetParameters().centerPoints[i] =
+            (a->GetParameters().centerPoints[i] + b->GetParameters().centerPoints[i]) * 0.5f;
+    group->AddObserver(this);
+    groups.push_back(group);
+    // Undo takes the group out of the scene again.
+    new History::Geometry::HistoryCommandGeometryGroup(set, 2, this, group, nullptr);
+    parameters.selectionIsObject = false;
+    parameters.selectedGroupId = group->GetId();
+    History::HistoryManager::Instance().AddSet(set);
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+void Geometry::DetectCollisionsOfGroup(GeometryGroup*)
+{
+    // Collision colouring comes with the collision detection of the scene's job.
+}
+
+void Geometry::DetectCollisionsOfObject(GeometryObject*) {}
+
+void Geometry::CalculatePenetrationDepth(GeometryObject*) {}
+
+// ---------------------------------------------------------------- drag steps
+
+void Geometry::MoveGeometryObjectPoint(float, float, const Math::Matrix&, int, int) {}
+
+void Geometry::MovePointToVolumePoint(const Math::Point&) {}
+
+void Geometry::MoveSuperimpositionPoint(float, float, const Math::Matrix&, int, int) {}
+
+void Geometry::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&, const Math::Point&) {}
+
+void Geometry::MoveObjectPoint(float, float, const Math::Matrix&, int, int) {}
+
+void Geometry::MoveViewLinePoint(const Math::Matrix&, const Math::Point&, const Math::Vector&) {}
+
+void Geometry::DragAppliance(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&, bool)
+{
+}
+
+void Geometry::SlideAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&) {}
+
+void Geometry::RotateSelection(const Math::Matrix&, const Math::Point&, const Math::Vector& deviceDrag,
+                               const Math::Vector&, bool recordFirst)
+{
+    Moveable* item = GetSelectedItem();
+    if (!item)
+        return;
+    // Without a grabbed ring the turn follows the pointer about the screen axes: a drag
+    // across the whole view turns by 180 degrees.
+    const Math::Point angles(-deviceDrag.y * 90.0f, deviceDrag.x * 90.0f, 0.0f);
+    History::HistorySet* set = recordFirst ? new History::HistorySet : nullptr;
+    item->rotating = true;
+    item->Rotate(angles, recordFirst, set, false);
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    NotifyViewsChanged();
+}
+
+void Geometry::TranslateSelection(const Math::Matrix&, const Math::Point&, const Math::Vector& modelDrag,
+                                  bool recordFirst)
+{
+    Moveable* item = GetSelectedItem();
+    if (!item)
+        return;
+    // The first movement records the whole drag's undo step.
+    History::HistorySet* set = recordFirst ? new History::HistorySet : nullptr;
+    item->translating = true;
+    item->Translate(modelDrag, recordFirst, set, false);
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    NotifyViewsChanged();
+}
+
+void Geometry::ScaleSelection(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
+{
+    // Scaling follows the grabbed scale handle of the manipulator.
+}
+
+void Geometry::MoveSelectionPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
+
+void Geometry::RotateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
+
+void Geometry::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
+
+void Geometry::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
+
+// ---------------------------------------------------------------- release
+
+void Geometry::ReglueAttachment() {}
+
+void Geometry::WarnAttachmentModified() {}
+
+void Geometry::FinishSelectionMove()
+{
+    Moveable* item = GetSelectedItem();
+    if (!item)
+        return;
+    item->ForEach([](Item3D* member) {
+        if (auto* moveable = dynamic_cast<Moveable*>(member)) {
+            moveable->translating = false;
+            moveable->rotating = false;
+        }
+    });
+}
+
+void Geometry::FinishPivotMove() {}
+
+void Geometry::FinishXRayOverlayRotation() {}
+
+void Geometry::FinishToolDrag()
+{
+    toolDragActive = false;
+}
+
+void Geometry::ClearViewLineDrag()
+{
+    const bool notify = viewLineDragNotify;
+    viewLineDrag = false;
+    viewLineDragNotify = false;
+    if (notify)
+        NotifyViewsChanged();
+}
+
+void Geometry::CommitDragHistory()
+{
+    // Point drags record their step at their first movement; the release only ends them.
+    const bool wasDragging = pointDragCode != 0;
+    pointDragCode = 0;
+    if (wasDragging)
+        NotifyViewsChanged();
+}
+
+void Geometry::ClearSuperimpositionPointDrags()
+{
+    superimpositionPointDrag = false;
+    superimpositionVolumePointDrag = false;
+}
+
+void Geometry::ClearObjectPointDrag()
+{
+    objectPointDrag = false;
+}
+
+// ---------------------------------------------------------------- wheel and keys
+
+void Geometry::StepSelectionAlongHandle(int code, int steps)
+{
+    Moveable* item = GetSelectedItem();
+    if (!item || steps == 0)
+        return;
+    const int handle = code & ManipulatorAxisMask;
+    if (handle == 0)
+        return;
+    Math::Vector axis = item->GetAxis(handle);
+    const float length = axis.Length();
+    if (!(length > 0.0f))
+        return;
+    const float scale = static_cast<float>(steps) / length;
+    const Math::Vector t(axis.x * scale, axis.y * scale, axis.z * scale);
+    auto* set = new History::HistorySet;
+    item->Translate(t, true, set, false);
+    History::HistoryManager::Instance().AddSet(set);
+    DetectCollisionsOfObject(GetSelectedGeometryObject());
+    NotifyViewsChanged();
+}
+
+void Geometry::StepSelectionAroundHandle(int code, int steps)
+{
+    Moveable* item = GetSelectedItem();
+    if (!item || steps == 0)
+        return;
+    const float angle = static_cast<float>(steps) * 0.05f;
+    Math::Point angles(0.0f, 0.0f, 0.0f);
+    if (code & ManipulatorSagittalRing)
+        angles.x = angle;
+    else if (code & ManipulatorAxialRing)
+        angles.y = angle;
+    else if (code & ManipulatorCoronalRing)
+        angles.z = angle;
+    else
+        return;
+    auto* set = new History::HistorySet;
+    item->Rotate(angles, true, set, false);
+    History::HistoryManager::Instance().AddSet(set);
+    DetectCollisionsOfObject(GetSelectedGeometryObject());
+    NotifyViewsChanged();
+}
+
+void Geometry::TranslateSelectionByMatrix(const Math::Matrix& translation, bool newEntry)
+{
+    Moveable* item = GetSelectedItem();
+    if (!item)
+        return;
+    const Math::Point t = translation.GetTranslation();
+    const Math::Vector v(t.x, t.y, t.z);
+    if (newEntry) {
+        auto* set = new History::HistorySet;
+        item->Translate(v, true, set, false);
+        History::HistoryManager::Instance().AddSet(set);
+    } else {
+        // Merged into the newest entry, which holds the state from before the burst.
+        item->Translate(v, false, nullptr, false);
+    }
+    NotifyViewsChanged();
+}
+
+void Geometry::SetModifierKeysFromState()
+{
+    const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+    const bool both = keys.shift && keys.control;
+    if (controlShiftHint == both && controlShiftHint2 == both)
+        return;
+    controlShiftHint = both;
+    controlShiftHint2 = both;
+    NotifyViewsChanged();
+}
+
+// The bracket tool's keys act in its first state only; the tool is not part of the
+// scene yet.
+void Geometry::OnKeyUp() {}
+void Geometry::OnKeyDown() {}
+void Geometry::OnKeyLeft() {}
+void Geometry::OnKeyRight() {}
+void Geometry::OnKeyTab() {}
+
+void Geometry::AddAttachmentByDialog(GeometryObject*) {}
+
+void Geometry::EditAttachmentByDialog(GeometryObject*) {}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,200 @@
+// Composed screenshots of the one-view and double-view layouts: every view drawn into its
+// own cell of the picture, at the cell's place and scale.
+#include "components/doubleviewwidget.h"
+#include "components/oneviewwidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSplitter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "components/glwidget.h"
+#include "history/historymanager.h"
+#include "opengl/scenefixture.h"
+#include "utils/log.h"
+
+using Mivo::Components::DoubleViewWidget;
+using Mivo::Components::GLWidget;
+using Mivo::Components::OneViewWidget;
+using Mivo::Math::Point;
+
+namespace {
+
+struct Mean
+{
+    double r = 0.0;
+    double g = 0.0;
+    double b = 0.0;
+};
+
+// Mean colour of a rectangle of a picture.
+Mean MeanColour(const QImage& image, const QRect& rect)
+{
+    Mean m;
+    double count = 0.0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            m.r += qRed(p);
+            m.g += qGreen(p);
+            m.b += qBlue(p);
+            count += 1.0;
+        }
+    if (count > 0.0) {
+        m.r /= count;
+        m.g /= count;
+        m.b /= count;
+    }
+    return m;
+}
+
+double Distance(const Mean& a, const Mean& b)
+{
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+// The same view shot on its own, at the given size.
+QImage ShotOf(GLWidget* view, int width, int height)
+{
+    float pixelsPerMillimetre = 0.0f;
+    std::unique_ptr<QImage> shot(
+        view->ScreenShot(static_cast<unsigned>(width), static_cast<unsigned>(height), &pixelsPerMillimetre));
+    return shot ? shot->convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+class LayoutScreenShotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Mivo::History::HistoryManager::Instance().Clear();
+        study = SceneFixture::MakeStudy();
+        // A large red block: a view that zooms in is filled with it, one that zooms out
+        // shows mostly the background.
+        SceneFixture::AddBox(study->GetActiveGeometry(), Point(-30, -20, -15), Point(30, 20, 15), 0,
+                             Mivo::Geometry::ColorRGBA(0.9f, 0.1f, 0.1f, 1.0f));
+    }
+    void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
+
+    std::unique_ptr<Mivo::Studies::Study> study;
+};
+
+} // namespace
+
+TEST_F(LayoutScreenShotTest, DoubleViewPlacesBothViewsSideBySide)
+{
+    DoubleViewWidget two;
+    two.resize(801, 300);
+    two.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two));
+    two.SetStudy(study.get());
+    QApplication::processEvents();
+    GLWidget* first = two.GetFirstView();
+    GLWidget* second = two.GetSecondView();
+    // Different content on the two sides: the first view far away, the second close up.
+    first->GetViewState().zoom = 0.1f;
+    second->GetViewState().zoom = 4.0f;
+
+    const int w1 = first->width();
+    const int w2 = second->width();
+    const int h = first->height();
+    ASSERT_GT(w1, 0);
+    ASSERT_GT(w2, 0);
+    EXPECT_EQ(two.GetScreenShotWidth(), w1 + w2);
+    EXPECT_EQ(two.GetScreenShotHeight(), h);
+
+    const QImage alone1 = ShotOf(first, w1, h);
+    const QImage alone2 = ShotOf(second, w2, h);
+    ASSERT_FALSE(alone1.isNull());
+    ASSERT_FALSE(alone2.isNull());
+    const Mean mean1 = MeanColour(alone1, alone1.rect());
+    const Mean mean2 = MeanColour(alone2, alone2.rect());
+    ASSERT_GT(Distance(mean1, mean2), 40.0) << "the two views must look different for this test";
+
+    // At the composition size each view is one tile, drawn exactly where it stands.
+    const int frames1 = first->GetPaintedFrameCount();
+    const int frames2 = second->GetPaintedFrameCount();
+    std::unique_ptr<QImage> shot(two.ScreenShot(w1 + w2, h));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->size(), QSize(w1 + w2, h));
+    EXPECT_EQ(first->GetPaintedFrameCount(), frames1 + 1);
+    EXPECT_EQ(second->GetPaintedFrameCount(), frames2 + 1);
+    int differing = 0;
+    for (int y = 0; y < h; y += 3)
+        for (int x = 0; x < w1 + w2; x += 3) {
+            const QRgb expected = x < w1 ? alone1.pixel(x, y) : alone2.pixel(x - w1, y);
+            const QRgb actual = shot->pixel(x, y);
+            if (std::abs(qRed(expected) - qRed(actual)) > 8 || std::abs(qGreen(expected) - qGreen(actual)) > 8 ||
+                std::abs(qBlue(expected) - qBlue(actual)) > 8)
+                ++differing;
+        }
+    EXPECT_LT(differing, (w1 + w2) * h / 9 / 100) << "more than 1% of the sampled pixels differ";
+
+    // Twice the size: the second view's cell starts at twice the first view's width.
+    std::unique_ptr<QImage> big(two.ScreenShot(2 * (w1 + w2), 2 * h));
+    ASSERT_TRUE(big);
+    const Mean left = MeanColour(*big, QRect(0, 0, 2 * w1, 2 * h));
+    const Mean right = MeanColour(*big, QRect(2 * w1, 0, 2 * w2, 2 * h));
+    EXPECT_LT(Distance(left, mean1), 15.0);
+    EXPECT_LT(Distance(right, mean2), 15.0);
+}
+
+TEST_F(LayoutScreenShotTest, CollapsedViewIsLeftOutAndFailuresAreLogged)
+{
+    DoubleViewWidget two;
+    two.resize(801, 300);
+    two.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&two));
+    two.SetStudy(study.get());
+    two.GetSecondView()->GetViewState().zoom = 4.0f;
+    two.GetSplitter()->setSizes({0, 800});
+    QApplication::processEvents();
+    ASSERT_EQ(two.GetFirstView()->width(), 0);
+    GLWidget* second = two.GetSecondView();
+    const int frames = two.GetFirstView()->GetPaintedFrameCount();
+
+    std::unique_ptr<QImage> shot(two.ScreenShot(second->width(), second->height()));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(two.GetFirstView()->GetPaintedFrameCount(), frames);
+    const QImage alone = ShotOf(second, second->width(), second->height());
+    EXPECT_LT(Distance(MeanColour(*shot, shot->rect()), MeanColour(alone, alone.rect())), 5.0);
+
+    // A picture that cannot be had: null and the layout's first memory text.
+    std::string logged;
+    Mivo::Utils::LogHandler previous = Mivo::Utils::SetLogHandler([&](const std::string& text) { logged = text; });
+    std::unique_ptr<QImage> huge(two.ScreenShot(200000, 200000));
+    Mivo::Utils::SetLogHandler(previous);
+    EXPECT_FALSE(huge);
+    EXPECT_EQ(logged, "DoubleViewWidget::ScreenShot Memory error (1)");
+    EXPECT_FALSE(two.SaveScreenShot(200000, 200000, 90, QStringLiteral("/tmp/never-written.png")));
+}
+
+TEST_F(LayoutScreenShotTest, OneViewShotIsItsView)
+{
+    OneViewWidget one;
+    one.resize(300, 240);
+    one.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&one));
+    one.SetStudy(study.get());
+    GLWidget* view = one.GetView();
+    EXPECT_EQ(one.GetScreenShotWidth(), view->width());
+    EXPECT_EQ(one.GetScreenShotHeight(), view->height());
+    std::unique_ptr<QImage> shot(one.ScreenShot(view->width(), view->height()));
+    ASSERT_TRUE(shot);
+    const QImage alone = ShotOf(view, view->width(), view->height());
+    EXPECT_LT(Distance(MeanColour(*shot, shot->rect()), MeanColour(alone, alone.rect())), 3.0);
+
+    const QString path = QDir::temp().filePath(QStringLiteral("velunda-one-view-shot.png"));
+    QFile::remove(path);
+    EXPECT_TRUE(one.SaveScreenShot(view->width() * 2, view->height() * 2, 90, path));
+    EXPECT_EQ(QImage(path).size(), QSize(view->width() * 2, view->height() * 2));
+    QFile::remove(path);
+}
