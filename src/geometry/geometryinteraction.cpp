@@ -131,7 +131,7 @@ int Geometry::BeginXRayOverlayDrag(const Math::Matrix&, float, float, bool)
 void Geometry::SelectObject(int code)
 {
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     if (parameters.selectionIsObject && parameters.selectedObjectType == code) {
         parameters.selectedObjectType = -1;
     } else {
@@ -151,7 +151,7 @@ GeometryGroup* Geometry::GetTemporarySelectionGroup() const
 void Geometry::RecordSelectionState(int id)
 {
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     if (GeometryGroup* group = FindGeometryGroup(id)) {
         group->CreateHistoryCommand(set);
         for (GeometryObject* object : objects)
@@ -173,7 +173,7 @@ void Geometry::RemoveSelectionGroups()
     if (dissolved.empty())
         return;
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     for (GeometryObject* object : objects) {
         if (!object || object->GetGroupId() != temporary)
             continue;
@@ -184,7 +184,7 @@ void Geometry::RemoveSelectionGroups()
         groups.erase(std::remove(groups.begin(), groups.end(), group), groups.end());
         group->ClearObservers();
         // Undo puts the group back; the command owns it meanwhile.
-        new History::Geometry::HistoryCommandGeometryGroup(set, 1, this, group, nullptr);
+        set->Add(new History::Geometry::HistoryCommandGeometryGroup(set, 1, this, group, nullptr));
     }
     if (!parameters.selectionIsObject && parameters.selectedGroupId == temporary) {
         parameters.selectionIsObject = true;
@@ -200,7 +200,7 @@ void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
     if (!a || !b || a == b)
         return;
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     a->CreateHistoryCommand(set);
     b->CreateHistoryCommand(set);
     auto* group = new GeometryGroup(this);
@@ -215,7 +215,7 @@ void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
     group->AddObserver(this);
     groups.push_back(group);
     // Undo takes the group out of the scene again.
-    new History::Geometry::HistoryCommandGeometryGroup(set, 2, this, group, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometryGroup(set, 2, this, group, nullptr));
     parameters.selectionIsObject = false;
     parameters.selectedGroupId = group->GetId();
     History::HistoryManager::Instance().AddSet(set);

@@ -24,7 +24,7 @@ constexpr float kFarthestPick = 10000.0f;
 void RecordSceneStep(Geometry* scene)
 {
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
     History::HistoryManager::Instance().AddSet(set);
 }
 
