@@ -1,7 +1,11 @@
 #include "components/baseviewwidget.h"
 
 #include <QImage>
+#include <QPainter>
 
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
@@ -11,7 +15,10 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "opengl/openglfunctions.h"
+#include "opengl/printrenderflags.h"
+#include "opengl/tilerendering.h"
 #include "studies/study.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Components {
@@ -245,8 +252,9 @@ bool BaseViewWidget::SaveScreenShot(int width, int height, int quality, const QS
 void BaseViewWidget::FocusInGLWidgetSlot(GLWidget* view)
 {
     FocusGLWidget(view, nullptr);
+    // The press that raised the focus signal ends here, as if released.
     if (view)
-        view->EndPress();
+        view->mouseReleaseEvent(nullptr);
 }
 
 void BaseViewWidget::FocusGLWidget(GLWidget* view, History::HistorySet* set)
@@ -370,6 +378,173 @@ void BaseViewWidget::OnHistoryLayoutStateExchanged(bool stereoChanged, Studies::
     emit UpdateComponentsSignal();
     RepaintViews();
     RepaintModelViews();
+}
+
+// ---------------------------------------------------------------- shared ways of the GL layouts
+
+namespace {
+
+// The view of the first view line; never reset, the next first line sets it again.
+GLWidget* firstViewLineWidget = nullptr;
+
+// What the layouts' picking slots and queries ask of the active scene. The scene's view
+// lines, picked points and point picking answer here once the scene offers them; until
+// then a pick changes nothing.
+bool SceneHasViewLines(Geometry::Geometry*)
+{
+    return false;
+}
+void SceneAddViewLine(Geometry::Geometry*, const Math::Point&, const Math::Vector&) {}
+void SceneAddViewPoint(Geometry::Geometry*, const Math::Point&) {}
+void SceneAddGeometryObjectPoint(Geometry::Geometry*, const Math::GeometryObjectPoint&) {}
+void SceneAddAdditionalPoint(Geometry::Geometry*, const Math::Point&) {}
+void SceneFinishGeometryObjectPointPicking(Geometry::Geometry*) {}
+
+} // namespace
+
+GLWidget* BaseViewWidget::GetFirstViewLineWidget()
+{
+    return firstViewLineWidget;
+}
+
+void BaseViewWidget::SetFirstViewLineWidget(GLWidget* view)
+{
+    firstViewLineWidget = view;
+}
+
+GLWidget* BaseViewWidget::FocusedViewAmong(const std::vector<GLWidget*>& views) const
+{
+    GLWidget* focused = viewState.focusedGLWidget;
+    if (!focused)
+        return nullptr;
+    for (GLWidget* view : views)
+        if (view == focused)
+            return focused;
+    return nullptr;
+}
+
+void BaseViewWidget::RepaintViewList(const std::vector<GLWidget*>& views)
+{
+    for (GLWidget* view : views)
+        view->repaint();
+    if (viewState.focusedGLWidget)
+        viewState.focusedGLWidget->ApplyJawVisibility();
+}
+
+void BaseViewWidget::HandStudyToViews(const std::vector<GLWidget*>& views, Studies::Study* value)
+{
+    for (GLWidget* view : views)
+        view->SetStudy(value, -1);
+}
+
+// The view's own pick-target test answers here once picking is in place.
+bool BaseViewWidget::ViewHasPickTarget(GLWidget*)
+{
+    return false;
+}
+
+bool BaseViewWidget::CanPickViewLineIn(GLWidget* view) const
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return false;
+    return !SceneHasViewLines(scene) || view == firstViewLineWidget;
+}
+
+QImage* BaseViewWidget::ComposeScreenShot(int width, int height, int compositionWidth, int compositionHeight,
+                                          const std::vector<ScreenShotCell>& cells, const char* imageErrorText,
+                                          const char* painterErrorText)
+{
+    const unsigned w = static_cast<unsigned>(std::max(width, 0));
+    const unsigned h = static_cast<unsigned>(std::max(height, 0));
+    // A layout whose views all collapsed has no composition to scale by.
+    const unsigned W = static_cast<unsigned>(std::max(compositionWidth, 1));
+    const unsigned H = static_cast<unsigned>(std::max(compositionHeight, 1));
+
+    if (!cells.empty() && cells.front().view) {
+        cells.front().view->makeCurrent();
+        glReadBuffer(GL_BACK);
+    }
+
+    std::unique_ptr<QImage> image(new QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32));
+    if (image->isNull()) {
+        Utils::Log("%s", imageErrorText);
+        return nullptr;
+    }
+    if (OpenGL::GetPrintRenderFlags().whiteBackground) {
+        image->fill(QColor(255, 255, 255));
+    } else {
+        const ApplicationSettings::ApplicationSettings::ColorRGBA c =
+            ApplicationSettings::ApplicationSettings::Instance().GetColor(0);
+        image->fill(QColor::fromRgbF(c.red, c.green, c.blue, 1.0));
+    }
+
+    std::unique_ptr<QPainter> painter(new QPainter(image.get()));
+    if (!painter->isActive()) {
+        Utils::Log("%s", painterErrorText);
+        return nullptr;
+    }
+
+    const bool withAlpha = !OpenGL::GetPrintRenderFlags().opaqueGrab;
+    for (const ScreenShotCell& cell : cells) {
+        GLWidget* view = cell.view;
+        if (!view || view->width() < 1 || view->height() < 1)
+            continue;
+        const unsigned vw = static_cast<unsigned>(view->width());
+        const unsigned vh = static_cast<unsigned>(view->height());
+        const int x = static_cast<int>(w * static_cast<unsigned>(cell.offsetX) / W);
+        const int y = static_cast<int>(h * static_cast<unsigned>(cell.offsetY) / H);
+        const int cellWidth = static_cast<int>(w * vw / W);
+        const int cellHeight = static_cast<int>(h * vh / H);
+        OpenGL::BeginTileRendering(cellWidth, cellHeight, static_cast<int>(vw), static_cast<int>(vh));
+        do {
+            view->updateGL();
+            view->makeCurrent();
+            glReadBuffer(GL_BACK);
+            const QImage tile = view->grabFrameBuffer(withAlpha);
+            painter->drawImage(x + OpenGL::GetTileX(), y + OpenGL::GetTileY(), tile);
+        } while (OpenGL::NextTile());
+    }
+
+    glReadBuffer(GL_FRONT);
+    painter.reset();
+    return image.release();
+}
+
+void BaseViewWidget::HandViewLineToScene(GLWidget* view, const Math::Point& origin, const Math::Vector& direction)
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    if (!SceneHasViewLines(scene))
+        firstViewLineWidget = view;
+    else if (view != firstViewLineWidget)
+        return;
+    SceneAddViewLine(scene, origin, direction);
+}
+
+void BaseViewWidget::HandVolumePointToScene(GLWidget*, const Math::VolumePoint& point)
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        SceneAddViewPoint(scene, point.point);
+}
+
+void BaseViewWidget::HandGeometryObjectPointToScene(GLWidget*, const Math::GeometryObjectPoint& point)
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        SceneAddGeometryObjectPoint(scene, point);
+}
+
+void BaseViewWidget::HandAdditionalPointToScene(GLWidget*, const Math::Point& point)
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        SceneAddAdditionalPoint(scene, point);
+}
+
+void BaseViewWidget::FinishGeometryObjectPointPickingInScene(GLWidget*)
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        SceneFinishGeometryObjectPointPicking(scene);
 }
 
 } // namespace Components

@@ -2,7 +2,13 @@
 
 #include <QWidget>
 
+#include <vector>
+
 #include "history/historybaseviewwidgettarget.h"
+#include "math/geometryobjectpoint.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "math/volumepoint.h"
 #include "opengl/baseviewwidgetstate.h"
 
 class QImage;
@@ -13,7 +19,6 @@ class HistorySet;
 }
 namespace Math {
 class Matrix;
-class Point;
 } // namespace Math
 namespace Studies {
 class Study;
@@ -118,6 +123,11 @@ public:
     Studies::Study* GetStudy() const { return study; }
     const BaseViewWidgetState& GetViewState() const { return viewState; }
 
+    // The view in which the first view line of the active scene was picked; one for the
+    // whole program, shared by every layout.
+    static GLWidget* GetFirstViewLineWidget();
+    static void SetFirstViewLineWidget(GLWidget* view);
+
     // HistoryBaseViewWidgetTarget
     BaseViewWidgetState& GetHistoryLayoutState() override { return viewState; }
     void OnHistoryLayoutStateExchanged(bool stereoChanged, Studies::Study* study) override;
@@ -130,6 +140,38 @@ public slots:
     void FocusInImageWidgetSlot(Mivo::Components::ImageWidget* view);
 
 protected:
+    // One view of a composed screenshot: its offset in the composition, in view pixels
+    // (the widths of the views left of it, the heights of the views above it).
+    struct ScreenShotCell
+    {
+        GLWidget* view;
+        int offsetX;
+        int offsetY;
+    };
+
+    // The ways every GL layout implements the layout operations, over its list of views.
+    // The focused view when it is one of views, else null.
+    GLWidget* FocusedViewAmong(const std::vector<GLWidget*>& views) const;
+    // Repaints each view, then lets the focused one hand its jaws to the scene.
+    void RepaintViewList(const std::vector<GLWidget*>& views);
+    // Hands the study to each view, turning it to its own default direction.
+    void HandStudyToViews(const std::vector<GLWidget*>& views, Studies::Study* value);
+    bool CanPickViewLineIn(GLWidget* view) const;
+    // Whether a right click in the view would pick something now.
+    static bool ViewHasPickTarget(GLWidget* view);
+    // Draws the views tile by tile into a new width x height picture laid out over the
+    // composition size; null (after the log text) when the picture or its painter cannot
+    // be had. The caller owns the picture.
+    QImage* ComposeScreenShot(int width, int height, int compositionWidth, int compositionHeight,
+                              const std::vector<ScreenShotCell>& cells, const char* imageErrorText,
+                              const char* painterErrorText);
+    // The bodies of the layouts' picking slots: the picked item goes to the active scene.
+    void HandViewLineToScene(GLWidget* view, const Math::Point& origin, const Math::Vector& direction);
+    void HandVolumePointToScene(GLWidget* view, const Math::VolumePoint& point);
+    void HandGeometryObjectPointToScene(GLWidget* view, const Math::GeometryObjectPoint& point);
+    void HandAdditionalPointToScene(GLWidget* view, const Math::Point& point);
+    void FinishGeometryObjectPointPickingInScene(GLWidget* view);
+
     // Records the layout's state: into set when given (no signal), else as an undo entry of
     // its own followed by UpdateComponentsSignal.
     void Record(History::HistorySet* set, Studies::Study* carriedStudy = nullptr);

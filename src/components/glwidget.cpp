@@ -315,6 +315,7 @@ void GLWidget::OnHistoryViewStateExchanged()
 {
     ApplyJawVisibility();
     update();
+    NotifyViewStateChanged();
 }
 
 void GLWidget::EndPress()
@@ -325,56 +326,6 @@ void GLWidget::EndPress()
     pickActive = false;
     volumePickDrag = false;
     objectPickDrag = false;
-}
-
-// ---------------------------------------------------------------- modes and jaws
-
-void GLWidget::ApplyJawVisibility()
-{
-    OpenGL::ApplyJawsToScene(GetViewGeometry(), viewState.showUpperJaw, viewState.showLowerJaw);
-}
-
-void GLWidget::SetJawsShownQuietly(bool upper, bool lower)
-{
-    viewState.showUpperJaw = upper;
-    viewState.showLowerJaw = lower;
-    ApplyJawVisibility();
-}
-
-void GLWidget::SetMouseMode(int mode, bool record)
-{
-    int next = mode;
-    if (mode == viewState.mouseMode)
-        next = mode == 6 ? 0 : mode;
-    if (next == viewState.mouseMode)
-        return;
-    if (record)
-        RecordViewState(nullptr);
-    viewState.mouseMode = next;
-}
-
-void GLWidget::SetObjectMouseMode(int mode, bool record)
-{
-    const int next = mode == viewState.objectMouseMode ? 0 : mode;
-    if (next == viewState.objectMouseMode)
-        return;
-    if (record)
-        RecordViewState(nullptr);
-    viewState.objectMouseMode = next;
-}
-
-void GLWidget::TurnToDirection(int direction, bool record)
-{
-    if (record)
-        RecordViewState(nullptr);
-    SetViewDirection(direction, true);
-}
-
-void GLWidget::TurnToDirectionNoJaws(int direction, bool record)
-{
-    if (record)
-        RecordViewState(nullptr);
-    SetViewDirectionNoJaws(direction);
 }
 
 // ---------------------------------------------------------------- camera and projection

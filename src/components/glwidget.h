@@ -14,6 +14,7 @@
 
 class QAction;
 class QCursor;
+class QGestureEvent;
 class QMenu;
 class QMouseEvent;
 
@@ -202,6 +203,87 @@ public slots:
     // --- end of drawing ---
 
     // --- Input and navigation ---
+public:
+    // The wheel zooms further than the drags and the pinch.
+    static constexpr float MaximumWheelZoom = 15.0f;
+    // One wheel notch in the toolkit's angle units (eighths of a degree).
+    static constexpr int WheelNotch = 120;
+
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Also called with no event by the layouts when the focus moves: ends every drag.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // Pan and pinch gestures; true when the event held one of them.
+    virtual bool HandleGestureEvent(QGestureEvent* event);
+
+    // The pointing hand over an overlay hot spot, else the main cursor.
+    void SetHotSpotCursor(const QPoint& position);
+
+    // --- State commands of the layouts. ---
+    // Attaches the study (null: repaint only) and turns to direction (negative: the default).
+    void SetStudy(Studies::Study* value, int direction);
+    void SetGeometryIndex(int index) { geometryIndex = index; }
+    void SetShowViewIcons(bool value) { showViewIcons = value; }
+    // Rotation built Z, then Y, then X.
+    void SetCameraZYX(Math::Point translation, Math::Point angles, float zoom, History::HistorySet* set);
+    // Rotation built X, then Y, then Z; a zoom of 0 or less fits the scene.
+    void SetCamera(Math::Point translation, Math::Point angles, float zoom, History::HistorySet* set);
+    void SetJawsShown(bool upper, bool lower, History::HistorySet* set);
+    void SetShowGrid(bool value, History::HistorySet* set);
+    void SetVolumeClipSide(int side, History::HistorySet* set);
+    void SetViewDirectionRecorded(int direction, History::HistorySet* set);
+    // Tells the layout that an undo or redo changed the view state.
+    void NotifyViewStateChanged();
+    // The layouts' preparation hook; nothing to prepare in a plain view.
+    void PrepareView() {}
+
+private:
+    // Records into set when given, else as an undo entry of its own.
+    void RecordViewStateInto(History::HistorySet* set);
+    // Device coordinates of a widget pixel (x right, y up, 0 at the centre).
+    void PixelToDevice(int px, int py, float* x, float* y) const;
+    // The device point (x, y) at the depth of the scene origin carried back through the
+    // inverse of m.
+    Math::Point UnprojectAtOriginDepth(const Math::Matrix& m, float x, float y) const;
+    // One step of a camera drag from the stored position to (px, py).
+    void RotateDragStep(int px, int py);
+    void PanDragStep(int px, int py);
+    void ZoomDragStep(int px, int py);
+    // The overlay hot spots of a press; true when one acted.
+    bool PressHotSpots(const QPoint& position);
+    void TurnFromHotSpot(int direction);
+    void NudgeSelection(int key, Qt::KeyboardModifiers modifiers);
+
+    // What the handlers ask of the scene: the press, move and release protocol, the scene's
+    // key and selection operations and the view's menus. Each answers "not handled" until
+    // the scene side is connected (glwidgetinputhooks.cpp).
+    bool HookScenePress(float x, float y);
+    bool HookSceneLeftPress(float x, float y, int px, int py);
+    bool HookPickPivot(float x, float y, Math::Point* pivot);
+    bool HookToothDistanceMenu(const QPoint& position);
+    bool HookScenePick(float x, float y, int px, int py);
+    void HookCellMenu(const QPoint& position);
+    void HookSceneModifiersChanged();
+    bool HookScenePointDrags(float x, float y);
+    void HookSceneDragMove(int px, int py);
+    void HookHoverCursor(float x, float y, const QPoint& position);
+    bool HookSceneWheel(float x, float y, int steps);
+    void HookSceneRelease();
+    void HookSceneDoubleClick(float x, float y);
+    void HookSceneKey(int key);
+    void HookSceneTranslateSelection(const Math::Matrix& translation, bool newEntry);
+    void HookSceneRotateSelection(float degrees, bool newEntry);
+
+    // Wheel angle not yet spent on a whole notch (high-resolution wheels and touchpads
+    // send fractions of a notch).
+    int wheelAngleRemainder = 0;
+
+public slots:
     // --- end of input and navigation ---
 
     // --- Picking and scene interaction ---

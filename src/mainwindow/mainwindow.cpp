@@ -214,10 +214,10 @@ void MainWindow::CreateLayouts()
     superimpositionViewWidget = make(QStringLiteral("Superimposition view"), false);
     sixViewWidget = make(QStringLiteral("Six views"), false);
     customViewWidget = make(QStringLiteral("Custom views"), false);
-    doubleViewWidget = make(QStringLiteral("Two views"), false);
+    doubleViewWidget = CreateDoubleViewLayout();
     fourViewWidget = make(QStringLiteral("Four views"), false);
     occlusionViewWidget = make(QStringLiteral("Occlusion view"), false);
-    oneViewWidget = make(QStringLiteral("One view"), true);
+    oneViewWidget = CreateOneViewLayout();
 
     centralStack = new QStackedLayout(container);
     currentLayout = oneViewWidget;

@@ -133,6 +133,11 @@ public:
     // --- end of importing ---
 
     // --- View layouts ---
+private:
+    // Build a layout of the stack, wired to the window's slots, and give it its
+    // active state (only the one-view layout starts active).
+    QWidget* CreateOneViewLayout();
+    QWidget* CreateDoubleViewLayout();
     // --- end of view layouts ---
 
 signals:

@@ -1,5 +1,6 @@
 // Composition, progress side and teardown of the main window.
 #include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
 #include "components/progressdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/viewlayoutplaceholder.h"
@@ -74,6 +75,9 @@ TEST_F(MainWindowTest, StacksTheSevenLayoutsWithTheOneViewLayoutCurrentAndActive
     const char* const names[] = {"One view", "Four views", "Two views", "Six views",
                                  "Custom views", "Occlusion view", "Superimposition view"};
     for (int i = 0; i < MainWindow::LayoutCount; ++i) {
+        // The GL layouts in place are checked with the layouts themselves.
+        if (qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i)))
+            continue;
         auto* layout = qobject_cast<ViewLayoutPlaceholder*>(stack->widget(i));
         ASSERT_NE(layout, nullptr) << i;
         EXPECT_EQ(layout->GetLayoutName(), QString::fromLatin1(names[i])) << i;

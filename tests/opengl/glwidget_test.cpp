@@ -347,20 +347,22 @@ TEST_F(GLWidgetTest, RecordViewStateUndoAndQuietCounter)
     HistoryManager::Instance().Redo();
     EXPECT_FLOAT_EQ(view.GetViewState().zoom, 2.0f);
     EXPECT_FALSE(view.GetViewState().showLowerJaw);
+    // The undo and the redo each told the layout.
+    EXPECT_EQ(updates.count(), 3);
 
     // While the view's counter is raised the entry is made but the owner stays quiet.
     view.Increment();
     view.RecordViewState(nullptr);
     view.Decrement();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
-    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.count(), 3);
 
     // Into a given set: the command goes there and is returned at once.
     Mivo::History::HistorySet set;
     const int inSet = view.RecordViewState(&set);
     EXPECT_EQ(set.GetCount(), 1);
     EXPECT_EQ(static_cast<uint32_t>(inSet), set.GetFirstCommandId());
-    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(updates.count(), 3);
 
     // The id variant remembers the command; it is on top once its set is.
     auto* own = new Mivo::History::HistorySet;
