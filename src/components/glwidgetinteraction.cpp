@@ -65,14 +65,12 @@ bool DrawingEnabled()
 
 const ::Mivo::Geometry::ColorRGBA kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
-// The manipulator handle of the item under the device point (kept as the item's current
-// handle). The manipulator's hit test is not part of the items yet: no handle.
-int HandleUnderPointer(::Mivo::Geometry::Moveable* item, const Math::Matrix&, const Math::Point&, bool)
+// The manipulator handle of the item under the device point, kept as the item's current
+// handle.
+int HandleUnderPointer(::Mivo::Geometry::Moveable* item, const Math::Matrix& view, const Math::Point& device,
+                       bool rings)
 {
-    if (!item)
-        return 0;
-    item->activeHandle = 0;
-    return 0;
+    return item ? item->Move(view, device, rings) : 0;
 }
 
 } // namespace

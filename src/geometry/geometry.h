@@ -409,6 +409,9 @@ public:
     void FinishGeometryObjectPointPicking();
     void FinishPointTool();
 
+    // The view matrix times the scene matrix: the frame of the items' own placements.
+    Math::Matrix SceneView(const Math::Matrix& view) const;
+
     // Drag state the views read to route the moves; set by the press tests, cleared by
     // the release operations. Never saved, never undone.
     int32_t pointDragCode = 0;

@@ -224,3 +224,49 @@ TEST_F(InteractionTest, PressTestsWithoutActiveToolsFallThrough)
     EXPECT_TRUE(view->IsPickActive());
     view->pickActive = false;
 }
+
+TEST_F(InteractionTest, AltWheelStepsTheSelectionOverItsHandles)
+{
+    GeometryObject* tooth = teeth[1];
+    tooth->GetParameters().centerPoints[0] = Point(-2, 0, 0);
+    tooth->sagittalAxis = Mivo::Math::Vector(20, 0, 0);
+    tooth->axialAxis = Mivo::Math::Vector(0, 20, 0);
+    tooth->coronalAxis = Mivo::Math::Vector(0, 0, 20);
+    scene->SelectObject(kTeeth[1]);
+    HistoryManager::Instance().Clear();
+
+    // Over the arrow along X: two notches move the tooth 2 mm along it, in both modes.
+    const QPoint arrow = PixelOf(Point(8, 0, 0));
+    for (int mode : {1, 2}) {
+        view->GetViewState().objectMouseMode = mode;
+        const float before = Point(0, 0, 0).Transform(tooth->GetMatrix()).x;
+        ASSERT_TRUE(view->SceneWheelHandles(arrow.x(), arrow.y(), 2)) << mode;
+        EXPECT_NEAR(Point(0, 0, 0).Transform(tooth->GetMatrix()).x - before, 2.0f, 1e-4);
+        // The arrow moved along with the tooth.
+        tooth->GetParameters().centerPoints[0].x += 2.0f;
+    }
+    const int entries = HistoryManager::Instance().GetUndoCount();
+    EXPECT_EQ(entries, 2);
+
+    // Over the ring about X, seen from the side: rotate-object mode turns the tooth,
+    // translate-object mode leaves the event to the zoom.
+    view->SetViewDirection(2, false);
+    const Point pivot = tooth->GetParameters().centerPoints[0];
+    const QPoint ring = PixelOf(pivot + Point(0, 14.142f, 14.142f));
+    view->GetViewState().objectMouseMode = 2;
+    EXPECT_FALSE(view->SceneWheelHandles(ring.x(), ring.y(), 1));
+    view->GetViewState().objectMouseMode = 1;
+    const Matrix before = tooth->GetMatrix();
+    ASSERT_TRUE(view->SceneWheelHandles(ring.x(), ring.y(), 1));
+    EXPECT_EQ(tooth->activeHandle, 8);
+    EXPECT_NE(tooth->GetMatrix(), before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), entries + 1);
+
+    // Other object modes and a non-tooth selection leave the wheel to the zoom.
+    view->GetViewState().objectMouseMode = 3;
+    EXPECT_FALSE(view->SceneWheelHandles(arrow.x(), arrow.y(), 1));
+    view->GetViewState().objectMouseMode = 1;
+    SceneFixture::AddBox(scene, Point(100, 100, 100), Point(101, 101, 101), 0x700);
+    scene->SelectObject(0x700);
+    EXPECT_FALSE(view->SceneWheelHandles(arrow.x(), arrow.y(), 1));
+}

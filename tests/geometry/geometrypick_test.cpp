@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "history/historymanager.h"
 #include "math/point.h"
 #include "math/vector.h"
@@ -316,4 +318,101 @@ TEST_F(PickScene, GingivaAlphasOfTheTwoGingivaObjects)
     EXPECT_FLOAT_EQ(lowerGingiva->GetParameters().color.alpha, 1.0f);
     EXPECT_FLOAT_EQ(upperGingiva->GetParameters().color.alpha, 0.8f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+namespace {
+
+// A selected tooth at the origin whose manipulator axes are 20 mm long and lie along the
+// screen: sagittal along x, axial along y, coronal towards the viewer. The view shrinks
+// millimetres to screen units by 0.02, so each arrow is 0.4 long on the screen.
+class ManipulatorScene : public PickScene
+{
+protected:
+    void SetUp() override
+    {
+        PickScene::SetUp();
+        tooth = AddBox(Point(-3, -3, -3), Point(3, 3, 3), kTooth11);
+        tooth->sagittalAxis = Vector(20, 0, 0);
+        tooth->axialAxis = Vector(0, 20, 0);
+        tooth->coronalAxis = Vector(0, 0, 20);
+        scene.SelectObject(kTooth11);
+        HistoryManager::Instance().Clear();
+        view.Scale(0.02f, 0.02f, 0.02f);
+    }
+    GeometryObject* tooth = nullptr;
+    Matrix view;
+};
+
+} // namespace
+
+TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
+{
+    struct Case
+    {
+        float x, y;
+        bool rings;
+        int code;
+    } cases[] = {
+        {0.2f, 0.0f, false, 1},   // sagittal arrow
+        {0.0f, 0.2f, false, 4},   // axial arrow
+        {0.6f, 0.6f, true, 0},    // beside everything
+        {0.2828f, 0.2828f, true, 16}, // the ring about the coronal axis
+        {0.2828f, 0.2828f, false, 0}, // rings only when asked
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scene.HitSelectionHandle(view, c.x, c.y, c.rings, false), c.code) << c.x << " " << c.y;
+    EXPECT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
+    EXPECT_EQ(tooth->activeHandle, 16);
+    EXPECT_FALSE(scene.HitRotationHandle(view, 0.2f, 0.0f));
+    // Nothing selected: no handle.
+    scene.SelectObject(kTooth11);
+    EXPECT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 0);
+    EXPECT_FALSE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
+}
+
+TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
+{
+    ASSERT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 1);
+    scene.TranslateSelection(view, Point(0.2f, 0.0f, 0.0f), Vector(5, 3, 0), true);
+    scene.TranslateSelection(view, Point(0.3f, 0.06f, 0.0f), Vector(2, -1, 0), false);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    const Point moved = Point(0, 0, 0).Transform(tooth->GetMatrix());
+    EXPECT_NEAR(moved.x, 7.0f, 1e-4);
+    EXPECT_NEAR(moved.y, 0.0f, 1e-4);
+    scene.FinishSelectionMove();
+    EXPECT_EQ(tooth->activeHandle, 0);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(tooth->GetMatrix(), Matrix());
+}
+
+TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
+{
+    // Turning needs a grabbed ring.
+    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.28f, 0.11f, 0), Vector(-14, 6, 0), true);
+    EXPECT_EQ(tooth->GetMatrix(), Matrix());
+
+    ASSERT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
+    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.2828f, 0.1172f, 0), Vector(-14, 6, 0), true);
+    const Matrix turned = tooth->GetMatrix();
+    EXPECT_NE(turned, Matrix());
+    // A turn about the coronal (screen z) axis through the pivot keeps z and the pivot.
+    const Point p = Point(1, 0, 0).Transform(turned);
+    EXPECT_NEAR(p.z, 0.0f, 1e-4);
+    EXPECT_NEAR(std::hypot(p.x, p.y), 1.0f, 1e-4);
+    EXPECT_EQ(Point(0, 0, 0).Transform(turned), Point(0, 0, 0));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(tooth->GetMatrix(), Matrix());
+
+    // Wheel steps: 1 mm along an arrow per notch, 0.05 degrees about a ring per notch;
+    // each step one undo entry.
+    scene.StepSelectionAlongHandle(1, 3);
+    EXPECT_NEAR(Point(0, 0, 0).Transform(tooth->GetMatrix()).x, 3.0f, 1e-4);
+    scene.StepSelectionAroundHandle(16, 20);
+    const Point q = Point(10, 0, 0).Transform(tooth->GetMatrix());
+    const double degrees = std::atan2(q.y, q.x - 3.0f) * 180.0 / 3.14159265358979;
+    EXPECT_NEAR(std::fabs(degrees), 1.0, 1e-3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    scene.StepSelectionAroundHandle(1, 20); // an arrow has no ring
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
