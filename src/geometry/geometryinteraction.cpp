@@ -263,19 +263,22 @@ void Geometry::MoveObjectPoint(float, float, const Math::Matrix&, int, int) {}
 
 void Geometry::MoveViewLinePoint(const Math::Matrix&, const Math::Point&, const Math::Vector&) {}
 
-void Geometry::DragAppliance(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&, bool)
+void Geometry::DragAppliance(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&,
+                             bool)
 {
 }
 
 void Geometry::SlideAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&) {}
 
-void Geometry::RotateSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& deviceDrag,
-                               const Math::Vector& modelDrag, bool recordFirst)
+void Geometry::RotateSelection(const Math::Matrix& view, const Math::Point& previous,
+                               const Math::Vector& deviceDrag, const Math::Vector& modelDrag,
+                               bool recordFirst)
 {
     Moveable* item = GetSelectedItem();
     if (!item || (item->activeHandle & ManipulatorRingMask) == 0)
         return;
-    const Math::Point current(previous.x + deviceDrag.x, previous.y + deviceDrag.y, previous.z + deviceDrag.z);
+    const Math::Point current(previous.x + deviceDrag.x, previous.y + deviceDrag.y,
+                              previous.z + deviceDrag.z);
     // The first movement records the whole drag's undo step and takes the start angle
     // where the ring was grabbed; every movement then turns to the pointer's angle.
     const Math::Matrix frame = SceneView(view);
@@ -286,8 +289,8 @@ void Geometry::RotateSelection(const Math::Matrix& view, const Math::Point& prev
     NotifyViewsChanged();
 }
 
-void Geometry::TranslateSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                                  bool recordFirst)
+void Geometry::TranslateSelection(const Math::Matrix& view, const Math::Point& previous,
+                                  const Math::Vector& modelDrag, bool recordFirst)
 {
     Moveable* item = GetSelectedItem();
     if (!item)
@@ -306,8 +309,8 @@ void Geometry::TranslateSelection(const Math::Matrix& view, const Math::Point& p
     NotifyViewsChanged();
 }
 
-void Geometry::ScaleSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                              bool recordFirst)
+void Geometry::ScaleSelection(const Math::Matrix& view, const Math::Point& previous,
+                              const Math::Vector& modelDrag, bool recordFirst)
 {
     Moveable* item = GetSelectedItem();
     if (!item)

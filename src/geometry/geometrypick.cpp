@@ -37,8 +37,8 @@ bool Geometry::IsTypeInRange(int code, int first, int last)
     return code >= first && code <= last;
 }
 
-bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
-                                       int firstType, int lastType)
+bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+                                       Math::GeometryObjectPoint* out, int firstType, int lastType)
 {
     if (!out || !pickingAllowed)
         return false;

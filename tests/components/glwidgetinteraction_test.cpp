@@ -31,8 +31,8 @@ protected:
         study = SceneFixture::MakeStudy();
         scene = study->GetActiveGeometry();
         for (int i = 0; i < 3; ++i)
-            teeth[i] = SceneFixture::AddBox(scene, Point(-15.0f + 10.0f * i, -4, -4), Point(-9.0f + 10.0f * i, 4, 4),
-                                            kTeeth[i], {1, 1, 1, 1});
+            teeth[i] = SceneFixture::AddBox(scene, Point(-15.0f + 10.0f * i, -4, -4),
+                                            Point(-9.0f + 10.0f * i, 4, 4), kTeeth[i], {1, 1, 1, 1});
         layout.reset(new TestLayout(1, 1.0f, 0));
         layout->SetPerspectiveFlag(false);
         view = layout->views[0];

@@ -101,8 +101,9 @@ TEST_F(GLWidgetPickTest, PixelsToDeviceCoordinates)
         int w, h, x, y;
         float dx, dy;
     } cases[] = {
-        {400, 200, 200, 100, 0.0f, 0.0f}, {400, 200, 0, 0, -1.0f, 1.0f},  {400, 200, 400, 200, 1.0f, -1.0f},
-        {400, 200, 300, 150, 0.5f, -0.5f}, {401, 201, 200, 100, 0.0f, 0.0f}, {401, 201, 401, 0, 1.005f, 1.0f},
+        {400, 200, 200, 100, 0.0f, 0.0f},  {400, 200, 0, 0, -1.0f, 1.0f},
+        {400, 200, 400, 200, 1.0f, -1.0f}, {400, 200, 300, 150, 0.5f, -0.5f},
+        {401, 201, 200, 100, 0.0f, 0.0f},  {401, 201, 401, 0, 1.005f, 1.0f},
     };
     for (const Case& c : cases) {
         view.resize(c.w, c.h);
@@ -185,7 +186,8 @@ TEST_F(GLWidgetPickTest, ModelPickUsesTheOwnersTypeRangeAndNeedsAStudy)
     GLWidget& lowerView = *lower.views[0];
     lowerView.resize(300, 300);
     lowerView.SetStudyPointer(study.get());
-    EXPECT_FALSE(lowerView.PickGeometryObjectPoint(0.0f, 0.0f, &m, &hit)) << "an upper-jaw code outside the range";
+    EXPECT_FALSE(lowerView.PickGeometryObjectPoint(0.0f, 0.0f, &m, &hit))
+        << "an upper-jaw code outside the range";
     view.SetStudyPointer(nullptr);
     lowerView.SetStudyPointer(nullptr);
 }
@@ -205,17 +207,18 @@ TEST_F(GLWidgetPickTest, PickTargetFollowsTheToolAndTheShownContents)
         int toolMode;
         bool pickAlways, objects, volume, target;
     } cases[] = {
-        {0, false, true, false, false},  {2, false, true, false, true},   {2, false, false, false, false},
-        {2, false, false, true, true},   {7, false, true, false, false},  {0, true, true, false, true},
-        {0, true, false, true, true},    {0, true, false, false, false},  {33, false, false, false, true},
-        {1, false, true, false, false},  {31, false, true, false, true},
+        {0, false, true, false, false}, {2, false, true, false, true},  {2, false, false, false, false},
+        {2, false, false, true, true},  {7, false, true, false, false}, {0, true, true, false, true},
+        {0, true, false, true, true},   {0, true, false, false, false}, {33, false, false, false, true},
+        {1, false, true, false, false}, {31, false, true, false, true},
     };
     for (const Case& c : cases) {
         scene.GetParameters().toolMode = c.toolMode;
         view.SetPickAlways(c.pickAlways);
         layout.SetObjectsShownQuietly(c.objects);
         layout.SetVolumeShown(c.volume);
-        EXPECT_EQ(view.HasPickTarget(), c.target) << c.toolMode << " " << c.pickAlways << c.objects << c.volume;
+        EXPECT_EQ(view.HasPickTarget(), c.target)
+            << c.toolMode << " " << c.pickAlways << c.objects << c.volume;
     }
     view.SetStudyPointer(nullptr);
 }
@@ -247,9 +250,8 @@ TEST_F(GLWidgetPickTest, RightClickOnAJawPointDeliversThePointThenTheFinish)
     const Matrix full = FullView(view);
 
     std::vector<std::string> order;
-    QObject::connect(&view, &GLWidget::GeometryObjectPointPicked, [&](GLWidget*, GeometryObjectPoint) {
-        order.push_back("picked");
-    });
+    QObject::connect(&view, &GLWidget::GeometryObjectPointPicked,
+                     [&](GLWidget*, GeometryObjectPoint) { order.push_back("picked"); });
     QObject::connect(&view, &GLWidget::FinishGeometryObjectPointPicked,
                      [&](GLWidget*) { order.push_back("finish"); });
     QSignalSpy picked(&view, &GLWidget::GeometryObjectPointPicked);

@@ -39,8 +39,9 @@ protected:
         for (int i = 0; i < 8; ++i)
             object->GetVertices()[i].position =
                 Point((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        static const uint32_t faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
-                                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+        static const uint32_t faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6},
+                                              {0, 1, 4}, {1, 5, 4}, {2, 6, 3}, {3, 6, 7},
+                                              {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
         object->CreateFaces(12);
         for (int i = 0; i < 12; ++i) {
             object->GetFaces()[i].a = faces[i][0];
@@ -184,13 +185,13 @@ TEST_F(PickScene, ModeTestsFollowTheToolMode)
         uint8_t measurements, analysis, notes, setup;
         bool complete, volume, pointPicking, editing;
     } cases[] = {
-        {0, 0, 0, 0, 0, false, false, false, false}, {2, 0, 0, 0, 0, true, true, false, false},
-        {3, 0, 0, 0, 0, true, true, false, false},   {7, 0, 0, 0, 0, false, true, false, false},
-        {7, 1, 0, 0, 0, true, true, false, false},   {11, 1, 0, 0, 0, true, false, false, false},
-        {17, 0, 1, 0, 0, true, false, false, false}, {21, 0, 0, 1, 0, true, false, false, false},
+        {0, 0, 0, 0, 0, false, false, false, false},  {2, 0, 0, 0, 0, true, true, false, false},
+        {3, 0, 0, 0, 0, true, true, false, false},    {7, 0, 0, 0, 0, false, true, false, false},
+        {7, 1, 0, 0, 0, true, true, false, false},    {11, 1, 0, 0, 0, true, false, false, false},
+        {17, 0, 1, 0, 0, true, false, false, false},  {21, 0, 0, 1, 0, true, false, false, false},
         {21, 0, 0, 0, 0, false, false, false, false}, {23, 0, 0, 0, 1, true, false, false, false},
         {26, 0, 0, 0, 0, false, false, false, false}, {31, 0, 0, 0, 0, true, false, false, true},
-        {33, 0, 0, 0, 0, false, false, true, false}, {35, 0, 0, 0, 0, false, false, true, false},
+        {33, 0, 0, 0, 0, false, false, true, false},  {35, 0, 0, 0, 0, false, false, true, false},
     };
     for (const Case& c : cases) {
         scene.GetParameters().toolMode = c.mode;
@@ -353,9 +354,9 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
         bool rings;
         int code;
     } cases[] = {
-        {0.2f, 0.0f, false, 1},   // sagittal arrow
-        {0.0f, 0.2f, false, 4},   // axial arrow
-        {0.6f, 0.6f, true, 0},    // beside everything
+        {0.2f, 0.0f, false, 1},       // sagittal arrow
+        {0.0f, 0.2f, false, 4},       // axial arrow
+        {0.6f, 0.6f, true, 0},        // beside everything
         {0.2828f, 0.2828f, true, 16}, // the ring about the coronal axis
         {0.2828f, 0.2828f, false, 0}, // rings only when asked
     };
@@ -388,11 +389,13 @@ TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
 TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
 {
     // Turning needs a grabbed ring.
-    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.28f, 0.11f, 0), Vector(-14, 6, 0), true);
+    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.28f, 0.11f, 0), Vector(-14, 6, 0),
+                          true);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
 
     ASSERT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
-    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.2828f, 0.1172f, 0), Vector(-14, 6, 0), true);
+    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.2828f, 0.1172f, 0), Vector(-14, 6, 0),
+                          true);
     const Matrix turned = tooth->GetMatrix();
     EXPECT_NE(turned, Matrix());
     // A turn about the coronal (screen z) axis through the pivot keeps z and the pivot.
