@@ -299,14 +299,12 @@ public:
     bool IsCollisionShown() const { return parameters.colourMapOn && parameters.colourMapMode == 2; }
     int GetCollisionCount() const { return collisionCount; }
     int32_t GetToolMode() const { return parameters.toolMode; }
-    bool IsToolMode1() const { return parameters.toolMode == 1; }
     bool IsCephalometryTabShown() const { return cephalometryTabVisible != 0; }
     // Objects may be moved and turned in the views (the scene's move and turn switches).
     bool IsTransformationEnabled() const { return parameters.moveEnabled || parameters.rotateEnabled; }
     bool IsSelectionMoveable() const;
     // Transformation read-outs are shown unless the scene is collecting plane points.
     bool IsPickingPlanePoints() const { return parameters.planePoints.size() < 3; }
-    int IsCurrentModeComplete() const { return currentModeComplete; }
     // Rotation angles and translation shared by every member of the group (each component
     // within 0.001); false for a group without members or with differing members.
     bool GetCommonGroupTransformation(const GeometryGroup* group, Math::Point* angles,
@@ -321,7 +319,6 @@ public:
     bool superimpositionApplied = false;
     bool gridShown = false;
     int collisionCount = 0;
-    int currentModeComplete = 0;
     // Tool-mode prompt switches: measurement, macro measurement, analysis and note-region picking.
     bool measurementPicking = false;
     bool macroMeasurementPicking = false;
@@ -377,7 +374,6 @@ public:
     void GetGingivaAlphas(float* lower, float* upper) const;
     void SetGingivaAlphas(float lower, float upper, bool history);
     void SetGingivaTransparency(float alpha, bool history);
-    void SetSuperimpositionApplied(bool value) { superimpositionApplied = value; }
     bool BeginGeometryObjectPointDrag(float x, float y, const Math::Matrix& view, bool begin);
     bool BeginObjectPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType,
                               bool begin);
@@ -490,7 +486,6 @@ public:
     bool viewLineDrag = false;
     bool viewLineDragNotify = false;
     bool rotationHandleGrabbed = false;
-    bool superimpositionApplied = false;
     bool toolDragActive = false;
     int32_t applianceHandleBits = 0;
     int32_t viewLineHandleBits = 0;
