@@ -131,8 +131,8 @@ public:
     void SpareNotification(int value) override;
 
     // --- Studies, threads and files ---
-    // True while a worker thread owns the GL context of the view that painted last;
-    // no view may paint (or make that context current) then.
+    // True while a worker runs with drawing switched off, its GL context possibly
+    // handed to the worker; no view may paint or make a context current then.
     static bool IsGLContextHeldByJob();
     // Switches drawing off on every GL view and moves the current GL view's context
     // to the given thread (nothing moves when no view has painted yet).

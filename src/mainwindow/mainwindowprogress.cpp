@@ -35,7 +35,8 @@ QPointer<ProgressDialog>& SharedProgressDialog()
     return dialog;
 }
 
-// Set from the hand-over of the context until the GUI thread has it back.
+// Set while a worker runs with drawing switched off (and, for jobs, loads of study
+// files and saves, with the context handed to it) until the GUI thread has it back.
 std::atomic<bool> contextHeldByJob{false};
 
 QOpenGLContext* CurrentViewContext()
@@ -64,6 +65,7 @@ ProgressDialog* MainWindow::GetProgressDialog()
 
     // The batch drives the dialog from its watcher; the worker relays are connected by
     // each worker for the length of its run only.
+    connect(futureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
     connect(batchFutureWatcher, &QFutureWatcher<void>::finished, dialog, &QProgressDialog::reset);
     connect(batchFutureWatcher, &QFutureWatcher<void>::progressValueChanged, dialog, &QProgressDialog::setValue);
     connect(batchFutureWatcher, &QFutureWatcher<void>::progressRangeChanged, dialog, &QProgressDialog::setRange);

@@ -108,9 +108,11 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
 
 void MainWindow::UpdateModelSetMenus()
 {
-    if (study && modelSetComboBox) {
+    if (modelSetComboBox) {
         updatingActions = true;
         modelSetComboBox->clear();
+    }
+    if (study) {
         for (int i = 0; i < study->GetGeometryCount(); ++i) {
             Mivo::Geometry::Geometry* scene = study->GetGeometry(i);
             if (!scene)
@@ -119,22 +121,13 @@ void MainWindow::UpdateModelSetMenus()
             if (!scene->GetNames().empty())
                 scene->ShowNamedMatrices(scene->GetInitialId());
             scene->GetParameters().colourMapMode = 0;
-            modelSetComboBox->addItem(ModelSetText(i, *scene), i);
+            if (modelSetComboBox)
+                modelSetComboBox->addItem(ModelSetText(i, *scene), i);
         }
-        modelSetComboBox->setCurrentIndex(modelSetComboBox->findData(study->GetActiveGeometryIndex()));
-        updatingActions = false;
-    } else if (study) {
-        for (int i = 0; i < study->GetGeometryCount(); ++i)
-            if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i)) {
-                if (!scene->GetNames().empty())
-                    scene->ShowNamedMatrices(scene->GetInitialId());
-                scene->GetParameters().colourMapMode = 0;
-            }
-    } else if (modelSetComboBox) {
-        updatingActions = true;
-        modelSetComboBox->clear();
-        updatingActions = false;
+        if (modelSetComboBox)
+            modelSetComboBox->setCurrentIndex(modelSetComboBox->findData(study->GetActiveGeometryIndex()));
     }
+    updatingActions = false;
 
     if (sceneMenu) {
         sceneMenu->clear();
