@@ -568,8 +568,15 @@ void MainWindow::CreateFileActions()
 {
     if (fileMenu)
         return;
-    fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->setObjectName(QStringLiteral("fileMenu"));
+    // The File menu is shared with the import commands; whichever comes first makes it.
+    for (QAction* action : menuBar()->actions())
+        if (action->menu() && (action->menu()->objectName() == QLatin1String("FileMenu") ||
+                               QString(action->text()).remove(QLatin1Char('&')) == tr("File")))
+            fileMenu = action->menu();
+    if (!fileMenu) {
+        fileMenu = menuBar()->addMenu(tr("&File"));
+        fileMenu->setObjectName(QStringLiteral("FileMenu"));
+    }
 
     auto add = [this](const QString& text, const char* name, void (MainWindow::*slot)(),
                       const QKeySequence& keys = QKeySequence()) {

@@ -192,7 +192,7 @@ void MainWindow::SetValue(int32_t value)
 void MainWindow::ThreadFinished()
 {
     UpdateActions();
-    UpdateLayoutContents();
+    RepaintViews();
 }
 
 void MainWindow::OnUserAskYesNoQuestion(const QString& question)
