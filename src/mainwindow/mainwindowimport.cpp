@@ -84,6 +84,16 @@ void MainWindow::CreateImportActions()
     QAction** members[ImportChainCount] = {&ImportMaxillaSTLFileAction, &ImportMandibleSTLFileAction,
                                            &ImportSTLFileAction};
     QMenu* menu = FileMenu(this);
+    // After the commands that open files: before the menu's first separator, if it has one.
+    QAction* before = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            before = action;
+            break;
+        }
+    }
+    if (before)
+        before = menu->insertSeparator(before);
     for (int chain = 0; chain < ImportChainCount; ++chain) {
         const ChainDescription& description = kChains[chain];
         QAction* action = new QAction(tr(description.title), this);
@@ -91,7 +101,7 @@ void MainWindow::CreateImportActions()
             QKeySequence(Settings().GetShortcut(description.shortcut), QKeySequence::NativeText));
         connect(action, &QAction::triggered, this, description.step1);
         *members[chain] = action;
-        menu->addAction(action);
+        menu->insertAction(before, action);
     }
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateImportActions);
     UpdateImportActions();
