@@ -280,7 +280,8 @@ public:
     void ToDeviceXY(int x, int y, float* deviceX, float* deviceY) const;
     // The two scene points on the line of sight through a device point (start nearer the
     // eye); always true.
-    bool GetPickRay(float x, float y, const Math::Matrix* view, Math::Point* rayStart, Math::Point* rayEnd) const;
+    bool GetPickRay(float x, float y, const Math::Matrix* view, Math::Point* rayStart,
+                    Math::Point* rayEnd) const;
     // The point of the view's models under a device point; true on a hit.
     bool PickGeometryObjectPoint(float x, float y, const Math::Matrix* view, Math::GeometryObjectPoint* out);
     // The point of the study's volume under a device point; true on a hit.

@@ -65,14 +65,12 @@ bool DrawingEnabled()
 
 const ::Mivo::Geometry::ColorRGBA kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
-// The manipulator handle of the item under the device point (kept as the item's current
-// handle). The manipulator's hit test is not part of the items yet: no handle.
-int HandleUnderPointer(::Mivo::Geometry::Moveable* item, const Math::Matrix&, const Math::Point&, bool)
+// The manipulator handle of the item under the device point, kept as the item's current
+// handle.
+int HandleUnderPointer(::Mivo::Geometry::Moveable* item, const Math::Matrix& view, const Math::Point& device,
+                       bool rings)
 {
-    if (!item)
-        return 0;
-    item->activeHandle = 0;
-    return 0;
+    return item ? item->Move(view, device, rings) : 0;
 }
 
 } // namespace
@@ -114,7 +112,8 @@ bool GLWidget::ScenePressPointDrags(int px, int py)
     GetDrawnTypeRange(&first, &last);
     const bool objectsShown = !owner || owner->AreObjectsShown(this);
 
-    if (objectsShown && scene->IsPointEditingActive() && scene->BeginGeometryObjectPointDrag(x, y, view, true))
+    if (objectsShown && scene->IsPointEditingActive() &&
+        scene->BeginGeometryObjectPointDrag(x, y, view, true))
         return true;
     if (pickAlways) {
         if (objectsShown && scene->BeginSuperimpositionPointDrag(x, y, view, first, last, true))
@@ -366,7 +365,8 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
         return true;
     }
     const bool shift = modifiers & Qt::ShiftModifier;
-    if (owner && (scene->PickBracketAt(x, y, view, objectPoint) || scene->PickWireAt(view, x, y, objectPoint))) {
+    if (owner &&
+        (scene->PickBracketAt(x, y, view, objectPoint) || scene->PickWireAt(view, x, y, objectPoint))) {
         scene->SetShiftPressed(shift);
         scene->SelectObject(objectPoint.typeCode);
         if (!IsUpdating())
@@ -561,7 +561,8 @@ bool GLWidget::IsOverHotSpot(int x, int y) const
                 return true;
         return false;
     };
-    return (showOrientationLetters && inRange(LetterA, LetterF)) || (showViewIcons && inRange(IconFront, IconBottom)) ||
+    return (showOrientationLetters && inRange(LetterA, LetterF)) ||
+           (showViewIcons && inRange(IconFront, IconBottom)) ||
            (showLayoutIcons && inRange(LayoutFullView, Layout1x3));
 }
 
@@ -601,7 +602,8 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
                 return;
             }
         }
-        if (objectsShown && scene->IsPointEditingActive() && scene->BeginGeometryObjectPointDrag(x, y, view, false)) {
+        if (objectsShown && scene->IsPointEditingActive() &&
+            scene->BeginGeometryObjectPointDrag(x, y, view, false)) {
             SetHoverCursor(CursorMouseBoth);
             return;
         }

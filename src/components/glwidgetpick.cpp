@@ -57,7 +57,8 @@ bool GLWidget::GetPickRay(float x, float y, const Math::Matrix* view, Math::Poin
     return true;
 }
 
-bool GLWidget::PickGeometryObjectPoint(float x, float y, const Math::Matrix* view, Math::GeometryObjectPoint* out)
+bool GLWidget::PickGeometryObjectPoint(float x, float y, const Math::Matrix* view,
+                                       Math::GeometryObjectPoint* out)
 {
     if (!study || !owner || !view || !out)
         return false;

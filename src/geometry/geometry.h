@@ -281,7 +281,8 @@ public:
     bool IsPointPickable(const Math::Point& point, const Math::Matrix& view) const;
     // A point on the current tool's own surface; only while point picking is active.
     bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out);
-    bool PlaceCurrentBracket(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint& point);
+    bool PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
+                             const Math::GeometryObjectPoint& point);
     bool PickBracketAt(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint& point);
     bool PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint& point);
     // A tooth-distance marker (kind 1) or a tooth (kind 2) under the pointer while object
@@ -313,12 +314,13 @@ public:
     void SetGingivaTransparency(float alpha, bool history);
     void SetSuperimpositionApplied(bool value) { superimpositionApplied = value; }
     bool BeginGeometryObjectPointDrag(float x, float y, const Math::Matrix& view, bool begin);
-    bool BeginObjectPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType, bool begin);
-    bool BeginSuperimpositionPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType,
-                                       bool begin);
+    bool BeginObjectPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType,
+                              bool begin);
+    bool BeginSuperimpositionPointDrag(float x, float y, const Math::Matrix& view, int firstType,
+                                       int lastType, bool begin);
     bool BeginSuperimpositionVolumePointDrag(float x, float y, const Math::Matrix& view, bool begin);
-    bool BeginViewLineDrag(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection,
-                           bool begin);
+    bool BeginViewLineDrag(const Math::Matrix& view, const Math::Point& rayStart,
+                           const Math::Vector& rayDirection, bool begin);
     bool BeginApplianceDrag(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
     void BeginAttachmentSlide(const Math::Matrix& view, const Math::Point& device);
     bool HitRotationHandle(const Math::Matrix& view, float x, float y);
@@ -350,27 +352,29 @@ public:
     void MovePointToVolumePoint(const Math::Point& volumePoint);
     void MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
     // sender: the view that moves the point.
-    void MoveSuperimpositionVolumePoint(void* sender, float x, const Math::Matrix& view, const Math::Point& point);
+    void MoveSuperimpositionVolumePoint(void* sender, float x, const Math::Matrix& view,
+                                        const Math::Point& point);
     void MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
-    void MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart, const Math::Vector& rayDirection);
+    void MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart,
+                           const Math::Vector& rayDirection);
     void DragAppliance(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current,
                        const Math::Vector& difference, bool recordFirst);
     void SlideAttachment(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current);
     // Selection drags; recordFirst takes the drag's undo record now (first movement only).
-    void RotateSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& deviceDrag,
-                         const Math::Vector& modelDrag, bool recordFirst);
-    void TranslateSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                            bool recordFirst);
+    void RotateSelection(const Math::Matrix& view, const Math::Point& previous,
+                         const Math::Vector& deviceDrag, const Math::Vector& modelDrag, bool recordFirst);
+    void TranslateSelection(const Math::Matrix& view, const Math::Point& previous,
+                            const Math::Vector& modelDrag, bool recordFirst);
     void ScaleSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
                         bool recordFirst);
-    void MoveSelectionPivot(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                            bool recordFirst);
-    void RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                           bool recordFirst);
-    void TranslateXRayOverlay(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                              bool recordFirst);
-    void MoveXRayOverlayPivot(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                              bool recordFirst);
+    void MoveSelectionPivot(const Math::Matrix& view, const Math::Point& previous,
+                            const Math::Vector& modelDrag, bool recordFirst);
+    void RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous,
+                           const Math::Vector& modelDrag, bool recordFirst);
+    void TranslateXRayOverlay(const Math::Matrix& view, const Math::Point& previous,
+                              const Math::Vector& modelDrag, bool recordFirst);
+    void MoveXRayOverlayPivot(const Math::Matrix& view, const Math::Point& previous,
+                              const Math::Vector& modelDrag, bool recordFirst);
 
     // Release.
     void ReglueAttachment();
@@ -408,6 +412,9 @@ public:
     bool AddAdditionalPoint(const Math::Point& point);
     void FinishGeometryObjectPointPicking();
     void FinishPointTool();
+
+    // The view matrix times the scene matrix: the frame of the items' own placements.
+    Math::Matrix SceneView(const Math::Matrix& view) const;
 
     // Drag state the views read to route the moves; set by the press tests, cleared by
     // the release operations. Never saved, never undone.

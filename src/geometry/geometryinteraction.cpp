@@ -24,6 +24,13 @@ constexpr int kUpperGingivaType = 0x700;
 
 } // namespace
 
+Math::Matrix Geometry::SceneView(const Math::Matrix& view) const
+{
+    Math::Matrix m = view;
+    m.Multiply(parameters.sceneMatrix);
+    return m;
+}
+
 // ---------------------------------------------------------------- gingiva alphas
 
 void Geometry::GetGingivaAlphas(float* lower, float* upper) const
@@ -104,21 +111,31 @@ bool Geometry::BeginApplianceDrag(float, float, const Math::Matrix&, int, int, b
 
 void Geometry::BeginAttachmentSlide(const Math::Matrix&, const Math::Point&) {}
 
-bool Geometry::HitRotationHandle(const Math::Matrix&, float, float)
+bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
 {
-    // The manipulator's rings are hit-tested by the manipulator itself, which the scene
-    // does not draw yet.
-    return false;
+    Moveable* item = GetSelectedItem();
+    if (!item)
+        return false;
+    const int code = item->HitTestManipulator(SceneView(view), Math::Point(x, y, 0.0f), true);
+    if ((code & ManipulatorRingMask) == 0)
+        return false;
+    // The ring grabbed now is the one the drag turns about.
+    item->activeHandle = code;
+    return true;
 }
 
 int Geometry::HitManipulatorHandle(const Math::Matrix&, float, float, bool)
 {
+    // The manipulators of the other manipulable items (planes, implants) are theirs.
     return 0;
 }
 
-int Geometry::HitSelectionHandle(const Math::Matrix&, float, float, bool, bool)
+int Geometry::HitSelectionHandle(const Math::Matrix& view, float x, float y, bool rotate, bool)
 {
-    return 0;
+    Moveable* item = GetSelectedItem();
+    if (!item)
+        return 0;
+    return item->Move(SceneView(view), Math::Point(x, y, 0.0f), rotate);
 }
 
 int Geometry::BeginXRayOverlayDrag(const Math::Matrix&, float, float, bool)
@@ -131,7 +148,7 @@ int Geometry::BeginXRayOverlayDrag(const Math::Matrix&, float, float, bool)
 void Geometry::SelectObject(int code)
 {
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     if (parameters.selectionIsObject && parameters.selectedObjectType == code) {
         parameters.selectedObjectType = -1;
     } else {
@@ -151,7 +168,7 @@ GeometryGroup* Geometry::GetTemporarySelectionGroup() const
 void Geometry::RecordSelectionState(int id)
 {
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     if (GeometryGroup* group = FindGeometryGroup(id)) {
         group->CreateHistoryCommand(set);
         for (GeometryObject* object : objects)
@@ -173,7 +190,7 @@ void Geometry::RemoveSelectionGroups()
     if (dissolved.empty())
         return;
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     for (GeometryObject* object : objects) {
         if (!object || object->GetGroupId() != temporary)
             continue;
@@ -184,7 +201,7 @@ void Geometry::RemoveSelectionGroups()
         groups.erase(std::remove(groups.begin(), groups.end(), group), groups.end());
         group->ClearObservers();
         // Undo puts the group back; the command owns it meanwhile.
-        new History::Geometry::HistoryCommandGeometryGroup(set, 1, this, group, nullptr);
+        set->Add(new History::Geometry::HistoryCommandGeometryGroup(set, 1, this, group, nullptr));
     }
     if (!parameters.selectionIsObject && parameters.selectedGroupId == temporary) {
         parameters.selectionIsObject = true;
@@ -200,7 +217,7 @@ void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
     if (!a || !b || a == b)
         return;
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     a->CreateHistoryCommand(set);
     b->CreateHistoryCommand(set);
     auto* group = new GeometryGroup(this);
@@ -215,7 +232,7 @@ void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
     group->AddObserver(this);
     groups.push_back(group);
     // Undo takes the group out of the scene again.
-    new History::Geometry::HistoryCommandGeometryGroup(set, 2, this, group, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometryGroup(set, 2, this, group, nullptr));
     parameters.selectionIsObject = false;
     parameters.selectedGroupId = group->GetId();
     History::HistoryManager::Instance().AddSet(set);
@@ -246,47 +263,61 @@ void Geometry::MoveObjectPoint(float, float, const Math::Matrix&, int, int) {}
 
 void Geometry::MoveViewLinePoint(const Math::Matrix&, const Math::Point&, const Math::Vector&) {}
 
-void Geometry::DragAppliance(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&, bool)
+void Geometry::DragAppliance(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&,
+                             bool)
 {
 }
 
 void Geometry::SlideAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&) {}
 
-void Geometry::RotateSelection(const Math::Matrix&, const Math::Point&, const Math::Vector& deviceDrag,
-                               const Math::Vector&, bool recordFirst)
+void Geometry::RotateSelection(const Math::Matrix& view, const Math::Point& previous,
+                               const Math::Vector& deviceDrag, const Math::Vector& modelDrag,
+                               bool recordFirst)
 {
     Moveable* item = GetSelectedItem();
-    if (!item)
+    if (!item || (item->activeHandle & ManipulatorRingMask) == 0)
         return;
-    // Without a grabbed ring the turn follows the pointer about the screen axes: a drag
-    // across the whole view turns by 180 degrees.
-    const Math::Point angles(-deviceDrag.y * 90.0f, deviceDrag.x * 90.0f, 0.0f);
-    History::HistorySet* set = recordFirst ? new History::HistorySet : nullptr;
+    const Math::Point current(previous.x + deviceDrag.x, previous.y + deviceDrag.y,
+                              previous.z + deviceDrag.z);
+    // The first movement records the whole drag's undo step and takes the start angle
+    // where the ring was grabbed; every movement then turns to the pointer's angle.
+    const Math::Matrix frame = SceneView(view);
+    if (recordFirst)
+        item->DragRotate(frame, previous, 0, modelDrag, true, nullptr, false);
+    item->DragRotate(frame, current, 0, modelDrag, false, nullptr, false);
     item->rotating = true;
-    item->Rotate(angles, recordFirst, set, false);
-    if (set)
-        History::HistoryManager::Instance().AddSet(set);
     NotifyViewsChanged();
 }
 
-void Geometry::TranslateSelection(const Math::Matrix&, const Math::Point&, const Math::Vector& modelDrag,
-                                  bool recordFirst)
+void Geometry::TranslateSelection(const Math::Matrix& view, const Math::Point& previous,
+                                  const Math::Vector& modelDrag, bool recordFirst)
 {
     Moveable* item = GetSelectedItem();
     if (!item)
         return;
-    // The first movement records the whole drag's undo step.
-    History::HistorySet* set = recordFirst ? new History::HistorySet : nullptr;
+    if (item->activeHandle & ManipulatorAxisMask) {
+        // Along the grabbed arrow.
+        item->DragTranslate(SceneView(view), previous, modelDrag, recordFirst, nullptr, false);
+    } else {
+        // Free: the item follows the pointer. The first movement records the drag.
+        History::HistorySet* set = recordFirst ? new History::HistorySet : nullptr;
+        item->Translate(modelDrag, recordFirst, set, false);
+        if (set)
+            History::HistoryManager::Instance().AddSet(set);
+    }
     item->translating = true;
-    item->Translate(modelDrag, recordFirst, set, false);
-    if (set)
-        History::HistoryManager::Instance().AddSet(set);
     NotifyViewsChanged();
 }
 
-void Geometry::ScaleSelection(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
+void Geometry::ScaleSelection(const Math::Matrix& view, const Math::Point& previous,
+                              const Math::Vector& modelDrag, bool recordFirst)
 {
-    // Scaling follows the grabbed scale handle of the manipulator.
+    Moveable* item = GetSelectedItem();
+    if (!item)
+        return;
+    // Along the grabbed arrow only; the item records itself at the first movement.
+    item->DragScale(SceneView(view), previous, modelDrag, recordFirst, nullptr, false);
+    NotifyViewsChanged();
 }
 
 void Geometry::MoveSelectionPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
@@ -310,6 +341,7 @@ void Geometry::FinishSelectionMove()
         return;
     item->ForEach([](Item3D* member) {
         if (auto* moveable = dynamic_cast<Moveable*>(member)) {
+            moveable->EndManipulation();
             moveable->translating = false;
             moveable->rotating = false;
         }
@@ -380,20 +412,13 @@ void Geometry::StepSelectionAlongHandle(int code, int steps)
 void Geometry::StepSelectionAroundHandle(int code, int steps)
 {
     Moveable* item = GetSelectedItem();
-    if (!item || steps == 0)
+    if (!item || steps == 0 || (code & ManipulatorRingMask) == 0)
         return;
+    // Degrees about the ring's own axis, one undo step.
+    item->activeHandle = code;
     const float angle = static_cast<float>(steps) * 0.05f;
-    Math::Point angles(0.0f, 0.0f, 0.0f);
-    if (code & ManipulatorSagittalRing)
-        angles.x = angle;
-    else if (code & ManipulatorAxialRing)
-        angles.y = angle;
-    else if (code & ManipulatorCoronalRing)
-        angles.z = angle;
-    else
-        return;
     auto* set = new History::HistorySet;
-    item->Rotate(angles, true, set, false);
+    item->RotateByHandle(angle, set, false);
     History::HistoryManager::Instance().AddSet(set);
     DetectCollisionsOfObject(GetSelectedGeometryObject());
     NotifyViewsChanged();

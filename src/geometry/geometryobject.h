@@ -180,6 +180,41 @@ public:
     bool BuildEdgeFaceTable(std::vector<VertexConnections>& table, bool directed) const;
 
     // --- Vertex buffer fill, drawing and picking ---
+    // Refills the vertex buffer from the mesh: per-triangle positions (with the vertex
+    // offsets), normals and colours (vertex colours with vertexColors, region-note colours
+    // of marked faces with markerColors, the highlight on selected faces), or texture
+    // coordinates instead of colours for a textured object; then uploads it. The
+    // buffer-ready flag tells whether the arrays could be made.
+    void FillVertexBuffer(bool vertexColors, bool markerColors);
+    // Brings the buffer up to date outside drawing and clears both out-of-date flags.
+    void UpdateBuffers(bool vertexColors, bool markerColors);
+    // Draws the object into the current context under indirect x scene x placement.
+    void OGLRender(const Math::Matrix& sceneMatrix, const Math::Matrix& indirectMatrix, bool vertexColors,
+                   bool markerColors, bool faceSelection);
+    // True when the view ray at (x, y) meets the object nearer than *nearestDepth; then
+    // hit and *nearestDepth are updated. accept may refuse a candidate point (null: all).
+    bool PickPoint(float x, float y, float* nearestDepth, const Math::Matrix& view, Math::GeometryObjectPoint& hit,
+                   const std::function<bool(const Math::Point&)>& accept);
+    // Writes the highlight into the buffer's colours of a selected face (others unchanged).
+    void WriteSelectedFaceColors(uint32_t face, const ColorRGBA& highlight, const class StereoColorTable* table,
+                                 float alpha);
+    // The wire box around the selected tooth.
+    void DrawBoundBox();
+    // The swept sector of a tooth while it is being rotated.
+    void DrawBracketRotationSector();
+    bool IsBufferReady() const { return bufferReady; }
+    // Null until the first fill.
+    class VertexBuffer* GetVertexBuffer() const { return vertexBuffer.get(); }
+    // The colour of selected faces, process-wide: (0.05, 0.7, 0.9, 1.0).
+    static ColorRGBA& GetSelectionHighlightColor();
+
+    struct VertexBufferDeleter
+    {
+        // Gives the buffer's names back and frees it.
+        void operator()(VertexBuffer* buffer) const;
+    };
+    std::unique_ptr<VertexBuffer, VertexBufferDeleter> vertexBuffer;
+    bool bufferReady = false;
     // --- end of vertex buffer fill, drawing and picking ---
 
     // --- Penetration depth ---

@@ -24,25 +24,8 @@ constexpr float kFarthestPick = 10000.0f;
 void RecordSceneStep(Geometry* scene)
 {
     auto* set = new History::HistorySet;
-    new History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr);
+    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
     History::HistoryManager::Instance().AddSet(set);
-}
-
-// The object's own pick: the line of sight through (x, y) in the frame view x placement,
-// nearest below best.
-bool PickObjectPoint(GeometryObject* object, float x, float y, float* best, const Math::Matrix& view,
-                     Math::GeometryObjectPoint* hit, const std::function<bool(const Math::Point&)>& filter)
-{
-    if (!object->IsVisible())
-        return false;
-    Math::Matrix frame = view;
-    frame.Multiply(object->GetCurrentMatrix());
-    Math::GeometryObjectPoint candidate;
-    if (!object->FindLowestHit(x, y, *best, frame, candidate, filter))
-        return false;
-    candidate.typeCode = object->GetType();
-    *hit = candidate;
-    return true;
 }
 
 } // namespace
@@ -54,8 +37,8 @@ bool Geometry::IsTypeInRange(int code, int first, int last)
     return code >= first && code <= last;
 }
 
-bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
-                                       int firstType, int lastType)
+bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& view,
+                                       Math::GeometryObjectPoint* out, int firstType, int lastType)
 {
     if (!out || !pickingAllowed)
         return false;
@@ -80,9 +63,7 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
             if (!group->IsVisible())
                 continue;
         }
-        if (!object->IsVisible())
-            continue;
-        if (PickObjectPoint(object, x, y, &best, sceneView, &hit, filter)) {
+        if (object->PickPoint(x, y, &best, sceneView, hit, filter)) {
             *out = hit;
             found = true;
         }

@@ -8,6 +8,8 @@
 #include "math/point.h"
 #include "math/vector.h"
 
+class QString;
+
 namespace Mivo {
 namespace History {
 class HistorySet;
@@ -82,11 +84,88 @@ public:
     const Math::Vector& GetSagittalAxis() const { return sagittalAxis; }
     const Math::Vector& GetCoronalAxis() const { return coronalAxis; }
 
+    // On-screen manipulator. viewProjection maps scene points to normalised screen
+    // coordinates; the pointer's x and y are in those coordinates (z ignored).
+    // The handle under the pointer (a ManipulatorHandle code), 0 for none.
+    virtual int HitTestManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer, bool rings);
+    // Only the sagittal arrow, the ring around the coronal axis and the axial arrow.
+    virtual int HitTestPlanarManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                                         bool rings);
+    // Hit test whose result becomes the active handle.
+    int Move(const Math::Matrix& viewProjection, const Math::Point& pointer, bool rings);
+    // One step of a move along the active axis; step is in millimetres.
+    virtual bool DragTranslate(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                               const Math::Vector& step, bool first, History::HistorySet* set, bool attached);
+    // The jaw model's own variant: no jaw conjugation, no attached case.
+    void DragTranslateJaw(const Math::Matrix& viewProjection, const Math::Point& pointer, const Math::Vector& step,
+                          bool first, History::HistorySet* set);
+    // One step of a ring or axis rotation; returns the step angle of a ring in degrees.
+    virtual float DragRotate(const Math::Matrix& viewProjection, const Math::Point& pointer, int unused,
+                             const Math::Vector& step, bool first, History::HistorySet* set, bool attached);
+    virtual float DragRotateJaw(const Math::Matrix& viewProjection, const Math::Point& pointer, int unused,
+                                const Math::Vector& step, bool first, History::HistorySet* set);
+    // Turns by angle degrees about the active ring's axis; works on locked items too.
+    virtual bool RotateByHandle(const float& angle, History::HistorySet* set, bool attached);
+    // Turns about the viewing direction through the pivot.
+    virtual bool RotateInView(const Math::Matrix& view, float angle, bool record, History::HistorySet* set);
+    virtual bool DragRotateInView(const Math::Matrix& view, int unused, const Math::Point& pointer, bool first,
+                                  History::HistorySet* set);
+    // Scales along the active axis by 1 + 0.05 per millimetre of the step.
+    virtual bool DragScale(const Math::Matrix& unusedMatrix, const Math::Point& unusedPointer,
+                           const Math::Vector& step, bool record, History::HistorySet* set, bool attached);
+    // Component of step along the unit axis.
+    float ProjectOnAxis(const Math::Vector& axis, const Math::Vector& step) const;
+    // Pointer angle (degrees, 0..360) on the active ring, measured in the drag-start frame.
+    float GetRingAngle(const Math::Matrix& viewProjection, const Math::Point& pointer) const;
+    // Pointer angle in the screen plane through the pivot: 0 along right, 90 along up.
+    float GetViewAngle(const Math::Matrix& viewProjection, const Math::Point& pointer, const Math::Vector& up,
+                       const Math::Vector& right) const;
+    bool IsMovedOrRotated() const { return translating || rotating; }
+    void EndManipulation();
+
+    // Drawing of the manipulator and of the movement texts (needs a current GL context).
+    void DrawManipulator(const Math::Matrix& orientation, const Math::Matrix& object, bool rings, bool restricted,
+                         bool arrowsOff, bool mirrored, bool coronal);
+    void DrawMovementText(const Math::Matrix& orientation, const Math::Matrix& object, bool rotation,
+                          bool translation);
+    void DrawAxesAndRings(bool rings, bool arrowsOff, float radius, float alpha, bool coronal);
+    void DrawArrowHeads(float length, bool coronal);
+    void DrawAxisLabels(bool coronal);
+    void DrawRotationSector(const Math::Vector& u, const Math::Vector& w, float red, float green, float blue,
+                            float alpha);
+    void DrawRotationSectorMirrored(const Math::Vector& u, const Math::Vector& w, float red, float green,
+                                    float blue, float alpha);
+    static void DrawCone(const Math::Point& base, const Math::Vector& axis);
+    // The arc (degrees, from <= to) of the swept sector; false when only the radius at
+    // the start angle is drawn.
+    static bool GetRotationSectorArc(bool tooth, bool mirrored, float start, float current, float& from,
+                                     float& to);
+    // The text beside a moved item: long-axis turn, translation or rotation since the
+    // drag began, in displayed axes; empty unless a translation is under way.
+    QString GetMovementText(const Math::Matrix& orientation, bool rotation, bool translation) const;
+    // The distance text of a move and the angle text of a ring turn.
+    QString GetDistanceText() const;
+    QString GetAngleText() const;
+
+    // The centre point the pivot index selects, in the frame of A.
+    Math::Point GetManipulatorPivot() const;
+
     // Manipulator state (transient; not part of the undoable record).
     bool translating;
     bool rotating;
 
 protected:
+    // Placement of the lower jaw model through which jaw-relative items move, and its
+    // rotation part; the identity when the scene has none.
+    virtual Math::Matrix GetJawModelMatrix() const;
+    virtual Math::Matrix GetJawModelRotation() const;
+    // Control and Shift are both held: only the small axial ring can be picked.
+    virtual bool IsSmallRingModifierHeld() const;
+    // The pivot in scene coordinates (moved by the jaw model for a jaw-relative item).
+    Math::Point GetScenePivot() const;
+    // The handle frame: rows coronal x axial, coronal, axial.
+    Math::Matrix GetHandleFrame() const;
+
     Geometry* owner;
 
 public:

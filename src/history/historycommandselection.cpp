@@ -37,20 +37,24 @@ void MarkFaces(GeometryObject* object, const std::forward_list<int32_t>& list, b
 
 HistoryCommandSelection::HistoryCommandSelection(HistorySet* set, ::Mivo::Geometry::Selection* selection_,
                                                  const ::Mivo::Geometry::Selection::State* source)
-    : HistoryCommand(set), selection(selection_), applied(false)
+    : HistoryCommand(set), applied(false)
 {
+    if (selection_)
+        selection = selection_->GetHandle();
     if (source)
         state = *source;
-    else if (selection)
-        state = selection->GetState();
+    else if (selection_)
+        state = selection_->GetState();
 }
 
 HistoryCommandSelection::~HistoryCommandSelection() = default;
 
 void HistoryCommandSelection::Swap()
 {
-    if (!selection)
+    const std::shared_ptr<::Mivo::Geometry::Selection* const> handle = selection.lock();
+    if (!handle)
         return;
+    ::Mivo::Geometry::Selection* selection = *handle;
     std::swap(selection->radius, state.radius);
     std::swap(selection->active, state.active);
     selection->selected = state.selected;
@@ -72,11 +76,7 @@ void HistoryCommandSelection::Swap()
     }
     applied = !applied;
 
-    if (scene) {
-        scene->UpdateVertexBuffers(1);
-        scene->Changed1();
-        scene->Changed2();
-    }
+    selection->Refresh();
 }
 
 } // namespace Geometry

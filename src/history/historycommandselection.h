@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "geometry/selection.h"
 #include "history/historycommand.h"
 
@@ -9,7 +11,9 @@ namespace Geometry {
 
 // Undo record of one step of the face selection: the brush radius, the mode flag and the
 // faces the step selected (map A) and deselected (map B). The first exchange takes the
-// step back, the next one does it again.
+// step back, the next one does it again. The face maps hold references on their objects
+// and the selection is reached through its handle, so a step that outlives its objects or
+// its scene never touches freed memory.
 class HistoryCommandSelection : public HistoryCommand
 {
 public:
@@ -26,7 +30,7 @@ public:
     bool IsApplied() const { return applied; }
 
 private:
-    ::Mivo::Geometry::Selection* selection;
+    std::weak_ptr<::Mivo::Geometry::Selection* const> selection;
     ::Mivo::Geometry::Selection::State state;
     bool applied;
 };
