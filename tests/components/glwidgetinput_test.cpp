@@ -382,3 +382,39 @@ TEST_F(GLWidgetInputTest, AltPressPicksAPivotThatStaysInPlace)
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(230, 190));
     layout.SetStudy(nullptr);
 }
+
+TEST_F(GLWidgetInputTest, ControlAltArrowsNudgeTheSelectionInOneUndoEntryPerBurst)
+{
+    auto study = SceneFixture::MakeStudy();
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    const int tooth = 11 << 8;
+    Mivo::Geometry::GeometryObject* object =
+        SceneFixture::AddBox(scene, Point(-4, -4, -4), Point(4, 4, 4), tooth);
+    layout.SetStudy(study.get());
+    scene->SelectObject(tooth);
+    HistoryManager::Instance().Clear();
+
+    const Point start = object->GetMatrix().GetTranslation();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    const Point moved = object->GetMatrix().GetTranslation();
+    EXPECT_GT((moved - start).Length(), 0.0f);
+    EXPECT_EQ(UndoCount(), 1);
+    // The step is a fixed part of the view: to the left on the screen.
+    Matrix m;
+    view->GetViewMatrix(&m, true, true, true);
+    EXPECT_LT(TransformPoint(m, moved).x, TransformPoint(m, start).x);
+
+    // Another change in between starts a new entry.
+    Wheel(GLWidget::WheelNotch);
+    QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(UndoCount(), 3);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    const Point back = object->GetMatrix().GetTranslation();
+    EXPECT_NEAR(back.x, start.x, 1e-5);
+    EXPECT_NEAR(back.y, start.y, 1e-5);
+    EXPECT_NEAR(back.z, start.z, 1e-5);
+    layout.SetStudy(nullptr);
+}
