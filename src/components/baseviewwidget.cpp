@@ -444,8 +444,8 @@ bool BaseViewWidget::CanPickViewLineIn(GLWidget* view) const
 }
 
 QImage* BaseViewWidget::ComposeScreenShot(int width, int height, int compositionWidth, int compositionHeight,
-                                          const std::vector<ScreenShotCell>& cells, const char* imageErrorText,
-                                          const char* painterErrorText)
+                                          const std::vector<ScreenShotCell>& cells,
+                                          const char* imageErrorText, const char* painterErrorText)
 {
     const unsigned w = static_cast<unsigned>(std::max(width, 0));
     const unsigned h = static_cast<unsigned>(std::max(height, 0));
@@ -503,7 +503,8 @@ QImage* BaseViewWidget::ComposeScreenShot(int width, int height, int composition
     return image.release();
 }
 
-void BaseViewWidget::HandViewLineToScene(GLWidget* view, const Math::Point& origin, const Math::Vector& direction)
+void BaseViewWidget::HandViewLineToScene(GLWidget* view, const Math::Point& origin,
+                                         const Math::Vector& direction)
 {
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)

@@ -43,7 +43,8 @@ DoubleViewWidget::DoubleViewWidget(QWidget* parent)
     SetFocusedGLWidgetQuietly(secondView);
     for (GLWidget* view : Views()) {
         connect(view, &GLWidget::ViewPointPicked, this, &DoubleViewWidget::ViewPointPickedSlot);
-        connect(view, &GLWidget::GeometryObjectPointPicked, this, &DoubleViewWidget::GeometryObjectPointPickedSlot);
+        connect(view, &GLWidget::GeometryObjectPointPicked, this,
+                &DoubleViewWidget::GeometryObjectPointPickedSlot);
         connect(view, &GLWidget::VolumePointPicked, this, &DoubleViewWidget::VolumePointPickedSlot);
         connect(view, &GLWidget::AdditionalPointPicked, this, &DoubleViewWidget::AdditionalPointPickedSlot);
         connect(view, &GLWidget::DoubleClick, this, &DoubleViewWidget::ViewDoubleClickSlot);
@@ -129,7 +130,8 @@ void DoubleViewWidget::GetCamera(Math::Point* centre, Math::Point* angles, float
         focused->GetCamera(centre, angles, zoom);
 }
 
-void DoubleViewWidget::SetCameraZYX(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set)
+void DoubleViewWidget::SetCameraZYX(Math::Point centre, Math::Point angles, float zoom,
+                                    History::HistorySet* set)
 {
     if (GLWidget* focused = Focused())
         focused->SetCameraZYX(centre, angles, zoom, set);

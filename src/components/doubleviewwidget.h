@@ -63,7 +63,8 @@ public slots:
     void ViewPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
                              Mivo::Math::Vector direction);
     void VolumePointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::VolumePoint point);
-    void GeometryObjectPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::GeometryObjectPoint point);
+    void GeometryObjectPointPickedSlot(Mivo::Components::GLWidget* sender,
+                                       Mivo::Math::GeometryObjectPoint point);
     void AdditionalPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point point);
     void ViewDoubleClickSlot(Mivo::Components::GLWidget* view);
 

@@ -140,7 +140,8 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
     if (button == Qt::RightButton || viewState.mouseMode == 6) {
         pickActive = true;
         if (study) {
-            if (GetViewGeometry() && ScenePressPick(position.x(), position.y(), QApplication::keyboardModifiers()))
+            if (GetViewGeometry() &&
+                ScenePressPick(position.x(), position.y(), QApplication::keyboardModifiers()))
                 return;
             HookCellMenu(e->globalPos());
         }
@@ -615,11 +616,13 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
         e->ignore();
     }
 
-    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool arrow =
+        key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const Qt::KeyboardModifiers modifiers =
         e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (study && arrow && GetViewGeometry() &&
-        (modifiers == (Qt::ControlModifier | Qt::AltModifier) || modifiers == (Qt::ShiftModifier | Qt::AltModifier)))
+        (modifiers == (Qt::ControlModifier | Qt::AltModifier) ||
+         modifiers == (Qt::ShiftModifier | Qt::AltModifier)))
         NudgeSelection(key, modifiers);
 
     if (arrow || key == Qt::Key_Tab) {

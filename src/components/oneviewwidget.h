@@ -60,7 +60,8 @@ public:
 
 public slots:
     void VolumePointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::VolumePoint point);
-    void GeometryObjectPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::GeometryObjectPoint point);
+    void GeometryObjectPointPickedSlot(Mivo::Components::GLWidget* sender,
+                                       Mivo::Math::GeometryObjectPoint point);
     void ViewPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
                              Mivo::Math::Vector direction);
     void AdditionalPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point point);

@@ -18,6 +18,8 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "opengl/openglfunctions.h"
+#include "opengl/scenefixture.h"
+#include "opengl/scenequeries.h"
 #include "utils/modifierkeysstate.h"
 
 using Mivo::Components::BaseViewWidget;
@@ -25,6 +27,8 @@ using Mivo::Components::GLWidget;
 using Mivo::Components::OneViewWidget;
 using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
+using Mivo::Math::Point;
+using Mivo::OpenGL::TransformPoint;
 
 namespace {
 
@@ -345,4 +349,72 @@ TEST_F(GLWidgetInputTest, KeysKeepTheFocusAndTrackModifiers)
         view->event(&release);
         EXPECT_FALSE(Mivo::Utils::IsModifierKeyPressed(key));
     }
+}
+
+TEST_F(GLWidgetInputTest, AltPressPicksAPivotThatStaysInPlace)
+{
+    auto study = SceneFixture::MakeStudy();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-20, -15, -10), Point(20, 15, 10), 0);
+    layout.SetStudy(study.get());
+    HistoryManager::Instance().Clear();
+
+    // Alt and a left press on the model: the point under the pointer becomes the pivot.
+    QTest::mousePress(view, Qt::LeftButton, Qt::AltModifier, QPoint(230, 190));
+    ASSERT_TRUE(view->pivotShown);
+    const Point pivot = view->rotationPivot;
+    auto placed = [&]() {
+        return TransformPoint(view->GetViewState().rotation, pivot) + view->GetViewState().translation;
+    };
+    const Point before = placed();
+    Mouse(QEvent::MouseMove, QPoint(240, 205), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, QPoint(260, 230), Qt::NoButton, Qt::LeftButton);
+    const Point after = placed();
+    EXPECT_NEAR(after.x, before.x, 1e-3);
+    EXPECT_NEAR(after.y, before.y, 1e-3);
+    EXPECT_NEAR(after.z, before.z, 1e-3);
+    EXPECT_EQ(UndoCount(), 1);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(260, 230));
+    EXPECT_FALSE(view->pivotShown);
+
+    // Without Alt there is no pivot: the model turns about its own origin.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(230, 190));
+    EXPECT_FALSE(view->pivotShown);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(230, 190));
+    layout.SetStudy(nullptr);
+}
+
+TEST_F(GLWidgetInputTest, ControlAltArrowsNudgeTheSelectionInOneUndoEntryPerBurst)
+{
+    auto study = SceneFixture::MakeStudy();
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    const int tooth = 11 << 8;
+    Mivo::Geometry::GeometryObject* object =
+        SceneFixture::AddBox(scene, Point(-4, -4, -4), Point(4, 4, 4), tooth);
+    layout.SetStudy(study.get());
+    scene->SelectObject(tooth);
+    HistoryManager::Instance().Clear();
+
+    const Point start = object->GetMatrix().GetTranslation();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view, Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    const Point moved = object->GetMatrix().GetTranslation();
+    EXPECT_GT((moved - start).Length(), 0.0f);
+    EXPECT_EQ(UndoCount(), 1);
+    // The step is a fixed part of the view: to the left on the screen.
+    Matrix m;
+    view->GetViewMatrix(&m, true, true, true);
+    EXPECT_LT(TransformPoint(m, moved).x, TransformPoint(m, start).x);
+
+    // Another change in between starts a new entry.
+    Wheel(GLWidget::WheelNotch);
+    QTest::keyClick(view, Qt::Key_Up, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(UndoCount(), 3);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    const Point back = object->GetMatrix().GetTranslation();
+    EXPECT_NEAR(back.x, start.x, 1e-5);
+    EXPECT_NEAR(back.y, start.y, 1e-5);
+    EXPECT_NEAR(back.z, start.z, 1e-5);
+    layout.SetStudy(nullptr);
 }

@@ -110,7 +110,8 @@ TEST_F(ViewLayoutsTest, SetStudyTurnsEachViewToItsDefaultAndSplitsEvenly)
     EXPECT_EQ(two.GetStudy(), study.get());
     for (GLWidget* view : {two.GetFirstView(), two.GetSecondView()}) {
         EXPECT_EQ(view->GetStudy(), study.get());
-        EXPECT_EQ(view->GetViewState().rotation, Turns(view->GetDefaultViewDirection(), view->GetSideViewTilt()));
+        EXPECT_EQ(view->GetViewState().rotation,
+                  Turns(view->GetDefaultViewDirection(), view->GetSideViewTilt()));
         EXPECT_EQ(view->GetViewState().mouseMode, 1);
         EXPECT_EQ(view->GetViewState().objectMouseMode, 1);
     }

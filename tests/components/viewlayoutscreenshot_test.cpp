@@ -163,7 +163,8 @@ TEST_F(LayoutScreenShotTest, DoubleViewPlacesBothViewsSideBySide)
         for (int x = 0; x < w1 + w2; x += 3) {
             const QRgb expected = x < w1 ? alone1.pixel(x, y) : alone2.pixel(x - w1, y);
             const QRgb actual = shot->pixel(x, y);
-            if (std::abs(qRed(expected) - qRed(actual)) > 8 || std::abs(qGreen(expected) - qGreen(actual)) > 8 ||
+            if (std::abs(qRed(expected) - qRed(actual)) > 8 ||
+                std::abs(qGreen(expected) - qGreen(actual)) > 8 ||
                 std::abs(qBlue(expected) - qBlue(actual)) > 8)
                 ++differing;
         }
@@ -203,7 +204,8 @@ TEST_F(LayoutScreenShotTest, CollapsedViewIsLeftOutAndFailuresAreLogged)
 
     // A picture that cannot be had: null and the layout's first memory text.
     std::string logged;
-    Mivo::Utils::LogHandler previous = Mivo::Utils::SetLogHandler([&](const std::string& text) { logged = text; });
+    Mivo::Utils::LogHandler previous =
+        Mivo::Utils::SetLogHandler([&](const std::string& text) { logged = text; });
     std::unique_ptr<QImage> huge(two.ScreenShot(200000, 200000));
     Mivo::Utils::SetLogHandler(previous);
     EXPECT_FALSE(huge);
