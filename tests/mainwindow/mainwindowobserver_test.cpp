@@ -97,9 +97,14 @@ TEST(MainWindowObserver, RefreshCallbacksReachOnlyTheShownLayout)
     observer.DrawLabelBubbles(0, 0, 10, 10, {L"a", L"b"}, 0, 10, 0xFFFFFF);
     EXPECT_EQ(observer.GetTextWidth(L"12.5 mm"), 0);
 
-    // The current layout is no full layout yet: camera requests leave the caller's values.
+    // Camera requests reach the current layout, whose focused view answers.
+    auto* current = qobject_cast<BaseViewWidget*>(window.GetCurrentLayout());
+    ASSERT_NE(current, nullptr);
+    float expected = -1.0f;
+    current->GetCamera(nullptr, nullptr, &expected);
     Point centre{1, 2, 3}, angles{0, 0, 0};
     float distance = 40.0f;
     observer.GetCamera(&centre, &angles, &distance);
-    EXPECT_EQ(distance, 40.0f);
+    EXPECT_NE(distance, 40.0f);
+    EXPECT_EQ(distance, expected);
 }
