@@ -66,6 +66,8 @@ public:
     void SetTransparency(float alpha, bool record);
     // Feeds the visible flag, the follows-base-matrix flag and the own id.
     void AddToDigest(Math::MD5& digest) const;
+    // The manipulator answers only while the scene lets items be moved and turned.
+    int HitTestManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer, bool rings) override;
 
 private:
     // Shared body of the three undoable flag setters.

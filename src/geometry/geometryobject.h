@@ -215,6 +215,10 @@ public:
     };
     std::unique_ptr<VertexBuffer, VertexBufferDeleter> vertexBuffer;
     bool bufferReady = false;
+    // The manipulator answers only while the scene lets items be moved and turned.
+    int HitTestManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer, bool rings) override;
+    int HitTestPlanarManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                                 bool rings) override;
     // --- end of vertex buffer fill, drawing and picking ---
 
     // --- Penetration depth ---

@@ -233,6 +233,7 @@ TEST_F(InteractionTest, AltWheelStepsTheSelectionOverItsHandles)
     tooth->axialAxis = Mivo::Math::Vector(0, 20, 0);
     tooth->coronalAxis = Mivo::Math::Vector(0, 0, 20);
     scene->SelectObject(kTeeth[1]);
+    scene->GetParameters().moveEnabled = true;
     HistoryManager::Instance().Clear();
 
     // Over the arrow along X: two notches move the tooth 2 mm along it, in both modes.

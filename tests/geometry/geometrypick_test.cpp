@@ -339,6 +339,8 @@ protected:
         scene.SelectObject(kTooth11);
         HistoryManager::Instance().Clear();
         view.Scale(0.02f, 0.02f, 0.02f);
+        // Handles answer only while the scene's move or turn switch is on.
+        scene.GetParameters().moveEnabled = true;
     }
     GeometryObject* tooth = nullptr;
     Matrix view;
@@ -362,6 +364,13 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
     };
     for (const Case& c : cases)
         EXPECT_EQ(scene.HitSelectionHandle(view, c.x, c.y, c.rings, false), c.code) << c.x << " " << c.y;
+    // With both switches off the manipulator is not there to grab.
+    scene.GetParameters().moveEnabled = false;
+    scene.GetParameters().rotateEnabled = false;
+    EXPECT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 0);
+    EXPECT_EQ(tooth->HitTestPlanarManipulator(view, Point(0.2f, 0.0f, 0.0f), false), 0);
+    scene.GetParameters().rotateEnabled = true;
+    EXPECT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 1);
     EXPECT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
     EXPECT_EQ(tooth->activeHandle, 16);
     EXPECT_FALSE(scene.HitRotationHandle(view, 0.2f, 0.0f));
