@@ -109,10 +109,12 @@ protected:
     {
         Mivo::History::HistoryManager::Instance().Clear();
         study = SceneFixture::MakeStudy();
-        // A large red block: a view that zooms in is filled with it, one that zooms out
-        // shows mostly the background.
+        // A large block: a view that zooms in is filled with it, one that zooms out shows
+        // mostly the background. The views light it, so it needs its face normals; without
+        // them it would come out black on the black background.
         SceneFixture::AddBox(study->GetActiveGeometry(), Point(-30, -20, -15), Point(30, 20, 15), 0,
-                             Mivo::Geometry::ColorRGBA(0.9f, 0.1f, 0.1f, 1.0f));
+                             Mivo::Geometry::ColorRGBA(0.9f, 0.1f, 0.1f, 1.0f))
+            ->CalculateNormals();
     }
     void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
 
