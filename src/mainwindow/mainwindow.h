@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <string>
 
 class QAction;
@@ -555,6 +556,10 @@ private:
     // true when the study reports a successful load. Failures are shown here.
     bool RunLoad(Mivo::Studies::Study* target, const QString& label, ContextHandOver handOver,
                  const QString& failureText);
+    // A new study given its load request by request, loaded by RunLoad and installed;
+    // false, after the message, when it could not be made or loaded.
+    bool LoadIntoNewStudy(const std::function<void(Mivo::Studies::Study*)>& request, const QString& label,
+                          ContextHandOver handOver, const QString& failureText);
     // Prepares (creating on first use) a reusable file dialog of the window.
     QFileDialog* PrepareFileDialog(QFileDialog*& dialog, const char* step2Slot);
     static QString FirstSelectedFile(QFileDialog* dialog);

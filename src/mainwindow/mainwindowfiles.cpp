@@ -207,18 +207,8 @@ void MainWindow::OpenStudyActionTriggeredStep2()
     if (file.isEmpty())
         return;
     StoreWorkingDirectory(file);
-    Study* loaded = new (std::nothrow) Study(false);
-    if (!loaded) {
-        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
-        return;
-    }
-    loaded->SetStudyFile(file.toStdWString(), this);
-    if (!RunLoad(loaded, tr("Loading study file"), ContextHandOver::MoveContext,
-                 tr("Error during loading study file"))) {
-        delete loaded;
-        return;
-    }
-    InstallLoadedStudy(loaded);
+    LoadIntoNewStudy([&](Study* loaded) { loaded->SetStudyFile(file.toStdWString(), this); },
+                     tr("Loading study file"), ContextHandOver::MoveContext, tr("Error during loading study file"));
 }
 
 void MainWindow::LoadMIVOFileActionTriggered()
@@ -239,18 +229,9 @@ void MainWindow::LoadMIVOFileActionTriggeredStep2()
     if (file.isEmpty())
         return;
     StoreWorkingDirectory(file);
-    Study* loaded = new (std::nothrow) Study(false);
-    if (!loaded) {
-        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+    if (!LoadIntoNewStudy([&](Study* loaded) { loaded->SetModelFile(file.toStdWString(), this); },
+                          tr("Loading model file"), ContextHandOver::DrawingOff, tr("Error during loading model file")))
         return;
-    }
-    loaded->SetModelFile(file.toStdWString(), this);
-    if (!RunLoad(loaded, tr("Loading model file"), ContextHandOver::DrawingOff,
-                 tr("Error during loading model file"))) {
-        delete loaded;
-        return;
-    }
-    InstallLoadedStudy(loaded);
     if (openArticulatorFileAction)
         openArticulatorFileAction->setEnabled(true);
     UpdateModelSetMenus();
@@ -258,21 +239,32 @@ void MainWindow::LoadMIVOFileActionTriggeredStep2()
 
 bool MainWindow::LoadModelFile(std::wstring path, bool readOnly, bool fromServer)
 {
+    const bool loaded = LoadIntoNewStudy(
+        [&](Study* study) {
+            study->SetReadOnly(readOnly);
+            study->SetFromServer(fromServer);
+            study->SetModelFile(path, this);
+        },
+        tr("Loading model file"), ContextHandOver::DrawingOff, tr("Error during loading model file"));
+    if (loaded)
+        UpdateModelSetMenus();
+    return loaded;
+}
+
+bool MainWindow::LoadIntoNewStudy(const std::function<void(Study*)>& request, const QString& label,
+                                  ContextHandOver handOver, const QString& failureText)
+{
     Study* loaded = new (std::nothrow) Study(false);
     if (!loaded) {
         ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
         return false;
     }
-    loaded->SetReadOnly(readOnly);
-    loaded->SetFromServer(fromServer);
-    loaded->SetModelFile(path, this);
-    if (!RunLoad(loaded, tr("Loading model file"), ContextHandOver::DrawingOff,
-                 tr("Error during loading model file"))) {
+    request(loaded);
+    if (!RunLoad(loaded, label, handOver, failureText)) {
         delete loaded;
         return false;
     }
     InstallLoadedStudy(loaded);
-    UpdateModelSetMenus();
     return true;
 }
 
