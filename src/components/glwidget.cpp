@@ -67,13 +67,6 @@ bool DrawingEnabled()
     return OpenGL::GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
 }
 
-Math::Matrix Translation(const Math::Point& t)
-{
-    Math::Matrix m;
-    m.Translate(t.x, t.y, t.z);
-    return m;
-}
-
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner_, int defaultViewDirection_, float initialZoom,

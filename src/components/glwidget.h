@@ -368,6 +368,17 @@ private:
     static float DeviceDepth(const Math::Matrix& m, const Math::Point& p);
     // The scene's type range of this view.
     void GetDrawnTypeRange(int* first, int* last);
+    // A widget position as the scene operations take it: device coordinates, the view's
+    // full matrix and the type range this view draws.
+    struct ScenePointer
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        Math::Matrix view;
+        int first = 0;
+        int last = 0;
+    };
+    ScenePointer GetScenePointer(int px, int py);
     // The click selection of an object candidate (collision colours, Control groups).
     void SelectPickedObject(const Math::GeometryObjectPoint& candidate, bool control);
 

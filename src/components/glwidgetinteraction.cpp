@@ -91,6 +91,15 @@ void GLWidget::GetDrawnTypeRange(int* first, int* last)
     }
 }
 
+GLWidget::ScenePointer GLWidget::GetScenePointer(int px, int py)
+{
+    ScenePointer pointer;
+    ToDeviceXY(px, py, &pointer.x, &pointer.y);
+    GetViewMatrix(&pointer.view, true, true, true);
+    GetDrawnTypeRange(&pointer.first, &pointer.last);
+    return pointer;
+}
+
 // ---------------------------------------------------------------- press
 
 bool GLWidget::ScenePressPointDrags(int px, int py)
@@ -102,14 +111,12 @@ bool GLWidget::ScenePressPointDrags(int px, int py)
     gingivaAlphasSaved = true;
     scene->SetSuperimpositionApplied(applySuperimposition);
 
-    float x = 0.0f;
-    float y = 0.0f;
-    ToDeviceXY(px, py, &x, &y);
-    Math::Matrix view;
-    GetViewMatrix(&view, true, true, true);
-    int first = 0;
-    int last = 0;
-    GetDrawnTypeRange(&first, &last);
+    const ScenePointer pointer = GetScenePointer(px, py);
+    const float x = pointer.x;
+    const float y = pointer.y;
+    const Math::Matrix& view = pointer.view;
+    const int first = pointer.first;
+    const int last = pointer.last;
     const bool objectsShown = !owner || owner->AreObjectsShown(this);
 
     if (objectsShown && scene->IsPointEditingActive() &&
@@ -138,11 +145,10 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
     if (!study)
         return false;
     dragKind = 0;
-    float x = 0.0f;
-    float y = 0.0f;
-    ToDeviceXY(px, py, &x, &y);
-    Math::Matrix view;
-    GetViewMatrix(&view, true, true, true);
+    const ScenePointer pointer = GetScenePointer(px, py);
+    const float x = pointer.x;
+    const float y = pointer.y;
+    const Math::Matrix& view = pointer.view;
     const int mode = viewState.objectMouseMode;
     Geometry::Geometry* scene = GetViewGeometry();
     Geometry::Geometry* active = study->GetActiveGeometry();
@@ -280,11 +286,10 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
     Geometry::Geometry* scene = GetViewGeometry();
     if (!scene)
         return false;
-    float x = 0.0f;
-    float y = 0.0f;
-    ToDeviceXY(px, py, &x, &y);
-    Math::Matrix view;
-    GetViewMatrix(&view, true, true, true);
+    const ScenePointer pointer = GetScenePointer(px, py);
+    const float x = pointer.x;
+    const float y = pointer.y;
+    const Math::Matrix& view = pointer.view;
     const bool objectsShown = !owner || owner->AreObjectsShown(this);
     const bool volumeShown = owner && owner->IsVolumeShown(this);
 
@@ -395,14 +400,12 @@ bool GLWidget::SceneMovePointDrags(int px, int py)
     Geometry::Geometry* scene = GetViewGeometry();
     if (!study || !owner || !scene)
         return false;
-    float x = 0.0f;
-    float y = 0.0f;
-    ToDeviceXY(px, py, &x, &y);
-    Math::Matrix view;
-    GetViewMatrix(&view, true, true, true);
-    int first = 0;
-    int last = 0;
-    GetDrawnTypeRange(&first, &last);
+    const ScenePointer pointer = GetScenePointer(px, py);
+    const float x = pointer.x;
+    const float y = pointer.y;
+    const Math::Matrix& view = pointer.view;
+    const int first = pointer.first;
+    const int last = pointer.last;
     const bool objectsShown = owner->AreObjectsShown(this);
     const bool volumeShown = owner->IsVolumeShown(this);
 
@@ -581,14 +584,12 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
 {
     Geometry::Geometry* scene = GetViewGeometry();
     if (study && scene && owner && !pickActive && !dragActive) {
-        float x = 0.0f;
-        float y = 0.0f;
-        ToDeviceXY(px, py, &x, &y);
-        Math::Matrix view;
-        GetViewMatrix(&view, true, true, true);
-        int first = 0;
-        int last = 0;
-        GetDrawnTypeRange(&first, &last);
+        const ScenePointer pointer = GetScenePointer(px, py);
+        const float x = pointer.x;
+        const float y = pointer.y;
+        const Math::Matrix& view = pointer.view;
+        const int first = pointer.first;
+        const int last = pointer.last;
         const bool objectsShown = owner->AreObjectsShown(this);
         const bool bothKeys = ControlAndShift(modifiers);
         const int mode = viewState.objectMouseMode;
