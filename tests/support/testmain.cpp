@@ -21,7 +21,8 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libGLdispatch.so\n"
            "leak:swrast_dri.so\n"
            "leak:libxcb.so\n"
-           "leak:libX11.so\n";
+           "leak:libX11.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 extern "C" const char* __ubsan_default_options()
