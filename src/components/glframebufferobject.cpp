@@ -25,11 +25,6 @@ namespace Components {
 
 namespace {
 
-bool DrawingEnabled()
-{
-    return OpenGL::GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
-}
-
 QGLFramebufferObjectFormat BufferFormat()
 {
     QGLFramebufferObjectFormat format;
@@ -125,7 +120,7 @@ bool GLFramebufferObject::ComputePresetTurns(int preset, float tilt, Math::Matri
 
 void GLFramebufferObject::SetView(int presetNumber)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     glViewport(0, 0, width(), height());
     Math::Matrix turns;
@@ -153,7 +148,7 @@ void GLFramebufferObject::ComputeViewMatrix(Math::Matrix* out, bool withRotation
 {
     if (!out)
         return;
-    if (!DrawingEnabled()) {
+    if (!OpenGL::DrawingEnabled()) {
         out->SetIdentity();
         return;
     }
@@ -423,7 +418,7 @@ QImage* GLFramebufferObject::ScreenShot(int w, int h, float* pixelsPerMm)
     std::vector<uchar> pixels(static_cast<size_t>(fw) * fh * 4);
     OpenGL::BeginTileRendering(w, h, fw, fh);
     do {
-        if (DrawingEnabled()) {
+        if (OpenGL::DrawingEnabled()) {
             glViewport(0, 0, fw, fh);
             bind();
             const bool white = OpenGL::IsTileRenderingActive() && flags.whiteBackground;

@@ -62,11 +62,6 @@ QGLFormat ViewFormat()
     return QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba, 0);
 }
 
-bool DrawingEnabled()
-{
-    return OpenGL::GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
-}
-
 } // namespace
 
 GLWidget::GLWidget(QWidget* parent, BaseViewWidget* owner_, int defaultViewDirection_, float initialZoom,
@@ -375,7 +370,7 @@ Math::Matrix GLWidget::ComputeProjection(bool orthographic, float aspect)
 
 void GLWidget::SetupProjection()
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -396,7 +391,7 @@ void GLWidget::SetupProjection()
 
 void GLWidget::resizeGL(int w, int h)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, int(w * ratio), int(h * ratio));
@@ -408,7 +403,7 @@ void GLWidget::GetViewMatrix(Math::Matrix* out, bool rotate, bool scale, bool tr
 {
     if (!out)
         return;
-    if (!DrawingEnabled()) {
+    if (!OpenGL::DrawingEnabled()) {
         out->SetIdentity();
         return;
     }
@@ -479,7 +474,7 @@ bool GLWidget::ComputeDirectionTurns(int direction, float tilt, float sideTilt, 
 
 void GLWidget::SetViewDirection(int direction, bool repaint)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     Geometry::Geometry* scene = GetViewGeometry();
     Math::Matrix turns;
@@ -513,7 +508,7 @@ void GLWidget::SetViewDirection(int direction, bool repaint)
 
 void GLWidget::SetViewDirectionNoJaws(int direction)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     Geometry::Geometry* scene = GetViewGeometry();
     Math::Matrix turns;

@@ -32,11 +32,6 @@ namespace Components {
 
 namespace {
 
-bool DrawingEnabled()
-{
-    return OpenGL::GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
-}
-
 float Clamp(float value, float low, float high)
 {
     return std::min(high, std::max(low, value));
@@ -63,7 +58,7 @@ Math::Point GLWidget::UnprojectAtOriginDepth(const Math::Matrix& m, float x, flo
 bool GLWidget::event(QEvent* e)
 {
     // While a job holds the GL context nothing may touch it: every event is swallowed.
-    if (!DrawingEnabled()) {
+    if (!OpenGL::DrawingEnabled()) {
         e->accept();
         return true;
     }
@@ -85,7 +80,7 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
         return;
     if (owner && owner->GetFocusedGLWidget() != this)
         emit FocusIn(this);
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     toolDragActive = false;
     forceRotateDrag = false;
@@ -223,7 +218,7 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
         pickActive = false;
         dragActive = false;
     }
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     if (scene)
         scene->SetSuperimpositionApplied(applySuperimposition);
@@ -453,7 +448,7 @@ void GLWidget::SceneDoubleClick(float x, float y)
 
 void GLWidget::wheelEvent(QWheelEvent* e)
 {
-    if (e->buttons() != Qt::NoButton || !DrawingEnabled())
+    if (e->buttons() != Qt::NoButton || !OpenGL::DrawingEnabled())
         return;
     e->accept();
     // High-resolution wheels and touchpads deliver fractions of a notch: they add up until
@@ -503,7 +498,7 @@ void GLWidget::wheelEvent(QWheelEvent* e)
 
 bool GLWidget::HandleGestureEvent(QGestureEvent* e)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return false;
     bool handled = false;
     auto recordOnce = [this] {

@@ -58,11 +58,6 @@ bool ControlAndShift(Qt::KeyboardModifiers modifiers)
     return (modifiers & Qt::ControlModifier) && (modifiers & Qt::ShiftModifier);
 }
 
-bool DrawingEnabled()
-{
-    return OpenGL::GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
-}
-
 const ::Mivo::Geometry::ColorRGBA kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
 // The manipulator handle of the item under the device point, kept as the item's current
@@ -672,7 +667,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
 
 void GLWidget::SceneRelease()
 {
-    if (!DrawingEnabled() || !study)
+    if (!OpenGL::DrawingEnabled() || !study)
         return;
     if (volumePickDrag) {
         volumePickDrag = false;

@@ -28,11 +28,6 @@ void RestoreSceneState()
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-bool DrawingEnabled()
-{
-    return OpenGL::GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
-}
-
 // 0x00BBGGRR as a colour of the given alpha.
 QColor FromBgr(int colour, int alpha)
 {
@@ -43,7 +38,7 @@ QColor FromBgr(int colour, int alpha)
 
 void GLWidget::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     QPainter painter(this);
     QFont font = painter.font();
@@ -58,7 +53,7 @@ void GLWidget::DrawTextAtPixel(int x, int y, const std::wstring& text, int colou
 
 void GLWidget::DrawTextAtDevice(float x, float y, const std::wstring& text, int colour, float pointSize)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     const int w = width();
     const int h = height();
@@ -79,7 +74,7 @@ void GLWidget::DrawLabelBubbles(double anchorX, double anchorY, double labelX, d
                                 const std::vector<std::wstring>& lines, int textColour, int fontSize,
                                 int bubbleColour)
 {
-    if (!DrawingEnabled())
+    if (!OpenGL::DrawingEnabled())
         return;
     const int w = width();
     const int h = height();

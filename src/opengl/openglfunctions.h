@@ -151,6 +151,11 @@ private:
 
 // The one support object; resolves its entry points when a context is current.
 OpenGLFunctions* GetOpenGLFunctions();
+// Whether views may draw now (false while a job holds the context or updates are off).
+inline bool DrawingEnabled()
+{
+    return GetOpenGLFunctions()->IsOpenGLUpdatesEnabled();
+}
 
 } // namespace OpenGL
 } // namespace Mivo

@@ -136,8 +136,9 @@ TEST_F(DrawTest, RedCubeAndSelectedFacesInEachDrawingPath)
         if (path < 2) {
             ASSERT_TRUE(object->IsBufferReady());
             // Buffer objects take the arrays, which are then dropped; memory arrays stay.
-            if (path == 0)
+            if (path == 0) {
                 EXPECT_NE(object->GetVertexBuffer()->positionBuffer, 0u);
+            }
             EXPECT_EQ(object->GetVertexBuffer()->positions == nullptr, path == 0);
         }
         EXPECT_FALSE(object->AreBuffersOutOfDate());
