@@ -86,6 +86,12 @@ public:
     static bool IsAnterior(int index);
     static bool IsUpper(int index);
 
+    // --- Position and gluing ---
+    // --- end of position and gluing ---
+
+    // --- Placement on the arch ---
+    // --- end of placement on the arch ---
+
 private:
     void CopyFrom(const Bracket& other);
     void ClearWorkingData();

@@ -517,6 +517,12 @@ public:
     uint8_t jawCentringShiftSet = 0;
     // --- end of loading and importing ---
 
+    // --- Arches ---
+    // --- end of arches ---
+
+    // --- Brackets on the arch ---
+    // --- end of brackets on the arch ---
+
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);
     // Adds a reference-holding entry to the extra list (one more reference is taken).
