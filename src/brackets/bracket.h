@@ -16,6 +16,9 @@ namespace Geometry {
 class Geometry;
 class GeometryObject;
 } // namespace Geometry
+namespace History {
+class HistorySet;
+}
 namespace Brackets {
 
 // One bracket (or the appliance record of an attachment) on one tooth: its settings,
@@ -87,6 +90,10 @@ public:
     static bool IsUpper(int index);
 
     // --- Position and gluing ---
+    // Seats the bracket on its tooth; placeOnly stops once it is pushed onto the surface.
+    void GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly);
+    // Adds a snapshot of the settings to the set (nothing without a set).
+    void RecordSettings(History::HistorySet* set);
     // --- end of position and gluing ---
 
     // --- Placement on the arch ---

@@ -521,6 +521,11 @@ public:
     // --- end of arches ---
 
     // --- Brackets on the arch ---
+    // Lays the used brackets out along the arch wires (directly, or with collision
+    // resolution as the scene's job).
+    void PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set);
+    void ShowBracketsOnWires(bool on, History::HistorySet* set);
+    void ThreadPlaceBracketsOnArch();
     // --- end of brackets on the arch ---
 
     // Adds an object to the scene's list; the list takes over the caller's reference.
