@@ -12,7 +12,7 @@ namespace Brackets {
 HistoryCommandBracketSettings::HistoryCommandBracketSettings(
     HistorySet* set, int kind_, ::Mivo::Brackets::Bracket* bracket_,
     const ::Mivo::Brackets::BracketSettings& settings_)
-    : HistoryCommand(set), bracket(bracket_), tooth(nullptr), kind(kind_), settings(settings_)
+    : HistoryCommand(set), bracket(bracket_), kind(kind_), settings(settings_)
 {
 }
 
@@ -38,9 +38,9 @@ void HistoryCommandBracketSettings::Swap()
     if (kind == 0) {
         std::swap(bracket->GetSettings(), settings);
     } else if (kind == 1 && tooth) {
-        // Gluing the bracket on its tooth again belongs to the bracket's glue operation,
-        // which this build does not have yet; the settings are exchanged as for kind 0.
+        // The restored settings describe where the bracket sits on its tooth: seat it again.
         std::swap(bracket->GetSettings(), settings);
+        bracket->GlueBracket(tooth.Get(), false);
     }
 }
 
@@ -49,6 +49,8 @@ void HistoryCommandBracketSettings::AfterSwap()
     if (!bracket || !bracket->GetGeometry())
         return;
     ::Mivo::Geometry::Geometry* geometry = bracket->GetGeometry();
+    if (geometry->GetParameters().wirePlacementFlag)
+        geometry->PlaceBracketsOnArch(false, false, nullptr);
     geometry->Decrement();
     geometry->Changed1();
     geometry->Changed2();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brackets/bracketsettings.h"
+#include "geometry/geometryobjectreference.h"
 #include "history/historycommand.h"
 
 namespace Mivo {
@@ -31,11 +32,12 @@ public:
     void AfterSwap() override;
     void Release() override {}
 
-    ::Mivo::Geometry::GeometryObject* GetTooth() const { return tooth; }
+    ::Mivo::Geometry::GeometryObject* GetTooth() const { return tooth.Get(); }
 
 private:
     ::Mivo::Brackets::Bracket* bracket;
-    ::Mivo::Geometry::GeometryObject* tooth;
+    // Held so that the tooth outlives the command even when the scene drops it.
+    ::Mivo::Geometry::GeometryObjectReference tooth;
     int kind;
     ::Mivo::Brackets::BracketSettings settings;
 };
