@@ -246,8 +246,8 @@ void PlaceRefined(BracketSettings& s, float torque)
     p[3].point = c + Tilt(p[3].point, c, -torqueRadians, n);
 
     const Vector na = PlaneNormal(a0, a1, a2);
-    const Vector shifts[3] = {na.GetNegated() * s.GetOffset(), Unit(a0 - a1) * s.GetMesioDistalShift(),
-                              Unit(a0 - a2) * s.GetVerticalShift()};
+    const Vector shifts[3] = {na.GetNegated() * s.GetOffset(), Unit(a0 - a1) * s.GetSecondOffset(),
+                              Unit(a0 - a2) * s.GetThirdOffset()};
     for (const Vector& shift : shifts)
         for (GeometryObjectPoint& point : p)
             point.point += shift;
