@@ -145,8 +145,8 @@ public:
     void GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly);
     // Reposition at the given distance, glue, then the position measures; extra is kept
     // for the callers and not read.
-    void RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record, History::HistorySet* set,
-                           bool extra);
+    void RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record,
+                           History::HistorySet* set, bool extra);
     // The seven position measures of the glued bracket.
     void UpdatePositionMeasures();
     // Angles (degrees) through which gluing rocks a bracket of this number: -60..56 in steps

@@ -64,7 +64,8 @@ void Bracket::CreateHistoryCommand(History::HistorySet* set)
 
 std::string Bracket::GetCatalogNr() const
 {
-    return Text(Brackets::GetCatalogNr(settings.GetLibraryID(), settings.GetBracketNr(), settings.GetTorkIndex()));
+    return Text(
+        Brackets::GetCatalogNr(settings.GetLibraryID(), settings.GetBracketNr(), settings.GetTorkIndex()));
 }
 
 std::string Bracket::GetCatalogNrAdditonalInfo() const
@@ -75,7 +76,8 @@ std::string Bracket::GetCatalogNrAdditonalInfo() const
 
 float Bracket::GetDistansToEdge() const
 {
-    return Brackets::GetDistansToEdge(settings.GetLibraryID(), settings.GetBracketNr(), settings.GetTorkIndex());
+    return Brackets::GetDistansToEdge(settings.GetLibraryID(), settings.GetBracketNr(),
+                                      settings.GetTorkIndex());
 }
 
 Geometry::GeometryObject* Bracket::CreateMesh(const Math::Matrix& placement) const
@@ -85,7 +87,8 @@ Geometry::GeometryObject* Bracket::CreateMesh(const Math::Matrix& placement) con
     const int tork = settings.GetTorkIndex();
     if (GetNOBF(library, number, tork) <= 0 || GetNOBP(library, number, tork) <= 0)
         return nullptr;
-    std::unique_ptr<Geometry::GeometryObject> object(new (std::nothrow) Geometry::GeometryObject(nullptr, false));
+    std::unique_ptr<Geometry::GeometryObject> object(new (std::nothrow)
+                                                         Geometry::GeometryObject(nullptr, false));
     if (!object)
         return nullptr;
     object->SetTypeCode(0);
@@ -125,9 +128,8 @@ Math::Matrix Bracket::CalculateToothFrame(const Math::Matrix& placement) const
     const Math::Point b = settings.GetOrderedToothPoint(0, upper);
     const Math::Point origin = (a + b) * 0.5f;
     const Math::Vector m = Unit(settings.GetMidPoint(0) - settings.GetMidPoint(1));
-    const Math::Vector n =
-        Unit(Math::Vector(settings.GetToothPoint(1) - settings.GetToothPoint(0))
-                 .CrossProduct(settings.GetMidPoint(0) - settings.GetMidPoint(1)));
+    const Math::Vector n = Unit(Math::Vector(settings.GetToothPoint(1) - settings.GetToothPoint(0))
+                                    .CrossProduct(settings.GetMidPoint(0) - settings.GetMidPoint(1)));
     const Math::Point d0 = origin.Transform(placement);
     const Math::Point d1 = (origin + n).Transform(placement);
     const Math::Point d2 = (origin + m).Transform(placement);
@@ -156,8 +158,9 @@ Math::Matrix Bracket::CalculateSetupFrame(bool fromToothWidth, float extension0,
     } else {
         origin = (settings.GetPlanePoint(1) + settings.GetPlanePoint(2)) * 0.5f;
     }
-    const Math::Vector w = upper ? Unit(settings.GetOrderedToothPoint(1, true) - settings.GetOrderedToothPoint(0, true))
-                                 : Unit(settings.GetOrderedToothPoint(0, false) - settings.GetOrderedToothPoint(1, false));
+    const Math::Vector w =
+        upper ? Unit(settings.GetOrderedToothPoint(1, true) - settings.GetOrderedToothPoint(0, true))
+              : Unit(settings.GetOrderedToothPoint(0, false) - settings.GetOrderedToothPoint(1, false));
     const Math::Vector f = v.CrossProduct(w);
     if (fromToothWidth)
         v = w.CrossProduct(f);

@@ -80,8 +80,8 @@ float SignedTorque(const Bracket& bracket)
 // The nearest face of the near-face list that the line from q along n meets, among faces
 // facing along n. found tells whether a face that lowered the minimum has q on its outer
 // side; best is the minimum over every face tested.
-bool SurfaceDistance(const Geometry::GeometryObject& tooth, const std::list<int32_t>& nearFaces, const Point& q,
-                     const Vector& n, float& best)
+bool SurfaceDistance(const Geometry::GeometryObject& tooth, const std::list<int32_t>& nearFaces,
+                     const Point& q, const Vector& n, float& best)
 {
     best = 10000.0f;
     bool found = false;
@@ -331,8 +331,8 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
     float rockAngle = 0.0f;
     int secondContact = -1;
     for (float angle : angles) {
-        const TrialResult trial =
-            EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse, Rocking(c, angle), p, firstContact, -1);
+        const TrialResult trial = EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse,
+                                               Rocking(c, angle), p, firstContact, -1);
         if (trial.any && trial.sum < bestSum) {
             bestSum = trial.sum;
             rockAngle = angle;
@@ -371,8 +371,8 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
     float hingeAngle = 0.0f;
     bestSum = 10000.0f;
     for (float angle : angles) {
-        const TrialResult trial =
-            EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse, hinge(angle), p, firstContact, secondContact);
+        const TrialResult trial = EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse, hinge(angle),
+                                               p, firstContact, secondContact);
         if (trial.sum < bestSum) {
             bestSum = trial.sum;
             hingeAngle = angle;
@@ -397,8 +397,8 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
     UpdatePositionMeasures();
 }
 
-void Bracket::RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record, History::HistorySet* set,
-                                bool)
+void Bracket::RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record,
+                                History::HistorySet* set, bool)
 {
     if (!settings.IsComplete() || !tooth)
         return;

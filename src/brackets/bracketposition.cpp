@@ -124,9 +124,11 @@ Frame PlanePointFrame(const BracketSettings& settings, bool lingualFlag)
     for (unsigned i = 0; i < 4; ++i)
         f.t[i] = settings.GetToothPoint(i);
     OrderHorizontalPoints(f, Bracket::IsUpper(settings.GetToothIndex()));
-    f.lingual = lingualFlag || IsLingual(settings.GetLibraryID(), settings.GetBracketNr(), settings.GetTorkIndex());
+    f.lingual =
+        lingualFlag || IsLingual(settings.GetLibraryID(), settings.GetBracketNr(), settings.GetTorkIndex());
     f.g1 = settings.GetPlanePoint(1);
-    f.g2 = Bracket::IsAnterior(settings.GetBracketNr()) ? settings.GetPlanePoint(1) : settings.GetPlanePoint(2);
+    f.g2 =
+        Bracket::IsAnterior(settings.GetBracketNr()) ? settings.GetPlanePoint(1) : settings.GetPlanePoint(2);
     if (f.g2 == f.t[2])
         f.g2 = settings.GetPlanePoint(1);
     f.g = f.lingual ? f.g2 : f.g1;
@@ -293,8 +295,8 @@ void ChainSegments(std::list<Segment>& contour, std::list<Segment>& segments, bo
 
 } // namespace
 
-int32_t Bracket::GetSectionPoint(const Math::Plane& plane, const Math::Point& a, const Math::Point& b, unsigned ia,
-                                 unsigned ib)
+int32_t Bracket::GetSectionPoint(const Math::Plane& plane, const Math::Point& a, const Math::Point& b,
+                                 unsigned ia, unsigned ib)
 {
     const uint32_t low = std::min(ia, ib);
     const uint32_t high = std::max(ia, ib);
@@ -535,7 +537,8 @@ void Bracket::CalculatePosition(Geometry::GeometryObject* tooth, bool force)
                 surfacePoint = Math::ProjectPointOnPlane(f.section, u + direction * (target - walked));
                 settings.SetAxisFramePoint(0, surfacePoint);
                 settings.SetAxisFramePoint(2, surfacePoint - direction * 10.0f);
-                settings.SetAxisFramePoint(1, f.lingual ? surfacePoint - ny * 10.0f : surfacePoint + ny * 10.0f);
+                settings.SetAxisFramePoint(1,
+                                           f.lingual ? surfacePoint - ny * 10.0f : surfacePoint + ny * 10.0f);
             }
             walked += length;
         }
@@ -603,13 +606,14 @@ void Bracket::MoveToHeight(float height)
     MoveAlong(*this, WalkedSegments(contour, walk), contourEnds[contourEndIndex], height, true);
 }
 
-void Bracket::Reposition(Geometry::GeometryObject* tooth, double height, bool record, History::HistorySet* set)
+void Bracket::Reposition(Geometry::GeometryObject* tooth, double height, bool record,
+                         History::HistorySet* set)
 {
     if (!settings.IsComplete())
         return;
     if (record) {
         auto* command = new History::Brackets::HistoryCommandBracketSettings(set, 1, tooth, this, settings,
-                                                                              settings.GetBracketNr());
+                                                                             settings.GetBracketNr());
         if (set)
             set->Add(command);
         else

@@ -159,7 +159,8 @@ inline std::unique_ptr<GeometryObject> MakeBox(const Point& lo, const Point& hi,
         if (found != index.end())
             return found->second;
         const uint32_t id = static_cast<uint32_t>(points.size());
-        points.emplace_back(lo.x + (hi.x - lo.x) * i / n, lo.y + (hi.y - lo.y) * j / n, lo.z + (hi.z - lo.z) * k / n);
+        points.emplace_back(lo.x + (hi.x - lo.x) * i / n, lo.y + (hi.y - lo.y) * j / n,
+                            lo.z + (hi.z - lo.z) * k / n);
         index[key] = id;
         return id;
     };
@@ -172,7 +173,8 @@ inline std::unique_ptr<GeometryObject> MakeBox(const Point& lo, const Point& hi,
         int u;
         int v;
     };
-    const Side sides[6] = {{0, 0, 2, 1}, {0, n, 1, 2}, {1, 0, 0, 2}, {1, n, 2, 0}, {2, 0, 1, 0}, {2, n, 0, 1}};
+    const Side sides[6] = {{0, 0, 2, 1}, {0, n, 1, 2}, {1, 0, 0, 2},
+                           {1, n, 2, 0}, {2, 0, 1, 0}, {2, n, 0, 1}};
     for (const Side& side : sides) {
         for (int a = 0; a < n; ++a) {
             for (int b = 0; b < n; ++b) {

@@ -198,7 +198,8 @@ TEST_F(BracketGluing, TwoContactsTakeTheFirstHingeAngle)
         EXPECT_NEAR(first.x, 1.0f, 1e-3) << c.bracketNr;
         // Without torque the object points are the glued base points.
         for (unsigned j = 0; j < 4; ++j)
-            ExpectPoint(bracket.GetSettings().GetObjectPoint(j).point, bracket.GetSettings().GetBasePoint(j).point);
+            ExpectPoint(bracket.GetSettings().GetObjectPoint(j).point,
+                        bracket.GetSettings().GetBasePoint(j).point);
         EXPECT_GT(bracket.positionMeasures[0], 0.0f);
     }
 }
@@ -233,13 +234,14 @@ TEST_F(BracketGluing, ContactsInLineWithTheLibraryOriginKeepTheRockedPose)
         const Point p = bracket.GetSettings().GetBasePoint(j).point;
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << j;
     }
-    EXPECT_NEAR(bracket.GetSettings().GetBasePoint(0).point.DistanceTo(bracket.GetSettings().GetBasePoint(2).point),
-                6.0f, 1e-3);
+    EXPECT_NEAR(
+        bracket.GetSettings().GetBasePoint(0).point.DistanceTo(bracket.GetSettings().GetBasePoint(2).point),
+        6.0f, 1e-3);
 }
 
 // O3 of a contact-search gluing, or P3 of a refined placement, for one lingual setting.
-Point GluedSlotPoint(const std::unique_ptr<GeometryObject>& tooth, Bracket bracket, bool ownFlag, bool libraryAnswer,
-                     float torque, bool refined)
+Point GluedSlotPoint(const std::unique_ptr<GeometryObject>& tooth, Bracket bracket, bool ownFlag,
+                     bool libraryAnswer, float torque, bool refined)
 {
     if (refined) {
         // Glue once plainly without torque for the object points, then place refined
@@ -269,13 +271,16 @@ TEST_F(BracketGluing, LingualBracketsTakeTheTorqueWithTheOppositeSign)
         bool libraryAnswer;
         float sameAsTorque; // the plain bracket's torque that gives the same slot point
     };
-    const Case cases[] = {{false, false, 10.0f}, {true, false, -10.0f}, {false, true, -10.0f}, {true, true, -10.0f}};
+    const Case cases[] = {
+        {false, false, 10.0f}, {true, false, -10.0f}, {false, true, -10.0f}, {true, true, -10.0f}};
     for (bool refined : {false, true}) {
         for (const Case& c : cases) {
-            const Point lingual = GluedSlotPoint(tooth, MakeBracket(), c.ownFlag, c.libraryAnswer, 10.0f, refined);
+            const Point lingual =
+                GluedSlotPoint(tooth, MakeBracket(), c.ownFlag, c.libraryAnswer, 10.0f, refined);
             const Point plain = GluedSlotPoint(tooth, MakeBracket(), false, false, c.sameAsTorque, refined);
             ExpectPoint(lingual, plain);
-            EXPECT_TRUE(lingual != GluedSlotPoint(tooth, MakeBracket(), false, false, -c.sameAsTorque, refined))
+            EXPECT_TRUE(lingual !=
+                        GluedSlotPoint(tooth, MakeBracket(), false, false, -c.sameAsTorque, refined))
                 << refined << c.ownFlag << c.libraryAnswer;
         }
     }
@@ -378,13 +383,13 @@ TEST(BracketMeasures, PositionMeasures)
         bracket.surfacePoint = Point(0, 5, 3);
         bracket.UpdatePositionMeasures();
         const float* m = bracket.positionMeasures;
-        EXPECT_NEAR(m[0], std::sqrt(30.0f), 1e-5) << c.what;        // |O1 - X|
-        EXPECT_NEAR(m[1], 2.0f, 1e-5) << c.what;                     // |K - X|
+        EXPECT_NEAR(m[0], std::sqrt(30.0f), 1e-5) << c.what;          // |O1 - X|
+        EXPECT_NEAR(m[1], 2.0f, 1e-5) << c.what;                      // |K - X|
         EXPECT_NEAR(m[2], std::fabs(5.0f - c.baseY), 1e-5) << c.what; // X from the base plane
         EXPECT_NEAR(m[3], c.measure4, 1e-5) << c.what;
-        EXPECT_NEAR(m[4], 3.8f, 1e-5) << c.what;                     // O1 from the plane across the axis
-        EXPECT_NEAR(m[5], 1.6f, 1e-5) << c.what;                     // K from it
-        EXPECT_NEAR(m[6], 1.0f, 1e-5) << c.what;                     // X above P1's height
+        EXPECT_NEAR(m[4], 3.8f, 1e-5) << c.what; // O1 from the plane across the axis
+        EXPECT_NEAR(m[5], 1.6f, 1e-5) << c.what; // K from it
+        EXPECT_NEAR(m[6], 1.0f, 1e-5) << c.what; // X above P1's height
     }
 }
 

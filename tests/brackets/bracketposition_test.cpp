@@ -110,11 +110,24 @@ TEST(BracketPosition, SegmentsChainOntoBothEnds)
         SegmentList left;
     };
     const Case cases[] = {
-        {"prepend turns a segment that starts at the front", {{5, 6}}, {{5, 4}, {3, 4}, {9, 9}}, true,
-         {{3, 4}, {4, 5}, {5, 6}}, {{9, 9}}},
-        {"prepend takes the first match in list order", {{5, 6}}, {{1, 5}, {2, 5}}, true, {{1, 5}, {5, 6}}, {{2, 5}}},
-        {"append turns a segment that ends at the back", {{1, 2}}, {{7, 8}, {3, 2}, {3, 4}}, false,
-         {{1, 2}, {2, 3}, {3, 4}}, {{7, 8}}},
+        {"prepend turns a segment that starts at the front",
+         {{5, 6}},
+         {{5, 4}, {3, 4}, {9, 9}},
+         true,
+         {{3, 4}, {4, 5}, {5, 6}},
+         {{9, 9}}},
+        {"prepend takes the first match in list order",
+         {{5, 6}},
+         {{1, 5}, {2, 5}},
+         true,
+         {{1, 5}, {5, 6}},
+         {{2, 5}}},
+        {"append turns a segment that ends at the back",
+         {{1, 2}},
+         {{7, 8}, {3, 2}, {3, 4}},
+         false,
+         {{1, 2}, {2, 3}, {3, 4}},
+         {{7, 8}}},
         {"nothing matches", {{1, 2}}, {{7, 8}}, false, {{1, 2}}, {{7, 8}}},
         {"a closed loop uses every segment", {{0, 1}}, {{2, 0}, {1, 2}}, false, {{0, 1}, {1, 2}, {2, 0}}, {}},
     };
@@ -347,18 +360,22 @@ TEST(BracketPosition, ProjectionOnNearFaces)
     Point hit;
     float distance = 0.0f;
 
-    EXPECT_FALSE(bracket.ProjectOnNearFaces(nullptr, Point(0, 21, -3), Vector(0, -1, 0), hit, distance, false));
+    EXPECT_FALSE(
+        bracket.ProjectOnNearFaces(nullptr, Point(0, 21, -3), Vector(0, -1, 0), hit, distance, false));
 
     // From outside the labial face, inwards: the labial face at 3.
-    ASSERT_TRUE(bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 21, -3), Vector(0, -1, 0), hit, distance, false));
+    ASSERT_TRUE(
+        bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 21, -3), Vector(0, -1, 0), hit, distance, false));
     EXPECT_NEAR(distance, 3.0f, 1e-4);
     ExpectPoint(hit, 0.3f, 18, -3);
 
     // From inside: the face lies behind the point, the distance is negative unless only
     // outside hits count.
-    ASSERT_TRUE(bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 17, -3), Vector(0, -1, 0), hit, distance, false));
+    ASSERT_TRUE(
+        bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 17, -3), Vector(0, -1, 0), hit, distance, false));
     EXPECT_NEAR(distance, -1.0f, 1e-4);
-    EXPECT_FALSE(bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 17, -3), Vector(0, -1, 0), hit, distance, true));
+    EXPECT_FALSE(
+        bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 17, -3), Vector(0, -1, 0), hit, distance, true));
     EXPECT_NEAR(distance, 1.0f, 1e-4);
 
     // A direction against every near face's normal finds nothing.
@@ -366,7 +383,8 @@ TEST(BracketPosition, ProjectionOnNearFaces)
     for (uint32_t f = 0; f < tooth->GetFaceCount(); ++f)
         if (tooth->GetFaces()[f].normal.y < -0.5f) // the labial face
             bracket.nearFaces.push_back(static_cast<int32_t>(f));
-    EXPECT_FALSE(bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 21, -3), Vector(0, 1, 0), hit, distance, false));
+    EXPECT_FALSE(
+        bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 21, -3), Vector(0, 1, 0), hit, distance, false));
     EXPECT_EQ(distance, 10000.0f);
 }
 
