@@ -2,61 +2,83 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "math/vector.h"
+#include "brackets/bracketcatalog.h"
+#include "math/plane.h"
 
 namespace Mivo {
 namespace Brackets {
 
 namespace {
 
+// The library chosen last; until the first choice, the catalogue's first library.
+bool lastUsedLibraryChosen = false;
 int32_t lastUsedLibraryId = -1;
 
-Math::Point MidPoint(const Math::Point& a, const Math::Point& b)
+const Math::Point kOrigin(0.0f, 0.0f, 0.0f);
+
+Math::Point Middle(const Math::Point& a, const Math::Point& b)
 {
     return (a + b) * 0.5f;
 }
 
-// p + 15 units towards target.
-Math::Point Towards(const Math::Point& p, const Math::Point& target)
+// The point 15 from mid towards target, on the line through both.
+Math::Point FifteenTowards(const Math::Point& mid, const Math::Point& target)
 {
-    Math::Vector d(target.x - p.x, target.y - p.y, target.z - p.z);
-    d.Normalize();
-    return p + d * 15.0f;
+    Math::Vector u(mid.x - target.x, mid.y - target.y, mid.z - target.z);
+    u.Normalize();
+    return mid - u * 15.0f;
+}
+
+bool AtOrigin(const Math::Point& p)
+{
+    return std::fabs(p.x) <= Math::kFloatEqualityTolerance && std::fabs(p.y) <= Math::kFloatEqualityTolerance &&
+           std::fabs(p.z) <= Math::kFloatEqualityTolerance;
+}
+
+bool IsZero(const Math::Point& p)
+{
+    return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f;
 }
 
 } // namespace
 
 float NormalizeAngle(float degrees)
 {
-    while (degrees > 180.0f)
-        degrees -= 360.0f;
-    while (degrees < -180.0f)
-        degrees += 360.0f;
-    return degrees;
+    double value = degrees;
+    // A huge value (or infinity, from a damaged file) would never leave the loops below by
+    // steps of 360; fmod keeps the residue the steps would reach and is exact.
+    if (!(std::fabs(value) <= 360.0))
+        value = std::fmod(value, 360.0);
+    while (value > 180.0)
+        value -= 360.0;
+    while (value < -180.0)
+        value += 360.0;
+    // NaN (also from infinity) ends up at the lower limit.
+    return std::min(180.0f, std::max(-180.0f, static_cast<float>(value)));
 }
 
-BracketSettings::BracketSettings()
-    : libraryId(-1), toothIndex(0), bracketNr(-1), torkIndex(0), accepted(false), refined(false),
-      xAxis(false), yAxis(false), zAxis(false), firstRingSwitch(false),
-      secondRingSwitch(false), toothPointSet{false, false, false, false},
-      midPointsDefined(false), planePointSet{false, false, false, false}, sectionPosition(0.5f),
-      splittingPosition(0.0f), edgeDistance(1.0f), secondEdgeDistance(0.0f), angulation(0.0f),
-      refinedAngulation(0.0f), valueAroundAxial(0.0f), valueAroundSagittal(0.0f), offset(0.0f),
-      mesioDistalShift(0.0f), verticalShift(0.0f), archSpacing(-1.0f), used(false), glued(false),
-      onWire(false)
-{
-}
+BracketSettings::BracketSettings() = default;
 
 void BracketSettings::SetLibraryID(int32_t value)
 {
     libraryId = value;
     lastUsedLibraryId = value;
+    lastUsedLibraryChosen = true;
 }
 
 int32_t BracketSettings::GetLastUsedLibraryID()
 {
-    return lastUsedLibraryId;
+    if (lastUsedLibraryChosen)
+        return lastUsedLibraryId;
+    return Brackets::GetNumberOfLibrary() > 0 ? Brackets::GetLibraryID(0) : -1;
+}
+
+void BracketSettings::ForgetLastUsedLibraryID()
+{
+    lastUsedLibraryChosen = false;
+    lastUsedLibraryId = -1;
 }
 
 void BracketSettings::SetValueAroundAxial(float value)
@@ -81,12 +103,13 @@ void BracketSettings::SetAngulation(float value)
 
 void BracketSettings::SetSectionPosition(float value)
 {
-    sectionPosition = std::min(0.99f, std::max(0.01f, value));
+    // NaN is taken as the lower bound rather than stored.
+    sectionPosition = value > 0.99f ? 0.99f : (value >= 0.01f ? value : 0.01f);
 }
 
 void BracketSettings::SetEdgeDistance(float value)
 {
-    edgeDistance = value < 1.0f ? 1.0f : value;
+    edgeDistance = value >= 1.0f ? value : 1.0f;
 }
 
 bool BracketSettings::IsComplete() const
@@ -94,80 +117,24 @@ bool BracketSettings::IsComplete() const
     return toothPointSet[0] && toothPointSet[1] && toothPointSet[2] && toothPointSet[3];
 }
 
-bool BracketSettings::IsMidPointDefined() const
+bool BracketSettings::ArePlanePointsComplete(bool threeOnly) const
 {
-    const Math::Point& m = midPoints[0];
-    return midPointsDefined && !(m.x == 0.0f && m.y == 0.0f && m.z == 0.0f);
+    return planePointSet[0] && planePointSet[1] && planePointSet[2] && (threeOnly || planePointSet[3]);
 }
 
-Math::Point BracketSettings::GetMidPoint(int i) const
+bool BracketSettings::IsMidPointDefined() const
 {
-    return (i == 0 || i == 1) ? midPoints[i] : Math::Point(0.0f, 0.0f, 0.0f);
+    return midPointsDefined && !IsZero(midPoints[0].point) && !IsZero(midPoints[1].point);
 }
 
 Math::Point BracketSettings::GetToothPoint(unsigned i) const
 {
-    return i <= 3 ? toothPoints[i].point : Math::Point(0.0f, 0.0f, 0.0f);
-}
-
-Math::Point BracketSettings::GetPlanePoint(unsigned i) const
-{
-    return i <= 3 ? planePoints[i].point : Math::Point(0.0f, 0.0f, 0.0f);
+    return i <= 3 ? toothPoints[i].point : kOrigin;
 }
 
 Math::GeometryObjectPoint BracketSettings::GetToothObjectPoint(unsigned i) const
 {
     return i <= 3 ? toothPoints[i] : Math::GeometryObjectPoint();
-}
-
-Math::GeometryObjectPoint BracketSettings::GetPlaneObjectPoint(unsigned i) const
-{
-    return i <= 3 ? planePoints[i] : Math::GeometryObjectPoint();
-}
-
-Math::GeometryObjectPoint BracketSettings::GetBasePoint(unsigned i) const
-{
-    return i <= 3 ? basePoints[i] : Math::GeometryObjectPoint();
-}
-
-Math::GeometryObjectPoint BracketSettings::GetObjectPoint(unsigned i) const
-{
-    return i <= 3 ? objectPoints[i] : Math::GeometryObjectPoint();
-}
-
-Math::Point BracketSettings::GetAxisFramePoint(unsigned i) const
-{
-    return i <= 2 ? axisFramePoints[i] : Math::Point(0.0f, 0.0f, 0.0f);
-}
-
-Math::Point BracketSettings::GetOrderedToothPoint(unsigned i, bool upper) const
-{
-    if (i > 3)
-        return Math::Point(0.0f, 0.0f, 0.0f);
-    if (i >= 2)
-        return toothPoints[i].point;
-    const Math::Point& t2 = toothPoints[2].point;
-    const Math::Point& t3 = toothPoints[3].point;
-    // Plane through T2, T3 and T3 + (0, 0, 1): a vertical plane along T2 -> T3.
-    Math::Vector n = Math::Vector(0.0f, 0.0f, 1.0f).CrossProduct(t3 - t2);
-    n.Normalize();
-    auto distance = [&](const Math::Point& p) { return n.DotProduct(p - t2); };
-    const double limit = -2.220446049250313e-16;
-    Math::Point p0 = toothPoints[0].point;
-    Math::Point p1 = toothPoints[1].point;
-    const double d0 = distance(p0);
-    const double d1 = distance(p1);
-    const bool above0 = d0 >= limit;
-    const bool above1 = d1 >= limit;
-    if (above0 == above1) {
-        // Point 0 becomes the one with the smaller signed distance; ties keep the order.
-        if (d0 > d1)
-            std::swap(p0, p1);
-    } else if (upper != above1) {
-        // Upper jaw: point 1 is the one above the plane; lower jaw: the one below.
-        std::swap(p0, p1);
-    }
-    return i == 0 ? p0 : p1;
 }
 
 void BracketSettings::SetToothPoint(const Math::GeometryObjectPoint& point, int slot)
@@ -178,6 +145,24 @@ void BracketSettings::SetToothPoint(const Math::GeometryObjectPoint& point, int 
     toothPointSet[slot] = true;
 }
 
+void BracketSettings::RestoreToothPoint(unsigned i, const Math::GeometryObjectPoint& point, bool set)
+{
+    if (i > 3)
+        return;
+    toothPoints[i] = point;
+    toothPointSet[i] = set;
+}
+
+Math::Point BracketSettings::GetPlanePoint(unsigned i) const
+{
+    return i <= 3 ? planePoints[i].point : kOrigin;
+}
+
+Math::GeometryObjectPoint BracketSettings::GetPlaneObjectPoint(unsigned i) const
+{
+    return i <= 3 ? planePoints[i] : Math::GeometryObjectPoint();
+}
+
 void BracketSettings::SetPlanePoint(const Math::GeometryObjectPoint& point, int slot)
 {
     if (slot < 0 || slot > 3)
@@ -186,16 +171,179 @@ void BracketSettings::SetPlanePoint(const Math::GeometryObjectPoint& point, int 
     planePointSet[slot] = true;
 }
 
-void BracketSettings::SetBasePoint(unsigned i, const Math::GeometryObjectPoint& point)
+void BracketSettings::RestorePlanePoint(unsigned i, const Math::Point& position, bool set)
 {
-    if (i <= 3)
-        basePoints[i] = point;
+    if (i > 3)
+        return;
+    planePoints[i].point = position;
+    planePointSet[i] = set;
 }
 
-void BracketSettings::SetObjectPoint(unsigned i, const Math::GeometryObjectPoint& point)
+Math::Point BracketSettings::GetMidPoint(int i) const
+{
+    return (i == 0 || i == 1) ? midPoints[i].point : kOrigin;
+}
+
+void BracketSettings::SetMidPoint(unsigned i, const Math::Point& position)
+{
+    midPoints[i == 0 ? 0 : 1].point = position;
+}
+
+void BracketSettings::RestoreMidPoint(unsigned i, const Math::Point& position, bool set)
+{
+    const unsigned slot = i == 0 ? 0 : 1;
+    midPoints[slot].point = position;
+    midPointSet[slot] = set;
+}
+
+Math::GeometryObjectPoint BracketSettings::GetMidPointPair(unsigned i) const
+{
+    return i <= 3 ? midPointPairs[i] : Math::GeometryObjectPoint();
+}
+
+void BracketSettings::SetMidPointPair(unsigned i, const Math::GeometryObjectPoint& point)
 {
     if (i <= 3)
-        objectPoints[i] = point;
+        midPointPairs[i] = point;
+}
+
+Math::Point BracketSettings::GetSidePointsCenter() const
+{
+    return (toothPoints[0].point + toothPoints[1].point + toothPoints[2].point + toothPoints[3].point) * 0.25f;
+}
+
+Math::Point BracketSettings::GetOrderedToothPoint(unsigned i, bool flag) const
+{
+    if (i > 3)
+        return kOrigin;
+    if (i >= 2)
+        return toothPoints[i].point;
+    const Math::Point& p2 = toothPoints[2].point;
+    const Math::Point& p3 = toothPoints[3].point;
+    // The vertical plane through the line P2-P3.
+    Math::Plane plane;
+    plane.SetPlaneFromPoints(p2, p3, p3 + Math::Point(0.0f, 0.0f, 1.0f));
+    const double tolerance = 2.220446049250313e-16;
+    Math::Point p0 = toothPoints[0].point;
+    Math::Point p1 = toothPoints[1].point;
+    const bool above0 = plane.IsPointAbovePlane(p0, tolerance);
+    const bool above1 = plane.IsPointAbovePlane(p1, tolerance);
+    if (above0 != above1) {
+        if (above1 != flag)
+            std::swap(p0, p1);
+    } else {
+        const double d0 = std::fabs(plane.GetPlaneSignedDistance(p0));
+        const double d1 = std::fabs(plane.GetPlaneSignedDistance(p1));
+        // Above: point 0 becomes the nearer one; below: the farther one.
+        if (above0 ? d0 > d1 : d1 > d0)
+            std::swap(p0, p1);
+    }
+    return i == 0 ? p0 : p1;
+}
+
+void BracketSettings::ClearToothPointFlags()
+{
+    for (bool& set : toothPointSet)
+        set = false;
+}
+
+void BracketSettings::ResetToothPointsIfIncomplete()
+{
+    bool anyAtOrigin = false;
+    for (const Math::GeometryObjectPoint& p : toothPoints)
+        anyAtOrigin = anyAtOrigin || AtOrigin(p.point);
+    if (!anyAtOrigin)
+        return;
+    for (Math::GeometryObjectPoint& p : toothPoints)
+        p.point = kOrigin;
+    ClearToothPointFlags();
+}
+
+void BracketSettings::SwapFirstToothPoints()
+{
+    std::swap(toothPoints[0], toothPoints[1]);
+    std::swap(toothPointSet[0], toothPointSet[1]);
+}
+
+bool BracketSettings::BuildMidPointsFromThreePlanePoints()
+{
+    if (!ArePlanePointsComplete(true)) {
+        midPointSet[0] = midPointSet[1] = false;
+        midPointsDefined = false;
+        return false;
+    }
+    midPoints[0].point = Middle(planePoints[0].point, planePoints[2].point);
+    midPoints[1].point = FifteenTowards(midPoints[0].point, planePoints[1].point);
+    axisLine[0].point = midPoints[0].point;
+    axisLine[1].point = midPoints[1].point;
+    toothPoints[2] = planePoints[0];
+    toothPoints[3] = planePoints[2];
+    toothPointSet[2] = toothPointSet[3] = true;
+    midPointSet[0] = midPointSet[1] = true;
+    midPointsDefined = true;
+    return true;
+}
+
+bool BracketSettings::BuildMidPointsFromFourPlanePoints()
+{
+    if (!ArePlanePointsComplete(false)) {
+        midPointsDefined = false;
+        return false;
+    }
+    midPoints[0].point = Middle(planePoints[0].point, planePoints[3].point);
+    midPoints[1].point = FifteenTowards(midPoints[0].point, Middle(planePoints[1].point, planePoints[2].point));
+    axisLine[0].point = midPoints[0].point;
+    axisLine[1].point = midPoints[1].point;
+    toothPoints[2] = planePoints[0];
+    toothPoints[3] = planePoints[3];
+    toothPointSet[2] = toothPointSet[3] = true;
+    midPointsDefined = true;
+    return true;
+}
+
+bool BracketSettings::BuildMidPointsFromPairs()
+{
+    if (!IsComplete()) {
+        midPointsDefined = false;
+        return false;
+    }
+    midPoints[0].point = Middle(midPointPairs[0].point, midPointPairs[1].point);
+    midPoints[1].point = Middle(midPointPairs[2].point, midPointPairs[3].point);
+    axisLine[0].point = midPoints[0].point;
+    axisLine[1].point = midPoints[1].point;
+    midPointsDefined = true;
+    return true;
+}
+
+void BracketSettings::SetAxisLine(const Math::GeometryObjectPoint& first, const Math::GeometryObjectPoint& second)
+{
+    axisLine[0] = first;
+    axisLine[1] = second;
+}
+
+Math::Vector BracketSettings::GetAxisLineVector() const
+{
+    const Math::Point& a = axisLine[0].point;
+    const Math::Point& b = axisLine[1].point;
+    return axisLineReversed ? Math::Vector(a.x - b.x, a.y - b.y, a.z - b.z)
+                            : Math::Vector(b.x - a.x, b.y - a.y, b.z - a.z);
+}
+
+void BracketSettings::ExtendAxisLine()
+{
+    Math::Point& first = axisLine[0].point;
+    Math::Point& second = axisLine[1].point;
+    Math::Vector d(first.x - second.x, first.y - second.y, first.z - second.z);
+    if (!(d.Length() > 0.001f))
+        return;
+    d.Normalize();
+    second = first - d * 10.0f;
+    first = first + d * 12.0f;
+}
+
+Math::Point BracketSettings::GetAxisFramePoint(unsigned i) const
+{
+    return i <= 2 ? axisFramePoints[i] : kOrigin;
 }
 
 void BracketSettings::SetAxisFramePoint(unsigned i, const Math::Point& p)
@@ -204,52 +352,26 @@ void BracketSettings::SetAxisFramePoint(unsigned i, const Math::Point& p)
         axisFramePoints[i] = p;
 }
 
-void BracketSettings::ResetToothPoints()
+Math::GeometryObjectPoint BracketSettings::GetBasePoint(unsigned i) const
 {
-    for (bool& set : toothPointSet)
-        set = false;
+    return i <= 3 ? basePoints[i] : Math::GeometryObjectPoint();
 }
 
-void BracketSettings::SwapToothPoints()
+void BracketSettings::SetBasePoint(unsigned i, const Math::GeometryObjectPoint& point)
 {
-    std::swap(toothPoints[0], toothPoints[1]);
-    std::swap(toothPointSet[0], toothPointSet[1]);
+    if (i <= 3)
+        basePoints[i] = point;
 }
 
-bool BracketSettings::CompleteAnteriorPlane()
+Math::GeometryObjectPoint BracketSettings::GetObjectPoint(unsigned i) const
 {
-    if (!(planePointSet[0] && planePointSet[1] && planePointSet[2])) {
-        midPointsDefined = false;
-        return false;
-    }
-    midPoints[0] = MidPoint(planePoints[0].point, planePoints[2].point);
-    midPoints[1] = Towards(midPoints[0], planePoints[1].point);
-    axisLine[0] = midPoints[0];
-    axisLine[1] = midPoints[1];
-    toothPoints[2] = planePoints[0];
-    toothPoints[3] = planePoints[2];
-    toothPointSet[2] = true;
-    toothPointSet[3] = true;
-    midPointsDefined = true;
-    return true;
+    return i <= 3 ? objectPoints[i] : Math::GeometryObjectPoint();
 }
 
-bool BracketSettings::CompletePosteriorPlane()
+void BracketSettings::SetObjectPoint(unsigned i, const Math::GeometryObjectPoint& point)
 {
-    if (!(planePointSet[0] && planePointSet[1] && planePointSet[2] && planePointSet[3])) {
-        midPointsDefined = false;
-        return false;
-    }
-    midPoints[0] = MidPoint(planePoints[0].point, planePoints[3].point);
-    midPoints[1] = Towards(midPoints[0], MidPoint(planePoints[1].point, planePoints[2].point));
-    axisLine[0] = midPoints[0];
-    axisLine[1] = midPoints[1];
-    toothPoints[2] = planePoints[0];
-    toothPoints[3] = planePoints[3];
-    toothPointSet[2] = true;
-    toothPointSet[3] = true;
-    midPointsDefined = true;
-    return true;
+    if (i <= 3)
+        objectPoints[i] = point;
 }
 
 } // namespace Brackets

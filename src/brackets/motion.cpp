@@ -6,6 +6,7 @@ namespace Brackets {
 Motion::Motion(Geometry::Geometry* geometry, int32_t toothIndex, Geometry::GeometryObject* mesh)
     : geometry(geometry), toothIndex(toothIndex), mesh(mesh)
 {
+    settings.SetToothIndex(toothIndex);
 }
 
 Motion::~Motion() = default;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "brackets/bracketsettings.h"
+
 namespace Mivo {
 namespace Geometry {
 class Geometry;
@@ -20,11 +22,15 @@ public:
     Geometry::Geometry* GetGeometry() const { return geometry; }
     void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
     int32_t GetToothIndex() const { return toothIndex; }
+    // The appliance's settings record (catalogue choice, points, positioning values).
+    BracketSettings& GetSettings() { return settings; }
+    const BracketSettings& GetSettings() const { return settings; }
 
     Motion(const Motion&) = delete;
     Motion& operator=(const Motion&) = delete;
 
 private:
+    BracketSettings settings;
     Geometry::Geometry* geometry;
     int32_t toothIndex;
     Geometry::GeometryObject* mesh; // not owned here

@@ -21,6 +21,7 @@
 #include "measurements/symetry.h"
 #include "studies/regionnote.h"
 #include "studies/scenefilestate.h"
+#include "studies/studybracketchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
 #include "utils/compression.h"
@@ -876,11 +877,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
     case Chunks::LAB_BRACKET_VALUES: {
         if (!needsGeometry())
             return Inline::Failed;
-        uint32_t tooth = 0;
-        float first = 0.0f, second = 0.0f;
-        if (!in.ReadU32(tooth) || !in.ReadFloat(first) || !in.ReadFloat(second))
-            return Inline::Failed;
-        return Inline::Ok;
+        return BracketChunks::ReadLabBracketValues(*geometry, in) ? Inline::Ok : Inline::Failed;
     }
     case Chunks::BRACKETSONWIRE: {
         if (!needsGeometry())
@@ -1137,6 +1134,11 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = LoadChunkFC_NEXTGEOMETRY(stream, length, id, dropPicturesAndNotes);
             else if (IsRange(id, Chunks::PERSONAL_INFORMATION_FIRST, Chunks::PERSONAL_INFORMATION))
                 ok = LoadChunkPersonalInformation(stream, length, id);
+            else if (IsRange(id, Chunks::LAB_BRACKET_OLD_FIRST, Chunks::LAB_BRACKET_OLD_LAST) ||
+                     IsRange(id, Chunks::LAB_BRACKET_FIRST, Chunks::LAB_BRACKET))
+                ok = currentGeometry && BracketChunks::ReadLabBracket(*currentGeometry, in, id);
+            else if (id == Chunks::MOTION)
+                ok = currentGeometry && BracketChunks::ReadMotion(*currentGeometry, in);
             else {
                 // Unknown ids, the volume slices while the volume is skipped, and the
                 // chunk kinds without a reader in this program yet: moved over by length.

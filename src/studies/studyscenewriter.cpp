@@ -5,6 +5,7 @@
 #include "geometry/geometryobject.h"
 #include "images/internalimage.h"
 #include "studies/scenefilestate.h"
+#include "studies/studybracketchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
 #include "utils/compression.h"
@@ -498,8 +499,10 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         !WriteStudyLocks(scene) || !WriteSceneNamedMatrices(scene))
         return false;
 
-    // 6.-8. Planes, measurements, pictures, attached files, contours and brackets belong
-    //       to their families.
+    // 6.-8. Planes, measurements, pictures, attached files and contours belong to their
+    //       families; then the bonded brackets.
+    if (!BracketChunks::WriteLabBrackets(out, scene))
+        return false;
 
     // 9. The segmentation stage.
     if (!WriteModelState(scene))
