@@ -69,7 +69,7 @@ Point Horizontal(const Point& p)
 // The fraction of the way from tooth point 2 to tooth point 3 where the tooth is split.
 float SplittingPosition(const BracketSettings& settings)
 {
-    return 0.0f; // TEMP settings.GetSplittingPosition();
+    return settings.GetSplittingPosition();
 }
 
 // The frame that both position variants derive from the tooth points.

@@ -78,6 +78,8 @@ protected:
         s.SetPlanePoint(Picked(0, 18, -0.5f), 2);
         s.CompleteAnteriorPlane();
         s.CompletePosteriorPlane(); // mid points undefined again: the section variant
+        s.SetSectionPosition(0.5f);
+        s.SetEdgeDistance(1.0f);
         s.SetUsed(true);
         return bracket;
     }
@@ -327,13 +329,16 @@ TEST_F(BracketGluing, RefinedPlacementWithZeroValuesRebuildsTheUnitCross)
     // The three offsets shift the whole cross along the axis frame.
     const Point a0 = s.GetAxisFramePoint(0), a1 = s.GetAxisFramePoint(1), a2 = s.GetAxisFramePoint(2);
     const Point before = s.GetBasePoint(2).point;
+    s.SetOffset(1.0f);
     s.SetSecondOffset(2.0f);
     s.SetThirdOffset(3.0f);
     bracket.GlueBracket(nullptr, false);
-    const Vector shift = Unit(a0 - a1) * 2.0f + Unit(a0 - a2) * 3.0f;
+    const Vector shift =
+        PlaneNormal(a0, a1, a2).GetNegated() * 1.0f + Unit(a0 - a1) * 2.0f + Unit(a0 - a2) * 3.0f;
     ExpectPoint(s.GetBasePoint(2).point, before + shift);
 
     // An angulation of 90 turns the arm within the base plane, away from O0 (here along w).
+    s.SetOffset(0.0f);
     s.SetSecondOffset(0.0f);
     s.SetThirdOffset(0.0f);
     s.SetAngulation(90.0f);

@@ -54,6 +54,8 @@ Bracket SectionBracket()
     s.SetPlanePoint(Picked(0, 18, -0.5f), 2);
     s.CompleteAnteriorPlane();
     s.CompletePosteriorPlane(); // fails without plane point 3: mid points undefined
+    s.SetSectionPosition(0.5f); // the middle between tooth points 0 and 1
+    s.SetEdgeDistance(1.0f);
     return bracket;
 }
 
@@ -219,6 +221,14 @@ TEST(BracketPosition, SectionVariantWalksFromTheIncisalEdge)
     bracket.surfacePoint = Point(9, 9, 9);
     bracket.CalculateSectionPosition(tooth.get(), false, false);
     ExpectPoint(bracket.surfacePoint, 9, 9, 9);
+
+    // The splitting position puts the axis line's first end between tooth points 2 and 3;
+    // the second end lies twice as far out towards the section's side.
+    bracket.GetSettings().SetSplittingPosition(0.25f);
+    bracket.CalculateSectionPosition(tooth.get(), true, false);
+    ExpectPoint(s.GetAxisLinePoint(0), 0, 12, -0.5f);
+    ExpectPoint(s.GetAxisLinePoint(1), -16, 16, -6.5f);
+    ExpectPoint(bracket.surfacePoint, 0, 18, -3.5f);
 }
 
 TEST(BracketPosition, AngulationTurnsTheBaseCross)
