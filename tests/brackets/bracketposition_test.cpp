@@ -348,6 +348,13 @@ TEST(BracketPosition, RepositionRecordsResetsAndMovesToTheHeight)
     EXPECT_TRUE(s.IsOnWire());
     ExpectPoint(bracket.surfacePoint, 0, 18, -3);
     EXPECT_NEAR(bracket.positionMeasures[1], 2.0f, 1e-4); // surface point to contour end
+    // Undo brings back the settings as they were before.
+    set.Toggle();
+    EXPECT_TRUE(s.IsRefined());
+    EXPECT_TRUE(s.IsFirstRingSwitch());
+    EXPECT_FALSE(s.IsXAxis());
+    set.Toggle();
+    EXPECT_FALSE(s.IsRefined());
 
     // Without a set the step goes to the history on its own.
     auto& history = Mivo::History::HistoryManager::Instance();
