@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "brackets/bracketsettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "math/plane.h"
 #include "math/point.h"
 
 namespace Mivo {
@@ -90,10 +92,66 @@ public:
     static bool IsUpper(int index);
 
     // --- Position and gluing ---
+    // Stores a picked plane point in the current slot (recording the settings first when a
+    // set is given) and moves on: front teeth 0, 1, 2; back teeth 0, 2, 1, 3. The last point
+    // of a cycle completes the plane. The class is that of the bracket number.
+    void InsertPlanePoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
+    // Both add a snapshot of the settings to the set (nothing without a set).
+    void CreateHistoryCommand(History::HistorySet* set);
+    void RecordSettings(History::HistorySet* set);
+
+    // The catalogue item's texts (empty when the library gives none) and its distance to
+    // the incisal edge in millimetres.
+    std::string GetCatalogNr() const;
+    std::string GetCatalogNrAdditonalInfo() const;
+    float GetDistansToEdge() const;
+    // A new mesh of the catalogue item, its vertices placed by placement; the caller owns
+    // it. Null when the library has no mesh for the item.
+    Geometry::GeometryObject* CreateMesh(const Math::Matrix& placement) const;
+
+    // World-to-tooth matrix of the bracket's tooth, its reference points placed by placement.
+    Math::Matrix CalculateToothFrame(const Math::Matrix& placement) const;
+    // World-to-tooth matrix of the set-up from an arch (identity without mid points).
+    Math::Matrix CalculateSetupFrame(bool fromToothWidth, float extension0, float extension1) const;
+    Math::Matrix GetSetupFrameMatrix(bool fromToothWidth, float extension0, float extension1) const
+    {
+        return CalculateSetupFrame(fromToothWidth, extension0, extension1);
+    }
+
+    // Recomputes the reference geometry and moves the bracket to the given straight-line
+    // distance from the contour end (the library's distance to the edge).
+    void Reposition(Geometry::GeometryObject* tooth, double height, bool record, History::HistorySet* set);
+    // The reference geometry from a vertical section through the tooth (mid points not
+    // defined); fromOuterPoint starts the contour from tooth point 3 instead of 2.
+    void CalculateSectionPosition(Geometry::GeometryObject* tooth, bool force, bool fromOuterPoint);
+    // The reference geometry from the picked plane points (mid points defined).
+    void CalculatePosition(Geometry::GeometryObject* tooth, bool force);
+    // Move along the stored contour to the given distance from the contour end.
+    void MoveToSectionHeight(float height);
+    void MoveToHeight(float height);
+    // Index in sectionPoints of the point where the mesh edge (ia, ib) crosses the plane;
+    // each edge is cut once.
+    int32_t GetSectionPoint(const Math::Plane& plane, const Math::Point& a, const Math::Point& b, unsigned ia,
+                            unsigned ib);
+    // Move the segments of the list that continue the contour onto its front or its back.
+    void PrependSegments(std::list<std::pair<int32_t, int32_t>>& segments);
+    void AppendSegments(std::list<std::pair<int32_t, int32_t>>& segments);
+    // Nearest hit of the line through p along d on the near faces; distance is negative
+    // for a face that p lies behind (unless outsideOnly). False when nothing is hit.
+    bool ProjectOnNearFaces(Geometry::GeometryObject* tooth, const Math::Point& p, const Math::Vector& d,
+                            Math::Point& hit, float& distance, bool outsideOnly) const;
+
     // Seats the bracket on its tooth; placeOnly stops once it is pushed onto the surface.
     void GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly);
-    // Adds a snapshot of the settings to the set (nothing without a set).
-    void RecordSettings(History::HistorySet* set);
+    // Reposition at the given distance, glue, then the position measures; extra is kept
+    // for the callers and not read.
+    void RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record,
+                           History::HistorySet* set, bool extra);
+    // The seven position measures of the glued bracket.
+    void UpdatePositionMeasures();
+    // Angles (degrees) through which gluing rocks a bracket of this number: -60..56 in steps
+    // of 4 for the three rearmost teeth of a quadrant, else -30..28 in steps of 2.
+    static std::vector<float> GetRockingAngles(int bracketNr);
     // --- end of position and gluing ---
 
     // --- Placement on the arch ---

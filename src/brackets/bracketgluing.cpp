@@ -1,18 +1,445 @@
 #include "brackets/bracket.h"
 
+#include <cmath>
+#include <vector>
+
+#include "brackets/bracketcatalog.h"
+#include "geometry/geometryobject.h"
 #include "history/historycommandbracketsettings.h"
 #include "history/historyset.h"
+#include "math/vector.h"
 
 namespace Mivo {
 namespace Brackets {
 
-// Placeholder until gluing is written.
-void Bracket::GlueBracket(Geometry::GeometryObject*, bool) {}
+namespace {
+
+using Math::GeometryObjectPoint;
+using Math::Matrix;
+using Math::Plane;
+using Math::Point;
+using Math::Vector;
+
+// A point on a plane's surface counts as on its outer side.
+constexpr double kSideTolerance = 2.220446049250313e-16;
+// The bracket code turns degrees into radians with 3.1415, not with pi.
+constexpr double kRadiansPerDegree = 3.1415 / 180.0;
+
+Vector Unit(const Math::FloatTriple& v)
+{
+    Vector u(v);
+    u.Normalize();
+    return u;
+}
+
+Plane PlaneThrough(const Point& a, const Point& b, const Point& c)
+{
+    Plane plane;
+    Math::SetPlaneFromPoints(plane, a, b, c);
+    return plane;
+}
+
+// Unit normal (c - a) x (b - a) of the plane through three points.
+Vector PlaneNormal(const Point& a, const Point& b, const Point& c)
+{
+    return Vector(PlaneThrough(a, b, c).normal);
+}
+
+bool Outside(const Plane& plane, const Point& p)
+{
+    return Math::IsPointAbovePlane(plane, p, kSideTolerance);
+}
+
+Matrix Product(Matrix a, const Matrix& b)
+{
+    a.Multiply(b);
+    return a;
+}
+
+// The direction from centre to arm turned by the angle away from the plane of normal n,
+// towards -n.
+Vector Tilt(const Point& arm, const Point& centre, double radians, const Vector& n)
+{
+    const Vector d = Unit(arm - centre);
+    const Vector h = n.GetNegated();
+    const float c = static_cast<float>(std::cos(radians));
+    const float s = static_cast<float>(std::sin(radians));
+    return Unit(d * c + h * s);
+}
+
+// The library torque, negated for a lingual bracket (its own flag, else the library's answer).
+float SignedTorque(const Bracket& bracket)
+{
+    const BracketSettings& s = bracket.GetSettings();
+    const float torque = GetTorkValue(s.GetLibraryID(), s.GetBracketNr(), s.GetTorkIndex());
+    if (bracket.IsLingual())
+        return -torque;
+    return IsLingual(s.GetLibraryID(), s.GetBracketNr(), s.GetTorkIndex()) ? -torque : torque;
+}
+
+// The nearest face of the near-face list that the line from q along n meets, among faces
+// facing along n. found tells whether a face that lowered the minimum has q on its outer
+// side; best is the minimum over every face tested.
+bool SurfaceDistance(const Geometry::GeometryObject& tooth, const std::list<int32_t>& nearFaces,
+                     const Point& q, const Vector& n, float& best)
+{
+    best = 10000.0f;
+    bool found = false;
+    const uint32_t vertexCount = tooth.GetVertexCount();
+    const uint32_t faceCount = tooth.GetFaceCount();
+    const Geometry::Vertex* vertices = tooth.GetVertices();
+    const Geometry::Face* faces = tooth.GetFaces();
+    for (int32_t index : nearFaces) {
+        if (index < 0 || static_cast<uint32_t>(index) >= faceCount)
+            continue;
+        const Geometry::Face& face = faces[index];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+            continue;
+        if (n.DotProduct(face.normal) < 0.0)
+            continue;
+        const Point& va = vertices[face.a].position;
+        const Point& vb = vertices[face.b].position;
+        const Point& vc = vertices[face.c].position;
+        if (!Outside(PlaneThrough(va, vb, vb + n), q) || !Outside(PlaneThrough(vb, vc, vc + n), q) ||
+            !Outside(PlaneThrough(vc, va, va + n), q))
+            continue;
+        const Plane facePlane = PlaneThrough(va, vb, vc);
+        const Point hit = Math::IntersectPlaneWithLine(facePlane, q, q + n);
+        const float d = q.DistanceTo(hit);
+        if (d < best) {
+            best = d;
+            if (Outside(facePlane, q))
+                found = true;
+        }
+    }
+    return found;
+}
+
+void ReadBasePoints(const BracketSettings& s, GeometryObjectPoint p[4])
+{
+    for (unsigned j = 0; j < 4; ++j)
+        p[j] = s.GetBasePoint(j);
+}
+
+void WriteBasePoints(BracketSettings& s, const GeometryObjectPoint p[4])
+{
+    for (unsigned j = 0; j < 4; ++j)
+        s.SetBasePoint(j, p[j]);
+}
+
+void TransformBasePoints(GeometryObjectPoint p[4], const Matrix& m)
+{
+    for (unsigned j = 0; j < 4; ++j)
+        p[j].point = p[j].point.Transform(m);
+}
+
+} // namespace
+
+std::vector<float> Bracket::GetRockingAngles(int bracketNr)
+{
+    const int group = bracketNr % 8;
+    const bool rear = bracketNr >= 0 && bracketNr <= 31 && group >= 5;
+    const int first = rear ? -60 : -30;
+    const int step = rear ? 4 : 2;
+    std::vector<float> angles;
+    for (int a = first; a < -first; a += step)
+        angles.push_back(static_cast<float>(a));
+    return angles;
+}
+
+namespace {
+
+// Turn by the angle about the axis through the point along the library y axis.
+Matrix Rocking(const Point& c, float degrees)
+{
+    Matrix w;
+    w.Translate(c.x, c.y, c.z);
+    w.RotateY(degrees);
+    w.Translate(-c.x, -c.y, -c.z);
+    return w;
+}
+
+// Sum of the contact distances of one trial pose: 10 for a contact that meets no face.
+struct TrialResult
+{
+    float sum = 0.0f;
+    bool any = false;
+    float minimum = 100000.0f;
+    int nearest = -1;
+};
+
+TrialResult EvaluatePose(const Geometry::GeometryObject& tooth, const std::list<int32_t>& nearFaces,
+                         const std::vector<Point>& contacts, const Matrix& base, const Matrix& baseInverse,
+                         const Matrix& pose, const GeometryObjectPoint p[4], int skip0, int skip1)
+{
+    const Matrix contactPlacement = Product(base, pose);
+    const Matrix move = Product(contactPlacement, baseInverse);
+    Point b[4];
+    for (unsigned j = 0; j < 4; ++j)
+        b[j] = p[j].point.Transform(move);
+    const Vector normal = PlaneNormal(b[1], b[0], b[3]);
+    TrialResult result;
+    for (int k = 0; k < static_cast<int>(contacts.size()); ++k) {
+        if (k == skip0 || k == skip1)
+            continue;
+        const Point q = contacts[k].Transform(contactPlacement);
+        float best = 0.0f;
+        if (SurfaceDistance(tooth, nearFaces, q, normal, best)) {
+            result.sum += best;
+            result.any = true;
+            if (best < result.minimum) {
+                result.minimum = best;
+                result.nearest = k;
+            }
+        } else {
+            result.sum += 10.0f;
+        }
+    }
+    return result;
+}
+
+// Applies the manual values of a refined bracket to the glued pose in the object points:
+// torque removed and put back about the centre, angulation, the turns about the sagittal
+// and the axial direction, then the three offsets along the axis frame.
+void PlaceRefined(BracketSettings& s, float torque)
+{
+    const double torqueRadians = torque * kRadiansPerDegree;
+    GeometryObjectPoint o[4];
+    for (unsigned j = 0; j < 4; ++j)
+        o[j] = s.GetObjectPoint(j);
+    GeometryObjectPoint p[4] = {o[0], o[1], o[2], o[3]};
+    Vector n = PlaneNormal(o[3].point, o[1].point, o[0].point);
+    p[3].point = o[1].point + Tilt(o[3].point, o[1].point, -torqueRadians, n);
+    const Point c = p[1].point;
+
+    n = PlaneNormal(p[3].point, p[1].point, p[0].point);
+    p[3].point = c + Tilt(p[3].point, c, torqueRadians, n);
+
+    n = PlaneNormal(p[3].point, p[1].point, p[0].point);
+    const Vector d = Unit(p[3].point - p[1].point);
+    const Vector e = Unit(p[0].point - p[1].point);
+    const double alpha = -s.GetAngulation() * kRadiansPerDegree;
+    const Vector turned =
+        Unit(d * static_cast<float>(std::cos(alpha)) + e * static_cast<float>(std::sin(alpha)));
+    const Vector w = Unit(turned.CrossProduct(n.GetNegated()));
+    p[3].point = c + turned;
+    p[1].point = c;
+    p[2].point = c - w;
+    p[0].point = c + w;
+
+    n = PlaneNormal(p[3].point, p[1].point, p[0].point);
+    const Vector sagittal = Tilt(p[2].point, p[1].point, -s.GetValueAroundSagittal() * kRadiansPerDegree, n);
+    p[2].point = c + sagittal;
+    p[0].point = c - sagittal;
+
+    n = PlaneNormal(p[3].point, p[1].point, p[0].point);
+    p[3].point = c + Tilt(p[3].point, p[1].point, -s.GetValueAroundAxial() * kRadiansPerDegree, n);
+
+    const Point a0 = p[1].point;
+    const Point a1 = p[1].point + Unit(p[1].point - p[2].point) * 10.0f;
+    const Point a2 = p[3].point + Unit(p[3].point - p[1].point) * 10.0f;
+    s.SetAxisFramePoint(0, a0);
+    s.SetAxisFramePoint(1, a1);
+    s.SetAxisFramePoint(2, a2);
+
+    n = PlaneNormal(p[3].point, p[1].point, p[0].point);
+    p[3].point = c + Tilt(p[3].point, c, -torqueRadians, n);
+
+    const Vector na = PlaneNormal(a0, a1, a2);
+    const Vector shifts[3] = {na.GetNegated() * s.GetOffset(), Unit(a0 - a1) * s.GetSecondOffset(),
+                              Unit(a0 - a2) * s.GetThirdOffset()};
+    for (const Vector& shift : shifts)
+        for (GeometryObjectPoint& point : p)
+            point.point += shift;
+    WriteBasePoints(s, p);
+}
+
+} // namespace
 
 void Bracket::RecordSettings(History::HistorySet* set)
 {
     if (set)
         set->Add(new History::Brackets::HistoryCommandBracketSettings(set, 0, this, GetSettings()));
+}
+
+void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
+{
+    settings.SetGlued(false);
+    settings.SetOnWire(true);
+    if (settings.IsMidPointDefined())
+        CalculatePosition(tooth, true);
+    else
+        CalculateSectionPosition(tooth, true, false);
+
+    if (settings.IsRefined()) {
+        PlaceRefined(settings, SignedTorque(*this));
+        settings.SetGlued(true);
+        return;
+    }
+
+    if (!settings.IsComplete() || !tooth)
+        return;
+    const int library = settings.GetLibraryID();
+    const int number = settings.GetBracketNr();
+    const int tork = settings.GetTorkIndex();
+    Matrix base = GetBaseMatrix();
+    GeometryObjectPoint p[4];
+    ReadBasePoints(settings, p);
+    const Vector normal = PlaneNormal(p[3].point, p[1].point, p[0].point);
+
+    const int count = GetNOCP(library, number, tork);
+    if (count <= 0)
+        return;
+    std::vector<Point> contacts(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        GetCP(library, number, tork, i, &x, &y, &z);
+        contacts[i] = Point(x, y, z);
+    }
+
+    // The contact nearest to the surface along the base normal; a contact already on the
+    // surface (distance 0) does not count.
+    float pushDistance = 10000.0f;
+    int firstContact = -1;
+    for (int i = 0; i < count; ++i) {
+        float best = 0.0f;
+        if (SurfaceDistance(*tooth, nearFaces, contacts[i].Transform(base), normal, best) && best > 0.0f &&
+            best < pushDistance) {
+            pushDistance = best;
+            firstContact = i;
+        }
+    }
+    if (pushDistance > 9999.0f)
+        return;
+    const Point c = contacts[firstContact];
+    for (GeometryObjectPoint& point : p)
+        point.point += normal * pushDistance;
+    WriteBasePoints(settings, p);
+    if (placeOnly) {
+        settings.SetGlued(true);
+        return;
+    }
+
+    // Rock about the base's second axis through the first contact until the other contacts
+    // rest best on the surface.
+    base = GetBaseMatrix();
+    Matrix baseInverse = base;
+    baseInverse.Invert(); // a singular base stays as it is
+    const std::vector<float> angles = GetRockingAngles(number);
+    float bestSum = 10000.0f;
+    bool valid = false;
+    float rockAngle = 0.0f;
+    int secondContact = -1;
+    for (float angle : angles) {
+        const TrialResult trial = EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse,
+                                               Rocking(c, angle), p, firstContact, -1);
+        if (trial.any && trial.sum < bestSum) {
+            bestSum = trial.sum;
+            rockAngle = angle;
+            secondContact = trial.nearest;
+            valid = true;
+        }
+    }
+    if (!valid)
+        return;
+    TransformBasePoints(p, Product(Product(base, Rocking(c, rockAngle)), baseInverse));
+    WriteBasePoints(settings, p);
+
+    // Hinge about the line through the two resting contacts.
+    base = GetBaseMatrix();
+    baseInverse = base;
+    baseInverse.Invert();
+    const Point m = contacts[secondContact];
+    const Vector hingeNormal = PlaneNormal(c, m, Point(0.0f, 0.0f, 0.0f));
+    Matrix toHinge;
+    toHinge.SetFromAxes(Vector(c - m), hingeNormal);
+    Matrix fromHinge = toHinge;
+    // Contacts in line with the library origin leave the hinge undefined; turning about it
+    // would collapse the base points, so the bracket keeps the rocked pose.
+    const bool hingeDefined = fromHinge.Invert();
+    auto hinge = [&](float degrees) {
+        Matrix h;
+        if (!hingeDefined)
+            return h;
+        h.Translate(m.x, m.y, m.z);
+        h.Multiply(fromHinge);
+        h.RotateY(degrees);
+        h.Multiply(toHinge);
+        h.Translate(-m.x, -m.y, -m.z);
+        return h;
+    };
+    float hingeAngle = 0.0f;
+    bestSum = 10000.0f;
+    for (float angle : angles) {
+        const TrialResult trial = EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse, hinge(angle),
+                                               p, firstContact, secondContact);
+        if (trial.sum < bestSum) {
+            bestSum = trial.sum;
+            hingeAngle = angle;
+        }
+    }
+    TransformBasePoints(p, Product(Product(base, hinge(hingeAngle)), baseInverse));
+    WriteBasePoints(settings, p);
+    for (unsigned j = 0; j < 4; ++j)
+        settings.SetObjectPoint(j, p[j]);
+
+    // Torque on the slot.
+    GeometryObjectPoint o3 = settings.GetObjectPoint(3);
+    const Point o0 = settings.GetObjectPoint(0).point;
+    const Point o1 = settings.GetObjectPoint(1).point;
+    const Vector n = PlaneNormal(o3.point, o1, o0);
+    const float torqueRadians = SignedTorque(*this) * 3.1415f / 180.0f;
+    o3.point = o1 + Tilt(o3.point, o1, torqueRadians, n);
+    settings.SetObjectPoint(3, o3);
+
+    settings.SetGlued(true);
+    settings.SetOnWire(true);
+    UpdatePositionMeasures();
+}
+
+void Bracket::RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record,
+                                History::HistorySet* set, bool)
+{
+    if (!settings.IsComplete() || !tooth)
+        return;
+    Reposition(tooth, value, record, set);
+    GlueBracket(tooth, false);
+    UpdatePositionMeasures();
+}
+
+void Bracket::UpdatePositionMeasures()
+{
+    const Point x = contourEnds[contourEndIndex == 1 ? 1 : 0];
+    const Point k = surfacePoint;
+    const Point m0 = settings.GetMidPoint(0);
+    const Point m1 = settings.GetMidPoint(1);
+    const Point p0 = settings.GetBasePoint(0).point;
+    const Point p1 = settings.GetBasePoint(1).point;
+    const Point p2 = settings.GetBasePoint(2).point;
+    const Point p3 = settings.GetBasePoint(3).point;
+    const Point o1 = settings.GetObjectPoint(1).point;
+
+    const Plane across = PlaneThrough(p0, p1, p1 + Vector(p1 - p2).CrossProduct(p1 - p3));
+    Plane alongAxis;
+    Math::SetPlaneFromPointAndNormal(alongAxis, x, Vector(m1 - m0));
+    Plane horizontal;
+    Math::SetPlaneFromPointAndNormal(horizontal, p1, Vector(0.0f, 0.0f, 1.0f));
+
+    positionMeasures[0] = o1.DistanceTo(x);
+    positionMeasures[1] = k.DistanceTo(x);
+    positionMeasures[2] = static_cast<float>(Math::GetPlanePointDistance(across, x));
+    positionMeasures[3] = 0.0f;
+    positionMeasures[4] = static_cast<float>(Math::GetPlanePointDistance(alongAxis, o1));
+    positionMeasures[5] = static_cast<float>(Math::GetPlanePointDistance(alongAxis, k));
+    positionMeasures[6] = static_cast<float>(Math::GetPlanePointDistance(horizontal, x));
+
+    // Where the axis segment M0-M1 crosses the plane across the base.
+    const Vector na(across.normal);
+    const Vector axis(m1 - m0);
+    const double f = -na.DotProduct(m0 - p1) / na.DotProduct(axis);
+    if (f >= 0.0 && f <= 1.0)
+        positionMeasures[3] =
+            static_cast<float>(Math::GetPlanePointDistance(alongAxis, m0 + axis * static_cast<float>(f)));
 }
 
 } // namespace Brackets
