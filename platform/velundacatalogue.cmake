@@ -45,14 +45,15 @@ function(velunda_catalogue_library target)
   endif()
 endfunction()
 
-# Tells a test executable where the catalogue and its incomplete copy are, and builds both
-# before it.
+# Tells a test executable the catalogue's name and where it and its incomplete copy are,
+# and builds both before it.
 function(velunda_catalogue_test test target incomplete macro)
   if(NOT TARGET ${test})
     return()
   endif()
   add_dependencies(${test} ${target} ${incomplete})
   target_compile_definitions(${test} PRIVATE
+    "${macro}_NAME=\"${target}\""
     "${macro}_DIR=\"$<TARGET_FILE_DIR:${target}>\""
     "${macro}_INCOMPLETE_DIR=\"$<TARGET_FILE_DIR:${incomplete}>\"")
 endfunction()

@@ -21,9 +21,11 @@ namespace A = Mivo::Arches;
 namespace {
 
 #if defined(VELUNDA_WIRE_CATALOG_DIR) && defined(VELUNDA_WIRE_CATALOG_INCOMPLETE_DIR)
+const char* const kCatalogName = VELUNDA_WIRE_CATALOG_NAME;
 const char* const kCatalogDir = VELUNDA_WIRE_CATALOG_DIR;
 const char* const kIncompleteDir = VELUNDA_WIRE_CATALOG_INCOMPLETE_DIR;
 #else
+const char* const kCatalogName = nullptr;
 const char* const kCatalogDir = nullptr;
 const char* const kIncompleteDir = nullptr;
 #endif
@@ -149,7 +151,7 @@ TEST_F(WireCatalogLoad, RefusesFoldersWithoutACompleteLibrary)
 TEST_F(WireCatalogLoad, InstallsEveryExportUnderItsOwnEntry)
 {
     ASSERT_TRUE(A::LoadWireCatalog(QString::fromUtf8(kCatalogDir)));
-    QLibrary library(QDir(QString::fromUtf8(kCatalogDir)).absoluteFilePath(QStringLiteral("velundawires")));
+    QLibrary library(QDir(QString::fromUtf8(kCatalogDir)).absoluteFilePath(QString::fromUtf8(kCatalogName)));
     ASSERT_TRUE(library.load()) << library.errorString().toStdString();
     for (const Entry& e : Entries(A::GetWireCatalog())) {
         SCOPED_TRACE(e.first);

@@ -21,9 +21,11 @@ namespace B = Mivo::Brackets;
 namespace {
 
 #if defined(VELUNDA_BRACKET_CATALOG_DIR) && defined(VELUNDA_BRACKET_CATALOG_INCOMPLETE_DIR)
+const char* const kCatalogName = VELUNDA_BRACKET_CATALOG_NAME;
 const char* const kCatalogDir = VELUNDA_BRACKET_CATALOG_DIR;
 const char* const kIncompleteDir = VELUNDA_BRACKET_CATALOG_INCOMPLETE_DIR;
 #else
+const char* const kCatalogName = nullptr;
 const char* const kCatalogDir = nullptr;
 const char* const kIncompleteDir = nullptr;
 #endif
@@ -166,7 +168,7 @@ TEST_F(BracketCatalogLoad, IncompleteLibraryLeavesAnInstalledCatalogueInPlace)
 TEST_F(BracketCatalogLoad, InstallsEveryExportUnderItsOwnEntry)
 {
     ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kCatalogDir)));
-    QLibrary library(QDir(QString::fromUtf8(kCatalogDir)).absoluteFilePath(QStringLiteral("velundabrackets")));
+    QLibrary library(QDir(QString::fromUtf8(kCatalogDir)).absoluteFilePath(QString::fromUtf8(kCatalogName)));
     ASSERT_TRUE(library.load()) << library.errorString().toStdString();
     for (const Entry& e : Entries(B::GetBracketCatalog())) {
         SCOPED_TRACE(e.first);
