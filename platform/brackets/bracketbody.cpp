@@ -9,7 +9,7 @@ namespace {
 
 struct Vec2
 {
-    float x; // library x (away from the tooth)
+    float x; // away from the tooth: library -x
     float z; // library z
 };
 
@@ -100,7 +100,8 @@ BodyMesh MakeBracketBody(const BodySize& size)
     const float y1 = size.width * 0.5f;  // distal end
 
     BodyMesh mesh;
-    // Points 0..n-1 on the mesial end, n..2n-1 on the distal end.
+    // Points 0..n-1 on the mesial end, n..2n-1 on the distal end; built outward-wound with
+    // the body towards +x, then mirrored in x below.
     for (const Vec2& p : profile)
         mesh.points.push_back({p.x, y0, p.z});
     for (const Vec2& p : profile)
@@ -118,6 +119,8 @@ BodyMesh MakeBracketBody(const BodySize& size)
         mesh.faces.push_back({i, n + j, j});
         mesh.faces.push_back({i, n + i, n + j});
     }
+    for (auto& p : mesh.points)
+        p[0] = 0.0f - p[0]; // the base stays at +0
     for (const auto& f : mesh.faces)
         mesh.normals.push_back(FaceNormal(mesh.points[f[0]], mesh.points[f[1]], mesh.points[f[2]]));
     return mesh;

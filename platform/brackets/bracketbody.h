@@ -1,9 +1,15 @@
 #pragma once
 // Generated bracket bodies of the brackets catalogue library.
 //
-// Library coordinates, millimetres: the base pad lies on the plane x = 0 and faces -x,
-// towards the tooth; the body stands on it towards +x. y runs along the slot (mesial to
+// Library coordinates, millimetres: the base pad lies on the plane x = 0 and faces +x,
+// towards the tooth (gluing pushes the bracket along its base frame's x onto the tooth
+// surface); the body stands out from it towards -x. y runs along the slot (mesial to
 // distal), z across it (occlusal to gingival). The body is centred on the y and z axes.
+//
+// Faces are wound like the program's own meshes: those are imported mirrored in x with
+// their windings kept (the views mirror them back), so the right-hand normal of a face,
+// (b - a) x (c - a), points into the solid. The body is built as an outward-wound solid
+// and mirrored in x the same way.
 
 #include <array>
 #include <vector>
@@ -20,8 +26,8 @@ struct BodySize
 struct BodyMesh
 {
     std::vector<std::array<float, 3>> points;
-    std::vector<std::array<int, 3>> faces;      // counter-clockwise seen from outside
-    std::vector<std::array<float, 3>> normals;  // one unit normal per face
+    std::vector<std::array<int, 3>> faces;      // clockwise seen from outside (see above)
+    std::vector<std::array<float, 3>> normals;  // right-hand unit normal per face, as the program computes it
 };
 
 // A closed twin-wing body: the side profile (base pad, neck, tie wings and the slot)

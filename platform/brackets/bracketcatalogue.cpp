@@ -348,7 +348,8 @@ VELUNDA_CATALOGUE_EXPORT bool IsBracketAvalible(int library, int bracketNr, int 
 }
 
 #ifndef VELUNDA_CATALOGUE_WITHOUT_OGLR
-// Draws the body in library coordinates with the caller's colour and matrices.
+// Draws the body in library coordinates with the caller's colour and matrices, with the
+// face normals the program computes for its own meshes.
 VELUNDA_CATALOGUE_EXPORT void OGLR(int library, int bracketNr, int tork)
 {
     const Item* item = Find(library, bracketNr, tork);

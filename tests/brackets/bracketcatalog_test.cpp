@@ -291,7 +291,7 @@ TEST_F(BracketCatalog, EveryBracketHasNamedTorqueVariantsWithCatalogueNumbers)
     EXPECT_LT(B::GetTorkValue(0, 29, 0), 0.0f);
 }
 
-TEST_F(BracketCatalog, BodiesAreClosedOutwardMeshesStandingOnTheBase)
+TEST_F(BracketCatalog, BodiesAreClosedMeshesStandingOutFromTheBase)
 {
     for (int lib = 0; lib < B::GetNumberOfLibrary(); ++lib) {
         for (int nr = 0; nr < 32; ++nr) {
@@ -301,7 +301,9 @@ TEST_F(BracketCatalog, BodiesAreClosedOutwardMeshesStandingOnTheBase)
                 ASSERT_GE(body.points.size(), 8u);
                 ASSERT_GE(body.faces.size(), 12u);
 
-                // Each directed edge once and its reverse once: closed and consistently turned.
+                // Each directed edge once and its reverse once: closed and consistently turned,
+                // wound like the program's meshes (imported mirrored in x, windings kept), so
+                // that the right-hand normals point inwards and the signed volume is negative.
                 std::map<std::pair<int, int>, int> edges;
                 double volume = 0.0;
                 for (const auto& f : body.faces) {
@@ -321,17 +323,18 @@ TEST_F(BracketCatalog, BodiesAreClosedOutwardMeshesStandingOnTheBase)
                     EXPECT_EQ(e.second, 1);
                     EXPECT_EQ(edges.count({e.first.second, e.first.first}), 1u);
                 }
-                EXPECT_GT(volume, 1.0) << "faces turned inwards or a flat body";
+                EXPECT_LT(volume, -1.0) << "faces turned the other way or a flat body";
 
+                // The base pad on x = 0 faces the tooth at +x; the body stands out towards -x.
                 std::array<float, 3> lo = body.points[0], hi = body.points[0];
                 for (const auto& p : body.points)
                     for (int k = 0; k < 3; ++k) {
                         lo[k] = std::min(lo[k], p[k]);
                         hi[k] = std::max(hi[k], p[k]);
                     }
-                EXPECT_EQ(lo[0], 0.0f) << "the base pad lies on x = 0";
-                EXPECT_GT(hi[0], 1.0f);
-                EXPECT_LT(hi[0], 3.0f);
+                EXPECT_EQ(hi[0], 0.0f);
+                EXPECT_LT(lo[0], -1.0f);
+                EXPECT_GT(lo[0], -3.0f);
                 for (int k : {1, 2}) {
                     EXPECT_NEAR(lo[k] + hi[k], 0.0f, 1e-5f);
                     EXPECT_GT(hi[k] - lo[k], 2.0f);
