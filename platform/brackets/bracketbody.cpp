@@ -16,17 +16,17 @@ struct Vec2
 // Side profile in the x-z plane, counter-clockwise (x to the right, z up).
 std::vector<Vec2> SideProfile(const BodySize& size)
 {
-    const float pad = 0.3f;                                // base pad thickness
-    const float half = size.height * 0.5f;                 // pad half-height
-    const float neck = std::max(half - 0.5f, 0.45f);       // half-height of the neck under the wings
+    const float pad = 0.3f;                          // base pad thickness
+    const float half = size.height * 0.5f;           // pad half-height
+    const float neck = std::max(half - 0.5f, 0.45f); // half-height of the neck under the wings
     const float wingStart = std::max(size.depth * 0.55f, pad + 0.2f);
-    const float slotHalf = 0.28f;                          // a .022 inch slot
+    const float slotHalf = 0.28f; // a .022 inch slot
     const float slotBottom = size.depth - std::min(0.71f, size.depth * 0.5f);
     const float top = size.depth;
-    return {{0.0f, -half},     {pad, -half},       {pad, -neck},     {wingStart, -neck},
-            {wingStart, -half}, {top, -half},      {top, -slotHalf}, {slotBottom, -slotHalf},
-            {slotBottom, slotHalf}, {top, slotHalf}, {top, half},    {wingStart, half},
-            {wingStart, neck},  {pad, neck},       {pad, half},      {0.0f, half}};
+    return {{0.0f, -half},          {pad, -half},    {pad, -neck},     {wingStart, -neck},
+            {wingStart, -half},     {top, -half},    {top, -slotHalf}, {slotBottom, -slotHalf},
+            {slotBottom, slotHalf}, {top, slotHalf}, {top, half},      {wingStart, half},
+            {wingStart, neck},      {pad, neck},     {pad, half},      {0.0f, half}};
 }
 
 float Cross(const Vec2& o, const Vec2& a, const Vec2& b)
@@ -131,8 +131,7 @@ std::vector<std::array<float, 3>> MakeContactPoints(const BodySize& size)
     const float inset = 0.25f;
     const float y = size.width * 0.5f - inset;
     const float z = size.height * 0.5f - inset;
-    std::vector<std::array<float, 3>> points = {
-        {0.0f, -y, -z}, {0.0f, y, -z}, {0.0f, y, z}, {0.0f, -y, z}};
+    std::vector<std::array<float, 3>> points = {{0.0f, -y, -z}, {0.0f, y, -z}, {0.0f, y, z}, {0.0f, -y, z}};
     if (size.width >= 3.5f) {
         points.push_back({0.0f, 0.0f, -z});
         points.push_back({0.0f, 0.0f, z});

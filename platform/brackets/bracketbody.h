@@ -18,16 +18,16 @@ namespace VelundaCatalogue {
 
 struct BodySize
 {
-    float width = 3.0f;   // along y, mesio-distal
-    float height = 3.0f;  // along z, the base pad
-    float depth = 2.0f;   // along x, base to the top of the tie wings
+    float width = 3.0f;  // along y, mesio-distal
+    float height = 3.0f; // along z, the base pad
+    float depth = 2.0f;  // along x, base to the top of the tie wings
 };
 
 struct BodyMesh
 {
     std::vector<std::array<float, 3>> points;
-    std::vector<std::array<int, 3>> faces;      // clockwise seen from outside (see above)
-    std::vector<std::array<float, 3>> normals;  // right-hand unit normal per face, as the program computes it
+    std::vector<std::array<int, 3>> faces;     // clockwise seen from outside (see above)
+    std::vector<std::array<float, 3>> normals; // right-hand unit normal per face, as the program computes it
 };
 
 // A closed twin-wing body: the side profile (base pad, neck, tie wings and the slot)

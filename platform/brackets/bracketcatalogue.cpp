@@ -62,34 +62,51 @@ struct System
     const char* prefix; // of the catalogue numbers
     const char* kind;   // for the additional information
     bool lingual;
-    int positions;      // positions made per quadrant, from the central incisor
+    int positions; // positions made per quadrant, from the central incisor
     float torque[2][kPositions];
     float distance[2][kPositions];
-    float scale;        // of the body size
-    float depth;        // body height over the tooth surface
+    float scale; // of the body size
+    float depth; // body height over the tooth surface
 };
 
 const System kSystems[] = {
-    {"Velunda Twin", "3.2", "VT22", "twin, slot .022 x .028", false, 7,
+    {"Velunda Twin",
+     "3.2",
+     "VT22",
+     "twin, slot .022 x .028",
+     false,
+     7,
      {{12.0f, 8.0f, -2.0f, -7.0f, -7.0f, -14.0f, -14.0f},
       {-1.0f, -1.0f, -11.0f, -17.0f, -22.0f, -30.0f, -30.0f}},
      {{4.5f, 4.0f, 5.0f, 4.5f, 4.5f, 4.0f, 3.5f}, {4.0f, 4.0f, 4.5f, 4.5f, 4.5f, 3.5f, 3.5f}},
-     1.0f, 2.0f},
-    {"Velunda Mini Twin", "1.4", "VM22", "low-profile mini twin, slot .022 x .028", false, 7,
+     1.0f,
+     2.0f},
+    {"Velunda Mini Twin",
+     "1.4",
+     "VM22",
+     "low-profile mini twin, slot .022 x .028",
+     false,
+     7,
      {{17.0f, 10.0f, -7.0f, -7.0f, -7.0f, -14.0f, -14.0f},
       {-6.0f, -6.0f, -6.0f, -12.0f, -17.0f, -20.0f, -10.0f}},
      {{4.0f, 3.5f, 4.5f, 4.0f, 4.0f, 3.5f, 3.0f}, {3.5f, 3.5f, 4.0f, 4.0f, 4.0f, 3.0f, 3.0f}},
-     0.85f, 1.7f},
-    {"Velunda Lingual", "2.0", "VL18", "lingual, slot .018 x .025", true, 5,
+     0.85f,
+     1.7f},
+    {"Velunda Lingual",
+     "2.0",
+     "VL18",
+     "lingual, slot .018 x .025",
+     true,
+     5,
      {{13.0f, 8.0f, 4.0f, -7.0f, -7.0f, 0.0f, 0.0f}, {-4.0f, -4.0f, -6.0f, -12.0f, -17.0f, 0.0f, 0.0f}},
      {{4.0f, 3.5f, 4.0f, 3.5f, 3.5f, 0.0f, 0.0f}, {3.5f, 3.5f, 4.0f, 3.5f, 3.5f, 0.0f, 0.0f}},
-     0.9f, 1.4f},
+     0.9f,
+     1.4f},
 };
 
 const char* const kQuadrants[4] = {"upper right", "upper left", "lower left", "lower right"};
-const char* const kTeeth[kPositions] = {"central incisor", "lateral incisor", "canine",
-                                        "first premolar",  "second premolar", "first molar",
-                                        "second molar"};
+const char* const kTeeth[kPositions] = {"central incisor", "lateral incisor", "canine",      "first premolar",
+                                        "second premolar", "first molar",     "second molar"};
 
 // Base pad of each tooth position (upper, lower): mesio-distal width and height.
 const float kWidth[2][kPositions] = {{3.6f, 3.0f, 3.4f, 3.0f, 3.0f, 4.2f, 4.0f},
@@ -266,7 +283,8 @@ VELUNDA_CATALOGUE_EXPORT int GetNOBF(int library, int bracketNr, int tork)
     return item ? static_cast<int>(item->body.faces.size()) : 0;
 }
 
-VELUNDA_CATALOGUE_EXPORT void GetBP(int library, int bracketNr, int tork, int index, float* x, float* y, float* z)
+VELUNDA_CATALOGUE_EXPORT void GetBP(int library, int bracketNr, int tork, int index, float* x, float* y,
+                                    float* z)
 {
     const Item* item = Find(library, bracketNr, tork);
     if (item && index >= 0 && index < static_cast<int>(item->body.points.size()))
@@ -293,7 +311,8 @@ VELUNDA_CATALOGUE_EXPORT int GetNOCP(int library, int bracketNr, int tork)
     return item ? static_cast<int>(item->contacts.size()) : 0;
 }
 
-VELUNDA_CATALOGUE_EXPORT void GetCP(int library, int bracketNr, int tork, int index, float* x, float* y, float* z)
+VELUNDA_CATALOGUE_EXPORT void GetCP(int library, int bracketNr, int tork, int index, float* x, float* y,
+                                    float* z)
 {
     const Item* item = Find(library, bracketNr, tork);
     if (item && index >= 0 && index < static_cast<int>(item->contacts.size()))
@@ -370,9 +389,9 @@ VELUNDA_CATALOGUE_EXPORT void OGLR(int library, int bracketNr, int tork)
 
 // The exports must keep the signatures of the program's entry-point table.
 #define VELUNDA_SAME_SIGNATURE(name)                                                                         \
-    static_assert(std::is_same<decltype(&::name),                                                          \
-                               decltype(Mivo::Brackets::BracketCatalogFunctions::name)>::value,           \
-                  #name " does not match the entry-point table")
+    static_assert(                                                                                           \
+        std::is_same<decltype(&::name), decltype(Mivo::Brackets::BracketCatalogFunctions::name)>::value,     \
+        #name " does not match the entry-point table")
 VELUNDA_SAME_SIGNATURE(GetNumberOfLibrary);
 VELUNDA_SAME_SIGNATURE(GetLibraryID);
 VELUNDA_SAME_SIGNATURE(GetLibraryName);

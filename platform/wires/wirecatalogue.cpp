@@ -37,10 +37,10 @@ struct FormSpec
     int id;
     const char* name;
     Shape shape;
-    float width;  // between the two ends, along x
-    float depth;  // from the front to the ends, along y
+    float width; // between the two ends, along x
+    float depth; // from the front to the ends, along y
     int points;
-    bool accept;  // brackets may be placed on the wire
+    bool accept; // brackets may be placed on the wire
 };
 
 struct LibrarySpec
@@ -276,7 +276,8 @@ VELUNDA_CATALOGUE_EXPORT int GetMaxillaWirePointsSize(int library, int wire)
     return PointsSize(library, true, wire);
 }
 
-VELUNDA_CATALOGUE_EXPORT void GetMaxillaWirePoints(int library, int wire, int index, float* x, float* y, float* z)
+VELUNDA_CATALOGUE_EXPORT void GetMaxillaWirePoints(int library, int wire, int index, float* x, float* y,
+                                                   float* z)
 {
     PointAt(library, true, wire, index, x, y, z);
 }
@@ -301,7 +302,8 @@ VELUNDA_CATALOGUE_EXPORT int GetMandibleWirePointsSize(int library, int wire)
     return PointsSize(library, false, wire);
 }
 
-VELUNDA_CATALOGUE_EXPORT void GetMandibleWirePoints(int library, int wire, int index, float* x, float* y, float* z)
+VELUNDA_CATALOGUE_EXPORT void GetMandibleWirePoints(int library, int wire, int index, float* x, float* y,
+                                                    float* z)
 {
     PointAt(library, false, wire, index, x, y, z);
 }
@@ -322,7 +324,7 @@ VELUNDA_CATALOGUE_EXPORT int GetAcceptWireByWireLibrary(int wire)
 // The exports must keep the signatures of the program's entry-point table.
 #define VELUNDA_SAME_SIGNATURE(name)                                                                         \
     static_assert(                                                                                           \
-        std::is_same<decltype(&::name), decltype(Mivo::Arches::WireCatalogFunctions::name)>::value,        \
+        std::is_same<decltype(&::name), decltype(Mivo::Arches::WireCatalogFunctions::name)>::value,          \
         #name " does not match the entry-point table")
 VELUNDA_SAME_SIGNATURE(GetNumberOfWiresLibrary);
 VELUNDA_SAME_SIGNATURE(GetWireLibraryID);

@@ -10,8 +10,7 @@ namespace Arches {
 namespace {
 
 // Resolves one export into its entry; false when the library lacks it.
-template <typename Function>
-bool Resolve(QLibrary& library, const char* name, Function& entry)
+template <typename Function> bool Resolve(QLibrary& library, const char* name, Function& entry)
 {
     entry = reinterpret_cast<Function>(library.resolve(name));
     return entry != nullptr;
@@ -31,20 +30,19 @@ bool LoadWireCatalog(const QString& folder)
     if (!library.load())
         return false;
     WireCatalogFunctions table;
-    const bool complete =
-        Resolve(library, "GetNumberOfWiresLibrary", table.GetNumberOfWiresLibrary) &&
-        Resolve(library, "GetWireLibraryID", table.GetWireLibraryID) &&
-        Resolve(library, "GetMaxillaWiresSize", table.GetMaxillaWiresSize) &&
-        Resolve(library, "GetMaxillaWireID", table.GetMaxillaWireID) &&
-        Resolve(library, "GetMaxillaWireName", table.GetMaxillaWireName) &&
-        Resolve(library, "GetMaxillaWirePointsSize", table.GetMaxillaWirePointsSize) &&
-        Resolve(library, "GetMaxillaWirePoints", table.GetMaxillaWirePoints) &&
-        Resolve(library, "GetMandibleWiresSize", table.GetMandibleWiresSize) &&
-        Resolve(library, "GetMandibleWireID", table.GetMandibleWireID) &&
-        Resolve(library, "GetMandibleWireName", table.GetMandibleWireName) &&
-        Resolve(library, "GetMandibleWirePointsSize", table.GetMandibleWirePointsSize) &&
-        Resolve(library, "GetMandibleWirePoints", table.GetMandibleWirePoints) &&
-        Resolve(library, "GetAcceptWireByWireLibrary", table.GetAcceptWireByWireLibrary);
+    const bool complete = Resolve(library, "GetNumberOfWiresLibrary", table.GetNumberOfWiresLibrary) &&
+                          Resolve(library, "GetWireLibraryID", table.GetWireLibraryID) &&
+                          Resolve(library, "GetMaxillaWiresSize", table.GetMaxillaWiresSize) &&
+                          Resolve(library, "GetMaxillaWireID", table.GetMaxillaWireID) &&
+                          Resolve(library, "GetMaxillaWireName", table.GetMaxillaWireName) &&
+                          Resolve(library, "GetMaxillaWirePointsSize", table.GetMaxillaWirePointsSize) &&
+                          Resolve(library, "GetMaxillaWirePoints", table.GetMaxillaWirePoints) &&
+                          Resolve(library, "GetMandibleWiresSize", table.GetMandibleWiresSize) &&
+                          Resolve(library, "GetMandibleWireID", table.GetMandibleWireID) &&
+                          Resolve(library, "GetMandibleWireName", table.GetMandibleWireName) &&
+                          Resolve(library, "GetMandibleWirePointsSize", table.GetMandibleWirePointsSize) &&
+                          Resolve(library, "GetMandibleWirePoints", table.GetMandibleWirePoints) &&
+                          Resolve(library, "GetAcceptWireByWireLibrary", table.GetAcceptWireByWireLibrary);
     if (!complete) {
         library.unload();
         return false;

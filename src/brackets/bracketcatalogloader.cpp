@@ -10,8 +10,7 @@ namespace Brackets {
 namespace {
 
 // Resolves one export into its entry; false when the library lacks it.
-template <typename Function>
-bool Resolve(QLibrary& library, const char* name, Function& entry)
+template <typename Function> bool Resolve(QLibrary& library, const char* name, Function& entry)
 {
     entry = reinterpret_cast<Function>(library.resolve(name));
     return entry != nullptr;

@@ -135,9 +135,7 @@ TEST_F(WireCatalogLoad, RefusesFoldersWithoutACompleteLibrary)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     const QString folders[] = {
-        QString(),
-        empty.path(),
-        empty.path() + QStringLiteral("/missing"),
+        QString(), empty.path(), empty.path() + QStringLiteral("/missing"),
         QString::fromUtf8(kIncompleteDir), // lacks GetAcceptWireByWireLibrary
     };
     for (const QString& folder : folders) {
@@ -184,7 +182,8 @@ TEST_F(WireCatalog, FormsRunFromThePatientsRightAcrossTheFrontToTheLeft)
                 EXPECT_NEAR(points[k][1], points[n - 1 - k][1], 0.05);
                 if (k > 0) {
                     EXPECT_LT(points[k][0], points[k - 1][0]);
-                    const double step = std::hypot(points[k][0] - points[k - 1][0], points[k][1] - points[k - 1][1]);
+                    const double step =
+                        std::hypot(points[k][0] - points[k - 1][0], points[k][1] - points[k - 1][1]);
                     minStep = std::min(minStep, step);
                     maxStep = std::max(maxStep, step);
                 }

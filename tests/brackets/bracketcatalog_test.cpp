@@ -141,10 +141,10 @@ TEST_F(BracketCatalogLoad, RefusesFoldersWithoutACompleteLibrary)
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     const QString folders[] = {
-        QString(),                                           // no folder at all
-        empty.path(),                                        // no library in it
-        empty.path() + QStringLiteral("/missing"),           // no such folder
-        QString::fromUtf8(kIncompleteDir),                   // the library lacks OGLR
+        QString(),                                 // no folder at all
+        empty.path(),                              // no library in it
+        empty.path() + QStringLiteral("/missing"), // no such folder
+        QString::fromUtf8(kIncompleteDir),         // the library lacks OGLR
     };
     for (const QString& folder : folders) {
         SCOPED_TRACE(folder.toStdString());
@@ -209,8 +209,8 @@ TEST_F(BracketCatalog, UnknownBracketsAnswerNothing)
     const struct
     {
         int lib, nr, tork;
-    } unknown[] = {{0, 7, 0},  {0, 15, 0}, {0, 23, 0}, {0, 31, 0}, // third molars
-                   {0, -1, 0}, {0, 32, 0}, {-1, 0, 0}, {n, 0, 0},  // outside the catalogue
+    } unknown[] = {{0, 7, 0},  {0, 15, 0},   {0, 23, 0}, {0, 31, 0}, // third molars
+                   {0, -1, 0}, {0, 32, 0},   {-1, 0, 0}, {n, 0, 0},  // outside the catalogue
                    {0, 0, -1}, {0, 0, torks}};                       // no such torque variant
     for (const auto& c : unknown) {
         SCOPED_TRACE(testing::Message() << c.lib << " " << c.nr << " " << c.tork);
