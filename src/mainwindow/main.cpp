@@ -2,6 +2,8 @@
 // window, refuses a second running copy, opens a start-up file and runs the
 // event loop; afterwards it writes the settings.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/wirecatalog.h"
+#include "brackets/bracketcatalog.h"
 #include "components/splashscreen.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/singleinstanceguard.h"
@@ -39,6 +41,11 @@ int main(int argc, char** argv)
 
     std::unique_ptr<QApplication> application(new QApplication(argc, argv));
     InitResources();
+
+    // The catalogue libraries beside the program, before any scene loads its arch forms;
+    // without them the bracket and wire features stay off.
+    Mivo::Brackets::LoadBracketCatalog(programFolder);
+    Mivo::Arches::LoadWireCatalog(programFolder);
 
     std::unique_ptr<SingleInstanceGuard> guard(
         new SingleInstanceGuard(QString::fromStdWString(settings.GetApplicationDataFolder())));
