@@ -110,9 +110,9 @@ TEST_F(StudyArchChunks, LayoutOfTheUpperArchChunk)
     EXPECT_EQ(FloatAt(p, 21), 1.3f);
     EXPECT_EQ(FloatAt(p, 29), -18.0f);
     EXPECT_EQ(FloatAt(p, 45), 7.0f);
-    EXPECT_EQ(uint8_t(p[49]), 1);     // Bolton view
+    EXPECT_EQ(uint8_t(p[49]), 1);      // Bolton view
     EXPECT_EQ(FloatAt(p, 50), -0.75f); // middle point offset
-    EXPECT_EQ(U32At(p, 54), 2u);      // Bolton mode
+    EXPECT_EQ(U32At(p, 54), 2u);       // Bolton mode
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(FloatAt(p, 58 + 4 * i), 0.25f * float(i + 1)) << i;
 }
