@@ -528,3 +528,27 @@ TEST_F(ArchWire, LayoutAcrossSegmentsAndAroundEmptyWidths)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ArchWithoutOwner, StoresRecordsAndTellsNobody)
+{
+    ArchTest::FakeWireCatalog catalog;
+    History().Clear();
+    Arches::ArchMaxilla arch(nullptr);
+    ASSERT_EQ(arch.GetCurrentWireID(), 101);
+    arch.SetScale({2, 1, 1}, true);
+    EXPECT_FLOAT_EQ(arch.GetLength(), 80.0f);
+    arch.Move(0, 99999, {0, 1, 0}, true, nullptr);
+    ExpectPoint(arch.GetPosition(), 0, -19, 3);
+    // Both are undo steps; the move's set holds only the arch's block (no scene to select in).
+    ASSERT_EQ(History().GetUndoCount(), 2);
+    EXPECT_EQ(History().GetTopUndoSet()->GetCount(), 1);
+    History().Undo();
+    History().Undo();
+    ExpectPoint(arch.GetPosition(), 0, -20, 3);
+    EXPECT_FLOAT_EQ(arch.GetLength(), 40.0f);
+    History().Clear();
+}
+
+} // namespace
