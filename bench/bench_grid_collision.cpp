@@ -83,9 +83,10 @@ int main()
         timer.restart();
         const bool hit =
             Geometry::IsGridCollision(&a, a.GetBoundBoxGrid(), Matrix(), &b, b.GetBoundBoxGrid(), mb);
-        std::printf("collision %-16s %s in %lld ms\n", c.name, hit ? "hit " : "miss", (long long)timer.elapsed());
+        std::printf("collision %-16s %s in %lld ms\n", c.name, hit ? "hit " : "miss",
+                    (long long)timer.elapsed());
     }
-    std::printf("faces %u: grid build %lld ms, plain face scan %lld ms (%g)\n", a.GetFaceCount(), (long long)build,
-                (long long)scan, sum);
+    std::printf("faces %u: grid build %lld ms, plain face scan %lld ms (%g)\n", a.GetFaceCount(),
+                (long long)build, (long long)scan, sum);
     return 0;
 }

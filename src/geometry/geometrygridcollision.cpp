@@ -252,7 +252,8 @@ public:
 private:
     // While the first box has cells, each is tested against the whole second box; then the
     // second box's cells against the first leaf; two leaves compare their faces.
-    bool Walk(const Math::BoundBox& a, const PlacedExtent& ea, const Math::BoundBox& b, const PlacedExtent& eb)
+    bool Walk(const Math::BoundBox& a, const PlacedExtent& ea, const Math::BoundBox& b,
+              const PlacedExtent& eb)
     {
         // The cheap scene-space box test first; the placed-box test decides.
         if (!MayMeet(ea, eb) || !Math::BoundBoxesIntersect(a, matrixA, b, matrixB))
@@ -286,7 +287,8 @@ private:
             const Face& face = faces[index];
             if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
                 continue;
-            out.push_back(MakePlacedFace(Place(vertices[face.a].position, m), Place(vertices[face.b].position, m),
+            out.push_back(MakePlacedFace(Place(vertices[face.a].position, m),
+                                         Place(vertices[face.b].position, m),
                                          Place(vertices[face.c].position, m)));
         }
     }

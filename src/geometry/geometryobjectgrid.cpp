@@ -151,7 +151,8 @@ public:
                 for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
                     for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
                         const Math::BoundBox box = layout.Box(kx, ky, kz);
-                        const int inside = int(box.BoundBoxContainsPoint(a)) + int(box.BoundBoxContainsPoint(b)) +
+                        const int inside = int(box.BoundBoxContainsPoint(a)) +
+                                           int(box.BoundBoxContainsPoint(b)) +
                                            int(box.BoundBoxContainsPoint(c));
                         const int cell = layout.Index(kx, ky, kz);
                         if (inside == 3) {
