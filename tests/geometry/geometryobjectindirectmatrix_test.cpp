@@ -445,3 +445,35 @@ TEST_F(IndirectScene, ToothOnTheWireIsDrawnAtTheWireWhateverItsOwnPlacement)
     // The scene's world matrix gives the same placement.
     ExpectMatrixNear(scene.GetGeometryObjectMatrix(kTooth41), onMandible);
 }
+
+TEST_F(IndirectScene, ComparisonMatrixRecoversARigidMove)
+{
+    GeometryObject* jaw = AddObject(kTooth11);
+    jaw->SetMatrix(Translation(0, 0, 2)); // picked points are placed by their object
+    Matrix move = Translation(5, -3, 2);
+    move.RotateZ(30.0f);
+    move.RotateX(10.0f);
+    auto& p = scene.GetParameters();
+    for (const Point& q : {Point(10, 0, 0), Point(0, 12, 1), Point(-9, 1, 3), Point(2, -8, 5)}) {
+        GeometryObjectPoint picked;
+        picked.typeCode = kTooth11;
+        picked.point = q;
+        p.registrationPoints.push_back(picked);
+        p.registrationCounterparts.push_back((q + Point(0, 0, 2)).Transform(move));
+    }
+    // A point whose object is gone is left out with its counterpart.
+    GeometryObjectPoint gone;
+    gone.typeCode = kTooth41;
+    p.registrationPoints.insert(p.registrationPoints.begin() + 1, gone);
+    p.registrationCounterparts.insert(p.registrationCounterparts.begin() + 1, Point(100, 100, 100));
+
+    const Matrix m = scene.GetComparisonMatrix();
+    for (const Point& q : {Point(0, 0, 0), Point(20, -5, 7)})
+        ExpectPointNear(q.Transform(m), q.Transform(move), 1e-3f);
+
+    // Fewer than three points: the centroids alone.
+    p.registrationPoints.resize(2);
+    p.registrationCounterparts.resize(2);
+    ExpectPointNear(Point(10, 0, 2).Transform(scene.GetComparisonMatrix()), Point(10, 0, 2).Transform(move),
+                    1e-3f);
+}
