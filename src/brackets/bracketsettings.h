@@ -44,6 +44,20 @@ public:
     void SetEdgeDistance(float value);
     float GetSecondEdgeDistance() const { return secondEdgeDistance; }
     void SetSecondEdgeDistance(float value) { secondEdgeDistance = value; }
+    float GetSecondOffset() const { return secondOffset; }
+    void SetSecondOffset(float value) { secondOffset = value; }
+    float GetThirdOffset() const { return thirdOffset; }
+    void SetThirdOffset(float value) { thirdOffset = value; }
+    // Distance to the previous tooth's appliance along the wire; -1 while unset.
+    float GetWireValue() const { return archSpacing; }
+    void SetWireValue(float value) { archSpacing = value; }
+    // Angle on the arch, degrees.
+    float GetArchValue() const { return archValue; }
+    void SetArchValue(float value) { archValue = value; }
+    Math::GeometryObjectPoint GetArchPoint() const { return archPoint; }
+    void SetArchPoint(const Math::GeometryObjectPoint& point) { archPoint = point; }
+    bool IsExtraFlag() const { return extraFlag; }
+    void SetExtraFlag(bool value) { extraFlag = value; }
 
     bool IsAccepted() const { return accepted; }
     bool IsRefined() const { return refined; }
@@ -131,6 +145,11 @@ private:
     float mesioDistalShift;
     float verticalShift;
     float archSpacing;
+    float secondOffset = 0.0f;
+    float thirdOffset = 0.0f;
+    float archValue = 0.0f;
+    Math::GeometryObjectPoint archPoint;
+    bool extraFlag = false;
     bool used;
     bool glued;
     bool onWire;
