@@ -518,6 +518,10 @@ public:
     // --- end of loading and importing ---
 
     // --- Arches ---
+    // Makes the arch the selected one, recording the scene's parameters into the set (its
+    // own history entry without one) when that changes anything.
+    void SelectArch(Arches::Arch* arch, History::HistorySet* set);
+    Arches::Arch* GetSelectedArch() const { return parameters.currentArch; }
     // --- end of arches ---
 
     // --- Brackets on the arch ---
