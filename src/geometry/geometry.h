@@ -67,6 +67,9 @@ class Progress;
 namespace Zebris {
 class Zebris;
 }
+namespace Math {
+class BoundBox;
+}
 
 namespace Geometry {
 
@@ -552,6 +555,15 @@ public:
     bool IsWireCollisionCheckPending() const { return parameters.secondWireFlag; }
     void SetWireCollisionCheckPending(bool value) { parameters.secondWireFlag = value; }
     // --- end of brackets on the arch ---
+
+    // --- Mesh grids ---
+    // True at the first pair of crossing faces found by walking the two bound-box grids
+    // together (each placed by its matrix); boxes that cannot meet are skipped. Faces that
+    // only touch may count; objects whose boxes meet only along a face plane never do.
+    static bool IsGridCollision(const GeometryObject* objectA, const Math::BoundBox& gridA,
+                                const Math::Matrix& matrixA, const GeometryObject* objectB,
+                                const Math::BoundBox& gridB, const Math::Matrix& matrixB);
+    // --- end of mesh grids ---
 
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);

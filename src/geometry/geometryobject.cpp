@@ -291,6 +291,8 @@ void GeometryObject::SetAlternativeObject(GeometryObject* object, GeometryObject
 
 void GeometryObject::UpdateBoundBox()
 {
+    // The box is recomputed after mesh changes; cells of the old mesh must not survive it.
+    ClearBoundBoxGrid();
     if (vertexCount == 0) {
         boundBox.ResetBoundBox(Math::Point(0.0f, 0.0f, 0.0f));
         return;
