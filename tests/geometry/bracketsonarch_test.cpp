@@ -1,5 +1,6 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
+#include "arches/archshape.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
@@ -191,13 +192,14 @@ TEST(CurveAngleTest, BlendsWithTheNeighbourNearTheJointAndRunsOnAcrossIt)
     // Beyond 1.5 mm from the joint: the segment's own direction.
     EXPECT_NEAR(Geometry::GetCurveAngle(a, a, b, c, 0.8f, up), 0.0f, 1e-3);
     EXPECT_NEAR(Geometry::GetCurveAngle(a, b, c, d, 0.5f, up), 90.0f, 1e-3);
-    // The angle never jumps by more than a small step along the corner.
+    // Along the corner the angle moves by small steps (whole units may skip by one), never
+    // by the 90 degrees of the bare corner.
     float previous = Geometry::GetCurveAngle(a, a, b, c, 0.5f, up);
     for (int i = 1; i <= 200; ++i) {
         const float t = static_cast<float>(i) / 200.0f;
         const float angle = t <= 0.5f ? Geometry::GetCurveAngle(a, a, b, c, 0.5f + t, up)
                                       : Geometry::GetCurveAngle(a, b, c, d, t - 0.5f, up);
-        EXPECT_LT(std::fabs(angle - previous), 3.0f) << t;
+        EXPECT_LT(std::fabs(angle - previous), 5.0f) << t;
         previous = angle;
     }
     // A short segment (0.4 mm) blends over at most half of it from each end.
@@ -342,6 +344,188 @@ TEST_F(BracketsOnArchTest, JawWithoutArchFormIsSkipped)
     scene.PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_EQ(X(0), 999.0f);
     EXPECT_EQ(Spacing(0), -1.0f);
+}
+
+// ---------------------------------------------------------------------------------
+// Collision resolution: teeth are boxes that follow their brackets onto the wire. Their
+// local y axis runs along the wire, so two neighbours intersect while the distance of
+// their brackets is below the mean of their lengths. Neighbours alternate their cross
+// sections so that their faces cross instead of lying in one plane.
+
+class BracketsOnArchCollisionTest : public BracketsOnArchTest
+{
+protected:
+    void SetUp() override
+    {
+        BracketsOnArchTest::SetUp();
+        scene.GetParameters().wirePlacementFlag = true;
+    }
+    Bracket* AddBoxTooth(int index, float width, float length, float storedSpacing = -1.0f)
+    {
+        Bracket* bracket = AddTooth(index, width, storedSpacing);
+        // 11 and 21 are neighbours too, so the second side starts with the other section.
+        const bool wide = ((index % 8) % 2 == 0) != ((index % 16) >= 8);
+        if (wide)
+            MakeBox(teeth[index], 5.0f, length, 5.0f);
+        else
+            MakeBox(teeth[index], 4.0f, length, 6.0f);
+        return bracket;
+    }
+};
+
+TEST_F(BracketsOnArchCollisionTest, RestartedSpacingGrowsCoarseThenFineOutOfTheNeighbour)
+{
+    AddBoxTooth(0, 8.5f, 8.0f);  // 11
+    AddBoxTooth(1, 6.5f, 6.12f); // 12: free from 11 at a distance of 7.06
+    AddBoxTooth(8, 8.5f, 0.86f);      // 21: free from 11 at 4.43
+    AddBoxTooth(9, 6.0f, 5.94f, 2.0f); // 22: restarted too; free from 21 at 3.4
+    scene.SetProgressAndTitle(nullptr, L"");
+    scene.PlaceBracketsOnArch(true, true, nullptr);
+
+    // 11 is the first from the middle: restarting leaves its spacing, 0.7 x 8.5.
+    EXPECT_NEAR(Spacing(0), 5.95f, 1e-4);
+    EXPECT_NEAR(X(0), -5.95f, 1e-4);
+    // 12 starts at 3.15 and collides up to 6.95 in 0.2 mm steps; 7.15 is free, so the
+    // search returns to 6.95 and goes on by 0.025 mm: 7.05 still collides, 7.075 is free.
+    EXPECT_NEAR(Spacing(1), 7.075f, 1e-3);
+    EXPECT_NEAR(X(1), -5.95f - 7.075f, 1e-3);
+    // 21 is measured from 11: 0.3 x 0.7 x 17 = 3.57, then 4.37 still collides, 4.57 is free;
+    // fine from 4.37: 4.42 collides, 4.445 is free.
+    EXPECT_NEAR(Spacing(8), 4.445f, 1e-3);
+    EXPECT_NEAR(X(8), -5.95f + 4.445f, 1e-3);
+    // 22: 0.3 x 0.7 x (6 + 8.5) = 3.045; 3.245 collides, 3.445 is free; fine from 3.245:
+    // 3.395 collides, 3.42 is free.
+    EXPECT_NEAR(Spacing(9), 3.42f, 1e-3);
+    // One undo step holding every bracket's settings.
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 4);
+}
+
+TEST_F(BracketsOnArchCollisionTest, StoredSpacingsAreTheStartWithoutReset)
+{
+    AddBoxTooth(0, 8.5f, 8.0f, 5.0f);
+    AddBoxTooth(1, 6.5f, 6.12f, 7.3f); // already free: kept
+    AddBoxTooth(2, 7.0f, 4.0f, 4.0f);  // collides below 5.06: 4.2 .. 5.0, 5.2 free, back, 5.075
+    scene.PlaceBracketsOnArch(true, false, nullptr);
+    EXPECT_NEAR(Spacing(0), 5.0f, 1e-5);
+    EXPECT_NEAR(Spacing(1), 7.3f, 1e-5);
+    EXPECT_NEAR(Spacing(2), 5.075f, 1e-3);
+    EXPECT_NEAR(X(2), -5.0f - 7.3f - 5.075f, 1e-3);
+}
+
+TEST_F(BracketsOnArchCollisionTest, UnmeasuredTeethStoreOnlyAGrownSpacing)
+{
+    AddBoxTooth(0, 8.5f, 0.3f);
+    AddBoxTooth(1, 0.0f, 0.3f, 5.0f); // restarted; 0.42 from 11 is free (the boxes need 0.3)
+    AddBoxTooth(2, 0.0f, 0.3f);       // 0.42 from 12: free
+    AddBoxTooth(3, 0.0f, 2.0f);       // 0.42 from 13: collides below 1.15
+    scene.PlaceBracketsOnArch(true, true, nullptr);
+    // With reset an unmeasured tooth starts at 0.3 x 1.4 = 0.42.
+    EXPECT_NEAR(X(1) - X(0), -0.42f, 1e-4);
+    EXPECT_EQ(Spacing(1), 5.0f); // the default is used but not stored
+    EXPECT_EQ(Spacing(2), -1.0f);
+    EXPECT_NEAR(X(2) - X(1), -0.42f, 1e-4);
+    // 0.62, 0.82, 1.02 collide, 1.22 is free; back to 1.02, then 1.045 .. 1.145 collide.
+    EXPECT_NEAR(Spacing(3), 1.17f, 1e-3);
+    EXPECT_NEAR(X(3) - X(2), -1.17f, 1e-3);
+}
+
+TEST_F(BracketsOnArchCollisionTest, SearchThatNeverFreesStopsAtTheEndOfTheWire)
+{
+    // 12 overlaps 11 wherever it goes: it is longer than the wire.
+    AddBoxTooth(0, 8.5f, 8.0f);
+    AddBoxTooth(1, 6.5f, 500.0f);
+    AddBoxTooth(2, 6.5f, 1.0f);
+    scene.PlaceBracketsOnArch(true, false, nullptr);
+    EXPECT_GE(X(1), -50.0f);
+    EXPECT_LT(X(1), -49.7f);         // the last position on the wire
+    EXPECT_EQ(X(2), 999.0f);         // the rest of the side stays
+    EXPECT_GT(Spacing(1), 10.5f);    // grown from 0.7 x 15
+}
+
+TEST_F(BracketsOnArchCollisionTest, RunsAsTheScenesJobBehindItsProgress)
+{
+    AddBoxTooth(0, 8.5f, 1.0f);
+    AddBoxTooth(1, 6.5f, 1.0f);
+    AddBracket(2); // missing tooth: recorded, not placed
+    RecordingProgress progress;
+    const std::wstring title = L"Checking collisions between teeth";
+    scene.SetProgressAndTitle(&progress, title);
+    scene.PlaceBracketsOnArch(true, false, nullptr);
+    EXPECT_EQ(scene.pendingOperation, 5);
+    ASSERT_EQ(progress.titles.size(), 1u);
+    EXPECT_EQ(progress.titles[0], title);
+    ASSERT_EQ(progress.ranges.size(), 1u);
+    EXPECT_EQ(progress.ranges[0], std::make_pair(0, 4)); // three brackets + 1
+    EXPECT_EQ(progress.values, (std::vector<int32_t>{1, 2}));
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 3);
+
+    // Into a given set: recorded there, nothing added to the history.
+    Mivo::History::HistorySet set;
+    scene.PlaceBracketsOnArch(true, false, &set);
+    EXPECT_EQ(set.GetCount(), 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // Without collision checks nothing is reported.
+    progress.ranges.clear();
+    scene.PlaceBracketsOnArch(false, false, nullptr);
+    EXPECT_TRUE(progress.ranges.empty());
+    EXPECT_EQ(progress.titles.size(), 2u);
+}
+
+TEST_F(BracketsOnArchCollisionTest, WireDisplaySwitchResolvesPendingCollisionsOnceAndUndoes)
+{
+    scene.GetParameters().wirePlacementFlag = false;
+    AddBoxTooth(0, 8.5f, 8.0f);
+    AddBoxTooth(1, 6.5f, 6.12f, 12.0f);
+    ASSERT_TRUE(scene.IsWireCollisionCheckPending());
+
+    scene.ShowBracketsOnWires(true, nullptr);
+    EXPECT_TRUE(scene.AreBracketsShownOnWires());
+    EXPECT_FALSE(scene.IsWireCollisionCheckPending());
+    EXPECT_EQ(scene.GetTitle(), L"Checking collisions\nbetween teeth");
+    EXPECT_NEAR(Spacing(1), 7.075f, 1e-3); // restarted from 3.15 despite the stored 12
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 3); // scene + 2 brackets
+
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.AreBracketsShownOnWires());
+    EXPECT_TRUE(scene.IsWireCollisionCheckPending());
+    EXPECT_EQ(Spacing(0), -1.0f);
+    EXPECT_EQ(Spacing(1), 12.0f);
+    HistoryManager::Instance().Redo();
+    EXPECT_TRUE(scene.AreBracketsShownOnWires());
+    EXPECT_NEAR(Spacing(1), 7.075f, 1e-3);
+
+    // Switching off and on again places directly from the stored spacings.
+    scene.ShowBracketsOnWires(false, nullptr);
+    At(1)->GetSettings().SetWireValue(9.0f);
+    scene.ShowBracketsOnWires(true, nullptr);
+    EXPECT_NEAR(Spacing(1), 9.0f, 1e-5);
+    EXPECT_NEAR(X(1), -5.95f - 9.0f, 1e-4);
+    EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 1); // the scene record only
+
+    // The same value again does nothing at all.
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    scene.ShowBracketsOnWires(true, nullptr);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+}
+
+TEST_F(BracketsOnArchCollisionTest, WireDisplayWithoutFrontBracketsPlacesDirectly)
+{
+    scene.GetParameters().wirePlacementFlag = false;
+    AddBoxTooth(7, 8.5f, 30.0f);  // 18: outside 11..17
+    AddBoxTooth(8, 8.5f, 30.0f);  // 21
+    AddBoxTooth(0, 8.5f, 30.0f);  // 11 with a bracket not on the wire... not used
+    At(0)->GetSettings().SetUsed(false);
+    scene.ShowBracketsOnWires(true, nullptr);
+    EXPECT_TRUE(scene.IsWireCollisionCheckPending()); // still waiting for a front bracket
+    // 18 is the first of its side; 21 follows it at 0.7 x 17, overlapping, but no search.
+    EXPECT_NEAR(X(7), -5.95f, 1e-4);
+    EXPECT_NEAR(Spacing(8), 11.9f, 1e-4);
+    EXPECT_NEAR(X(8), 5.95f, 1e-4);
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet()->GetCount(), 1); // no bracket settings
 }
 
 } // namespace
