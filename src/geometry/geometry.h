@@ -565,6 +565,16 @@ public:
                                 const Math::BoundBox& gridB, const Math::Matrix& matrixB);
     // --- end of mesh grids ---
 
+    // --- Compared models ---
+    // Set while a compared study's models are superimposed on this scene's; the first
+    // flag limits the superimposition to the first compared models (0x20001-0x20200).
+    uint8_t comparisonFlag = 0;
+    uint8_t firstComparisonFlag = 0;
+    // Moves the registration points (placed by their objects) onto their counterparts;
+    // identity without registration points.
+    Math::Matrix GetComparisonMatrix() const;
+    // --- end of compared models ---
+
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);
     // Adds a reference-holding entry to the extra list (one more reference is taken).
