@@ -12,10 +12,7 @@
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "geometry/geometryobject.h"
-#if __has_include("geometry/geometryobjectindirectmatrix.h")
 #include "geometry/geometryobjectindirectmatrix.h"
-#define TEMP_HAS_INDIRECT 1
-#endif
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
@@ -288,13 +285,9 @@ private:
     // new positions) intersect.
     bool ArePlacedTeethColliding(GeometryObject* a, GeometryObject* b) const
     {
-#ifdef TEMP_HAS_INDIRECT
         GeometryObjectIndirectMatrix indirect(&scene, 255);
         Math::Matrix matrixA = indirect.GetObjectMatrix(a);
         Math::Matrix matrixB = indirect.GetObjectMatrix(b);
-#else
-        Math::Matrix matrixA, matrixB;
-#endif
         matrixA.Multiply(scene.GetSceneMatrix());
         matrixA.Multiply(a->GetCurrentMatrix());
         matrixB.Multiply(scene.GetSceneMatrix());
