@@ -189,8 +189,9 @@ bool Arch::SetShowBolton(bool show)
 
 void Arch::SetCurrentShape(int32_t wireID, History::HistorySet* set)
 {
-    auto found = std::find_if(m_vShapes.begin(), m_vShapes.end(),
-                              [wireID](const ArchShape* shape) { return shape && shape->m_nWireID == wireID; });
+    auto found = std::find_if(m_vShapes.begin(), m_vShapes.end(), [wireID](const ArchShape* shape) {
+        return shape && shape->m_nWireID == wireID;
+    });
     if (found == m_vShapes.end())
         return;
     RecordParameters(set);
@@ -263,7 +264,8 @@ Math::Matrix Arch::GetScaleMatrix() const
 Math::Matrix Arch::GetToothFrame(const Math::Point& a, const Math::Point& b) const
 {
     const Math::Matrix arch = GetMatrix();
-    Math::Vector up(Math::Point(0.0f, 0.0f, 1.0f).Transform(arch) - Math::Point(0.0f, 0.0f, 0.0f).Transform(arch));
+    Math::Vector up(Math::Point(0.0f, 0.0f, 1.0f).Transform(arch) -
+                    Math::Point(0.0f, 0.0f, 0.0f).Transform(arch));
     up.Normalize();
 
     const Math::Point middle = (a + b) * 0.5f;
@@ -346,12 +348,13 @@ bool Arch::LayOutTeeth(int32_t firstStart, int32_t secondStart, const ToothVisit
 void Arch::CalculateTeethPositions(TeethPositions& positions, int32_t firstStart, int32_t secondStart)
 {
     positions.clear();
-    LayOutTeeth(firstStart, secondStart,
-                [&positions](int32_t tooth, const Math::Point& start, const Math::Point& end, bool firstSide) {
-                    // The point farther along the form first, on both sides.
-                    positions[tooth] = firstSide ? std::make_pair(end, start) : std::make_pair(start, end);
-                    return false;
-                });
+    LayOutTeeth(
+        firstStart, secondStart,
+        [&positions](int32_t tooth, const Math::Point& start, const Math::Point& end, bool firstSide) {
+            // The point farther along the form first, on both sides.
+            positions[tooth] = firstSide ? std::make_pair(end, start) : std::make_pair(start, end);
+            return false;
+        });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -415,7 +418,7 @@ int32_t Arch::GetOffsetEntry(int32_t index) const
         return -1;
     if (GetJawFirstIndex() == 0)
         return index < 8 ? index + 8 : index - 8; // upper: 21-28 first, then 11-18
-    return index - 16;                             // lower: 31-38 first, then 41-48
+    return index - 16;                            // lower: 31-38 first, then 41-48
 }
 
 void Arch::SetOffsetEntry(int32_t index, float value, History::HistorySet* set)
@@ -544,7 +547,8 @@ int32_t Arch::Pick(float x, float y, const Math::Matrix& view)
         Math::Plane atFirst, atSecond;
         atFirst.SetPlaneFromPointAndNormal(a, normal);
         atSecond.SetPlaneFromPointAndNormal(b, normal);
-        if (atFirst.IsPointAbovePlane(pointer, kSideTolerance) != atSecond.IsPointAbovePlane(pointer, kSideTolerance))
+        if (atFirst.IsPointAbovePlane(pointer, kSideTolerance) !=
+            atSecond.IsPointAbovePlane(pointer, kSideTolerance))
             return kNoTooth;
     }
     return -1;

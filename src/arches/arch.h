@@ -136,7 +136,7 @@ public:
     // --- Drawing helpers (the current OpenGL context). ---
     // The whole arch at an opacity: wire, cut markers and, in the Bolton view, the teeth.
     void DrawArch(float opacity);
-    // Two-sided plates at A and/or B + 0.005 (B - A)/|B - A|, without normals.
+    // Two-sided plates at A and/or near B (see ArchShape::GetPlateCorners), without normals.
     static void DrawSeparators(const Math::Point& a, const Math::Point& b, bool atA, bool atB, float size);
     void DrawLabel(const Math::Point& position, const std::wstring& text, uint32_t packedColour);
 

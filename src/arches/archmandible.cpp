@@ -10,8 +10,8 @@ namespace Arches {
 
 ArchMandible::ArchMandible(Geometry::Geometry* owner) : Arch(owner)
 {
-    const JawCatalog catalog{&GetMandibleWiresSize, &GetMandibleWireID, &GetMandibleWireName, &GetMandibleWirePointsSize,
-                             &GetMandibleWirePoints};
+    const JawCatalog catalog{&GetMandibleWiresSize, &GetMandibleWireID, &GetMandibleWireName,
+                             &GetMandibleWirePointsSize, &GetMandibleWirePoints};
     LoadShapes(catalog);
     m_ptPosition.z = 0.0f;
 }
@@ -55,7 +55,7 @@ int32_t ArchMandible::Pick(float x, float y, const Math::Matrix& view)
 }
 
 void ArchMandible::Move(int32_t pickMode, int32_t pickIndex, const Math::Point& delta, bool record,
-                      History::HistorySet* set)
+                        History::HistorySet* set)
 {
     Arch::Move(pickMode, pickIndex, delta, record, set);
 }

@@ -10,8 +10,8 @@ namespace Arches {
 
 ArchMaxilla::ArchMaxilla(Geometry::Geometry* owner) : Arch(owner)
 {
-    const JawCatalog catalog{&GetMaxillaWiresSize, &GetMaxillaWireID, &GetMaxillaWireName, &GetMaxillaWirePointsSize,
-                             &GetMaxillaWirePoints};
+    const JawCatalog catalog{&GetMaxillaWiresSize, &GetMaxillaWireID, &GetMaxillaWireName,
+                             &GetMaxillaWirePointsSize, &GetMaxillaWirePoints};
     LoadShapes(catalog);
     m_ptPosition.z = 3.0f;
 }
@@ -55,7 +55,7 @@ int32_t ArchMaxilla::Pick(float x, float y, const Math::Matrix& view)
 }
 
 void ArchMaxilla::Move(int32_t pickMode, int32_t pickIndex, const Math::Point& delta, bool record,
-                      History::HistorySet* set)
+                       History::HistorySet* set)
 {
     Arch::Move(pickMode, pickIndex, delta, record, set);
 }

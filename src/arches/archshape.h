@@ -37,8 +37,12 @@ public:
     void SetEndClippingAt(Arch* arch, const Math::Point& first, const Math::Point& second);
 
     // Drawing helpers (the current OpenGL context).
-    // Two-sided square plates at A and/or B + 0.005 (B - A)/|B - A|, with normals.
+    // Two-sided square plates at A and/or near B (see GetPlateCorners), with normals.
     static void DrawMarkerPlate(const Math::Point& a, const Math::Point& b, bool atA, bool atB, float size);
+    // The corners k1..k4 of the square plates at A and at B + 0.005 (A - B)/|A - B|, each
+    // of half side size, standing across the segment; false when A and B coincide.
+    static bool GetPlateCorners(const Math::Point& a, const Math::Point& b, float size,
+                                Math::Point corners[2][4]);
     // One end face of the wire.
     static void DrawEndCap(const Math::Point& k1, const Math::Point& k2, const Math::Point& k3,
                            const Math::Point& k4);

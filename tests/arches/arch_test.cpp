@@ -29,7 +29,8 @@ History::HistoryManager& History()
     return History::HistoryManager::Instance();
 }
 
-void ExpectPoint(const Math::Point& actual, float x, float y, float z, const std::string& what = std::string())
+void ExpectPoint(const Math::Point& actual, float x, float y, float z,
+                 const std::string& what = std::string())
 {
     EXPECT_NEAR(actual.x, x, 1e-4) << what;
     EXPECT_NEAR(actual.y, y, 1e-4) << what;
@@ -130,9 +131,11 @@ TEST_F(ArchWire, SettersGivenTheStoredValue)
         {"SetLocked", [&] { return arch->SetLocked(false); }, 0, {}},
         {"SetShowBolton", [&] { return arch->SetShowBolton(false); }, 0, {}},
         {"SetBoltonMode", [&] { return arch->SetBoltonMode(0); }, 0, {}},
-        {"SetBeginClipping recorded", [&] { return arch->SetBeginClipping(0.0f, true), true; }, 1, kSetterCalls},
+        {"SetBeginClipping recorded", [&] { return arch->SetBeginClipping(0.0f, true), true; }, 1,
+         kSetterCalls},
         {"SetEndClipping", [&] { return arch->SetEndClipping(0.0f, false), true; }, 0, kSetterCalls},
-        {"SetMiddlePointOffset", [&] { return arch->SetMiddlePointOffset(0.0f, true), true; }, 1, kSetterCalls},
+        {"SetMiddlePointOffset", [&] { return arch->SetMiddlePointOffset(0.0f, true), true; }, 1,
+         kSetterCalls},
         {"SetPosition", [&] { return arch->SetPosition(position, true), true; }, 1, kSetterCalls},
         {"SetRotation", [&] { return arch->SetRotation(Math::Point(), false), true; }, 0, kSetterCalls},
         {"SetScale", [&] { return arch->SetScale(Math::Point(1, 1, 1), true), true; }, 1, kSetterCalls},
@@ -158,16 +161,30 @@ TEST_F(ArchWire, RecordedSettersUndoAndRedoThroughTheWholeBlock)
         float after;
     } cases[] = {
         {"lock", [&] { arch->SetLocked(true); }, [&] { return float(arch->IsLocked()); }, 0, 1},
-        {"Bolton view", [&] { arch->SetShowBolton(true); }, [&] { return float(arch->IsShowBolton()); }, 0, 1},
+        {"Bolton view", [&] { arch->SetShowBolton(true); }, [&] { return float(arch->IsShowBolton()); }, 0,
+         1},
         {"Bolton mode", [&] { arch->SetBoltonMode(2); }, [&] { return float(arch->GetBoltonMode()); }, 0, 2},
-        {"begin clipping", [&] { arch->SetBeginClipping(4.5f, true); }, [&] { return arch->GetBeginClipping(); }, 0,
-         4.5f},
-        {"end clipping", [&] { arch->SetEndClipping(1.5f, true); }, [&] { return arch->GetEndClipping(); }, 0, 1.5f},
-        {"middle point", [&] { arch->SetMiddlePointOffset(-2, true); }, [&] { return arch->GetMiddlePointOffset(); },
-         0, -2},
-        {"position", [&] { arch->SetPosition({1, 2, 7}, true); }, [&] { return arch->GetPosition().z; }, 3, 7},
-        {"rotation", [&] { arch->SetRotation({0, 0, 30}, true); }, [&] { return arch->GetRotation().z; }, 0, 30},
-        {"scale", [&] { arch->SetScale({1.5f, 1, 1}, true); }, [&] { return arch->GetScale().x; }, 1, 1.5f},
+        {"begin clipping", [&] { arch->SetBeginClipping(4.5f, true); },
+         [&] { return arch->GetBeginClipping(); }, 0, 4.5f},
+        {"end clipping", [&] { arch->SetEndClipping(1.5f, true); }, [&] { return arch->GetEndClipping(); }, 0,
+         1.5f},
+        {"middle point", [&] { arch->SetMiddlePointOffset(-2, true); },
+         [&] { return arch->GetMiddlePointOffset(); }, 0, -2},
+        {"position",
+         [&] {
+             arch->SetPosition({1, 2, 7}, true);
+         },
+         [&] { return arch->GetPosition().z; }, 3, 7},
+        {"rotation",
+         [&] {
+             arch->SetRotation({0, 0, 30}, true);
+         },
+         [&] { return arch->GetRotation().z; }, 0, 30},
+        {"scale",
+         [&] {
+             arch->SetScale({1.5f, 1, 1}, true);
+         },
+         [&] { return arch->GetScale().x; }, 1, 1.5f},
     };
     for (const auto& c : cases) {
         History().Clear();
@@ -312,7 +329,12 @@ TEST_F(ArchWire, ToothFrameHasItsOriginBetweenThePointsAndTheFormsUpAxis)
         // The form turned so that its up direction is -y: the third axis follows it.
         {{0, 0, 0}, {2, 0, 0}, {90, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
         // A tooth rising along the form: the third axis stays normal to the tooth.
-        {{0, 0, 0}, {1, 0, 1}, {0, 0, 0}, {0.70710678f, 0, 0.70710678f}, {0, 1, 0}, {-0.70710678f, 0, 0.70710678f}},
+        {{0, 0, 0},
+         {1, 0, 1},
+         {0, 0, 0},
+         {0.70710678f, 0, 0.70710678f},
+         {0, 1, 0},
+         {-0.70710678f, 0, 0.70710678f}},
     };
     for (const auto& c : cases) {
         arch->SetRotation(c.rotation, false);
@@ -334,9 +356,9 @@ TEST_F(ArchWire, WirePick)
         float x, y;
         int32_t expected;
     } cases[] = {
-        {5, -20, 99999},     // over the wire
+        {5, -20, 99999},      // over the wire
         {-19.5f, -20, 99999}, // near its first point
-        {10, -20, 99999},    // exactly at an inner point
+        {10, -20, 99999},     // exactly at an inner point
         {5, -19.995f, 99999}, // within 0.01 of the wire
         {5, -19.9f, -1},      // beside it
         {25, -20, -1},        // on the wire's line, beyond its last point
@@ -503,6 +525,30 @@ TEST_F(ArchWire, LayoutAcrossSegmentsAndAroundEmptyWidths)
     // A target behind the walk's start (a negative space) lays nothing out and ends.
     arch->SetToothOffset(8, -30, nullptr);
     EXPECT_TRUE(Layout().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ArchWithoutOwner, StoresRecordsAndTellsNobody)
+{
+    ArchTest::FakeWireCatalog catalog;
+    History().Clear();
+    Arches::ArchMaxilla arch(nullptr);
+    ASSERT_EQ(arch.GetCurrentWireID(), 101);
+    arch.SetScale({2, 1, 1}, true);
+    EXPECT_FLOAT_EQ(arch.GetLength(), 80.0f);
+    arch.Move(0, 99999, {0, 1, 0}, true, nullptr);
+    ExpectPoint(arch.GetPosition(), 0, -19, 3);
+    // Both are undo steps; the move's set holds only the arch's block (no scene to select in).
+    ASSERT_EQ(History().GetUndoCount(), 2);
+    EXPECT_EQ(History().GetTopUndoSet()->GetCount(), 1);
+    History().Undo();
+    History().Undo();
+    ExpectPoint(arch.GetPosition(), 0, -20, 3);
+    EXPECT_FLOAT_EQ(arch.GetLength(), 40.0f);
+    History().Clear();
 }
 
 } // namespace

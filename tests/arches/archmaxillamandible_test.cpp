@@ -56,9 +56,9 @@ TEST(ArchJawKinds, LoadEveryFormOfTheirJawInCatalogueOrder)
     EXPECT_EQ(lower.GetCurrentShape()->GetName(), L"Lower straight");
 
     // Forms by position within the library; the scene makes the upper arch first.
-    const std::vector<std::string> calls = {"GetWireLibraryID(0)",     "GetMaxillaWireID(7,0)",
-                                            "GetMaxillaWireID(7,1)",   "GetMaxillaWireID(7,2)",
-                                            "GetWireLibraryID(0)",     "GetMandibleWireID(7,0)"};
+    const std::vector<std::string> calls = {"GetWireLibraryID(0)",   "GetMaxillaWireID(7,0)",
+                                            "GetMaxillaWireID(7,1)", "GetMaxillaWireID(7,2)",
+                                            "GetWireLibraryID(0)",   "GetMandibleWireID(7,0)"};
     EXPECT_EQ(ArchTest::Calls(), calls);
 }
 
@@ -96,10 +96,9 @@ TEST(ArchJawKinds, ToothOffsetsAreStoredPerJawWithTheLeftQuadrantFirst)
         int32_t tooth;
         int entry; // -1: outside the jaw
     } cases[] = {
-        {&upper, 0, 8},   {&upper, 7, 15},   {&upper, 8, 0},  {&upper, 15, 7},
-        {&upper, 16, -1}, {&upper, -1, -1},  {&lower, 16, 0}, {&lower, 23, 7},
-        {&lower, 24, 8},  {&lower, 31, 15},  {&lower, 5, -1}, {&lower, 32, -1},
-        {&lower, 99999, -1},
+        {&upper, 0, 8},   {&upper, 7, 15},  {&upper, 8, 0},      {&upper, 15, 7}, {&upper, 16, -1},
+        {&upper, -1, -1}, {&lower, 16, 0},  {&lower, 23, 7},     {&lower, 24, 8}, {&lower, 31, 15},
+        {&lower, 5, -1},  {&lower, 32, -1}, {&lower, 99999, -1},
     };
     for (const auto& c : cases) {
         Arches::Arch& arch = *c.arch;
@@ -131,10 +130,10 @@ TEST(ArchJawKinds, FindMeasuredTeethWithinTheirQuadrant)
     Geometry::Geometry scene(nullptr);
     PutWidth(scene, 2, 7);
     PutWidth(scene, 5, 7);
-    PutWidth(scene, 9, 7, true, true);  // marked missing
-    PutWidth(scene, 12, 7, false);      // points not set
+    PutWidth(scene, 9, 7, true, true); // marked missing
+    PutWidth(scene, 12, 7, false);     // points not set
     PutWidth(scene, 14, 7);
-    PutWidth(scene, 20, 7);             // a lower tooth
+    PutWidth(scene, 20, 7); // a lower tooth
     PutWidth(scene, 26, 7);
     Arches::ArchMaxilla& upper = *scene.GetArchMaxilla();
     Arches::ArchMandible& lower = *scene.GetArchMandible();
@@ -147,14 +146,25 @@ TEST(ArchJawKinds, FindMeasuredTeethWithinTheirQuadrant)
         bool found;
         int32_t at; // the index afterwards
     } cases[] = {
-        {&upper, false, 0, true, 2},    {&upper, false, 2, true, 2},   {&upper, true, 2, true, 5},
-        {&upper, true, 5, false, 7},    {&upper, false, 6, false, 7},  {&upper, true, 7, false, 7},
-        {&upper, false, 8, true, 14},   {&upper, false, 9, true, 14},  {&upper, true, 14, false, 15},
+        {&upper, false, 0, true, 2},
+        {&upper, false, 2, true, 2},
+        {&upper, true, 2, true, 5},
+        {&upper, true, 5, false, 7},
+        {&upper, false, 6, false, 7},
+        {&upper, true, 7, false, 7},
+        {&upper, false, 8, true, 14},
+        {&upper, false, 9, true, 14},
+        {&upper, true, 14, false, 15},
         {&upper, false, 15, false, 15},
         // The given index is tested first, whatever it is; outside the jaw that is all.
-        {&upper, false, 20, true, 20},  {&upper, false, 21, false, 21}, {&upper, true, 20, false, 20},
-        {&lower, false, 16, true, 20},  {&lower, true, 20, false, 23}, {&lower, false, 24, true, 26},
-        {&lower, false, 2, true, 2},    {&lower, false, 3, false, 3},
+        {&upper, false, 20, true, 20},
+        {&upper, false, 21, false, 21},
+        {&upper, true, 20, false, 20},
+        {&lower, false, 16, true, 20},
+        {&lower, true, 20, false, 23},
+        {&lower, false, 24, true, 26},
+        {&lower, false, 2, true, 2},
+        {&lower, false, 3, false, 3},
     };
     for (const auto& c : cases) {
         int32_t index = c.from;
@@ -216,9 +226,9 @@ TEST_F(ArchToothDragTest, PickFindsTheToothInTheBoltonViewElseTheWire)
         float x, y;
         int32_t bolton, plain;
     } cases[] = {
-        {2, -20, 16, 99999},    {7, -20, 17, 99999},   {-3, -20, 24, 99999},
-        {15, -20, 99999, 99999}, // on the wire, past the laid-out teeth
-        {2, -19, -1, -1},        // off the wire
+        {2, -20, 16, 99999},  {7, -20, 17, 99999},
+        {-3, -20, 24, 99999}, {15, -20, 99999, 99999}, // on the wire, past the laid-out teeth
+        {2, -19, -1, -1},                              // off the wire
     };
     for (const auto& c : cases) {
         arch->SetShowBolton(true);
@@ -240,12 +250,11 @@ TEST_F(ArchToothDragTest, DraggingAToothsSpaceClampsItBetween0And10)
         Math::Point delta;
         float expected;
     } cases[] = {
-        {17, 2, {-3, 0, 0}, 0},    // towards the middle by 3 from 2
-        {17, 2, {9, 0, 0}, 10},    // away by 9 from 2
-        {17, 2, {-1, 0, 0}, 1},
-        {17, 2, {1, 4, 8}, 10},    // the drag counts by its whole length (9)
-        {17, 6, {0, 3, 4}, 1},     // across the start's plane counts as towards the middle
-        {24, 2, {2, 0, 0}, 0},     // the second side's middle lies towards +x
+        {17, 2, {-3, 0, 0}, 0},                         // towards the middle by 3 from 2
+        {17, 2, {9, 0, 0}, 10},                         // away by 9 from 2
+        {17, 2, {-1, 0, 0}, 1}, {17, 2, {1, 4, 8}, 10}, // the drag counts by its whole length (9)
+        {17, 6, {0, 3, 4}, 1}, // across the start's plane counts as towards the middle
+        {24, 2, {2, 0, 0}, 0}, // the second side's middle lies towards +x
         {24, 2, {-3, 0, 0}, 5},
     };
     for (const auto& c : cases) {
