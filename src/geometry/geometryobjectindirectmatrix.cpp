@@ -224,7 +224,8 @@ Math::Matrix GeometryObjectIndirectMatrix::GetObjectMatrix(GeometryObject* objec
             if (!other)
                 continue;
             const int otherCode = other->GetType();
-            if (GeometryObjectTypes::IsMandible(otherCode) || GeometryObjectTypes::IsMandibleBase(otherCode)) {
+            if (GeometryObjectTypes::IsMandible(otherCode) ||
+                GeometryObjectTypes::IsMandibleBase(otherCode)) {
                 result.Multiply(other->GetCurrentMatrix());
                 break;
             }

@@ -154,7 +154,10 @@ public:
     }
 
 private:
-    static bool Crowded(const BoundBox& b) { return b.vertexIndices.size() >= 50 && b.faceIndices.size() >= 50; }
+    static bool Crowded(const BoundBox& b)
+    {
+        return b.vertexIndices.size() >= 50 && b.faceIndices.size() >= 50;
+    }
 
     static int Count(float e, float length)
     {
@@ -595,8 +598,8 @@ TEST(GridCollision, MissingObjectsNeverCollide)
     GeometryObject empty(nullptr, false);
     a.UpdateBoundBoxGrid();
     const Matrix identity;
-    EXPECT_FALSE(Geometry::IsGridCollision(nullptr, a.GetBoundBoxGrid(), identity, &a, a.GetBoundBoxGrid(),
-                                           identity));
+    EXPECT_FALSE(
+        Geometry::IsGridCollision(nullptr, a.GetBoundBoxGrid(), identity, &a, a.GetBoundBoxGrid(), identity));
     EXPECT_FALSE(Geometry::IsGridCollision(&a, a.GetBoundBoxGrid(), identity, &empty, empty.GetBoundBoxGrid(),
                                            identity));
 }
