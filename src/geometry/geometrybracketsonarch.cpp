@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "arches/arch.h"
-#include "arches/archshape.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/archshape.h"
 #include "brackets/bracket.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -102,10 +102,10 @@ private:
 // against its tooth.
 struct Anchor
 {
-    bool set = false;                 // false: nothing placed yet, measure from the middle
-    double arc = 0.0;                 // arc length of its wire position
-    float width = kDefaultWidth;      // its tooth's width
-    GeometryObject* tooth = nullptr;  // null when it could not be placed
+    bool set = false;                // false: nothing placed yet, measure from the middle
+    double arc = 0.0;                // arc length of its wire position
+    float width = kDefaultWidth;     // its tooth's width
+    GeometryObject* tooth = nullptr; // its tooth
 };
 
 // One run of the placement over both jaws.
@@ -416,7 +416,8 @@ void Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
     if (found) {
         if (parameters.secondWireFlag) {
             parameters.secondWireFlag = false;
-            SetTitle(QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString());
+            SetTitle(
+                QCoreApplication::translate("Geometry", "Checking collisions\nbetween teeth").toStdWString());
             placeBracketsUndoable = 1;
             placeBracketsResolveCollisions = 1;
             placeBracketsHistory = target;

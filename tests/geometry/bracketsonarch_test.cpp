@@ -1,7 +1,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
-#include "arches/archshape.h"
 #include "arches/archmaxilla.h"
+#include "arches/archshape.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -152,7 +152,7 @@ TEST(CurveAngleTest, StraightSegmentsGiveTheirDirectionFromTheReference)
         Point end;
         float degrees;
     } cases[] = {
-        {Point(0.0f, 10.0f, 0.0f), 0.0f},   {Point(-10.0f, 0.0f, 0.0f), 90.0f},
+        {Point(0.0f, 10.0f, 0.0f), 0.0f},    {Point(-10.0f, 0.0f, 0.0f), 90.0f},
         {Point(0.0f, -10.0f, 0.0f), 180.0f}, {Point(10.0f, 0.0f, 0.0f), 270.0f},
         {Point(-10.0f, 10.0f, 0.0f), 45.0f}, {Point(10.0f, 10.0f, 5.0f), 315.0f}, // z plays no part
     };
@@ -208,8 +208,8 @@ TEST(CurveAngleTest, BlendsWithTheNeighbourNearTheJointAndRunsOnAcrossIt)
     // At its start it is blended half and half with the segment before it (along -x).
     EXPECT_NEAR(Geometry::GetCurveAngle(Point(10.0f, 10.0f, 0.0f), b, e, e, 0.0f, up), 45.0f, 1e-3);
     // Angles wrap into 0..360: just below the reference on the other side.
-    const float wrapped = Geometry::GetCurveAngle(a, a, Point(0.01f, 10.0f, 0.0f), Point(0.01f, 10.0f, 0.0f),
-                                                  0.5f, up);
+    const float wrapped =
+        Geometry::GetCurveAngle(a, a, Point(0.01f, 10.0f, 0.0f), Point(0.01f, 10.0f, 0.0f), 0.5f, up);
     EXPECT_GT(wrapped, 359.0f);
     EXPECT_LT(wrapped, 360.0f);
 }
@@ -219,14 +219,14 @@ TEST(CurveAngleTest, BlendsWithTheNeighbourNearTheJointAndRunsOnAcrossIt)
 
 TEST_F(BracketsOnArchTest, LaysOutFromTheMiddleByToothWidths)
 {
-    AddTooth(0, 8.5f);        // 11: first of the upper first side
-    AddTooth(1, 6.5f);        // 12
-    AddTooth(2, 0.0f);        // 13: not measured
-    AddTooth(3, 7.0f);        // 14: follows an unmeasured tooth (counts 2.0 wide)
-    AddTooth(8, 8.4f);        // 21: first of the second side, measured from 11
-    AddBracket(9);            // 22: no tooth object, skipped
-    AddTooth(10, 7.9f);       // 23: measured from 21 with 21's width
-    AddTooth(4, 7.2f);        // 15: bracket not used
+    AddTooth(0, 8.5f);  // 11: first of the upper first side
+    AddTooth(1, 6.5f);  // 12
+    AddTooth(2, 0.0f);  // 13: not measured
+    AddTooth(3, 7.0f);  // 14: follows an unmeasured tooth (counts 2.0 wide)
+    AddTooth(8, 8.4f);  // 21: first of the second side, measured from 11
+    AddBracket(9);      // 22: no tooth object, skipped
+    AddTooth(10, 7.9f); // 23: measured from 21 with 21's width
+    AddTooth(4, 7.2f);  // 15: bracket not used
     At(4)->GetSettings().SetUsed(false);
     AddTooth(5, 10.0f, 3.0f); // 16: keeps its stored spacing
 
@@ -238,13 +238,13 @@ TEST_F(BracketsOnArchTest, LaysOutFromTheMiddleByToothWidths)
         float x;
         float spacing; // stored afterwards
     } expected[] = {
-        {0, -5.95f, 5.95f},                     // 0.7 x 8.5 towards the first point
-        {1, -5.95f - 10.5f, 10.5f},              // 0.7 x (6.5 + 8.5)
-        {2, -16.45f - 1.4f, -1.0f},             // default 1.4, not stored
-        {3, -17.85f - 6.3f, 6.3f},               // 0.7 x (7.0 + 2.0)
-        {5, -24.15f - 3.0f, 3.0f},               // stored spacing kept, 15 skipped
-        {8, -5.95f + 11.83f, 11.83f},            // 0.7 x (8.4 + 8.5) from 11
-        {10, 5.88f + 11.41f, 11.41f},            // 0.7 x (7.9 + 8.4) from 21, 22 skipped
+        {0, -5.95f, 5.95f},           // 0.7 x 8.5 towards the first point
+        {1, -5.95f - 10.5f, 10.5f},   // 0.7 x (6.5 + 8.5)
+        {2, -16.45f - 1.4f, -1.0f},   // default 1.4, not stored
+        {3, -17.85f - 6.3f, 6.3f},    // 0.7 x (7.0 + 2.0)
+        {5, -24.15f - 3.0f, 3.0f},    // stored spacing kept, 15 skipped
+        {8, -5.95f + 11.83f, 11.83f}, // 0.7 x (8.4 + 8.5) from 11
+        {10, 5.88f + 11.41f, 11.41f}, // 0.7 x (7.9 + 8.4) from 21, 22 skipped
     };
     for (const Expect& e : expected) {
         EXPECT_NEAR(X(e.index), e.x, 1e-3) << e.index;
@@ -277,7 +277,7 @@ TEST_F(BracketsOnArchTest, LowerJawWalksTheOtherWayRound)
 TEST_F(BracketsOnArchTest, NewlyUsedBracketBetweenStoredSpacingsReadsThePreviousWidth)
 {
     AddTooth(0, 8.5f, 6.0f);
-    AddTooth(1, 6.5f);       // just put into use
+    AddTooth(1, 6.5f); // just put into use
     AddTooth(2, 7.5f, 9.0f);
     scene.PlaceBracketsOnArch(false, false, nullptr);
     EXPECT_NEAR(Spacing(0), 6.0f, 1e-5);
@@ -337,6 +337,32 @@ TEST_F(BracketsOnArchTest, BracketsBeyondTheEndOfTheWireStay)
     EXPECT_NEAR(X(8), -5.95f + 11.55f, 1e-3); // 50 - 5.95 + 11.55 is off the wire: kept
 }
 
+TEST_F(BracketsOnArchTest, WireFormIsScaledBeforeTheLayout)
+{
+    // A form from x = -50 to 30 has its middle at -10; doubled along x, at -20.
+    std::vector<Point> form;
+    for (int x = -50; x <= 30; x += 10)
+        form.emplace_back(static_cast<float>(x), 0.0f, 0.0f);
+    scene.GetArchMaxilla()->m_pCurrentShape->m_vPoints = form;
+    scene.GetArchMaxilla()->m_ptScale = Point(2.0f, 1.0f, 1.0f);
+    AddTooth(0, 8.5f);
+    scene.PlaceBracketsOnArch(false, false, nullptr);
+    EXPECT_NEAR(X(0), -20.0f - 5.95f, 1e-3);
+}
+
+TEST_F(BracketsOnArchTest, SceneJobRunsOnlyThePlacementCode)
+{
+    AddTooth(0, 8.5f);
+    for (int code : {0, 1, 2, 3, 4, 6, -1}) {
+        scene.pendingOperation = code;
+        scene.DoThreadJob();
+        EXPECT_EQ(X(0), 999.0f) << code;
+    }
+    scene.pendingOperation = 5;
+    scene.DoThreadJob();
+    EXPECT_NEAR(X(0), -5.95f, 1e-4);
+}
+
 TEST_F(BracketsOnArchTest, JawWithoutArchFormIsSkipped)
 {
     AddTooth(0, 8.5f);
@@ -375,9 +401,9 @@ protected:
 
 TEST_F(BracketsOnArchCollisionTest, RestartedSpacingGrowsCoarseThenFineOutOfTheNeighbour)
 {
-    AddBoxTooth(0, 8.5f, 8.0f);  // 11
-    AddBoxTooth(1, 6.5f, 6.12f); // 12: free from 11 at a distance of 7.06
-    AddBoxTooth(8, 8.5f, 0.86f);      // 21: free from 11 at 4.43
+    AddBoxTooth(0, 8.5f, 8.0f);        // 11
+    AddBoxTooth(1, 6.5f, 6.12f);       // 12: free from 11 at a distance of 7.06
+    AddBoxTooth(8, 8.5f, 0.86f);       // 21: free from 11 at 4.43
     AddBoxTooth(9, 6.0f, 5.94f, 2.0f); // 22: restarted too; free from 21 at 3.4
     scene.SetProgressAndTitle(nullptr, L"");
     scene.PlaceBracketsOnArch(true, true, nullptr);
@@ -438,9 +464,9 @@ TEST_F(BracketsOnArchCollisionTest, SearchThatNeverFreesStopsAtTheEndOfTheWire)
     AddBoxTooth(2, 6.5f, 1.0f);
     scene.PlaceBracketsOnArch(true, false, nullptr);
     EXPECT_GE(X(1), -50.0f);
-    EXPECT_LT(X(1), -49.7f);         // the last position on the wire
-    EXPECT_EQ(X(2), 999.0f);         // the rest of the side stays
-    EXPECT_GT(Spacing(1), 10.5f);    // grown from 0.7 x 15
+    EXPECT_LT(X(1), -49.7f);      // the last position on the wire
+    EXPECT_EQ(X(2), 999.0f);      // the rest of the side stays
+    EXPECT_GT(Spacing(1), 10.5f); // grown from 0.7 x 15
 }
 
 TEST_F(BracketsOnArchCollisionTest, RunsAsTheScenesJobBehindItsProgress)
@@ -514,9 +540,9 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplaySwitchResolvesPendingCollisionsOn
 TEST_F(BracketsOnArchCollisionTest, WireDisplayWithoutFrontBracketsPlacesDirectly)
 {
     scene.GetParameters().wirePlacementFlag = false;
-    AddBoxTooth(7, 8.5f, 30.0f);  // 18: outside 11..17
-    AddBoxTooth(8, 8.5f, 30.0f);  // 21
-    AddBoxTooth(0, 8.5f, 30.0f);  // 11 with a bracket not on the wire... not used
+    AddBoxTooth(7, 8.5f, 30.0f); // 18: outside 11..17
+    AddBoxTooth(8, 8.5f, 30.0f); // 21
+    AddBoxTooth(0, 8.5f, 30.0f); // 11 with a bracket not on the wire... not used
     At(0)->GetSettings().SetUsed(false);
     scene.ShowBracketsOnWires(true, nullptr);
     EXPECT_TRUE(scene.IsWireCollisionCheckPending()); // still waiting for a front bracket
