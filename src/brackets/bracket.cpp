@@ -15,7 +15,7 @@ Bracket::Bracket(Geometry::Geometry* geometry_, int toothIndex, int tork)
       geometry(geometry_), contourHeight(0.0f), contourEndIndex(0), positionComputed(false),
       contourLength(0.0f), mesh(nullptr), angulationDrag{0, 0, 0}, lingual(false),
       freeMovement(false), sagittalDrag{0, 0, 0}, axialDrag{0, 0, 0}, showDragArc(false),
-      fullGluePending(false), axialChangePending(false), sagittalChangePending(false), wireAngle(0.0f)
+      fullGluePending(false), axialChangePending(false), sagittalChangePending(false)
 {
     settings.SetToothIndex(toothIndex);
     settings.SetBracketNr(toothIndex);
@@ -78,8 +78,6 @@ void Bracket::CopyFrom(const Bracket& other)
     std::copy(other.dragStartPoints, other.dragStartPoints + 4, dragStartPoints);
     axialChangePending = other.axialChangePending;
     sagittalChangePending = other.sagittalChangePending;
-    wirePosition = other.wirePosition;
-    wireAngle = other.wireAngle;
 }
 
 void Bracket::AddToothPoint(const Math::GeometryObjectPoint& point)

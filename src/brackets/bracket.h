@@ -75,11 +75,17 @@ public:
     // Placement of the bracket base (local to world) from the four base points.
     Math::Matrix GetBaseMatrix() const;
 
-    // Position and angle (degrees) on the arch wire, read by the tooth-on-wire placement.
-    Math::Point GetWirePosition() const { return wirePosition; }
-    void SetWirePosition(const Math::Point& p) { wirePosition = p; }
-    float GetWireAngle() const { return wireAngle; }
-    void SetWireAngle(float degrees) { wireAngle = degrees; }
+    // Position and angle (degrees) on the arch wire, read by the tooth-on-wire placement;
+    // both live in the settings record (its arch point and arch value).
+    Math::Point GetWirePosition() const { return settings.GetArchPoint().point; }
+    void SetWirePosition(const Math::Point& p)
+    {
+        Math::GeometryObjectPoint point = settings.GetArchPoint();
+        point.point = p;
+        settings.SetArchPoint(point);
+    }
+    float GetWireAngle() const { return settings.GetArchValue(); }
+    void SetWireAngle(float degrees) { settings.SetArchValue(degrees); }
 
     BracketSettings& GetSettings() { return settings; }
     const BracketSettings& GetSettings() const { return settings; }
@@ -203,8 +209,6 @@ public:
     Math::GeometryObjectPoint dragStartPoints[4];
     bool axialChangePending;
     bool sagittalChangePending;
-    Math::Point wirePosition;
-    float wireAngle;
 };
 
 } // namespace Brackets

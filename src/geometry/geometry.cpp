@@ -401,12 +401,6 @@ void Geometry::OnImageContentsChanged()
     ForEachObserver([](GeometryObserver* o) { o->OnContentsChanged(); });
 }
 
-void Geometry::DoThreadJob()
-{
-    // The operations that run as the scene's job set pendingOperation before starting it;
-    // nothing is pending in a scene that only holds data.
-}
-
 // ----------------------------------------------------------------------------------
 // Lookups
 

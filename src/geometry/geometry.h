@@ -528,11 +528,32 @@ public:
     // --- end of arches ---
 
     // --- Brackets on the arch ---
-    // Lays the used brackets out along the arch wires (directly, or with collision
-    // resolution as the scene's job).
+    // Lays the used brackets out along the arch wires. Without checkCollisions it runs at
+    // once on the calling thread and records nothing; with it, it runs as the scene's job
+    // (pending operation 5, title set beforehand with SetProgressAndTitle), records every
+    // bracket's settings into set (a new undo step when null) and grows each spacing until
+    // neighbouring teeth no longer intersect. resetSpacings (only with checkCollisions)
+    // recomputes every spacing from the tooth widths, starting low.
     void PlaceBracketsOnArch(bool checkCollisions, bool resetSpacings, History::HistorySet* set);
+    // Switches the display of the brackets on their wires (undoable; into set when given)
+    // and lays the brackets out anew.
     void ShowBracketsOnWires(bool on, History::HistorySet* set);
+    // The placement itself, with the arguments PlaceBracketsOnArch stored.
     void ThreadPlaceBracketsOnArch();
+    // Direction of a polyline at a point of its segment start..end, in degrees 0..360
+    // about +z from the reference direction axis, blended with the neighbouring segments
+    // near the segment's ends (see the definition).
+    static float GetCurveAngle(const Math::Point& previous, const Math::Point& start, const Math::Point& end,
+                               const Math::Point& next, float fraction, const Math::Point& axis);
+    // The progress and the title of the scene's next own job.
+    void SetProgressAndTitle(Utils::Progress* value, const std::wstring& title);
+    // Runs the scene's job (the pending operation) behind the scene's Progress, or on
+    // the calling thread without one.
+    void RunSceneJob();
+    bool AreBracketsShownOnWires() const { return parameters.wirePlacementFlag; }
+    // The next switch-on of the wire display resolves collisions with restarted spacings.
+    bool IsWireCollisionCheckPending() const { return parameters.secondWireFlag; }
+    void SetWireCollisionCheckPending(bool value) { parameters.secondWireFlag = value; }
     // --- end of brackets on the arch ---
 
     // --- Mesh grids ---

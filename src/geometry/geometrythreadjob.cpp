@@ -1,0 +1,37 @@
+#include "geometry/geometry.h"
+
+#include "utils/progress.h"
+
+namespace Mivo {
+namespace Geometry {
+
+// The scene's own long operations run as its ThreadJob: the launching operation stores
+// its code in pendingOperation (and the title) and starts the job; this only dispatches.
+// Codes whose operations this build does not have run nothing.
+void Geometry::DoThreadJob()
+{
+    switch (pendingOperation) {
+    case 5:
+        ThreadPlaceBracketsOnArch();
+        break;
+    default:
+        break;
+    }
+}
+
+void Geometry::SetProgressAndTitle(Utils::Progress* value, const std::wstring& text)
+{
+    progress = value;
+    SetTitle(text);
+}
+
+void Geometry::RunSceneJob()
+{
+    if (progress)
+        progress->ExecuteJob(this);
+    else
+        DoThreadJob();
+}
+
+} // namespace Geometry
+} // namespace Mivo
