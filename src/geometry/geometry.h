@@ -67,6 +67,9 @@ class Progress;
 namespace Zebris {
 class Zebris;
 }
+namespace Math {
+class BoundBox;
+}
 
 namespace Geometry {
 
@@ -518,6 +521,10 @@ public:
     // --- end of loading and importing ---
 
     // --- Arches ---
+    // Makes the arch the selected one, recording the scene's parameters into the set (its
+    // own history entry without one) when that changes anything.
+    void SelectArch(Arches::Arch* arch, History::HistorySet* set);
+    Arches::Arch* GetSelectedArch() const { return parameters.currentArch; }
     // --- end of arches ---
 
     // --- Brackets on the arch ---
@@ -527,6 +534,25 @@ public:
     void ShowBracketsOnWires(bool on, History::HistorySet* set);
     void ThreadPlaceBracketsOnArch();
     // --- end of brackets on the arch ---
+
+    // --- Mesh grids ---
+    // True at the first pair of crossing faces found by walking the two bound-box grids
+    // together (each placed by its matrix); boxes that cannot meet are skipped. Faces that
+    // only touch may count; objects whose boxes meet only along a face plane never do.
+    static bool IsGridCollision(const GeometryObject* objectA, const Math::BoundBox& gridA,
+                                const Math::Matrix& matrixA, const GeometryObject* objectB,
+                                const Math::BoundBox& gridB, const Math::Matrix& matrixB);
+    // --- end of mesh grids ---
+
+    // --- Compared models ---
+    // Set while a compared study's models are superimposed on this scene's; the first
+    // flag limits the superimposition to the first compared models (0x20001-0x20200).
+    uint8_t comparisonFlag = 0;
+    uint8_t firstComparisonFlag = 0;
+    // Moves the registration points (placed by their objects) onto their counterparts;
+    // identity without registration points.
+    Math::Matrix GetComparisonMatrix() const;
+    // --- end of compared models ---
 
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);

@@ -7,6 +7,7 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/selection.h"
 #include "geometry/stereocolortable.h"
 #include "math/point.h"
@@ -35,12 +36,13 @@ bool Near(float a, float b)
 void Geometry::OGLRender(int firstType, int lastType)
 {
     const Math::Matrix sceneMatrix = GetSceneMatrix();
-    const Math::Matrix indirect;
+    // One placement record for the pass: the scene does not change while it is drawn.
+    const GeometryObjectIndirectMatrix indirect(this, 255);
     const bool faceSelection = selection != nullptr && parameters.toolMode == 31;
     for (GeometryObject* object : objects) {
         if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), firstType, lastType))
             continue;
-        object->OGLRender(sceneMatrix, indirect, true, true, faceSelection);
+        object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), true, true, faceSelection);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjectobserver.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -213,8 +214,10 @@ int GeometryObject::GetGuideKind() const
 Math::Matrix GeometryObject::GetExportMatrix() const
 {
     Math::Matrix m;
-    if (owner)
-        m = owner->GetSceneMatrix();
+    if (owner) {
+        m = GeometryObjectIndirectMatrix(owner, 255).GetObjectMatrix(const_cast<GeometryObject*>(this));
+        m.Multiply(owner->GetSceneMatrix());
+    }
     m.Multiply(GetCurrentMatrix());
     return m;
 }
@@ -291,6 +294,8 @@ void GeometryObject::SetAlternativeObject(GeometryObject* object, GeometryObject
 
 void GeometryObject::UpdateBoundBox()
 {
+    // The box is recomputed after mesh changes; cells of the old mesh must not survive it.
+    ClearBoundBoxGrid();
     if (vertexCount == 0) {
         boundBox.ResetBoundBox(Math::Point(0.0f, 0.0f, 0.0f));
         return;

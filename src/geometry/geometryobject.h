@@ -224,6 +224,24 @@ public:
     // --- Penetration depth ---
     // --- end of penetration depth ---
 
+    // --- Bound-box grid ---
+    // Builds the cell tree below the object's bound box (own coordinates) unless the
+    // grid-valid flag says it is current: level-1 cells of about 40 mm (at least four per
+    // axis), crowded cells split further down to cells of about 2.5 mm. Each leaf lists
+    // the faces that touch it; faces straddling cells are listed in each of them.
+    void CalculateBoundBoxGrid();
+    // The form callers use before walking the tree: an emptied tree counts as not built.
+    void UpdateBoundBoxGrid()
+    {
+        boundBoxGridValid = !boundBox.children.empty();
+        CalculateBoundBoxGrid();
+    }
+    // The root of the tree: the object's bound box with its cells.
+    const Math::BoundBox& GetBoundBoxGrid() const { return boundBox; }
+    // Drops the cells and their index lists; the next use rebuilds them.
+    void ClearBoundBoxGrid();
+    // --- end of bound-box grid ---
+
 protected:
     int32_t sourceType;
     int32_t typeCode;

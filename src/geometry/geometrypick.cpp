@@ -6,6 +6,7 @@
 
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -116,7 +117,9 @@ Math::Matrix Geometry::GetGeometryObjectMatrix(int code) const
     const GeometryObject* object = GetGeometryObjectOfType(code);
     if (!object)
         return m;
-    m = parameters.sceneMatrix;
+    m = GeometryObjectIndirectMatrix(const_cast<Geometry*>(this), 255)
+            .GetObjectMatrix(const_cast<GeometryObject*>(object));
+    m.Multiply(parameters.sceneMatrix);
     m.Multiply(object->GetCurrentMatrix());
     return m;
 }

@@ -1,7 +1,5 @@
 #include "history/historycommandarch.h"
 
-#include <utility>
-
 #include "geometry/geometry.h"
 
 namespace Mivo {
@@ -14,16 +12,17 @@ HistoryCommandArch::HistoryCommandArch(HistorySet* set, int kind_, ::Mivo::Arche
 {
     if (source)
         parameters = *source;
-    else if (arch)
-        parameters = arch->parameters;
 }
 
 HistoryCommandArch::~HistoryCommandArch() = default;
 
 void HistoryCommandArch::Swap()
 {
-    if (kind == 0 && arch)
-        std::swap(arch->parameters, parameters);
+    if (kind != 0 || !arch)
+        return;
+    const ::Mivo::Arches::Arch::Parameters live = arch->GetParameters();
+    arch->SetParameters(parameters);
+    parameters = live;
 }
 
 void HistoryCommandArch::AfterSwap()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "arches/arch.h"
 #include "history/historycommand.h"
 
@@ -9,12 +7,12 @@ namespace Mivo {
 namespace History {
 namespace Arches {
 
-// Undo record of an arch's parameter record (form, scale, position, rotation); only kind 0
-// exchanges anything.
+// Undo record of an arch's parameter block (current form, lock, clippings, scale, position,
+// rotation, Bolton view, middle point offset and tooth offsets); only kind 0 exchanges.
 class HistoryCommandArch : public HistoryCommand
 {
 public:
-    // parameters null copies the arch's record as it is now.
+    // parameters null: the default block (a new arch's values, no current form).
     HistoryCommandArch(HistorySet* set, int kind, ::Mivo::Arches::Arch* arch,
                        const ::Mivo::Arches::Arch::Parameters* parameters);
     ~HistoryCommandArch() override;
@@ -23,6 +21,8 @@ public:
     void Swap() override;
     void AfterSwap() override;
     void Release() override {}
+
+    const ::Mivo::Arches::Arch::Parameters& GetParameters() const { return parameters; }
 
 private:
     ::Mivo::Arches::Arch* arch;

@@ -14,6 +14,11 @@ bool Measurement::IsComplete() const
     return unavailable;
 }
 
+bool Measurement::IsDefined() const
+{
+    return IsComplete();
+}
+
 float Measurement::GetValue() const
 {
     return 0.0f;

@@ -19,6 +19,10 @@ public:
     // True when the measurement is complete or marked unavailable.
     virtual bool IsComplete() const;
     virtual float GetValue() const;
+    // Both points of a tooth's measurement are set or the tooth is marked missing.
+    virtual bool IsDefined() const;
+    // The tooth is marked missing (the measurement's unavailable flag).
+    bool IsMissingTooth() const { return unavailable; }
     // Distance of the first two points with both z set to 0.
     virtual float GetPlanarDistance() const;
 

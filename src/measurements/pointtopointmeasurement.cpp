@@ -13,5 +13,10 @@ PointToPointMeasurement::PointToPointMeasurement(Geometry::Geometry* geometry, c
 
 PointToPointMeasurement::~PointToPointMeasurement() = default;
 
+bool PointToPointMeasurement::IsDefined() const
+{
+    return (data.pointSet[0] && data.pointSet[1]) || unavailable;
+}
+
 } // namespace Measurements
 } // namespace Mivo

@@ -29,6 +29,9 @@ public:
     PointToPointMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~PointToPointMeasurement() override;
 
+    // Both points set, or the tooth marked missing.
+    bool IsDefined() const override;
+
     Data data;
 };
 

@@ -10,6 +10,8 @@
 #include "studies/study.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -644,6 +646,48 @@ bool ReadObjectPoints(StudyFileReader& in, uint64_t length, std::vector<Math::Ge
     return true;
 }
 
+// MAXILLAARCH / MANDIBLEARCH into the arch, field by field; a form index out of range
+// keeps the current form.
+bool ReadArchChunk(StudyFileReader& in, Arches::Arch& arch, const char* name)
+{
+    auto fail = [name](int n) {
+        Utils::Log("Study::LoadChunk%s read error(%d)", name, n);
+        return false;
+    };
+    uint32_t form = 0;
+    if (!in.ReadU32(form))
+        return fail(1);
+    if (form < arch.m_vShapes.size())
+        arch.m_pCurrentShape = arch.m_vShapes[form];
+    if (!in.ReadFlag(arch.m_bLocked))
+        return fail(2);
+    if (!in.ReadFloat(arch.m_fBeginClipping))
+        return fail(3);
+    if (!in.ReadFloat(arch.m_fEndClipping))
+        return fail(4);
+    if (!in.ReadPoint(arch.m_ptScale))
+        return fail(5);
+    if (!in.ReadPoint(arch.m_ptPosition))
+        return fail(6);
+    if (!in.ReadPoint(arch.m_ptRotation))
+        return fail(7);
+    if (!in.ReadFlag(arch.m_bShowBolton))
+        return fail(8);
+    if (!in.ReadFloat(arch.m_fMiddlePointOffset))
+        return fail(9);
+    if (!in.ReadI32(arch.m_nBoltonMode))
+        return fail(10);
+    for (int i = 0; i < 8; ++i) {
+        if (!in.ReadFloat(arch.m_fToothOffsets[i]))
+            return fail(11);
+    }
+    for (int i = 8; i < 16; ++i) {
+        if (!in.ReadFloat(arch.m_fToothOffsets[i]))
+            return fail(12);
+    }
+    return true;
+}
+
 Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t length)
 {
     Geometry::Geometry* geometry = study.currentGeometry.get();
@@ -793,6 +837,19 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         state.modificationCounter = counter;
         std::copy(digest, digest + 16, state.modelDigest);
         return Inline::Ok;
+    }
+    case Chunks::MAXILLAARCH:
+    case Chunks::MANDIBLEARCH: {
+        const bool upper = id == Chunks::MAXILLAARCH;
+        const char* name = upper ? "MAXILLAARCH" : "MANDIBLEARCH";
+        Arches::Arch* arch = nullptr;
+        if (geometry)
+            arch = upper ? static_cast<Arches::Arch*>(geometry->archMaxilla) : geometry->archMandible;
+        if (!arch) {
+            Utils::Log("Study::LoadChunk%s arch not found", name);
+            return Inline::Failed;
+        }
+        return ReadArchChunk(in, *arch, name) ? Inline::Ok : Inline::Failed;
     }
     case Chunks::FIORELLIARCH_UPPER:
     case Chunks::FIORELLIARCH_LOWER: {

@@ -1,5 +1,8 @@
 #include "studies/studyscenewriter.h"
 
+#include "arches/arch.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
@@ -98,6 +101,28 @@ GeometryObject& Stored(GeometryObject& object)
 {
     GeometryObject* replacement = object.GetAlternativeObject();
     return replacement ? *replacement : object;
+}
+
+// MAXILLAARCH / MANDIBLEARCH: the arch's parameter block, its current form as a position
+// in its list of forms.
+bool WriteArchChunk(StudyFileWriter& out, uint32_t id, const Arches::Arch& arch)
+{
+    constexpr uint32_t kArchLength = 122;
+    out.BeginChunk(id, kArchLength);
+    const int32_t form = arch.GetCurrentShapeIndex();
+    out.WriteI32(form < 0 ? 0 : form);
+    out.WriteFlag(arch.m_bLocked);
+    out.WriteFloat(arch.m_fBeginClipping);
+    out.WriteFloat(arch.m_fEndClipping);
+    out.WritePoint(arch.m_ptScale);
+    out.WritePoint(arch.m_ptPosition);
+    out.WritePoint(arch.m_ptRotation);
+    out.WriteFlag(arch.m_bShowBolton);
+    out.WriteFloat(arch.m_fMiddlePointOffset);
+    out.WriteI32(arch.m_nBoltonMode);
+    for (float offset : arch.m_fToothOffsets)
+        out.WriteFloat(offset);
+    return out.EndChunk();
 }
 
 } // namespace
@@ -556,7 +581,11 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (!WriteModelState(scene))
         return false;
 
-    // 10. Arches: their family.
+    // 10. Arches.
+    if (scene.archMaxilla && !WriteArchChunk(out, Chunks::MAXILLAARCH, *scene.archMaxilla))
+        return false;
+    if (scene.archMandible && !WriteArchChunk(out, Chunks::MANDIBLEARCH, *scene.archMandible))
+        return false;
 
     if (!WriteFiorelliArchChunks(out, scene.fiorelliArch))
         return false;

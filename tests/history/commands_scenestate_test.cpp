@@ -211,11 +211,12 @@ TEST_F(SceneStateCommandTest, ParEntriesAreExchanged)
 TEST_F(SceneStateCommandTest, ArchAndArchCurveRecords)
 {
     Arches::ArchMaxilla* arch = scene.GetArchMaxilla();
-    arch->parameters.currentForm = 2;
-    History().AddCommand(new History::Arches::HistoryCommandArch(nullptr, 0, arch, nullptr));
-    arch->parameters.currentForm = 5;
+    arch->m_fMiddlePointOffset = 2.0f;
+    const Arches::Arch::Parameters before = arch->GetParameters();
+    History().AddCommand(new History::Arches::HistoryCommandArch(nullptr, 0, arch, &before));
+    arch->m_fMiddlePointOffset = 5.0f;
     History().Undo();
-    EXPECT_EQ(arch->parameters.currentForm, 2);
+    EXPECT_EQ(arch->m_fMiddlePointOffset, 2.0f);
 
     Arches::ArchCurve* curve = scene.GetUpperArchRecord();
     History::Arches::HistoryCommandArchCurve::Snapshot empty;

@@ -1,0 +1,296 @@
+// The bound-box grid of a mesh object: a tree of axis-aligned cells in the object's own
+// coordinates whose leaves list the faces that touch them.
+#include "geometry/geometryobject.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/face.h"
+#include "geometry/vertex.h"
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// A cell is split only while it holds at least this many vertices and faces.
+constexpr size_t kCrowdedCell = 50;
+// Cells per axis: never fewer than four; the upper bound only stops a stray far-away
+// vertex from asking for millions of cells.
+constexpr int kMinCellsPerAxis = 4;
+constexpr int kMaxCellsPerAxis = 64;
+
+float Coord(const Math::FloatTriple& p, int axis)
+{
+    return axis == 0 ? p.x : (axis == 1 ? p.y : p.z);
+}
+
+int CellCount(float extent, float length)
+{
+    const double n = 1.0 + std::trunc(double(extent) / double(length));
+    if (!(n >= kMinCellsPerAxis)) // also NaN
+        return kMinCellsPerAxis;
+    return n > kMaxCellsPerAxis ? kMaxCellsPerAxis : int(n);
+}
+
+// One regular split of a cell (or of the root) into nx * ny * nz sub-cells, created in
+// x, y, z order.
+struct CellLayout
+{
+    float origin[3] = {0, 0, 0};
+    float size[3] = {0, 0, 0};
+    int n[3] = {0, 0, 0};
+    // Max corner of the last cell per axis; below the root the sub-cells end exactly on
+    // their parent's faces.
+    float lastMax[3] = {0, 0, 0};
+    bool clampLast = false;
+
+    float Lower(int axis, int k) const { return origin[axis] + float(k) * size[axis]; }
+    float Upper(int axis, int k) const
+    {
+        if (clampLast && k + 1 == n[axis])
+            return lastMax[axis];
+        // The same expression as the next cell's min, so neighbouring cells share a face
+        // exactly and no point can fall between them.
+        return origin[axis] + float(k + 1) * size[axis];
+    }
+    Math::BoundBox Box(int kx, int ky, int kz) const
+    {
+        return Math::BoundBox(Math::Point(Lower(0, kx), Lower(1, ky), Lower(2, kz)),
+                              Math::Point(Upper(0, kx), Upper(1, ky), Upper(2, kz)), 0);
+    }
+    int Index(int kx, int ky, int kz) const { return (kx * n[1] + ky) * n[2] + kz; }
+
+    // Cells along one axis that can contain or touch the span [lo, hi]: a superset, every
+    // candidate is then tested exactly.
+    void Candidates(int axis, float lo, float hi, int& first, int& last) const
+    {
+        const double c = size[axis];
+        const double o = origin[axis];
+        if (!(c > 0.0) || !std::isfinite(c) || !std::isfinite(lo) || !std::isfinite(hi)) {
+            first = 0;
+            last = n[axis] - 1;
+            return;
+        }
+        // Room for the containment tolerance and for float rounding of the cell faces.
+        const double slack = 1e-6 + 1e-6 * (std::fabs(o) + std::fabs(double(lo)) + std::fabs(double(hi)));
+        const double margin = 1.0 + std::ceil(slack / c);
+        const double a = std::floor((double(lo) - o) / c) - margin;
+        const double b = std::floor((double(hi) - o) / c) + margin;
+        first = a < 0.0 ? 0 : (a > n[axis] - 1 ? n[axis] - 1 : int(a));
+        last = b > n[axis] - 1 ? n[axis] - 1 : (b < 0.0 ? 0 : int(b));
+        if (b < 0.0 || a > n[axis] - 1)
+            last = first - 1; // nothing along this axis
+    }
+};
+
+class GridBuilder
+{
+public:
+    GridBuilder(const Vertex* v, uint32_t vc, const Face* f, uint32_t fc)
+        : vertices(v), vertexCount(vc), faces(f), faceCount(fc)
+    {
+    }
+
+    // Creates the non-empty cells of the layout below parent, in creation order, moving
+    // what a cell takes over wholly out of the parent's lists and copying the rest. The
+    // outcome is that of creating every cell in turn, filling it from the parent's
+    // remaining lists and removing it again when it stayed empty; each item is only
+    // tested against the cells it can reach.
+    void Distribute(Math::BoundBox& parent, const CellLayout& layout)
+    {
+        const int cellCount = layout.n[0] * layout.n[1] * layout.n[2];
+        std::vector<std::vector<int32_t>> cellVertices(cellCount);
+        std::vector<std::vector<int32_t>> cellFaces(cellCount);
+
+        // A vertex belongs to the first cell, in creation order, that contains it.
+        for (auto it = parent.vertexIndices.begin(); it != parent.vertexIndices.end();) {
+            const int32_t index = *it;
+            int cell = -1;
+            if (index >= 0 && uint32_t(index) < vertexCount) {
+                const Math::Point& p = vertices[index].position;
+                cell = FirstContainingCell(layout, p);
+            }
+            if (cell >= 0) {
+                cellVertices[cell].push_back(index);
+                it = parent.vertexIndices.erase(it);
+            } else {
+                ++it;
+            }
+        }
+
+        for (auto it = parent.faceIndices.begin(); it != parent.faceIndices.end();) {
+            const int32_t index = *it;
+            if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index])) {
+                ++it;
+                continue;
+            }
+            const Face& face = faces[index];
+            const Math::Point& a = vertices[face.a].position;
+            const Math::Point& b = vertices[face.b].position;
+            const Math::Point& c = vertices[face.c].position;
+            int first[3];
+            int last[3];
+            for (int axis = 0; axis < 3; ++axis) {
+                const float pa = Coord(a, axis), pb = Coord(b, axis), pc = Coord(c, axis);
+                const float lo = std::min(pa, std::min(pb, pc));
+                const float hi = std::max(pa, std::max(pb, pc));
+                layout.Candidates(axis, lo, hi, first[axis], last[axis]);
+            }
+            bool moved = false;
+            for (int kx = first[0]; kx <= last[0] && !moved; ++kx) {
+                for (int ky = first[1]; ky <= last[1] && !moved; ++ky) {
+                    for (int kz = first[2]; kz <= last[2] && !moved; ++kz) {
+                        const Math::BoundBox box = layout.Box(kx, ky, kz);
+                        const int inside = int(box.BoundBoxContainsPoint(a)) + int(box.BoundBoxContainsPoint(b)) +
+                                           int(box.BoundBoxContainsPoint(c));
+                        const int cell = layout.Index(kx, ky, kz);
+                        if (inside == 3) {
+                            cellFaces[cell].push_back(index);
+                            moved = true;
+                        } else if (inside > 0 || box.BoundBoxOverlapsTriangle(a, b, c)) {
+                            cellFaces[cell].push_back(index);
+                        }
+                    }
+                }
+            }
+            if (moved)
+                it = parent.faceIndices.erase(it);
+            else
+                ++it;
+        }
+
+        for (int kx = 0; kx < layout.n[0]; ++kx) {
+            for (int ky = 0; ky < layout.n[1]; ++ky) {
+                for (int kz = 0; kz < layout.n[2]; ++kz) {
+                    const int cell = layout.Index(kx, ky, kz);
+                    if (cellVertices[cell].empty() && cellFaces[cell].empty())
+                        continue;
+                    parent.children.push_back(layout.Box(kx, ky, kz));
+                    Math::BoundBox& child = parent.children.back();
+                    child.level = ++cellsCreated;
+                    child.vertexIndices.assign(cellVertices[cell].begin(), cellVertices[cell].end());
+                    child.faceIndices.assign(cellFaces[cell].begin(), cellFaces[cell].end());
+                }
+            }
+        }
+    }
+
+    static bool IsCrowded(const Math::BoundBox& cell)
+    {
+        return cell.vertexIndices.size() >= kCrowdedCell && cell.faceIndices.size() >= kCrowdedCell;
+    }
+
+    // Splits a cell into sub-cells of about length (at least four per axis) without
+    // growing it.
+    void Split(Math::BoundBox& cell, float length)
+    {
+        CellLayout layout;
+        layout.clampLast = true;
+        for (int axis = 0; axis < 3; ++axis) {
+            layout.origin[axis] = Coord(cell.min, axis);
+            layout.lastMax[axis] = Coord(cell.max, axis);
+            const float extent = Coord(cell.max, axis) - Coord(cell.min, axis);
+            layout.n[axis] = CellCount(extent, length);
+            layout.size[axis] = extent / float(layout.n[axis]);
+        }
+        Distribute(cell, layout);
+    }
+
+    void Refine(Math::BoundBox& cell, float length, int depth)
+    {
+        if (depth == 0 || !IsCrowded(cell))
+            return;
+        Split(cell, length);
+        for (Math::BoundBox& child : cell.children)
+            Refine(child, length * 0.5f, depth - 1);
+    }
+
+private:
+    bool ValidFace(const Face& face) const
+    {
+        return face.a < vertexCount && face.b < vertexCount && face.c < vertexCount;
+    }
+
+    static int FirstContainingCell(const CellLayout& layout, const Math::Point& p)
+    {
+        int first[3];
+        int last[3];
+        for (int axis = 0; axis < 3; ++axis)
+            layout.Candidates(axis, Coord(p, axis), Coord(p, axis), first[axis], last[axis]);
+        for (int kx = first[0]; kx <= last[0]; ++kx)
+            for (int ky = first[1]; ky <= last[1]; ++ky)
+                for (int kz = first[2]; kz <= last[2]; ++kz)
+                    if (layout.Box(kx, ky, kz).BoundBoxContainsPoint(p))
+                        return layout.Index(kx, ky, kz);
+        return -1;
+    }
+
+    const Vertex* vertices;
+    uint32_t vertexCount;
+    const Face* faces;
+    uint32_t faceCount;
+    int32_t cellsCreated = 0;
+};
+
+} // namespace
+
+void GeometryObject::ClearBoundBoxGrid()
+{
+    boundBox.children.clear();
+    boundBox.vertexIndices.clear();
+    boundBox.faceIndices.clear();
+    boundBoxGridValid = false;
+}
+
+void GeometryObject::CalculateBoundBoxGrid()
+{
+    if (boundBoxGridValid)
+        return;
+    boundBoxGridValid = true;
+
+    boundBox.children.clear();
+    boundBox.vertexIndices.clear();
+    boundBox.faceIndices.clear();
+    Utils::Log("Calculate bound box %d faces %d vertices", int(faceCount), int(vertexCount));
+    QElapsedTimer timer;
+    timer.start();
+
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        boundBox.vertexIndices.push_back(int32_t(i));
+    for (uint32_t i = 0; i < faceCount; ++i)
+        boundBox.faceIndices.push_back(int32_t(i));
+
+    GridBuilder builder(vertices, vertexCount, faces, faceCount);
+
+    // Level 1: cells of about 40 mm over the object's box grown by 0.001 on every side.
+    CellLayout layout;
+    const Math::Point grow(0.001f, 0.001f, 0.001f);
+    const Math::Point s = (boundBox.max - boundBox.min) + Math::Point(0.002f, 0.002f, 0.002f);
+    const Math::Point origin = boundBox.min - grow;
+    for (int axis = 0; axis < 3; ++axis) {
+        layout.origin[axis] = Coord(origin, axis);
+        layout.n[axis] = CellCount(Coord(s, axis), 40.0f);
+        layout.size[axis] = Coord(s, axis) / float(layout.n[axis]);
+    }
+    builder.Distribute(boundBox, layout);
+
+    // Level 2: crowded cells split into cells of about 20 mm, each refined in turn.
+    for (Math::BoundBox& cell : boundBox.children) {
+        if (!GridBuilder::IsCrowded(cell))
+            continue;
+        builder.Split(cell, 20.0f);
+        for (Math::BoundBox& child : cell.children)
+            builder.Refine(child, 10.0f, 3);
+    }
+
+    Utils::Log("Bound box calculated in %d ms", int(timer.elapsed()));
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,602 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "math/boundbox.h"
+#include "math/matrix.h"
+
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::BoundBox;
+using Mivo::Math::Matrix;
+using Mivo::Math::Point;
+
+namespace {
+
+using FaceList = std::vector<std::vector<uint32_t>>;
+
+void SetMesh(GeometryObject& o, const std::vector<Point>& points, const FaceList& faces)
+{
+    ASSERT_TRUE(o.CreateVertices(uint32_t(points.size())));
+    ASSERT_TRUE(o.CreateFaces(uint32_t(faces.size())));
+    for (size_t i = 0; i < points.size(); ++i)
+        o.GetVertices()[i].position = points[i];
+    for (size_t i = 0; i < faces.size(); ++i) {
+        o.GetFaces()[i].a = faces[i][0];
+        o.GetFaces()[i].b = faces[i][1];
+        o.GetFaces()[i].c = faces[i][2];
+        o.GetFaces()[i].flags = 1;
+    }
+    o.UpdateBoundBox();
+}
+
+// A closed box surface between lo and hi, each side split into n x n squares.
+void MakeBox(GeometryObject& o, Point lo, Point hi, int n)
+{
+    std::vector<Point> points;
+    FaceList faces;
+    auto side = [&](Point origin, Point du, Point dv) {
+        const uint32_t base = uint32_t(points.size());
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j <= n; ++j)
+                points.push_back(origin + du * (float(i) / n) + dv * (float(j) / n));
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const uint32_t a = base + uint32_t(i * (n + 1) + j);
+                const uint32_t b = a + uint32_t(n + 1);
+                faces.push_back({a, b, b + 1});
+                faces.push_back({a, b + 1, a + 1});
+            }
+    };
+    const Point d = hi - lo;
+    side(lo, Point(d.x, 0, 0), Point(0, d.y, 0));
+    side(Point(lo.x, lo.y, hi.z), Point(0, d.y, 0), Point(d.x, 0, 0));
+    side(lo, Point(0, 0, d.z), Point(d.x, 0, 0));
+    side(Point(lo.x, hi.y, lo.z), Point(d.x, 0, 0), Point(0, 0, d.z));
+    side(lo, Point(0, d.y, 0), Point(0, 0, d.z));
+    side(Point(hi.x, lo.y, lo.z), Point(0, 0, d.z), Point(0, d.y, 0));
+    SetMesh(o, points, faces);
+}
+
+// A wavy height field over [0, size] x [0, size]: a jaw-like open surface.
+void MakeTerrain(GeometryObject& o, int n, float size, float height)
+{
+    std::vector<Point> points;
+    FaceList faces;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const float x = size * float(i) / float(n);
+            const float y = size * float(j) / float(n);
+            points.push_back(Point(x, y, height * std::sin(x * 0.3f) * std::cos(y * 0.2f)));
+        }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const uint32_t a = uint32_t(i * (n + 1) + j);
+            const uint32_t b = a + uint32_t(n + 1);
+            faces.push_back({a, b, b + 1});
+            faces.push_back({a, b + 1, a + 1});
+        }
+    SetMesh(o, points, faces);
+}
+
+void ForEachCell(const BoundBox& box, int depth, const std::function<void(const BoundBox&, int)>& visit)
+{
+    for (const BoundBox& child : box.children) {
+        visit(child, depth + 1);
+        ForEachCell(child, depth + 1, visit);
+    }
+}
+
+// The tree as a comparable value: corners, list contents and the shape, depth first.
+struct Snapshot
+{
+    std::vector<float> corners;
+    std::vector<int32_t> items;
+    bool operator==(const Snapshot& o) const { return corners == o.corners && items == o.items; }
+};
+
+void TakeSnapshot(const BoundBox& box, Snapshot& s)
+{
+    for (float v : {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z})
+        s.corners.push_back(v);
+    s.items.push_back(int32_t(box.children.size()));
+    s.items.push_back(-1);
+    s.items.insert(s.items.end(), box.vertexIndices.begin(), box.vertexIndices.end());
+    s.items.push_back(-2);
+    s.items.insert(s.items.end(), box.faceIndices.begin(), box.faceIndices.end());
+    s.items.push_back(-3);
+    for (const BoundBox& child : box.children)
+        TakeSnapshot(child, s);
+}
+
+Snapshot TakeSnapshot(const BoundBox& box)
+{
+    Snapshot s;
+    TakeSnapshot(box, s);
+    return s;
+}
+
+// The grid built the plain way: every cell created in turn, filled by scanning what its
+// parent still holds, and dropped again when it stayed empty. The production build only
+// tests the cells an item can reach; both must give the same tree.
+class ReferenceGrid
+{
+public:
+    explicit ReferenceGrid(const GeometryObject& o) : object(o) {}
+
+    BoundBox Build()
+    {
+        const BoundBox extent = object.GetBoundBox();
+        BoundBox root(extent.min, extent.max, 0);
+        for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
+            root.vertexIndices.push_back(int32_t(i));
+        for (uint32_t i = 0; i < object.GetFaceCount(); ++i)
+            root.faceIndices.push_back(int32_t(i));
+        const Point s = (root.max - root.min) + Point(0.002f, 0.002f, 0.002f);
+        Split(root, root.min - Point(0.001f, 0.001f, 0.001f), s, 40.0f, false);
+        for (BoundBox& cell : root.children) {
+            if (!Crowded(cell))
+                continue;
+            Split(cell, cell.min, cell.max - cell.min, 20.0f, true);
+            for (BoundBox& child : cell.children)
+                Refine(child, 10.0f, 3);
+        }
+        return root;
+    }
+
+private:
+    static bool Crowded(const BoundBox& b) { return b.vertexIndices.size() >= 50 && b.faceIndices.size() >= 50; }
+
+    static int Count(float e, float length)
+    {
+        const int n = 1 + int(e / length);
+        return n < 4 ? 4 : n;
+    }
+
+    void Refine(BoundBox& cell, float length, int depth)
+    {
+        if (depth == 0 || !Crowded(cell))
+            return;
+        Split(cell, cell.min, cell.max - cell.min, length, true);
+        for (BoundBox& child : cell.children)
+            Refine(child, length / 2, depth - 1);
+    }
+
+    void Split(BoundBox& parent, Point origin, Point extent, float length, bool endOnParent)
+    {
+        const int n[3] = {Count(extent.x, length), Count(extent.y, length), Count(extent.z, length)};
+        const Point size(extent.x / float(n[0]), extent.y / float(n[1]), extent.z / float(n[2]));
+        auto lower = [&](int k, float o, float c) { return o + float(k) * c; };
+        auto upper = [&](int k, int count, float o, float c, float parentMax) {
+            return endOnParent && k + 1 == count ? parentMax : o + float(k + 1) * c;
+        };
+        for (int kx = 0; kx < n[0]; ++kx)
+            for (int ky = 0; ky < n[1]; ++ky)
+                for (int kz = 0; kz < n[2]; ++kz) {
+                    BoundBox cell(Point(lower(kx, origin.x, size.x), lower(ky, origin.y, size.y),
+                                        lower(kz, origin.z, size.z)),
+                                  Point(upper(kx, n[0], origin.x, size.x, parent.max.x),
+                                        upper(ky, n[1], origin.y, size.y, parent.max.y),
+                                        upper(kz, n[2], origin.z, size.z, parent.max.z)),
+                                  0);
+                    Fill(parent, cell);
+                    if (!cell.vertexIndices.empty() || !cell.faceIndices.empty())
+                        parent.children.push_back(cell);
+                }
+    }
+
+    void Fill(BoundBox& parent, BoundBox& cell)
+    {
+        const auto* v = object.GetVertices();
+        const auto* f = object.GetFaces();
+        for (auto it = parent.vertexIndices.begin(); it != parent.vertexIndices.end();) {
+            if (cell.BoundBoxContainsPoint(v[*it].position)) {
+                cell.vertexIndices.push_back(*it);
+                it = parent.vertexIndices.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = parent.faceIndices.begin(); it != parent.faceIndices.end();) {
+            const Point& a = v[f[*it].a].position;
+            const Point& b = v[f[*it].b].position;
+            const Point& c = v[f[*it].c].position;
+            const int inside = int(cell.BoundBoxContainsPoint(a)) + int(cell.BoundBoxContainsPoint(b)) +
+                               int(cell.BoundBoxContainsPoint(c));
+            if (inside == 3) {
+                cell.faceIndices.push_back(*it);
+                it = parent.faceIndices.erase(it);
+                continue;
+            }
+            if (inside > 0 || cell.BoundBoxOverlapsTriangle(a, b, c))
+                cell.faceIndices.push_back(*it);
+            ++it;
+        }
+    }
+
+    const GeometryObject& object;
+};
+
+std::set<int32_t> LeafFaces(const BoundBox& root)
+{
+    std::set<int32_t> faces;
+    ForEachCell(root, 0, [&](const BoundBox& cell, int) {
+        if (cell.children.empty())
+            faces.insert(cell.faceIndices.begin(), cell.faceIndices.end());
+    });
+    return faces;
+}
+
+} // namespace
+
+TEST(BoundBoxGrid, FirstLevelCellsFollowTheObjectSize)
+{
+    // One triangle across the whole box touches every cell, so every candidate cell stays.
+    struct Case
+    {
+        float length;
+        int cellsPerAxis;
+    };
+    for (const Case& c : {Case{10.0f, 4}, Case{100.0f, 4}, Case{200.0f, 6}}) {
+        SCOPED_TRACE(c.length);
+        GeometryObject o(nullptr, false);
+        const float l = c.length;
+        SetMesh(o, {{0, 0, 0}, {l, l, 0}, {0, l, l}}, {{0, 1, 2}});
+        o.CalculateBoundBoxGrid();
+        const BoundBox& root = o.GetBoundBoxGrid();
+        ASSERT_EQ(root.children.size(), size_t(c.cellsPerAxis * c.cellsPerAxis * c.cellsPerAxis));
+        const BoundBox& first = root.children.front();
+        const float cell = (l + 0.002f) / float(c.cellsPerAxis);
+        EXPECT_NEAR(first.min.x, -0.001f, 1e-6f);
+        EXPECT_NEAR(first.max.x - first.min.x, cell, 1e-4f);
+        EXPECT_NEAR(first.max.z - first.min.z, cell, 1e-4f);
+        EXPECT_NEAR(root.children.back().max.y, l + 0.001f, 1e-4f);
+        // The face is in no single cell, so the root keeps it as well.
+        EXPECT_EQ(root.faceIndices, std::list<int32_t>{0});
+        for (const BoundBox& child : root.children)
+            EXPECT_EQ(child.faceIndices, std::list<int32_t>{0});
+    }
+    if (HasFailure())
+        return;
+    // 10 mm gives cells of 2.5005 mm.
+    GeometryObject o(nullptr, false);
+    SetMesh(o, {{0, 0, 0}, {10, 10, 0}, {0, 10, 10}}, {{0, 1, 2}});
+    o.CalculateBoundBoxGrid();
+    const BoundBox& first = o.GetBoundBoxGrid().children.front();
+    EXPECT_NEAR(first.max.y - first.min.y, 2.5005f, 1e-5f);
+}
+
+TEST(BoundBoxGrid, FlatTriangleIsListedInEveryCellItsBoxTouches)
+{
+    // The triangle lies in z = 0; a lone vertex at (10, 10, 10) stretches the box. The
+    // triangle's own box spans the whole bottom layer, so all 16 cells there list it,
+    // also the far corner cell that the triangle itself misses.
+    GeometryObject o(nullptr, false);
+    SetMesh(o, {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 10}}, {{0, 1, 2}});
+    o.CalculateBoundBoxGrid();
+    const BoundBox& root = o.GetBoundBoxGrid();
+    int withFace = 0;
+    int vertexOnly = 0;
+    for (const BoundBox& cell : root.children) {
+        if (!cell.faceIndices.empty()) {
+            ++withFace;
+            EXPECT_LT(cell.min.z, 0.0f);
+        } else {
+            ++vertexOnly;
+            EXPECT_EQ(cell.vertexIndices, std::list<int32_t>{3});
+        }
+    }
+    EXPECT_EQ(withFace, 16);
+    EXPECT_EQ(vertexOnly, 1);
+    EXPECT_EQ(root.faceIndices, std::list<int32_t>{0});
+    EXPECT_TRUE(root.vertexIndices.empty());
+}
+
+TEST(BoundBoxGrid, MatchesThePlainCellByCellBuild)
+{
+    // Box surfaces give faces on cell faces and vertices on cell boundaries; the terrain
+    // gives crowded cells that are split down to the finest level.
+    GeometryObject box(nullptr, false);
+    MakeBox(box, Point(-3, 2, 1), Point(47, 33, 21), 30);
+    GeometryObject terrain(nullptr, false);
+    MakeTerrain(terrain, 120, 60.0f, 8.0f);
+    GeometryObject exact(nullptr, false);
+    MakeBox(exact, Point(0, 0, 0), Point(9.998f, 9.998f, 9.998f), 40);
+    for (GeometryObject* o : {&box, &terrain, &exact}) {
+        o->CalculateBoundBoxGrid();
+        const BoundBox reference = ReferenceGrid(*o).Build();
+        EXPECT_TRUE(TakeSnapshot(o->GetBoundBoxGrid()) == TakeSnapshot(reference));
+    }
+}
+
+TEST(BoundBoxGrid, EveryFaceReachesALeafAndEveryVertexOneCell)
+{
+    GeometryObject o(nullptr, false);
+    MakeTerrain(o, 300, 40.0f, 3.0f);
+    o.CalculateBoundBoxGrid();
+    const BoundBox& root = o.GetBoundBoxGrid();
+
+    EXPECT_EQ(LeafFaces(root).size(), size_t(o.GetFaceCount()));
+
+    std::vector<int> seen(o.GetVertexCount(), 0);
+    for (int32_t v : root.vertexIndices)
+        ++seen[v];
+    int deepest = 0;
+    ForEachCell(root, 0, [&](const BoundBox& cell, int depth) {
+        deepest = std::max(deepest, depth);
+        for (int32_t v : cell.vertexIndices)
+            ++seen[v];
+        // A leaf holds the vertices it was given; each lies in it.
+        for (int32_t v : cell.vertexIndices)
+            EXPECT_TRUE(cell.BoundBoxContainsPoint(o.GetVertices()[v].position));
+    });
+    for (uint32_t v = 0; v < o.GetVertexCount(); ++v)
+        ASSERT_EQ(seen[v], 1) << "vertex " << v;
+    // Level 1 plus at most four levels of splits; this mesh is dense enough to need the
+    // refinement below level 2.
+    EXPECT_GE(deepest, 3);
+    EXPECT_LE(deepest, 5);
+}
+
+TEST(BoundBoxGrid, OnlyCellsWithFiftyVerticesAndFacesAreSplit)
+{
+    // A cluster of vertices inside the first level-1 cell (the lone far vertex makes the
+    // object 10 mm long, so cells are 2.5 mm); 120 faces among them.
+    for (int clusterVertices : {49, 50}) {
+        SCOPED_TRACE(clusterVertices);
+        std::vector<Point> points;
+        for (int i = 0; i < clusterVertices; ++i)
+            points.push_back(Point(0.04f * float(i % 7), 0.3f * float(i / 7), 0.01f * float(i)));
+        points.push_back(Point(10, 10, 10));
+        FaceList faces;
+        for (int i = 0; i < 120; ++i)
+            faces.push_back({uint32_t(i % clusterVertices), uint32_t((i + 1) % clusterVertices),
+                             uint32_t((i + 3) % clusterVertices)});
+        GeometryObject o(nullptr, false);
+        SetMesh(o, points, faces);
+        o.CalculateBoundBoxGrid();
+        const BoundBox& cluster = o.GetBoundBoxGrid().children.front();
+        ASSERT_EQ(o.GetBoundBoxGrid().children.size(), 2u);
+        if (clusterVertices == 49) {
+            EXPECT_EQ(cluster.vertexIndices.size(), 49u);
+        }
+        EXPECT_EQ(!cluster.children.empty(), clusterVertices == 50);
+    }
+}
+
+TEST(BoundBoxGrid, BuiltOnceAndRebuiltAfterAMeshChange)
+{
+    GeometryObject o(nullptr, false);
+    MakeBox(o, Point(0, 0, 0), Point(20, 20, 20), 10);
+    o.CalculateBoundBoxGrid();
+    const Snapshot built = TakeSnapshot(o.GetBoundBoxGrid());
+    ASSERT_FALSE(o.GetBoundBoxGrid().children.empty());
+
+    // The flag is set: moving a vertex without telling the object changes nothing.
+    o.GetVertices()[0].position = Point(-30, -30, -30);
+    o.CalculateBoundBoxGrid();
+    EXPECT_TRUE(TakeSnapshot(o.GetBoundBoxGrid()) == built);
+    o.UpdateBoundBoxGrid();
+    EXPECT_TRUE(TakeSnapshot(o.GetBoundBoxGrid()) == built);
+
+    // A refresh empties the tree (flag left set); the callers' form rebuilds it.
+    o.RefreshMesh();
+    EXPECT_TRUE(o.GetBoundBoxGrid().children.empty());
+    o.UpdateBoundBoxGrid();
+    EXPECT_FALSE(o.GetBoundBoxGrid().children.empty());
+    EXPECT_NEAR(o.GetBoundBoxGrid().children.front().min.x, -30.001f, 1e-4f);
+
+    // A recomputed bound box drops the cells and clears the flag.
+    o.GetVertices()[0].position = Point(0, 0, 0);
+    o.UpdateBoundBox();
+    EXPECT_FALSE(o.boundBoxGridValid);
+    EXPECT_TRUE(o.GetBoundBoxGrid().children.empty());
+    o.CalculateBoundBoxGrid();
+    EXPECT_TRUE(TakeSnapshot(o.GetBoundBoxGrid()) == built);
+}
+
+TEST(BoundBoxGrid, EmptyAndBrokenMeshes)
+{
+    GeometryObject empty(nullptr, false);
+    empty.UpdateBoundBox();
+    empty.CalculateBoundBoxGrid();
+    EXPECT_TRUE(empty.GetBoundBoxGrid().children.empty());
+    EXPECT_TRUE(empty.boundBoxGridValid);
+
+    // A face with a vertex index past the end stays in the root and is never read.
+    GeometryObject broken(nullptr, false);
+    SetMesh(broken, {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}}, {{0, 1, 2}, {0, 1, 7}});
+    broken.CalculateBoundBoxGrid();
+    EXPECT_EQ(broken.GetBoundBoxGrid().faceIndices.back(), 1);
+    EXPECT_EQ(LeafFaces(broken.GetBoundBoxGrid()), std::set<int32_t>{0});
+
+    // A stray vertex far away does not ask for millions of cells.
+    GeometryObject stray(nullptr, false);
+    SetMesh(stray, {{0, 0, 0}, {1, 0, 0}, {0, 1, 1}, {1e6f, 1e6f, 1e6f}}, {{0, 1, 2}});
+    stray.CalculateBoundBoxGrid();
+    EXPECT_LE(stray.GetBoundBoxGrid().children.size(), size_t(64 * 64 * 64));
+    EXPECT_EQ(LeafFaces(stray.GetBoundBoxGrid()), std::set<int32_t>{0});
+}
+
+namespace {
+
+Matrix Translation(float x, float y, float z)
+{
+    Matrix m;
+    m.Translate(x, y, z);
+    return m;
+}
+
+bool Collide(GeometryObject& a, const Matrix& ma, GeometryObject& b, const Matrix& mb)
+{
+    a.UpdateBoundBoxGrid();
+    b.UpdateBoundBoxGrid();
+    return Geometry::IsGridCollision(&a, a.GetBoundBoxGrid(), ma, &b, b.GetBoundBoxGrid(), mb);
+}
+
+// A one-cell "grid" holding every face: the walk then compares all pairs of faces.
+BoundBox WholeMesh(const GeometryObject& o, float margin)
+{
+    const BoundBox extent = o.GetBoundBox();
+    BoundBox box(extent.min, extent.max, 0);
+    box.InflateBoundBox(margin);
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i)
+        box.faceIndices.push_back(int32_t(i));
+    return box;
+}
+
+bool TrianglesCollide(const std::vector<Point>& t1, const std::vector<Point>& t2)
+{
+    GeometryObject a(nullptr, false);
+    GeometryObject b(nullptr, false);
+    SetMesh(a, t1, {{0, 1, 2}});
+    SetMesh(b, t2, {{0, 1, 2}});
+    const Matrix identity;
+    return Geometry::IsGridCollision(&a, WholeMesh(a, 1.0f), identity, &b, WholeMesh(b, 1.0f), identity);
+}
+
+} // namespace
+
+TEST(GridCollision, TrianglePairs)
+{
+    const std::vector<Point> base = {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}};
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> other;
+        bool meet;
+    };
+    const std::vector<Case> cases = {
+        {"piercing through the middle", {{1, 1, -1}, {1, 1, 1}, {2, 0.5f, 1}}, true},
+        {"crossing along a line", {{-1, 1, -1}, {5, 1, -1}, {1, 1, 2}}, true},
+        {"above and parallel", {{0, 0, 0.01f}, {4, 0, 0.01f}, {0, 4, 0.01f}}, false},
+        {"beside, crossing the plane", {{5, 5, -1}, {6, 5, 1}, {5, 6, 1}}, false},
+        {"beyond the hypotenuse", {{2.2f, 2.2f, -1}, {2.2f, 2.2f, 1}, {3, 3, 0}}, false},
+        {"coplanar overlapping", {{1, 1, 0}, {5, 1, 0}, {1, 5, 0}}, true},
+        {"coplanar containing", {{-1, -1, 0}, {9, -1, 0}, {-1, 9, 0}}, true},
+        {"coplanar apart", {{3, 3, 0}, {6, 3, 0}, {3, 6, 0}}, false},
+        {"touching at a corner", {{4, 0, 0}, {5, 0, 1}, {5, 1, 0}}, true},
+        {"edge resting on the face", {{1, 1, 0}, {2, 1, 0}, {1.5f, 1, 2}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TrianglesCollide(base, c.other), c.meet);
+        EXPECT_EQ(TrianglesCollide(c.other, base), c.meet);
+    }
+}
+
+TEST(GridCollision, BoxesPlacedByMatrices)
+{
+    GeometryObject a(nullptr, false);
+    MakeBox(a, Point(0, 0, 0), Point(10, 10, 10), 6);
+    GeometryObject b(nullptr, false);
+    MakeBox(b, Point(0, 0, 0), Point(10, 10, 10), 6);
+    GeometryObject small(nullptr, false);
+    MakeBox(small, Point(0, 0, 0), Point(2, 2, 2), 3);
+
+    Matrix turned = Translation(10, 5, 5);
+    turned.RotateZ(45.0f);
+    turned.RotateX(30.0f);
+    struct Case
+    {
+        const char* name;
+        GeometryObject* other;
+        Matrix matrix;
+        bool collide;
+    };
+    const std::vector<Case> cases = {
+        {"overlapping", &b, Translation(5, 5, 5), true},
+        {"overlapping in one axis only by a hair", &b, Translation(9.9f, 0, 0), true},
+        {"apart", &b, Translation(20, 0, 0), false},
+        {"apart diagonally", &b, Translation(10.5f, 10.5f, 0), false},
+        // Faces lying on each other count as contact, not as a collision: the grids'
+        // boxes only meet along a face plane and are dropped.
+        {"touching along a face", &b, Translation(10, 0, 0), false},
+        {"touching along a face below", &b, Translation(0, 0, -10), false},
+        // Surfaces are compared, not volumes: a box wholly inside another crosses none
+        // of its faces.
+        {"inside without crossing faces", &small, Translation(4, 4, 4), false},
+        {"poking out through a face", &small, Translation(9, 4, 4), true},
+        {"turned corner cutting in", &b, turned, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Matrix identity;
+        EXPECT_EQ(Collide(a, identity, *c.other, c.matrix), c.collide);
+        EXPECT_EQ(Collide(*c.other, c.matrix, a, identity), c.collide);
+        // Moving both by the same matrix changes nothing (exact contact aside, which
+        // rounding may turn either way).
+        if (std::string(c.name).find("touching") != std::string::npos)
+            continue;
+        Matrix moveA = Translation(-30, 12, 7);
+        moveA.RotateY(70.0f);
+        Matrix moveB = moveA;
+        moveB.Multiply(c.matrix);
+        EXPECT_EQ(Collide(a, moveA, *c.other, moveB), c.collide);
+    }
+}
+
+TEST(GridCollision, AgreesWithAllPairsOnRandomMeshes)
+{
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<float> coordinate(0.0f, 12.0f);
+    std::uniform_real_distribution<float> offset(-1.5f, 1.5f);
+    std::uniform_real_distribution<float> shift(-4.0f, 4.0f);
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f);
+    int hits = 0;
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(round);
+        // Soups of small triangles, crowded enough to be split below level 1.
+        auto soup = [&](GeometryObject& o, int count) {
+            std::vector<Point> points;
+            FaceList faces;
+            for (int i = 0; i < count; ++i) {
+                const Point c(coordinate(random), coordinate(random), coordinate(random));
+                for (int k = 0; k < 3; ++k)
+                    points.push_back(c + Point(offset(random), offset(random), offset(random)));
+                faces.push_back({uint32_t(3 * i), uint32_t(3 * i + 1), uint32_t(3 * i + 2)});
+            }
+            SetMesh(o, points, faces);
+        };
+        GeometryObject a(nullptr, false);
+        GeometryObject b(nullptr, false);
+        soup(a, round % 3 == 0 ? 400 : 30);
+        soup(b, 30);
+        Matrix ma = Translation(shift(random), shift(random), shift(random));
+        ma.RotateZ(angle(random));
+        Matrix mb = Translation(shift(random), shift(random), shift(random));
+        mb.RotateX(angle(random));
+        mb.RotateY(angle(random));
+
+        const bool grid = Collide(a, ma, b, mb);
+        const bool allPairs =
+            Geometry::IsGridCollision(&a, WholeMesh(a, 0.5f), ma, &b, WholeMesh(b, 0.5f), mb);
+        EXPECT_EQ(grid, allPairs);
+        hits += allPairs;
+    }
+    // Both answers occur.
+    EXPECT_GT(hits, 15);
+    EXPECT_LT(hits, 135);
+}
+
+TEST(GridCollision, MissingObjectsNeverCollide)
+{
+    GeometryObject a(nullptr, false);
+    MakeBox(a, Point(0, 0, 0), Point(10, 10, 10), 2);
+    GeometryObject empty(nullptr, false);
+    a.UpdateBoundBoxGrid();
+    const Matrix identity;
+    EXPECT_FALSE(Geometry::IsGridCollision(nullptr, a.GetBoundBoxGrid(), identity, &a, a.GetBoundBoxGrid(),
+                                           identity));
+    EXPECT_FALSE(Geometry::IsGridCollision(&a, a.GetBoundBoxGrid(), identity, &empty, empty.GetBoundBoxGrid(),
+                                           identity));
+}
