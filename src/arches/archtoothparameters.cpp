@@ -3,10 +3,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#if __has_include("geometry/geometryobjectindirectmatrix.h")
 #include "geometry/geometryobjectindirectmatrix.h"
-#define TEMP_HAS_INDIRECT 1
-#endif
 #include "geometry/geometryobjecttypes.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -15,16 +12,6 @@
 #include <GL/glu.h>
 
 namespace Mivo {
-#ifndef TEMP_HAS_INDIRECT
-namespace Geometry {
-struct GeometryObjectIndirectMatrix
-{
-    GeometryObjectIndirectMatrix(Geometry*, int) {}
-    Math::Matrix GetObjectMatrix(GeometryObject*) { return Math::Matrix(); }
-};
-} // namespace Geometry
-#endif
-
 namespace Arches {
 
 namespace {
@@ -37,8 +24,8 @@ constexpr float kPickDistance = 0.02f;
 // 2 and 3, placed as the tooth object is drawn. Drawing finds the tooth object by its
 // index, picking through the bracket's own tooth number. False when the tooth has no
 // bracket, no object, a hidden object or an object that is no tooth or attachment.
-bool GetMarkerPoint(Geometry::Geometry& scene, Geometry::GeometryObjectIndirectMatrix& indirect, int32_t k,
-                    bool picking, Math::Point* point, int32_t* objectType)
+bool GetMarkerPoint(Geometry::Geometry& scene, const Geometry::GeometryObjectIndirectMatrix& indirect,
+                    int32_t k, bool picking, Math::Point* point, int32_t* objectType)
 {
     const Brackets::Bracket* bracket = scene.GetToothBracketByIndex(k);
     if (!bracket)

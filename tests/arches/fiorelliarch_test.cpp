@@ -262,6 +262,24 @@ TEST_F(CurvedArchTest, SidesWithoutAStartProduceOnlyTheirLeadingGaps)
     ExpectPoints(empty.m_vArchPoints[LL], {Point(0, 0, 0), Point(0, 0, 0)}, 0.0f, "lower left");
 }
 
+TEST(FiorelliArchTest, ARepeatedCurvePointChangesNothing)
+{
+    // The repeated point lies nearer to the incisor's contact than any real segment end;
+    // a segment of no length has no direction and must not start the walk.
+    FiorelliArch plain(nullptr), repeated(nullptr);
+    plain.m_vUpperCurve = {Point(-40, 0, 0), Point(0, 0, 0), Point(1.5f, 0, 0), Point(40, 0, 0)};
+    repeated.m_vUpperCurve = {Point(-40, 0, 0), Point(0, 0, 0), Point(1.5f, 0, 0), Point(1.5f, 0, 0),
+                              Point(40, 0, 0)};
+    for (FiorelliArch* arch : {&plain, &repeated}) {
+        arch->m_vToothPoints[UR] = ContactPoints(Point(2, 1, 0), {8, 6});
+        arch->m_vToothPoints[UL] = ContactPoints(Point(30, 30, 30), {8, 6});
+        arch->Calculate();
+    }
+    ExpectPoints(plain.m_vArchPoints[UR], OnX({2, -6, -6, -12}), 1e-4f, "plain right");
+    ExpectPoints(repeated.m_vArchPoints[UR], plain.m_vArchPoints[UR], 1e-4f, "repeated right");
+    ExpectPoints(repeated.m_vArchPoints[UL], OnX({2, 10, 10, 16}), 1e-4f, "repeated left");
+}
+
 TEST(FiorelliArchTest, OddPointCountsLeaveTheLonePointOut)
 {
     FiorelliArch arch(nullptr);
