@@ -2,6 +2,7 @@
 #include "geometry/geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -188,34 +189,89 @@ bool TrianglesMeet(const PlacedFace& f, const PlacedFace& g)
     return false;
 }
 
+// The scene-space box around a cell placed by an affine matrix; a projective matrix
+// gives no box and the exact test alone decides.
+struct PlacedExtent
+{
+    double lo[3];
+    double hi[3];
+    bool valid;
+};
+
+bool IsAffine(const Math::Matrix& m)
+{
+    return m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] == 1.0;
+}
+
+PlacedExtent Extent(const Math::BoundBox& box, const Math::Matrix& m, bool affine)
+{
+    PlacedExtent e;
+    e.valid = affine;
+    if (!affine)
+        return e;
+    const double c[3] = {0.5 * (double(box.min.x) + box.max.x), 0.5 * (double(box.min.y) + box.max.y),
+                         0.5 * (double(box.min.z) + box.max.z)};
+    const double h[3] = {0.5 * (double(box.max.x) - box.min.x), 0.5 * (double(box.max.y) - box.min.y),
+                         0.5 * (double(box.max.z) - box.min.z)};
+    for (int r = 0; r < 3; ++r) {
+        const double centre = m[r] * c[0] + m[4 + r] * c[1] + m[8 + r] * c[2] + m[12 + r];
+        const double half = std::abs(m[r] * h[0]) + std::abs(m[4 + r] * h[1]) + std::abs(m[8 + r] * h[2]);
+        // Room for the rounding of the placed corners of the exact test.
+        const double slack = 1e-5 + 1e-6 * (std::abs(centre) + half);
+        e.lo[r] = centre - half - slack;
+        e.hi[r] = centre + half + slack;
+    }
+    return e;
+}
+
+// False only when the placed boxes are clearly apart. Crossing faces share a point, and
+// each face is listed in every cell it touches, so the cells holding that point pass.
+bool MayMeet(const PlacedExtent& a, const PlacedExtent& b)
+{
+    if (!a.valid || !b.valid)
+        return true;
+    for (int r = 0; r < 3; ++r)
+        if (a.hi[r] < b.lo[r] || b.hi[r] < a.lo[r])
+            return false;
+    return true;
+}
+
 class GridWalk
 {
 public:
     GridWalk(const GeometryObject* a, const Math::Matrix& ma, const GeometryObject* b, const Math::Matrix& mb)
-        : objectA(a), matrixA(ma), objectB(b), matrixB(mb)
+        : objectA(a), matrixA(ma), objectB(b), matrixB(mb), affineA(IsAffine(ma)), affineB(IsAffine(mb))
     {
     }
 
     bool Walk(const Math::BoundBox& a, const Math::BoundBox& b)
     {
-        if (!Math::BoundBoxesIntersect(a, matrixA, b, matrixB))
+        return Walk(a, Extent(a, matrixA, affineA), b, Extent(b, matrixB, affineB));
+    }
+
+private:
+    // While the first box has cells, each is tested against the whole second box; then the
+    // second box's cells against the first leaf; two leaves compare their faces.
+    bool Walk(const Math::BoundBox& a, const PlacedExtent& ea, const Math::BoundBox& b, const PlacedExtent& eb)
+    {
+        // The cheap scene-space box test first; the placed-box test decides.
+        if (!MayMeet(ea, eb) || !Math::BoundBoxesIntersect(a, matrixA, b, matrixB))
             return false;
         if (!a.children.empty()) {
             for (const Math::BoundBox& child : a.children)
-                if (Walk(child, b))
+                if (Walk(child, Extent(child, matrixA, affineA), b, eb))
                     return true;
             return false;
         }
         if (!b.children.empty()) {
             for (const Math::BoundBox& child : b.children)
-                if (Walk(a, child))
+                if (Walk(a, ea, child, Extent(child, matrixB, affineB)))
                     return true;
             return false;
         }
         return CompareLeaves(a, b);
     }
 
-private:
     static void PlaceFaces(const GeometryObject* object, const Math::BoundBox& leaf, const Math::Matrix& m,
                            std::vector<PlacedFace>& out)
     {
@@ -261,6 +317,8 @@ private:
     const Math::Matrix& matrixA;
     const GeometryObject* objectB;
     const Math::Matrix& matrixB;
+    const bool affineA;
+    const bool affineB;
     const Math::BoundBox* currentLeafA = nullptr;
     std::vector<PlacedFace> facesA;
     std::unordered_map<const Math::BoundBox*, std::vector<PlacedFace>> leavesB;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <list>
 #include <vector>
 
 #include "geometry/face.h"
@@ -77,11 +79,11 @@ struct CellLayout
             last = n[axis] - 1;
             return;
         }
-        // Room for the containment tolerance and for float rounding of the cell faces.
+        // Room for the containment tolerance and for the float rounding of the cell faces
+        // (far more than either).
         const double slack = 1e-6 + 1e-6 * (std::fabs(o) + std::fabs(double(lo)) + std::fabs(double(hi)));
-        const double margin = 1.0 + std::ceil(slack / c);
-        const double a = std::floor((double(lo) - o) / c) - margin;
-        const double b = std::floor((double(hi) - o) / c) + margin;
+        const double a = std::floor((double(lo) - slack - o) / c);
+        const double b = std::floor((double(hi) + slack - o) / c);
         first = a < 0.0 ? 0 : (a > n[axis] - 1 ? n[axis] - 1 : int(a));
         last = b > n[axis] - 1 ? n[axis] - 1 : (b < 0.0 ? 0 : int(b));
         if (b < 0.0 || a > n[axis] - 1)
@@ -105,31 +107,33 @@ public:
     void Distribute(Math::BoundBox& parent, const CellLayout& layout)
     {
         const int cellCount = layout.n[0] * layout.n[1] * layout.n[2];
-        std::vector<std::vector<int32_t>> cellVertices(cellCount);
-        std::vector<std::vector<int32_t>> cellFaces(cellCount);
+        // Items each cell receives; an empty cell is never created.
+        std::vector<int32_t> received(size_t(cellCount), 0);
 
         // A vertex belongs to the first cell, in creation order, that contains it.
-        for (auto it = parent.vertexIndices.begin(); it != parent.vertexIndices.end();) {
-            const int32_t index = *it;
+        std::vector<int32_t> vertexCell;
+        vertexCell.reserve(parent.vertexIndices.size());
+        for (int32_t index : parent.vertexIndices) {
             int cell = -1;
-            if (index >= 0 && uint32_t(index) < vertexCount) {
-                const Math::Point& p = vertices[index].position;
-                cell = FirstContainingCell(layout, p);
-            }
-            if (cell >= 0) {
-                cellVertices[cell].push_back(index);
-                it = parent.vertexIndices.erase(it);
-            } else {
-                ++it;
-            }
+            if (index >= 0 && uint32_t(index) < vertexCount)
+                cell = FirstContainingCell(layout, vertices[index].position);
+            vertexCell.push_back(cell);
+            if (cell >= 0)
+                ++received[size_t(cell)];
         }
 
-        for (auto it = parent.faceIndices.begin(); it != parent.faceIndices.end();) {
-            const int32_t index = *it;
-            if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index])) {
-                ++it;
+        // A face is copied to every cell it touches, in creation order, up to the first
+        // cell that holds all three of its corners, which takes it over.
+        std::vector<int32_t> faceMovedTo;
+        std::vector<size_t> copyStart;
+        std::vector<int32_t> copies;
+        faceMovedTo.reserve(parent.faceIndices.size());
+        copyStart.reserve(parent.faceIndices.size() + 1);
+        for (int32_t index : parent.faceIndices) {
+            copyStart.push_back(copies.size());
+            faceMovedTo.push_back(-1);
+            if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index]))
                 continue;
-            }
             const Face& face = faces[index];
             const Math::Point& a = vertices[face.a].position;
             const Math::Point& b = vertices[face.b].position;
@@ -142,42 +146,63 @@ public:
                 const float hi = std::max(pa, std::max(pb, pc));
                 layout.Candidates(axis, lo, hi, first[axis], last[axis]);
             }
-            bool moved = false;
-            for (int kx = first[0]; kx <= last[0] && !moved; ++kx) {
-                for (int ky = first[1]; ky <= last[1] && !moved; ++ky) {
-                    for (int kz = first[2]; kz <= last[2] && !moved; ++kz) {
+            int moved = -1;
+            for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
+                for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
+                    for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
                         const Math::BoundBox box = layout.Box(kx, ky, kz);
                         const int inside = int(box.BoundBoxContainsPoint(a)) + int(box.BoundBoxContainsPoint(b)) +
                                            int(box.BoundBoxContainsPoint(c));
                         const int cell = layout.Index(kx, ky, kz);
                         if (inside == 3) {
-                            cellFaces[cell].push_back(index);
-                            moved = true;
+                            moved = cell;
+                            ++received[size_t(cell)];
                         } else if (inside > 0 || box.BoundBoxOverlapsTriangle(a, b, c)) {
-                            cellFaces[cell].push_back(index);
+                            copies.push_back(cell);
+                            ++received[size_t(cell)];
                         }
                     }
                 }
             }
-            if (moved)
-                it = parent.faceIndices.erase(it);
-            else
-                ++it;
+            faceMovedTo.back() = moved;
         }
+        copyStart.push_back(copies.size());
 
+        std::vector<Math::BoundBox*> cells(size_t(cellCount), nullptr);
         for (int kx = 0; kx < layout.n[0]; ++kx) {
             for (int ky = 0; ky < layout.n[1]; ++ky) {
                 for (int kz = 0; kz < layout.n[2]; ++kz) {
                     const int cell = layout.Index(kx, ky, kz);
-                    if (cellVertices[cell].empty() && cellFaces[cell].empty())
+                    if (received[size_t(cell)] == 0)
                         continue;
                     parent.children.push_back(layout.Box(kx, ky, kz));
-                    Math::BoundBox& child = parent.children.back();
-                    child.level = ++cellsCreated;
-                    child.vertexIndices.assign(cellVertices[cell].begin(), cellVertices[cell].end());
-                    child.faceIndices.assign(cellFaces[cell].begin(), cellFaces[cell].end());
+                    parent.children.back().level = ++cellsCreated;
+                    cells[size_t(cell)] = &parent.children.back();
                 }
             }
+        }
+
+        // Walking the parent's lists in order keeps every cell's lists in that order. What
+        // a cell takes over moves with its list node.
+        size_t i = 0;
+        for (auto it = parent.vertexIndices.begin(); it != parent.vertexIndices.end(); ++i) {
+            const auto next = std::next(it);
+            if (vertexCell[i] >= 0) {
+                std::list<int32_t>& to = cells[size_t(vertexCell[i])]->vertexIndices;
+                to.splice(to.end(), parent.vertexIndices, it);
+            }
+            it = next;
+        }
+        i = 0;
+        for (auto it = parent.faceIndices.begin(); it != parent.faceIndices.end(); ++i) {
+            const auto next = std::next(it);
+            for (size_t k = copyStart[i]; k < copyStart[i + 1]; ++k)
+                cells[size_t(copies[k])]->faceIndices.push_back(*it);
+            if (faceMovedTo[i] >= 0) {
+                std::list<int32_t>& to = cells[size_t(faceMovedTo[i])]->faceIndices;
+                to.splice(to.end(), parent.faceIndices, it);
+            }
+            it = next;
         }
     }
 

@@ -56,17 +56,6 @@ bool InRange(int code, uint32_t low, uint32_t high)
     return low <= c && c <= high;
 }
 
-// The wire's placement: T(position) * Rx * Ry * Rz of its angles.
-Math::Matrix WireMatrix(const Arches::Arch& arch)
-{
-    Math::Matrix m;
-    m.Translate(arch.parameters.position.x, arch.parameters.position.y, arch.parameters.position.z);
-    m.RotateX(arch.parameters.rotation.x);
-    m.RotateY(arch.parameters.rotation.y);
-    m.RotateZ(arch.parameters.rotation.z);
-    return m;
-}
-
 const Arches::Arch* WireOfJaw(const Geometry* scene, bool lower)
 {
     if (lower)
@@ -265,7 +254,7 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
         qDebug() << "attachment";
     const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
     if (const Arches::Arch* wire = WireOfJaw(scene, lower))
-        w = WireMatrix(*wire);
+        w = wire->GetMatrix();
 
     const Math::Point position = bracket->GetWirePosition();
     w.Translate(position.x, position.y, position.z);

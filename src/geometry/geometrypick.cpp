@@ -53,8 +53,8 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     const std::function<bool(const Math::Point&)> filter = [this, &view](const Math::Point& p) {
         return IsPointPickable(p, view);
     };
-    Math::Matrix sceneView = view;
-    sceneView.Multiply(parameters.sceneMatrix);
+    // Objects are picked where they are drawn: through their indirect placement.
+    const GeometryObjectIndirectMatrix indirect(this, 255);
     for (GeometryObject* object : objects) {
         if (!object || !IsTypeInRange(object->GetType(), firstType, lastType))
             continue;
@@ -64,7 +64,10 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
             if (!group->IsVisible())
                 continue;
         }
-        if (object->PickPoint(x, y, &best, sceneView, hit, filter)) {
+        Math::Matrix objectView = view;
+        objectView.Multiply(indirect.GetObjectMatrix(object));
+        objectView.Multiply(parameters.sceneMatrix);
+        if (object->PickPoint(x, y, &best, objectView, hit, filter)) {
             *out = hit;
             found = true;
         }

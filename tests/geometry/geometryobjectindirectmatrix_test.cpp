@@ -13,6 +13,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -361,14 +362,23 @@ TEST_F(IndirectScene, ToothOnWireSeatsTheBracketBaseOnTheWirePoint)
         setBase(bracket);
         local.brackets[index] = bracket;
 
+        // The tooth's own jaw's wire, turned and moved.
+        Mivo::Arches::Arch* arch = Mivo::Geometry::GeometryObjectTypes::IsLowerJawObject(c.code)
+                                       ? static_cast<Mivo::Arches::Arch*>(local.GetArchMandible())
+                                       : static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla());
+        ASSERT_NE(arch, nullptr);
+        arch->m_ptPosition = Point(1, -25, 2);
+        arch->m_ptRotation = Point(10, 0, 30);
+        const Matrix wire = arch->GetMatrix();
+
         const Matrix w = GeometryObjectIndirectMatrix(&local, 255).GetToothOnWire(tooth);
         const Matrix base = bracket->GetBaseMatrix();
         // The base origin lands on the wire point, offset by 0.4 towards the labial side.
         const Point seat = wirePoint + Point(c.offset, 0, 0);
-        ExpectPointNear(Point(0, 0, 0).Transform(base).Transform(w), seat);
-        ExpectPointNear(Point(1, 0, 0).Transform(base).Transform(w), seat + c.x);
-        ExpectPointNear(Point(0, 1, 0).Transform(base).Transform(w), seat + c.y);
-        ExpectPointNear(Point(0, 0, 1).Transform(base).Transform(w), seat + c.z);
+        ExpectPointNear(Point(0, 0, 0).Transform(base).Transform(w), seat.Transform(wire));
+        ExpectPointNear(Point(1, 0, 0).Transform(base).Transform(w), (seat + c.x).Transform(wire));
+        ExpectPointNear(Point(0, 1, 0).Transform(base).Transform(w), (seat + c.y).Transform(wire));
+        ExpectPointNear(Point(0, 0, 1).Transform(base).Transform(w), (seat + c.z).Transform(wire));
     }
 }
 
@@ -391,7 +401,8 @@ TEST_F(IndirectScene, ToothOnWireNeedsAGluedBracketOnTheWire)
     EXPECT_EQ(indirect.GetToothOnWire(jaw), Matrix());
     EXPECT_EQ(indirect.GetToothOnWire(nullptr), Matrix());
     bracket->SetWireAngle(90.0f);
-    ExpectPointNear(Point(1, 0, 0).Transform(indirect.GetToothOnWire(tooth)), Point(3, 5.4f, 5));
+    ExpectPointNear(Point(1, 0, 0).Transform(indirect.GetToothOnWire(tooth)),
+                    Point(3, 5.4f, 5).Transform(scene.GetArchMaxilla()->GetMatrix()));
 }
 
 TEST_F(IndirectScene, ToothOnTheWireIsDrawnAtTheWireWhateverItsOwnPlacement)
