@@ -860,8 +860,8 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return Inline::Failed;
         }
         std::vector<Math::Point>& list = id == Chunks::FIORELLIARCH_UPPER
-                                             ? geometry->fiorelliArch.upperPoints
-                                             : geometry->fiorelliArch.lowerPoints;
+                                             ? geometry->fiorelliArch.m_vUpperCurve
+                                             : geometry->fiorelliArch.m_vLowerCurve;
         for (int64_t left = length; left > 0; left -= 12) {
             Math::Point point;
             if (!in.ReadPoint(point))
@@ -883,8 +883,36 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             if (!in.ReadPoint(point))
                 return fail("FIORELLIARCH_POINTS", 2);
             if (kind < 4)
-                geometry->fiorelliArch.indexedPoints[kind].push_back(point);
+                geometry->fiorelliArch.m_vToothPoints[kind].push_back(point);
         }
+        geometry->fiorelliArch.Calculate();
+        return Inline::Ok;
+    }
+    case Chunks::FIORELLIARCH_TOOTH_PARAMETERS: {
+        // Tolerant of short chunks: values the chunk does not hold stay as they are.
+        if (!geometry)
+            return in.Skip(length) ? Inline::Ok : Inline::Failed;
+        Arches::FiorelliArch& arch = geometry->fiorelliArch;
+        Arches::ArchToothParameters* records[2] = {&arch.m_UpperParameters, &arch.m_LowerParameters};
+        uint32_t remaining = length;
+        // Four sets of eight entries: the upper record's two halves, then the lower one's.
+        for (int set = 0; set < 4; ++set) {
+            for (int tooth = 0; tooth < 8; ++tooth) {
+                Arches::ArchToothParameters::Entry& entry =
+                    records[set / 2]->m_aEntries[(set % 2) * 8 + tooth];
+                // Stored as first stripping, space, second stripping.
+                float* values[3] = {&entry.fStripping1, &entry.fSpace, &entry.fStripping2};
+                for (int v = 0; v < 3 && remaining >= 4; ++v) {
+                    if (!in.ReadFloat(*values[v]))
+                        return fail("FIORELLIARCH_TOOTH_PARAMETERS", set * 3 + v + 1);
+                    remaining -= 4;
+                }
+            }
+        }
+        if (remaining != 0 && !in.Skip(remaining))
+            return Inline::Failed;
+        // The layout follows the spacing values just read.
+        arch.Calculate();
         return Inline::Ok;
     }
     case Chunks::IPA: {

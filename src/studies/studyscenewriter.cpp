@@ -3,6 +3,7 @@
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
+#include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -44,6 +45,56 @@ inline void PutFloat(uint8_t* at, float value)
     uint32_t bits;
     std::memcpy(&bits, &value, 4);
     PutU32(at, bits);
+}
+
+// The 3D arch: its two curves and its measured points (all three empty while the arch is
+// not built), then the spacing values of both jaws, each entry stored as first stripping,
+// space, second stripping.
+bool WriteFiorelliArchChunks(StudyFileWriter& out, const Arches::FiorelliArch& arch)
+{
+    const bool built = arch.IsValid();
+    for (const bool upper : {true, false}) {
+        const std::vector<Math::Point>& curve = upper ? arch.m_vUpperCurve : arch.m_vLowerCurve;
+        const uint64_t length = built ? Chunks::kPointSize * uint64_t(curve.size()) : 0;
+        if (length > 0xFFFFFFFFull)
+            return false;
+        out.BeginChunk(upper ? Chunks::FIORELLIARCH_UPPER : Chunks::FIORELLIARCH_LOWER, uint32_t(length));
+        if (built) {
+            for (const Math::Point& point : curve)
+                out.WritePoint(point);
+        }
+        if (!out.EndChunk())
+            return false;
+    }
+
+    uint64_t count = 0;
+    if (built) {
+        for (const std::vector<Math::Point>& list : arch.m_vToothPoints)
+            count += list.size();
+    }
+    if ((Chunks::kPointSize + 1) * count > 0xFFFFFFFFull)
+        return false;
+    out.BeginChunk(Chunks::FIORELLIARCH_POINTS, uint32_t((Chunks::kPointSize + 1) * count));
+    if (built) {
+        for (uint8_t kind = 0; kind < 4; ++kind) {
+            for (const Math::Point& point : arch.m_vToothPoints[kind]) {
+                out.WriteByte(kind);
+                out.WritePoint(point);
+            }
+        }
+    }
+    if (!out.EndChunk())
+        return false;
+
+    out.BeginChunk(Chunks::FIORELLIARCH_TOOTH_PARAMETERS, 2 * Arches::ArchToothParameters::kEntryCount * 12);
+    for (const Arches::ArchToothParameters* record : {&arch.m_UpperParameters, &arch.m_LowerParameters}) {
+        for (const Arches::ArchToothParameters::Entry& entry : record->m_aEntries) {
+            out.WriteFloat(entry.fStripping1);
+            out.WriteFloat(entry.fSpace);
+            out.WriteFloat(entry.fStripping2);
+        }
+    }
+    return out.EndChunk();
 }
 
 // The object whose chunks are written in place of this one: its pending replacement.
@@ -537,6 +588,9 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (scene.archMaxilla && !WriteArchChunk(out, Chunks::MAXILLAARCH, *scene.archMaxilla))
         return false;
     if (scene.archMandible && !WriteArchChunk(out, Chunks::MANDIBLEARCH, *scene.archMandible))
+        return false;
+
+    if (!WriteFiorelliArchChunks(out, scene.fiorelliArch))
         return false;
 
     // 11. The grid.
