@@ -33,8 +33,8 @@ Math::Point FifteenTowards(const Math::Point& mid, const Math::Point& target)
 
 bool AtOrigin(const Math::Point& p)
 {
-    return std::fabs(p.x) <= Math::kFloatEqualityTolerance && std::fabs(p.y) <= Math::kFloatEqualityTolerance &&
-           std::fabs(p.z) <= Math::kFloatEqualityTolerance;
+    return std::fabs(p.x) <= Math::kFloatEqualityTolerance &&
+           std::fabs(p.y) <= Math::kFloatEqualityTolerance && std::fabs(p.z) <= Math::kFloatEqualityTolerance;
 }
 
 bool IsZero(const Math::Point& p)
@@ -209,7 +209,8 @@ void BracketSettings::SetMidPointPair(unsigned i, const Math::GeometryObjectPoin
 
 Math::Point BracketSettings::GetSidePointsCenter() const
 {
-    return (toothPoints[0].point + toothPoints[1].point + toothPoints[2].point + toothPoints[3].point) * 0.25f;
+    return (toothPoints[0].point + toothPoints[1].point + toothPoints[2].point + toothPoints[3].point) *
+           0.25f;
 }
 
 Math::Point BracketSettings::GetOrderedToothPoint(unsigned i, bool flag) const
@@ -291,7 +292,8 @@ bool BracketSettings::BuildMidPointsFromFourPlanePoints()
         return false;
     }
     midPoints[0].point = Middle(planePoints[0].point, planePoints[3].point);
-    midPoints[1].point = FifteenTowards(midPoints[0].point, Middle(planePoints[1].point, planePoints[2].point));
+    midPoints[1].point =
+        FifteenTowards(midPoints[0].point, Middle(planePoints[1].point, planePoints[2].point));
     axisLine[0].point = midPoints[0].point;
     axisLine[1].point = midPoints[1].point;
     toothPoints[2] = planePoints[0];
@@ -315,7 +317,8 @@ bool BracketSettings::BuildMidPointsFromPairs()
     return true;
 }
 
-void BracketSettings::SetAxisLine(const Math::GeometryObjectPoint& first, const Math::GeometryObjectPoint& second)
+void BracketSettings::SetAxisLine(const Math::GeometryObjectPoint& first,
+                                  const Math::GeometryObjectPoint& second)
 {
     axisLine[0] = first;
     axisLine[1] = second;

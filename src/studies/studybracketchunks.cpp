@@ -144,7 +144,8 @@ public:
     }
     bool FlaggedPoint(Math::Point& p, bool& set, const char* const endings[4])
     {
-        return Float(p.x, endings[0]) && Float(p.y, endings[1]) && Float(p.z, endings[2]) && Byte(set, endings[3]);
+        return Float(p.x, endings[0]) && Float(p.y, endings[1]) && Float(p.z, endings[2]) &&
+               Byte(set, endings[3]);
     }
 
     // S1 to S25 in file order, as far as the form holds them. attachmentEndings selects the
@@ -161,8 +162,8 @@ public:
                                                    "read error(34)", "read error(35)"};
         static const char* const midEndings[4] = {"read error(44)", "read error(45)", "read error(46)",
                                                   "read AfterMode error(43)"};
-        static const char* const midEndingsAttachment[4] = {"read error(44)", "read error(45)", "read error(46)",
-                                                            "read error(47)"};
+        static const char* const midEndingsAttachment[4] = {"read error(44)", "read error(45)",
+                                                            "read error(46)", "read error(47)"};
         static const char* const planeEndingsAttachment[4] = {"read error(48)", "read error(49)",
                                                               "read error(50)", "read error(51)"};
 
@@ -173,7 +174,8 @@ public:
         if (form.modeAnglesAndObjectPoints) {
             if (!Byte(b.afterMode, "read AfterMode error(1)") ||
                 !Float(b.aroundSagittal, "read ValueAroundSagittal error(1)") ||
-                !Float(b.aroundAxial, "read ValueAroundAxial error(1)") || !Float(b.offset, "read Offset error(1)"))
+                !Float(b.aroundAxial, "read ValueAroundAxial error(1)") ||
+                !Float(b.offset, "read Offset error(1)"))
                 return false;
             for (GeometryObjectPoint& p : b.objectPoints)
                 if (!ObjectPoint(p, objectEndings))
@@ -188,8 +190,8 @@ public:
         if (!Float(b.verticalPosition, "read error(8)") || !Float(b.horizontalPosition, "read error(9)") ||
             !Float(b.arcPosition, "read error(10)") || !Float(b.angulation, "read error(11)"))
             return false;
-        if (!Byte(b.use, "read error(12)") || !Byte(b.glued, "read error(13)") || !Byte(b.onWire, "read error(14)") ||
-            !Byte(b.extraFlag, "read error(15)"))
+        if (!Byte(b.use, "read error(12)") || !Byte(b.glued, "read error(13)") ||
+            !Byte(b.onWire, "read error(14)") || !Byte(b.extraFlag, "read error(15)"))
             return false;
         if (!Float(b.archValue, "read error(16)") || !Float(b.archPoint.x, "read error(17)") ||
             !Float(b.archPoint.y, "read error(18)") || !Float(b.archPoint.z, "read error(19)") ||
@@ -224,7 +226,8 @@ public:
             if (!Byte(b.midPointsStored, attachmentEndings ? "read error(43)" : "read AfterMode error(43)"))
                 return false;
             for (int i = 0; i < 2; ++i)
-                if (!FlaggedPoint(b.midPoints[i], b.midPointSet[i], attachmentEndings ? midEndingsAttachment : midEndings))
+                if (!FlaggedPoint(b.midPoints[i], b.midPointSet[i],
+                                  attachmentEndings ? midEndingsAttachment : midEndings))
                     return false;
             for (int i = 0; i < 4; ++i)
                 if (!FlaggedPoint(b.planePoints[i], b.planePointSet[i],
@@ -475,7 +478,8 @@ bool WriteLabBrackets(StudyFileWriter& out, const Geometry::Geometry& scene)
         if (!entry.second)
             continue;
         const BracketSettings& s = entry.second->GetSettings();
-        out.BeginChunk(Chunks::LAB_BRACKET, kBracketRecordLength + StudyFileWriter::WStringSize(s.GetExtraText()) +
+        out.BeginChunk(Chunks::LAB_BRACKET, kBracketRecordLength +
+                                                StudyFileWriter::WStringSize(s.GetExtraText()) +
                                                 StudyFileWriter::WStringSize(s.GetExtraInfoText()));
         out.WriteU32(static_cast<uint32_t>(entry.first));
         WriteBlock(out, s);

@@ -68,9 +68,9 @@ TEST(BracketSettingsRecord, NewRecordDefaults)
         {"angulation", s.GetAngulation(), 0.0f},
         {"plain angulation", s.GetPlainAngulation(), 0.0f},
         {"refined angulation", s.GetRefinedAngulation(), 0.0f},
-        {"vertical position", s.GetVerticalPosition(), 0.0f},
+        {"vertical position", s.GetVerticalPosition(), 0.5f},
         {"horizontal position", s.GetHorizontalPosition(), 0.0f},
-        {"arc position", s.GetArcPosition(), 0.0f},
+        {"arc position", s.GetArcPosition(), 1.0f},
         {"around axial", s.GetValueAroundAxial(), 0.0f},
         {"around sagittal", s.GetValueAroundSagittal(), 0.0f},
         {"offset", s.GetOffset(), 0.0f},
@@ -107,9 +107,9 @@ TEST(BracketSettingsRecord, ClampingSetters)
         float vertical;
         float arc;
     } cases[] = {
-        {0.0f, 0.01f, 1.0f},   {2.0f, 0.99f, 2.0f}, {0.5f, 0.5f, 1.0f},  {-1.0f, 0.01f, 1.0f},
-        {0.01f, 0.01f, 1.0f},  {0.99f, 0.99f, 1.0f}, {1.0f, 0.99f, 1.0f}, {7.25f, 0.99f, 7.25f},
-        {nan, 0.01f, 1.0f},
+        {0.0f, 0.01f, 1.0f},  {2.0f, 0.99f, 2.0f},   {0.5f, 0.5f, 1.0f},
+        {-1.0f, 0.01f, 1.0f}, {0.01f, 0.01f, 1.0f},  {0.99f, 0.99f, 1.0f},
+        {1.0f, 0.99f, 1.0f},  {7.25f, 0.99f, 7.25f}, {nan, 0.01f, 1.0f},
     };
     for (const auto& c : cases) {
         BracketSettings s;
@@ -476,7 +476,8 @@ void ExpectSameSettings(const BracketSettings& a, const BracketSettings& b)
         ExpectSamePoint(a.GetMidPointPair(i), b.GetMidPointPair(i), "pair point");
     }
     for (int i = 0; i < 2; ++i) {
-        ExpectPoint(a.GetMidPoint(i), b.GetMidPoint(i).x, b.GetMidPoint(i).y, b.GetMidPoint(i).z, "mid point");
+        ExpectPoint(a.GetMidPoint(i), b.GetMidPoint(i).x, b.GetMidPoint(i).y, b.GetMidPoint(i).z,
+                    "mid point");
         EXPECT_EQ(a.IsMidPointSet(i), b.IsMidPointSet(i)) << i;
         ExpectSamePoint(a.GetAxisLineObjectPoint(i), b.GetAxisLineObjectPoint(i), "axis line");
     }

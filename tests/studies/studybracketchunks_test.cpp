@@ -349,7 +349,8 @@ TEST(StudyBracketChunks, OlderVersionsFillWhatTheyHold)
     v3.tooth = 21;
     v3.afterMode = true;
     Studies::Study study(false);
-    ASSERT_TRUE(LoadInto(study, StudyWith(dir, LabBracket(0, v0) + LabBracket(2, v2) + LabBracket(3, v3), "old")));
+    ASSERT_TRUE(
+        LoadInto(study, StudyWith(dir, LabBracket(0, v0) + LabBracket(2, v2) + LabBracket(3, v3), "old")));
     Geometry::Geometry& scene = *study.GetGeometry(0);
 
     // Version 0: no after mode, angles, offset or object points.
@@ -408,7 +409,8 @@ TEST(StudyBracketChunks, SwitchesFollowAcceptAndAfterMode)
         v.accept = c.accept;
         v.afterMode = c.afterMode;
         Studies::Study study(false);
-        ASSERT_TRUE(LoadInto(study, StudyWith(dir, LabBracket(4, v), ("switches" + std::to_string(n++)).c_str())));
+        ASSERT_TRUE(
+            LoadInto(study, StudyWith(dir, LabBracket(4, v), ("switches" + std::to_string(n++)).c_str())));
         Geometry::Geometry& scene = *study.GetGeometry(0);
         const BracketSettings& s = scene.GetToothBracket(29)->GetSettings();
         EXPECT_EQ(s.GetAccept(), c.accept);
@@ -456,11 +458,11 @@ QByteArray MotionChunk(int32_t tooth)
     v.tooth = tooth;
     v.accept = true;
     QByteArray block = LabBracket(4, v).mid(8);
-    PutU32(block, 3);         // variant
-    block.append(char(1));    // right side
-    block.append(char(0));    // upper jaw
-    PutFloat(block, 12.5f);   // arm z
-    PutFloat(block, -7.25f);  // arm x
+    PutU32(block, 3);        // variant
+    block.append(char(1));   // right side
+    block.append(char(0));   // upper jaw
+    PutFloat(block, 12.5f);  // arm z
+    PutFloat(block, -7.25f); // arm x
     QByteArray framed;
     PutU32(framed, Chunks::MOTION);
     PutU32(framed, uint32_t(block.size()));
@@ -503,7 +505,8 @@ TEST(StudyBracketChunks, CutOffChunksFailTheLoad)
     // Cut inside the texts' counts, inside the reference points, and in the last byte.
     for (int keep : {20, 300, int(whole.size()) - 40, int(whole.size()) - 1}) {
         Studies::Study study(false);
-        EXPECT_FALSE(LoadInto(study, StudyWith(dir, whole.left(keep), ("cut" + std::to_string(keep)).c_str())))
+        EXPECT_FALSE(
+            LoadInto(study, StudyWith(dir, whole.left(keep), ("cut" + std::to_string(keep)).c_str())))
             << keep;
     }
     // A text count beyond the file is refused before anything is allocated.
