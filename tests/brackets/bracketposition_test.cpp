@@ -250,7 +250,7 @@ TEST(BracketPosition, AngulationTurnsTheBaseCross)
 TEST(BracketPosition, ShortContourIsCutAgainFromTheOuterPoint)
 {
     // A small triangle listed first, crossing the section plane within 3 of tooth point 2:
-    // the search from point 2 stops at it, its piece of contour is shorter than 2, so the
+    // the search from point 2 stops at it, its stretch of contour is shorter than 2, so the
     // search starts again from point 3 and finds the crown's contour.
     const std::vector<std::array<Point, 3>> chip = {
         {Point(-0.5f, 11.0f, -1.0f), Point(0.5f, 11.0f, -1.5f), Point(0.5f, 11.1f, -0.8f)}};
