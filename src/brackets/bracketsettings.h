@@ -294,10 +294,11 @@ private:
     bool midPointSet[2] = {false, false};
     bool planePointSet[4] = {false, false, false, false};
     bool toothPointSet[4] = {false, false, false, false};
-    // A new appliance sits in the middle of the tooth, the least arc length from the edge.
-    float sectionPosition = 0.5f;
+    // A new record has no position yet: whoever places the appliance first resets the
+    // section position (0.5 is the middle of the tooth) and sets the arc length.
+    float sectionPosition = 0.0f;
     float splittingPosition = 0.0f;
-    float edgeDistance = 1.0f;
+    float edgeDistance = 0.0f;
     float angulation = 0.0f;
     float refinedAngulation = 0.0f;
     float valueAroundAxial = 0.0f;

@@ -254,8 +254,10 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
     if (code < 0)
         qDebug() << "attachment";
     const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
+    // The wire positions of the brackets are already scaled with the form; the placement
+    // matrix adds the wire's move and turn only, so the scale is not applied twice.
     if (const Arches::Arch* wire = WireOfJaw(scene, lower))
-        w = wire->GetMatrix();
+        w = wire->GetPlacementMatrix();
 
     const Math::Point position = bracket->GetWirePosition();
     w.Translate(position.x, position.y, position.z);

@@ -6,6 +6,8 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
+#include "history/historycommandbracketsettings.h"
+#include "history/historyset.h"
 #include "math/plane.h"
 #include "math/vector.h"
 
@@ -399,3 +401,45 @@ TEST(BracketMeasures, PositionMeasures)
 }
 
 } // namespace
+
+// Undo and redo of a settings change: the kind that carries the tooth seats the bracket on
+// it again after the exchange, the plain kind only exchanges the record.
+TEST_F(BracketGluing, UndoOfASettingsChangeOnTheToothGluesAgain)
+{
+    Catalogue().contacts = {Point(0, 1, 0), Point(0.5f, -1, 1), Point(0.5f, -1, -1)};
+    for (int kind : {0, 1}) {
+        Bracket bracket = MakeBracket();
+        bracket.GlueBracket(tooth.get(), false);
+        ASSERT_TRUE(bracket.IsGlued());
+        const Point gluedOrigin = bracket.GetSettings().GetBasePoint(1).point;
+
+        // The record as it stood before the change: not yet glued, the base 3 mm off the face.
+        Mivo::Brackets::BracketSettings before = bracket.GetSettings();
+        before.SetGlued(false);
+        for (unsigned j = 0; j < 4; ++j) {
+            GeometryObjectPoint p = before.GetBasePoint(j);
+            p.point = p.point + Point(0, 3, 0);
+            before.SetBasePoint(j, p);
+        }
+        auto* set = new Mivo::History::HistorySet();
+        if (kind == 0)
+            set->Add(new Mivo::History::Brackets::HistoryCommandBracketSettings(set, 0, &bracket, before));
+        else
+            set->Add(new Mivo::History::Brackets::HistoryCommandBracketSettings(set, 1, tooth.get(), &bracket,
+                                                                                before, bracket.GetBracketNr()));
+        set->Toggle(); // undo
+        if (kind == 0) {
+            EXPECT_FALSE(bracket.IsGlued());
+            EXPECT_NEAR(bracket.GetSettings().GetBasePoint(1).point.y, gluedOrigin.y + 3.0f, 1e-4);
+        } else {
+            EXPECT_TRUE(bracket.IsGlued());
+            ExpectPoint(bracket.GetSettings().GetBasePoint(1).point, gluedOrigin, 1e-3f);
+        }
+        set->Toggle(); // redo brings back the glued record
+        EXPECT_TRUE(bracket.IsGlued()) << kind;
+        ExpectPoint(bracket.GetSettings().GetBasePoint(1).point, gluedOrigin, 1e-3f);
+        delete set;
+    }
+    // The command held the tooth and gave it back.
+    EXPECT_EQ(tooth->GetReferenceCount(), 1);
+}

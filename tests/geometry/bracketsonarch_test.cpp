@@ -5,6 +5,7 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "history/historycommandbracketsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"
@@ -260,6 +261,28 @@ TEST_F(BracketsOnArchTest, LaysOutFromTheMiddleByToothWidths)
     EXPECT_EQ(Spacing(9), -1.0f);
     // Nothing recorded, nothing reported.
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+// Undo and redo of a bracket's settings lay the brackets out again while they are shown on
+// the wires, and only then.
+TEST_F(BracketsOnArchTest, UndoOfBracketSettingsPlacesAgainOnlyWhileShownOnTheWires)
+{
+    Bracket* bracket = AddTooth(0, 8.5f);
+    for (bool onWires : {false, true}) {
+        scene.GetParameters().wirePlacementFlag = onWires;
+        bracket->SetWirePosition(Point(999.0f, 999.0f, 999.0f));
+        bracket->GetSettings().SetWireValue(-1.0f);
+        // The earlier record: the same bracket with a stale wire position.
+        Mivo::Brackets::BracketSettings before = bracket->GetSettings();
+        auto* set = new Mivo::History::HistorySet();
+        set->Add(new Mivo::History::Brackets::HistoryCommandBracketSettings(set, 0, bracket, before));
+        set->Toggle();
+        if (onWires)
+            EXPECT_NEAR(X(0), -5.95f, 1e-3);
+        else
+            EXPECT_EQ(X(0), 999.0f);
+        delete set;
+    }
 }
 
 TEST_F(BracketsOnArchTest, LowerJawWalksTheOtherWayRound)

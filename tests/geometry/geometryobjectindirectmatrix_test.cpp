@@ -362,14 +362,16 @@ TEST_F(IndirectScene, ToothOnWireSeatsTheBracketBaseOnTheWirePoint)
         setBase(bracket);
         local.brackets[index] = bracket;
 
-        // The tooth's own jaw's wire, turned and moved.
+        // The tooth's own jaw's wire, turned, moved and scaled: the wire point is already a
+        // scaled form point, so only the move and turn carry the tooth.
         Mivo::Arches::Arch* arch = Mivo::Geometry::GeometryObjectTypes::IsLowerJawObject(c.code)
                                        ? static_cast<Mivo::Arches::Arch*>(local.GetArchMandible())
                                        : static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla());
         ASSERT_NE(arch, nullptr);
         arch->m_ptPosition = Point(1, -25, 2);
         arch->m_ptRotation = Point(10, 0, 30);
-        const Matrix wire = arch->GetMatrix();
+        arch->m_ptScale = Point(1.2f, 0.9f, 1.0f);
+        const Matrix wire = arch->GetPlacementMatrix();
 
         const Matrix w = GeometryObjectIndirectMatrix(&local, 255).GetToothOnWire(tooth);
         const Matrix base = bracket->GetBaseMatrix();
