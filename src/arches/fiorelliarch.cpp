@@ -241,61 +241,43 @@ void FiorelliArch::BuildJaw(const std::vector<Math::Point>& curve,
     Math::Point reference = kZero;
     bool referenceSet = false;
 
-    rightResults.clear();
-    {
+    // One quadrant: missing teeth keep their place as zero points; the walk starts at the
+    // first present tooth and ends the side where it runs off the curve.
+    auto laySide = [&](const std::vector<Math::Point>& points, std::vector<Math::Point>& results,
+                       int32_t start, bool backward) {
+        results.clear();
         CurveWalk walk(curve);
         bool started = false;
-        for (size_t j = 0; 2 * j + 1 < rightPoints.size(); ++j) {
-            const float width = PairWidth(rightPoints, j);
+        for (size_t j = 0; 2 * j + 1 < points.size(); ++j) {
+            const float width = PairWidth(points, j);
             if (width < kMissingToothWidth) {
-                rightResults.push_back(kZero);
-                rightResults.push_back(kZero);
+                results.push_back(kZero);
+                results.push_back(kZero);
                 continue;
             }
-            const int32_t index = rightStart + static_cast<int32_t>(j);
+            const int32_t index = start + static_cast<int32_t>(j);
             const float span = parameters.GetStripping1(index) + width + parameters.GetStripping2(index);
             if (!started) {
-                if (!walk.StartBackward(rightPoints[2 * j]))
+                if (!(backward ? walk.StartBackward(points[2 * j]) : walk.StartForward(reference)))
                     break;
                 started = true;
             }
             Math::Point first, second;
-            if (!walk.Back(parameters.GetSpace(index), &first) || !walk.Back(span, &second))
+            const bool walked = backward ? walk.Back(parameters.GetSpace(index), &first) && walk.Back(span, &second)
+                                         : walk.Forward(parameters.GetSpace(index), &first) &&
+                                               walk.Forward(span, &second);
+            if (!walked)
                 break;
-            rightResults.push_back(first);
-            rightResults.push_back(second);
-            if (!referenceSet) {
+            results.push_back(first);
+            results.push_back(second);
+            if (backward && !referenceSet) {
                 reference = first;
                 referenceSet = true;
             }
         }
-    }
-
-    leftResults.clear();
-    {
-        CurveWalk walk(curve);
-        bool started = false;
-        for (size_t j = 0; 2 * j + 1 < leftPoints.size(); ++j) {
-            const float width = PairWidth(leftPoints, j);
-            if (width < kMissingToothWidth) {
-                leftResults.push_back(kZero);
-                leftResults.push_back(kZero);
-                continue;
-            }
-            const int32_t index = leftStart + static_cast<int32_t>(j);
-            const float span = parameters.GetStripping1(index) + width + parameters.GetStripping2(index);
-            if (!started) {
-                if (!walk.StartForward(reference))
-                    break;
-                started = true;
-            }
-            Math::Point first, second;
-            if (!walk.Forward(parameters.GetSpace(index), &first) || !walk.Forward(span, &second))
-                break;
-            leftResults.push_back(first);
-            leftResults.push_back(second);
-        }
-    }
+    };
+    laySide(rightPoints, rightResults, rightStart, true);
+    laySide(leftPoints, leftResults, leftStart, false);
 }
 
 void FiorelliArch::Record(History::HistorySet* set)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketmath.h"
 #include "geometry/geometryobject.h"
 #include "math/vector.h"
 
@@ -11,12 +12,7 @@ namespace Brackets {
 
 namespace {
 
-Math::Vector Unit(const Math::FloatTriple& v)
-{
-    Math::Vector u(v);
-    u.Normalize();
-    return u;
-}
+using BracketMath::Unit;
 
 std::string Text(const char* text)
 {

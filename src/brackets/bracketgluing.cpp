@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketmath.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandbracketsettings.h"
 #include "history/historyset.h"
@@ -14,40 +15,24 @@ namespace Brackets {
 
 namespace {
 
+using BracketMath::PlaneThrough;
+using BracketMath::Unit;
+// A point on a plane's surface counts as on its outer side.
+using BracketMath::Above;
+
 using Math::GeometryObjectPoint;
 using Math::Matrix;
 using Math::Plane;
 using Math::Point;
 using Math::Vector;
 
-// A point on a plane's surface counts as on its outer side.
-constexpr double kSideTolerance = 2.220446049250313e-16;
 // The bracket code turns degrees into radians with 3.1415, not with pi.
 constexpr double kRadiansPerDegree = 3.1415 / 180.0;
-
-Vector Unit(const Math::FloatTriple& v)
-{
-    Vector u(v);
-    u.Normalize();
-    return u;
-}
-
-Plane PlaneThrough(const Point& a, const Point& b, const Point& c)
-{
-    Plane plane;
-    Math::SetPlaneFromPoints(plane, a, b, c);
-    return plane;
-}
 
 // Unit normal (c - a) x (b - a) of the plane through three points.
 Vector PlaneNormal(const Point& a, const Point& b, const Point& c)
 {
     return Vector(PlaneThrough(a, b, c).normal);
-}
-
-bool Outside(const Plane& plane, const Point& p)
-{
-    return Math::IsPointAbovePlane(plane, p, kSideTolerance);
 }
 
 Matrix Product(Matrix a, const Matrix& b)
@@ -100,15 +85,15 @@ bool SurfaceDistance(const Geometry::GeometryObject& tooth, const std::list<int3
         const Point& va = vertices[face.a].position;
         const Point& vb = vertices[face.b].position;
         const Point& vc = vertices[face.c].position;
-        if (!Outside(PlaneThrough(va, vb, vb + n), q) || !Outside(PlaneThrough(vb, vc, vc + n), q) ||
-            !Outside(PlaneThrough(vc, va, va + n), q))
+        if (!Above(PlaneThrough(va, vb, vb + n), q) || !Above(PlaneThrough(vb, vc, vc + n), q) ||
+            !Above(PlaneThrough(vc, va, va + n), q))
             continue;
         const Plane facePlane = PlaneThrough(va, vb, vc);
         const Point hit = Math::IntersectPlaneWithLine(facePlane, q, q + n);
         const float d = q.DistanceTo(hit);
         if (d < best) {
             best = d;
-            if (Outside(facePlane, q))
+            if (Above(facePlane, q))
                 found = true;
         }
     }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketmath.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandbracketsettings.h"
 #include "history/historymanager.h"
@@ -17,41 +18,18 @@ namespace Brackets {
 
 namespace {
 
+using BracketMath::Above;
+using BracketMath::PlaneAt;
+using BracketMath::PlaneThrough;
+using BracketMath::Unit;
+
 using Segment = std::pair<int32_t, int32_t>;
 using Math::Plane;
 using Math::Point;
 using Math::Vector;
 
-// A point on a plane's surface counts as above it.
-constexpr double kSideTolerance = 2.220446049250313e-16;
 // The bracket code turns degrees into radians with 3.1415, not with pi.
 constexpr float kRadiansPerDegree = 3.1415f / 180.0f;
-
-Vector Unit(const Math::FloatTriple& v)
-{
-    Vector u(v);
-    u.Normalize();
-    return u;
-}
-
-bool Above(const Plane& plane, const Point& p)
-{
-    return Math::IsPointAbovePlane(plane, p, kSideTolerance);
-}
-
-Plane PlaneThrough(const Point& a, const Point& b, const Point& c)
-{
-    Plane plane;
-    Math::SetPlaneFromPoints(plane, a, b, c);
-    return plane;
-}
-
-Plane PlaneAt(const Point& p, const Vector& n)
-{
-    Plane plane;
-    Math::SetPlaneFromPointAndNormal(plane, p, n);
-    return plane;
-}
 
 // Distance from the vertical axis: the length of the point projected on the plane z = 0.
 float HorizontalLength(const Point& p)

@@ -17,15 +17,6 @@ namespace Geometry {
 
 namespace {
 
-// The last type -2 stands for the largest type: every object from first on, attachments
-// (negative codes) included when the range starts at 0 or below.
-bool IsTypeInRange(int code, int first, int last)
-{
-    if (last == -2)
-        return code >= first || (first <= 0 && code < 0);
-    return code >= first && code <= last;
-}
-
 bool Near(float a, float b)
 {
     return std::fabs(a - b) <= 0.001f;

@@ -121,8 +121,9 @@ TEST(BracketSettingsRecord, ClampingSetters)
         EXPECT_FLOAT_EQ(s.GetArcPosition(), c.arc) << c.given;
         EXPECT_FLOAT_EQ(s.GetEdgeDistance(), c.arc) << c.given;
         // The horizontal position is stored as given.
-        if (!std::isnan(c.given))
+        if (!std::isnan(c.given)) {
             EXPECT_EQ(s.GetHorizontalPosition(), c.given);
+        }
     }
 }
 
