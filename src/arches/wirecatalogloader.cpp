@@ -1,48 +1,34 @@
 #include "arches/wirecatalog.h"
 
-#include <QDir>
-#include <QLibrary>
 #include <QString>
+
+#include "utils/catalogmodule.h"
 
 namespace Mivo {
 namespace Arches {
 
-namespace {
-
-// Resolves one export into its entry; false when the library lacks it.
-template <typename Function> bool Resolve(QLibrary& library, const char* name, Function& entry)
-{
-    entry = reinterpret_cast<Function>(library.resolve(name));
-    return entry != nullptr;
-}
-
-} // namespace
+using Utils::ResolveExport;
 
 bool LoadWireCatalog(const QString& folder)
 {
-    // Only the given folder is searched: an empty one would mean the working folder.
-    if (folder.isEmpty())
-        return false;
-    // The library stays loaded for the life of the program (the QLibrary object does
-    // not unload it); the arches of every scene
-    // read their forms from it.
-    QLibrary library(QDir(folder).absoluteFilePath(QStringLiteral(VELUNDA_WIRE_CATALOG_NAME)));
-    if (!library.load())
+    QLibrary library;
+    if (!Utils::LoadCatalogModule(library, folder, QStringLiteral(VELUNDA_WIRE_CATALOG_NAME)))
         return false;
     WireCatalogFunctions table;
-    const bool complete = Resolve(library, "GetNumberOfWiresLibrary", table.GetNumberOfWiresLibrary) &&
-                          Resolve(library, "GetWireLibraryID", table.GetWireLibraryID) &&
-                          Resolve(library, "GetMaxillaWiresSize", table.GetMaxillaWiresSize) &&
-                          Resolve(library, "GetMaxillaWireID", table.GetMaxillaWireID) &&
-                          Resolve(library, "GetMaxillaWireName", table.GetMaxillaWireName) &&
-                          Resolve(library, "GetMaxillaWirePointsSize", table.GetMaxillaWirePointsSize) &&
-                          Resolve(library, "GetMaxillaWirePoints", table.GetMaxillaWirePoints) &&
-                          Resolve(library, "GetMandibleWiresSize", table.GetMandibleWiresSize) &&
-                          Resolve(library, "GetMandibleWireID", table.GetMandibleWireID) &&
-                          Resolve(library, "GetMandibleWireName", table.GetMandibleWireName) &&
-                          Resolve(library, "GetMandibleWirePointsSize", table.GetMandibleWirePointsSize) &&
-                          Resolve(library, "GetMandibleWirePoints", table.GetMandibleWirePoints) &&
-                          Resolve(library, "GetAcceptWireByWireLibrary", table.GetAcceptWireByWireLibrary);
+    const bool complete =
+        ResolveExport(library, "GetNumberOfWiresLibrary", table.GetNumberOfWiresLibrary) &&
+        ResolveExport(library, "GetWireLibraryID", table.GetWireLibraryID) &&
+        ResolveExport(library, "GetMaxillaWiresSize", table.GetMaxillaWiresSize) &&
+        ResolveExport(library, "GetMaxillaWireID", table.GetMaxillaWireID) &&
+        ResolveExport(library, "GetMaxillaWireName", table.GetMaxillaWireName) &&
+        ResolveExport(library, "GetMaxillaWirePointsSize", table.GetMaxillaWirePointsSize) &&
+        ResolveExport(library, "GetMaxillaWirePoints", table.GetMaxillaWirePoints) &&
+        ResolveExport(library, "GetMandibleWiresSize", table.GetMandibleWiresSize) &&
+        ResolveExport(library, "GetMandibleWireID", table.GetMandibleWireID) &&
+        ResolveExport(library, "GetMandibleWireName", table.GetMandibleWireName) &&
+        ResolveExport(library, "GetMandibleWirePointsSize", table.GetMandibleWirePointsSize) &&
+        ResolveExport(library, "GetMandibleWirePoints", table.GetMandibleWirePoints) &&
+        ResolveExport(library, "GetAcceptWireByWireLibrary", table.GetAcceptWireByWireLibrary);
     if (!complete) {
         library.unload();
         return false;

@@ -1,52 +1,38 @@
 #include "brackets/bracketcatalog.h"
 
-#include <QDir>
-#include <QLibrary>
 #include <QString>
+
+#include "utils/catalogmodule.h"
 
 namespace Mivo {
 namespace Brackets {
 
-namespace {
-
-// Resolves one export into its entry; false when the library lacks it.
-template <typename Function> bool Resolve(QLibrary& library, const char* name, Function& entry)
-{
-    entry = reinterpret_cast<Function>(library.resolve(name));
-    return entry != nullptr;
-}
-
-} // namespace
+using Utils::ResolveExport;
 
 bool LoadBracketCatalog(const QString& folder)
 {
-    // Only the given folder is searched: an empty one would mean the working folder.
-    if (folder.isEmpty())
-        return false;
-    // The library stays loaded for the life of the program (the QLibrary object does
-    // not unload it); its entries are used
-    // until the end, also from worker threads.
-    QLibrary library(QDir(folder).absoluteFilePath(QStringLiteral(VELUNDA_BRACKET_CATALOG_NAME)));
-    if (!library.load())
+    QLibrary library;
+    if (!Utils::LoadCatalogModule(library, folder, QStringLiteral(VELUNDA_BRACKET_CATALOG_NAME)))
         return false;
     BracketCatalogFunctions table;
     const bool complete =
-        Resolve(library, "GetNumberOfLibrary", table.GetNumberOfLibrary) &&
-        Resolve(library, "GetLibraryID", table.GetLibraryID) &&
-        Resolve(library, "GetLibraryName", table.GetLibraryName) &&
-        Resolve(library, "GetLibraryVersion", table.GetLibraryVersion) &&
-        Resolve(library, "GetNOBP", table.GetNOBP) && Resolve(library, "GetNOBF", table.GetNOBF) &&
-        Resolve(library, "GetBP", table.GetBP) && Resolve(library, "GetBF", table.GetBF) &&
-        Resolve(library, "GetNOCP", table.GetNOCP) && Resolve(library, "GetCP", table.GetCP) &&
-        Resolve(library, "GetTorkValue", table.GetTorkValue) &&
-        Resolve(library, "GetNumberOfAvalibleTorks", table.GetNumberOfAvalibleTorks) &&
-        Resolve(library, "GetNameOfTork", table.GetNameOfTork) &&
-        Resolve(library, "IsLingual", table.IsLingual) &&
-        Resolve(library, "GetCatalogNr", table.GetCatalogNr) &&
-        Resolve(library, "GetCatalogNrAdditonalInfo", table.GetCatalogNrAdditonalInfo) &&
-        Resolve(library, "GetDistansToEdge", table.GetDistansToEdge) &&
-        Resolve(library, "IsBracketAvalible", table.IsBracketAvalible) &&
-        Resolve(library, "OGLR", table.OGLR);
+        ResolveExport(library, "GetNumberOfLibrary", table.GetNumberOfLibrary) &&
+        ResolveExport(library, "GetLibraryID", table.GetLibraryID) &&
+        ResolveExport(library, "GetLibraryName", table.GetLibraryName) &&
+        ResolveExport(library, "GetLibraryVersion", table.GetLibraryVersion) &&
+        ResolveExport(library, "GetNOBP", table.GetNOBP) &&
+        ResolveExport(library, "GetNOBF", table.GetNOBF) && ResolveExport(library, "GetBP", table.GetBP) &&
+        ResolveExport(library, "GetBF", table.GetBF) && ResolveExport(library, "GetNOCP", table.GetNOCP) &&
+        ResolveExport(library, "GetCP", table.GetCP) &&
+        ResolveExport(library, "GetTorkValue", table.GetTorkValue) &&
+        ResolveExport(library, "GetNumberOfAvalibleTorks", table.GetNumberOfAvalibleTorks) &&
+        ResolveExport(library, "GetNameOfTork", table.GetNameOfTork) &&
+        ResolveExport(library, "IsLingual", table.IsLingual) &&
+        ResolveExport(library, "GetCatalogNr", table.GetCatalogNr) &&
+        ResolveExport(library, "GetCatalogNrAdditonalInfo", table.GetCatalogNrAdditonalInfo) &&
+        ResolveExport(library, "GetDistansToEdge", table.GetDistansToEdge) &&
+        ResolveExport(library, "IsBracketAvalible", table.IsBracketAvalible) &&
+        ResolveExport(library, "OGLR", table.OGLR);
     if (!complete) {
         library.unload();
         return false;
