@@ -166,6 +166,12 @@ protected:
     Math::Point GetScenePivot() const;
     // The handle frame: rows coronal x axial, coronal, axial.
     Math::Matrix GetHandleFrame() const;
+    // Calls f for every movable item of this one (itself, or a group's members).
+    void ForEachMoveable(const std::function<void(Moveable*)>& f);
+    // First move of a translation drag: the member takes its own handle under the pointer,
+    // records its state and starts translating.
+    void BeginTranslationDrag(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                              History::HistorySet* set);
 
     Geometry* owner;
 

@@ -397,15 +397,9 @@ bool Moveable::DragTranslate(const Math::Matrix& viewProjection, const Math::Poi
         }
     }
     Moveable* caller = this;
-    ForEach([&](Item3D* item) {
-        Moveable* x = dynamic_cast<Moveable*>(item);
-        if (!x)
-            return;
-        if (first) {
-            x->activeHandle = x->HitTestManipulator(viewProjection, pointer, false);
-            x->CreateHistoryCommand(recording.Get());
-            x->translating = true;
-        }
+    ForEachMoveable([&](Moveable* x) {
+        if (first)
+            x->BeginTranslationDrag(viewProjection, pointer, recording.Get());
         // The calling item picked the handle (it is visited first).
         const int h = caller->activeHandle;
         const bool axis = IsAxisHandle(h);
@@ -456,15 +450,9 @@ void Moveable::DragTranslateJaw(const Math::Matrix& viewProjection, const Math::
         return;
     RecordingSet recording(set, first);
     Moveable* caller = this;
-    ForEach([&](Item3D* item) {
-        Moveable* x = dynamic_cast<Moveable*>(item);
-        if (!x)
-            return;
-        if (first) {
-            x->activeHandle = x->HitTestManipulator(viewProjection, pointer, false);
-            x->CreateHistoryCommand(recording.Get());
-            x->translating = true;
-        }
+    ForEachMoveable([&](Moveable* x) {
+        if (first)
+            x->BeginTranslationDrag(viewProjection, pointer, recording.Get());
         const int h = caller->activeHandle;
         if (!IsAxisHandle(h))
             return;
@@ -582,10 +570,7 @@ float Moveable::DragRotate(const Math::Matrix& viewProjection, const Math::Point
         if (IsLowerJawItem())
             frame.Multiply(GetJawModelRotation());
         const Math::Matrix m = AboutPivot(GetManipulatorPivot(), frame, r);
-        ForEach([&](Item3D* item) {
-            Moveable* x = dynamic_cast<Moveable*>(item);
-            if (!x)
-                return;
+        ForEachMoveable([&](Moveable* x) {
             if (first)
                 x->CreateHistoryCommand(target);
             ApplyToPlacement(x->GetParameters(), m, true);
@@ -636,10 +621,7 @@ float Moveable::DragRotateJaw(const Math::Matrix& viewProjection, const Math::Po
     else
         r = AxisHandleRotation(h, step);
     const Math::Matrix m = AboutPivot(GetManipulatorPivot(), GetHandleFrame(), r);
-    ForEach([&](Item3D* item) {
-        Moveable* x = dynamic_cast<Moveable*>(item);
-        if (!x)
-            return;
+    ForEachMoveable([&](Moveable* x) {
         if (first)
             x->CreateHistoryCommand(target);
         ApplyToPlacement(x->GetParameters(), m, true);
@@ -667,10 +649,7 @@ bool Moveable::RotateByHandle(const float& angleReference, History::HistorySet* 
         if (IsLowerJawItem())
             frame.Multiply(GetJawModelRotation());
         const Math::Matrix m = AboutPivot(GetManipulatorPivot(), frame, r);
-        ForEach([&](Item3D* item) {
-            Moveable* x = dynamic_cast<Moveable*>(item);
-            if (!x)
-                return;
+        ForEachMoveable([&](Moveable* x) {
             x->CreateHistoryCommand(recording.Get());
             ApplyToPlacement(x->GetParameters(), m, true);
         });
@@ -716,10 +695,7 @@ bool Moveable::RotateInView(const Math::Matrix& view, float angle, bool record, 
         const Math::Matrix m = AboutPivot(GetManipulatorPivot(), frame, r);
         RecordingSet recording(set, record);
         History::HistorySet* target = recording.Get();
-        ForEach([&](Item3D* item) {
-            Moveable* x = dynamic_cast<Moveable*>(item);
-            if (!x)
-                return;
+        ForEachMoveable([&](Moveable* x) {
             if (record)
                 x->CreateHistoryCommand(target);
             ApplyToPlacement(x->GetParameters(), m, false);
@@ -758,10 +734,7 @@ bool Moveable::DragRotateInView(const Math::Matrix& view, int, const Math::Point
     const Math::Matrix m = AboutPivot(GetManipulatorPivot(), frame, r);
     RecordingSet recording(set, first);
     History::HistorySet* target = recording.Get();
-    ForEach([&](Item3D* item) {
-        Moveable* x = dynamic_cast<Moveable*>(item);
-        if (!x)
-            return;
+    ForEachMoveable([&](Moveable* x) {
         if (first)
             x->CreateHistoryCommand(target);
         ApplyToPlacement(x->GetParameters(), m, false);
@@ -791,10 +764,7 @@ bool Moveable::DragScale(const Math::Matrix&, const Math::Point&, const Math::Ve
         const Math::Point pivot = GetManipulatorPivot();
         RecordingSet recording(set, record);
         History::HistorySet* target = recording.Get();
-        ForEach([&](Item3D* item) {
-            Moveable* x = dynamic_cast<Moveable*>(item);
-            if (!x)
-                return;
+        ForEachMoveable([&](Moveable* x) {
             if (record)
                 x->CreateHistoryCommand(target);
             x->GetParameters().AddScale(factors, pivot, h);
@@ -809,6 +779,22 @@ void Moveable::EndManipulation()
     translating = false;
     rotating = false;
     activeHandle = ManipulatorNone;
+}
+
+void Moveable::ForEachMoveable(const std::function<void(Moveable*)>& f)
+{
+    ForEach([&](Item3D* item) {
+        if (Moveable* x = dynamic_cast<Moveable*>(item))
+            f(x);
+    });
+}
+
+void Moveable::BeginTranslationDrag(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                                    History::HistorySet* set)
+{
+    activeHandle = HitTestManipulator(viewProjection, pointer, false);
+    CreateHistoryCommand(set);
+    translating = true;
 }
 
 } // namespace Geometry
