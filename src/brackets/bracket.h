@@ -192,6 +192,9 @@ public:
     std::vector<Math::Point> sectionPoints;
     std::list<std::pair<int32_t, int32_t>> contour;
     std::list<int32_t> nearFaces;
+    // Whether the tooth's faces run the other way round than the surface tests expect (told
+    // from the sign of its volume when the near faces are collected).
+    bool nearFacesFlipped = false;
     bool positionComputed;
     float contourLength;
 

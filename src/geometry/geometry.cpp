@@ -132,6 +132,9 @@ Geometry::Geometry(Studies::Study* study)
 
 Geometry::~Geometry()
 {
+    // Notes still listed when the scene goes are the scene's: an undo command only owns a
+    // note while it holds it outside the map.
+    DeleteAll(consultationNotes);
     Clear();
     DeleteAll(analyses);
     parameters.currentAnalysis = nullptr;

@@ -602,7 +602,7 @@ public:
     std::vector<Measurements::GuideLine*> guideLines;                // owned
     std::map<int32_t, Measurements::Measurement*> toothMeasurements; // owned
     std::map<uint8_t, Studies::RegionNote*> regionNotes;             // owned
-    std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // not owned
+    std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // owned while listed
     std::vector<Studies::AttachedFile*> attachedFiles;               // owned
     std::vector<GeometryObserver*> observers;                        // not owned
     uint8_t upperVisible;

@@ -151,11 +151,19 @@ public:
     void UpdateMeshFromTopology();
     void PrepareVertexOffsetWeights(const std::map<int32_t, OffsetControl>& controls);
     void SetVertexOffsets(const std::map<int32_t, OffsetControl>& controls, History::HistorySet* set, bool record);
+    // Spreads the offset map of the parameter record over the vertices again (after undo
+    // or redo exchanged the record).
+    void RefreshVertexOffsets();
     // The longest border loop as a chain of edges; false for a closed mesh.
     bool GetBorderLoop(std::vector<Contours::BorderEdge>& loop);
     float GetFaceArea(uint32_t face) const;
     float GetSurfaceArea() const;
     float GetVolume() const;
+    // The volume with its sign, about the centre of the bound box: positive when the faces
+    // run counter-clockwise seen from outside ((b - a) x (c - a) points out of the mesh),
+    // negative for the other winding. For an open mesh the sign still says which way most
+    // of the surface faces as seen from its middle.
+    double GetSignedVolume() const;
     void GetFaceEdgeIds(const std::vector<VertexConnections>& edgeTable, uint32_t face, int32_t& e0, int32_t& e1,
                         int32_t& e2) const;
     void AddToDigest(Math::MD5& md5) const;
@@ -240,6 +248,14 @@ public:
     const Math::BoundBox& GetBoundBoxGrid() const { return boundBox; }
     // Drops the cells and their index lists; the next use rebuilds them.
     void ClearBoundBoxGrid();
+    // Queries that walk the grid (built first, over a freshly computed bound box, when it
+    // is not current). Both give the faces of every leaf cell that the line or box reaches
+    // within slack, in ascending order without repeats: a superset of the faces that the
+    // line meets or that have a corner in the box.
+    void GetGridFacesAlongLine(const Math::Point& p, const Math::Vector& d, float slack,
+                               std::vector<int32_t>& faces);
+    void GetGridFacesInBox(const Math::Point& low, const Math::Point& high, float slack,
+                           std::vector<int32_t>& faces);
     // --- end of bound-box grid ---
 
 protected:
