@@ -12,6 +12,7 @@
 #include "studies/studybracketchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
+#include "studies/studypatientchunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -629,6 +630,10 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         return false;
 
     // 19.-20. The diagnosis field and the aligner parameters: their families.
+
+    // The scene's medical card closes its block.
+    if (scene.rusianCardData && !omitPatientData && !PatientChunks::WriteRusianData(out, *scene.rusianCardData))
+        return false;
     return !out.Failed();
 }
 
