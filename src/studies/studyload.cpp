@@ -1221,7 +1221,8 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = LoadChunkPersonalInformation(stream, length, id);
             else if (id == Chunks::GUARDIANS)
                 ok = LoadGuardians(in);
-            else if (id == Chunks::RUSSIAN_CARD_0 || id == Chunks::RUSSIAN_CARD_1 || id == Chunks::RUSSIAN_CARD_3)
+            else if (id == Chunks::RUSSIAN_CARD_0 || id == Chunks::RUSSIAN_CARD_1 ||
+                     id == Chunks::RUSSIAN_CARD_3)
                 ok = LoadRusianData(in, id);
             else if (id == Chunks::INTERVIEW_FIRST || id == Chunks::INTERVIEW)
                 ok = LoadInterview(in, id);

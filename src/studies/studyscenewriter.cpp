@@ -632,7 +632,8 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     // 19.-20. The diagnosis field and the aligner parameters: their families.
 
     // The scene's medical card closes its block.
-    if (scene.rusianCardData && !omitPatientData && !PatientChunks::WriteRusianData(out, *scene.rusianCardData))
+    if (scene.rusianCardData && !omitPatientData &&
+        !PatientChunks::WriteRusianData(out, *scene.rusianCardData))
         return false;
     return !out.Failed();
 }
