@@ -308,10 +308,15 @@ TEST(PatientQuestionnaire, NewestFormsRoundTripWithTheirLengths)
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(U32At(text, tail + 4 * i), expected[i]) << i;
 
-    // Byte for byte through a load (the text record's reader belongs to the case record).
+    // Byte for byte through a load (the text record's reader belongs to the case record),
+    // on the fixture study and on the round-trip study's base.
     std::unique_ptr<Studies::Study> base = PatientTest::MakeTwoSceneStudy();
     PatientTest::AddPatientContent(*base, dir.path(), false);
     EXPECT_EQ(RoundTrip::SaveLoadSave(*base, dir.path()), "");
+    std::unique_ptr<Studies::Study> roundTrip = RoundTrip::MakeBaseStudy();
+    ASSERT_TRUE(roundTrip);
+    PatientTest::AddPatientContent(*roundTrip, dir.path(), false);
+    EXPECT_EQ(RoundTrip::SaveLoadSave(*roundTrip, dir.path()), "");
 }
 
 TEST(PatientQuestionnaire, NoTextRecordWithoutTheRecord)
