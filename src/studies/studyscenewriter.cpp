@@ -12,11 +12,11 @@
 #include "studies/studybracketchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
+#include "studies/studypatientchunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
-#include <QDebug>
 #include <QString>
 
 #include <cstring>
@@ -211,8 +211,8 @@ bool StudySceneWriter::WriteNextGeometry(const Geometry::Geometry& scene, bool s
 bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
 {
     const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
-    qDebug().noquote() << "Zapisuje " << QString::fromStdWString(parameters.name)
-                       << " typ:" << object.GetType();
+    Utils::Log("Saving object '%s' type %d", QString::fromStdWString(parameters.name).toUtf8().constData(),
+               static_cast<int>(object.GetType()));
 
     const uint64_t rawSize = MeshBlobSize(object);
     if (!rawBuffer.Reserve(rawSize)) {
@@ -629,6 +629,11 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         return false;
 
     // 19.-20. The diagnosis field and the aligner parameters: their families.
+
+    // The scene's medical card closes its block.
+    if (scene.rusianCardData && !omitPatientData &&
+        !PatientChunks::WriteRusianData(out, *scene.rusianCardData))
+        return false;
     return !out.Failed();
 }
 

@@ -242,7 +242,8 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
         Chunks::FIORELLIARCH_UPPER, Chunks::FIORELLIARCH_LOWER, Chunks::FIORELLIARCH_POINTS,
         Chunks::FIORELLIARCH_TOOTH_PARAMETERS, Chunks::GRID, Chunks::CHECKSUM, Chunks::IPA,
         Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
-        Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::SAVE_HISTORY, Chunks::FC_ZEROMODEL};
+        Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::SAVE_HISTORY, Chunks::PERSONAL_INFORMATION,
+        Chunks::FC_ZEROMODEL};
     EXPECT_EQ(Ids(chunks), expected);
 
     // FC_NEXTGEOMETRY: the emoji is one code point and the set-up flag is stored.
