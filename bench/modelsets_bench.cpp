@@ -57,7 +57,9 @@ int main(int argc, char** argv)
         Studies::Study study(true);
         Geometry::Geometry& scene = *study.GetGeometry(0);
         FillGrid(*scene.AddGeometryObject(0, L"Maxilla"), triangles, 0.0f);
-        FillGrid(*scene.AddGeometryObject(0x10000, L"Mandible"), triangles, -5.0f);
+        Geometry::GeometryObject* mandible = scene.AddGeometryObject(0x10000, L"Mandible");
+        mandible->GetParameters().followsBaseMatrix = true; // as the jaw import leaves it
+        FillGrid(*mandible, triangles, -5.0f);
         for (int index = 0; index < 8; ++index)
             FillGrid(*scene.AddGeometryObject(Geometry::Geometry::GetToothTypeCode(index), L"Tooth"), 2000,
                      float(index));
