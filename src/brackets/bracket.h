@@ -90,6 +90,8 @@ public:
     BracketSettings& GetSettings() { return settings; }
     const BracketSettings& GetSettings() const { return settings; }
     Geometry::Geometry* GetGeometry() const { return geometry; }
+    // A copied bracket belongs to the scene the caller names.
+    void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
     Geometry::GeometryObject* GetMesh() const { return mesh; }
     bool IsPositionComputed() const { return positionComputed; }
 

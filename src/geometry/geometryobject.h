@@ -173,6 +173,16 @@ public:
     void ApplyMatrix(const Math::Matrix& m, History::HistorySet* set);
     std::wstring GetName() const { return parameters.name; }
 
+    // --- Compared jaws and attachments (geometryobjectmerge.cpp) ---
+    // The mesh becomes the faces and vertices of every listed object, each placed by its
+    // own transform; false (mesh unchanged) when the arrays cannot be made.
+    bool CreateFromObjects(const std::vector<GeometryObject*>& list);
+    // Makes this object an attachment of tooth under the code and lists it with the tooth.
+    void MakeAttachment(int32_t code, GeometryObject* tooth);
+    // The object is drawn as a tube along its curve points (a nerve).
+    void SetCurveObject(bool value) { curveObject = value; }
+    // --- end of compared jaws and attachments ---
+
     // The topology from the arrays, vertex for vertex and face for face (always rebuilt).
     void CreateMeshTopology();
     // Writes the highlight colour of the selected faces into the vertex buffer, or asks

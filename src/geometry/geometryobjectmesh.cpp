@@ -140,6 +140,8 @@ bool GeometryObject::CopyMesh(const GeometryObject* source, int mirror)
         textureCoordinates = newTextures.release();
         textureCoordinateCount = tc;
         SetTextureImage(source->textureImage);
+        if (!mirror)
+            encodedTexture = source->encodedTexture;
     }
     CalculateNormals();
     return true;

@@ -98,20 +98,6 @@ std::shared_ptr<Geometry::Geometry> Study::CreateGeometry()
     return geometry;
 }
 
-void Study::RemoveModelSet(int index)
-{
-    if (static_cast<uint32_t>(index) >= geometries.size())
-        return;
-    if (index == activeGeometryIndex)
-        activeGeometryIndex = 0;
-    else if (index < activeGeometryIndex)
-        --activeGeometryIndex; // the sets behind the removed one move down by one
-    std::shared_ptr<Geometry::Geometry> removed = geometries[static_cast<size_t>(index)];
-    geometries.erase(geometries.begin() + index);
-    if (currentGeometry == removed)
-        currentGeometry = geometries.empty() ? nullptr : geometries.back();
-}
-
 void Study::AddObserver(StudyObserver* observer)
 {
     if (observer)

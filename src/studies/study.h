@@ -13,7 +13,12 @@
 #include <string>
 #include <vector>
 
+class QProgressDialog;
+
 namespace Mivo {
+namespace Arches {
+class ArchCurve;
+}
 namespace Geometry {
 class Geometry;
 }
@@ -61,7 +66,8 @@ public:
     void AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry);
     // Creates an empty model set of this study (registered as its observer) and appends it.
     std::shared_ptr<Geometry::Geometry> CreateGeometry();
-    // Removes one model set; the active index keeps naming the same set when it can.
+    // Removes one model set; the active index keeps naming the same set when it can. When
+    // one set remains it becomes the "ORIGINAL" with a new set-up copy behind it.
     void RemoveModelSet(int index);
     void AddObserver(StudyObserver* observer);
     const std::vector<StudyObserver*>& GetObservers() const { return observers; }
@@ -85,6 +91,40 @@ public:
     bool LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32_t version);
     bool LoadChunkGEOMETRYGROUP_OLD(std::istream& stream, uint32_t length);
     bool LoadChunkFC_NEXTGEOMETRY(std::istream& stream, uint32_t length, uint32_t id, bool dropPicturesAndNotes);
+
+    // --- Object side chunks, arch curves and aligner tables (studysidechunks.cpp,
+    //     studyappliancechunks.cpp) and the model sets (studymodelsets.cpp). ---
+    bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRY_NAMEDMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_TEXTURES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_SPECIALPOINT(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(std::istream& stream, uint32_t length);
+    bool LoadArchCurve(Arches::ArchCurve* curve, std::istream& stream, uint32_t length);
+    bool LoadBeforeSetupLengths(std::istream& stream, uint32_t length, uint32_t id);
+    bool LoadChunkAttachmentSettings(std::istream& stream, uint32_t length, uint32_t id);
+    // The chunk loop's dispatch to the readers above.
+    static bool IsApplianceOrSideChunk(uint32_t id);
+    bool LoadApplianceOrSideChunk(std::istream& stream, uint32_t id, uint32_t length);
+    // After a model file was opened: the original and set-up model sets, and the
+    // attachments linked to their teeth.
+    void ArrangeModelSets();
+    bool LinkAttachments();
+    // The set-up model set, made when missing; null for a comparison or zero-model study.
+    Geometry::Geometry* GetSetupGeometry();
+    // Appends a copy of the first model set as the set-up model set "SETUP".
+    std::shared_ptr<Geometry::Geometry> CreateSetupGeometry();
+    // On a new, empty study: one scene with the jaws of the two studies' active scenes.
+    bool CreateComparisonStudy(Study& first, Study& second);
+    // On a new, empty study: one scene with the jaws of the two scenes laid over each other.
+    bool CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry* second);
+    bool AddVolumeObjectToSuperimposition(const std::wstring& name, float value);
+    // Keeps the set-up scenes' named matrices (and their step distances) current.
+    void UpdateSetupDistances(QProgressDialog* dialog);
+    // --- end of side chunks and model sets ---
 
     bool IsModified() const { return modified != 0; }
     bool IsLoaded() const { return loaded != 0; }

@@ -843,7 +843,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return fail("CHECKSUM", 2);
         SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
         state.modificationCounter = counter;
-        std::copy(digest, digest + 16, state.modelDigest);
+        std::copy(digest, digest + 16, geometry->modelSignature);
         return Inline::Ok;
     }
     case Chunks::MAXILLAARCH:
@@ -1116,6 +1116,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
                 return Inline::Failed;
             }
         }
+        std::copy(values, values + 3, geometry->alignersData.parameters);
         return Inline::Ok;
     }
     default:
@@ -1244,6 +1245,8 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = currentGeometry && BracketChunks::ReadLabBracket(*currentGeometry, in, id);
             else if (id == Chunks::MOTION)
                 ok = currentGeometry && BracketChunks::ReadMotion(*currentGeometry, in);
+            else if (IsApplianceOrSideChunk(id))
+                ok = LoadApplianceOrSideChunk(stream, id, length);
             else {
                 // Unknown ids, the volume slices while the volume is skipped, and the
                 // chunk kinds without a reader in this program yet: moved over by length.
