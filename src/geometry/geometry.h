@@ -602,7 +602,7 @@ public:
     std::vector<Measurements::GuideLine*> guideLines;                // owned
     std::map<int32_t, Measurements::Measurement*> toothMeasurements; // owned
     std::map<uint8_t, Studies::RegionNote*> regionNotes;             // owned
-    std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // not owned
+    std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // owned
     std::vector<Studies::AttachedFile*> attachedFiles;               // owned
     std::vector<GeometryObserver*> observers;                        // not owned
     uint8_t upperVisible;
@@ -652,6 +652,7 @@ public:
     std::string lockTexts[10];
     std::vector<Studies::GeometryAttachementFile*> noteAttachments; // owned
     std::wstring notes;
+    std::wstring comment; // the partner-laboratory model text
     Selection* selection;
     uint8_t setupScene;      // this model set is a set-up model set
     uint8_t comparisonScene; // the scene shows the models of compared studies

@@ -142,16 +142,6 @@ void Study::AddObserver(StudyObserver* observer)
         observers.push_back(observer);
 }
 
-std::vector<Images::InternalImage*> Study::GetInternalImageList() const
-{
-    std::vector<Images::InternalImage*> list;
-    for (const auto& geometry : geometries) {
-        if (geometry)
-            list.insert(list.end(), geometry->internalImages.begin(), geometry->internalImages.end());
-    }
-    return list;
-}
-
 bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t /*length*/, uint32_t id)
 {
     PersonalInformation& record = *personalInformation;

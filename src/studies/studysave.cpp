@@ -109,7 +109,7 @@ bool Study::Save()
     savedToFile = 0;
     const std::wstring temporaryPath = savePath + L".save";
 
-    int32_t total = 1; // the volume's slices come first; the volume holds none here
+    int32_t total = 1 + static_cast<int32_t>(layers.GetLayers().size()); // the volume's slices first
     for (const auto& scene : geometries)
         if (scene)
             for (const Geometry::GeometryObject* object : scene->GetGeometryObjects())
@@ -136,8 +136,9 @@ bool Study::Save()
     history.push_back(MakeSaveStamp());
 
     out.WriteU32(Chunks::MakeHeader(static_cast<uint32_t>(fileMagic)));
-    // The volume family writes its chunks first; COMPARISON follows them.
-    bool written = WriteFlagChunk(out, Chunks::COMPARISON, comparison != 0);
+    // The volume comes first; COMPARISON follows it.
+    bool written = SaveLayerContainer(out);
+    written = written && WriteFlagChunk(out, Chunks::COMPARISON, comparison != 0);
     written = written && SaveGeometry(out, history);
     // The study text record and the personal information are written by the patient-record
     // family here, then the zero-model flag and the questionnaires.
