@@ -4,7 +4,7 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 
-#include <QDebug>
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Images {
@@ -20,7 +20,7 @@ void AppendPictures(const Geometry::Geometry& geometry, int32_t geometryIndex, c
             continue;
         if (!filter.isEmpty()) {
             const QString name = QString::fromStdWString(picture->GetName());
-            qDebug() << name << " ( " << filter;
+            Utils::Log("%s ( %s", name.toUtf8().constData(), filter.toUtf8().constData());
             if (!name.contains(filter, Qt::CaseInsensitive))
                 continue;
         }

@@ -18,7 +18,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDebug>
 #include <QString>
 
 #include <cstring>
@@ -78,7 +77,7 @@ bool WriteNotes(StudyFileWriter& out, const Geometry::Geometry& scene, bool omit
     for (const auto& entry : scene.consultationNotes) {
         if (!entry.second)
             continue;
-        qDebug() << "Saving cvonsultation note";
+        Utils::Log("Saving consultation note %d", static_cast<int>(entry.first));
         if (!WriteNote(out, Chunks::CONSULTATIONNOTES, entry.first, *entry.second))
             return false;
     }
@@ -189,7 +188,7 @@ bool ReadRegionNote(StudyFileReader& in, uint32_t id, Geometry::Geometry* scene)
 {
     const bool consultation = id == Chunks::CONSULTATIONNOTES;
     if (consultation)
-        qDebug() << "Loading consultation note";
+        Utils::Log("Loading consultation note");
     if (!scene)
         return false;
     // The consultation form always holds every field; the region-note ids count them.
@@ -424,7 +423,7 @@ bool ReadSaveHistory(StudyFileReader& in, uint32_t length, std::vector<std::wstr
     uint32_t count = 0;
     if (payload.More() && !in.ReadU32(count))
         return false;
-    qDebug() << "Ilosc do wczytania " << count;
+    Utils::Log("Save history entries to read: %d", static_cast<int>(count));
     // Every entry takes at least its 4-byte count: a larger count is damage.
     if (uint64_t(count) * 4 > payload.Left() || uint64_t(count) * 4 > in.BytesLeft()) {
         Utils::Log("Study::LoadChunkSAVE_HISTORY read error(1)");
@@ -436,7 +435,7 @@ bool ReadSaveHistory(StudyFileReader& in, uint32_t length, std::vector<std::wstr
             Utils::Log("Study::LoadChunkSAVE_HISTORY read error(2)");
             return false;
         }
-        qDebug() << QString::fromStdWString(history.back());
+        Utils::Log("Save history entry '%s'", QString::fromStdWString(history.back()).toUtf8().constData());
     }
     return payload.SkipRest();
 }

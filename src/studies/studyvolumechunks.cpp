@@ -12,7 +12,6 @@
 #include "utils/progress.h"
 
 #include <QByteArray>
-#include <QDebug>
 #include <QString>
 
 #include <cstring>
@@ -131,7 +130,7 @@ bool Write(StudyFileWriter& out, LayerContainer& layers, const int16_t imageRang
     out.BeginChunk(Chunks::VOXELSIZE, 12);
     for (float size : layers.voxelSize)
         out.WriteFloat(size);
-    qDebug() << "Zapisuje " << Chunks::VOXELSIZE << 12;
+    Utils::Log("Saving chunk %x length %d", Chunks::VOXELSIZE, 12);
     if (!out.EndChunk())
         return false;
 

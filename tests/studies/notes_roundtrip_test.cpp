@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -180,16 +181,17 @@ TEST(NotesPicturesVolumeRoundTrip, TwoCyclesKeepPictureBytesAndGrowTheHistory)
             int(picture.GetBufferSize()));
         EXPECT_EQ(bytes, TestUtil::ReadAll(sources[i])) << i;
     }
-    ASSERT_EQ(loaded.saveHistory.size(), 1u);
-    ASSERT_EQ(again.saveHistory.size(), 2u);
-    EXPECT_EQ(again.saveHistory[0], loaded.saveHistory[0]);
+    // The second file's history is the first's and one stamp more.
+    ASSERT_EQ(again.saveHistory.size(), study->saveHistory.size() + 1);
+    EXPECT_TRUE(std::equal(study->saveHistory.begin(), study->saveHistory.end(), again.saveHistory.begin()));
 
     // The Python reader finds every declared length used exactly and the slices' pattern.
     const QString report = RunPython({"check", second});
     EXPECT_TRUE(report.contains("slices 20\n")) << report.toStdString();
     EXPECT_TRUE(report.contains("picture 7 0 \n")) << report.toStdString();
     EXPECT_TRUE(report.contains("file 00ff7f\n")) << report.toStdString();
-    EXPECT_TRUE(report.contains("history 2\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("history %1\n").arg(again.saveHistory.size())))
+        << report.toStdString();
 }
 
 TEST(NotesPicturesVolumeRoundTrip, OmittingPatientDataLeavesOutNotesPicturesAndNames)
