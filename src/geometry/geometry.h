@@ -680,6 +680,7 @@ public:
     std::string lockTexts[10];
     std::vector<Studies::GeometryAttachementFile*> noteAttachments; // owned
     std::wstring notes;
+    std::wstring comment; // the partner-laboratory model text
     Selection* selection;
     uint8_t setupScene;      // this model set is a set-up model set
     uint8_t comparisonScene; // the scene shows the models of compared studies

@@ -104,14 +104,6 @@ void Study::AddObserver(StudyObserver* observer)
         observers.push_back(observer);
 }
 
-std::vector<Images::InternalImage*> Study::GetInternalImageList() const
-{
-    std::vector<Images::InternalImage*> list;
-    for (const auto& geometry : geometries) {
-        if (geometry)
-            list.insert(list.end(), geometry->internalImages.begin(), geometry->internalImages.end());
-    }
-    return list;
 }
 
 template <class Call> void Study::ForEachObserver(Call call)

@@ -4,6 +4,7 @@
 #include "layers/layercontainer.h"
 #include "layers/layercontainerobserver.h"
 #include "math/point.h"
+#include "studies/customviewlayout.h"
 #include "studies/scenefilestate.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class QProgressDialog;
+class QString;
 
 namespace Mivo {
 namespace Arches {
@@ -72,8 +74,21 @@ public:
     void AddObserver(StudyObserver* observer);
     const std::vector<StudyObserver*>& GetObservers() const { return observers; }
 
-    // The internal pictures of every model set, in model-set order.
-    std::vector<Images::InternalImage*> GetInternalImageList() const;
+    // --- Pictures and notes of the study (studypictures.cpp). ---
+    // Numbers every unnumbered picture after the highest number, in list order.
+    void RenumberPictures();
+    Images::InternalImage* GetPictureByNumber(int number) const;
+    // Two pictures projected from the volume (average, then maximum intensity) into the
+    // active model set; none while the volume has no projection.
+    void GenerateCephalometryPictures(bool undoable);
+    void CreateGeneratedPicturesIfMissing();
+    int GetNewestRegionNoteIndex() const;
+    int GetOldestRegionNoteIndex() const;
+    // -1 the oldest note, -2 the newest, otherwise the note with that id.
+    QString GetRegionNoteText(int8_t id) const;
+    // The volume chunks, first in the file.
+    bool SaveLayerContainer(StudyFileWriter& out);
+    CustomViewLayout customViewLayout;
 
     // Reads one personal-information chunk (ids 0x1880, 0x1881, 0x1882) of length bytes
     // into the study's patient record; false on failure.

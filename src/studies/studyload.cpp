@@ -26,6 +26,7 @@
 #include "studies/studybracketchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
+#include "studies/studynotechunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -830,6 +831,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         std::wstring text;
         if (!in.ReadWString(text))
             return fail("GEOMETRY_COMMENT", 1);
+        geometry->comment = text;
         return Inline::Ok;
     }
     case Chunks::CHECKSUM: {
@@ -1205,8 +1207,13 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
 
         bool ok = true;
         const Inline inlineResult = ReadInlineChunk(*this, in, id, length);
+        int family = -1;
         if (inlineResult == Inline::Failed) {
             ok = false;
+        } else if (inlineResult == Inline::NotInline &&
+                   (family = NoteChunks::ReadChunk(*this, in, id, length)) >= 0) {
+            // Notes, pictures, files, the custom layout, save history, case record, volume.
+            ok = family == 1;
         } else if (inlineResult == Inline::NotInline) {
             const uint32_t form = id & 0xF;
             if (IsRange(id, Chunks::GEOMETRY_FIRST, Chunks::GEOMETRY))

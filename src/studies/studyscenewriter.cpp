@@ -15,6 +15,9 @@
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
 #include "studies/studypatientchunks.h"
+#include "studies/studynotechunks.h"
+#include "studies/study.h"
+#include "studies/customviewlayout.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -577,16 +580,19 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         if (group && !WriteGeometryGroup(*group))
             return false;
 
-    // 4. Region and consultation notes are written by the notes family (not when omitting
-    //    patient data).
+    // 4. Region and consultation notes (not when omitting patient data).
+    if (!NoteChunks::WriteNotes(out, scene, omitPatientData))
+        return false;
 
     // 5. The scene's own records.
     if (!WriteGeometry(scene) || !WriteGeometryPictures(scene) || !WriteInsertParameters(state) ||
         !WriteStudyLocks(scene) || !WriteSceneNamedMatrices(scene))
         return false;
 
-    // 6.-8. Planes, measurements, pictures, attached files and contours belong to their
-    //       families; then the bonded brackets.
+    // 6.-8. Planes, measurements and contours belong to their families; the pictures and
+    //       attached files; then the bonded brackets.
+    if (!NoteChunks::WritePicturesAndFiles(out, scene, omitPatientData))
+        return false;
     if (!BracketChunks::WriteLabBrackets(out, scene) || !BracketChunks::WriteMotions(out, scene))
         return false;
 
@@ -607,12 +613,17 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (state.hasGrid && !WriteGrid(state))
         return false;
 
-    // 12. CHECKSUM and IPA (the notes text, guide lines and laboratory model name belong to
-    //     their families).
-    if (!WriteChecksum(scene, state) || !WriteIpa(state))
+    // 12. The notes text, CHECKSUM, the laboratory model name and IPA (guide lines belong
+    //     to their family).
+    if (!NoteChunks::WriteNotesText(out, scene) || !WriteChecksum(scene, state) ||
+        !NoteChunks::WriteLabModelName(out, scene) || !WriteIpa(state))
         return false;
 
-    // 13.-14. Implants, jaw motion, the custom layout and cephalometry: their families.
+    // 13.-14. Implants, jaw motion and cephalometry: their families; the study's custom
+    //         layout (the same record in every scene block).
+    if (!NoteChunks::WriteCustomViewLayout(out, scene.GetStudy() ? scene.GetStudy()->customViewLayout
+                                                                 : CustomViewLayout()))
+        return false;
 
     // 15. Segmentation step, auxiliary objects, cone size.
     if (!WriteSegmentationStep(scene))
@@ -629,9 +640,9 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (!WriteConeSize(scene))
         return false;
 
-    // 16. Brackets on the wire, the pivots, (the attachment files: their family) and the
-    //     lengths from before the set-up.
-    if (!WriteBracketsOnWire(scene) || !WritePivotPoints(scene))
+    // 16. Brackets on the wire, the pivots, the attachment files and the lengths from
+    //     before the set-up.
+    if (!WriteBracketsOnWire(scene) || !WritePivotPoints(scene) || !NoteChunks::WriteAttachmentFiles(out, scene))
         return false;
     if (!ApplianceChunks::WriteBeforeSetupLengths(out, scene))
         return false;
