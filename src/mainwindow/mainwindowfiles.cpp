@@ -481,8 +481,15 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
         StoreWorkingDirectory(file);
     if (SaveStudyToFile(file.toStdWString())) {
         UpdateRecentModelActions();
-        // The measurements' XML export beside the file follows the settings once the
-        // study can write it.
+        // The measurements' XML export follows the settings (nothing is offered while the
+        // program has no export job).
+        const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+        if (settings.exportToXml) {
+            study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
+                return QFileDialog::getSaveFileName(this, title, start, filter);
+            };
+            study->ExportMeasurementsXml(settings.exportOcclusionToXml);
+        }
     } else {
         ShowCriticalMessage(tr("Saving error"), tr("Error during saving model file"));
     }

@@ -10,6 +10,9 @@
 #include "images/internalimage.h"
 #include "studies/scenefilestate.h"
 #include "studies/studybracketchunks.h"
+#include "studies/studycephalometrychunks.h"
+#include "studies/studyimplantchunks.h"
+#include "studies/studymeasurementchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
 #include "utils/compression.h"
@@ -575,8 +578,12 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         !WriteStudyLocks(scene) || !WriteSceneNamedMatrices(scene))
         return false;
 
-    // 6.-8. Planes, measurements, pictures, attached files and contours belong to their
-    //       families; then the bonded brackets.
+    // 6.-8. Planes and measurements; pictures and attached files belong to their family;
+    //       then the contours and the bonded brackets.
+    if (!MeasurementChunks::WritePlanesAndMeasurements(out, scene))
+        return false;
+    if (!MeasurementChunks::WriteToothContours(out, scene))
+        return false;
     if (!BracketChunks::WriteLabBrackets(out, scene))
         return false;
 
@@ -599,10 +606,17 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
 
     // 12. CHECKSUM and IPA (the notes text, guide lines and laboratory model name belong to
     //     their families).
+    if (!MeasurementChunks::WriteGuideLines(out, scene))
+        return false;
     if (!WriteChecksum(state) || !WriteIpa(state))
         return false;
 
-    // 13.-14. Implants, jaw motion, the custom layout and cephalometry: their families.
+    // 13.-14. Implants and the jaw motion; the custom layout and cephalometry belong to their
+    //         families.
+    if (!ImplantChunks::WriteImplants(out, scene) || !ImplantChunks::WriteZebrisData(out, scene))
+        return false;
+    if (!CephalometryChunks::WriteCephalometry(out, scene, omitPatientData))
+        return false;
 
     // 15. Segmentation step, auxiliary objects, cone size.
     if (!WriteSegmentationStep(scene))
@@ -616,6 +630,8 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         if (object.IsCurveObject() && !WriteSpecialPoint(object))
             return false;
     }
+    if (!MeasurementChunks::WriteAuxToothContours(out, scene))
+        return false;
     if (!WriteConeSize(scene))
         return false;
 
@@ -628,7 +644,9 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (!WritePhantoms(scene))
         return false;
 
-    // 19.-20. The diagnosis field and the aligner parameters: their families.
+    // 19. The diagnosis field; 20. the aligner parameters belong to their family.
+    if (!CephalometryChunks::WriteDiagnosisField(out, scene, omitPatientData))
+        return false;
     return !out.Failed();
 }
 

@@ -238,11 +238,14 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
         Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
         Chunks::GEOMETRYOBJECT_NAMEDMATRICES, Chunks::GEOMETRYOBJECT_TEXTURES, Chunks::GEOMETRYGROUP,
         Chunks::GEOMETRY, Chunks::GEOMETRY_PICTURES, Chunks::GEOMETRY_INSERT_PARAMETERS, Chunks::STUDY_LOCKS,
-        Chunks::GEOMETRY_NAMEDMATRICES, Chunks::MODEL_STATE, Chunks::MAXILLAARCH, Chunks::MANDIBLEARCH,
+        Chunks::GEOMETRY_NAMEDMATRICES, Chunks::SYMETRY_AXIS_POINTS, Chunks::SYMETRY_UPPERJAW_POINTS,
+        Chunks::SYMETRY_LOWERJAW_POINTS, Chunks::PARINDEX, Chunks::MODEL_STATE, Chunks::MAXILLAARCH,
+        Chunks::MANDIBLEARCH,
         Chunks::FIORELLIARCH_UPPER, Chunks::FIORELLIARCH_LOWER, Chunks::FIORELLIARCH_POINTS,
         Chunks::FIORELLIARCH_TOOTH_PARAMETERS, Chunks::GRID, Chunks::CHECKSUM, Chunks::IPA,
         Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
-        Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::SAVE_HISTORY, Chunks::FC_ZEROMODEL};
+        Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::CEPHALOMETRY_DIAGNOSIS_FIELD, Chunks::SAVE_HISTORY,
+        Chunks::FC_ZEROMODEL};
     EXPECT_EQ(Ids(chunks), expected);
 
     // FC_NEXTGEOMETRY: the emoji is one code point and the set-up flag is stored.
@@ -256,9 +259,9 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
     EXPECT_EQ(U32At(stored, 9), 8u);
     EXPECT_EQ(U32At(chunks[3].payload, 0), 0x555u);
     // Pivots for all four objects, one phantom.
-    EXPECT_EQ(chunks[40].payload.size(), 4 * 25);
-    EXPECT_EQ(U32At(chunks[41].payload, 0), 1u);
-    EXPECT_EQ(int32_t(U32At(chunks[41].payload, 4)), -110);
+    EXPECT_EQ(chunks[44].payload.size(), 4 * 25);
+    EXPECT_EQ(U32At(chunks[45].payload, 0), 1u);
+    EXPECT_EQ(int32_t(U32At(chunks[45].payload, 4)), -110);
     // The special points of the curve.
     EXPECT_EQ(U32At(chunks[13].payload, 9), 2u);
     EXPECT_EQ(chunks[13].payload.size(), 13 + 24);
