@@ -477,7 +477,14 @@ bool Study::LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32
     p.secondColor = p.color;
     if (!in.ReadWString(p.name))
         return fail(3);
-    take(StudyFileReader::WStringDeclaredSize(p.name));
+    // Other installations declare 4 bytes more than they write for each character of the
+    // name outside the Basic Multilingual Plane; this program declares what it writes and
+    // always writes the whole record of the current version. A count of exactly that tail
+    // is taken as it stands, any other follows the other installations' sizing.
+    const uint64_t tail = 12 + 4 + 1 + (version >= 1 ? 1 : 0) + (version >= 2 ? 1 : 0) + (version >= 3 ? 4 : 0) + 2;
+    unread = length > in.Consumed() ? length - in.Consumed() : 0;
+    if (unread != tail)
+        unread = in.LeftOf(length);
     const int pivot = p.pivotIndex == 1 ? 1 : 0;
     if (unread != 0) {
         if (!in.ReadPoint(p.centerPoints[pivot]))

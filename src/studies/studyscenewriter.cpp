@@ -19,7 +19,6 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
-#include <QDebug>
 #include <QString>
 
 #include <cstring>
@@ -214,8 +213,8 @@ bool StudySceneWriter::WriteNextGeometry(const Geometry::Geometry& scene, bool s
 bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
 {
     const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
-    qDebug().noquote() << "Zapisuje " << QString::fromStdWString(parameters.name)
-                       << " typ:" << object.GetType();
+    Utils::Log("Saving object '%s' type %d", QString::fromStdWString(parameters.name).toUtf8().constData(),
+               static_cast<int>(object.GetType()));
 
     const uint64_t rawSize = MeshBlobSize(object);
     if (!rawBuffer.Reserve(rawSize)) {
