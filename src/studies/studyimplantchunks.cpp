@@ -413,7 +413,7 @@ bool ReadImplant(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, ui
     for (uint32_t kind : unlisted)
         implant->settings->RemoveLayer(kind);
     // What a newer writer added after the fields known here is passed over.
-    if (version == 9 && !chunk.Skip(chunk.BytesLeft()))
+    if (version == 9 && !chunk.SkipRestOf(length))
         return false;
     if (!implant->Build()) {
         Utils::Log("Study::LoadChunkIMPLANT Generate() implant error");

@@ -31,7 +31,6 @@
 #include <map>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
 
 namespace Mivo {
@@ -738,8 +737,11 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
     std::unique_ptr<MacroProgram> program(new (std::nothrow) MacroProgram(scene.macroRecord, name));
     if (!program)
         return fail("memory error(1)");
-    // Items run to the chunk's end; one that runs past it fails the chunk.
-    while (in.Consumed() < length) {
+    // Items run to the chunk's end; one that runs past it fails the chunk. Other
+    // installations declare 4 bytes more than they write for each character outside the
+    // Basic Multilingual Plane, so the end is where no whole item can follow any more.
+    constexpr uint64_t kSmallestItem = 8 + kMacroStepSize;
+    while (in.LeftOf(length) > 0 && length - in.Consumed() >= kSmallestItem) {
         uint32_t kind = 0, size = 0;
         if (!in.ReadU32(kind))
             return fail("read error(2)");
@@ -749,15 +751,17 @@ bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t l
             return fail("read error(3)");
         if (!IsNestable(kind))
             return fail("unknown measurement type");
-        // The nested payload is read from its own bytes, so it cannot reach past its size.
-        std::string bytes(size, '\0');
-        if (size && !in.ReadBytes(&bytes[0], size))
-            return fail("read error(3)");
-        std::istringstream stream(bytes);
-        StudyFileReader nested(stream, size);
-        std::unique_ptr<Measurement> measurement = ReadFree(scene, nested, kind);
-        if (!measurement)
+        const uint64_t before = in.Consumed();
+        const uint64_t nonBmpBefore = in.NonBmpRead();
+        std::unique_ptr<Measurement> measurement = ReadFree(scene, in, kind);
+        const uint64_t used = in.Consumed() - before;
+        if (!measurement || used > size)
             return fail("unknown measurement type");
+        // A nested chunk of a newer writer may hold more; one of another installation
+        // declares its surplus for the wide characters it holds.
+        const uint64_t surplus = 4 * (in.NonBmpRead() - nonBmpBefore);
+        if (size - used != surplus && !in.Skip(size - used))
+            return fail("read error(3)");
         std::unique_ptr<MacroStep> step(new (std::nothrow) MacroStep(program.get(), measurement.get()));
         if (!step)
             return fail("memory error(2)");
