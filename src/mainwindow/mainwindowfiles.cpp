@@ -483,12 +483,11 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
         UpdateRecentModelActions();
         // The measurements' XML export follows the settings (nothing is offered while the
         // program has no export job).
-        const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
-        if (settings.exportToXml) {
+        if (Settings().exportToXml) {
             study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
                 return QFileDialog::getSaveFileName(this, title, start, filter);
             };
-            study->ExportMeasurementsXml(settings.exportOcclusionToXml);
+            study->ExportMeasurementsXml(Settings().exportOcclusionToXml);
         }
     } else {
         ShowCriticalMessage(tr("Saving error"), tr("Error during saving model file"));
