@@ -32,6 +32,7 @@
 #include "studies/attachedfile.h"
 #include "studies/geometryattachementfile.h"
 #include "studies/regionnote.h"
+#include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "zebris/zebris.h"
 
@@ -144,6 +145,8 @@ Geometry::~Geometry()
     axisRecord = nullptr;
     delete zebrisData;
     zebrisData = nullptr;
+    delete rusianCardData;
+    rusianCardData = nullptr;
     contourTeethOrder.clear();
     occlusionContacts.clear();
     delete measurementRecord;

@@ -59,6 +59,7 @@ namespace Studies {
 class AttachedFile;
 class GeometryAttachementFile;
 class RegionNote;
+class RusianCardData;
 class Study;
 } // namespace Studies
 namespace Utils {
@@ -595,6 +596,7 @@ public:
     SceneAxis* axisRecord;
     Arches::FiorelliArch fiorelliArch;
     Zebris::Zebris* zebrisData;
+    Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card
     std::vector<int32_t> contourTeethOrder;
     std::vector<Images::InternalImage*> internalImages;              // owned
     std::vector<GeometryGroup*> groups;                              // owned

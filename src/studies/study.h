@@ -24,6 +24,12 @@ class Geometry;
 namespace Images {
 class InternalImage;
 }
+namespace Interview {
+class Diagnostic;
+class DoctorInterview;
+class Interview;
+class TreatmentSchedule;
+} // namespace Interview
 namespace Utils {
 class Progress;
 }
@@ -31,6 +37,7 @@ class Progress;
 namespace Studies {
 
 class PersonalInformation;
+class StudyFileReader;
 class StudyFileWriter;
 class StudyObserver;
 struct CaseInformation;
@@ -173,6 +180,26 @@ public:
     int32_t importTypeCode;
     int32_t currentCephalometry;
     std::vector<std::wstring> saveHistory;
+
+    // --- Patient record and questionnaires (studypatientchunks.cpp). ---
+    // The four questionnaire lists, owned, in file order.
+    std::vector<Interview::Interview*> interviews;
+    std::vector<Interview::DoctorInterview*> doctorInterviews;
+    std::vector<Interview::TreatmentSchedule*> treatmentSchedules;
+    std::vector<Interview::Diagnostic*> diagnostics;
+    // Chunk readers: each appends one record to its list (or replaces the guardians, or
+    // gives the scene being read a new card); false on a damaged chunk, nothing appended.
+    bool LoadGuardians(StudyFileReader& in);
+    bool LoadRusianData(StudyFileReader& in, uint32_t id);
+    bool LoadInterview(StudyFileReader& in, uint32_t id);
+    bool LoadDoctorInterview(StudyFileReader& in, uint32_t id);
+    bool LoadTreatmentSchedule(StudyFileReader& in);
+    bool LoadDiagnostics(StudyFileReader& in, uint32_t id);
+    // PERSONAL_INFORMATION and GUARDIANS; nothing when patient data is omitted.
+    bool SaveChunkPersonalInformation(StudyFileWriter& out);
+    // The study text record, the personal information, the zero-model flag and the
+    // questionnaires, the part of the file that follows the save history.
+    bool SavePatientRecords(StudyFileWriter& out);
 
     // --- Saving the study file (studysave.cpp) and the study-wide setters
     //     (studyaccessors.cpp). ---

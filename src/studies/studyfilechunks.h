@@ -148,7 +148,7 @@ constexpr uint32_t GEOMETRY_INSERT_PARAMETERS = 0x1a00;
 constexpr uint32_t STUDY_LOCKS = 0x1b00;
 constexpr uint32_t RUSSIAN_CARD_0 = 0x1b10; // read only
 constexpr uint32_t RUSSIAN_CARD_1 = 0x1b11; // read only
-constexpr uint32_t RUSSIAN_CARD_3 = 0x1b13; // read only
+constexpr uint32_t RUSSIAN_CARD_3 = 0x1b13; // RUSIAN_DATA: a scene's medical card, last in its block
 constexpr uint32_t POINT_TO_LINE_TOOTH_MEASUREMENT = 0x1b20;
 constexpr uint32_t INTERVIEW_FIRST = 0x1b30;
 constexpr uint32_t INTERVIEW = 0x1b32;
@@ -183,6 +183,11 @@ constexpr uint32_t DSD_ADDITIONAL_ATTACHMENTS = 0x2506;
 constexpr uint32_t CEPHALOMETRY_DIAGNOSIS_FIELD = 0x2504;
 constexpr uint32_t ALIGNERS_PARAMETERS = 0x2600;
 constexpr uint32_t SAVE_HISTORY = 0x2700;
+// The patient's guardians, right after PERSONAL_INFORMATION and only when there are any:
+// uint32 count, then per guardian int32 identifier, seven W-strings (first name, last
+// name, identification number, document type, document number, phone, e-mail) and int32
+// edit state. Reading it replaces the guardian list; older readers skip the id.
+constexpr uint32_t GUARDIANS = 0x2800;
 
 // What the writer stores in the fields the format leaves unnamed (the reader restores the
 // same members):
@@ -327,6 +332,7 @@ inline bool IsKnownChunk(uint32_t id)
     case CEPHALOMETRY_DIAGNOSIS_FIELD:
     case ALIGNERS_PARAMETERS:
     case SAVE_HISTORY:
+    case GUARDIANS:
         return true;
     default:
         break;

@@ -1180,6 +1180,19 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = LoadChunkFC_NEXTGEOMETRY(stream, length, id, dropPicturesAndNotes);
             else if (IsRange(id, Chunks::PERSONAL_INFORMATION_FIRST, Chunks::PERSONAL_INFORMATION))
                 ok = LoadChunkPersonalInformation(stream, length, id);
+            else if (id == Chunks::GUARDIANS)
+                ok = LoadGuardians(in);
+            else if (id == Chunks::RUSSIAN_CARD_0 || id == Chunks::RUSSIAN_CARD_1 ||
+                     id == Chunks::RUSSIAN_CARD_3)
+                ok = LoadRusianData(in, id);
+            else if (id == Chunks::INTERVIEW_FIRST || id == Chunks::INTERVIEW)
+                ok = LoadInterview(in, id);
+            else if (IsRange(id, Chunks::DOCTOR_INTERVIEW_FIRST, Chunks::DOCTOR_INTERVIEW))
+                ok = LoadDoctorInterview(in, id);
+            else if (IsRange(id, Chunks::DOCTOR_INTERVIEW_2_FIRST, Chunks::DOCTOR_INTERVIEW_2))
+                ok = LoadTreatmentSchedule(in);
+            else if (IsRange(id, Chunks::DIAGNOSTICS_FIRST, Chunks::DIAGNOSTICS))
+                ok = LoadDiagnostics(in, id);
             else if (IsRange(id, Chunks::LAB_BRACKET_OLD_FIRST, Chunks::LAB_BRACKET_OLD_LAST) ||
                      IsRange(id, Chunks::LAB_BRACKET_FIRST, Chunks::LAB_BRACKET))
                 ok = currentGeometry && BracketChunks::ReadLabBracket(*currentGeometry, in, id);

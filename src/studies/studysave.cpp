@@ -138,9 +138,9 @@ bool Study::Save()
     // The volume family writes its chunks first; COMPARISON follows them.
     bool written = WriteFlagChunk(out, Chunks::COMPARISON, comparison != 0);
     written = written && SaveGeometry(out, history);
-    // The study text record and the personal information are written by the patient-record
-    // family here, then the zero-model flag and the questionnaires.
-    written = written && WriteFlagChunk(out, Chunks::FC_ZEROMODEL, zeroModel != 0);
+    // The study text record, the personal information, the zero-model flag and the
+    // questionnaires.
+    written = written && SavePatientRecords(out);
     const bool closed = out.Close();
     if (!written || !closed) {
         Utils::RemoveFile(temporaryPath);

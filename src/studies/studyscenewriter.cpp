@@ -15,6 +15,7 @@
 #include "studies/studymeasurementchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
+#include "studies/studypatientchunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -645,6 +646,11 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
 
     // 19. The diagnosis field; 20. the aligner parameters belong to their family.
     if (!CephalometryChunks::WriteDiagnosisField(out, scene, omitPatientData))
+        return false;
+
+    // The scene's medical card closes its block.
+    if (scene.rusianCardData && !omitPatientData &&
+        !PatientChunks::WriteRusianData(out, *scene.rusianCardData))
         return false;
     return !out.Failed();
 }

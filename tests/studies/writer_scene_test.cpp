@@ -245,6 +245,7 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
         Chunks::FIORELLIARCH_TOOTH_PARAMETERS, Chunks::GRID, Chunks::CHECKSUM, Chunks::IPA,
         Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
         Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::CEPHALOMETRY_DIAGNOSIS_FIELD, Chunks::SAVE_HISTORY,
+        Chunks::PERSONAL_INFORMATION,
         Chunks::FC_ZEROMODEL};
     EXPECT_EQ(Ids(chunks), expected);
 
