@@ -679,7 +679,7 @@ Measurements::CustomPlane* Geometry::GetCustomPlaneWithFlag3() const
 Implants::Implant* Geometry::GetImplantWithFlag1() const
 {
     for (Implants::Implant* implant : implants) {
-        if (implant && implant->flag1)
+        if (implant && implant->parameters.leading)
             return implant;
     }
     return nullptr;
@@ -688,7 +688,7 @@ Implants::Implant* Geometry::GetImplantWithFlag1() const
 Implants::Implant* Geometry::GetImplantWithFlag3() const
 {
     for (Implants::Implant* implant : implants) {
-        if (implant && implant->flag3)
+        if (implant && implant->parameters.leadingAbutment)
             return implant;
     }
     return nullptr;

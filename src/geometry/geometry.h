@@ -185,6 +185,8 @@ public:
     Measurements::Measurement* GetSelectedMeasurement() const;
     Measurements::CustomPlane* GetSelectedPlane() const;
     Implants::Implant* GetSelectedImplant() const;
+    // The scene's matrix times the implant's current matrix; the identity without one.
+    Math::Matrix GetViewMatrix(const Implants::Implant* implant) const;
 
     Measurements::CustomPlane* GetPlane(unsigned index) const;
     Measurements::GuideLine* GetGuideLine(int index) const;

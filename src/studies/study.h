@@ -3,11 +3,15 @@
 #include "geometry/geometryobserver.h"
 #include "layers/layercontainer.h"
 #include "layers/layercontainerobserver.h"
+#include "math/matrix.h"
 #include "math/point.h"
 #include "studies/customviewlayout.h"
 #include "studies/scenefilestate.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
@@ -266,6 +270,18 @@ public:
     const std::wstring& GetSavePath() const { return savePath; }
     bool IsSaved() const { return savedToFile != 0; }
     uint8_t& GetOmitPatientData() { return saveForUpload; }
+    // The measurements XML of the active model set: asks for the file (saveFileQuestion)
+    // and runs the export job; false without a model set, without the job, after a
+    // cancelled question or a failed job.
+    bool ExportMeasurementsXml(bool includeOcclusion);
+    // Imports the wax-up tooth of an FDI number ("11" ... "48") from the program's resources
+    // into the active model set as one undo step: the code of the tooth (+1 while taken),
+    // named "Tooth: NN" (with " (n)" while the name is taken) and placed by placement, lifted
+    // to the height. False for any other number or a failed import.
+    bool LoadWaxUpTeeth(const QString& number, const Math::Matrix& placement, float height, int32_t value);
+    // Answers a save-file question (title, start path, filter): the chosen path, empty when
+    // cancelled. The main window sets it; unset, every question counts as cancelled.
+    std::function<QString(const QString&, const QString&, const QString&)> saveFileQuestion;
     // The file-only values of a scene of this study (created on first use).
     SceneFileState& GetSceneFileState(const std::shared_ptr<Geometry::Geometry>& scene);
     void SetActiveGeometry(uint32_t index);

@@ -12,6 +12,9 @@
 #include "studies/scenefilestate.h"
 #include "studies/studyappliancechunks.h"
 #include "studies/studybracketchunks.h"
+#include "studies/studycephalometrychunks.h"
+#include "studies/studyimplantchunks.h"
+#include "studies/studymeasurementchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
 #include "studies/studypatientchunks.h"
@@ -589,9 +592,14 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         !WriteStudyLocks(scene) || !WriteSceneNamedMatrices(scene))
         return false;
 
-    // 6.-8. Planes, measurements and contours belong to their families; the pictures and
-    //       attached files; then the bonded brackets.
+    // 6. Planes and measurements.
+    if (!MeasurementChunks::WritePlanesAndMeasurements(out, scene))
+        return false;
+    // 7. Pictures and attached files.
     if (!NoteChunks::WritePicturesAndFiles(out, scene, omitPatientData))
+        return false;
+    // 8. Contours and the bonded brackets with their motion appliances.
+    if (!MeasurementChunks::WriteToothContours(out, scene))
         return false;
     if (!BracketChunks::WriteLabBrackets(out, scene) || !BracketChunks::WriteMotions(out, scene))
         return false;
@@ -613,16 +621,22 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (state.hasGrid && !WriteGrid(state))
         return false;
 
-    // 12. The notes text, CHECKSUM, the laboratory model name and IPA (guide lines belong
-    //     to their family).
-    if (!NoteChunks::WriteNotesText(out, scene) || !WriteChecksum(scene, state) ||
-        !NoteChunks::WriteLabModelName(out, scene) || !WriteIpa(state))
+    // 12. The notes text, guide lines, CHECKSUM, the laboratory model name and IPA.
+    if (!NoteChunks::WriteNotesText(out, scene) || !MeasurementChunks::WriteGuideLines(out, scene))
+        return false;
+    if (!WriteChecksum(scene, state) || !NoteChunks::WriteLabModelName(out, scene) || !WriteIpa(state))
         return false;
 
-    // 13.-14. Implants, jaw motion and cephalometry: their families; the study's custom
-    //         layout (the same record in every scene block).
+    // 13. Implants, the jaw motion and the study's custom layout (the same record in every
+    //     scene block).
+    if (!ImplantChunks::WriteImplants(out, scene) || !ImplantChunks::WriteZebrisData(out, scene))
+        return false;
     if (!NoteChunks::WriteCustomViewLayout(out, scene.GetStudy() ? scene.GetStudy()->customViewLayout
                                                                  : CustomViewLayout()))
+        return false;
+
+    // 14. Cephalometry (not when omitting patient data).
+    if (!CephalometryChunks::WriteCephalometry(out, scene, omitPatientData))
         return false;
 
     // 15. Segmentation step, auxiliary objects, cone size.
@@ -637,6 +651,8 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         if (object.IsCurveObject() && !WriteSpecialPoint(object))
             return false;
     }
+    if (!MeasurementChunks::WriteAuxToothContours(out, scene))
+        return false;
     if (!WriteConeSize(scene))
         return false;
 
@@ -655,8 +671,9 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         !ApplianceChunks::WriteDsdAdditionalAttachments(out, scene))
         return false;
 
-    // 19. The diagnosis field: its family. 20. The aligner parameters.
-    if (!ApplianceChunks::WriteAlignersParameters(out, scene))
+    // 19. The diagnosis field (not when omitting patient data); 20. the aligner parameters.
+    if (!CephalometryChunks::WriteDiagnosisField(out, scene, omitPatientData) ||
+        !ApplianceChunks::WriteAlignersParameters(out, scene))
         return false;
 
     // The scene's medical card closes its block.

@@ -243,14 +243,16 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
         Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
         Chunks::GEOMETRYOBJECT_NAMEDMATRICES, Chunks::GEOMETRYOBJECT_TEXTURES, Chunks::GEOMETRYGROUP,
         Chunks::GEOMETRY, Chunks::GEOMETRY_PICTURES, Chunks::GEOMETRY_INSERT_PARAMETERS, Chunks::STUDY_LOCKS,
-        Chunks::GEOMETRY_NAMEDMATRICES, Chunks::MODEL_STATE, Chunks::MAXILLAARCH, Chunks::MANDIBLEARCH,
+        Chunks::GEOMETRY_NAMEDMATRICES, Chunks::SYMETRY_AXIS_POINTS, Chunks::SYMETRY_UPPERJAW_POINTS,
+        Chunks::SYMETRY_LOWERJAW_POINTS, Chunks::PARINDEX, Chunks::MODEL_STATE, Chunks::MAXILLAARCH,
+        Chunks::MANDIBLEARCH,
         Chunks::FIORELLIARCH_UPPER, Chunks::FIORELLIARCH_LOWER, Chunks::FIORELLIARCH_POINTS,
         Chunks::FIORELLIARCH_TOOTH_PARAMETERS, Chunks::GRID, Chunks::NOTES_TEXT, Chunks::CHECKSUM,
         Chunks::LAB_MODEL_NAME, Chunks::IPA, Chunks::CUSTOM_VIEW_LAYOUT, Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
         Chunks::BEFORE_SETUP_LENGTHS, Chunks::ARCH_CURVE_B, Chunks::ARCH_CURVE_A,
         Chunks::GEOMETRYOBJECT_ALIGNERSMATRICES, Chunks::GEOMETRYOBJECT_PHANTOMS,
         Chunks::GEOMETRYOBJECT_ALIGNERS_DISTANCES, Chunks::GEOMETRYOBJECT_SETUP_DISTANCES, Chunks::ATTACHMENT_TYPES,
-        Chunks::ATTACHMENT_BRACKETS, Chunks::DSD_ADDITIONAL_ATTACHMENTS, Chunks::ALIGNERS_PARAMETERS,
+        Chunks::ATTACHMENT_BRACKETS, Chunks::DSD_ADDITIONAL_ATTACHMENTS, Chunks::CEPHALOMETRY_DIAGNOSIS_FIELD, Chunks::ALIGNERS_PARAMETERS,
         Chunks::SAVE_HISTORY, Chunks::PERSONAL_INFORMATION,
         Chunks::FC_ZEROMODEL};
     EXPECT_EQ(Ids(chunks), expected);
@@ -265,14 +267,20 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
     EXPECT_EQ(U32At(stored, 1), 0x555u);
     EXPECT_EQ(U32At(stored, 9), 8u);
     EXPECT_EQ(U32At(chunks[3].payload, 0), 0x555u);
+    const auto payloadOf = [&chunks](uint32_t id) {
+        for (const Chunk& c : chunks)
+            if (c.id == id)
+                return c.payload;
+        return QByteArray();
+    };
     // Pivots for all four objects, one phantom.
-    EXPECT_EQ(chunks[43].payload.size(), 4 * 25);
-    EXPECT_EQ(U32At(chunks[48].payload, 0), 1u);
-    EXPECT_EQ(int32_t(U32At(chunks[48].payload, 4)), -110);
+    EXPECT_EQ(payloadOf(Chunks::FC_PIVOTPOINTS).size(), 4 * 25);
+    EXPECT_EQ(U32At(payloadOf(Chunks::GEOMETRYOBJECT_PHANTOMS), 0), 1u);
+    EXPECT_EQ(int32_t(U32At(payloadOf(Chunks::GEOMETRYOBJECT_PHANTOMS), 4)), -110);
     // The attachment is listed with its kind; kind 0 carries no appliance record.
-    EXPECT_EQ(U32At(chunks[51].payload, 0), 1u);
-    EXPECT_EQ(int32_t(U32At(chunks[51].payload, 4)), -110);
-    EXPECT_EQ(U32At(chunks[52].payload, 0), 0u);
+    EXPECT_EQ(U32At(payloadOf(Chunks::ATTACHMENT_TYPES), 0), 1u);
+    EXPECT_EQ(int32_t(U32At(payloadOf(Chunks::ATTACHMENT_TYPES), 4)), -110);
+    EXPECT_EQ(U32At(payloadOf(Chunks::ATTACHMENT_BRACKETS), 0), 0u);
     // The special points of the curve.
     EXPECT_EQ(U32At(chunks[13].payload, 9), 2u);
     EXPECT_EQ(chunks[13].payload.size(), 13 + 24);
