@@ -104,8 +104,6 @@ void Study::AddObserver(StudyObserver* observer)
         observers.push_back(observer);
 }
 
-}
-
 template <class Call> void Study::ForEachObserver(Call call)
 {
     for (size_t i = 0; i < observers.size(); ++i)
