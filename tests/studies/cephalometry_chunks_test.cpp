@@ -74,62 +74,6 @@ bool IsPatientChunk(uint32_t id)
 }
 
 // A full tracing on the second picture of the first scene.
-Cephalometry::Cephalometry* AddTracing(Geometry::Geometry& scene)
-{
-    auto* c = new Cephalometry::Cephalometry(&scene);
-    c->name = L"Ricketts \U0001F600";
-    c->useR = true;
-    c->SetCurrentPointIndex(2);
-    c->diagnosis = L"Klasa II";
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new CephalometryPoint;
-        p->id = i;
-        p->name = L"Point " + std::to_wstring(i);
-        p->sign = L"P";
-        p->description = L"Opis \U0001F600";
-        p->position = Math::Point(1.5f * i, 2, 0);
-        p->placed = i == 0;
-        p->function = 3;
-        p->arg1 = 4;
-        p->colorR = 17;
-        p->arg3 = 2.5f;
-        p->toothPoint = true;
-        c->landmarks.push_back(p);
-    }
-    auto* line = new CephalometryLine;
-    line->name = L"NS";
-    line->p2 = 1;
-    line->pararel = 4;
-    line->endFirst = true;
-    c->lines.push_back(line);
-    auto* function = new CephalometryFunction;
-    function->name = L"SNB";
-    function->exp = 80.0f;
-    function->angle = true;
-    function->arg4 = 9;
-    c->functions.push_back(function);
-    QImage picture(4, 4, QImage::Format_ARGB32);
-    picture.fill(qRgba(0, 0, 255, 255));
-    c->helpPictures.push_back(new QImage(picture));
-    auto* outline = new CephalometryContour(c);
-    Math::GeometryObjectPoint at;
-    at.point = Math::Point(3, 4, 0);
-    at.typeCode = 9;
-    at.faceIndex = 7;
-    outline->points.push_back(at);
-    outline->parameters.centre = Math::Point(1, 1, 1);
-    outline->parameters.placement.m[13] = 2.0;
-    c->contours.push_back(outline);
-    c->contours.push_back(new CephalometryContour(c)); // no points: 144 bytes
-    auto* help = new CephalometryHelpLine(c);
-    help->record.name = L"Line 1";
-    help->record.secondSet = true;
-    help->record.secondEnd = Math::Point(5, 6, 7);
-    c->helpLines.push_back(help);
-    scene.internalImages[1]->SetCephalometry(c);
-    return c;
-}
-
 } // namespace
 
 TEST(CephalometryChunks, PythonWrittenTracingLandsOnTheNamedPicture)
@@ -240,7 +184,7 @@ TEST(CephalometryChunks, WrittenTracingReadsBackAndIsLeftOutWithoutPatientData)
     ASSERT_TRUE(study);
     Geometry::Geometry& scene = *study->GetGeometry(0);
     AddPictures(scene);
-    AddTracing(scene);
+    RoundTrip::AddCephalometryTracing(scene, 1);
     const QString file = dir.filePath("study.qel");
     ASSERT_TRUE(RoundTrip::SaveTo(*study, file));
 

@@ -3,8 +3,15 @@
 // all three maps.
 #include "studies/roundtrip/roundtripstudy.h"
 
+#include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometrycontour.h"
+#include "cephalometry/cephalometryfunction.h"
+#include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometryline.h"
+#include "cephalometry/cephalometrypoint.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "images/internalimage.h"
 #include "implants/guidinglayer.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
@@ -30,12 +37,19 @@
 #include "studies/study.h"
 #include "zebris/zebris.h"
 
+#include <QImage>
+
 #include <memory>
 #include <vector>
 
 using namespace Mivo;
 using namespace Mivo::Measurements;
 using Math::GeometryObjectPoint;
+using Mivo::Cephalometry::CephalometryContour;
+using Mivo::Cephalometry::CephalometryFunction;
+using Mivo::Cephalometry::CephalometryHelpLine;
+using Mivo::Cephalometry::CephalometryLine;
+using Mivo::Cephalometry::CephalometryPoint;
 
 namespace RoundTrip {
 
@@ -289,6 +303,62 @@ void AddRecording(Geometry::Geometry& scene)
 
 } // namespace
 
+Cephalometry::Cephalometry* AddCephalometryTracing(Geometry::Geometry& scene, size_t pictureIndex)
+{
+    auto* c = new Cephalometry::Cephalometry(&scene);
+    c->name = L"Ricketts \U0001F600";
+    c->useR = true;
+    c->SetCurrentPointIndex(2);
+    c->diagnosis = L"Klasa II";
+    for (int i = 0; i < 2; ++i) {
+        auto* p = new CephalometryPoint;
+        p->id = i;
+        p->name = L"Point " + std::to_wstring(i);
+        p->sign = L"P";
+        p->description = L"Opis \U0001F600";
+        p->position = Math::Point(1.5f * i, 2, 0);
+        p->placed = i == 0;
+        p->function = 3;
+        p->arg1 = 4;
+        p->colorR = 17;
+        p->arg3 = 2.5f;
+        p->toothPoint = true;
+        c->landmarks.push_back(p);
+    }
+    auto* line = new CephalometryLine;
+    line->name = L"NS";
+    line->p2 = 1;
+    line->pararel = 4;
+    line->endFirst = true;
+    c->lines.push_back(line);
+    auto* function = new CephalometryFunction;
+    function->name = L"SNB";
+    function->exp = 80.0f;
+    function->angle = true;
+    function->arg4 = 9;
+    c->functions.push_back(function);
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(qRgba(0, 0, 255, 255));
+    c->helpPictures.push_back(new QImage(picture));
+    auto* outline = new CephalometryContour(c);
+    Math::GeometryObjectPoint at;
+    at.point = Math::Point(3, 4, 0);
+    at.typeCode = 9;
+    at.faceIndex = 7;
+    outline->points.push_back(at);
+    outline->parameters.centre = Math::Point(1, 1, 1);
+    outline->parameters.placement.m[13] = 2.0;
+    c->contours.push_back(outline);
+    c->contours.push_back(new CephalometryContour(c)); // no points: 144 bytes
+    auto* help = new CephalometryHelpLine(c);
+    help->record.name = L"Line 1";
+    help->record.secondSet = true;
+    help->record.secondEnd = Math::Point(5, 6, 7);
+    c->helpLines.push_back(help);
+    scene.internalImages.at(pictureIndex)->SetCephalometry(c);
+    return c;
+}
+
 void AddMeasurementsCephImplants(Studies::Study& study, const QString& /*workDir*/)
 {
     AddMeasurements(*study.GetGeometry(0));
@@ -296,6 +366,11 @@ void AddMeasurementsCephImplants(Studies::Study& study, const QString& /*workDir
     // The second scene keeps its symmetry analysis without points and no measurements, and
     // holds the only jaw-motion recording.
     AddRecording(*study.GetGeometry(1));
+    // A tracing with its diagnosis on the last picture of the first scene, when the study
+    // has pictures.
+    Geometry::Geometry& first = *study.GetGeometry(0);
+    if (!first.internalImages.empty())
+        AddCephalometryTracing(first, first.internalImages.size() - 1);
 }
 
 } // namespace RoundTrip

@@ -5,10 +5,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 namespace Mivo {
+namespace Cephalometry {
+class Cephalometry;
+}
+namespace Geometry {
+class Geometry;
+}
 namespace Studies {
 class Study;
 }
@@ -45,5 +52,9 @@ void AddNotesPicturesVolume(Mivo::Studies::Study& study, const QString& workDir)
 void AddMeasurementsCephImplants(Mivo::Studies::Study& study, const QString& workDir);
 void AddAppliancesAligners(Mivo::Studies::Study& study, const QString& workDir);
 void AddPatientRecord(Mivo::Studies::Study& study, const QString& workDir);
+
+// A cephalometric tracing with landmarks, lines, functions, a help picture, contours, a help
+// line and a diagnosis, on the scene's picture at pictureIndex.
+Mivo::Cephalometry::Cephalometry* AddCephalometryTracing(Mivo::Geometry::Geometry& scene, size_t pictureIndex);
 
 } // namespace RoundTrip

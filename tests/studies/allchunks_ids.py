@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Walks a study or model file frame by frame (skipping ids it does not know by their
+declared length), prints the ids it meets and checks that every chunk kind the writer
+produces is there.
+
+usage: allchunks_ids.py FILE
+Exit 0 when the frames end exactly at the end of the file and no kind is missing; the
+missing kinds are printed as "missing 0x...".
+"""
+import struct
+import sys
+
+# The highest id of every kind the writer produces, plus the appliance, card and guardian
+# chunks.
+WRITTEN = [
+    0x100, 0x200, 0x202, 0x203, 0x204, 0x205, 0x209, 0x210, 0x303, 0x311, 0x324, 0x340,
+    0x350, 0x360, 0x410, 0x420, 0x430, 0x440, 0x450, 0x460, 0x470, 0x480, 0x490, 0x4a0,
+    0x4b0, 0x4c0, 0x4d0, 0x511, 0x604, 0x610, 0x623, 0x629, 0x630, 0x640, 0x700, 0x710,
+    0x720, 0x800, 0x900, 0x960, 0xa00, 0xa10, 0xa20, 0xb00, 0xc00, 0xd00, 0xd10, 0xd20,
+    0xd30, 0xe00, 0xe10, 0xe20, 0xe31, 0xf09, 0x1000, 0x1011, 0x1021, 0x1101, 0x1202,
+    0x1301, 0x1401, 0x1500, 0x1551, 0x1560, 0x1600, 0x1650, 0x1700, 0x1750, 0x1800,
+    0x1810, 0x1850, 0x1860, 0x1872, 0x1882, 0x1890, 0x1900, 0x1a00, 0x1b00, 0x1b20,
+    0x1b32, 0x1b41, 0x1b53, 0x1b70, 0x1c10, 0x1c51, 0x1d00, 0x1d51, 0x2000, 0x2100,
+    0x2200, 0x2300, 0x2400, 0x2450, 0x2500, 0x2501, 0x2511, 0x2506, 0x2504, 0x2600,
+    0x2700,
+    0x1d60,  # MOTION
+    0x1b13,  # RUSIAN_DATA
+    0x2800,  # GUARDIANS
+]
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    data = open(sys.argv[1], 'rb').read()
+    if len(data) < 4:
+        print('no header')
+        return 1
+    at = 4
+    seen = []
+    while at + 8 <= len(data):
+        cid, length = struct.unpack_from('<II', data, at)
+        at += 8 + length
+        seen.append(cid)
+    print('ids', ' '.join('0x%x' % i for i in seen))
+    status = 0
+    if at != len(data):
+        print('frames end at %d, file at %d' % (at, len(data)))
+        status = 1
+    present = set(seen)
+    for cid in WRITTEN:
+        if cid not in present:
+            print('missing 0x%x' % cid)
+            status = 1
+    return status
+
+
+if __name__ == '__main__':
+    sys.exit(main())
