@@ -164,13 +164,20 @@ void Renderable::LoadTexture(const std::wstring& path)
     QImage image;
     if (!image.load(QString::fromStdWString(path)))
         return;
-    textureImage = image.convertToFormat(QImage::Format_RGBA8888);
-    CreateTexture();
+    SetTextureImage(image);
 }
 
 void Renderable::SetTextureImage(const QImage& image)
 {
     textureImage = image.convertToFormat(QImage::Format_RGBA8888);
+    textureUploadPending = true;
+}
+
+void Renderable::UploadPendingTexture()
+{
+    if (!textureUploadPending)
+        return;
+    textureUploadPending = false;
     CreateTexture();
 }
 

@@ -42,10 +42,16 @@ public:
     bool CreateTextureCooridnates(uint32_t count);
 
     // Loads an image file as the texture; a file that does not load changes nothing.
+    // Both only decode the picture (importers run them on their own thread, where no
+    // OpenGL context is current); the texture is made at the next draw.
     void LoadTexture(const std::wstring& path);
     void SetTextureImage(const QImage& image);
     // Makes the OpenGL texture from the image; needs a current OpenGL context.
     void CreateTexture();
+    // Makes the texture of a picture set since the last draw; called by the drawing, on
+    // the thread whose context is current.
+    void UploadPendingTexture();
+    bool IsTextureUploadPending() const { return textureUploadPending; }
 
     // The lowest point where the vertical line through (x, y) of the frame meets the mesh,
     // below bestHeight. On success bestHeight becomes the hit's height and hit receives
@@ -89,6 +95,7 @@ protected:
     std::wstring exportFileName;
     QImage textureImage;
     unsigned int textureName;
+    bool textureUploadPending = false;
 };
 
 } // namespace Geometry
