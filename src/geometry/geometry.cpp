@@ -32,6 +32,7 @@
 #include "studies/attachedfile.h"
 #include "studies/geometryattachementfile.h"
 #include "studies/regionnote.h"
+#include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "zebris/zebris.h"
 
@@ -132,6 +133,9 @@ Geometry::Geometry(Studies::Study* study)
 
 Geometry::~Geometry()
 {
+    // Notes still listed when the scene goes are the scene's: an undo command only owns a
+    // note while it holds it outside the map.
+    DeleteAll(consultationNotes);
     Clear();
     DeleteAll(analyses);
     parameters.currentAnalysis = nullptr;
@@ -144,6 +148,8 @@ Geometry::~Geometry()
     axisRecord = nullptr;
     delete zebrisData;
     zebrisData = nullptr;
+    delete rusianCardData;
+    rusianCardData = nullptr;
     contourTeethOrder.clear();
     occlusionContacts.clear();
     delete measurementRecord;

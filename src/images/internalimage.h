@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPointF>
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,10 @@ public:
     // undo record of a replaced tracing keeps it).
     Cephalometry::Cephalometry* ExchangeCephalometry(Cephalometry::Cephalometry* value);
 
+    // The picture's list of 2D points (the smile-design outline).
+    void SetPoints(const std::vector<QPointF>& value) { points = value; }
+    const std::vector<QPointF>& GetPoints() const { return points; }
+
     int32_t GetId() const { return id; }
     const std::wstring& GetName() const { return name; }
     const std::wstring& GetDescription() const { return description; }
@@ -76,6 +81,7 @@ public:
     bool calibrated;
     bool secondPicture;
     int32_t number; // -1 none
+    std::vector<QPointF> points;
 
 private:
     std::vector<uint8_t> buffer;

@@ -39,6 +39,7 @@ PersonalInformation& PersonalInformation::operator=(const PersonalInformation& o
     email = other.email;
     note = other.note;
     photo.reset(other.photo ? new QImage(*other.photo) : nullptr);
+    photoData = other.photoData;
     treatmentStart = other.treatmentStart;
     treatmentEnd = other.treatmentEnd;
     treatmentCompleted = other.treatmentCompleted;
@@ -51,6 +52,13 @@ PersonalInformation& PersonalInformation::operator=(const PersonalInformation& o
 void PersonalInformation::SetPhoto(QImage* image)
 {
     photo.reset(image);
+    photoData.clear();
+}
+
+void PersonalInformation::SetStoredPhoto(QImage* image, const QByteArray& bytes)
+{
+    photo.reset(image);
+    photoData = image ? bytes : QByteArray();
 }
 
 } // namespace Studies

@@ -2,6 +2,7 @@
 
 #include "studies/guardian.h"
 
+#include <QByteArray>
 #include <QDate>
 
 #include <cstdint>
@@ -25,9 +26,15 @@ public:
 
     // The record owns its photo; null when there is none.
     QImage* GetPhoto() const { return photo.get(); }
-    // Takes ownership of the picture (null removes the photo).
+    // Takes ownership of the picture (null removes the photo). A photo set from pixels has
+    // no stored bytes; the study writer encodes it once when it is first saved.
     void SetPhoto(QImage* image);
+    // A photo together with the encoded bytes it was read from, written back unchanged so
+    // that a photo does not lose quality at every save.
+    void SetStoredPhoto(QImage* image, const QByteArray& bytes);
     bool HasPhoto() const { return photo != nullptr; }
+    // The encoded bytes of the photo; empty when the photo has not been encoded yet.
+    const QByteArray& GetPhotoData() const { return photoData; }
 
     std::wstring hiddenIdentificationNumber;
     std::wstring firstName;
@@ -80,6 +87,7 @@ public:
 
 private:
     std::unique_ptr<QImage> photo;
+    QByteArray photoData;
 };
 
 } // namespace Studies

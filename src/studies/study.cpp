@@ -3,6 +3,10 @@
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
+#include "interview/diagnostic.h"
+#include "interview/doctorinterview.h"
+#include "interview/interview.h"
+#include "interview/treatmentschedule.h"
 #include "studies/caseinformation.h"
 #include "studies/personalinformation.h"
 #include "studies/studyobserver.h"
@@ -19,43 +23,11 @@ namespace Studies {
 
 namespace {
 
-constexpr uint32_t kPersonalInformation0 = 0x1880;
-constexpr uint32_t kPersonalInformation1 = 0x1881;
-constexpr uint32_t kPersonalInformation2 = 0x1882;
-
-// Bytes between the read position and the end of the stream; 0 when unknown.
-uint64_t BytesLeft(std::istream& stream)
+template <class Record> void DeleteRecords(std::vector<Record*>& records)
 {
-    if (!stream.good())
-        return 0;
-    const std::istream::pos_type here = stream.tellg();
-    if (here == std::istream::pos_type(-1))
-        return 0;
-    stream.seekg(0, std::ios::end);
-    const std::istream::pos_type end = stream.tellg();
-    stream.seekg(here);
-    if (end == std::istream::pos_type(-1) || end < here)
-        return 0;
-    return static_cast<uint64_t>(end - here);
-}
-
-// A little-endian 32-bit value; 0 when the stream has run out.
-uint32_t ReadU32(std::istream& stream)
-{
-    unsigned char bytes[4] = {0, 0, 0, 0};
-    stream.read(reinterpret_cast<char*>(bytes), 4);
-    if (stream.gcount() != 4)
-        return 0;
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-QDate ReadDate(std::istream& stream)
-{
-    const int32_t day = static_cast<int32_t>(ReadU32(stream));
-    const int32_t month = static_cast<int32_t>(ReadU32(stream));
-    const int32_t year = static_cast<int32_t>(ReadU32(stream));
-    return QDate(year, month, day);
+    for (Record* record : records)
+        delete record;
+    records.clear();
 }
 
 } // namespace
@@ -80,6 +52,10 @@ Study::Study(bool createFirstGeometry)
 
 Study::~Study()
 {
+    DeleteRecords(interviews);
+    DeleteRecords(doctorInterviews);
+    DeleteRecords(treatmentSchedules);
+    DeleteRecords(diagnostics);
     delete personalInformation;
     personalInformation = nullptr;
     delete caseInformation;
@@ -122,20 +98,6 @@ std::shared_ptr<Geometry::Geometry> Study::CreateGeometry()
     return geometry;
 }
 
-void Study::RemoveModelSet(int index)
-{
-    if (static_cast<uint32_t>(index) >= geometries.size())
-        return;
-    if (index == activeGeometryIndex)
-        activeGeometryIndex = 0;
-    else if (index < activeGeometryIndex)
-        --activeGeometryIndex; // the sets behind the removed one move down by one
-    std::shared_ptr<Geometry::Geometry> removed = geometries[static_cast<size_t>(index)];
-    geometries.erase(geometries.begin() + index);
-    if (currentGeometry == removed)
-        currentGeometry = geometries.empty() ? nullptr : geometries.back();
-}
-
 void Study::AddObserver(StudyObserver* observer)
 {
     if (observer)
@@ -150,78 +112,6 @@ std::vector<Images::InternalImage*> Study::GetInternalImageList() const
             list.insert(list.end(), geometry->internalImages.begin(), geometry->internalImages.end());
     }
     return list;
-}
-
-bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t /*length*/, uint32_t id)
-{
-    PersonalInformation& record = *personalInformation;
-    const bool fullAddress = id == kPersonalInformation2;
-    const bool treatment = id == kPersonalInformation1 || id == kPersonalInformation2;
-
-    struct TextField
-    {
-        std::wstring* target;
-        bool present;
-    };
-    const TextField texts[] = {
-        {&record.hiddenIdentificationNumber, true},
-        {&record.firstName, true},
-        {&record.lastName, true},
-        {&record.identificationNumber, true},
-        {&record.birthPlace, true},
-        {&record.street, fullAddress},
-        {&record.house, fullAddress},
-        {&record.city, true},
-        {&record.postCode, fullAddress},
-        {&record.phone, true},
-        {&record.email, true},
-        {&record.note, true},
-    };
-    int failure = 0;
-    for (const TextField& field : texts) {
-        if (!field.present)
-            continue;
-        ++failure;
-        if (!Utils::StringUtils::ReadWStringFromStream(stream, *field.target) && failure <= 8)
-            Utils::Log("Study::LoadChunkPersonalInformation read error(%d)", failure);
-    }
-    record.birthDate = ReadDate(stream);
-
-    const uint32_t photoFlag = ReadU32(stream);
-    record.SetPhoto(nullptr);
-    if (photoFlag == 1) {
-        const uint32_t size = ReadU32(stream);
-        std::unique_ptr<Images::InternalImage> picture(new (std::nothrow) Images::InternalImage(-1));
-        if (!picture) {
-            Utils::Log("Study::LoadChunkPersonalInformation memory error (9)");
-            return false;
-        }
-        // A count beyond the bytes left is a damaged chunk: refuse it before allocating.
-        if (size > BytesLeft(stream)) {
-            Utils::Log("Study::LoadChunkPersonalInformation read error (11)");
-            return false;
-        }
-        if (!picture->AllocateBuffer(size, std::wstring(), std::wstring())) {
-            Utils::Log("Study::LoadChunkPersonalInformation memory error (10)");
-            return false;
-        }
-        if (size > 0) {
-            stream.read(reinterpret_cast<char*>(picture->GetBuffer()), static_cast<std::streamsize>(size));
-            if (static_cast<uint64_t>(stream.gcount()) != size) {
-                Utils::Log("Study::LoadChunkPersonalInformation read error (11)");
-                return false;
-            }
-            if (QImage* decoded = picture->GetImage())
-                record.SetPhoto(
-                    new QImage(decoded->convertToFormat(QImage::Format_ARGB32, Qt::ThresholdDither)));
-        }
-    }
-    if (treatment) {
-        record.treatmentStart = ReadDate(stream);
-        record.treatmentEnd = ReadDate(stream);
-        record.treatmentCompleted = ReadU32(stream) == 1;
-    }
-    return true;
 }
 
 template <class Call> void Study::ForEachObserver(Call call)

@@ -13,13 +13,24 @@
 #include <string>
 #include <vector>
 
+class QProgressDialog;
+
 namespace Mivo {
+namespace Arches {
+class ArchCurve;
+}
 namespace Geometry {
 class Geometry;
 }
 namespace Images {
 class InternalImage;
 }
+namespace Interview {
+class Diagnostic;
+class DoctorInterview;
+class Interview;
+class TreatmentSchedule;
+} // namespace Interview
 namespace Utils {
 class Progress;
 }
@@ -27,6 +38,7 @@ class Progress;
 namespace Studies {
 
 class PersonalInformation;
+class StudyFileReader;
 class StudyFileWriter;
 class StudyObserver;
 struct CaseInformation;
@@ -54,7 +66,8 @@ public:
     void AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry);
     // Creates an empty model set of this study (registered as its observer) and appends it.
     std::shared_ptr<Geometry::Geometry> CreateGeometry();
-    // Removes one model set; the active index keeps naming the same set when it can.
+    // Removes one model set; the active index keeps naming the same set when it can. When
+    // one set remains it becomes the "ORIGINAL" with a new set-up copy behind it.
     void RemoveModelSet(int index);
     void AddObserver(StudyObserver* observer);
     const std::vector<StudyObserver*>& GetObservers() const { return observers; }
@@ -78,6 +91,40 @@ public:
     bool LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32_t version);
     bool LoadChunkGEOMETRYGROUP_OLD(std::istream& stream, uint32_t length);
     bool LoadChunkFC_NEXTGEOMETRY(std::istream& stream, uint32_t length, uint32_t id, bool dropPicturesAndNotes);
+
+    // --- Object side chunks, arch curves and aligner tables (studysidechunks.cpp,
+    //     studyappliancechunks.cpp) and the model sets (studymodelsets.cpp). ---
+    bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRY_NAMEDMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_TEXTURES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_SPECIALPOINT(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(std::istream& stream, uint32_t length);
+    bool LoadArchCurve(Arches::ArchCurve* curve, std::istream& stream, uint32_t length);
+    bool LoadBeforeSetupLengths(std::istream& stream, uint32_t length, uint32_t id);
+    bool LoadChunkAttachmentSettings(std::istream& stream, uint32_t length, uint32_t id);
+    // The chunk loop's dispatch to the readers above.
+    static bool IsApplianceOrSideChunk(uint32_t id);
+    bool LoadApplianceOrSideChunk(std::istream& stream, uint32_t id, uint32_t length);
+    // After a model file was opened: the original and set-up model sets, and the
+    // attachments linked to their teeth.
+    void ArrangeModelSets();
+    bool LinkAttachments();
+    // The set-up model set, made when missing; null for a comparison or zero-model study.
+    Geometry::Geometry* GetSetupGeometry();
+    // Appends a copy of the first model set as the set-up model set "SETUP".
+    std::shared_ptr<Geometry::Geometry> CreateSetupGeometry();
+    // On a new, empty study: one scene with the jaws of the two studies' active scenes.
+    bool CreateComparisonStudy(Study& first, Study& second);
+    // On a new, empty study: one scene with the jaws of the two scenes laid over each other.
+    bool CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry* second);
+    bool AddVolumeObjectToSuperimposition(const std::wstring& name, float value);
+    // Keeps the set-up scenes' named matrices (and their step distances) current.
+    void UpdateSetupDistances(QProgressDialog* dialog);
+    // --- end of side chunks and model sets ---
 
     bool IsModified() const { return modified != 0; }
     bool IsLoaded() const { return loaded != 0; }
@@ -169,6 +216,26 @@ public:
     int32_t importTypeCode;
     int32_t currentCephalometry;
     std::vector<std::wstring> saveHistory;
+
+    // --- Patient record and questionnaires (studypatientchunks.cpp). ---
+    // The four questionnaire lists, owned, in file order.
+    std::vector<Interview::Interview*> interviews;
+    std::vector<Interview::DoctorInterview*> doctorInterviews;
+    std::vector<Interview::TreatmentSchedule*> treatmentSchedules;
+    std::vector<Interview::Diagnostic*> diagnostics;
+    // Chunk readers: each appends one record to its list (or replaces the guardians, or
+    // gives the scene being read a new card); false on a damaged chunk, nothing appended.
+    bool LoadGuardians(StudyFileReader& in);
+    bool LoadRusianData(StudyFileReader& in, uint32_t id);
+    bool LoadInterview(StudyFileReader& in, uint32_t id);
+    bool LoadDoctorInterview(StudyFileReader& in, uint32_t id);
+    bool LoadTreatmentSchedule(StudyFileReader& in);
+    bool LoadDiagnostics(StudyFileReader& in, uint32_t id);
+    // PERSONAL_INFORMATION and GUARDIANS; nothing when patient data is omitted.
+    bool SaveChunkPersonalInformation(StudyFileWriter& out);
+    // The study text record, the personal information, the zero-model flag and the
+    // questionnaires, the part of the file that follows the save history.
+    bool SavePatientRecords(StudyFileWriter& out);
 
     // --- Saving the study file (studysave.cpp) and the study-wide setters
     //     (studyaccessors.cpp). ---

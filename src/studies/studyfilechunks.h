@@ -148,7 +148,7 @@ constexpr uint32_t GEOMETRY_INSERT_PARAMETERS = 0x1a00;
 constexpr uint32_t STUDY_LOCKS = 0x1b00;
 constexpr uint32_t RUSSIAN_CARD_0 = 0x1b10; // read only
 constexpr uint32_t RUSSIAN_CARD_1 = 0x1b11; // read only
-constexpr uint32_t RUSSIAN_CARD_3 = 0x1b13; // read only
+constexpr uint32_t RUSSIAN_CARD_3 = 0x1b13; // RUSIAN_DATA: a scene's medical card, last in its block
 constexpr uint32_t POINT_TO_LINE_TOOTH_MEASUREMENT = 0x1b20;
 constexpr uint32_t INTERVIEW_FIRST = 0x1b30;
 constexpr uint32_t INTERVIEW = 0x1b32;
@@ -165,7 +165,7 @@ constexpr uint32_t LAYER_CONTAINER_PARAMETERS = 0x1d00;
 constexpr uint32_t LAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD = 0x1d10; // read only
 constexpr uint32_t DIAGNOSTICS_FIRST = 0x1d50;
 constexpr uint32_t DIAGNOSTICS = 0x1d51;
-constexpr uint32_t MOTION = 0x1d60; // read only
+constexpr uint32_t MOTION = 0x1d60;
 constexpr uint32_t ARCH_CURVE_A = 0x2000;
 constexpr uint32_t ARCH_CURVE_B = 0x2100;
 constexpr uint32_t GEOMETRYOBJECT_ATTACHMENTVECTORS = 0x2200;
@@ -183,6 +183,11 @@ constexpr uint32_t DSD_ADDITIONAL_ATTACHMENTS = 0x2506;
 constexpr uint32_t CEPHALOMETRY_DIAGNOSIS_FIELD = 0x2504;
 constexpr uint32_t ALIGNERS_PARAMETERS = 0x2600;
 constexpr uint32_t SAVE_HISTORY = 0x2700;
+// The patient's guardians, right after PERSONAL_INFORMATION and only when there are any:
+// uint32 count, then per guardian int32 identifier, seven W-strings (first name, last
+// name, identification number, document type, document number, phone, e-mail) and int32
+// edit state. Reading it replaces the guardian list; older readers skip the id.
+constexpr uint32_t GUARDIANS = 0x2800;
 
 // What the writer stores in the fields the format leaves unnamed (the reader restores the
 // same members):
@@ -204,7 +209,13 @@ constexpr uint32_t SAVE_HISTORY = 0x2700;
 //   GEOMETRY_NAMEDMATRICES: the manager's initialId and activeId.
 //   BRACKETSONWIRE: secondWireFlag, wirePlacementFlag.
 //   FC_PIVOTPOINTS: pivotIndex as a byte, centerPoints[0], centerPoints[1].
-//   GRID, CHECKSUM, IPA, GEOMETRY_INSERT_PARAMETERS: the study's SceneFileState of the scene.
+//   GRID, IPA, GEOMETRY_INSERT_PARAMETERS: the study's SceneFileState of the scene;
+//     CHECKSUM: its counter there, then the scene's modelSignature.
+//   ATTACHMENT_BRACKETS: after each record, the appliance's lingual and free-movement flags.
+//   DSD_ADDITIONAL_ATTACHMENTS: displayFlags[3], [4], the seven values from
+//     secondPictureIndex to pictureCount, the pictures by InternalImage::number,
+//     displayFlags[5], tiltFlag.
+//   GEOMETRYOBJECT_ALIGNERSMATRICES: each tooth's stepMatrices.
 
 // --- Fixed payload lengths of the scene and object chunks. ---
 constexpr uint32_t kGeometryObjectFixedLength = 170; // + name W-string + compressed mesh
@@ -327,6 +338,7 @@ inline bool IsKnownChunk(uint32_t id)
     case CEPHALOMETRY_DIAGNOSIS_FIELD:
     case ALIGNERS_PARAMETERS:
     case SAVE_HISTORY:
+    case GUARDIANS:
         return true;
     default:
         break;

@@ -175,8 +175,11 @@ bool StudyFileReader::ReadWString(std::wstring& text)
     if (!ReadBytes(bytes.data(), bytes.size()))
         return false;
     std::vector<uint32_t> codePoints(count);
-    for (uint32_t i = 0; i < count; ++i)
+    for (uint32_t i = 0; i < count; ++i) {
         codePoints[i] = LittleEndian32(bytes.data() + 4 * size_t(i));
+        if (codePoints[i] > 0xFFFF)
+            ++nonBmpRead;
+    }
     text = Utils::FromCodePoints(codePoints.data(), codePoints.size());
     return true;
 }
@@ -208,12 +211,19 @@ bool StudyFileReader::ReadShortLocalString(std::wstring& text)
     return true;
 }
 
-uint64_t StudyFileReader::WStringDeclaredSize(const std::wstring& text)
+uint64_t StudyFileReader::LeftOf(uint64_t declared) const
 {
-    uint64_t units = 0;
-    for (const uint32_t c : Utils::ToCodePoints(text))
-        units += c > 0xFFFF ? 2 : 1;
-    return 4 + 4 * units;
+    const uint64_t extra = 4 * nonBmpRead;
+    if (declared <= consumed)
+        return 0;
+    const uint64_t rest = declared - consumed;
+    return rest > extra ? rest - extra : 0;
+}
+
+bool StudyFileReader::SkipRestOf(uint64_t declared)
+{
+    const uint64_t rest = LeftOf(declared);
+    return rest == 0 || Skip(rest);
 }
 
 } // namespace Studies

@@ -47,10 +47,16 @@ public:
     // u16 count of bytes, then that many bytes of local 8-bit text.
     bool ReadShortLocalString(std::wstring& text);
 
-    // Size a writer declares for a wide text in a chunk length: 4 + 4 per UTF-16 code
-    // unit, so a character outside the Basic Multilingual Plane counts 8 bytes although
-    // the file holds it in 4. Readers that count a chunk's declared length down use it.
-    static uint64_t WStringDeclaredSize(const std::wstring& text);
+    // Characters outside the Basic Multilingual Plane read through ReadWString so far.
+    uint64_t NonBmpRead() const { return nonBmpRead; }
+    // What is left of a chunk of the declared length after the bytes this reader consumed.
+    // Files of other installations declare 8 bytes for each wide character outside the
+    // Basic Multilingual Plane although they hold it in 4; this program declares the 4 it
+    // writes. Taking 4 bytes off for each such character read, never going below zero,
+    // leaves the right count for both kinds of file.
+    uint64_t LeftOf(uint64_t declared) const;
+    // Skips LeftOf(declared) bytes.
+    bool SkipRestOf(uint64_t declared);
 
     StudyFileReader(const StudyFileReader&) = delete;
     StudyFileReader& operator=(const StudyFileReader&) = delete;
@@ -59,6 +65,7 @@ private:
     std::istream& stream;
     uint64_t left;
     uint64_t consumed;
+    uint64_t nonBmpRead = 0;
 };
 
 // Bytes between the stream's read position and its end; 0 when the stream has failed or

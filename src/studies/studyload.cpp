@@ -474,7 +474,14 @@ bool Study::LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32
     p.secondColor = p.color;
     if (!in.ReadWString(p.name))
         return fail(3);
-    take(StudyFileReader::WStringDeclaredSize(p.name));
+    // Other installations declare 4 bytes more than they write for each character of the
+    // name outside the Basic Multilingual Plane; this program declares what it writes and
+    // always writes the whole record of the current version. A count of exactly that tail
+    // is taken as it stands, any other follows the other installations' sizing.
+    const uint64_t tail = 12 + 4 + 1 + (version >= 1 ? 1 : 0) + (version >= 2 ? 1 : 0) + (version >= 3 ? 4 : 0) + 2;
+    unread = length > in.Consumed() ? length - in.Consumed() : 0;
+    if (unread != tail)
+        unread = in.LeftOf(length);
     const int pivot = p.pivotIndex == 1 ? 1 : 0;
     if (unread != 0) {
         if (!in.ReadPoint(p.centerPoints[pivot]))
@@ -836,7 +843,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return fail("CHECKSUM", 2);
         SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
         state.modificationCounter = counter;
-        std::copy(digest, digest + 16, state.modelDigest);
+        std::copy(digest, digest + 16, geometry->modelSignature);
         return Inline::Ok;
     }
     case Chunks::MAXILLAARCH:
@@ -1109,6 +1116,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
                 return Inline::Failed;
             }
         }
+        std::copy(values, values + 3, geometry->alignersData.parameters);
         return Inline::Ok;
     }
     default:
@@ -1219,11 +1227,26 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = LoadChunkFC_NEXTGEOMETRY(stream, length, id, dropPicturesAndNotes);
             else if (IsRange(id, Chunks::PERSONAL_INFORMATION_FIRST, Chunks::PERSONAL_INFORMATION))
                 ok = LoadChunkPersonalInformation(stream, length, id);
+            else if (id == Chunks::GUARDIANS)
+                ok = LoadGuardians(in);
+            else if (id == Chunks::RUSSIAN_CARD_0 || id == Chunks::RUSSIAN_CARD_1 ||
+                     id == Chunks::RUSSIAN_CARD_3)
+                ok = LoadRusianData(in, id);
+            else if (id == Chunks::INTERVIEW_FIRST || id == Chunks::INTERVIEW)
+                ok = LoadInterview(in, id);
+            else if (IsRange(id, Chunks::DOCTOR_INTERVIEW_FIRST, Chunks::DOCTOR_INTERVIEW))
+                ok = LoadDoctorInterview(in, id);
+            else if (IsRange(id, Chunks::DOCTOR_INTERVIEW_2_FIRST, Chunks::DOCTOR_INTERVIEW_2))
+                ok = LoadTreatmentSchedule(in);
+            else if (IsRange(id, Chunks::DIAGNOSTICS_FIRST, Chunks::DIAGNOSTICS))
+                ok = LoadDiagnostics(in, id);
             else if (IsRange(id, Chunks::LAB_BRACKET_OLD_FIRST, Chunks::LAB_BRACKET_OLD_LAST) ||
                      IsRange(id, Chunks::LAB_BRACKET_FIRST, Chunks::LAB_BRACKET))
                 ok = currentGeometry && BracketChunks::ReadLabBracket(*currentGeometry, in, id);
             else if (id == Chunks::MOTION)
                 ok = currentGeometry && BracketChunks::ReadMotion(*currentGeometry, in);
+            else if (IsApplianceOrSideChunk(id))
+                ok = LoadApplianceOrSideChunk(stream, id, length);
             else {
                 // Unknown ids, the volume slices while the volume is skipped, and the
                 // chunk kinds without a reader in this program yet: moved over by length.

@@ -268,6 +268,8 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         addRecentFile();
         createInitialMatrices();
         CheckMeasurements();
+        ArrangeModelSets();
+        LinkAttachments();
         for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
             if (geometry)
                 RepointToothMeasurements(*geometry);

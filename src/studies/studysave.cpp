@@ -13,7 +13,6 @@
 #include "utils/progress.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFile>
 #include <QString>
 
@@ -88,7 +87,7 @@ bool Study::SaveGeometry(StudyFileWriter& out, const std::vector<std::wstring>& 
             continue;
         // The scene being written is the study's current one (its families read it there).
         currentGeometry = scene;
-        qDebug() << "Saving new geometry " << index;
+        Utils::Log("Saving scene %d", static_cast<int>(index));
         if (!writer.WriteScene(*scene, scene->setupScene != 0, GetSceneFileState(scene)))
             return false;
     }
@@ -100,7 +99,7 @@ bool Study::SaveGeometry(StudyFileWriter& out, const std::vector<std::wstring>& 
     out.WriteU32(static_cast<uint32_t>(history.size()));
     for (const std::wstring& stamp : history)
         out.WriteWString(stamp);
-    qDebug() << "Ilosc zapisanych histori " << history.size();
+    Utils::Log("Save history entries written: %d", static_cast<int>(history.size()));
     return out.EndChunk();
 }
 
@@ -124,7 +123,7 @@ bool Study::Save()
         Utils::Log("Study name not set");
         return false;
     }
-    qDebug() << QString::fromStdWString(temporaryPath);
+    Utils::Log("Saving to temporary file '%s'", QString::fromStdWString(temporaryPath).toUtf8().constData());
     StudyFileWriter out;
     if (!out.Open(temporaryPath)) {
         Utils::Log("Can not open file '%ls' for writting", temporaryPath.c_str());
@@ -139,9 +138,9 @@ bool Study::Save()
     // The volume family writes its chunks first; COMPARISON follows them.
     bool written = WriteFlagChunk(out, Chunks::COMPARISON, comparison != 0);
     written = written && SaveGeometry(out, history);
-    // The study text record and the personal information are written by the patient-record
-    // family here, then the zero-model flag and the questionnaires.
-    written = written && WriteFlagChunk(out, Chunks::FC_ZEROMODEL, zeroModel != 0);
+    // The study text record, the personal information, the zero-model flag and the
+    // questionnaires.
+    written = written && SavePatientRecords(out);
     const bool closed = out.Close();
     if (!written || !closed) {
         Utils::RemoveFile(temporaryPath);

@@ -8,15 +8,17 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "images/internalimage.h"
+#include "math/md5.h"
 #include "studies/scenefilestate.h"
+#include "studies/studyappliancechunks.h"
 #include "studies/studybracketchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
+#include "studies/studypatientchunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
-#include <QDebug>
 #include <QString>
 
 #include <cstring>
@@ -211,8 +213,8 @@ bool StudySceneWriter::WriteNextGeometry(const Geometry::Geometry& scene, bool s
 bool StudySceneWriter::WriteGeometryObject(uint32_t id, GeometryObject& object)
 {
     const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
-    qDebug().noquote() << "Zapisuje " << QString::fromStdWString(parameters.name)
-                       << " typ:" << object.GetType();
+    Utils::Log("Saving object '%s' type %d", QString::fromStdWString(parameters.name).toUtf8().constData(),
+               static_cast<int>(object.GetType()));
 
     const uint64_t rawSize = MeshBlobSize(object);
     if (!rawBuffer.Reserve(rawSize)) {
@@ -309,7 +311,7 @@ bool StudySceneWriter::WriteObjectNamedMatrices(const GeometryObject& object)
     return out.EndChunk();
 }
 
-bool StudySceneWriter::WriteTextures(const GeometryObject& object)
+bool StudySceneWriter::WriteTextures(GeometryObject& object)
 {
     const uint32_t count = object.GetTextureCoordinateCount();
     const uint64_t rawSize = static_cast<uint64_t>(Chunks::kTextureCoordinateSize) * count;
@@ -328,17 +330,17 @@ bool StudySceneWriter::WriteTextures(const GeometryObject& object)
                       "Study::SaveGeometry texture coords compression error"))
         return false;
 
-    std::unique_ptr<Images::InternalImage> picture(new (std::nothrow) Images::InternalImage(-1));
-    if (!picture) {
-        Utils::Log("Study::SaveGeometry internal image creation error");
-        return false;
-    }
-    const QImage image = object.GetTextureImage().copy();
-    if (!picture->LoadFromFile(image, std::wstring(), std::wstring())) {
+    // The picture as it was read or, for a texture set from pixels, encoded once.
+    if (!object.EncodeTexture()) {
         Utils::Log("Study::SaveGeometry internal image load error");
         return false;
     }
-    const uint32_t pictureSize = picture->GetBufferSize();
+    const std::vector<uint8_t>& picture = object.GetEncodedTexture();
+    if (picture.size() > 0xFFFFFFFFull - compressedSize - 20) {
+        Utils::Log("Study::SaveGeometry internal image creation error");
+        return false;
+    }
+    const uint32_t pictureSize = static_cast<uint32_t>(picture.size());
 
     out.BeginChunk(Chunks::GEOMETRYOBJECT_TEXTURES, compressedSize + pictureSize + 20);
     out.WriteI32(object.GetType());
@@ -347,7 +349,7 @@ bool StudySceneWriter::WriteTextures(const GeometryObject& object)
     out.WriteU32(compressedSize);
     out.WriteBytes(compressedBuffer.data.get(), compressedSize);
     out.WriteU32(pictureSize);
-    out.WriteBytes(picture->GetBuffer(), pictureSize);
+    out.WriteBytes(picture.data(), pictureSize);
     return out.EndChunk();
 }
 
@@ -464,11 +466,19 @@ bool StudySceneWriter::WriteGrid(const SceneFileState& state)
     return out.EndChunk();
 }
 
-bool StudySceneWriter::WriteChecksum(const SceneFileState& state)
+bool StudySceneWriter::WriteChecksum(Geometry::Geometry& scene, const SceneFileState& state)
 {
+    // A scene without a digest gets the one of its model state now, so that the file
+    // reopens as the model it was saved as.
+    static const uint8_t none[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    if (std::memcmp(scene.modelSignature, none, 16) == 0) {
+        Math::MD5 md5;
+        scene.CalculateMD5(md5);
+        md5.Final(scene.modelSignature);
+    }
     out.BeginChunk(Chunks::CHECKSUM, Chunks::kChecksumLength);
     out.WriteU32(state.modificationCounter + 1);
-    out.WriteBytes(state.modelDigest, sizeof(state.modelDigest));
+    out.WriteBytes(scene.modelSignature, sizeof(scene.modelSignature));
     return out.EndChunk();
 }
 
@@ -550,7 +560,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         GeometryObject& object = Stored(*listed);
         if (!WriteGeometryObject(Chunks::GEOMETRYOBJECT, object) || !WriteSurgeryScale(object))
             return false;
-        if (object.IsAttachment() && !WriteAttachmentVectors(object))
+        if (ApplianceChunks::IsStoredAttachment(object) && !WriteAttachmentVectors(object))
             return false;
         if (object.IsCurveObject() && !WriteSpecialPoint(object))
             return false;
@@ -577,7 +587,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
 
     // 6.-8. Planes, measurements, pictures, attached files and contours belong to their
     //       families; then the bonded brackets.
-    if (!BracketChunks::WriteLabBrackets(out, scene))
+    if (!BracketChunks::WriteLabBrackets(out, scene) || !BracketChunks::WriteMotions(out, scene))
         return false;
 
     // 9. The segmentation stage.
@@ -599,7 +609,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
 
     // 12. CHECKSUM and IPA (the notes text, guide lines and laboratory model name belong to
     //     their families).
-    if (!WriteChecksum(state) || !WriteIpa(state))
+    if (!WriteChecksum(scene, state) || !WriteIpa(state))
         return false;
 
     // 13.-14. Implants, jaw motion, the custom layout and cephalometry: their families.
@@ -619,16 +629,29 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (!WriteConeSize(scene))
         return false;
 
-    // 16. Brackets on the wire and the pivots.
+    // 16. Brackets on the wire, the pivots, (the attachment files: their family) and the
+    //     lengths from before the set-up.
     if (!WriteBracketsOnWire(scene) || !WritePivotPoints(scene))
         return false;
-
-    // 17.-18. Arch curves and aligner tables belong to their families; the phantom teeth
-    //         are stored here.
-    if (!WritePhantoms(scene))
+    if (!ApplianceChunks::WriteBeforeSetupLengths(out, scene))
         return false;
 
-    // 19.-20. The diagnosis field and the aligner parameters: their families.
+    // 17.-18. Arch curves, aligner tables, phantom teeth, attachments and smile design.
+    if (!ApplianceChunks::WriteArchCurves(out, scene) || !ApplianceChunks::WriteAlignersMatrices(out, scene) ||
+        !WritePhantoms(scene) || !ApplianceChunks::WriteAlignersDistances(out, scene) ||
+        !ApplianceChunks::WriteSetupDistances(out, scene) || !ApplianceChunks::WriteAttachmentTypes(out, scene) ||
+        !BracketChunks::WriteAttachmentBrackets(out, scene) ||
+        !ApplianceChunks::WriteDsdAdditionalAttachments(out, scene))
+        return false;
+
+    // 19. The diagnosis field: its family. 20. The aligner parameters.
+    if (!ApplianceChunks::WriteAlignersParameters(out, scene))
+        return false;
+
+    // The scene's medical card closes its block.
+    if (scene.rusianCardData && !omitPatientData &&
+        !PatientChunks::WriteRusianData(out, *scene.rusianCardData))
+        return false;
     return !out.Failed();
 }
 

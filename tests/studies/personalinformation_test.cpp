@@ -255,13 +255,13 @@ TEST(PersonalInformationTest, DamagedPhotoIsRefusedAndUndecodablePhotoIsDropped)
         EXPECT_FALSE(study.GetPersonalInformation()->HasPhoto());
     }
     {
-        // A text whose count runs past the end is refused before anything is reserved;
-        // string fields never fail the chunk by themselves, the fields behind read as 0.
+        // A text whose count runs past the end is refused before anything is reserved, and
+        // a text cut short fails the chunk; the fields read before it stay.
         ChunkWriter w;
         w.Text(L"ok").U32(0x7FFFFFFF).U32('a').U32('b');
         std::istringstream stream(w.bytes);
         Study study(false);
-        EXPECT_TRUE(study.LoadChunkPersonalInformation(stream, 0, form.id));
+        EXPECT_FALSE(study.LoadChunkPersonalInformation(stream, 0, form.id));
         EXPECT_EQ(study.GetPersonalInformation()->hiddenIdentificationNumber, L"ok");
         EXPECT_TRUE(study.GetPersonalInformation()->firstName.empty());
         EXPECT_TRUE(study.GetPersonalInformation()->birthDate.isNull());

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -134,6 +135,19 @@ TEST(WriterSaveTest, EmptyStudySavesExactlyItsChunksAndThePythonWalkerAgrees)
     PutU32(expected, uint32_t(stamp.size()));
     for (wchar_t c : stamp)
         PutU32(expected, uint32_t(c));
+    // The empty patient record: twelve empty texts, a null birth date, no photo, the
+    // treatment period of a new record, not completed.
+    PutU32(expected, 0x1882);
+    PutU32(expected, 92);
+    for (int i = 0; i < 12 + 3 + 1; ++i)
+        PutU32(expected, 0);
+    const QDate today = QDate::currentDate();
+    for (const QDate& d : {today, today.addYears(2)}) {
+        PutU32(expected, uint32_t(d.day()));
+        PutU32(expected, uint32_t(d.month()));
+        PutU32(expected, uint32_t(d.year()));
+    }
+    PutU32(expected, 0);
     PutU32(expected, 0x1890);
     PutU32(expected, 4);
     PutU32(expected, 1);
@@ -141,7 +155,7 @@ TEST(WriterSaveTest, EmptyStudySavesExactlyItsChunksAndThePythonWalkerAgrees)
 
     const WalkResult walk = Walk(path);
     ASSERT_EQ(walk.exitCode, 0) << walk.errors.toStdString();
-    EXPECT_EQ(walk.output.split('\n', Qt::SkipEmptyParts).size(), 4);
+    EXPECT_EQ(walk.output.split('\n', Qt::SkipEmptyParts).size(), 5);
 }
 
 TEST(WriterSaveTest, TwoSavesStoreTwoStampsAndConsecutiveChecksumCounters)

@@ -242,7 +242,12 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
         Chunks::FIORELLIARCH_UPPER, Chunks::FIORELLIARCH_LOWER, Chunks::FIORELLIARCH_POINTS,
         Chunks::FIORELLIARCH_TOOTH_PARAMETERS, Chunks::GRID, Chunks::CHECKSUM, Chunks::IPA,
         Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
-        Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::SAVE_HISTORY, Chunks::FC_ZEROMODEL};
+        Chunks::BEFORE_SETUP_LENGTHS, Chunks::ARCH_CURVE_B, Chunks::ARCH_CURVE_A,
+        Chunks::GEOMETRYOBJECT_ALIGNERSMATRICES, Chunks::GEOMETRYOBJECT_PHANTOMS,
+        Chunks::GEOMETRYOBJECT_ALIGNERS_DISTANCES, Chunks::GEOMETRYOBJECT_SETUP_DISTANCES, Chunks::ATTACHMENT_TYPES,
+        Chunks::ATTACHMENT_BRACKETS, Chunks::DSD_ADDITIONAL_ATTACHMENTS, Chunks::ALIGNERS_PARAMETERS,
+        Chunks::SAVE_HISTORY, Chunks::PERSONAL_INFORMATION,
+        Chunks::FC_ZEROMODEL};
     EXPECT_EQ(Ids(chunks), expected);
 
     // FC_NEXTGEOMETRY: the emoji is one code point and the set-up flag is stored.
@@ -257,8 +262,12 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
     EXPECT_EQ(U32At(chunks[3].payload, 0), 0x555u);
     // Pivots for all four objects, one phantom.
     EXPECT_EQ(chunks[40].payload.size(), 4 * 25);
-    EXPECT_EQ(U32At(chunks[41].payload, 0), 1u);
-    EXPECT_EQ(int32_t(U32At(chunks[41].payload, 4)), -110);
+    EXPECT_EQ(U32At(chunks[45].payload, 0), 1u);
+    EXPECT_EQ(int32_t(U32At(chunks[45].payload, 4)), -110);
+    // The attachment is listed with its kind; kind 0 carries no appliance record.
+    EXPECT_EQ(U32At(chunks[48].payload, 0), 1u);
+    EXPECT_EQ(int32_t(U32At(chunks[48].payload, 4)), -110);
+    EXPECT_EQ(U32At(chunks[49].payload, 0), 0u);
     // The special points of the curve.
     EXPECT_EQ(U32At(chunks[13].payload, 9), 2u);
     EXPECT_EQ(chunks[13].payload.size(), 13 + 24);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Mivo {
+namespace Interview {
+
+// The answers of the fourteen-topic clinical examination. Answer codes: 0 not answered,
+// 1 the topic's first choice, 2 its second (YES is 1, NO is 2); oral hygiene holds the
+// grade 1 to 5. The topic number of the wizard is given in brackets.
+class DoctorInterview
+{
+public:
+    // One entry per tooth index of the tooth picker: 1 picked, 0 not.
+    using TeethList = std::array<int32_t, 32>;
+
+    // Dated today, the translated default name, everything unanswered.
+    DoctorInterview();
+
+    QDate date;
+    std::wstring name;
+    int32_t oralHygiene;                   // [9]
+    int32_t treatmentNeeded;               // [11]
+    std::wstring treatmentDescription;     // [11]
+    TeethList treatmentTeeth;              // [11]
+    int32_t gingivitis;                    // [12]
+    std::wstring gingivitisDescription;    // [12]
+    TeethList gingivitisTeeth;             // [12]
+    int32_t periodontitis;                 // [12]
+    std::wstring periodontitisDescription; // [12]
+    TeethList periodontitisTeeth;          // [12]
+    // Carried for older files; no topic shows them.
+    int32_t legacyAnswer;
+    std::wstring legacyDescription;
+    int32_t mandibleMotion;                            // [6]
+    std::wstring mandibleMotionDescription;            // [6]
+    int32_t speech;                                    // [1]
+    std::wstring speechDescription;                    // [1]
+    int32_t faceProportion;                            // [2]
+    std::wstring faceProportionDescription;            // [2]
+    int32_t gingivalSmile;                             // [3]
+    std::wstring gingivalSmileDescription;             // [3]
+    int32_t lipCoversIncisors;                         // [4]
+    int32_t blackCorridors;                            // [5]
+    int32_t teethProportion;                           // [7]
+    std::wstring teethProportionDescription;           // [7]
+    int32_t gingivaConstruction;                       // [8]
+    std::wstring gingivaConstructionDescription;       // [8]
+    int32_t professionalHygienisation;                 // [10]
+    std::wstring professionalHygienisationDescription; // [10]
+    int32_t otherNotes;                                // [13]
+    std::wstring otherNotesText;                       // [13]
+    bool pantomogram;                                  // [14]
+    bool cephalogram;                                  // [14]
+    TeethList teethRtg;                                // [14]
+    bool tmjInClose;                                   // [14]
+    bool tmjInOpen;                                    // [14]
+    bool tomographyMaxilla;                            // [14]
+    bool tomographyMandible;                           // [14]
+    std::wstring otherRtg;                             // [14]
+    // Stored and copied; nothing shows or changes it.
+    QDate secondDate;
+};
+
+} // namespace Interview
+} // namespace Mivo
