@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "history/baseviewwidgetstate.h"
 #include "history/historybaseviewwidgettarget.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
 #include "math/vector.h"
 #include "math/volumepoint.h"
-#include "opengl/baseviewwidgetstate.h"
 
 class QImage;
 

@@ -3,6 +3,7 @@
 #include <QGLWidget>
 #include <QRect>
 
+#include "history/glviewstate.h"
 #include "history/historyglwidgettarget.h"
 #include "history/historyupdatecounter.h"
 #include "math/geometryobjectpoint.h"
@@ -10,7 +11,6 @@
 #include "math/point.h"
 #include "math/vector.h"
 #include "math/volumepoint.h"
-#include "opengl/glviewstate.h"
 
 class QAction;
 class QCursor;
@@ -454,6 +454,10 @@ public:
     Math::Point rotationPivot;
     QMenu* contextMenu;
     int contextObjectType;
+    // What the last frame drew of the selection's manipulator: a press grabs only
+    // handles that are on screen.
+    bool manipulatorShown = false;
+    bool manipulatorRingsShown = false;
 };
 
 } // namespace Components

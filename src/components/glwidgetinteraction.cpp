@@ -161,7 +161,7 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
         if (selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed())
             active->BeginAttachmentSlide(view, Math::Point(x, y, 0.0f));
         else
-            active->rotationHandleGrabbed = active->HitRotationHandle(view, x, y);
+            active->rotationHandleGrabbed = manipulatorRingsShown && active->HitRotationHandle(view, x, y);
     }
     if (mode >= 1 && mode <= 4 && owner && scene) {
         if (owner->CanDragInSingleView() && scene->BeginXRayOverlayDrag(view, x, y, mode == 1) != 0) {
@@ -172,8 +172,9 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
             arm(3);
             return true;
         }
-        if (owner->AreObjectsShown(this) && owner->CanDragObjects() &&
-            scene->HitSelectionHandle(view, x, y, mode == 1, mode == 4) != 0) {
+        // Only handles that the last frame drew can be grabbed.
+        if (manipulatorShown && owner->AreObjectsShown(this) && owner->CanDragObjects() &&
+            scene->HitSelectionHandle(view, x, y, manipulatorRingsShown, mode == 4) != 0) {
             arm(2);
             return true;
         }

@@ -132,6 +132,8 @@ void GLWidget::DrawScene()
     const int h = height();
 
     ReleasePainterState();
+    manipulatorShown = false;
+    manipulatorRingsShown = false;
     // 1. Frame set-up: lights and material coloured with the stereo factors.
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -240,8 +242,14 @@ void GLWidget::DrawScene()
         scene->OGLRenderMeasurements();
         if (objectsShown && scene->IsGridShown())
             scene->OGLRenderGrid();
-        if (manipulatorAllowed && ((objectMode >= 1 && objectMode <= 4) || !scene->IsTransformationEnabled()))
+        manipulatorShown = false;
+        manipulatorRingsShown = false;
+        if (manipulatorAllowed &&
+            ((objectMode >= 1 && objectMode <= 4) || !scene->IsTransformationEnabled())) {
             scene->OGLRenderManipulator(objectMode == 1, objectMode == 4);
+            manipulatorShown = scene->GetManipulatorItem() != nullptr;
+            manipulatorRingsShown = manipulatorShown && objectMode == 1;
+        }
         if (superimposeVolumePicking)
             scene->OGLRenderVolumeSuperimpositionPairs();
         if (objectsShown && superimposeModelPicking)

@@ -182,6 +182,10 @@ public:
     GeometryObject* GetSelectedGeometryObject() const;
     GeometryGroup* GetSelectedGeometryGroup() const;
     Moveable* GetSelectedItem() const;
+    // The selected item whose manipulator is drawn and grabbed: visible and movable (not
+    // locked, moves switched on); null when there is none. Handles that are not drawn
+    // are never grabbed.
+    Moveable* GetManipulatorItem() const;
     Measurements::Measurement* GetSelectedMeasurement() const;
     Measurements::CustomPlane* GetSelectedPlane() const;
     Implants::Implant* GetSelectedImplant() const;

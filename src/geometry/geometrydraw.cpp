@@ -137,6 +137,21 @@ void Geometry::OGLRenderVolumeSuperimpositionPairs()
     glPopAttrib();
 }
 
+void Geometry::OGLRenderManipulator(bool rotateMode, bool)
+{
+    // Exactly the item whose handles the hit tests answer for, where they look for them:
+    // through the scene matrix, at the item's pivot, all three arrows, and the rings
+    // while turning.
+    Moveable* item = GetManipulatorItem();
+    if (!item)
+        return;
+    const GeometryObject* object = GetSelectedGeometryObject();
+    const bool mirrored = object && object == item && object->IsAttachment();
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+    item->DrawManipulator(Math::Matrix(), GetSceneMatrix(), rotateMode, false, false, mirrored, true);
+    glPopAttrib();
+}
+
 // The passes below draw records whose own drawing lives with their subsystems (implants,
 // measurements, analyses, pictures, contours, notes, articulator); the scene has none of
 // them to draw yet, so each pass leaves the frame as it is.
@@ -151,7 +166,6 @@ void Geometry::OGLRenderActiveContour() {}
 void Geometry::OGLRenderContourCuts() {}
 void Geometry::OGLRenderPictures(Studies::Study*, bool, bool) {}
 void Geometry::OGLRenderOrientationMarks() {}
-void Geometry::OGLRenderManipulator(bool, bool) {}
 void Geometry::OGLRenderArticulatorPoints(const Math::Matrix&) {}
 void Geometry::OGLRenderOrientationPoints(const Math::Matrix&) {}
 void Geometry::OGLRenderOcclusionHistogram(int, int) {}

@@ -111,9 +111,17 @@ bool Geometry::BeginApplianceDrag(float, float, const Math::Matrix&, int, int, b
 
 void Geometry::BeginAttachmentSlide(const Math::Matrix&, const Math::Point&) {}
 
-bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
+Moveable* Geometry::GetManipulatorItem() const
 {
     Moveable* item = GetSelectedItem();
+    if (!item || !item->IsVisible() || !IsSelectionMoveable())
+        return nullptr;
+    return item;
+}
+
+bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
+{
+    Moveable* item = GetManipulatorItem();
     if (!item)
         return false;
     const int code = item->HitTestManipulator(SceneView(view), Math::Point(x, y, 0.0f), true);
@@ -132,7 +140,7 @@ int Geometry::HitManipulatorHandle(const Math::Matrix&, float, float, bool)
 
 int Geometry::HitSelectionHandle(const Math::Matrix& view, float x, float y, bool rotate, bool)
 {
-    Moveable* item = GetSelectedItem();
+    Moveable* item = GetManipulatorItem();
     if (!item)
         return 0;
     return item->Move(SceneView(view), Math::Point(x, y, 0.0f), rotate);

@@ -167,15 +167,30 @@ void Renderable::LoadTexture(const std::wstring& path)
     QImage image;
     if (!image.load(QString::fromStdWString(path)))
         return;
-    textureImage = image.convertToFormat(QImage::Format_RGBA8888);
-    encodedTexture.clear();
-    CreateTexture();
+    SetTextureImage(image);
 }
 
 void Renderable::SetTextureImage(const QImage& image)
 {
     textureImage = image.convertToFormat(QImage::Format_RGBA8888);
     encodedTexture.clear();
+    textureUploadPending = true;
+}
+
+void Renderable::UploadPendingTexture()
+{
+    if (!textureUploadPending)
+        return;
+    textureUploadPending = false;
+    if (textureImage.isNull()) {
+        // A picture that could not be decoded shows no texture.
+        if (textureName != 0) {
+            GLuint name = textureName;
+            glDeleteTextures(1, &name);
+            textureName = 0;
+        }
+        return;
+    }
     CreateTexture();
 }
 
@@ -187,11 +202,7 @@ void Renderable::SetTextureFromEncoded(std::vector<uint8_t> bytes)
     textureImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888);
     encodedTexture = std::move(bytes);
     // Made into an OpenGL texture at the next drawing, where a context is current.
-    if (textureName != 0) {
-        GLuint name = textureName;
-        glDeleteTextures(1, &name);
-        textureName = 0;
-    }
+    textureUploadPending = true;
 }
 
 bool Renderable::EncodeTexture()

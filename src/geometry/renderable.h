@@ -43,10 +43,16 @@ public:
     bool CreateTextureCooridnates(uint32_t count);
 
     // Loads an image file as the texture; a file that does not load changes nothing.
+    // Both only decode the picture (importers run them on their own thread, where no
+    // OpenGL context is current); the texture is made at the next draw.
     void LoadTexture(const std::wstring& path);
     void SetTextureImage(const QImage& image);
     // Makes the OpenGL texture from the image; needs a current OpenGL context.
     void CreateTexture();
+    // Makes the texture of a picture set since the last draw; called by the drawing, on
+    // the thread whose context is current.
+    void UploadPendingTexture();
+    bool IsTextureUploadPending() const { return textureUploadPending; }
     // The texture as the study file holds it: the encoded picture is kept and the decoded
     // one shown (made into an OpenGL texture at the next drawing). A texture set from
     // pixels has no stored bytes until EncodeTexture makes them once (JPEG, quality 100),
@@ -97,6 +103,7 @@ protected:
     std::wstring exportFileName;
     QImage textureImage;
     unsigned int textureName;
+    bool textureUploadPending = false;
     std::vector<uint8_t> encodedTexture;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "opengl/baseviewwidgetstate.h"
+#include "history/baseviewwidgetstate.h"
 
 namespace Mivo {
 namespace Studies {

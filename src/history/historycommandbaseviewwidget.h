@@ -1,7 +1,7 @@
 #pragma once
 
+#include "history/baseviewwidgetstate.h"
 #include "history/historycommand.h"
-#include "opengl/baseviewwidgetstate.h"
 
 namespace Mivo {
 namespace Studies {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "history/glviewstate.h"
 #include "history/historycommand.h"
-#include "opengl/glviewstate.h"
 
 namespace Mivo {
 namespace History {

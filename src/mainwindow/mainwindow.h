@@ -141,6 +141,9 @@ public:
     // Called by a worker at its end: a context handed to the calling thread goes back
     // to the application's main thread.
     static void ReturnOpenGLContextToMainThread();
+    // Called by a worker first: waits until the GUI thread has made the run's context
+    // hand-over, which it does only once the worker is known to run.
+    static void AwaitContextHandOver();
 
     // Loads a model file into a new study and makes it the open study; true on success.
     bool LoadModelFile(std::wstring path, bool readOnly, bool fromServer);
@@ -550,7 +553,8 @@ private:
         MoveContext  // drawing off and the context moved to the worker
     };
     // Starts worker behind the modal progress dialog, polls until it has ended, resets
-    // the dialog and switches drawing back on.
+    // the dialog and switches drawing back on. The context moves only to a worker that
+    // runs: one that cannot start leaves it where it was.
     void RunWorkerBehindDialog(QThread* worker, ContextHandOver handOver);
     // The load sequence into a new study (or into the open one when target is it);
     // true when the study reports a successful load. Failures are shown here.

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPointer>
+#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -38,6 +39,14 @@ QPointer<ProgressDialog>& SharedProgressDialog()
 // Set while a worker runs with drawing switched off (and, for jobs, loads of study
 // files and saves, with the context handed to it) until the GUI thread has it back.
 std::atomic<bool> contextHeldByJob{false};
+
+// Opened by the GUI thread once a started worker has been given what its run hands
+// over; one worker runs at a time, so one permit per run.
+QSemaphore& ContextHandOverGate()
+{
+    static QSemaphore gate;
+    return gate;
+}
 
 QOpenGLContext* CurrentViewContext()
 {
@@ -101,12 +110,15 @@ void MainWindow::ReturnOpenGLContextToMainThread()
     context->moveToThread(application->thread());
 }
 
+void MainWindow::AwaitContextHandOver()
+{
+    ContextHandOverGate().acquire();
+}
+
 void MainWindow::RunWorkerBehindDialog(QThread* worker, ContextHandOver handOver)
 {
     Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
-    if (handOver == ContextHandOver::MoveContext) {
-        MoveOpenGLContextToThread(worker);
-    } else if (handOver == ContextHandOver::DrawingOff) {
+    if (handOver != ContextHandOver::None) {
         gl->SetOpenGLUpdatesEnabled(false);
         contextHeldByJob = true;
     }
@@ -116,6 +128,14 @@ void MainWindow::RunWorkerBehindDialog(QThread* worker, ContextHandOver handOver
     // or the modal loop below would never return.
     connect(worker, &QThread::finished, dialog, &QProgressDialog::reset);
     worker->start(QThread::InheritPriority);
+    // The context goes only to a thread that runs: a thread that could not start would
+    // keep it for ever, and no view could paint again. The worker waits at the gate
+    // until the move is done.
+    if (worker->isRunning()) {
+        if (handOver == ContextHandOver::MoveContext)
+            MoveOpenGLContextToThread(worker);
+        ContextHandOverGate().release();
+    }
     // The dialog is shown application-modal and the GUI thread keeps processing events
     // (the worker's blocking reports among them) until the worker has ended. A nested
     // exec() here could miss a hide that the worker's final report causes while the

@@ -15,6 +15,7 @@ MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(MainWindow* window, Mivo::S
 
 void MainWindowThreadLoadStudy::run()
 {
+    MainWindow::AwaitContextHandOver();
     if (!mainWindow)
         return;
     MainWindowThreadRelay relay(mainWindow);

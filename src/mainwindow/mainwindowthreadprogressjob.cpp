@@ -12,6 +12,7 @@ MainWindowThreadProgressJob::MainWindowThreadProgressJob(MainWindow* window)
 
 void MainWindowThreadProgressJob::run()
 {
+    MainWindow::AwaitContextHandOver();
     if (!mainWindow)
         return;
     MainWindowThreadRelay relay(mainWindow);

@@ -13,6 +13,7 @@ MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* window, Mivo::S
 
 void MainWindowThreadSaveStudy::run()
 {
+    MainWindow::AwaitContextHandOver();
     if (!mainWindow)
         return;
     MainWindowThreadRelay relay(mainWindow);

@@ -13,8 +13,10 @@
 #include "utils/pathfunctions.h"
 #include "utils/progress.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
+#include <QThread>
 
 #include <list>
 #include <memory>
@@ -170,8 +172,19 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         currentGeometry.reset();
     };
     const auto addRecentFile = [this]() {
-        if (!skipRecentFiles && !fileName.empty())
-            ApplicationSettings::ApplicationSettings::Instance().AddLastOpenedModel(fileName);
+        if (skipRecentFiles || fileName.empty())
+            return;
+        // The settings belong to the GUI thread, which reads the recent list while a load
+        // runs: a load on a worker hands the name back to be added there.
+        const std::wstring name = fileName;
+        const auto add = [name]() {
+            ApplicationSettings::ApplicationSettings::Instance().AddLastOpenedModel(name);
+        };
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread())
+            QMetaObject::invokeMethod(application, add, Qt::QueuedConnection);
+        else
+            add();
     };
 
     switch (requestKind) {

@@ -3,6 +3,7 @@
 // (vertex connection lists) and release them all at once. Pieces follow each other back
 // to back; callers keep their alignment by asking for multiples of it. One owner, one
 // thread at a time.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -32,10 +32,10 @@ bool BuildEarly()
 
 const bool g_early = BuildEarly();
 
-TEST(SettingsFirstRunChild, StartsBeforeTheApplication)
+// Disabled in ordinary runs: only the first-run test below starts it, in a child process.
+TEST(DISABLED_SettingsFirstRunChild, StartsBeforeTheApplication)
 {
-    if (!g_early)
-        GTEST_SKIP() << "runs only inside the first-run test";
+    ASSERT_TRUE(g_early) << "runs only inside the first-run test";
     EXPECT_FALSE(g_applicationExistedAtFirstUse);
     ApplicationSettings& settings = ApplicationSettings::Instance();
     const QString home = qEnvironmentVariable("HOME");
@@ -62,11 +62,12 @@ TEST(SettingsFirstRun, CreatesTheDataFolderAndWritesAValidDefaultFile)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=SettingsFirstRunChild.*")});
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DISABLED_SettingsFirstRunChild.*")});
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
-    ASSERT_TRUE(output.contains(QStringLiteral("[       OK ] SettingsFirstRunChild")))
+    ASSERT_TRUE(output.contains(QStringLiteral("[       OK ] DISABLED_SettingsFirstRunChild")))
         << output.toStdString();
 
     const QString documents = home.path() + QStringLiteral("/Documents");

@@ -2,6 +2,8 @@
 // loader, and the arch forms it serves.
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+
 #include "arches/wirecatalog.h"
 
 #include <QDir>
@@ -64,7 +66,7 @@ protected:
     void SetUp() override
     {
         if (!kCatalogDir)
-            GTEST_SKIP() << "the catalogue library is not part of this build";
+            SKIP_OR_FAIL("the catalogue library is not part of this build");
         A::SetWireCatalog(A::WireCatalogFunctions());
     }
     void TearDown() override { A::SetWireCatalog(A::WireCatalogFunctions()); }

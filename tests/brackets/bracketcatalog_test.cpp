@@ -2,6 +2,8 @@
 // loader, and what it serves.
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+
 #include "brackets/bracketcatalog.h"
 
 #include <QDir>
@@ -71,7 +73,7 @@ protected:
     void SetUp() override
     {
         if (!kCatalogDir)
-            GTEST_SKIP() << "the catalogue library is not part of this build";
+            SKIP_OR_FAIL("the catalogue library is not part of this build");
         B::SetBracketCatalog(B::BracketCatalogFunctions());
     }
     void TearDown() override { B::SetBracketCatalog(B::BracketCatalogFunctions()); }

@@ -126,8 +126,8 @@ TEST(GeometryObjectTypes, EveryFdiToothIsATooth)
     for (const auto& q : quadrants) {
         for (int i = 0; i < 8; ++i, ++index) {
             const int32_t code = q[1] + (q[0] + i) * 256;
-            // Lower teeth show up as 256 + the tooth number under code / 256.
-            EXPECT_EQ(code / 256, (q[1] ? 256 : 0) + q[0] + i) << "index " << index;
+            EXPECT_TRUE(GeometryObjectTypes::IsOfThisStudy(code)) << "index " << index;
+            EXPECT_EQ(GeometryObjectTypes::IsIncisorOrCanine(code), i < 3) << q[0] + i;
             EXPECT_EQ(GeometryObjectTypes::GetAttachmentToothType(
                           GeometryObjectTypes::GetFirstAttachmentType(code)),
                       code);

@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QFile>
+#include <QImage>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -237,15 +240,21 @@ TEST_F(MainWindowTest, StartupFileThatCannotBeLoadedReportsAndKeepsNoStudy)
     EXPECT_FALSE(window.GetProgressDialog()->isVisible());
 }
 
-TEST_F(MainWindowTest, ShownWindowCanBeGrabbed)
+// A grab of the shown window is what the screen shows: its menu bar appears in it as the
+// menu bar draws itself.
+TEST_F(MainWindowTest, AGrabOfTheShownWindowShowsItsMenuBar)
 {
     MainWindow window;
     window.resize(1024, 768);
     window.show();
-    QCoreApplication::processEvents();
-    const QPixmap picture = window.grab();
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), window.size());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage picture = window.grab().toImage();
+    ASSERT_EQ(picture.size(), window.size());
+    QMenuBar* bar = window.menuBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QImage alone = bar->grab().toImage().convertToFormat(picture.format());
+    const QRect where(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+    EXPECT_EQ(picture.copy(where), alone);
     window.close();
 }
 
@@ -265,7 +274,13 @@ TEST_F(MainWindowTest, UpdaterStartsOnlyWhenAllowedAndPresentBesideTheProgram)
     QFile::remove(updater);
     ApplicationSettings::Instance().disableUpdate = false;
     {
-        MainWindow window;
+        ModalWatcher watcher(ModalWatcher::AcceptMessageBox());
+        {
+            MainWindow window;
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(watcher.Seen()) << watcher.Title().toStdString();
+        EXPECT_FALSE(waitForMarker());
     }
 
     {

@@ -8,25 +8,33 @@
 #include "mainwindow/mainwindowthreadprogressjob.h"
 #include "modalwatcher.h"
 #include "opengl/openglfunctions.h"
+#include "studies/study.h"
 #include "testenvironment.h"
 #include "utils/threadjob.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGLContext>
+#include <QImage>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
@@ -45,10 +53,7 @@ public:
 class FunctionJob : public Mivo::Utils::ThreadJob
 {
 public:
-    explicit FunctionJob(std::function<void()> work)
-        : work(std::move(work))
-    {
-    }
+    explicit FunctionJob(std::function<void()> work) : work(std::move(work)) {}
     void DoThreadJob() override
     {
         thread = QThread::currentThread();
@@ -58,6 +63,14 @@ public:
     std::function<void()> work;
     std::atomic<QThread*> thread{nullptr};
     std::atomic<bool> ran{false};
+};
+
+// A view whose frame can be kept in the back buffer to be read.
+class FrameView : public Mivo::Components::GLWidget
+{
+public:
+    FrameView() : GLWidget(nullptr, nullptr, 0, 1.0f, 0) {}
+    using QGLWidget::setAutoBufferSwap;
 };
 
 class WorkerTest : public ::testing::Test
@@ -243,7 +256,7 @@ TEST_F(WorkerTest, TextQuestionIsAskedAgainWhileEmptyAndCancelRepliesEmpty)
 TEST_F(WorkerTest, TheLastPaintedViewsContextBelongsToTheJobAndComesBackAfterwards)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs a real OpenGL context (run under Xvfb)";
+        SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
     MainWindow window;
     auto* view = new Mivo::Components::GLWidget(&window, nullptr, 0, 1.0f, 0);
     view->resize(64, 64);
@@ -273,5 +286,78 @@ TEST_F(WorkerTest, TheLastPaintedViewsContextBelongsToTheJobAndComesBackAfterwar
     EXPECT_EQ(QOpenGLContext::currentContext(), context);
     gl->SetContextWidget(nullptr);
     delete view;
+}
+#endif
+
+#ifdef VELUNDA_TEST_GL
+// A worker that the system refuses to start (a stack of one byte) must leave the GL
+// context with the GUI thread: were it moved to the thread that never ran, no view could
+// paint again for the rest of the session. Both runs that hand the context over, a job
+// and a save, are tried.
+TEST_F(WorkerTest, AWorkerThatCannotStartLeavesTheContextAndTheViewStillPaints)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    const Mivo::Geometry::ColorRGBA savedBackground = settings.colors[0];
+    settings.colors[0] = Mivo::Geometry::ColorRGBA(0.0f, 0.5f, 1.0f, 1.0f);
+
+    MainWindow window;
+    auto* study = new Mivo::Studies::Study(false);
+    study->CreateGeometry();
+    study->activeGeometryIndex = 0;
+    window.SetStudy(study, false);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A window of its own, so that it is really shown.
+    std::unique_ptr<FrameView> view(new FrameView);
+    view->resize(64, 64);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
+    QOpenGLContext* context = view->context()->contextHandle();
+    ASSERT_NE(context, nullptr);
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> run;
+    } runs[] = {
+        {"job",
+         [&] {
+             FunctionJob job([] {});
+             job.SetTitle(L"Never");
+             window.ExecuteJob(&job);
+             EXPECT_FALSE(job.ran.load());
+         }},
+        {"save", [&] { EXPECT_FALSE(window.SaveStudyToFile(dir.filePath("never.qel").toStdWString())); }},
+    };
+    window.SetWorkerStackSize(1);
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        view->makeCurrent();
+        gl->SetContextWidget(view.get());
+        r.run();
+        // Checked before anything makes the context current: Qt aborts on a context
+        // that belongs to another thread.
+        ASSERT_EQ(context->thread(), QCoreApplication::instance()->thread());
+        EXPECT_FALSE(MainWindow::IsGLContextHeldByJob());
+        EXPECT_TRUE(gl->IsOpenGLUpdatesEnabled());
+
+        // The view paints: one frame into the back buffer, read before any swap.
+        view->setAutoBufferSwap(false);
+        view->updateGL();
+        const QImage frame = view->grabFrameBuffer();
+        view->setAutoBufferSwap(true);
+        ASSERT_FALSE(frame.isNull());
+        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        EXPECT_EQ(centre.red(), 0);
+        EXPECT_NEAR(centre.green(), 128, 1);
+        EXPECT_EQ(centre.blue(), 255);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("never.qel")));
+    gl->SetContextWidget(nullptr);
+    view.reset();
+    settings.colors[0] = savedBackground;
 }
 #endif

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+
 namespace {
 
 const QString applicationName = QStringLiteral("Velunda ZUNT");
@@ -166,7 +168,7 @@ TEST(SingleInstanceGuard, LockLeftByADeadProcessIsTakenOver)
 TEST(ProgramStart, SecondCopyIsRefusedAndAKilledCopyDoesNotLockOutTheNext)
 {
     if (!X11Windows::Available())
-        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        SKIP_OR_FAIL("needs an X display (run under xvfb-run)");
     ASSERT_TRUE(QFileInfo(ProgramPath()).isExecutable()) << ProgramPath().toStdString() << " is not built";
 
     QTemporaryDir home;

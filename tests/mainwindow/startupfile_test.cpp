@@ -93,7 +93,7 @@ bool WriteJawModel(const QString& path)
 TEST(ProgramStartFile, ModelFileOpensAndADamagedOneIsReportedWhileTheProgramRuns)
 {
     if (!X11Windows::Available())
-        GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        SKIP_OR_FAIL("needs an X display (run under xvfb-run)");
     ASSERT_TRUE(QFileInfo(ProgramPath()).isExecutable());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

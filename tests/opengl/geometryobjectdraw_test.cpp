@@ -6,6 +6,9 @@
 #include <QGLFramebufferObject>
 #include <QGLWidget>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,49 @@ TEST_F(DrawTest, RotationSectorSegmentsOfFiveDegrees)
     object->currentAngle = 48.0f;
     drawn = Feedback([&] { object->DrawBracketRotationSector(); });
     EXPECT_EQ(drawn.lines, 10 + 2);
+}
+
+// An importer reads the picture of a textured mesh on its own thread, where no GL context
+// is current; the texture is made on the drawing thread at the next draw. A texel of
+// (128, 255, 255) under the red object colour shows as (128, 0, 0); the bare object as
+// (255, 0, 0).
+TEST_F(DrawTest, ATexturePictureReadOffTheDrawingThreadIsUploadedAtTheNextDraw)
+{
+    Mivo::OpenGL::OpenGLVertexBufferFunctions::Install();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("texture.png"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(qRgb(128, 255, 255));
+    ASSERT_TRUE(picture.save(path));
+    ASSERT_TRUE(object->CreateTextureCooridnates(object->GetFaceCount()));
+    for (uint32_t i = 0; i < object->GetFaceCount(); ++i)
+        for (auto& corner : object->GetTextureCoordinates()[i].uv)
+            corner[0] = corner[1] = 0.5f;
+    object->buffersOutOfDate = true;
+
+    std::unique_ptr<QThread> importer(QThread::create([&] {
+        EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+        object->LoadTexture(path.toStdWString());
+    }));
+    importer->start();
+    ASSERT_TRUE(importer->wait(30000));
+    EXPECT_EQ(object->GetTextureImage().size(), QSize(4, 4));
+    EXPECT_EQ(object->GetTextureName(), 0u) << "no GL call on the importer's thread";
+    EXPECT_TRUE(object->IsTextureUploadPending());
+
+    const QImage image = Draw(false);
+    EXPECT_NE(object->GetTextureName(), 0u);
+    EXPECT_FALSE(object->IsTextureUploadPending());
+    EXPECT_TRUE(Near(image.pixel(Size / 2, Size / 2), 128, 0, 0))
+        << std::hex << image.pixel(Size / 2, Size / 2);
+
+    // A picture that does not load leaves the texture as it was.
+    const unsigned name = object->GetTextureName();
+    object->LoadTexture(dir.filePath(QStringLiteral("missing.png")).toStdWString());
+    EXPECT_FALSE(object->IsTextureUploadPending());
+    Draw(false);
+    EXPECT_EQ(object->GetTextureName(), name);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+
 #include <cstring>
 #include <map>
 #include <set>
@@ -324,7 +326,7 @@ TEST_F(ContextTest, VersionAndRendererAgreeWithGlxinfo)
     QProcess glxinfo;
     glxinfo.start("glxinfo", {"-B"});
     if (!glxinfo.waitForFinished(20000) || glxinfo.exitCode() != 0)
-        GTEST_SKIP() << "glxinfo is not available";
+        SKIP_OR_FAIL("glxinfo is not available");
     const QString output = QString::fromLocal8Bit(glxinfo.readAllStandardOutput());
 
     OpenGLFunctions* gl = GetOpenGLFunctions();

@@ -6,6 +6,8 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -240,7 +242,7 @@ TEST_F(VertexBufferDrawTest, BufferObjectsAndMemoryArraysDrawTheSame)
 {
     Mivo::OpenGL::OpenGLVertexBufferFunctions::Install();
     if (!VertexBuffer::HasVertexBuffers())
-        GTEST_SKIP() << "no buffer objects in this context";
+        SKIP_OR_FAIL("no buffer objects in this context");
     VertexBuffer withBuffers;
     ASSERT_TRUE(withBuffers.Allocate(7, 2));
     Fill(withBuffers, 2);

@@ -172,7 +172,7 @@ TEST(ReaderFixture, ScriptReproducesCommittedFixture)
     const QString out = dir.filePath("fixture.qel");
     const int rc = QProcess::execute("python3", {script, out});
     if (rc < 0)
-        GTEST_SKIP() << "python3 not available";
+        SKIP_OR_FAIL("python3 not available");
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(TestUtil::ReadAll(out), TestUtil::ReadAll(FixturePath()));
 }

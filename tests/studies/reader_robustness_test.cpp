@@ -152,8 +152,6 @@ std::string Fixture()
     return std::string(bytes.constData(), size_t(bytes.size()));
 }
 
-} // namespace
-
 // Every prefix either loads (it ends exactly between chunks) or fails; a cut-off chunk is
 // never taken for the end of the file. The fixture holds 13 chunks, so 14 prefixes (the
 // bare header included) load.
@@ -171,21 +169,101 @@ TEST_F(ReaderRobustness, EveryPrefixLoadsOrFailsCleanly)
     EXPECT_TRUE(Load(file.substr(0, 4)));
 }
 
-TEST_F(ReaderRobustness, SeededByteFlipsLoadOrFailCleanly)
+// A digest of what a study holds: scenes, their objects (type, name, counts, every vertex
+// and face, placement) and groups. Two equal digests mean nothing was changed.
+std::string Digest(const Studies::Study& study)
+{
+    std::string out;
+    auto add = [&out](const void* p, size_t n) { out.append(static_cast<const char*>(p), n); };
+    const uint32_t scenes = uint32_t(study.geometries.size());
+    add(&scenes, 4);
+    for (const std::shared_ptr<Geometry::Geometry>& scene : study.geometries) {
+        if (!scene)
+            continue;
+        for (const Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
+            const int32_t type = object->GetType();
+            const uint32_t counts[2] = {object->GetVertexCount(), object->GetFaceCount()};
+            const std::wstring name = object->GetName();
+            add(&type, 4);
+            add(counts, 8);
+            add(name.data(), name.size() * sizeof(wchar_t));
+            for (uint32_t i = 0; i < counts[0]; ++i)
+                add(&object->GetVertices()[i].position, sizeof(Math::Point));
+            for (uint32_t i = 0; i < counts[1]; ++i) {
+                const Geometry::Face& f = object->GetFaces()[i];
+                const uint32_t corners[3] = {f.a, f.b, f.c};
+                add(corners, 12);
+            }
+            add(object->GetMatrix().m, sizeof(object->GetMatrix().m));
+        }
+        for (const Geometry::GeometryGroup* group : scene->GetGeometryGroups()) {
+            const std::wstring& name = group->GetName();
+            add(name.data(), name.size() * sizeof(wchar_t));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Every damaged file goes through the load that the program runs (a new study is loaded
+// and installed only on success): either it fails, or what it holds is within what the
+// file can hold; and the open study stays exactly as it was.
+TEST_F(ReaderRobustness, SeededByteFlipsLoadWithinTheFileOrFailAndLeaveTheOpenStudy)
 {
     const std::string file = Fixture();
+    const QString openPath = dir.filePath("open.qel");
+    ASSERT_TRUE(TestUtil::WriteAll(openPath, QByteArray(file.data(), int(file.size()))));
+    Studies::Study open(false);
+    open.SetReadOnly(true);
+    open.SetStudyFile(openPath.toStdWString(), nullptr);
+    ASSERT_TRUE(open.Load(nullptr, false, false));
+    const std::string before = Digest(open);
+    ASSERT_GT(before.size(), 100u);
+
+    // zlib inflates at most 1032 bytes from one packed byte; a mesh record is at least
+    // 12 bytes (a vertex) or 14 (a face); every object needs its own 8-byte chunk header.
+    const uint64_t meshBytesBound = 1032ull * file.size();
+    const size_t objectBound = file.size() / 8;
+    const QString path = dir.filePath("damaged.qel");
     std::mt19937 random(20261213);
     int loaded = 0;
     for (int round = 0; round < 1500; ++round) {
+        SCOPED_TRACE(round);
         std::string damaged = file;
         const int flips = 1 + int(random() % 3);
         for (int i = 0; i < flips; ++i)
             damaged[random() % damaged.size()] ^= char(1u << (random() % 8));
-        if (Load(damaged))
+        ASSERT_TRUE(TestUtil::WriteAll(path, QByteArray(damaged.data(), int(damaged.size()))));
+
+        std::unique_ptr<Studies::Study> candidate(new Studies::Study(false));
+        candidate->SetReadOnly(true);
+        candidate->SetStudyFile(path.toStdWString(), nullptr);
+        if (candidate->Load(nullptr, false, false)) {
             ++loaded;
+            size_t objects = 0;
+            for (const std::shared_ptr<Geometry::Geometry>& scene : candidate->geometries) {
+                ASSERT_TRUE(scene);
+                for (const Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
+                    ++objects;
+                    const uint32_t vertices = object->GetVertexCount();
+                    const uint32_t faces = object->GetFaceCount();
+                    ASSERT_LE(12ull * vertices + 14ull * faces, meshBytesBound);
+                    for (uint32_t i = 0; i < faces; ++i) {
+                        const Geometry::Face& f = object->GetFaces()[i];
+                        ASSERT_TRUE(f.a < vertices && f.b < vertices && f.c < vertices) << "face " << i;
+                    }
+                }
+            }
+            ASSERT_LE(objects, objectBound);
+            ASSERT_LE(candidate->geometries.size(), objectBound);
+        }
+        candidate.reset();
+        ASSERT_EQ(Digest(open), before) << "the open study changed";
     }
-    // Flips inside coordinates and colours still load; the point is that none crashes.
+    // Flips inside coordinates and colours load; flips in counts and lengths fail.
     EXPECT_GT(loaded, 0);
+    EXPECT_LT(loaded, 1500);
 }
 
 TEST_F(ReaderRobustness, HeaderKinds)

@@ -3,8 +3,17 @@
 #include <QByteArray>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
+#include "support/testutil.h"
+
+#ifdef VELUNDA_TEST_GL
+namespace {
+const char kNeedsDisplay[] = "needs an X display (run under xvfb-run)";
+} // namespace
+#endif
 
 // Under the sanitizers: one-time allocations of Qt's platform plugins and the GL driver
 // are not leaks of ours.
@@ -35,6 +44,8 @@ int main(int argc, char** argv)
 #ifndef VELUNDA_TEST_GL
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#else
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY");
 #endif
     // Keep tests away from the user's real documents and settings.
     QStandardPaths::setTestModeEnabled(true);
@@ -42,6 +53,19 @@ int main(int argc, char** argv)
     // Listing the tests (CTest's discovery) needs no application object.
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+#ifdef VELUNDA_TEST_GL
+    // Without a display the application object cannot even be made. On a developer's
+    // machine the tests are reported skipped (CTest reads the marker); under CI the
+    // program fails, so that CI cannot pass by skipping what it should check.
+    if (noDisplay) {
+        if (TestUtil::UnderCI()) {
+            std::fprintf(stderr, "[  FAILED  ] %s: missing under CI (VELUNDA_CI=1)\n", kNeedsDisplay);
+            return 1;
+        }
+        std::printf("[  SKIPPED ] %s\n", kNeedsDisplay);
+        return 0;
+    }
+#endif
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

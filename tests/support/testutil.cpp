@@ -30,4 +30,9 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     return f.write(bytes) == bytes.size() && f.flush();
 }
 
+bool UnderCI()
+{
+    return qEnvironmentVariable("VELUNDA_CI") == QLatin1String("1");
+}
+
 } // namespace TestUtil

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 namespace TestUtil {
 
 // Path of a file under tests/data.
@@ -14,4 +16,18 @@ QByteArray ReadAll(const QString& path);
 // Writes bytes to a file, replacing it; false on failure.
 bool WriteAll(const QString& path, const QByteArray& bytes);
 
+// True under continuous integration (VELUNDA_CI=1), where every display, tool and
+// library the tests need must be present.
+bool UnderCI();
+
 } // namespace TestUtil
+
+// Leaves the current test when something it needs (a display, a tool, a library) is
+// missing: skipped on a developer's machine, failed under CI, so that CI can never pass
+// by skipping what it should check. Used where GTEST_SKIP() << reason would stand.
+#define SKIP_OR_FAIL(reason)                                                                                 \
+    GTEST_AMBIGUOUS_ELSE_BLOCKER_                                                                            \
+    if (::TestUtil::UnderCI())                                                                               \
+        GTEST_FAIL() << "missing under CI (VELUNDA_CI=1): " << (reason);                                     \
+    else                                                                                                     \
+        GTEST_SKIP() << (reason)
