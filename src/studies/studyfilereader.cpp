@@ -1,5 +1,7 @@
 #include "studies/studyfilereader.h"
 
+#include "utils/log.h"
+
 #include "utils/codepoints.h"
 #include "utils/stringconversions.h"
 
@@ -209,6 +211,13 @@ bool StudyFileReader::ReadShortLocalString(std::wstring& text)
         bytes.resize(zero);
     text = Utils::LocalStringToWString(bytes);
     return true;
+}
+
+bool StudyFileReader::Logged(bool ok, const char* who, int number)
+{
+    if (!ok)
+        Utils::Log("%s read error(%d)", who, number);
+    return ok;
 }
 
 uint64_t StudyFileReader::LeftOf(uint64_t declared) const

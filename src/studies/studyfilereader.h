@@ -47,6 +47,18 @@ public:
     // u16 count of bytes, then that many bytes of local 8-bit text.
     bool ReadShortLocalString(std::wstring& text);
 
+    // One field of a chunk by its type (a flag for bool, a W-string for std::wstring); on
+    // failure logs "<who> read error(<number>)", the failure text every chunk reader gives.
+    bool ReadField(uint8_t& value, const char* who, int number) { return Logged(ReadU8(value), who, number); }
+    bool ReadField(uint32_t& value, const char* who, int number) { return Logged(ReadU32(value), who, number); }
+    bool ReadField(int32_t& value, const char* who, int number) { return Logged(ReadI32(value), who, number); }
+    bool ReadField(float& value, const char* who, int number) { return Logged(ReadFloat(value), who, number); }
+    bool ReadField(double& value, const char* who, int number) { return Logged(ReadDouble(value), who, number); }
+    bool ReadField(bool& value, const char* who, int number) { return Logged(ReadFlag(value), who, number); }
+    bool ReadField(Math::Point& value, const char* who, int number) { return Logged(ReadPoint(value), who, number); }
+    bool ReadField(Math::Matrix& value, const char* who, int number) { return Logged(ReadMatrix(value), who, number); }
+    bool ReadField(std::wstring& value, const char* who, int number) { return Logged(ReadWString(value), who, number); }
+
     // Characters outside the Basic Multilingual Plane read through ReadWString so far.
     uint64_t NonBmpRead() const { return nonBmpRead; }
     // What is left of a chunk of the declared length after the bytes this reader consumed.
@@ -62,6 +74,8 @@ public:
     StudyFileReader& operator=(const StudyFileReader&) = delete;
 
 private:
+    static bool Logged(bool ok, const char* who, int number);
+
     std::istream& stream;
     uint64_t left;
     uint64_t consumed;

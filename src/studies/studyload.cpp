@@ -112,23 +112,15 @@ enum class ObjectForm
 // Texts are numbered as the object chunk numbers its fields.
 bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers)
 {
-    if (!in.ReadU32(chunk.faceCount)) {
-        Utils::Log("%s read error(%d)", who, oldNumbers ? 6 : 7);
+    if (!in.ReadField(chunk.faceCount, who, oldNumbers ? 6 : 7))
         return false;
-    }
-    if (!in.ReadU32(chunk.vertexCount)) {
-        Utils::Log("%s read error(%d)", who, oldNumbers ? 7 : 8);
+    if (!in.ReadField(chunk.vertexCount, who, oldNumbers ? 7 : 8))
         return false;
-    }
-    if (!in.ReadU32(chunk.meshSize)) {
-        Utils::Log("%s read error(%d)", who, oldNumbers ? 8 : 10);
+    if (!in.ReadField(chunk.meshSize, who, oldNumbers ? 8 : 10))
         return false;
-    }
     uint32_t packedSize = 0;
-    if (!in.ReadU32(packedSize)) {
-        Utils::Log("%s read error(%d)", who, oldNumbers ? 9 : 9);
+    if (!in.ReadField(packedSize, who, oldNumbers ? 9 : 9))
         return false;
-    }
     // The block holds exactly the face and vertex records, and no more than the packed
     // bytes the file still holds could inflate to.
     const uint64_t needed = uint64_t(chunk.faceCount) * faceSize + uint64_t(chunk.vertexCount) * 12;
@@ -147,10 +139,8 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
         Utils::Log("%s read error(%d)", who, oldNumbers ? 10 : 11);
         return false;
     }
-    if (!in.ReadU8(chunk.parameterFlag)) {
-        Utils::Log("%s read error(%d)", who, oldNumbers ? 11 : 12);
+    if (!in.ReadField(chunk.parameterFlag, who, oldNumbers ? 11 : 12))
         return false;
-    }
     uint32_t inflated = chunk.meshSize;
     if (chunk.meshSize > 0 || packedSize > 0) {
         if (!Utils::Uncompress(chunk.mesh.get(), inflated, packed.get(), packedSize) ||
@@ -231,46 +221,47 @@ bool Study::LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id
         return false;
     StudyFileReader in(stream);
     Geometry::GeometryParameters& p = geometry->GetParameters();
-    auto fail = [](int n) {
-        Utils::Log("Study::LoadChunkGEOMETRY read error(%d)", n);
+    const char* who = "Study::LoadChunkGEOMETRY";
+    auto fail = [who](int n) {
+        Utils::Log("%s read error(%d)", who, n);
         return false;
     };
-    if (!in.ReadMatrix(p.sceneMatrix))
-        return fail(1);
-    if (!in.ReadFloat(p.rotationAroundCondyles))
-        return fail(2);
-    if (!in.ReadPoint(p.rightCondylePoint))
-        return fail(3);
-    if (!in.ReadPoint(p.leftCondylePoint))
-        return fail(4);
+    if (!in.ReadField(p.sceneMatrix, who, 1))
+        return false;
+    if (!in.ReadField(p.rotationAroundCondyles, who, 2))
+        return false;
+    if (!in.ReadField(p.rightCondylePoint, who, 3))
+        return false;
+    if (!in.ReadField(p.leftCondylePoint, who, 4))
+        return false;
     if (length == Chunks::kGeometryLength156)
         return true;
-    if (!in.ReadFloat(p.rotationAroundLeftCondyle))
-        return fail(5);
-    if (!in.ReadFloat(p.rotationAroundRightCondyle))
-        return fail(6);
-    if (!in.ReadFloat(p.leftCondyleEminenceAngle))
-        return fail(7);
+    if (!in.ReadField(p.rotationAroundLeftCondyle, who, 5))
+        return false;
+    if (!in.ReadField(p.rotationAroundRightCondyle, who, 6))
+        return false;
+    if (!in.ReadField(p.leftCondyleEminenceAngle, who, 7))
+        return false;
     int32_t mode = 0;
     if (!in.ReadFloat(p.rightCondyleEminenceAngle) || !in.ReadFloat(p.protrusion) || !in.ReadI32(mode))
         return fail(8);
     p.virtualArticulatorMode = (mode == 1 || mode == 2) ? mode : 1;
     if (length == Chunks::kGeometryLength180)
         return true;
-    if (!in.ReadI32(p.xRayIndex))
-        return fail(9);
+    if (!in.ReadField(p.xRayIndex, who, 9))
+        return false;
     // The placement values of the two X-ray pictures, in the order the writer stores them;
     // the last one only in the second form.
-    if (!in.ReadI32(p.secondPictureIndex))
-        return fail(10);
+    if (!in.ReadField(p.secondPictureIndex, who, 10))
+        return false;
     for (int i = 0; i < 4; ++i) {
-        if (!in.ReadI32(p.pictureValues1[i]))
-            return fail(11 + i);
+        if (!in.ReadField(p.pictureValues1[i], who, 11 + i))
+            return false;
     }
-    if (!in.ReadFloat(p.pictureScale1))
-        return fail(15);
-    if (!in.ReadI32(p.pictureIndex))
-        return fail(16);
+    if (!in.ReadField(p.pictureScale1, who, 15))
+        return false;
+    if (!in.ReadField(p.pictureIndex, who, 16))
+        return false;
     if (id >= Chunks::GEOMETRY && !in.ReadI32(p.pictureCount))
         return fail(15);
     return true;
@@ -285,18 +276,12 @@ bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, u
                      const char* who)
 {
     const bool old = form == ObjectForm::Old;
-    if (!in.ReadFlag(chunk.visible)) {
-        Utils::Log("%s read error(1)", who);
+    if (!in.ReadField(chunk.visible, who, 1))
         return false;
-    }
-    if (!in.ReadI32(chunk.typeCode)) {
-        Utils::Log("%s read error(2)", who);
+    if (!in.ReadField(chunk.typeCode, who, 2))
         return false;
-    }
-    if (!in.ReadU32(chunk.colour)) {
-        Utils::Log("%s read error(3)", who);
+    if (!in.ReadField(chunk.colour, who, 3))
         return false;
-    }
     const bool nameRead = old ? in.ReadShortLocalString(chunk.name) : in.ReadWString(chunk.name);
     if (!nameRead) {
         Utils::Log("%s read error(4)", who);
@@ -311,24 +296,18 @@ bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, u
         return false;
     if (form == ObjectForm::Current && version == 2) {
         uint32_t count = 0;
-        if (!in.ReadFlag(chunk.nerve)) {
-            Utils::Log("%s read error(13)", who);
+        if (!in.ReadField(chunk.nerve, who, 13))
             return false;
-        }
-        if (!in.ReadFloat(chunk.nerveDiameter)) {
-            Utils::Log("%s read error(14)", who);
+        if (!in.ReadField(chunk.nerveDiameter, who, 14))
             return false;
-        }
         if (!in.ReadU32(count) || uint64_t(count) * 12 > in.BytesLeft()) {
             Utils::Log("%s read error(15)", who);
             return false;
         }
         chunk.nervePoints.resize(count);
         for (uint32_t i = 0; i < count; ++i) {
-            if (!in.ReadPoint(chunk.nervePoints[i])) {
-                Utils::Log("%s read error(16)", who);
+            if (!in.ReadField(chunk.nervePoints[i], who, 16))
                 return false;
-            }
         }
     }
     return true;
