@@ -87,6 +87,13 @@ int32_t ToInteger(const std::string& text)
     return static_cast<int32_t>(value);
 }
 
+// An empty value (length 0 or blanks only) says nothing: the field keeps its default
+// instead of becoming 0 (an empty Rescale Slope would blank the image).
+bool HasText(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
 Math::Point ToPoint(const std::string& x, const std::string& y, const std::string& z)
 {
     return Math::Point(ToFloat(x), ToFloat(y), ToFloat(z));
@@ -197,11 +204,16 @@ bool DicomLoader::ReadDicomFilePrefix(const std::wstring& path, bool headerOnlyR
         Utils::Log("ReadDicomFilePrefix() - read error (0) ");
         return false;
     }
-    fileSize = static_cast<uint64_t>(end);
+    return ReadDicomStream(stream, static_cast<uint64_t>(end), headerOnly);
+}
 
+bool DicomLoader::ReadDicomStream(std::istream& stream, uint64_t size, bool headerOnlyRead)
+{
+    headerOnly = headerOnlyRead;
+    fileSize = size;
     uint64_t offset = 0;
     char magic[4] = {};
-    if (!stream.read(magic, 4)) {
+    if (fileSize < 4 || !stream.read(magic, 4)) {
         Utils::Log("ReadDicomFilePrefix() - read error (0) ");
         return false;
     }
@@ -412,12 +424,12 @@ bool DicomLoader::ReadPrivateData(std::istream& stream, uint16_t group, uint16_t
         break;
     case 0x00180050:
         ok = ReadStringData(stream, length, offset, text);
-        if (ok)
+        if (ok && HasText(text))
             sliceThickness = ToFloat(text);
         break;
     case 0x00180088:
         ok = ReadStringData(stream, length, offset, text);
-        if (ok)
+        if (ok && HasText(text))
             spacingBetweenSlices = ToFloat(text);
         break;
     case 0x0018115E:
@@ -428,7 +440,7 @@ bool DicomLoader::ReadPrivateData(std::istream& stream, uint16_t group, uint16_t
         break;
     case 0x00200013:
         ok = ReadStringData(stream, length, offset, text);
-        if (ok)
+        if (ok && HasText(text))
             instanceNumber = ToInteger(text);
         break;
     case 0x00200020:
@@ -442,7 +454,7 @@ bool DicomLoader::ReadPrivateData(std::istream& stream, uint16_t group, uint16_t
         break;
     case 0x00280008: {
         ok = ReadStringData(stream, length, offset, text);
-        if (ok) {
+        if (ok && HasText(text)) {
             const double value = ToNumber(text);
             numberOfFrames = (value >= 0.0 && value < 65536.0) ? static_cast<uint16_t>(value) : 0;
         }
@@ -453,12 +465,12 @@ bool DicomLoader::ReadPrivateData(std::istream& stream, uint16_t group, uint16_t
         break;
     case 0x00281052:
         ok = ReadStringData(stream, length, offset, text);
-        if (ok)
+        if (ok && HasText(text))
             rescaleIntercept = ToFloat(text);
         break;
     case 0x00281053:
         ok = ReadStringData(stream, length, offset, text);
-        if (ok)
+        if (ok && HasText(text))
             rescaleSlope = ToFloat(text);
         break;
     case 0x00280002:

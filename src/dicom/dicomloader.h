@@ -55,6 +55,10 @@ public:
     // element the reader knows was read.
     bool ReadDicomFilePrefix(const std::wstring& path, bool headerOnly);
 
+    // The same over a stream positioned at the start of the file's `size` bytes (the file
+    // reader's body; tests feed it prefixes and altered copies held in memory).
+    bool ReadDicomStream(std::istream& stream, uint64_t size, bool headerOnly);
+
     std::string GetPatientLastName() const;
     std::string GetPatientFirstName() const;
     unsigned GetImagePositionsCount() const { return static_cast<unsigned>(imagePositions.size()); }

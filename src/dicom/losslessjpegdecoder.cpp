@@ -94,6 +94,11 @@ bool LosslessJpegDecoder::ReadMarkerSegment()
     uint8_t marker = 0;
     if (!ReadByte(first) || first != 0xFF || !ReadByte(marker))
         return false;
+    // Any marker may be preceded by fill bytes 0xFF.
+    while (marker == 0xFF) {
+        if (!ReadByte(marker))
+            return false;
+    }
     switch (marker) {
     case 0xC3:
         ReadFrameHeader(); // a bad header is caught when the scan is prepared
@@ -101,7 +106,9 @@ bool LosslessJpegDecoder::ReadMarkerSegment()
     case 0xC4:
         return ReadHuffmanTables();
     case 0xD9:
-        if (position % 2 == 1)
+        // An item of pixel data has an even length: one padding byte may follow. A
+        // stream that simply ends there is complete too.
+        if (position % 2 == 1 && position < inputCount)
             ++position;
         return true;
     case 0xDA:
@@ -441,6 +448,13 @@ bool LosslessJpegDecoder::DecodeScan()
         for (int32_t x = 0; x < width; ++x)
             line[x] = static_cast<uint16_t>(current[x] << pt);
         std::swap(previous, current);
+    }
+    // The rest of the entropy-coded segment (padding bits of its last byte the bit reader
+    // had no need to load) is passed over up to the marker that ends it.
+    while (position < inputCount) {
+        if (input[position] == 0xFF && position + 1 < inputCount && input[position + 1] != 0x00)
+            break;
+        position += input[position] == 0xFF ? 2 : 1;
     }
     return true;
 }
