@@ -177,15 +177,14 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
         pending.clear();
         if (!decoded)
             return true;
-        const std::vector<uint16_t>& output = decoder->GetOutput();
+        // The decoded samples become the frame as they are, without a copy.
         DicomFrame frame;
-        frame.samples = NewSamples(output.size());
+        frame.count = static_cast<uint32_t>(decoder->GetOutputCount());
+        frame.samples = decoder->TakeOutput();
         if (!frame.samples) {
             Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error(2)");
             return false;
         }
-        std::memcpy(frame.samples.get(), output.data(), output.size() * sizeof(uint16_t));
-        frame.count = static_cast<uint32_t>(output.size());
         frames.push_back(std::move(frame));
         decodedAny = true;
         return true;
@@ -228,6 +227,10 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
                 return false;
             if (startsStream || !pending.empty()) {
                 try {
+                    // Room for the rest of the pixel data at once: a frame split over many
+                    // items is then gathered without regrowing.
+                    if (pending.capacity() == 0)
+                        pending.reserve(static_cast<size_t>(itemLength + BytesLeft(*offset)));
                     pending.insert(pending.end(), item.get(), item.get() + itemLength);
                 } catch (const std::bad_alloc&) {
                     Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");

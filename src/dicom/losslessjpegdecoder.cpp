@@ -34,6 +34,12 @@ int32_t LosslessJpegDecoder::GetY() const
     return frame ? frame->lines : 0;
 }
 
+std::unique_ptr<uint16_t[]> LosslessJpegDecoder::TakeOutput()
+{
+    outputCount = 0;
+    return std::move(output);
+}
+
 int32_t LosslessJpegDecoder::GetPrecision() const
 {
     return frame ? frame->precision : 0;
@@ -46,7 +52,8 @@ bool LosslessJpegDecoder::Decode()
     frame.reset(new (std::nothrow) LosslessJpegFrame());
     if (!frame)
         return false;
-    output.clear();
+    output.reset();
+    outputCount = 0;
     position = 2;
     scanReady = false;
     scanDecoded = false;
@@ -63,8 +70,8 @@ bool LosslessJpegDecoder::Decode()
         if (!ReadMarkerSegment())
             return false;
         if (position == inputCount)
-            return scanDecoded && output.size() == static_cast<uint64_t>(frame->samplesPerLine) *
-                                                       static_cast<uint64_t>(frame->lines);
+            return scanDecoded && outputCount == static_cast<uint64_t>(frame->samplesPerLine) *
+                                                     static_cast<uint64_t>(frame->lines);
         if (position > inputCount)
             return false;
     }
@@ -386,11 +393,12 @@ bool LosslessJpegDecoder::DecodeScan()
     const int32_t height = f.lines;
     const int32_t pt = f.pointTransform;
     const int32_t ss = f.predictor;
-    try {
-        output.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    } catch (const std::bad_alloc&) {
+    const uint64_t count = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    // Every sample is written line by line below, so the array is not cleared first.
+    output.reset(new (std::nothrow) uint16_t[count]);
+    if (!output)
         return false;
-    }
+    outputCount = count;
     uint16_t* previous = previousLine[0];
     uint16_t* current = currentLine[0];
     int32_t difference = 0;
@@ -444,7 +452,7 @@ bool LosslessJpegDecoder::DecodeScan()
                 current[x] = static_cast<uint16_t>(difference + prediction);
             }
         }
-        uint16_t* line = output.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        uint16_t* line = output.get() + static_cast<size_t>(y) * static_cast<size_t>(width);
         for (int32_t x = 0; x < width; ++x)
             line[x] = static_cast<uint16_t>(current[x] << pt);
         std::swap(previous, current);

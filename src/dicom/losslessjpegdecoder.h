@@ -30,7 +30,10 @@ public:
     int32_t GetX() const;
     int32_t GetY() const;
     int32_t GetPrecision() const;
-    const std::vector<uint16_t>& GetOutput() const { return output; }
+    const uint16_t* GetOutput() const { return output.get(); }
+    uint64_t GetOutputCount() const { return outputCount; }
+    // Hands the samples over to the caller, which then owns them.
+    std::unique_ptr<uint16_t[]> TakeOutput();
 
 private:
     bool ReadMarkerSegment();
@@ -52,7 +55,8 @@ private:
     uint64_t position = 0;
     uint64_t sampleLimit = 0;
     std::unique_ptr<LosslessJpegFrame> frame;
-    std::vector<uint16_t> output;
+    std::unique_ptr<uint16_t[]> output;
+    uint64_t outputCount = 0;
     std::vector<uint16_t*> previousLine;
     std::vector<uint16_t*> currentLine;
     std::vector<uint16_t> lineStorage;

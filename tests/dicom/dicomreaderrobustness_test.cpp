@@ -264,7 +264,7 @@ TEST(DicomReaderRobustness, DecoderOnAlteredStreams)
                          static_cast<uint32_t>(bytes.size()));
         decoder.SetSampleLimit(40 * 30);
         if (decoder.Decode())
-            EXPECT_EQ(decoder.GetOutput().size(),
+            EXPECT_EQ(decoder.GetOutputCount(),
                       static_cast<size_t>(decoder.GetX()) * static_cast<size_t>(decoder.GetY()));
     }
 }

@@ -42,7 +42,7 @@ bool DecodeStream(const QByteArray& stream, std::vector<uint16_t>* output = null
     decoder.SetSampleLimit(limit);
     const bool ok = decoder.Decode();
     if (ok && output)
-        *output = decoder.GetOutput();
+        *output = std::vector<uint16_t>(decoder.GetOutput(), decoder.GetOutput() + decoder.GetOutputCount());
     return ok;
 }
 
