@@ -90,6 +90,8 @@ public:
     BracketSettings& GetSettings() { return settings; }
     const BracketSettings& GetSettings() const { return settings; }
     Geometry::Geometry* GetGeometry() const { return geometry; }
+    // A copied bracket belongs to the scene the caller names.
+    void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
     Geometry::GeometryObject* GetMesh() const { return mesh; }
     bool IsPositionComputed() const { return positionComputed; }
 
@@ -192,6 +194,9 @@ public:
     std::vector<Math::Point> sectionPoints;
     std::list<std::pair<int32_t, int32_t>> contour;
     std::list<int32_t> nearFaces;
+    // Whether the tooth's faces run the other way round than the surface tests expect (told
+    // from the sign of its volume when the near faces are collected).
+    bool nearFacesFlipped = false;
     bool positionComputed;
     float contourLength;
 

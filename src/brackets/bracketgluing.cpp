@@ -5,6 +5,7 @@
 
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketmath.h"
+#include "brackets/nearfacewalk.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandbracketsettings.h"
 #include "history/historyset.h"
@@ -65,26 +66,19 @@ float SignedTorque(const Bracket& bracket)
 // The nearest face of the near-face list that the line from q along n meets, among faces
 // facing along n. found tells whether a face that lowered the minimum has q on its outer
 // side; best is the minimum over every face tested.
-bool SurfaceDistance(const Geometry::GeometryObject& tooth, const std::list<int32_t>& nearFaces,
-                     const Point& q, const Vector& n, float& best)
+bool SurfaceDistance(NearFaceWalk& walk, const Point& q, const Vector& n, float& best)
 {
     best = 10000.0f;
     bool found = false;
-    const uint32_t vertexCount = tooth.GetVertexCount();
-    const uint32_t faceCount = tooth.GetFaceCount();
-    const Geometry::Vertex* vertices = tooth.GetVertices();
-    const Geometry::Face* faces = tooth.GetFaces();
-    for (int32_t index : nearFaces) {
-        if (index < 0 || static_cast<uint32_t>(index) >= faceCount)
-            continue;
-        const Geometry::Face& face = faces[index];
-        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+    NearFaceWalk::Corners face;
+    for (int32_t index : walk.AlongLine(q, n)) {
+        if (!walk.GetCorners(index, face))
             continue;
         if (n.DotProduct(face.normal) < 0.0)
             continue;
-        const Point& va = vertices[face.a].position;
-        const Point& vb = vertices[face.b].position;
-        const Point& vc = vertices[face.c].position;
+        const Point& va = face.a;
+        const Point& vb = face.b;
+        const Point& vc = face.c;
         if (!Above(PlaneThrough(va, vb, vb + n), q) || !Above(PlaneThrough(vb, vc, vc + n), q) ||
             !Above(PlaneThrough(vc, va, va + n), q))
             continue;
@@ -153,9 +147,9 @@ struct TrialResult
     int nearest = -1;
 };
 
-TrialResult EvaluatePose(const Geometry::GeometryObject& tooth, const std::list<int32_t>& nearFaces,
-                         const std::vector<Point>& contacts, const Matrix& base, const Matrix& baseInverse,
-                         const Matrix& pose, const GeometryObjectPoint p[4], int skip0, int skip1)
+TrialResult EvaluatePose(NearFaceWalk& walk, const std::vector<Point>& contacts, const Matrix& base,
+                         const Matrix& baseInverse, const Matrix& pose, const GeometryObjectPoint p[4],
+                         int skip0, int skip1)
 {
     const Matrix contactPlacement = Product(base, pose);
     const Matrix move = Product(contactPlacement, baseInverse);
@@ -169,7 +163,7 @@ TrialResult EvaluatePose(const Geometry::GeometryObject& tooth, const std::list<
             continue;
         const Point q = contacts[k].Transform(contactPlacement);
         float best = 0.0f;
-        if (SurfaceDistance(tooth, nearFaces, q, normal, best)) {
+        if (SurfaceDistance(walk, q, normal, best)) {
             result.sum += best;
             result.any = true;
             if (best < result.minimum) {
@@ -282,13 +276,14 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
         contacts[i] = Point(x, y, z);
     }
 
+    NearFaceWalk walk(*tooth, nearFaces, nearFacesFlipped);
     // The contact nearest to the surface along the base normal; a contact already on the
     // surface (distance 0) does not count.
     float pushDistance = 10000.0f;
     int firstContact = -1;
     for (int i = 0; i < count; ++i) {
         float best = 0.0f;
-        if (SurfaceDistance(*tooth, nearFaces, contacts[i].Transform(base), normal, best) && best > 0.0f &&
+        if (SurfaceDistance(walk, contacts[i].Transform(base), normal, best) && best > 0.0f &&
             best < pushDistance) {
             pushDistance = best;
             firstContact = i;
@@ -316,8 +311,8 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
     float rockAngle = 0.0f;
     int secondContact = -1;
     for (float angle : angles) {
-        const TrialResult trial = EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse,
-                                               Rocking(c, angle), p, firstContact, -1);
+        const TrialResult trial =
+            EvaluatePose(walk, contacts, base, baseInverse, Rocking(c, angle), p, firstContact, -1);
         if (trial.any && trial.sum < bestSum) {
             bestSum = trial.sum;
             rockAngle = angle;
@@ -356,8 +351,8 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
     float hingeAngle = 0.0f;
     bestSum = 10000.0f;
     for (float angle : angles) {
-        const TrialResult trial = EvaluatePose(*tooth, nearFaces, contacts, base, baseInverse, hinge(angle),
-                                               p, firstContact, secondContact);
+        const TrialResult trial =
+            EvaluatePose(walk, contacts, base, baseInverse, hinge(angle), p, firstContact, secondContact);
         if (trial.sum < bestSum) {
             bestSum = trial.sum;
             hingeAngle = angle;

@@ -7,6 +7,7 @@
 
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketmath.h"
+#include "brackets/nearfacewalk.h"
 #include "geometry/geometryobject.h"
 #include "history/historycommandbracketsettings.h"
 #include "history/historymanager.h"
@@ -302,7 +303,7 @@ namespace {
 
 // Collects the faces near the tooth points on the outer side of the limiting plane into
 // nearFaces and cuts them with the section plane; the segments come in face order.
-void CutNearFaces(Bracket& bracket, const Geometry::GeometryObject& tooth, const Frame& f,
+void CutNearFaces(Bracket& bracket, Geometry::GeometryObject& tooth, const Frame& f,
                   std::list<Segment>& segments)
 {
     const Vector ny(f.section.normal);
@@ -315,11 +316,23 @@ void CutNearFaces(Bracket& bracket, const Geometry::GeometryObject& tooth, const
         spread = std::max(spread, centre.DistanceTo(t));
     const float radius = 2.5f * spread;
 
+    // Only faces with a corner within the radius are wanted: the grid hands out those of the
+    // cells around the centre (in face order) instead of every face of a whole jaw.
+    std::vector<int32_t> candidates;
+    NearFaceWalk::FacesNear(tooth, centre, radius, candidates);
+    // Faces of a tooth wound the other way round are read with two corners exchanged, so
+    // that the section segments run the same way whichever way the tooth was imported.
+    bracket.nearFacesFlipped = NearFaceWalk::IsFlipped(tooth);
+    const bool flipped = bracket.nearFacesFlipped;
     const uint32_t vertexCount = tooth.GetVertexCount();
     const Geometry::Vertex* vertices = tooth.GetVertices();
     const Geometry::Face* faces = tooth.GetFaces();
-    for (uint32_t i = 0; i < tooth.GetFaceCount(); ++i) {
-        const uint32_t index[3] = {faces[i].a, faces[i].b, faces[i].c};
+    for (int32_t face : candidates) {
+        if (face < 0 || uint32_t(face) >= tooth.GetFaceCount())
+            continue;
+        const uint32_t i = uint32_t(face);
+        const uint32_t index[3] = {faces[i].a, flipped ? faces[i].c : faces[i].b,
+                                   flipped ? faces[i].b : faces[i].c};
         if (index[0] >= vertexCount || index[1] >= vertexCount || index[2] >= vertexCount)
             continue;
         const Point v[3] = {vertices[index[0]].position, vertices[index[1]].position,
@@ -622,21 +635,16 @@ bool Bracket::ProjectOnNearFaces(Geometry::GeometryObject* tooth, const Math::Po
         return false;
     float best = 10000.0f;
     bool found = false;
-    const uint32_t vertexCount = tooth->GetVertexCount();
-    const uint32_t faceCount = tooth->GetFaceCount();
-    const Geometry::Vertex* vertices = tooth->GetVertices();
-    const Geometry::Face* faces = tooth->GetFaces();
-    for (int32_t index : nearFaces) {
-        if (index < 0 || static_cast<uint32_t>(index) >= faceCount)
-            continue;
-        const Geometry::Face& face = faces[index];
-        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+    NearFaceWalk walk(*tooth, nearFaces, nearFacesFlipped);
+    NearFaceWalk::Corners face;
+    for (int32_t index : walk.AlongLine(p, d)) {
+        if (!walk.GetCorners(index, face))
             continue;
         if (face.normal.DotProduct(d) < 0.0)
             continue;
-        const Point& v0 = vertices[face.a].position;
-        const Point& v1 = vertices[face.b].position;
-        const Point& v2 = vertices[face.c].position;
+        const Point& v0 = face.a;
+        const Point& v1 = face.b;
+        const Point& v2 = face.c;
         if (!Above(PlaneThrough(v0, v1, v1 + d), p) || !Above(PlaneThrough(v1, v2, v2 + d), p) ||
             !Above(PlaneThrough(v2, v0, v0 + d), p))
             continue;

@@ -9,6 +9,11 @@ Motion::Motion(Geometry::Geometry* geometry, int32_t toothIndex, Geometry::Geome
     settings.SetToothIndex(toothIndex);
 }
 
+Motion::Motion(const Motion& other)
+    : settings(other.settings), geometry(other.geometry), toothIndex(other.toothIndex), mesh(nullptr)
+{
+}
+
 Motion::~Motion() = default;
 
 } // namespace Brackets

@@ -26,7 +26,9 @@ public:
     BracketSettings& GetSettings() { return settings; }
     const BracketSettings& GetSettings() const { return settings; }
 
-    Motion(const Motion&) = delete;
+    // A copy of the appliance's settings for the same tooth and scene; the mesh is not
+    // copied, and the caller sets the owning scene.
+    Motion(const Motion& other);
     Motion& operator=(const Motion&) = delete;
 
 private:

@@ -1,22 +1,29 @@
 #include "cephalometry/cephalometry.h"
 
 #include "cephalometry/cephalometrycontour.h"
+#include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometryhelpline.h"
+#include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+
+#include <QImage>
 
 namespace Mivo {
 namespace Cephalometry {
 
-Cephalometry::Cephalometry(Geometry::Geometry* owner)
-    : value(0), useR(false), geometry(owner), currentPointIndex(0)
-{
-}
+Cephalometry::Cephalometry(Geometry::Geometry* owner) : useR(false), geometry(owner), currentPointIndex(-1) {}
 
 Cephalometry::~Cephalometry()
 {
     for (CephalometryPoint* p : landmarks)
         delete p;
+    for (CephalometryLine* l : lines)
+        delete l;
+    for (CephalometryFunction* f : functions)
+        delete f;
+    for (QImage* picture : helpPictures)
+        delete picture;
     for (CephalometryContour* c : contours)
         delete c;
     for (CephalometryHelpLine* h : helpLines)

@@ -5,6 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "math/matrix.h"
+#include "math/point.h"
+
+class QImage;
+
 namespace Mivo {
 namespace Geometry {
 class Geometry;
@@ -13,7 +18,9 @@ class Geometry;
 namespace Cephalometry {
 
 class CephalometryContour;
+class CephalometryFunction;
 class CephalometryHelpLine;
+class CephalometryLine;
 class CephalometryPoint;
 
 // The cephalometric analysis traced on one X-ray picture.
@@ -35,16 +42,25 @@ public:
 
     std::wstring name;
     std::wstring diagnosis;
-    int32_t value;
+    // From the definition's "UseR" attribute.
     bool useR;
     // Owned records; the analysis destroys them with itself.
     std::vector<CephalometryPoint*> landmarks;
-    std::vector<CephalometryContour*> contours;
+    std::vector<CephalometryLine*> lines;
+    std::vector<CephalometryFunction*> functions;
+    std::vector<QImage*> helpPictures;
+    std::vector<CephalometryContour*> contours; // the soft-tissue outlines
     std::vector<CephalometryHelpLine*> helpLines;
+    // The current help line index and the move-along-help-line flag, restored together.
     std::pair<int32_t, int32_t> displayPair{0, 0};
+    int32_t currentContourIndex = 0;
+    // Placement of the tracing when it is drawn over a second one.
+    Math::Matrix placementMatrix;
+    Math::Point placementOffset{0.0f, 0.0f, 0.0f};
 
 protected:
     Geometry::Geometry* geometry; // the scene it belongs to
+    // The landmark being placed; -1 none, the number of landmarks when all are placed.
     int32_t currentPointIndex;
 };
 

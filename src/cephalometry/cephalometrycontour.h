@@ -3,36 +3,51 @@
 #include <cstdint>
 #include <vector>
 
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 #include "math/point.h"
 
 namespace Mivo {
 namespace Cephalometry {
 
-// The drawing parameters of one traced contour, copied whole by its undo command.
+class Cephalometry;
+
+// Where a traced contour lies: its placement and its centre of rotation, exchanged whole by
+// its undo command.
 struct CephalometryContourParameters
 {
-    int32_t type = 0;         // which anatomical outline the contour traces
-    int32_t color = 0xff0000; // 0xRRGGBB
-    float width = 1.0f;       // line width in pixels
-    uint8_t closed = 0;       // 1: the last point joins the first
-    uint8_t visible = 1;
+    // Maps the stored points into the scene.
+    Math::Matrix placement;
+    // Centre of rotation, in scene coordinates.
+    Math::Point centre{0.0f, 0.0f, 0.0f};
 
     bool operator==(const CephalometryContourParameters& o) const
     {
-        return type == o.type && color == o.color && width == o.width && closed == o.closed &&
-               visible == o.visible;
+        for (int i = 0; i < 16; ++i)
+            if (placement.m[i] != o.placement.m[i])
+                return false;
+        return centre.x == o.centre.x && centre.y == o.centre.y && centre.z == o.centre.z;
     }
 };
 
-// One contour traced on an X-ray picture: its points in picture coordinates and its
-// drawing parameters.
+// An outline traced on an X-ray picture (a soft-tissue outline), movable and rotatable as a
+// whole. Each point is stored in the contour's own frame with its two reference values.
 class CephalometryContour
 {
 public:
-    CephalometryContour() = default;
+    explicit CephalometryContour(Cephalometry* owner = nullptr) : owner(owner) {}
 
-    std::vector<Math::Point> points;
+    Cephalometry* GetOwner() const { return owner; }
+
+    float radius = 7.0f; // of the rotation handle, mm
+    float startAngle = 0.0f;
+    float currentAngle = 0.0f;
+    Math::Point dragPoint{0.0f, 0.0f, 0.0f};
     CephalometryContourParameters parameters;
+    std::vector<Math::GeometryObjectPoint> points;
+
+private:
+    Cephalometry* owner;
 };
 
 } // namespace Cephalometry

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "math/point.h"
+
 namespace Mivo {
 namespace Cephalometry {
 
@@ -11,12 +13,10 @@ class Cephalometry;
 // The state of a help line drawn over a tracing; copied and exchanged whole.
 struct CephalometryHelpLineRecord
 {
-    uint8_t visible = 1;
-    uint8_t locked = 0;
-    int64_t created = 0;     // creation time stamp
-    int32_t firstPoint = -1; // landmark IDs the line runs through
-    int32_t secondPoint = -1;
-    int32_t color = 0x00ffff; // 0xRRGGBB
+    bool firstSet = false;
+    bool secondSet = false;
+    Math::Point firstEnd{0.0f, 0.0f, 0.0f};
+    Math::Point secondEnd{0.0f, 0.0f, 0.0f};
     std::wstring name;
 };
 
@@ -25,7 +25,6 @@ class CephalometryHelpLine
 {
 public:
     explicit CephalometryHelpLine(Cephalometry* owner) : owner(owner) {}
-
     Cephalometry* GetOwner() const { return owner; }
 
     CephalometryHelpLineRecord record;

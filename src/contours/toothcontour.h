@@ -3,6 +3,7 @@
 #include "math/geometryobjectpoint.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Mivo {
@@ -22,8 +23,14 @@ public:
     Geometry::Geometry* GetGeometry() const { return geometry; }
     int32_t GetToothIndex() const { return toothIndex; }
 
+    // "Tooth: " and the FDI number of the tooth index (0-31 over 11-18, 21-28, 31-38, 41-48).
+    void SetNameFromToothIndex(int32_t index);
+    const std::wstring& GetName() const { return name; }
+
+    // The picked points, joined in order by paths over the mesh.
     std::vector<Math::GeometryObjectPoint> points;
-    uint8_t state = 0; // editing state of the contour
+    uint8_t state = 0;   // editing state of the contour
+    bool closed = false; // the last point joins the first
 
     ToothContour(const ToothContour&) = delete;
     ToothContour& operator=(const ToothContour&) = delete;
@@ -31,6 +38,7 @@ public:
 private:
     Geometry::Geometry* geometry;
     int32_t toothIndex;
+    std::wstring name;
 };
 
 } // namespace Contours

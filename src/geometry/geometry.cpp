@@ -13,6 +13,7 @@
 #include "geometry/sceneaxis.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
+#include "images/picturelistcreator.h"
 #include "implants/implant.h"
 #include "measurements/anterioanalyse.h"
 #include "measurements/boltonanalyse.h"
@@ -133,6 +134,9 @@ Geometry::Geometry(Studies::Study* study)
 
 Geometry::~Geometry()
 {
+    // Notes still listed when the scene goes are the scene's: an undo command only owns a
+    // note while it holds it outside the map.
+    DeleteAll(consultationNotes);
     Clear();
     DeleteAll(analyses);
     parameters.currentAnalysis = nullptr;
@@ -225,8 +229,9 @@ void Geometry::Clear()
     DeleteAll(planes);
     DeleteAll(internalImages);
     DeleteAll(regionNotes);
-    // The consultation notes belong to whoever made them.
-    consultationNotes.clear();
+    // The scene owns its consultation notes as it owns its region notes (the study reader
+    // and the notes panel hand them over).
+    DeleteAll(consultationNotes);
     DeleteAll(attachedFiles);
     DeleteAll(guideLines);
     DeleteAll(noteAttachments);
@@ -674,7 +679,7 @@ Measurements::CustomPlane* Geometry::GetCustomPlaneWithFlag3() const
 Implants::Implant* Geometry::GetImplantWithFlag1() const
 {
     for (Implants::Implant* implant : implants) {
-        if (implant && implant->flag1)
+        if (implant && implant->parameters.leading)
             return implant;
     }
     return nullptr;
@@ -683,7 +688,7 @@ Implants::Implant* Geometry::GetImplantWithFlag1() const
 Implants::Implant* Geometry::GetImplantWithFlag3() const
 {
     for (Implants::Implant* implant : implants) {
-        if (implant && implant->flag3)
+        if (implant && implant->parameters.leadingAbutment)
             return implant;
     }
     return nullptr;
@@ -774,7 +779,7 @@ Cephalometry::Cephalometry* Geometry::GetCephalometry()
 {
     if (!study)
         return nullptr;
-    const std::vector<Images::InternalImage*> pictures = study->GetInternalImageList();
+    const std::vector<Images::InternalImage*> pictures = Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
     const int32_t index = parameters.xRayIndex;
     if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[static_cast<size_t>(index)])
         return nullptr;

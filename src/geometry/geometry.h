@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arches/alignersdata.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometryobjectobserver.h"
@@ -70,7 +71,8 @@ class Zebris;
 }
 namespace Math {
 class BoundBox;
-}
+class MD5;
+} // namespace Math
 
 namespace Geometry {
 
@@ -183,6 +185,8 @@ public:
     Measurements::Measurement* GetSelectedMeasurement() const;
     Measurements::CustomPlane* GetSelectedPlane() const;
     Implants::Implant* GetSelectedImplant() const;
+    // The scene's matrix times the implant's current matrix; the identity without one.
+    Math::Matrix GetViewMatrix(const Implants::Implant* implant) const;
 
     Measurements::CustomPlane* GetPlane(unsigned index) const;
     Measurements::GuideLine* GetGuideLine(int index) const;
@@ -576,6 +580,30 @@ public:
     Math::Matrix GetComparisonMatrix() const;
     // --- end of compared models ---
 
+    // --- Model signature, compared and set-up scenes ---
+    // Feeds the model state (scene values, then every object and every group) into md5;
+    // the caller finishes the digest.
+    void CalculateMD5(Math::MD5& md5) const;
+    // True while the model state is the one whose digest modelSignature holds.
+    bool IsModelSignatureValid() const;
+    // A new empty object with the code and name (identity transform, this scene as its
+    // owner and observer) appended to the object list; null when it cannot be made.
+    GeometryObject* AddGeometryObject(int32_t typeCode, const std::wstring& name);
+    void SetComparisonSceneFlag() { comparisonScene = 1; }
+    // Sorts the object list by ascending type code (stable).
+    void OrderObjectsByTypeCode();
+    // Every object's current matrix goes into the current named-matrix set.
+    void StoreNamedMatrices() { StoreCurrentMatrices(); }
+    // Teeth turn about their second pivot point while set.
+    void SetUseSecondPivotPoint(bool value) { useSecondPivotPoint = value ? 1 : 0; }
+    bool IsSecondPivotPointUsed() const { return useSecondPivotPoint != 0; }
+    uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    uint8_t useSecondPivotPoint = 0;
+    Arches::AlignersData alignersData;
+    // The model text of older model files, kept with the scene.
+    std::wstring modelText;
+    // --- end of model signature, compared and set-up scenes ---
+
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);
     // Adds a reference-holding entry to the extra list (one more reference is taken).
@@ -604,7 +632,7 @@ public:
     std::vector<Measurements::GuideLine*> guideLines;                // owned
     std::map<int32_t, Measurements::Measurement*> toothMeasurements; // owned
     std::map<uint8_t, Studies::RegionNote*> regionNotes;             // owned
-    std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // not owned
+    std::map<uint8_t, Studies::RegionNote*> consultationNotes;       // owned while listed
     std::vector<Studies::AttachedFile*> attachedFiles;               // owned
     std::vector<GeometryObserver*> observers;                        // not owned
     uint8_t upperVisible;
@@ -654,6 +682,7 @@ public:
     std::string lockTexts[10];
     std::vector<Studies::GeometryAttachementFile*> noteAttachments; // owned
     std::wstring notes;
+    std::wstring comment; // the partner-laboratory model text
     Selection* selection;
     uint8_t setupScene;      // this model set is a set-up model set
     uint8_t comparisonScene; // the scene shows the models of compared studies

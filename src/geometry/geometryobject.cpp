@@ -51,7 +51,9 @@ GeometryObject::~GeometryObject()
     segmentList.clear();
     defectiveEdges.clear();
     spareVector.clear();
-    delete alternativeObject;
+    // The alternative is counted like every shared object: another holder may still use it.
+    if (alternativeObject && alternativeObject->Release())
+        delete alternativeObject;
     alternativeObject = nullptr;
     ReleaseVertices();
     ReleaseFaces();

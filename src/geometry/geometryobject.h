@@ -151,11 +151,19 @@ public:
     void UpdateMeshFromTopology();
     void PrepareVertexOffsetWeights(const std::map<int32_t, OffsetControl>& controls);
     void SetVertexOffsets(const std::map<int32_t, OffsetControl>& controls, History::HistorySet* set, bool record);
+    // Spreads the offset map of the parameter record over the vertices again (after undo
+    // or redo exchanged the record).
+    void RefreshVertexOffsets();
     // The longest border loop as a chain of edges; false for a closed mesh.
     bool GetBorderLoop(std::vector<Contours::BorderEdge>& loop);
     float GetFaceArea(uint32_t face) const;
     float GetSurfaceArea() const;
     float GetVolume() const;
+    // The volume with its sign, about the centre of the bound box: positive when the faces
+    // run counter-clockwise seen from outside ((b - a) x (c - a) points out of the mesh),
+    // negative for the other winding. For an open mesh the sign still says which way most
+    // of the surface faces as seen from its middle.
+    double GetSignedVolume() const;
     void GetFaceEdgeIds(const std::vector<VertexConnections>& edgeTable, uint32_t face, int32_t& e0, int32_t& e1,
                         int32_t& e2) const;
     void AddToDigest(Math::MD5& md5) const;
@@ -164,6 +172,16 @@ public:
     std::vector<Math::Matrix> GetStepMatrices() const;
     void ApplyMatrix(const Math::Matrix& m, History::HistorySet* set);
     std::wstring GetName() const { return parameters.name; }
+
+    // --- Compared jaws and attachments (geometryobjectmerge.cpp) ---
+    // The mesh becomes the faces and vertices of every listed object, each placed by its
+    // own transform; false (mesh unchanged) when the arrays cannot be made.
+    bool CreateFromObjects(const std::vector<GeometryObject*>& list);
+    // Makes this object an attachment of tooth under the code and lists it with the tooth.
+    void MakeAttachment(int32_t code, GeometryObject* tooth);
+    // The object is drawn as a tube along its curve points (a nerve).
+    void SetCurveObject(bool value) { curveObject = value; }
+    // --- end of compared jaws and attachments ---
 
     // The topology from the arrays, vertex for vertex and face for face (always rebuilt).
     void CreateMeshTopology();
@@ -240,6 +258,14 @@ public:
     const Math::BoundBox& GetBoundBoxGrid() const { return boundBox; }
     // Drops the cells and their index lists; the next use rebuilds them.
     void ClearBoundBoxGrid();
+    // Queries that walk the grid (built first, over a freshly computed bound box, when it
+    // is not current). Both give the faces of every leaf cell that the line or box reaches
+    // within slack, in ascending order without repeats: a superset of the faces that the
+    // line meets or that have a corner in the box.
+    void GetGridFacesAlongLine(const Math::Point& p, const Math::Vector& d, float slack,
+                               std::vector<int32_t>& faces);
+    void GetGridFacesInBox(const Math::Point& low, const Math::Point& high, float slack,
+                           std::vector<int32_t>& faces);
     // --- end of bound-box grid ---
 
 protected:

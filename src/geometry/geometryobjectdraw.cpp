@@ -70,6 +70,9 @@ void GeometryObject::OGLRender(const Math::Matrix& sceneMatrix, const Math::Matr
             textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
         if (bufferReady && vertexBuffer) {
             if (textured) {
+                // A texture read from a file is made into an OpenGL texture here.
+                if (textureName == 0 && !textureImage.isNull())
+                    CreateTexture();
                 glEnable(GL_TEXTURE_2D);
                 glBindTexture(GL_TEXTURE_2D, textureName);
                 vertexBuffer->OGLRender(anyColors ? 15 : 11);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <list>
 #include <vector>
 
@@ -264,7 +265,92 @@ private:
     int32_t cellsCreated = 0;
 };
 
+// Whether the line through p along d passes within slack of the box.
+bool LineNearBox(const Math::BoundBox& box, const Math::Point& p, const Math::Vector& d, float slack)
+{
+    double enter = -std::numeric_limits<double>::infinity();
+    double leave = std::numeric_limits<double>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const double lo = double(Coord(box.min, axis)) - slack;
+        const double hi = double(Coord(box.max, axis)) + slack;
+        const double start = Coord(p, axis);
+        const double step = Coord(d, axis);
+        if (std::fabs(step) < 1e-12) {
+            if (start < lo || start > hi)
+                return false;
+            continue;
+        }
+        double t0 = (lo - start) / step;
+        double t1 = (hi - start) / step;
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+bool BoxNearBox(const Math::BoundBox& box, const Math::Point& low, const Math::Point& high, float slack)
+{
+    for (int axis = 0; axis < 3; ++axis) {
+        if (Coord(high, axis) + slack < Coord(box.min, axis) ||
+            Coord(low, axis) - slack > Coord(box.max, axis))
+            return false;
+    }
+    return true;
+}
+
+// Appends the face lists of the leaves below node that reach reaches.
+template <class Reaches>
+void CollectLeafFaces(const Math::BoundBox& node, const Reaches& reaches, std::vector<int32_t>& faces)
+{
+    if (node.children.empty()) {
+        faces.insert(faces.end(), node.faceIndices.begin(), node.faceIndices.end());
+        return;
+    }
+    for (const Math::BoundBox& child : node.children) {
+        if (reaches(child))
+            CollectLeafFaces(child, reaches, faces);
+    }
+}
+
+void SortUnique(std::vector<int32_t>& faces)
+{
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+}
+
 } // namespace
+
+void GeometryObject::GetGridFacesAlongLine(const Math::Point& p, const Math::Vector& d, float slack,
+                                           std::vector<int32_t>& faces)
+{
+    faces.clear();
+    if (!boundBoxGridValid || (boundBox.children.empty() && faceCount > 0)) {
+        UpdateBoundBox();
+        CalculateBoundBoxGrid();
+    }
+    const auto reaches = [&](const Math::BoundBox& box) { return LineNearBox(box, p, d, slack); };
+    if (reaches(boundBox))
+        CollectLeafFaces(boundBox, reaches, faces);
+    SortUnique(faces);
+}
+
+void GeometryObject::GetGridFacesInBox(const Math::Point& low, const Math::Point& high, float slack,
+                                       std::vector<int32_t>& faces)
+{
+    faces.clear();
+    if (!boundBoxGridValid || (boundBox.children.empty() && faceCount > 0)) {
+        UpdateBoundBox();
+        CalculateBoundBoxGrid();
+    }
+    const auto reaches = [&](const Math::BoundBox& box) { return BoxNearBox(box, low, high, slack); };
+    if (reaches(boundBox))
+        CollectLeafFaces(boundBox, reaches, faces);
+    SortUnique(faces);
+}
 
 void GeometryObject::ClearBoundBoxGrid()
 {

@@ -140,6 +140,8 @@ bool GeometryObject::CopyMesh(const GeometryObject* source, int mirror)
         textureCoordinates = newTextures.release();
         textureCoordinateCount = tc;
         SetTextureImage(source->textureImage);
+        if (!mirror)
+            encodedTexture = source->encodedTexture;
     }
     CalculateNormals();
     return true;
@@ -190,7 +192,12 @@ void GeometryObject::SetVertexOffsets(const std::map<int32_t, OffsetControl>& co
             History::HistoryManager::Instance().AddCommand(command);
     }
     parameters.offsetControls = controls;
-    SpreadVertexOffsets(vertices, vertexCount, controls, offsetWeights.get());
+    RefreshVertexOffsets();
+}
+
+void GeometryObject::RefreshVertexOffsets()
+{
+    SpreadVertexOffsets(vertices, vertexCount, parameters.offsetControls, offsetWeights.get());
     colorsOutOfDate = true;
 }
 
@@ -338,6 +345,26 @@ float GeometryObject::GetVolume() const
         sum += float(a.DotProduct(bc) * 0.16666667f);
     }
     return std::fabs(sum);
+}
+
+double GeometryObject::GetSignedVolume() const
+{
+    const Math::Point o = boundBox.GetBoundBoxCenter();
+    double sum = 0.0;
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        const Face& f = faces[i];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        const Math::Point& pa = vertices[f.a].position;
+        const Math::Point& pb = vertices[f.b].position;
+        const Math::Point& pc = vertices[f.c].position;
+        const double a[3] = {double(pa.x) - o.x, double(pa.y) - o.y, double(pa.z) - o.z};
+        const double b[3] = {double(pb.x) - o.x, double(pb.y) - o.y, double(pb.z) - o.z};
+        const double c[3] = {double(pc.x) - o.x, double(pc.y) - o.y, double(pc.z) - o.z};
+        sum += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+    return sum / 6.0;
 }
 
 void GeometryObject::GetFaceEdgeIds(const std::vector<VertexConnections>& edgeTable, uint32_t face,

@@ -125,9 +125,9 @@ void GeometryObject::MergeDuplicateVertices()
 
 void GeometryObject::RefreshMesh()
 {
-    boundBox.children.clear();
-    boundBox.vertexIndices.clear();
-    boundBox.faceIndices.clear();
+    // The grid flag goes with the cells: a later collision or pick must rebuild them, not
+    // walk an empty tree.
+    ClearBoundBoxGrid();
     CalculateNormals();
     UpdateBoundBox();
     buffersOutOfDate = true;

@@ -1,7 +1,10 @@
 #include "geometry/renderable.h"
 
 #include <GL/gl.h>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -165,13 +168,43 @@ void Renderable::LoadTexture(const std::wstring& path)
     if (!image.load(QString::fromStdWString(path)))
         return;
     textureImage = image.convertToFormat(QImage::Format_RGBA8888);
+    encodedTexture.clear();
     CreateTexture();
 }
 
 void Renderable::SetTextureImage(const QImage& image)
 {
     textureImage = image.convertToFormat(QImage::Format_RGBA8888);
+    encodedTexture.clear();
     CreateTexture();
+}
+
+void Renderable::SetTextureFromEncoded(std::vector<uint8_t> bytes)
+{
+    QImage image;
+    if (!bytes.empty() && bytes.size() <= static_cast<size_t>(INT32_MAX))
+        image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
+    textureImage = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGBA8888);
+    encodedTexture = std::move(bytes);
+    // Made into an OpenGL texture at the next drawing, where a context is current.
+    if (textureName != 0) {
+        GLuint name = textureName;
+        glDeleteTextures(1, &name);
+        textureName = 0;
+    }
+}
+
+bool Renderable::EncodeTexture()
+{
+    if (!encodedTexture.empty())
+        return true;
+    QByteArray bytes;
+    QBuffer device(&bytes);
+    device.open(QIODevice::WriteOnly);
+    if (textureImage.isNull() || !textureImage.save(&device, "JPEG", 100))
+        return false;
+    encodedTexture.assign(bytes.constBegin(), bytes.constEnd());
+    return true;
 }
 
 void Renderable::CreateTexture()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "geometry/face.h"
 #include "geometry/texturecoordinate.h"
@@ -46,6 +47,13 @@ public:
     void SetTextureImage(const QImage& image);
     // Makes the OpenGL texture from the image; needs a current OpenGL context.
     void CreateTexture();
+    // The texture as the study file holds it: the encoded picture is kept and the decoded
+    // one shown (made into an OpenGL texture at the next drawing). A texture set from
+    // pixels has no stored bytes until EncodeTexture makes them once (JPEG, quality 100),
+    // so saving a study again never re-encodes (and degrades) a texture.
+    void SetTextureFromEncoded(std::vector<uint8_t> bytes);
+    const std::vector<uint8_t>& GetEncodedTexture() const { return encodedTexture; }
+    bool EncodeTexture();
 
     // The lowest point where the vertical line through (x, y) of the frame meets the mesh,
     // below bestHeight. On success bestHeight becomes the hit's height and hit receives
@@ -89,6 +97,7 @@ protected:
     std::wstring exportFileName;
     QImage textureImage;
     unsigned int textureName;
+    std::vector<uint8_t> encodedTexture;
 };
 
 } // namespace Geometry

@@ -29,7 +29,7 @@ void HistoryCommandCephalometryContour::Swap()
 {
     if (!contour)
         return;
-    std::vector<Math::Point>& points = contour->points;
+    std::vector<Math::GeometryObjectPoint>& points = contour->points;
     const bool inside = index >= 0 && static_cast<size_t>(index) < points.size();
     switch (kind) {
     case 0:

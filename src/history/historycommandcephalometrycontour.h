@@ -27,14 +27,14 @@ public:
     void Release() override;
 
     int GetKind() const { return kind; }
-    const Math::Point& GetPoint() const { return point; }
+    const Math::GeometryObjectPoint& GetPoint() const { return point; }
 
 private:
     int kind;
     ::Mivo::Cephalometry::Cephalometry* owner;
     ::Mivo::Cephalometry::CephalometryContour* contour;
     int index;
-    Math::Point point;
+    Math::GeometryObjectPoint point;
     ::Mivo::Cephalometry::CephalometryContourParameters parameters;
 };
 

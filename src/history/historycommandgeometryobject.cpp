@@ -221,11 +221,18 @@ void HistoryCommandGeometryObject::Swap()
         object->buffersOutOfDate = true;
         break;
     case 8:
-    case 11:
-        // The point list and the offset map live in the parameter record; the object's
-        // mesh follows them when it is next rebuilt.
+        // The point list lives in the parameter record; the object's mesh follows it when it
+        // is next rebuilt.
         if (parameters)
             std::swap(object->GetParameters(), *parameters);
+        object->buffersOutOfDate = true;
+        break;
+    case 11:
+        // The vertex displacements are spread from the exchanged offset map at once, so that
+        // undo and redo show the shape that belongs to it.
+        if (parameters)
+            std::swap(object->GetParameters(), *parameters);
+        object->RefreshVertexOffsets();
         object->buffersOutOfDate = true;
         break;
     case 10:

@@ -22,7 +22,7 @@ struct RegionNoteCommandTraits
     // A note shows its text in lines that follow the text; the views rebuild their buffers.
     static void AfterExchange(::Mivo::Geometry::Geometry* geometry, Item* item)
     {
-        item->UpdateLines();
+        item->UpdateTextExtent();
         geometry->UpdateVertexBuffers(1);
     }
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int key, Item*& displaced)

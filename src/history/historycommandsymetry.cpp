@@ -30,19 +30,19 @@ std::vector<GeometryObjectPoint*>* PointList(::Mivo::Measurements::Symetry* anal
 } // namespace
 
 HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* set, ::Mivo::Measurements::Symetry* analysis_,
-                                             const float* block)
-    : HistoryCommand(set), analysis(analysis_), kind(0), parameters{0.0f, 0.0f, 0.0f}, point(nullptr)
+                                             const ::Mivo::Measurements::SymetryParameters* block)
+    : HistoryCommand(set), analysis(analysis_), kind(0), point(nullptr)
 {
     if (block)
-        std::copy(block, block + 3, parameters);
+        parameters = *block;
     else if (analysis)
-        std::copy(analysis->parameters, analysis->parameters + 3, parameters);
+        parameters = analysis->parameters;
 }
 
 HistoryCommandSymetry::HistoryCommandSymetry(HistorySet* set, int kind_,
                                              ::Mivo::Measurements::Symetry* analysis_,
                                              GeometryObjectPoint* point_)
-    : HistoryCommand(set), analysis(analysis_), kind(kind_), parameters{0.0f, 0.0f, 0.0f}, point(point_)
+    : HistoryCommand(set), analysis(analysis_), kind(kind_), point(point_)
 {
     if (point)
         pointCopy = *point;
@@ -61,7 +61,7 @@ void HistoryCommandSymetry::Swap()
     if (!analysis)
         return;
     if (kind == 0) {
-        std::swap_ranges(parameters, parameters + 3, analysis->parameters);
+        std::swap(parameters, analysis->parameters);
     } else if (kind >= 1 && kind <= 9) {
         std::vector<GeometryObjectPoint*>& list = *PointList(analysis, kind);
         switch ((kind - 1) % 3) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measurements/symetryparameters.h"
+
 #include "history/historycommand.h"
 #include "math/geometryobjectpoint.h"
 
@@ -18,7 +20,7 @@ class HistoryCommandSymetry : public HistoryCommand
 {
 public:
     // Kind 0; block null copies the analysis's block as it is now.
-    HistoryCommandSymetry(HistorySet* set, ::Mivo::Measurements::Symetry* analysis, const float* block);
+    HistoryCommandSymetry(HistorySet* set, ::Mivo::Measurements::Symetry* analysis, const ::Mivo::Measurements::SymetryParameters* block);
     // Kinds 1 to 9; for kinds 3, 6 and 9 the point's current value is copied.
     HistoryCommandSymetry(HistorySet* set, int kind, ::Mivo::Measurements::Symetry* analysis,
                           ::Mivo::Math::GeometryObjectPoint* point);
@@ -34,7 +36,7 @@ public:
 private:
     ::Mivo::Measurements::Symetry* analysis;
     int kind;
-    float parameters[3];
+    ::Mivo::Measurements::SymetryParameters parameters;
     ::Mivo::Math::GeometryObjectPoint* point;
     ::Mivo::Math::GeometryObjectPoint pointCopy;
 };

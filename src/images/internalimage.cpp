@@ -13,7 +13,8 @@ namespace Mivo {
 namespace Images {
 
 InternalImage::InternalImage(int32_t id)
-    : id(id), date(QDate::currentDate()), hasDate(true), calibrated(false), secondPicture(false), number(-1),
+    : id(id), date(QDate::currentDate()), hasDate(true), calibrated(false), secondPicture(false),
+      thirdPicture(false), noseDirectionRight(true), number(-1), geometryIndex(-1), indexInGeometry(-1),
       decodeTried(false), cephalometry(nullptr)
 {
 }
@@ -45,7 +46,7 @@ bool InternalImage::LoadFromFile(const QImage& picture, const std::wstring& newN
     QByteArray bytes;
     QBuffer device(&bytes);
     device.open(QIODevice::WriteOnly);
-    if (picture.isNull() || !picture.save(&device, "JPEG"))
+    if (picture.isNull() || !picture.save(&device, "JPEG", 100))
         return false;
     if (!AllocateBuffer(static_cast<uint32_t>(bytes.size()), newName, newDescription))
         return false;

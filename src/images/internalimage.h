@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QPointF>
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ public:
     uint8_t* GetBuffer() { return buffer.empty() ? nullptr : buffer.data(); }
     uint32_t GetBufferSize() const { return static_cast<uint32_t>(buffer.size()); }
 
-    // Stores the picture as JPEG bytes and clears the second-picture flag.
+    // Stores the picture as JPEG bytes at full quality and clears the second-picture flag.
     bool LoadFromFile(const QImage& image, const std::wstring& name, const std::wstring& description);
 
     // The decoded picture, cached; null when the bytes cannot be decoded.
@@ -44,6 +45,10 @@ public:
         hasDate = has;
     }
     void SetCalibrated(bool value) { calibrated = value; }
+    void SetNoseDirectionRight(bool value) { noseDirectionRight = value; }
+    // The smile-design outline drawn on the picture (picture pixels).
+    void SetPoints(const std::vector<QPointF>& value) { points = value; }
+    const std::vector<QPointF>& GetPoints() const { return points; }
     void AddObserver(InternalImageObserver* observer);
     void ClearObservers() { observers.clear(); }
     const std::vector<InternalImageObserver*>& GetObservers() const { return observers; }
@@ -75,7 +80,14 @@ public:
     bool hasDate;
     bool calibrated;
     bool secondPicture;
-    int32_t number; // -1 none
+    bool thirdPicture;
+    bool noseDirectionRight;
+    int32_t number; // -1 none; the study-wide number that layouts and outlines name
+    std::vector<QPointF> points;
+    // Stamped by the picture list: the model set the picture was listed from and its
+    // position there.
+    int32_t geometryIndex;
+    int32_t indexInGeometry;
 
 private:
     std::vector<uint8_t> buffer;

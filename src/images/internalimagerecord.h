@@ -26,6 +26,8 @@ struct InternalImageRecord
     int32_t number = -1;
     bool calibrated = false;
     bool secondPicture = false;
+    bool thirdPicture = false;
+    bool noseDirectionRight = true;
 
     static InternalImageRecord Take(InternalImage& image, bool withPixels)
     {
@@ -44,6 +46,8 @@ struct InternalImageRecord
         record.number = image.number;
         record.calibrated = image.calibrated;
         record.secondPicture = image.secondPicture;
+        record.thirdPicture = image.thirdPicture;
+        record.noseDirectionRight = image.noseDirectionRight;
         return record;
     }
 
@@ -61,6 +65,8 @@ struct InternalImageRecord
         std::swap(number, image.number);
         std::swap(calibrated, image.calibrated);
         std::swap(secondPicture, image.secondPicture);
+        std::swap(thirdPicture, image.thirdPicture);
+        std::swap(noseDirectionRight, image.noseDirectionRight);
     }
 };
 

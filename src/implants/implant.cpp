@@ -2,16 +2,36 @@
 
 #include "implants/implantsettings.h"
 
+#include <new>
+
 namespace Mivo {
 namespace Implants {
 
-Implant::Implant(Geometry::Geometry* geometry) : flag1(false), flag2(false), flag3(false), settings(nullptr), geometry(geometry)
+Implant::Implant(Geometry::Geometry* geometry)
+    : settings(new (std::nothrow) ImplantSettings), geometry(geometry)
 {
 }
 
 Implant::~Implant()
 {
     delete settings;
+}
+
+const Math::Point& Implant::GetCurrentPoint() const
+{
+    const int32_t index = parameters.placement.pivotIndex == 1 ? 1 : 0;
+    return parameters.placement.centerPoints[index];
+}
+
+void Implant::SetCurrentPoint(const Math::Point& point)
+{
+    const int32_t index = parameters.placement.pivotIndex == 1 ? 1 : 0;
+    parameters.placement.centerPoints[index] = point;
+}
+
+bool Implant::Build()
+{
+    return true;
 }
 
 } // namespace Implants

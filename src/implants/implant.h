@@ -15,20 +15,27 @@ class ImplantSettings;
 class Implant
 {
 public:
+    // With a new default settings record (the twelve layers), as the study reader makes it.
     explicit Implant(Geometry::Geometry* geometry);
     virtual ~Implant();
 
     Geometry::Geometry* GetGeometry() const { return geometry; }
 
-    // Three state flags read by the implants context menu.
-    bool flag1;
-    bool flag2;
-    bool flag3;
-
     ImplantParameters& GetParameters() { return parameters; }
     const ImplantParameters& GetParameters() const { return parameters; }
-    // The implant owns its settings record (null until it is given one).
+    // The implant owns its settings record.
     ImplantSettings* GetSettings() const { return settings; }
+
+    bool IsVisible() const { return parameters.placement.visible; }
+    // The current reference point (the element of the reference points chosen by the
+    // pivot index).
+    const Math::Point& GetCurrentPoint() const;
+    void SetCurrentPoint(const Math::Point& point);
+
+    // Builds the layers' meshes. Until the profile generator exists the layers keep the
+    // meshes stored with them; nothing can fail.
+    bool Build();
+
     ImplantParameters parameters;
     ImplantSettings* settings;
 

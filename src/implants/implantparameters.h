@@ -8,14 +8,21 @@
 namespace Mivo {
 namespace Implants {
 
-// The undoable state of an implant: its placement part and its own values. A plain value;
-// the undo command keeps a whole copy.
+// The undoable state of a placed implant: its placement part (transform, reference points
+// with the current index, colour, visible and locked flags) and its own values. A plain
+// value; the undo command keeps a whole copy.
 struct ImplantParameters
 {
     Geometry::MoveableParameters placement;
-    int32_t values[3] = {0, 0, 0};
+    // The leading implant of the scene.
+    bool leading = false;
+    // 0 the upper jaw, 1 the lower jaw.
+    int32_t mandibular = 0;
+    // The leading abutment.
+    bool leadingAbutment = false;
     std::wstring name;
-    int32_t value = 0;
+    // FDI number of the tooth position the implant was placed on; -1 none.
+    int32_t tooth = -1;
 };
 
 } // namespace Implants

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "geometry/colorrgba.h"
@@ -7,19 +9,42 @@
 namespace Mivo {
 namespace Implants {
 
-// The library data an implant is built from (name, producer, line, colour, bone-level
-// offset). An implant owns its settings record.
+class ImplantLayer;
+
+// The library model an implant is built from: name, producer, line, colour, bone-level
+// offset and its layers by kind (0 body, 1 abutment, ... 9 the guiding sleeve, 11 the scan
+// body). An implant owns its settings record, the record its layers.
 class ImplantSettings
 {
 public:
-    ImplantSettings() = default;
-    virtual ~ImplantSettings() = default;
+    static constexpr uint32_t kLayerKinds = 12;
+    static constexpr uint32_t kGuidingLayer = 9;
+
+    // Empty texts, white, offset 0 and the twelve default layers.
+    ImplantSettings();
+    virtual ~ImplantSettings();
+    ImplantSettings(const ImplantSettings& other);
+    // Copies the texts, colour and offset, and exactly the layers of the other record.
+    ImplantSettings& operator=(const ImplantSettings& other);
+
+    void ClearLayers();
+    // Layers 0 to 8, a guiding layer under 9, layers 10 and 11.
+    void ResetLayers();
+    ImplantLayer* GetLayer(uint32_t kind) const;
+    // Puts a layer under its kind (the record owns it; one already there is deleted).
+    void SetLayer(uint32_t kind, ImplantLayer* layer);
+    // Deletes the layer under the kind, if any.
+    void RemoveLayer(uint32_t kind);
+    const std::map<uint32_t, ImplantLayer*>& GetLayers() const { return layers; }
 
     std::wstring name;
     std::wstring producer;
     std::wstring line;
     Geometry::ColorRGBA colour;
-    float boneLevelOffset = 0.0f;
+    double boneLevelOffset = 0.0;
+
+private:
+    std::map<uint32_t, ImplantLayer*> layers; // owned
 };
 
 } // namespace Implants

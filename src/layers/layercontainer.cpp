@@ -1,6 +1,7 @@
 #include "layers/layercontainer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -12,7 +13,24 @@
 namespace Mivo {
 namespace Layers {
 
-LayerContainer::LayerContainer() : voxelSize{1.0f, 1.0f, 1.0f} {}
+namespace {
+
+uint32_t FloatBits(float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+} // namespace
+
+LayerContainer::LayerContainer() : voxelSize{1.0f, 1.0f, 1.0f}
+{
+    // Slice spacing 1 mm, slab 0, slice size 20 mm, current slice 0, rotation 0, one
+    // column, one row, no implant.
+    const uint32_t defaults[9] = {FloatBits(1.0f), 0, FloatBits(0.0f), FloatBits(20.0f), 0, 0, 1, 1, 0};
+    std::copy(defaults, defaults + 9, sliceValues);
+}
 
 LayerContainer::~LayerContainer()
 {

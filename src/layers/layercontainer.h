@@ -3,6 +3,10 @@
 #include "history/historyupdatecounter.h"
 #include "layers/layercontainerdisplay.h"
 #include "layers/layermaskcontainerobserver.h"
+#include "layers/toothpositions.h"
+#include "math/point.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -24,6 +28,8 @@ public:
     // A new zeroed layer appended to the layer list (owned); null when memory fails.
     Layer* AddLayer(int32_t width, int32_t height, int32_t bits);
     const std::vector<Layer*>& GetLayers() const { return layers; }
+    // The layer at index; null when out of range.
+    Layer* GetLayer(size_t index) const { return index < layers.size() ? layers[index] : nullptr; }
     // Exchanges the pixels of every layer right with left (rightLeft) or front with back.
     void SwapLayers(bool rightLeft);
     // Reverses the order of the layers.
@@ -44,6 +50,18 @@ public:
     std::wstring patientLastName;
     std::wstring patientBirthDate;
     std::vector<std::wstring> sourceFiles;
+    // Scan time (hh:mm:ss), scan date and second date (YYYY.MM.DD) of the series.
+    std::string scanTime;
+    std::string scanDate;
+    std::string scanSecondDate;
+    // The planning values the study file keeps: the four reference points of the view
+    // axis, the cross-section values (slice spacing, reserved, slab thickness, slice size,
+    // current slice, slice rotation, slice columns, slice rows and the followed implant's
+    // slot, each as its 32 stored bits), the slices mode and both jaws' curves and teeth.
+    Math::Point axisPoints[4];
+    uint32_t sliceValues[9];
+    int32_t slicesMode = 0;
+    ToothPositions toothPositions;
     LayerContainerDisplay display;
     std::vector<LayerMask*> masks; // owned
 

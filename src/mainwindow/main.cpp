@@ -25,6 +25,7 @@ static void InitResources()
     // The resources live in a static library; name them so the linker keeps them.
     Q_INIT_RESOURCE(resources);
     Q_INIT_RESOURCE(language);
+    Q_INIT_RESOURCE(waxup);
 }
 
 int main(int argc, char** argv)

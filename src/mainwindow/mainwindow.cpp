@@ -12,6 +12,8 @@
 #include "mainwindow/startuputils.h"
 #include "mainwindow/viewlayoutplaceholder.h"
 #include "studies/study.h"
+
+#include <QFileDialog>
 #include "utils/threadjob.h"
 
 #include <QAction>
@@ -1139,6 +1141,12 @@ void MainWindow::OpenPDFWithInstructions()
 
 void MainWindow::GenerateXML()
 {
+    if (!study)
+        return;
+    study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, title, start, filter);
+    };
+    study->ExportMeasurementsXml(true);
 }
 
 void MainWindow::ShowTabObject3DActionTriggered()

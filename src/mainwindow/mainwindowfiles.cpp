@@ -481,8 +481,14 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
         StoreWorkingDirectory(file);
     if (SaveStudyToFile(file.toStdWString())) {
         UpdateRecentModelActions();
-        // The measurements' XML export beside the file follows the settings once the
-        // study can write it.
+        // The measurements' XML export follows the settings (nothing is offered while the
+        // program has no export job).
+        if (Settings().exportToXml) {
+            study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
+                return QFileDialog::getSaveFileName(this, title, start, filter);
+            };
+            study->ExportMeasurementsXml(Settings().exportOcclusionToXml);
+        }
     } else {
         ShowCriticalMessage(tr("Saving error"), tr("Error during saving model file"));
     }

@@ -1,5 +1,7 @@
 #include "measurements/macrostep.h"
 
+#include "measurements/measurement.h"
+
 namespace Mivo {
 namespace Measurements {
 
@@ -8,7 +10,10 @@ MacroStep::MacroStep(MacroProgram* program_, Measurement* measurement_)
 {
 }
 
-MacroStep::~MacroStep() = default;
+MacroStep::~MacroStep()
+{
+    delete measurement;
+}
 
 } // namespace Measurements
 } // namespace Mivo

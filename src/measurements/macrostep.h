@@ -24,7 +24,7 @@ public:
     };
 
     MacroProgram* program;
-    Measurement* measurement; // not owned
+    Measurement* measurement; // owned: the step's own measurement, outside the scene's list
     Data data;
     bool maxilla;
     bool mandible;

@@ -11,6 +11,8 @@
 namespace Mivo {
 namespace Measurements {
 
+class CustomPlane;
+
 // The angle between two of the scene's custom planes.
 class PlaneToPlaneMeasurement : public Measurement
 {
@@ -21,6 +23,10 @@ public:
     {
         uint8_t flags[2] = {1, 0};
         Geometry::ColorRGBA colour;
+        // The two planes (planes of the scene's list, not owned; null without one) and the
+        // coefficients a, b, c, d of each.
+        CustomPlane* planes[2] = {nullptr, nullptr};
+        double coefficients[2][4] = {{0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}};
     };
 
     explicit PlaneToPlaneMeasurement(Geometry::Geometry* geometry);

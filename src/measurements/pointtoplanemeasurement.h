@@ -11,6 +11,8 @@
 namespace Mivo {
 namespace Measurements {
 
+class CustomPlane;
+
 // The distance of a picked point from the active custom plane.
 class PointToPlaneMeasurement : public Measurement
 {
@@ -23,6 +25,10 @@ public:
         bool pointSet = false;
         uint8_t flags[2] = {1, 0};
         Geometry::ColorRGBA colour;
+        // The reference plane (a plane of the scene's list, not owned; null without one) and
+        // the coefficients a, b, c, d of the plane the value was taken against.
+        CustomPlane* plane = nullptr;
+        double coefficients[4] = {0.0, 0.0, 0.0, 0.0};
     };
 
     explicit PointToPlaneMeasurement(Geometry::Geometry* geometry);

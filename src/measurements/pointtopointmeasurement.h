@@ -23,6 +23,9 @@ public:
         bool pointSet[2] = {false, false};
         float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         Geometry::ColorRGBA colour;
+        // 1 a free measurement; 2 and 3 a tooth measurement of the upper or lower jaw, 0 any
+        // other tooth measurement.
+        int32_t kind = 1;
     };
 
     explicit PointToPointMeasurement(Geometry::Geometry* geometry);

@@ -23,6 +23,8 @@ public:
         bool pointSet = false;
         uint8_t flags[2] = {1, 0};
         Geometry::ColorRGBA colour;
+        // The value the measurement is taken against (its int argument).
+        int32_t argument = 0;
     };
 
     explicit PointToPTPMeasurement(Geometry::Geometry* geometry);

@@ -23,6 +23,7 @@ public:
         bool pointSet = false;
         uint8_t flags[2] = {1, 0};
         Geometry::ColorRGBA colour;
+        int32_t kind = 0;
     };
 
     explicit ReferencePointMeasurement(Geometry::Geometry* geometry);

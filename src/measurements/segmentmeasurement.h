@@ -15,21 +15,23 @@ namespace Measurements {
 class SegmentMeasurement : public Measurement
 {
 public:
-    // One segment of the chain: its two picked points and whether both are set.
+    // One point of the chain and whether it has been picked.
     struct Entry
     {
-        Math::GeometryObjectPoint start;
-        Math::GeometryObjectPoint end;
-        bool set = false;
+        Math::GeometryObjectPoint point;
+        bool picked = false;
     };
 
     // The record the undo commands exchange whole (with the name and the two flags of
     // every measurement).
     struct Data
     {
-        std::vector<Entry> segments;
+        std::vector<Entry> points;
         uint8_t flags[3] = {1, 0, 0};
         Geometry::ColorRGBA colour;
+        // Every point of the chain has been picked.
+        bool allFinished = false;
+        int32_t kind = 1;
     };
 
     explicit SegmentMeasurement(Geometry::Geometry* geometry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "measurements/symetryparameters.h"
+
 #include <vector>
 
 namespace Mivo {
@@ -26,8 +28,7 @@ public:
     std::vector<Math::GeometryObjectPoint*> upperPoints; // owned
     std::vector<Math::GeometryObjectPoint*> lowerPoints; // owned
     bool resultValid;
-    // The analysis settings block its undo command exchanges whole.
-    float parameters[3] = {0.0f, 0.0f, 0.0f};
+    SymetryParameters parameters;
 
     Symetry(const Symetry&) = delete;
     Symetry& operator=(const Symetry&) = delete;

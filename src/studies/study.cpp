@@ -98,34 +98,10 @@ std::shared_ptr<Geometry::Geometry> Study::CreateGeometry()
     return geometry;
 }
 
-void Study::RemoveModelSet(int index)
-{
-    if (static_cast<uint32_t>(index) >= geometries.size())
-        return;
-    if (index == activeGeometryIndex)
-        activeGeometryIndex = 0;
-    else if (index < activeGeometryIndex)
-        --activeGeometryIndex; // the sets behind the removed one move down by one
-    std::shared_ptr<Geometry::Geometry> removed = geometries[static_cast<size_t>(index)];
-    geometries.erase(geometries.begin() + index);
-    if (currentGeometry == removed)
-        currentGeometry = geometries.empty() ? nullptr : geometries.back();
-}
-
 void Study::AddObserver(StudyObserver* observer)
 {
     if (observer)
         observers.push_back(observer);
-}
-
-std::vector<Images::InternalImage*> Study::GetInternalImageList() const
-{
-    std::vector<Images::InternalImage*> list;
-    for (const auto& geometry : geometries) {
-        if (geometry)
-            list.insert(list.end(), geometry->internalImages.begin(), geometry->internalImages.end());
-    }
-    return list;
 }
 
 template <class Call> void Study::ForEachObserver(Call call)

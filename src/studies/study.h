@@ -3,17 +3,28 @@
 #include "geometry/geometryobserver.h"
 #include "layers/layercontainer.h"
 #include "layers/layercontainerobserver.h"
+#include "math/matrix.h"
 #include "math/point.h"
+#include "studies/customviewlayout.h"
 #include "studies/scenefilestate.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QProgressDialog;
+class QString;
+
 namespace Mivo {
+namespace Arches {
+class ArchCurve;
+}
 namespace Geometry {
 class Geometry;
 }
@@ -61,13 +72,27 @@ public:
     void AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry);
     // Creates an empty model set of this study (registered as its observer) and appends it.
     std::shared_ptr<Geometry::Geometry> CreateGeometry();
-    // Removes one model set; the active index keeps naming the same set when it can.
+    // Removes one model set; the active index keeps naming the same set when it can. When
+    // one set remains it becomes the "ORIGINAL" with a new set-up copy behind it.
     void RemoveModelSet(int index);
     void AddObserver(StudyObserver* observer);
     const std::vector<StudyObserver*>& GetObservers() const { return observers; }
 
-    // The internal pictures of every model set, in model-set order.
-    std::vector<Images::InternalImage*> GetInternalImageList() const;
+    // --- Pictures and notes of the study (studypictures.cpp). ---
+    // Numbers every unnumbered picture after the highest number, in list order.
+    void RenumberPictures();
+    Images::InternalImage* GetPictureByNumber(int number) const;
+    // Two pictures projected from the volume (average, then maximum intensity) into the
+    // active model set; none while the volume has no projection.
+    void GenerateCephalometryPictures(bool undoable);
+    void CreateGeneratedPicturesIfMissing();
+    int GetNewestRegionNoteIndex() const;
+    int GetOldestRegionNoteIndex() const;
+    // -1 the oldest note, -2 the newest, otherwise the note with that id.
+    QString GetRegionNoteText(int8_t id) const;
+    // The volume chunks, first in the file.
+    bool SaveLayerContainer(StudyFileWriter& out);
+    CustomViewLayout customViewLayout;
 
     // Reads one personal-information chunk (ids 0x1880, 0x1881, 0x1882) of length bytes
     // into the study's patient record; false on failure.
@@ -85,6 +110,40 @@ public:
     bool LoadChunkGEOMETRYGROUP(std::istream& stream, uint32_t length, uint32_t version);
     bool LoadChunkGEOMETRYGROUP_OLD(std::istream& stream, uint32_t length);
     bool LoadChunkFC_NEXTGEOMETRY(std::istream& stream, uint32_t length, uint32_t id, bool dropPicturesAndNotes);
+
+    // --- Object side chunks, arch curves and aligner tables (studysidechunks.cpp,
+    //     studyappliancechunks.cpp) and the model sets (studymodelsets.cpp). ---
+    bool LoadChunkGEOMETRYOBJECT_SURGERY_SCALE(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_NAMEDMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRY_NAMEDMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_TEXTURES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_SPECIALPOINT(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERSMATRICES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_ALIGNERS_DISTANCES(std::istream& stream, uint32_t length);
+    bool LoadChunkGEOMETRYOBJECT_SETUP_DISTANCES(std::istream& stream, uint32_t length);
+    bool LoadArchCurve(Arches::ArchCurve* curve, std::istream& stream, uint32_t length);
+    bool LoadBeforeSetupLengths(std::istream& stream, uint32_t length, uint32_t id);
+    bool LoadChunkAttachmentSettings(std::istream& stream, uint32_t length, uint32_t id);
+    // The chunk loop's dispatch to the readers above.
+    static bool IsApplianceOrSideChunk(uint32_t id);
+    bool LoadApplianceOrSideChunk(std::istream& stream, uint32_t id, uint32_t length);
+    // After a model file was opened: the original and set-up model sets, and the
+    // attachments linked to their teeth.
+    void ArrangeModelSets();
+    bool LinkAttachments();
+    // The set-up model set, made when missing; null for a comparison or zero-model study.
+    Geometry::Geometry* GetSetupGeometry();
+    // Appends a copy of the first model set as the set-up model set "SETUP".
+    std::shared_ptr<Geometry::Geometry> CreateSetupGeometry();
+    // On a new, empty study: one scene with the jaws of the two studies' active scenes.
+    bool CreateComparisonStudy(Study& first, Study& second);
+    // On a new, empty study: one scene with the jaws of the two scenes laid over each other.
+    bool CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry* second);
+    bool AddVolumeObjectToSuperimposition(const std::wstring& name, float value);
+    // Keeps the set-up scenes' named matrices (and their step distances) current.
+    void UpdateSetupDistances(QProgressDialog* dialog);
+    // --- end of side chunks and model sets ---
 
     bool IsModified() const { return modified != 0; }
     bool IsLoaded() const { return loaded != 0; }
@@ -211,6 +270,18 @@ public:
     const std::wstring& GetSavePath() const { return savePath; }
     bool IsSaved() const { return savedToFile != 0; }
     uint8_t& GetOmitPatientData() { return saveForUpload; }
+    // The measurements XML of the active model set: asks for the file (saveFileQuestion)
+    // and runs the export job; false without a model set, without the job, after a
+    // cancelled question or a failed job.
+    bool ExportMeasurementsXml(bool includeOcclusion);
+    // Imports the wax-up tooth of an FDI number ("11" ... "48") from the program's resources
+    // into the active model set as one undo step: the code of the tooth (+1 while taken),
+    // named "Tooth: NN" (with " (n)" while the name is taken) and placed by placement, lifted
+    // to the height. False for any other number or a failed import.
+    bool LoadWaxUpTeeth(const QString& number, const Math::Matrix& placement, float height, int32_t value);
+    // Answers a save-file question (title, start path, filter): the chosen path, empty when
+    // cancelled. The main window sets it; unset, every question counts as cancelled.
+    std::function<QString(const QString&, const QString&, const QString&)> saveFileQuestion;
     // The file-only values of a scene of this study (created on first use).
     SceneFileState& GetSceneFileState(const std::shared_ptr<Geometry::Geometry>& scene);
     void SetActiveGeometry(uint32_t index);

@@ -4,7 +4,9 @@
 #include "brackets/bracketsettings.h"
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
+#include "studies/studyappliancechunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
 #include "studies/studyfilewriter.h"
@@ -13,6 +15,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace Mivo {
 namespace Studies {
@@ -28,6 +31,12 @@ namespace {
 // in front: the payload of LAB_BRACKET is this plus the two texts.
 constexpr uint32_t kBracketRecordLength = 535;
 constexpr uint32_t kBracketValuesLength = 12;
+// MOTION: the record and the appliance's own five fields.
+constexpr uint32_t kMotionLength = kBracketRecordLength + 14;
+// Attachment settings: a chunk this short is taken as its count alone; an entry of the
+// second form is counted at this size when the count does not fit the payload.
+constexpr uint32_t kShortAttachmentSettingsLength = 99;
+constexpr uint32_t kAttachmentEntryLength = 544;
 
 // The first molars (16, 26, 36, 46) carry a motion appliance.
 bool CarriesMotion(int32_t tooth)
@@ -142,10 +151,11 @@ public:
         p.faceIndex = face;
         return true;
     }
+    // The set flag first, then x, y, z; endings are those of x, y, z and the flag.
     bool FlaggedPoint(Math::Point& p, bool& set, const char* const endings[4])
     {
-        return Float(p.x, endings[0]) && Float(p.y, endings[1]) && Float(p.z, endings[2]) &&
-               Byte(set, endings[3]);
+        return Byte(set, endings[3]) && Float(p.x, endings[0]) && Float(p.y, endings[1]) &&
+               Float(p.z, endings[2]);
     }
 
     // S1 to S25 in file order, as far as the form holds them. attachmentEndings selects the
@@ -222,9 +232,9 @@ public:
         if (form.refinedAngulation && !Float(b.refinedAngulation, "read error(42)"))
             return false;
         b.hasReferencePoints = form.referencePoints;
+        // The two mid points and the four plane points, each a set flag and a Point, then
+        // the byte that tells whether the mid points were stored.
         if (form.referencePoints) {
-            if (!Byte(b.midPointsStored, attachmentEndings ? "read error(43)" : "read AfterMode error(43)"))
-                return false;
             for (int i = 0; i < 2; ++i)
                 if (!FlaggedPoint(b.midPoints[i], b.midPointSet[i],
                                   attachmentEndings ? midEndingsAttachment : midEndings))
@@ -233,6 +243,8 @@ public:
                 if (!FlaggedPoint(b.planePoints[i], b.planePointSet[i],
                                   attachmentEndings ? planeEndingsAttachment : midEndings))
                     return false;
+            if (!Byte(b.midPointsStored, attachmentEndings ? "read error(43)" : "read AfterMode error(43)"))
+                return false;
         }
         return true;
     }
@@ -376,15 +388,15 @@ void WriteBlock(StudyFileWriter& out, const BracketSettings& s)
     out.WriteWString(s.GetExtraInfoText());
     out.WriteFloat(s.GetWireValue());
     out.WriteFloat(s.GetRefinedAngulation());
-    out.WriteFlag(s.AreMidPointsBuilt());
     for (int i = 0; i < 2; ++i) {
-        out.WritePoint(s.GetMidPoint(i));
         out.WriteFlag(s.IsMidPointSet(static_cast<unsigned>(i)));
+        out.WritePoint(s.GetMidPoint(i));
     }
     for (unsigned i = 0; i < 4; ++i) {
-        out.WritePoint(s.GetPlanePoint(i));
         out.WriteFlag(s.IsPlanePointSet(i));
+        out.WritePoint(s.GetPlanePoint(i));
     }
+    out.WriteFlag(s.AreMidPointsBuilt());
 }
 
 } // namespace
@@ -447,6 +459,12 @@ bool ReadMotion(Geometry::Geometry& scene, StudyFileReader& in)
     if (!reader.I32(tooth, "read error(1)"))
         return false;
     Brackets::Motion* motion = scene.GetMotion(tooth);
+    // A first molar keeps its appliance also without a bracket: one is made for it.
+    std::unique_ptr<Brackets::Motion> created;
+    if (!motion && CarriesMotion(tooth)) {
+        created.reset(new (std::nothrow) Brackets::Motion(&scene, tooth, nullptr));
+        motion = created.get();
+    }
     if (!motion)
         return reader.Fail("read error(0)");
     StoredBlock block;
@@ -469,6 +487,8 @@ bool ReadMotion(Geometry::Geometry& scene, StudyFileReader& in)
     s.SetArmAngleZ(armAngleZ);
     s.SetArmAngleX(armAngleX);
     FinishRecord(block, s, block.accept);
+    if (created)
+        scene.motions[tooth] = created.release();
     return true;
 }
 
@@ -493,6 +513,113 @@ bool WriteLabBrackets(StudyFileWriter& out, const Geometry::Geometry& scene)
             return false;
     }
     return !out.Failed();
+}
+
+bool WriteMotions(StudyFileWriter& out, const Geometry::Geometry& scene)
+{
+    for (const auto& entry : scene.motions) {
+        if (!entry.second)
+            continue;
+        const BracketSettings& s = entry.second->GetSettings();
+        out.BeginChunk(Chunks::MOTION, kMotionLength + StudyFileWriter::WStringSize(s.GetExtraText()) +
+                                           StudyFileWriter::WStringSize(s.GetExtraInfoText()));
+        out.WriteI32(entry.first);
+        WriteBlock(out, s);
+        out.WriteI32(s.GetMotionVariant());
+        out.WriteFlag(s.IsRightSide());
+        out.WriteFlag(s.IsUpperJaw());
+        out.WriteFloat(s.GetArmAngleZ());
+        out.WriteFloat(s.GetArmAngleX());
+        if (!out.EndChunk())
+            return false;
+    }
+    return !out.Failed();
+}
+
+bool ReadAttachmentSettings(Geometry::Geometry& scene, StudyFileReader& in, uint32_t length, uint32_t id)
+{
+    const char* who = "Study::LoadChunkLAB_BRACKET";
+    BlockReader reader(in, who);
+    const uint64_t start = in.Consumed();
+    // What the chunk holds after the point where a short chunk is accepted is passed over,
+    // so that the next chunk is read from its own header.
+    const auto skipRest = [&]() {
+        const uint64_t read = in.Consumed() - start;
+        return read >= length || in.Skip(length - read) || reader.Fail("read error(1)");
+    };
+    int32_t count = 0;
+    if (!reader.I32(count, "read error(1)"))
+        return false;
+    if (count >= 1 && length <= kShortAttachmentSettingsLength)
+        return skipRest();
+    if (id == Chunks::ATTACHMENT_BRACKETS_FIRST && count > 0 &&
+        uint64_t(length) < 4 + uint64_t(kAttachmentEntryLength) * uint64_t(count))
+        count = static_cast<int32_t>((length < 4 ? 0 : length - 4) / kAttachmentEntryLength);
+    if (count <= 0)
+        return skipRest();
+    // Every entry holds at least its fixed bytes.
+    if (uint64_t(count) * (kBracketRecordLength + 8) > in.BytesLeft())
+        return reader.Fail("read error(1)");
+    const bool firstByte = id >= Chunks::ATTACHMENT_BRACKETS_FIRST;
+    const bool secondByte = id >= Chunks::ATTACHMENT_BRACKETS;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t code = 0;
+        if (!reader.I32(code, "read error(1)"))
+            return false;
+        Geometry::GeometryObject* object = scene.GetGeometryObjectOfType(code);
+        if (!object)
+            return reader.Fail("object not found");
+        Brackets::Bracket& appliance = object->GetParameters().appliance;
+        // The attachment starts from the settings of its tooth's bracket.
+        if (Brackets::Bracket* toothBracket = scene.GetBracketOfType(code / -10))
+            appliance = *toothBracket;
+        appliance.SetGeometry(&scene);
+        StoredBlock block;
+        if (!reader.Read(block, BlockForm(), true))
+            return false;
+        // The accept flag, the after mode and the mid-point flag stay those the attachment
+        // has; the record is not finished here.
+        BracketSettings& settings = appliance.GetSettings();
+        settings.SetLibraryID(block.library);
+        settings.SetBracketNr(block.bracketNr);
+        settings.SetTork(block.tork);
+        Apply(block, settings, true);
+        bool lingual = appliance.IsLingual(), freeMovement = appliance.IsFreeMovementAllowed();
+        if (firstByte && !reader.Byte(lingual, "read error(52)"))
+            return false;
+        if (secondByte && !reader.Byte(freeMovement, "read error(52)"))
+            return false;
+        appliance.SetLingual(lingual);
+        appliance.SetFreeMovementAllowed(freeMovement);
+    }
+    return true;
+}
+
+bool WriteAttachmentBrackets(StudyFileWriter& out, const Geometry::Geometry& scene)
+{
+    std::vector<const Geometry::GeometryObject*> listed;
+    uint64_t length = 4;
+    for (const Geometry::GeometryObject* object : scene.GetGeometryObjects()) {
+        if (!object || !ApplianceChunks::IsStoredAttachment(*object) ||
+            object->GetParameters().attachmentKind == 0)
+            continue;
+        const BracketSettings& s = object->GetParameters().appliance.GetSettings();
+        listed.push_back(object);
+        length += kBracketRecordLength + 2 + StudyFileWriter::WStringSize(s.GetExtraText()) +
+                  StudyFileWriter::WStringSize(s.GetExtraInfoText());
+    }
+    if (length > 0xFFFFFFFFull)
+        return false;
+    out.BeginChunk(Chunks::ATTACHMENT_BRACKETS, static_cast<uint32_t>(length));
+    out.WriteU32(static_cast<uint32_t>(listed.size()));
+    for (const Geometry::GeometryObject* object : listed) {
+        const Brackets::Bracket& appliance = object->GetParameters().appliance;
+        out.WriteI32(object->GetType());
+        WriteBlock(out, appliance.GetSettings());
+        out.WriteFlag(appliance.IsLingual());
+        out.WriteFlag(appliance.IsFreeMovementAllowed());
+    }
+    return out.EndChunk();
 }
 
 } // namespace BracketChunks

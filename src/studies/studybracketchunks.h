@@ -1,8 +1,8 @@
 #pragma once
 // The study file's appliance chunks: bonded brackets (five versions of LAB_BRACKET, the
-// newest written), the two extra values of a bonded bracket (LAB_BRACKET_VALUES) and the
-// settings of a motion appliance (MOTION, read only). All share one stored block of
-// appliance settings.
+// newest written), the two extra values of a bonded bracket (LAB_BRACKET_VALUES), the
+// settings of a motion appliance (MOTION) and those of the appliances attachments carry
+// (ATTACHMENT_BRACKETS, three versions). All share one stored block of appliance settings.
 
 #include <cstdint>
 
@@ -29,6 +29,14 @@ bool ReadMotion(Geometry::Geometry& scene, StudyFileReader& in);
 
 // LAB_BRACKET and LAB_BRACKET_VALUES for every bracket of the scene, by ascending tooth.
 bool WriteLabBrackets(StudyFileWriter& out, const Geometry::Geometry& scene);
+// MOTION for every motion appliance of the scene, by ascending tooth.
+bool WriteMotions(StudyFileWriter& out, const Geometry::Geometry& scene);
+
+// The attachment-settings chunk (ids 0x2502, 0x2510, 0x2511): the settings of the
+// appliance each listed attachment carries. length is the declared payload length.
+bool ReadAttachmentSettings(Geometry::Geometry& scene, StudyFileReader& in, uint32_t length, uint32_t id);
+// ATTACHMENT_BRACKETS: every attachment of a kind other than 0, in object order.
+bool WriteAttachmentBrackets(StudyFileWriter& out, const Geometry::Geometry& scene);
 
 } // namespace BracketChunks
 } // namespace Studies

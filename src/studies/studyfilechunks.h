@@ -165,7 +165,7 @@ constexpr uint32_t LAYER_CONTAINER_PARAMETERS = 0x1d00;
 constexpr uint32_t LAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD = 0x1d10; // read only
 constexpr uint32_t DIAGNOSTICS_FIRST = 0x1d50;
 constexpr uint32_t DIAGNOSTICS = 0x1d51;
-constexpr uint32_t MOTION = 0x1d60; // read only
+constexpr uint32_t MOTION = 0x1d60;
 constexpr uint32_t ARCH_CURVE_A = 0x2000;
 constexpr uint32_t ARCH_CURVE_B = 0x2100;
 constexpr uint32_t GEOMETRYOBJECT_ATTACHMENTVECTORS = 0x2200;
@@ -209,7 +209,13 @@ constexpr uint32_t GUARDIANS = 0x2800;
 //   GEOMETRY_NAMEDMATRICES: the manager's initialId and activeId.
 //   BRACKETSONWIRE: secondWireFlag, wirePlacementFlag.
 //   FC_PIVOTPOINTS: pivotIndex as a byte, centerPoints[0], centerPoints[1].
-//   GRID, CHECKSUM, IPA, GEOMETRY_INSERT_PARAMETERS: the study's SceneFileState of the scene.
+//   GRID, IPA, GEOMETRY_INSERT_PARAMETERS: the study's SceneFileState of the scene;
+//     CHECKSUM: its counter there, then the scene's modelSignature.
+//   ATTACHMENT_BRACKETS: after each record, the appliance's lingual and free-movement flags.
+//   DSD_ADDITIONAL_ATTACHMENTS: displayFlags[3], [4], the seven values from
+//     secondPictureIndex to pictureCount, the pictures by InternalImage::number,
+//     displayFlags[5], tiltFlag.
+//   GEOMETRYOBJECT_ALIGNERSMATRICES: each tooth's stepMatrices.
 
 // --- Fixed payload lengths of the scene and object chunks. ---
 constexpr uint32_t kGeometryObjectFixedLength = 170; // + name W-string + compressed mesh

@@ -24,8 +24,12 @@
 #include "studies/regionnote.h"
 #include "studies/scenefilestate.h"
 #include "studies/studybracketchunks.h"
+#include "studies/studycephalometrychunks.h"
+#include "studies/studyimplantchunks.h"
+#include "studies/studymeasurementchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
+#include "studies/studynotechunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -623,37 +627,6 @@ enum class Inline
     Failed
 };
 
-bool ReadObjectPoints(StudyFileReader& in, uint64_t length, std::vector<Math::GeometryObjectPoint*>& list,
-                      const char* who)
-{
-    // Records of 20 bytes up to the declared length; a remainder is read as far as the
-    // file allows, as the records it starts.
-    int64_t left = static_cast<int64_t>(length);
-    while (left > 0) {
-        Math::Point point;
-        uint32_t typeCode = 0, face = 0;
-        if (!in.ReadPoint(point)) {
-            Utils::Log("%s read error(1)", who);
-            return false;
-        }
-        if (!in.ReadU32(typeCode)) {
-            Utils::Log("%s read error(2)", who);
-            return false;
-        }
-        if (!in.ReadU32(face)) {
-            Utils::Log("%s read error(3)", who);
-            return false;
-        }
-        auto* record = new Math::GeometryObjectPoint;
-        record->point = point;
-        record->typeCode = static_cast<int32_t>(typeCode);
-        record->faceIndex = face;
-        list.push_back(record);
-        left -= 20;
-    }
-    return true;
-}
-
 // MAXILLAARCH / MANDIBLEARCH into the arch, field by field; a form index out of range
 // keeps the current form.
 bool ReadArchChunk(StudyFileReader& in, Arches::Arch& arch, const char* name)
@@ -768,24 +741,6 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         target = text;
         return Inline::Ok;
     }
-    case Chunks::SYMETRY_AXIS_POINTS:
-    case Chunks::SYMETRY_UPPERJAW_POINTS:
-    case Chunks::SYMETRY_LOWERJAW_POINTS: {
-        if (!needsGeometry() || !geometry->measurementRecord)
-            return Inline::Failed;
-        Measurements::Symetry& record = *geometry->measurementRecord;
-        if (id == Chunks::SYMETRY_AXIS_POINTS)
-            return ReadObjectPoints(in, length, record.axisPoints, "Study::LoadChunkSYMETRY_AXIS_POINTS")
-                       ? Inline::Ok
-                       : Inline::Failed;
-        if (id == Chunks::SYMETRY_UPPERJAW_POINTS)
-            return ReadObjectPoints(in, length, record.upperPoints, "Study::LoadChunkSYMETRY_UPPERJAW_POINTS")
-                       ? Inline::Ok
-                       : Inline::Failed;
-        return ReadObjectPoints(in, length, record.lowerPoints, "Study::LoadChunkSYMETRY_LOWERJAW_POINTS")
-                   ? Inline::Ok
-                   : Inline::Failed;
-    }
     case Chunks::MODEL_STATE: {
         if (!needsGeometry())
             return Inline::Failed;
@@ -830,6 +785,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
         std::wstring text;
         if (!in.ReadWString(text))
             return fail("GEOMETRY_COMMENT", 1);
+        geometry->comment = text;
         return Inline::Ok;
     }
     case Chunks::CHECKSUM: {
@@ -843,7 +799,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return fail("CHECKSUM", 2);
         SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
         state.modificationCounter = counter;
-        std::copy(digest, digest + 16, state.modelDigest);
+        std::copy(digest, digest + 16, geometry->modelSignature);
         return Inline::Ok;
     }
     case Chunks::MAXILLAARCH:
@@ -1116,6 +1072,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
                 return Inline::Failed;
             }
         }
+        std::copy(values, values + 3, geometry->alignersData.parameters);
         return Inline::Ok;
     }
     default:
@@ -1204,8 +1161,13 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
 
         bool ok = true;
         const Inline inlineResult = ReadInlineChunk(*this, in, id, length);
+        int family = -1;
         if (inlineResult == Inline::Failed) {
             ok = false;
+        } else if (inlineResult == Inline::NotInline &&
+                   (family = NoteChunks::ReadChunk(*this, in, id, length)) >= 0) {
+            // Notes, pictures, files, the custom layout, save history, case record, volume.
+            ok = family == 1;
         } else if (inlineResult == Inline::NotInline) {
             const uint32_t form = id & 0xF;
             if (IsRange(id, Chunks::GEOMETRY_FIRST, Chunks::GEOMETRY))
@@ -1244,6 +1206,16 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = currentGeometry && BracketChunks::ReadLabBracket(*currentGeometry, in, id);
             else if (id == Chunks::MOTION)
                 ok = currentGeometry && BracketChunks::ReadMotion(*currentGeometry, in);
+            else if (IsApplianceOrSideChunk(id))
+                ok = LoadApplianceOrSideChunk(stream, id, length);
+            else if (MeasurementChunks::IsMeasurementChunk(id))
+                ok = MeasurementChunks::Read(currentGeometry.get(), in, id, length);
+            else if (IsRange(id, Chunks::IMPLANT_OLD_FIRST, Chunks::IMPLANT))
+                ok = ImplantChunks::ReadImplant(currentGeometry.get(), in, id, length);
+            else if (id == Chunks::ZEBRIS_DATA)
+                ok = ImplantChunks::ReadZebrisData(currentGeometry.get(), in, length);
+            else if (CephalometryChunks::IsCephalometryChunk(id))
+                ok = CephalometryChunks::ReadChunk(currentGeometry.get(), in, id, length, currentCephalometry);
             else {
                 // Unknown ids, the volume slices while the volume is skipped, and the
                 // chunk kinds without a reader in this program yet: moved over by length.

@@ -195,6 +195,8 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         modified = 0;
         savedToFile = 1;
         addRecentFile();
+        CreateGeneratedPicturesIfMissing();
+        RenumberPictures();
         createInitialMatrices();
         return true;
     }
@@ -253,8 +255,11 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         modified = 0;
         savedToFile = 1;
         addRecentFile();
+        RenumberPictures();
         createInitialMatrices();
         CheckMeasurements();
+        ArrangeModelSets();
+        LinkAttachments();
         for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
             if (geometry)
                 RepointToothMeasurements(*geometry);

@@ -108,7 +108,7 @@ bool Study::Save()
     savedToFile = 0;
     const std::wstring temporaryPath = savePath + L".save";
 
-    int32_t total = 1; // the volume's slices come first; the volume holds none here
+    int32_t total = 1 + static_cast<int32_t>(layers.GetLayers().size()); // the volume's slices first
     for (const auto& scene : geometries)
         if (scene)
             for (const Geometry::GeometryObject* object : scene->GetGeometryObjects())
@@ -135,8 +135,9 @@ bool Study::Save()
     history.push_back(MakeSaveStamp());
 
     out.WriteU32(Chunks::MakeHeader(static_cast<uint32_t>(fileMagic)));
-    // The volume family writes its chunks first; COMPARISON follows them.
-    bool written = WriteFlagChunk(out, Chunks::COMPARISON, comparison != 0);
+    // The volume comes first; COMPARISON follows it.
+    bool written = SaveLayerContainer(out);
+    written = written && WriteFlagChunk(out, Chunks::COMPARISON, comparison != 0);
     written = written && SaveGeometry(out, history);
     // The study text record, the personal information, the zero-model flag and the
     // questionnaires.

@@ -8,11 +8,19 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "images/internalimage.h"
+#include "math/md5.h"
 #include "studies/scenefilestate.h"
+#include "studies/studyappliancechunks.h"
 #include "studies/studybracketchunks.h"
+#include "studies/studycephalometrychunks.h"
+#include "studies/studyimplantchunks.h"
+#include "studies/studymeasurementchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
 #include "studies/studypatientchunks.h"
+#include "studies/studynotechunks.h"
+#include "studies/study.h"
+#include "studies/customviewlayout.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -309,7 +317,7 @@ bool StudySceneWriter::WriteObjectNamedMatrices(const GeometryObject& object)
     return out.EndChunk();
 }
 
-bool StudySceneWriter::WriteTextures(const GeometryObject& object)
+bool StudySceneWriter::WriteTextures(GeometryObject& object)
 {
     const uint32_t count = object.GetTextureCoordinateCount();
     const uint64_t rawSize = static_cast<uint64_t>(Chunks::kTextureCoordinateSize) * count;
@@ -328,17 +336,17 @@ bool StudySceneWriter::WriteTextures(const GeometryObject& object)
                       "Study::SaveGeometry texture coords compression error"))
         return false;
 
-    std::unique_ptr<Images::InternalImage> picture(new (std::nothrow) Images::InternalImage(-1));
-    if (!picture) {
-        Utils::Log("Study::SaveGeometry internal image creation error");
-        return false;
-    }
-    const QImage image = object.GetTextureImage().copy();
-    if (!picture->LoadFromFile(image, std::wstring(), std::wstring())) {
+    // The picture as it was read or, for a texture set from pixels, encoded once.
+    if (!object.EncodeTexture()) {
         Utils::Log("Study::SaveGeometry internal image load error");
         return false;
     }
-    const uint32_t pictureSize = picture->GetBufferSize();
+    const std::vector<uint8_t>& picture = object.GetEncodedTexture();
+    if (picture.size() > 0xFFFFFFFFull - compressedSize - 20) {
+        Utils::Log("Study::SaveGeometry internal image creation error");
+        return false;
+    }
+    const uint32_t pictureSize = static_cast<uint32_t>(picture.size());
 
     out.BeginChunk(Chunks::GEOMETRYOBJECT_TEXTURES, compressedSize + pictureSize + 20);
     out.WriteI32(object.GetType());
@@ -347,7 +355,7 @@ bool StudySceneWriter::WriteTextures(const GeometryObject& object)
     out.WriteU32(compressedSize);
     out.WriteBytes(compressedBuffer.data.get(), compressedSize);
     out.WriteU32(pictureSize);
-    out.WriteBytes(picture->GetBuffer(), pictureSize);
+    out.WriteBytes(picture.data(), pictureSize);
     return out.EndChunk();
 }
 
@@ -464,11 +472,19 @@ bool StudySceneWriter::WriteGrid(const SceneFileState& state)
     return out.EndChunk();
 }
 
-bool StudySceneWriter::WriteChecksum(const SceneFileState& state)
+bool StudySceneWriter::WriteChecksum(Geometry::Geometry& scene, const SceneFileState& state)
 {
+    // A scene without a digest gets the one of its model state now, so that the file
+    // reopens as the model it was saved as.
+    static const uint8_t none[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    if (std::memcmp(scene.modelSignature, none, 16) == 0) {
+        Math::MD5 md5;
+        scene.CalculateMD5(md5);
+        md5.Final(scene.modelSignature);
+    }
     out.BeginChunk(Chunks::CHECKSUM, Chunks::kChecksumLength);
     out.WriteU32(state.modificationCounter + 1);
-    out.WriteBytes(state.modelDigest, sizeof(state.modelDigest));
+    out.WriteBytes(scene.modelSignature, sizeof(scene.modelSignature));
     return out.EndChunk();
 }
 
@@ -550,7 +566,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         GeometryObject& object = Stored(*listed);
         if (!WriteGeometryObject(Chunks::GEOMETRYOBJECT, object) || !WriteSurgeryScale(object))
             return false;
-        if (object.IsAttachment() && !WriteAttachmentVectors(object))
+        if (ApplianceChunks::IsStoredAttachment(object) && !WriteAttachmentVectors(object))
             return false;
         if (object.IsCurveObject() && !WriteSpecialPoint(object))
             return false;
@@ -567,17 +583,25 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         if (group && !WriteGeometryGroup(*group))
             return false;
 
-    // 4. Region and consultation notes are written by the notes family (not when omitting
-    //    patient data).
+    // 4. Region and consultation notes (not when omitting patient data).
+    if (!NoteChunks::WriteNotes(out, scene, omitPatientData))
+        return false;
 
     // 5. The scene's own records.
     if (!WriteGeometry(scene) || !WriteGeometryPictures(scene) || !WriteInsertParameters(state) ||
         !WriteStudyLocks(scene) || !WriteSceneNamedMatrices(scene))
         return false;
 
-    // 6.-8. Planes, measurements, pictures, attached files and contours belong to their
-    //       families; then the bonded brackets.
-    if (!BracketChunks::WriteLabBrackets(out, scene))
+    // 6. Planes and measurements.
+    if (!MeasurementChunks::WritePlanesAndMeasurements(out, scene))
+        return false;
+    // 7. Pictures and attached files.
+    if (!NoteChunks::WritePicturesAndFiles(out, scene, omitPatientData))
+        return false;
+    // 8. Contours and the bonded brackets with their motion appliances.
+    if (!MeasurementChunks::WriteToothContours(out, scene))
+        return false;
+    if (!BracketChunks::WriteLabBrackets(out, scene) || !BracketChunks::WriteMotions(out, scene))
         return false;
 
     // 9. The segmentation stage.
@@ -597,12 +621,23 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     if (state.hasGrid && !WriteGrid(state))
         return false;
 
-    // 12. CHECKSUM and IPA (the notes text, guide lines and laboratory model name belong to
-    //     their families).
-    if (!WriteChecksum(state) || !WriteIpa(state))
+    // 12. The notes text, guide lines, CHECKSUM, the laboratory model name and IPA.
+    if (!NoteChunks::WriteNotesText(out, scene) || !MeasurementChunks::WriteGuideLines(out, scene))
+        return false;
+    if (!WriteChecksum(scene, state) || !NoteChunks::WriteLabModelName(out, scene) || !WriteIpa(state))
         return false;
 
-    // 13.-14. Implants, jaw motion, the custom layout and cephalometry: their families.
+    // 13. Implants, the jaw motion and the study's custom layout (the same record in every
+    //     scene block).
+    if (!ImplantChunks::WriteImplants(out, scene) || !ImplantChunks::WriteZebrisData(out, scene))
+        return false;
+    if (!NoteChunks::WriteCustomViewLayout(out, scene.GetStudy() ? scene.GetStudy()->customViewLayout
+                                                                 : CustomViewLayout()))
+        return false;
+
+    // 14. Cephalometry (not when omitting patient data).
+    if (!CephalometryChunks::WriteCephalometry(out, scene, omitPatientData))
+        return false;
 
     // 15. Segmentation step, auxiliary objects, cone size.
     if (!WriteSegmentationStep(scene))
@@ -616,19 +651,30 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         if (object.IsCurveObject() && !WriteSpecialPoint(object))
             return false;
     }
+    if (!MeasurementChunks::WriteAuxToothContours(out, scene))
+        return false;
     if (!WriteConeSize(scene))
         return false;
 
-    // 16. Brackets on the wire and the pivots.
-    if (!WriteBracketsOnWire(scene) || !WritePivotPoints(scene))
+    // 16. Brackets on the wire, the pivots, the attachment files and the lengths from
+    //     before the set-up.
+    if (!WriteBracketsOnWire(scene) || !WritePivotPoints(scene) || !NoteChunks::WriteAttachmentFiles(out, scene))
+        return false;
+    if (!ApplianceChunks::WriteBeforeSetupLengths(out, scene))
         return false;
 
-    // 17.-18. Arch curves and aligner tables belong to their families; the phantom teeth
-    //         are stored here.
-    if (!WritePhantoms(scene))
+    // 17.-18. Arch curves, aligner tables, phantom teeth, attachments and smile design.
+    if (!ApplianceChunks::WriteArchCurves(out, scene) || !ApplianceChunks::WriteAlignersMatrices(out, scene) ||
+        !WritePhantoms(scene) || !ApplianceChunks::WriteAlignersDistances(out, scene) ||
+        !ApplianceChunks::WriteSetupDistances(out, scene) || !ApplianceChunks::WriteAttachmentTypes(out, scene) ||
+        !BracketChunks::WriteAttachmentBrackets(out, scene) ||
+        !ApplianceChunks::WriteDsdAdditionalAttachments(out, scene))
         return false;
 
-    // 19.-20. The diagnosis field and the aligner parameters: their families.
+    // 19. The diagnosis field (not when omitting patient data); 20. the aligner parameters.
+    if (!CephalometryChunks::WriteDiagnosisField(out, scene, omitPatientData) ||
+        !ApplianceChunks::WriteAlignersParameters(out, scene))
+        return false;
 
     // The scene's medical card closes its block.
     if (scene.rusianCardData && !omitPatientData &&

@@ -41,7 +41,7 @@ public:
     bool WriteSpecialPoint(const Geometry::GeometryObject& object);
     bool WriteBeforeTreatment(const Geometry::GeometryObject& object);
     bool WriteObjectNamedMatrices(const Geometry::GeometryObject& object);
-    bool WriteTextures(const Geometry::GeometryObject& object);
+    bool WriteTextures(Geometry::GeometryObject& object);
     bool WriteGeometryGroup(const Geometry::GeometryGroup& group);
     bool WriteGeometry(const Geometry::Geometry& scene);
     bool WriteGeometryPictures(const Geometry::Geometry& scene);
@@ -50,7 +50,7 @@ public:
     bool WriteSceneNamedMatrices(const Geometry::Geometry& scene);
     bool WriteModelState(const Geometry::Geometry& scene);
     bool WriteGrid(const SceneFileState& state);
-    bool WriteChecksum(const SceneFileState& state);
+    bool WriteChecksum(Geometry::Geometry& scene, const SceneFileState& state);
     bool WriteIpa(const SceneFileState& state);
     bool WriteSegmentationStep(const Geometry::Geometry& scene);
     bool WriteConeSize(const Geometry::Geometry& scene);

@@ -391,7 +391,7 @@ TEST(BoundBoxGrid, BuiltOnceAndRebuiltAfterAMeshChange)
     o.UpdateBoundBoxGrid();
     EXPECT_TRUE(TakeSnapshot(o.GetBoundBoxGrid()) == built);
 
-    // A refresh empties the tree (flag left set); the callers' form rebuilds it.
+    // A refresh empties the tree and clears the flag; the callers' form rebuilds it.
     o.RefreshMesh();
     EXPECT_TRUE(o.GetBoundBoxGrid().children.empty());
     o.UpdateBoundBoxGrid();
@@ -589,6 +589,32 @@ TEST(GridCollision, AgreesWithAllPairsOnRandomMeshes)
     // Both answers occur.
     EXPECT_GT(hits, 15);
     EXPECT_LT(hits, 135);
+}
+
+TEST(GridCollision, FoundAfterAMeshRefresh)
+{
+    GeometryObject a(nullptr, false);
+    MakeBox(a, Point(0, 0, 0), Point(10, 10, 10), 6);
+    GeometryObject b(nullptr, false);
+    MakeBox(b, Point(0, 0, 0), Point(10, 10, 10), 6);
+    const Matrix identity;
+    const Matrix placed = Translation(30, 0, 0);
+    a.CalculateBoundBoxGrid();
+    b.CalculateBoundBoxGrid();
+    ASSERT_FALSE(
+        Geometry::IsGridCollision(&a, a.GetBoundBoxGrid(), identity, &b, b.GetBoundBoxGrid(), placed));
+
+    // b's mesh is edited so that, where it is placed, it pokes into a; the edit ends with a
+    // refresh, after which whoever builds the grid on demand must get a current one.
+    for (uint32_t i = 0; i < b.GetVertexCount(); ++i)
+        b.GetVertices()[i].position.x -= 25.0f;
+    b.RefreshMesh();
+    EXPECT_FALSE(b.boundBoxGridValid);
+    b.CalculateBoundBoxGrid();
+    EXPECT_TRUE(
+        Geometry::IsGridCollision(&a, a.GetBoundBoxGrid(), identity, &b, b.GetBoundBoxGrid(), placed));
+    EXPECT_TRUE(
+        Geometry::IsGridCollision(&b, b.GetBoundBoxGrid(), placed, &a, a.GetBoundBoxGrid(), identity));
 }
 
 TEST(GridCollision, MissingObjectsNeverCollide)

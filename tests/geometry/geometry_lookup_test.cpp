@@ -187,7 +187,7 @@ TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
     scene.implants.push_back(implant);
     EXPECT_EQ(scene.GetSelectedImplant(), implant);
     EXPECT_EQ(scene.GetImplantWithFlag1(), nullptr);
-    implant->flag3 = true;
+    implant->parameters.leadingAbutment = true;
     EXPECT_EQ(scene.GetImplantWithFlag3(), implant);
 }
 

@@ -7,12 +7,21 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/matrix.h"
+#include "math/md5.h"
+#include "studies/study.h"
+#include "utils/log.h"
 
 #include "support/testutil.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 using namespace Mivo;
 
@@ -114,6 +123,99 @@ TEST_F(GeometryImport, AJawScanInPartsBecomesOneModel)
         EXPECT_LT(std::max({f.a, f.b, f.c}), 8u);
     }
     EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+// A binary STL of a tetrahedron; with nanCorner, one corner coordinate is NaN.
+QByteArray Tetrahedron(bool nanCorner)
+{
+    const float p[4][3] = {{1, 2, 3}, {3, 2, 3}, {1, 6, 3}, {1, 2, 5}};
+    const int faces[4][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
+    QByteArray bytes(80, '\0');
+    const uint32_t count = 4;
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (int f = 0; f < 4; ++f) {
+        const float normal[3] = {0.0f, 0.0f, 0.0f};
+        bytes.append(reinterpret_cast<const char*>(normal), 12);
+        for (int k = 0; k < 3; ++k) {
+            float corner[3] = {p[faces[f][k]][0], p[faces[f][k]][1], p[faces[f][k]][2]};
+            if (nanCorner && f == 2 && k == 1)
+                corner[1] = std::numeric_limits<float>::quiet_NaN();
+            bytes.append(reinterpret_cast<const char*>(corner), 12);
+        }
+        bytes.append(2, '\0');
+    }
+    return bytes;
+}
+
+// What a refused import must leave alone: every object's name, code and mesh digest, the
+// undo history and the study's flags.
+std::string StudyState(const Studies::Study& study)
+{
+    std::string state = std::to_string(study.GetGeometryCount()) + " modified " +
+                        std::to_string(study.modified) + " undo " +
+                        std::to_string(History::HistoryManager::Instance().GetUndoCount());
+    for (int g = 0; g < study.GetGeometryCount(); ++g) {
+        for (const Geometry::GeometryObject* object : study.GetGeometry(g)->objects) {
+            Math::MD5 md5;
+            object->AddToDigest(md5);
+            unsigned char digest[16];
+            md5.Final(digest);
+            state += "\n" + QString::fromStdWString(object->GetName()).toStdString() + " " +
+                     std::to_string(object->GetType()) + " " + std::to_string(object->GetVertexCount()) +
+                     " " + QByteArray(reinterpret_cast<const char*>(digest), 16).toHex().toStdString();
+        }
+    }
+    return state;
+}
+
+TEST_F(GeometryImport, AnStlWithOneNaNCornerIsRefusedAndTheOpenStudyStaysAsItWas)
+{
+    const std::wstring good = dir.filePath("good.stl").toStdWString();
+    const std::wstring bad = dir.filePath("bad.stl").toStdWString();
+    ASSERT_TRUE(TestUtil::WriteAll(QString::fromStdWString(good), Tetrahedron(false)));
+    ASSERT_TRUE(TestUtil::WriteAll(QString::fromStdWString(bad), Tetrahedron(true)));
+
+    Studies::Study study(true);
+    const HistoryGuard historyGuard;
+    Studies::Study::ImportSettings request;
+    request.flag1 = 0; // not centred
+    // An upper jaw and a free object already in the study.
+    study.SetMaxillaImport(good, request, nullptr);
+    ASSERT_TRUE(study.Load(nullptr, false, false));
+    study.SetObjectImport(good, request, L"Splint", nullptr);
+    auto* set = new History::HistorySet();
+    study.Load(set, false, false);
+    ASSERT_EQ(study.importSucceeded, 1);
+    History::HistoryManager::Instance().AddSet(set);
+    study.modified = 0;
+    ASSERT_EQ(study.GetGeometry(0)->objects.size(), 2u);
+    const std::string before = StudyState(study);
+
+    struct Case
+    {
+        const char* what;
+        int kind; // 4 upper jaw, 5 lower jaw, 7 object
+    };
+    const Case cases[] = {{"upper jaw over the existing one", 4}, {"lower jaw", 5}, {"object", 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> log;
+        const auto previous = Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
+        auto* step = new History::HistorySet();
+        if (c.kind == 4)
+            study.SetMaxillaImport(bad, request, nullptr);
+        else if (c.kind == 5)
+            study.SetMandibleImport(bad, request, nullptr);
+        else
+            study.SetObjectImport(bad, request, L"Splint", nullptr);
+        EXPECT_FALSE(study.Load(step, false, false));
+        Utils::SetLogHandler(previous);
+        EXPECT_EQ(study.importSucceeded, 0);
+        EXPECT_TRUE(step->IsEmpty());
+        delete step;
+        EXPECT_NE(std::find(log.begin(), log.end(), "Invalid coordinates in file"), log.end());
+        EXPECT_EQ(StudyState(study), before);
+    }
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
-#include "history/historycommandcephalometry.h"
-#include "images/internalimage.h"
 #include "geometry/geometry.h"
+#include "history/historycommandcephalometry.h"
 #include "history/historycommandcephalometrycontour.h"
 #include "history/historycommandcephalometryhelpline.h"
+#include "images/internalimage.h"
 
 #include <vector>
 
@@ -42,13 +42,19 @@ protected:
     void SetUp() override
     {
         HistoryFixture::SetUp();
-        contour.points = {Math::Point(0, 0, 0), Math::Point(1, 0, 0), Math::Point(2, 0, 0)};
+        contour.points = {At(0), At(1), At(2)};
+    }
+    static Math::GeometryObjectPoint At(float x)
+    {
+        Math::GeometryObjectPoint p;
+        p.point = Math::Point(x, 0, 0);
+        return p;
     }
     std::vector<float> Xs() const
     {
         std::vector<float> xs;
-        for (const Math::Point& p : contour.points)
-            xs.push_back(p.x);
+        for (const Math::GeometryObjectPoint& p : contour.points)
+            xs.push_back(p.point.x);
         return xs;
     }
 };
@@ -56,7 +62,7 @@ protected:
 TEST_F(CephalometryCommandTest, UndoOfInsertedPointRemovesItAtTheSameIndexAndRedoPutsItBack)
 {
     // The point is inserted first, then recorded as kind 1 (undo takes it out).
-    contour.points.insert(contour.points.begin() + 1, Math::Point(7, 0, 0));
+    contour.points.insert(contour.points.begin() + 1, At(7));
     History().AddCommand(new HistoryCommandCephalometryContour(nullptr, 1, &analysis, &contour, 1));
 
     History().Undo();
@@ -83,7 +89,7 @@ TEST_F(CephalometryCommandTest, UndoOfRemovedPointInsertsItBeforeTheIndex)
 TEST_F(CephalometryCommandTest, MovedPointAndParametersAreExchangedAndAStaleIndexIsHarmless)
 {
     History().AddCommand(new HistoryCommandCephalometryContour(nullptr, 2, &analysis, &contour, 1));
-    contour.points[1] = Math::Point(5, 0, 0);
+    contour.points[1] = At(5);
     History().Undo();
     EXPECT_EQ(Xs(), (std::vector<float>{0, 1, 2}));
     History().Redo();
@@ -91,12 +97,13 @@ TEST_F(CephalometryCommandTest, MovedPointAndParametersAreExchangedAndAStaleInde
 
     History().AddCommand(new HistoryCommandCephalometryContour(nullptr, 3, &analysis, &contour, 0));
     const auto before = contour.parameters;
-    contour.parameters.closed = 1;
-    contour.parameters.color = 0x123456;
+    contour.parameters.centre = Math::Point(3, 4, 5);
+    contour.parameters.placement.m[12] = 6.0;
     History().Undo();
     EXPECT_EQ(contour.parameters, before);
     History().Redo();
-    EXPECT_EQ(contour.parameters.color, 0x123456);
+    EXPECT_FLOAT_EQ(contour.parameters.centre.y, 4.0f);
+    EXPECT_DOUBLE_EQ(contour.parameters.placement.m[12], 6.0);
 
     // An index outside the list: exchange and removal do nothing, insertion appends.
     for (int kind : {2, 1, 0}) {
@@ -113,18 +120,18 @@ TEST_F(CephalometryCommandTest, HelpLineRecordIsExchangedWithItsNameOnlyByKindZe
 {
     CephalometryHelpLine line(&analysis);
     line.record.name = L"Frankfurt helper";
-    line.record.firstPoint = 3;
-    line.record.created = 1234567890123LL;
+    line.record.firstEnd = Math::Point(3, 0, 0);
+    line.record.firstSet = true;
     History().AddCommand(new HistoryCommandCephalometryHelpLine(nullptr, 0, &analysis, &line));
     line.record.name = L"renamed";
-    line.record.firstPoint = 8;
-    line.record.locked = 1;
+    line.record.firstEnd = Math::Point(8, 0, 0);
+    line.record.secondSet = true;
 
     History().Undo();
     EXPECT_EQ(line.record.name, L"Frankfurt helper");
-    EXPECT_EQ(line.record.firstPoint, 3);
-    EXPECT_EQ(line.record.locked, 0);
-    EXPECT_EQ(line.record.created, 1234567890123LL);
+    EXPECT_FLOAT_EQ(line.record.firstEnd.x, 3.0f);
+    EXPECT_TRUE(line.record.firstSet);
+    EXPECT_FALSE(line.record.secondSet);
     EXPECT_EQ(scene.changed2, 1);
     History().Redo();
     EXPECT_EQ(line.record.name, L"renamed");
@@ -169,7 +176,7 @@ TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
     analysis->SetCurrentPointIndex(5);
     History().AddCommand(new HistoryCommandCephalometry(nullptr, 1, &picture, *analysis->landmarks[1], 1));
     analysis->landmarks[1]->name = L"moved";
-    analysis->landmarks[1]->x = 12.5;
+    analysis->landmarks[1]->position.x = 12.5f;
     History().AddCommand(new HistoryCommandCephalometry(nullptr, 6, &picture, std::make_pair(1, 2)));
     analysis->displayPair = {8, 9};
     History().AddCommand(new HistoryCommandCephalometry(nullptr, 2, &picture, analysis->landmarks));
@@ -184,7 +191,7 @@ TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
     EXPECT_EQ(analysis->displayPair, std::make_pair(1, 2));
     History().Undo();
     EXPECT_EQ(analysis->landmarks[1]->name, L"landmark 1");
-    EXPECT_EQ(analysis->landmarks[1]->x, 0.0);
+    EXPECT_EQ(analysis->landmarks[1]->position.x, 0.0f);
     History().Undo();
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 4);
     EXPECT_EQ(scene.changed2, 4);
@@ -192,7 +199,7 @@ TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
     History().Redo();
     EXPECT_EQ(analysis->GetCurrentPointIndex(), 5);
     History().Redo();
-    EXPECT_EQ(analysis->landmarks[1]->x, 12.5);
+    EXPECT_EQ(analysis->landmarks[1]->position.x, 12.5f);
     History().Redo();
     EXPECT_EQ(analysis->displayPair, std::make_pair(8, 9));
     History().Redo();

@@ -153,21 +153,21 @@ TEST_F(SceneItemCommandTest, NoteEditUndoRestoresHeaderAndTextAndRebuildsLines)
     auto* note = new Studies::RegionNote(&scene);
     note->header = L"Caries";
     note->text = L"16 distal\n17 mesial";
-    note->UpdateLines();
+    note->UpdateTextExtent();
     scene.regionNotes[4] = note;
     History().AddCommand(new History::Measurements::HistoryCommandRegionNote(
         nullptr, 0, &scene, note, static_cast<const Studies::RegionNoteRecord*>(nullptr)));
     note->header = L"Checked";
     note->text = L"nothing";
-    note->UpdateLines();
+    note->UpdateTextExtent();
 
     History().Undo();
     EXPECT_EQ(note->header, L"Caries");
     EXPECT_EQ(note->text, L"16 distal\n17 mesial");
-    EXPECT_EQ(note->lines, (std::vector<std::wstring>{L"16 distal", L"17 mesial"}));
+    EXPECT_EQ(note->lines, (std::vector<std::wstring>{L"Caries", L"16 distal", L"17 mesial"}));
     EXPECT_EQ(scene.fullUpdates, 1);
     History().Redo();
-    EXPECT_EQ(note->lines, std::vector<std::wstring>{L"nothing"});
+    EXPECT_EQ(note->lines, (std::vector<std::wstring>{L"Checked", L"nothing"}));
 }
 
 TEST_F(SceneItemCommandTest, RemovedNoteGoesBackUnderItsKeyWithoutDroppingAnotherNote)

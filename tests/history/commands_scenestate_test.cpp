@@ -267,6 +267,7 @@ TEST_F(SceneStateCommandTest, ImplantSettingsExchangeOwnsTheRecordItHolds)
 {
     auto* implant = new Implants::Implant(&scene);
     scene.implants.push_back(implant);
+    delete implant->settings; // the default record a new implant starts with
     implant->settings = new Implants::ImplantSettings;
     implant->settings->name = L"Old";
     Implants::ImplantSettings* old = implant->settings;

@@ -193,8 +193,9 @@ TEST_F(FilesTest, SavedAsStlBecomesQelAndReopensWithTitleRecentEntryAndSameModel
     EXPECT_TRUE(window.GetFileAction("lastOpenedModel0Action")->isVisible());
     EXPECT_EQ(ModelChecksum(reopened), checksum);
     EXPECT_EQ(QDir::cleanPath(Settings().workingDirectory), QDir::cleanPath(dir.path()));
-    EXPECT_EQ(window.GetModelSetComboBox()->count(), 1);
-    EXPECT_EQ(window.GetModelSetComboBox()->itemText(0), QStringLiteral("A - Jaws"));
+    // Opened as a model file: the model sets of the arrangement, the jaws active.
+    EXPECT_EQ(window.GetModelSetComboBox()->count(), reopened->GetGeometryCount());
+    EXPECT_TRUE(window.GetModelSetComboBox()->currentText().endsWith(QStringLiteral(" - Jaws")));
     EXPECT_FALSE(window.GetProgressDialog()->isVisible());
 }
 

@@ -10,6 +10,7 @@ static void InitResourcesOnce()
 {
     Q_INIT_RESOURCE(resources);
     Q_INIT_RESOURCE(language);
+    Q_INIT_RESOURCE(waxup);
 }
 
 namespace {

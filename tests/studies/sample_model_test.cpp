@@ -72,7 +72,9 @@ TEST(BundledSample, IsTheGeneratedJawPairSavedByTheProgram)
     study.SkipRecentFilesFlag() = 1;
     study.SetModelFile(path.toStdWString(), nullptr);
     ASSERT_TRUE(study.Load(nullptr, false, false));
-    ASSERT_EQ(study.GetGeometryCount(), 1);
+    // Opened as a model: the jaw pair is the active set, with its set-up copy last.
+    ASSERT_GE(study.GetGeometryCount(), 2);
+    EXPECT_EQ(study.GetGeometry(study.GetGeometryCount() - 1)->GetName(), L"SETUP");
     const Geometry::Geometry& scene = *study.GetGeometry(-1);
     ASSERT_EQ(scene.objects.size(), 2u);
     const Geometry::GeometryObject* upper = scene.GetGeometryObjectOfType(0);

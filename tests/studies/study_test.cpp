@@ -79,9 +79,13 @@ TEST(StudyTest, RemovingAModelSetBeforeTheActiveOneKeepsTheActiveSet)
     EXPECT_EQ(study.GetGeometryCount(), 2);
     EXPECT_EQ(study.GetActiveGeometry(), active);
 
-    study.RemoveModelSet(1); // the active one: the first set becomes active
-    EXPECT_EQ(study.GetActiveGeometryIndex(), 0);
-    ASSERT_EQ(study.GetGeometryCount(), 1);
+    // The active one: the one set left becomes the original, with a new set-up copy
+    // behind it that is the active set.
+    Geometry* remaining = study.GetGeometry(0);
+    study.RemoveModelSet(1);
+    ASSERT_EQ(study.GetGeometryCount(), 2);
+    EXPECT_EQ(study.GetGeometry(0), remaining);
+    EXPECT_EQ(study.GetActiveGeometryIndex(), 1);
     EXPECT_NE(study.GetActiveGeometry(), nullptr);
     EXPECT_EQ(study.GetCurrentGeometry() != nullptr, true);
 }

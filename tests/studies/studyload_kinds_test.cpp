@@ -347,7 +347,10 @@ TEST_F(StudyLoadKinds, ModelFileOpensAndKeepsANamedStudysName)
     EXPECT_TRUE(opened.IsLoaded());
     EXPECT_FALSE(opened.IsModified());
     EXPECT_TRUE(opened.IsSaved());
-    ASSERT_EQ(opened.GetGeometryCount(), 1);
+    // The saved model carries its valid signature: it opens as the original with a set-up
+    // copy behind it, the active one.
+    ASSERT_EQ(opened.GetGeometryCount(), 2);
+    EXPECT_EQ(opened.GetActiveGeometryIndex(), 1);
     EXPECT_EQ(opened.fileName, saved.toStdWString());
     const Geometry::Geometry& scene = *opened.GetGeometry(-1);
     ASSERT_EQ(scene.objects.size(), 2u);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -126,6 +128,44 @@ TEST(WriterSaveTest, EmptyStudySavesExactlyItsChunksAndThePythonWalkerAgrees)
 
     QByteArray expected;
     PutU32(expected, 0x06606551u);
+    // The volume of a study without one: voxel size 1 mm, the unset ranges, the planning
+    // parameters with empty lists, three empty patient texts, empty scan texts, no files.
+    const auto putFloat = [&expected](float value) {
+        uint32_t bits;
+        std::memcpy(&bits, &value, 4);
+        PutU32(expected, bits);
+    };
+    PutU32(expected, 0x200);
+    PutU32(expected, 12);
+    for (int i = 0; i < 3; ++i)
+        putFloat(1.0f);
+    PutU32(expected, 0x210);
+    PutU32(expected, 8);
+    PutU32(expected, 0xFFFFFFFFu);
+    PutU32(expected, 0xFFFFFFFFu);
+    PutU32(expected, 0x1d00);
+    PutU32(expected, 248);
+    for (int i = 0; i < 12; ++i)
+        PutU32(expected, 0); // four axis points
+    putFloat(1.0f);          // slice spacing
+    PutU32(expected, 0);
+    putFloat(0.0f);
+    putFloat(20.0f); // slice size
+    for (uint32_t value : {0u, 0u, 1u, 1u, 0u, 0u})
+        PutU32(expected, value); // current slice, rotation, columns, rows, implant, mode
+    for (int i = 0; i < 2 * 8 + 24; ++i)
+        PutU32(expected, 0); // two empty jaw blocks, eight further points
+    for (uint32_t id : {0x203u, 0x204u, 0x205u}) {
+        PutU32(expected, id);
+        PutU32(expected, 0);
+    }
+    PutU32(expected, 0x209);
+    PutU32(expected, 12);
+    for (int i = 0; i < 3; ++i)
+        PutU32(expected, 0);
+    PutU32(expected, 0x1c10);
+    PutU32(expected, 4);
+    PutU32(expected, 0);
     PutU32(expected, 0x202);
     PutU32(expected, 4);
     PutU32(expected, 0);
@@ -155,7 +195,7 @@ TEST(WriterSaveTest, EmptyStudySavesExactlyItsChunksAndThePythonWalkerAgrees)
 
     const WalkResult walk = Walk(path);
     ASSERT_EQ(walk.exitCode, 0) << walk.errors.toStdString();
-    EXPECT_EQ(walk.output.split('\n', Qt::SkipEmptyParts).size(), 5);
+    EXPECT_EQ(walk.output.split('\n', Qt::SkipEmptyParts).size(), 13);
 }
 
 TEST(WriterSaveTest, TwoSavesStoreTwoStampsAndConsecutiveChecksumCounters)

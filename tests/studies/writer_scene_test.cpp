@@ -220,8 +220,13 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
     ASSERT_EQ(walk.exitCode, 0) << walk.errors.toStdString();
 
     bool ok = false;
-    const std::vector<Chunk> chunks = ListChunks(file, &ok);
+    const std::vector<Chunk> all = ListChunks(file, &ok);
     ASSERT_TRUE(ok);
+    // The eight chunks of the (empty) volume come first; the scene block follows them.
+    ASSERT_GT(all.size(), 8u);
+    EXPECT_EQ(all[0].id, Chunks::VOXELSIZE);
+    EXPECT_EQ(all[7].id, Chunks::LAYER_CONTAINER_FILES);
+    const std::vector<Chunk> chunks(all.begin() + 8, all.end());
     const std::vector<uint32_t> expected = {
         Chunks::COMPARISON, Chunks::FC_NEXTGEOMETRY,
         // replacement in the first object's place
@@ -238,11 +243,17 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
         Chunks::GEOMETRYOBJECT, Chunks::GEOMETRYOBJECT_SURGERY_SCALE, Chunks::GEOMETRYOBJECT_BEFORETREATMENT,
         Chunks::GEOMETRYOBJECT_NAMEDMATRICES, Chunks::GEOMETRYOBJECT_TEXTURES, Chunks::GEOMETRYGROUP,
         Chunks::GEOMETRY, Chunks::GEOMETRY_PICTURES, Chunks::GEOMETRY_INSERT_PARAMETERS, Chunks::STUDY_LOCKS,
-        Chunks::GEOMETRY_NAMEDMATRICES, Chunks::MODEL_STATE, Chunks::MAXILLAARCH, Chunks::MANDIBLEARCH,
+        Chunks::GEOMETRY_NAMEDMATRICES, Chunks::SYMETRY_AXIS_POINTS, Chunks::SYMETRY_UPPERJAW_POINTS,
+        Chunks::SYMETRY_LOWERJAW_POINTS, Chunks::PARINDEX, Chunks::MODEL_STATE, Chunks::MAXILLAARCH,
+        Chunks::MANDIBLEARCH,
         Chunks::FIORELLIARCH_UPPER, Chunks::FIORELLIARCH_LOWER, Chunks::FIORELLIARCH_POINTS,
-        Chunks::FIORELLIARCH_TOOTH_PARAMETERS, Chunks::GRID, Chunks::CHECKSUM, Chunks::IPA,
-        Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
-        Chunks::GEOMETRYOBJECT_PHANTOMS, Chunks::SAVE_HISTORY, Chunks::PERSONAL_INFORMATION,
+        Chunks::FIORELLIARCH_TOOTH_PARAMETERS, Chunks::GRID, Chunks::NOTES_TEXT, Chunks::CHECKSUM,
+        Chunks::LAB_MODEL_NAME, Chunks::IPA, Chunks::CUSTOM_VIEW_LAYOUT, Chunks::SEGMENTATION_STEP, Chunks::CONESIZE, Chunks::BRACKETSONWIRE, Chunks::FC_PIVOTPOINTS,
+        Chunks::BEFORE_SETUP_LENGTHS, Chunks::ARCH_CURVE_B, Chunks::ARCH_CURVE_A,
+        Chunks::GEOMETRYOBJECT_ALIGNERSMATRICES, Chunks::GEOMETRYOBJECT_PHANTOMS,
+        Chunks::GEOMETRYOBJECT_ALIGNERS_DISTANCES, Chunks::GEOMETRYOBJECT_SETUP_DISTANCES, Chunks::ATTACHMENT_TYPES,
+        Chunks::ATTACHMENT_BRACKETS, Chunks::DSD_ADDITIONAL_ATTACHMENTS, Chunks::CEPHALOMETRY_DIAGNOSIS_FIELD, Chunks::ALIGNERS_PARAMETERS,
+        Chunks::SAVE_HISTORY, Chunks::PERSONAL_INFORMATION,
         Chunks::FC_ZEROMODEL};
     EXPECT_EQ(Ids(chunks), expected);
 
@@ -256,10 +267,20 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
     EXPECT_EQ(U32At(stored, 1), 0x555u);
     EXPECT_EQ(U32At(stored, 9), 8u);
     EXPECT_EQ(U32At(chunks[3].payload, 0), 0x555u);
+    const auto payloadOf = [&chunks](uint32_t id) {
+        for (const Chunk& c : chunks)
+            if (c.id == id)
+                return c.payload;
+        return QByteArray();
+    };
     // Pivots for all four objects, one phantom.
-    EXPECT_EQ(chunks[40].payload.size(), 4 * 25);
-    EXPECT_EQ(U32At(chunks[41].payload, 0), 1u);
-    EXPECT_EQ(int32_t(U32At(chunks[41].payload, 4)), -110);
+    EXPECT_EQ(payloadOf(Chunks::FC_PIVOTPOINTS).size(), 4 * 25);
+    EXPECT_EQ(U32At(payloadOf(Chunks::GEOMETRYOBJECT_PHANTOMS), 0), 1u);
+    EXPECT_EQ(int32_t(U32At(payloadOf(Chunks::GEOMETRYOBJECT_PHANTOMS), 4)), -110);
+    // The attachment is listed with its kind; kind 0 carries no appliance record.
+    EXPECT_EQ(U32At(payloadOf(Chunks::ATTACHMENT_TYPES), 0), 1u);
+    EXPECT_EQ(int32_t(U32At(payloadOf(Chunks::ATTACHMENT_TYPES), 4)), -110);
+    EXPECT_EQ(U32At(payloadOf(Chunks::ATTACHMENT_BRACKETS), 0), 0u);
     // The special points of the curve.
     EXPECT_EQ(U32At(chunks[13].payload, 9), 2u);
     EXPECT_EQ(chunks[13].payload.size(), 13 + 24);

@@ -1,10 +1,15 @@
 #include "geometry/importers/geometryobjectimporter.h"
 
+#include <QByteArray>
+#include <QIODevice>
+#include <cmath>
 #include <new>
 
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/vertex.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -41,6 +46,39 @@ Math::Point GeometryObjectImporter::ConvertPosition(float x, float y, float z) c
 bool GeometryObjectImporter::IsInverted() const
 {
     return options->invert;
+}
+
+bool GeometryObjectImporter::CheckCoordinates(const std::vector<GeometryObject*>& objects)
+{
+    for (const GeometryObject* object : objects) {
+        if (!object || !object->GetVertices())
+            continue;
+        const Vertex* vertices = object->GetVertices();
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
+            const Math::Point& p = vertices[i].position;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+                Utils::Log("Invalid coordinates in file");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int GeometryObjectImporter::ReadBoundedLine(QIODevice& device, std::vector<char>& buffer, QByteArray& line)
+{
+    line.clear();
+    if (device.atEnd())
+        return 0;
+    // Room for the longest line, its line break and the terminating zero.
+    buffer.resize(size_t(kMaxTextLineLength) + 2);
+    const qint64 n = device.readLine(buffer.data(), qint64(buffer.size()));
+    if (n <= 0)
+        return 0;
+    if (n > kMaxTextLineLength && buffer[size_t(n) - 1] != '\n')
+        return -1;
+    line = QByteArray(buffer.data(), int(n));
+    return 1;
 }
 
 void GeometryObjectImporter::SetCorners(Face& face, uint32_t a, uint32_t b, uint32_t c) const

@@ -6,6 +6,9 @@
 
 #include "math/point.h"
 
+class QByteArray;
+class QIODevice;
+
 namespace Mivo {
 namespace Utils {
 class Progress;
@@ -19,6 +22,11 @@ struct Face;
 namespace Importers {
 
 struct MeshImportSettings;
+
+// The longest line the text readers (OBJ, its material library, VRML) accept, in bytes
+// (characters for VRML). Real lines are far shorter; a file without line breaks is refused
+// instead of being read into memory as one line.
+constexpr int64_t kMaxTextLineLength = 4 * 1024 * 1024;
 
 // Turns one mesh file into new GeometryObjects that belong to no scene yet. Used once:
 // construct, Import (or ImportInto), destroy.
@@ -51,6 +59,15 @@ protected:
     // Corners in file order, or reversed with the invert option.
     void SetCorners(Face& face, uint32_t a, uint32_t b, uint32_t c) const;
     bool IsInverted() const;
+    // True when every stored vertex position of the objects is finite. A NaN or infinite
+    // coordinate (in the file, or made by the scale) would corrupt the vertex merge and
+    // every box and grid built later; the import is then refused with "Invalid
+    // coordinates in file" in the log.
+    static bool CheckCoordinates(const std::vector<GeometryObject*>& objects);
+    // Reads the next line (line break included) into line through buffer, which holds one
+    // line of the longest length accepted and is reused from line to line. 1: a line; 0: the
+    // end of the input; -1: a line longer than kMaxTextLineLength (nothing more of it read).
+    static int ReadBoundedLine(QIODevice& device, std::vector<char>& buffer, QByteArray& line);
     // The path of a texture or material file a model names: only the name's last part
     // is taken, so that a file can only point next to itself; empty for a name that
     // has no usable file part.

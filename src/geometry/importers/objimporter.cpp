@@ -51,12 +51,19 @@ std::wstring ToWide(const QByteArray& text)
     return QString::fromUtf8(text).toStdWString();
 }
 
+void DeleteAll(std::vector<GeometryObject*>& objects)
+{
+    for (GeometryObject* object : objects)
+        delete object;
+    objects.clear();
+}
+
 } // namespace
 
 ObjImporter::ObjImporter(std::wstring fileName_, Utils::Progress* progress_, Geometry* geometry_,
                          MeshImportSettings* options_)
     : GeometryObjectImporter(std::move(fileName_), progress_, geometry_, options_), vertexBase(0),
-      objectTextured(false)
+      objectTextured(false), materialLineTooLong(false)
 {
 }
 
@@ -74,8 +81,18 @@ std::vector<GeometryObject*> ObjImporter::Import()
         progress->SetRange(0, ClampToInt32(size));
 
     int lineCounter = 0;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
+    std::vector<char> buffer;
+    QByteArray raw;
+    for (;;) {
+        const int got = ReadBoundedLine(file, buffer, raw);
+        if (got == 0)
+            break;
+        if (got < 0 || materialLineTooLong) {
+            Utils::Log("Line too long in file");
+            DeleteAll(objects);
+            return objects;
+        }
+        const QByteArray line = raw.trimmed();
         if (line.startsWith('#'))
             continue;
         if (line.startsWith("mtllib ")) {
@@ -121,6 +138,12 @@ std::vector<GeometryObject*> ObjImporter::Import()
     FinishObject(objects);
     if (progress)
         progress->SetValue(ClampToInt32(size));
+    if (materialLineTooLong) {
+        Utils::Log("Line too long in file");
+        DeleteAll(objects);
+    } else if (!CheckCoordinates(objects)) {
+        DeleteAll(objects);
+    }
     return objects;
 }
 
@@ -131,8 +154,18 @@ void ObjImporter::ReadMaterialLibrary(const std::wstring& path)
         Utils::Log("Can't open material file");
         return;
     }
-    while (!file.atEnd()) {
-        const QList<QByteArray> parts = SplitWords(file.readLine().trimmed());
+    std::vector<char> buffer;
+    QByteArray line;
+    for (;;) {
+        const int got = ReadBoundedLine(file, buffer, line);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            // The whole import is refused, as for an over-long line of the model itself.
+            materialLineTooLong = true;
+            return;
+        }
+        const QList<QByteArray> parts = SplitWords(line.trimmed());
         if (parts.isEmpty())
             continue;
         // Statements without their name, and a texture before any material, name

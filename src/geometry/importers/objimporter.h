@@ -52,6 +52,8 @@ private:
     bool objectTextured;
     std::vector<Material> materialList;
     Material currentMaterial;
+    // Set when the material library holds a line longer than the reader accepts.
+    bool materialLineTooLong;
 };
 
 } // namespace Importers

@@ -239,6 +239,10 @@ std::vector<GeometryObject*> PlyImporter::Import()
                 std::copy(faceTextureList.begin(), faceTextureList.end(), object->GetTextureCoordinates());
             }
         }
+        if (!CheckCoordinates({object})) {
+            delete object;
+            return result;
+        }
         result.push_back(object);
     } catch (const std::exception& e) {
         const QByteArray name = QString::fromStdWString(fileName).toUtf8();

@@ -131,7 +131,7 @@ std::vector<GeometryObject*> STLImporter::Import()
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return result;
     }
-    if (!ReadTriangles(file, count, object)) {
+    if (!ReadTriangles(file, count, object) || !CheckCoordinates({object})) {
         delete object;
         return result;
     }
@@ -160,6 +160,12 @@ void STLImporter::ImportInto(GeometryObject* target)
     }
     if (!ReadTriangles(file, count, target))
         return;
+    if (!CheckCoordinates({target})) {
+        // The old mesh is already replaced; an empty mesh is safer than a broken one.
+        target->CreateFaces(0);
+        target->CreateVertices(0);
+        return;
+    }
     file.close();
     target->CreateMeshTopology();
 }

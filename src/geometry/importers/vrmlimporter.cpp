@@ -91,6 +91,11 @@ std::vector<GeometryObject*> VRMLImporter::Import()
         file.close();
         if (progress)
             progress->SetValue(ClampToInt32(size));
+        if (!CheckCoordinates(objectList)) {
+            for (GeometryObject* object : objectList)
+                delete object;
+            objectList.clear();
+        }
         return objectList;
     } catch (const std::exception& e) {
         const QByteArray name = QString::fromStdWString(fileName).toUtf8();

@@ -2,6 +2,9 @@
 
 #include <QIODevice>
 #include <QTextStream>
+#include <stdexcept>
+
+#include "geometry/importers/geometryobjectimporter.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -21,8 +24,15 @@ bool VRMLTokenizer::ReadLine()
             position = 0;
             return false;
         }
-        line = stream->readLine();
+        // One character more than accepted tells an over-long line from one that fits;
+        // the stream never holds more than that of it.
+        line = stream->readLine(kMaxTextLineLength + 1);
         position = 0;
+        if (line.size() > kMaxTextLineLength) {
+            line.clear();
+            moreInput = false;
+            throw std::length_error("Line too long in file");
+        }
         // Comment lines are passed over, but the last line of the file is always kept.
         if (skipComments && line.startsWith(QLatin1Char('#')) && !stream->atEnd())
             continue;

@@ -11,7 +11,8 @@ namespace Importers {
 
 // The scanner of the VRML reader: words, numbers, quoted texts and the brackets, read
 // line by line from a text stream. A token never spans two lines; at the end of the
-// input every token is empty.
+// input every token is empty. A line longer than kMaxTextLineLength characters throws
+// std::length_error ("Line too long in file") without being read whole.
 class VRMLTokenizer
 {
 public:

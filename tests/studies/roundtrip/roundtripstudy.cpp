@@ -53,12 +53,6 @@ std::unique_ptr<Studies::Study> MakeBaseStudy()
     auto study = std::make_unique<Studies::Study>(false);
     if (!LoadInto(*study, TestUtil::DataPath("studies/two_scenes.qel")))
         return nullptr;
-    // The nerve keeps its points in a side chunk that the reader does not read yet.
-    Geometry::Geometry& setup = *study->GetGeometry(1);
-    Geometry::GeometryObject* nerve = setup.objects[0];
-    setup.objects.erase(setup.objects.begin());
-    if (nerve->Release())
-        delete nerve;
     study->GetGeometry(1)->GetParameters().name = L"Setup \U0001F600";
     study->GetGeometry(0)->objects[1]->GetParameters().name = L"Żuchwa \U0001D11E";
     study->GetGeometry(0)->groups[0]->GetParameters().name = L"Grupa Zażółć \U0001F600";

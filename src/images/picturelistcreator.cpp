@@ -1,0 +1,70 @@
+#include "images/picturelistcreator.h"
+
+#include "geometry/geometry.h"
+#include "images/internalimage.h"
+#include "studies/study.h"
+
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Images {
+
+namespace {
+
+void AppendPictures(const Geometry::Geometry& geometry, int32_t geometryIndex, const QString& filter,
+                    std::vector<InternalImage*>& list)
+{
+    for (size_t j = 0; j < geometry.internalImages.size(); ++j) {
+        InternalImage* picture = geometry.internalImages[j];
+        if (!picture)
+            continue;
+        if (!filter.isEmpty()) {
+            const QString name = QString::fromStdWString(picture->GetName());
+            Utils::Log("%s ( %s", name.toUtf8().constData(), filter.toUtf8().constData());
+            if (!name.contains(filter, Qt::CaseInsensitive))
+                continue;
+        }
+        picture->geometryIndex = geometryIndex;
+        picture->indexInGeometry = static_cast<int32_t>(j);
+        list.push_back(picture);
+    }
+}
+
+} // namespace
+
+std::vector<InternalImage*> PictureListCreator::GetInternalImageList(const Studies::Study* study,
+                                                                     bool currentOnly, const QString& filter,
+                                                                     bool addMain)
+{
+    std::vector<InternalImage*> list;
+    if (!study)
+        return list;
+    if (currentOnly) {
+        const Geometry::Geometry* active = study->GetActiveGeometry();
+        if (!active)
+            return list;
+        for (InternalImage* picture : active->internalImages) {
+            if (!picture)
+                continue;
+            if (filter.isEmpty() ||
+                QString::fromStdWString(picture->GetName()).contains(filter, Qt::CaseSensitive)) {
+                picture->geometryIndex = study->GetActiveGeometryIndex();
+                list.push_back(picture);
+            }
+        }
+        return list;
+    }
+    const int count = study->GetGeometryCount();
+    for (int i = 0; i < count; ++i) {
+        if (const Geometry::Geometry* geometry = study->GetGeometry(i))
+            AppendPictures(*geometry, i, filter, list);
+    }
+    if (addMain) {
+        if (const Geometry::Geometry* loading = study->GetCurrentGeometry())
+            AppendPictures(*loading, count, filter, list);
+    }
+    return list;
+}
+
+} // namespace Images
+} // namespace Mivo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "geometry/colorrgba.h"
+#include "math/geometryobjectpoint.h"
+#include "measurements/measurement.h"
+
+namespace Mivo {
+namespace Measurements {
+
+// The distance of a picked point from the line through two further picked points; a tooth
+// measurement.
+class PointToLineMeasurement : public Measurement
+{
+public:
+    // The record the undo commands exchange whole (with the name and the two flags of
+    // every measurement).
+    struct Data
+    {
+        Math::GeometryObjectPoint points[3];
+        bool pointSet[3] = {false, false, false};
+        Geometry::ColorRGBA colour;
+        // 2 and 3 a tooth measurement of the upper or lower jaw, 0 any other.
+        int32_t kind = 0;
+    };
+
+    explicit PointToLineMeasurement(Geometry::Geometry* geometry);
+    PointToLineMeasurement(Geometry::Geometry* geometry, const std::wstring& name, int32_t kind);
+    ~PointToLineMeasurement() override;
+
+    // All three points set, or the tooth marked missing.
+    bool IsDefined() const override;
+
+    Data data;
+};
+
+} // namespace Measurements
+} // namespace Mivo

@@ -1,0 +1,1045 @@
+#include "studies/studymeasurementchunks.h"
+
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryparameters.h"
+#include "math/geometryobjectpoint.h"
+#include "measurements/anglemeasurement.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/macro.h"
+#include "measurements/macroprogram.h"
+#include "measurements/macrostep.h"
+#include "measurements/overbitemeasurement.h"
+#include "measurements/overjetmeasurement.h"
+#include "measurements/parindexanalyse.h"
+#include "measurements/planetoplanemeasurement.h"
+#include "measurements/pointtolinemeasurement.h"
+#include "measurements/pointtoplanemeasurement.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "measurements/pointtoptpmeasurement.h"
+#include "measurements/referencepointmeasurement.h"
+#include "measurements/segmentareameasurement.h"
+#include "measurements/segmentmeasurement.h"
+#include "measurements/symetry.h"
+#include "studies/studyfilechunks.h"
+#include "studies/studyfilereader.h"
+#include "studies/studyfilewriter.h"
+#include "utils/log.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace Mivo {
+namespace Studies {
+namespace MeasurementChunks {
+
+namespace Chunks = StudyFileChunks;
+using Math::GeometryObjectPoint;
+using namespace Measurements;
+
+namespace {
+
+// --- Sizes. ---
+constexpr uint32_t kPickedPointSize = 21; // object point and its set flag
+constexpr uint32_t kTailSize = 6;         // two flag bytes and the colour
+constexpr uint32_t kCoefficientsSize = 32;
+constexpr uint32_t kMacroStepSize = 30;
+constexpr uint32_t kParIndexLength = 13;
+
+uint32_t W(const std::wstring& text)
+{
+    return StudyFileWriter::WStringSize(text);
+}
+
+// --- Writing. ---
+
+void WritePicked(StudyFileWriter& out, const GeometryObjectPoint& point, bool set)
+{
+    out.WritePoint(point.point);
+    out.WriteI32(point.typeCode);
+    out.WriteU32(point.faceIndex);
+    out.WriteFlag(set);
+}
+
+void WriteObjectPoint(StudyFileWriter& out, const GeometryObjectPoint& point)
+{
+    out.WritePoint(point.point);
+    out.WriteI32(point.typeCode);
+    out.WriteU32(point.faceIndex);
+}
+
+void WriteTail(StudyFileWriter& out, const Measurement& m, const Geometry::ColorRGBA& colour)
+{
+    out.WriteFlag(m.visible);
+    out.WriteFlag(m.unavailable);
+    out.WriteColour(colour);
+}
+
+void WriteCoefficients(StudyFileWriter& out, const double* c)
+{
+    for (int i = 0; i < 4; ++i)
+        out.WriteDouble(c[i]);
+}
+
+// Position of the plane in the scene's plane list (the order CUSTOM_PLANE chunks are
+// written in), -1 when it is not there.
+int32_t PlaneReference(const Geometry::Geometry& scene, const CustomPlane* plane)
+{
+    if (!plane)
+        return -1;
+    const auto at = std::find(scene.planes.begin(), scene.planes.end(), plane);
+    return at == scene.planes.end() ? -1 : static_cast<int32_t>(at - scene.planes.begin());
+}
+
+// The chunk of a free measurement: its id and payload length; id 0 for a kind without one.
+struct FreeChunk
+{
+    uint32_t id = 0;
+    uint32_t length = 0;
+};
+
+FreeChunk ChunkOf(const Measurement& m)
+{
+    const uint32_t w = W(m.name);
+    if (dynamic_cast<const OverjetMeasurement*>(&m))
+        return {Chunks::OVERJET_MEASUREMENT, w + 3 * kPickedPointSize + kTailSize};
+    if (dynamic_cast<const OverbiteMeasurement*>(&m))
+        return {Chunks::OVERBITE_MEASUREMENT, w + 3 * kPickedPointSize + kTailSize};
+    if (dynamic_cast<const AngleMeasurement*>(&m))
+        return {Chunks::ANGLE_MEASUREMENT, w + 3 * kPickedPointSize + kTailSize};
+    if (dynamic_cast<const PointToPointMeasurement*>(&m))
+        return {Chunks::POINT_TO_POINT_MEASUREMENT, w + 2 * kPickedPointSize + kTailSize};
+    if (auto* s = dynamic_cast<const SegmentMeasurement*>(&m)) {
+        const uint64_t length = uint64_t(w) + kPickedPointSize * uint64_t(s->data.points.size()) + 11;
+        if (length > 0xFFFFFFFFull)
+            return {};
+        return {dynamic_cast<const SegmentAreaMeasurement*>(&m) ? Chunks::SEGMENT_AREA_MEASUREMENT
+                                                                : Chunks::SEGMENT_MEASUREMENT,
+                uint32_t(length)};
+    }
+    if (dynamic_cast<const ReferencePointMeasurement*>(&m))
+        return {Chunks::REFERENC_POINT_MEASUREMENT, w + kPickedPointSize + kTailSize};
+    if (dynamic_cast<const PointToPlaneMeasurement*>(&m))
+        return {Chunks::POINT_TO_PLANE_MEASUREMENT, w + 4 + kPickedPointSize + kTailSize + kCoefficientsSize};
+    if (dynamic_cast<const PlaneToPlaneMeasurement*>(&m))
+        return {Chunks::PLANE_TO_PLANE_MEASUREMENT, w + kTailSize + 2 * (4 + kCoefficientsSize)};
+    return {};
+}
+
+// The payload of a free measurement's chunk (the frame is the caller's).
+void WriteFreePayload(StudyFileWriter& out, const Geometry::Geometry& scene, const Measurement& m,
+                      uint32_t id)
+{
+    switch (id) {
+    case Chunks::POINT_TO_POINT_MEASUREMENT: {
+        const auto& d = static_cast<const PointToPointMeasurement&>(m).data;
+        out.WriteWString(m.name);
+        for (int i = 0; i < 2; ++i)
+            WritePicked(out, d.points[i], d.pointSet[i]);
+        WriteTail(out, m, d.colour);
+        break;
+    }
+    case Chunks::ANGLE_MEASUREMENT:
+    case Chunks::OVERJET_MEASUREMENT:
+    case Chunks::OVERBITE_MEASUREMENT: {
+        const auto& d = static_cast<const AngleMeasurement&>(m).data;
+        out.WriteWString(m.name);
+        for (int i = 0; i < 3; ++i)
+            WritePicked(out, d.points[i], d.pointSet[i]);
+        WriteTail(out, m, d.colour);
+        break;
+    }
+    case Chunks::SEGMENT_MEASUREMENT:
+    case Chunks::SEGMENT_AREA_MEASUREMENT: {
+        const auto& d = static_cast<const SegmentMeasurement&>(m).data;
+        out.WriteWString(m.name);
+        out.WriteU32(static_cast<uint32_t>(d.points.size()));
+        for (const SegmentMeasurement::Entry& entry : d.points)
+            WritePicked(out, entry.point, entry.picked);
+        WriteTail(out, m, d.colour);
+        out.WriteFlag(d.allFinished);
+        break;
+    }
+    case Chunks::REFERENC_POINT_MEASUREMENT: {
+        const auto& d = static_cast<const ReferencePointMeasurement&>(m).data;
+        out.WriteWString(m.name);
+        WritePicked(out, d.point, d.pointSet);
+        WriteTail(out, m, d.colour);
+        break;
+    }
+    case Chunks::POINT_TO_PLANE_MEASUREMENT: {
+        const auto& d = static_cast<const PointToPlaneMeasurement&>(m).data;
+        out.WriteI32(PlaneReference(scene, d.plane));
+        out.WriteWString(m.name);
+        WritePicked(out, d.point, d.pointSet);
+        WriteTail(out, m, d.colour);
+        WriteCoefficients(out, d.coefficients);
+        break;
+    }
+    case Chunks::PLANE_TO_PLANE_MEASUREMENT: {
+        const auto& d = static_cast<const PlaneToPlaneMeasurement&>(m).data;
+        out.WriteWString(m.name);
+        // The unavailable flag comes first here.
+        out.WriteFlag(m.unavailable);
+        out.WriteFlag(m.visible);
+        out.WriteColour(d.colour);
+        for (int i = 0; i < 2; ++i) {
+            out.WriteI32(PlaneReference(scene, d.planes[i]));
+            WriteCoefficients(out, d.coefficients[i]);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool WriteFree(StudyFileWriter& out, const Geometry::Geometry& scene, const Measurement& m)
+{
+    const FreeChunk chunk = ChunkOf(m);
+    if (chunk.id == 0)
+        return true; // a kind without a chunk of its own
+    out.BeginChunk(chunk.id, chunk.length);
+    WriteFreePayload(out, scene, m, chunk.id);
+    return out.EndChunk();
+}
+
+bool WritePlane(StudyFileWriter& out, const CustomPlane& plane)
+{
+    out.BeginChunk(Chunks::CUSTOM_PLANE, W(plane.name) + 4 + 3 * kPickedPointSize + 8);
+    out.WriteI32(plane.planeType);
+    out.WriteWString(plane.name);
+    for (int i = 0; i < 3; ++i)
+        WritePicked(out, plane.points[i], plane.pointSet[i]);
+    out.WriteFlag(plane.visible);
+    out.WriteColour(plane.colour);
+    out.WriteFlag(plane.active);
+    out.WriteFlag(plane.flag2);
+    out.WriteFlag(plane.flag3);
+    return out.EndChunk();
+}
+
+// Only the point-to-point, angle, overjet and overbite kinds can be nested in a macro
+// program, because only those are read back from one.
+bool IsNestable(uint32_t id)
+{
+    return id == Chunks::POINT_TO_POINT_MEASUREMENT || id == Chunks::ANGLE_MEASUREMENT ||
+           id == Chunks::OVERJET_MEASUREMENT || id == Chunks::OVERBITE_MEASUREMENT;
+}
+
+bool WriteMacroProgram(StudyFileWriter& out, const Geometry::Geometry& scene, const MacroProgram& program)
+{
+    // A step whose measurement cannot be nested is left out: its placement bytes alone
+    // would be read as the start of a nested chunk and fail the whole file.
+    std::vector<std::pair<const MacroStep*, FreeChunk>> steps;
+    uint64_t length = W(program.name);
+    for (const MacroStep* step : program.steps) {
+        if (!step || !step->measurement)
+            continue;
+        const FreeChunk chunk = ChunkOf(*step->measurement);
+        if (!IsNestable(chunk.id))
+            continue;
+        steps.emplace_back(step, chunk);
+        length += Chunks::kFrameSize + uint64_t(chunk.length) + kMacroStepSize;
+    }
+    if (length > 0xFFFFFFFFull)
+        return false;
+    out.BeginChunk(Chunks::MACROPROGRAM, uint32_t(length));
+    out.WriteWString(program.name);
+    for (const auto& entry : steps) {
+        const MacroStep& step = *entry.first;
+        out.WriteU32(entry.second.id);
+        out.WriteU32(entry.second.length);
+        WriteFreePayload(out, scene, *step.measurement, entry.second.id);
+        out.WritePoint(step.data.rotation);
+        out.WritePoint(step.data.translation);
+        out.WriteFloat(step.data.scale);
+        out.WriteFlag(step.maxilla);
+        out.WriteFlag(step.mandible);
+    }
+    return out.EndChunk();
+}
+
+bool WriteToothMeasurement(StudyFileWriter& out, int32_t id, const Measurement& m)
+{
+    const uint32_t w = W(m.name);
+    if (auto* p = dynamic_cast<const PointToPointMeasurement*>(&m)) {
+        out.BeginChunk(Chunks::TOOTH_MEASUREMENT, w + 4 + 2 * kPickedPointSize + kTailSize);
+        out.WriteI32(id);
+        out.WriteWString(m.name);
+        for (int i = 0; i < 2; ++i)
+            WritePicked(out, p->data.points[i], p->data.pointSet[i]);
+        WriteTail(out, m, p->data.colour);
+        return out.EndChunk();
+    }
+    if (auto* l = dynamic_cast<const PointToLineMeasurement*>(&m)) {
+        out.BeginChunk(Chunks::POINT_TO_LINE_TOOTH_MEASUREMENT, w + 4 + 3 * kPickedPointSize + kTailSize);
+        out.WriteI32(id);
+        out.WriteWString(m.name);
+        for (int i = 0; i < 3; ++i)
+            WritePicked(out, l->data.points[i], l->data.pointSet[i]);
+        WriteTail(out, m, l->data.colour);
+        return out.EndChunk();
+    }
+    if (auto* t = dynamic_cast<const PointToPTPMeasurement*>(&m)) {
+        out.BeginChunk(Chunks::POINT_TO_PTP_TOOTH_MEASUREMENT, w + 8 + kPickedPointSize + kTailSize);
+        out.WriteI32(id);
+        out.WriteI32(t->data.argument);
+        out.WriteWString(m.name);
+        WritePicked(out, t->data.point, t->data.pointSet);
+        WriteTail(out, m, t->data.colour);
+        return out.EndChunk();
+    }
+    return true;
+}
+
+bool WritePointList(StudyFileWriter& out, uint32_t id, const std::vector<GeometryObjectPoint*>& points)
+{
+    uint64_t count = 0;
+    for (const GeometryObjectPoint* point : points)
+        count += point ? 1 : 0;
+    if (Chunks::kObjectPointSize * count > 0xFFFFFFFFull)
+        return false;
+    out.BeginChunk(id, uint32_t(Chunks::kObjectPointSize * count));
+    for (const GeometryObjectPoint* point : points)
+        if (point)
+            WriteObjectPoint(out, *point);
+    return out.EndChunk();
+}
+
+const PARIndexAnalyse* FindParIndex(const Geometry::Geometry& scene)
+{
+    for (const Analyse* analyse : scene.GetAnalyses())
+        if (auto* par = dynamic_cast<const PARIndexAnalyse*>(analyse))
+            return par;
+    return nullptr;
+}
+
+bool HasSymetryAnalyse(const Geometry::Geometry& scene)
+{
+    return scene.measurementRecord != nullptr;
+}
+
+bool WriteContourMap(StudyFileWriter& out, uint32_t id, const std::map<int32_t, Contours::ToothContour*>& map)
+{
+    for (const auto& entry : map) {
+        const Contours::ToothContour* contour = entry.second;
+        if (!contour)
+            continue;
+        const uint64_t length = Chunks::kObjectPointSize * uint64_t(contour->points.size()) + 13;
+        if (length > 0xFFFFFFFFull)
+            return false;
+        out.BeginChunk(id, uint32_t(length));
+        out.WriteI32(entry.first);
+        out.WriteU32(static_cast<uint32_t>(contour->points.size()));
+        for (const GeometryObjectPoint& point : contour->points)
+            WriteObjectPoint(out, point);
+        out.WriteU32(3); // the contour's stored kind, always 3
+        out.WriteFlag(contour->closed);
+        if (!out.EndChunk())
+            return false;
+    }
+    return true;
+}
+
+// --- Reading. ---
+
+// The fields of one chunk with its failure texts ("Study::LoadChunk" + name + " read
+// error(" + field + ")").
+class Fields
+{
+public:
+    Fields(StudyFileReader& in, const char* name) : in(in), name(name) {}
+
+    bool Fail(const char* field) const
+    {
+        Utils::Log("Study::LoadChunk%s read error(%s)", name, field);
+        return false;
+    }
+    bool Name(std::wstring& text, const char* field = "1-2") { return in.ReadWString(text) || Fail(field); }
+    bool NarrowName(std::wstring& text)
+    {
+        // The u16 length and the 8-bit text are one read here; a failure counts as the text's.
+        return in.ReadShortLocalString(text) || Fail("2");
+    }
+    bool Picked(GeometryObjectPoint& point, bool& set)
+    {
+        uint32_t face = 0;
+        if (!in.ReadPoint(point.point))
+            return Fail("3");
+        if (!in.ReadI32(point.typeCode))
+            return Fail("4");
+        if (!in.ReadU32(face))
+            return Fail("5");
+        point.faceIndex = face;
+        if (!in.ReadFlag(set))
+            return Fail("6");
+        return true;
+    }
+    bool Tail(Measurement& m, Geometry::ColorRGBA& colour, bool withUnavailable = true)
+    {
+        if (!in.ReadFlag(m.visible))
+            return Fail("7");
+        if (withUnavailable && !in.ReadFlag(m.unavailable))
+            return Fail("7.1");
+        return Colour(colour, "8");
+    }
+    bool Colour(Geometry::ColorRGBA& colour, const char* field)
+    {
+        uint32_t packed = 0;
+        if (!in.ReadU32(packed))
+            return Fail(field);
+        colour.SetColorFromRGBA(packed);
+        return true;
+    }
+    bool Coefficients(double* c, int firstField)
+    {
+        for (int i = 0; i < 4; ++i) {
+            if (!in.ReadDouble(c[i]))
+                return Fail(std::to_string(firstField + i).c_str());
+        }
+        return true;
+    }
+
+    StudyFileReader& in;
+    const char* name;
+};
+
+CustomPlane* PlaneAt(Geometry::Geometry& scene, uint32_t index)
+{
+    return index < scene.planes.size() ? scene.planes[index] : nullptr;
+}
+
+const char* NameOf(uint32_t id)
+{
+    switch (id) {
+    case Chunks::POINT_TO_POINT_MEASUREMENT:
+        return "POINT_TO_POINT_MEASUREMENT";
+    case Chunks::ANGLE_MEASUREMENT:
+        return "ANGLE_MEASUREMENT";
+    case Chunks::OVERJET_MEASUREMENT:
+        return "OVERJET_MEASUREMENT";
+    case Chunks::OVERBITE_MEASUREMENT:
+        return "OVERBITE_MEASUREMENT";
+    case Chunks::POINT_TO_PLANE_MEASUREMENT:
+        return "POINT_TO_PLANE_MEASUREMENT";
+    case Chunks::PLANE_TO_PLANE_MEASUREMENT:
+        return "PLANE_TO_PLANE_MEASUREMENT";
+    case Chunks::SEGMENT_MEASUREMENT:
+        return "SEGMENT_MEASUREMENT";
+    case Chunks::SEGMENT_AREA_MEASUREMENT:
+        return "SEGMENT_AREA_MEASUREMENT";
+    case Chunks::REFERENC_POINT_MEASUREMENT:
+        return "REFERENC_POINT_MEASUREMENT";
+    default:
+        return "MEASUREMENT";
+    }
+}
+
+bool ReadSegment(Fields& f, SegmentMeasurement& m)
+{
+    // The segment chunks name their fields.
+    auto fail = [&](const char* field) {
+        Utils::Log("Study::LoadChunk%s read error(%s)", f.name, field);
+        return false;
+    };
+    if (!f.in.ReadWString(m.name))
+        return fail(" Name ");
+    uint32_t count = 0;
+    if (!f.in.ReadU32(count) || uint64_t(count) * kPickedPointSize > f.in.BytesLeft())
+        return fail("SizeOfPoints");
+    m.data.points.assign(count, SegmentMeasurement::Entry());
+    for (SegmentMeasurement::Entry& entry : m.data.points) {
+        uint32_t face = 0;
+        if (!f.in.ReadPoint(entry.point.point))
+            return fail(" Point xyz");
+        if (!f.in.ReadI32(entry.point.typeCode))
+            return fail(" GeometryObject ");
+        if (!f.in.ReadU32(face))
+            return fail(" FaceIndex");
+        entry.point.faceIndex = face;
+        if (!f.in.ReadFlag(entry.picked))
+            return fail(" Point Picked");
+    }
+    if (!f.in.ReadFlag(m.visible))
+        return fail(" Visible ");
+    if (!f.in.ReadFlag(m.unavailable))
+        return fail(" Unavailable ");
+    uint32_t packed = 0;
+    if (!f.in.ReadU32(packed))
+        return fail(" RGBA ");
+    m.data.colour.SetColorFromRGBA(packed);
+    if (!f.in.ReadFlag(m.data.allFinished))
+        return fail(" AllFinish ");
+    return true;
+}
+
+// A free measurement of a current-form chunk (also the nested ones of a macro program);
+// null on a failed read.
+std::unique_ptr<Measurement> ReadFree(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
+{
+    Fields f(in, NameOf(id));
+    switch (id) {
+    case Chunks::POINT_TO_POINT_MEASUREMENT: {
+        std::unique_ptr<PointToPointMeasurement> m(new PointToPointMeasurement(&scene));
+        m->data.kind = 1;
+        if (!f.Name(m->name))
+            return nullptr;
+        for (int i = 0; i < 2; ++i)
+            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
+                return nullptr;
+        if (!f.Tail(*m, m->data.colour))
+            return nullptr;
+        return m;
+    }
+    case Chunks::ANGLE_MEASUREMENT:
+    case Chunks::OVERJET_MEASUREMENT:
+    case Chunks::OVERBITE_MEASUREMENT: {
+        std::unique_ptr<AngleMeasurement> m(id == Chunks::OVERJET_MEASUREMENT ? new OverjetMeasurement(&scene)
+                                            : id == Chunks::OVERBITE_MEASUREMENT
+                                                ? new OverbiteMeasurement(&scene)
+                                                : new AngleMeasurement(&scene));
+        if (!f.Name(m->name))
+            return nullptr;
+        for (int i = 0; i < 3; ++i)
+            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
+                return nullptr;
+        if (!f.Tail(*m, m->data.colour))
+            return nullptr;
+        return m;
+    }
+    case Chunks::SEGMENT_MEASUREMENT:
+    case Chunks::SEGMENT_AREA_MEASUREMENT: {
+        std::unique_ptr<SegmentMeasurement> m(id == Chunks::SEGMENT_AREA_MEASUREMENT
+                                                  ? new SegmentAreaMeasurement(&scene)
+                                                  : new SegmentMeasurement(&scene));
+        m->data.kind = 1;
+        if (!ReadSegment(f, *m))
+            return nullptr;
+        return m;
+    }
+    case Chunks::REFERENC_POINT_MEASUREMENT: {
+        std::unique_ptr<ReferencePointMeasurement> m(new ReferencePointMeasurement(&scene));
+        m->data.kind = 0;
+        if (!f.Name(m->name) || !f.Picked(m->data.point, m->data.pointSet) || !f.Tail(*m, m->data.colour))
+            return nullptr;
+        return m;
+    }
+    case Chunks::POINT_TO_PLANE_MEASUREMENT: {
+        uint32_t index = 0;
+        if (!in.ReadU32(index)) {
+            f.Fail("0");
+            return nullptr;
+        }
+        std::unique_ptr<PointToPlaneMeasurement> m(new PointToPlaneMeasurement(&scene));
+        m->data.plane = PlaneAt(scene, index);
+        if (!f.Name(m->name) || !f.Picked(m->data.point, m->data.pointSet) || !f.Tail(*m, m->data.colour) ||
+            !f.Coefficients(m->data.coefficients, 9))
+            return nullptr;
+        return m;
+    }
+    case Chunks::PLANE_TO_PLANE_MEASUREMENT: {
+        std::unique_ptr<PlaneToPlaneMeasurement> m(new PlaneToPlaneMeasurement(&scene));
+        if (!f.Name(m->name, "1"))
+            return nullptr;
+        if (!in.ReadFlag(m->unavailable)) {
+            f.Fail("2");
+            return nullptr;
+        }
+        if (!in.ReadFlag(m->visible)) {
+            f.Fail("3");
+            return nullptr;
+        }
+        if (!f.Colour(m->data.colour, "4"))
+            return nullptr;
+        for (int i = 0; i < 2; ++i) {
+            uint32_t index = 0;
+            if (!in.ReadU32(index)) {
+                f.Fail(i == 0 ? "5" : "10");
+                return nullptr;
+            }
+            m->data.planes[i] = PlaneAt(scene, index);
+            if (!f.Coefficients(m->data.coefficients[i], i == 0 ? 6 : 11))
+                return nullptr;
+        }
+        return m;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// The older forms: a narrow name, no unavailable byte; they append to the list themselves.
+bool ReadOld(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
+{
+    if (id == Chunks::POINT_TO_POINT_MEASUREMENT_OLD) {
+        Fields f(in, "POINT_TO_POINT_MEASUREMENT_OLD");
+        std::unique_ptr<PointToPointMeasurement> m(new PointToPointMeasurement(&scene));
+        m->data.kind = 1;
+        if (!f.NarrowName(m->name))
+            return false;
+        for (int i = 0; i < 2; ++i)
+            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
+                return false;
+        if (!f.Tail(*m, m->data.colour, false))
+            return false;
+        scene.measurements.push_back(m.release());
+        return true;
+    }
+    if (id == Chunks::ANGLE_MEASUREMENT_OLD) {
+        Fields f(in, "ANGLE_MEASUREMENT_OLD");
+        std::unique_ptr<AngleMeasurement> m(new AngleMeasurement(&scene));
+        if (!f.NarrowName(m->name))
+            return false;
+        for (int i = 0; i < 3; ++i)
+            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
+                return false;
+        if (!f.Tail(*m, m->data.colour, false))
+            return false;
+        scene.measurements.push_back(m.release());
+        return true;
+    }
+    Fields f(in, "POINT_TO_PLANE_MEASUREMENT_OLD");
+    uint32_t index = 0;
+    if (!in.ReadU32(index))
+        return f.Fail("0");
+    std::unique_ptr<PointToPlaneMeasurement> m(new PointToPlaneMeasurement(&scene));
+    m->data.plane = PlaneAt(scene, index);
+    if (!f.NarrowName(m->name) || !f.Picked(m->data.point, m->data.pointSet) ||
+        !f.Tail(*m, m->data.colour, false) || !f.Coefficients(m->data.coefficients, 9))
+        return false;
+    scene.measurements.push_back(m.release());
+    return true;
+}
+
+void StoreToothMeasurement(Geometry::Geometry& scene, int32_t id, Measurement* m)
+{
+    Measurement*& slot = scene.toothMeasurements[id];
+    delete slot;
+    slot = m;
+}
+
+int32_t ToothKind(int32_t id)
+{
+    if (Geometry::GeometryParameters::IsUpperToothMeasurement(id))
+        return 2;
+    if (Geometry::GeometryParameters::IsLowerToothMeasurement(id))
+        return 3;
+    return 0;
+}
+
+bool ReadToothMeasurement(Geometry::Geometry& scene, StudyFileReader& in, uint32_t chunkId)
+{
+    const bool ptp = chunkId == Chunks::POINT_TO_PTP_TOOTH_MEASUREMENT;
+    Fields f(in, ptp ? "POINT_TO_PTP_TOOTH_MEASUREMENT" : "TOOTH_MEASUREMENT");
+    int32_t id = 0;
+    if (!in.ReadI32(id))
+        return f.Fail("0");
+    if (ptp) {
+        std::unique_ptr<PointToPTPMeasurement> m(new PointToPTPMeasurement(&scene));
+        if (!in.ReadI32(m->data.argument))
+            return f.Fail("0");
+        if (!f.Name(m->name) || !f.Picked(m->data.point, m->data.pointSet) || !f.Tail(*m, m->data.colour))
+            return false;
+        StoreToothMeasurement(scene, id, m.release());
+        return true;
+    }
+    if (chunkId == Chunks::TOOTH_MEASUREMENT) {
+        std::unique_ptr<PointToPointMeasurement> m(new PointToPointMeasurement(&scene));
+        m->data.kind = ToothKind(id);
+        if (!f.Name(m->name))
+            return false;
+        for (int i = 0; i < 2; ++i)
+            if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
+                return false;
+        if (!f.Tail(*m, m->data.colour))
+            return false;
+        StoreToothMeasurement(scene, id, m.release());
+        return true;
+    }
+    std::unique_ptr<PointToLineMeasurement> m(
+        new PointToLineMeasurement(&scene, std::wstring(), ToothKind(id)));
+    if (!f.Name(m->name))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!f.Picked(m->data.points[i], m->data.pointSet[i]))
+            return false;
+    if (!f.Tail(*m, m->data.colour))
+        return false;
+    StoreToothMeasurement(scene, id, m.release());
+    return true;
+}
+
+bool ReadPlane(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
+{
+    const bool old = id == Chunks::CUSTOM_PLANE_OLD;
+    Fields f(in, old ? "CUSTOM_PLANE_OLD" : "CUSTOM_PLANE");
+    int32_t type = 0;
+    if (!in.ReadI32(type))
+        return f.Fail("0");
+    std::unique_ptr<CustomPlane> plane(new (std::nothrow)
+                                           CustomPlane(&scene, std::wstring(), Math::Point(0, 0, 0), type));
+    if (!plane)
+        return false;
+    if (!(old ? f.NarrowName(plane->name) : f.Name(plane->name)))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!f.Picked(plane->points[i], plane->pointSet[i]))
+            return false;
+    if (!in.ReadFlag(plane->visible))
+        return f.Fail("7");
+    if (!f.Colour(plane->colour, "8"))
+        return false;
+    if (id == Chunks::CUSTOM_PLANE) {
+        if (!in.ReadFlag(plane->active))
+            return f.Fail("9");
+        if (!in.ReadFlag(plane->flag2))
+            return f.Fail("10");
+        if (!in.ReadFlag(plane->flag3))
+            return f.Fail("11");
+    }
+    scene.planes.push_back(plane.release());
+    return true;
+}
+
+bool ReadGuideLine(Geometry::Geometry& scene, StudyFileReader& in)
+{
+    Fields f(in, "GUIDELINE");
+    std::unique_ptr<GuideLine> line(new GuideLine(&scene, std::wstring(), Math::Point(0, 0, 0)));
+    if (!f.Name(line->name))
+        return false;
+    for (int i = 0; i < 2; ++i)
+        if (!f.Picked(line->points[i], line->pointSet[i]))
+            return false;
+    if (!in.ReadFlag(line->visible))
+        return f.Fail("7");
+    if (!f.Colour(line->colour, "8"))
+        return false;
+    scene.guideLines.push_back(line.release());
+    return true;
+}
+
+bool ReadMacroProgram(Geometry::Geometry& scene, StudyFileReader& in, uint32_t length)
+{
+    auto fail = [](const char* text) {
+        Utils::Log("Study::LoadChunkMACROPROGRAM %s", text);
+        return false;
+    };
+    if (!scene.macroRecord)
+        return fail("macro not found");
+    std::wstring name;
+    if (!in.ReadWString(name))
+        return fail("read error(1)");
+    std::unique_ptr<MacroProgram> program(new (std::nothrow) MacroProgram(scene.macroRecord, name));
+    if (!program)
+        return fail("memory error(1)");
+    // Items run to the chunk's end; one that runs past it fails the chunk. Other
+    // installations declare 4 bytes more than they write for each character outside the
+    // Basic Multilingual Plane, so the end is where no whole item can follow any more.
+    constexpr uint64_t kSmallestItem = 8 + kMacroStepSize;
+    while (in.LeftOf(length) > 0 && length - in.Consumed() >= kSmallestItem) {
+        uint32_t kind = 0, size = 0;
+        if (!in.ReadU32(kind))
+            return fail("read error(2)");
+        if (!in.ReadU32(size))
+            return fail("read error(3)");
+        if (uint64_t(size) + kMacroStepSize > length - in.Consumed())
+            return fail("read error(3)");
+        if (!IsNestable(kind))
+            return fail("unknown measurement type");
+        const uint64_t before = in.Consumed();
+        const uint64_t nonBmpBefore = in.NonBmpRead();
+        std::unique_ptr<Measurement> measurement = ReadFree(scene, in, kind);
+        const uint64_t used = in.Consumed() - before;
+        if (!measurement || used > size)
+            return fail("unknown measurement type");
+        // A nested chunk of a newer writer may hold more; one of another installation
+        // declares its surplus for the wide characters it holds.
+        const uint64_t surplus = 4 * (in.NonBmpRead() - nonBmpBefore);
+        if (size - used != surplus && !in.Skip(size - used))
+            return fail("read error(3)");
+        std::unique_ptr<MacroStep> step(new (std::nothrow) MacroStep(program.get(), measurement.get()));
+        if (!step)
+            return fail("memory error(2)");
+        measurement.release(); // the step's now
+        if (!in.ReadPoint(step->data.rotation))
+            return fail("read error(4)");
+        if (!in.ReadPoint(step->data.translation))
+            return fail("read error(5)");
+        if (!in.ReadFloat(step->data.scale))
+            return fail("read error(6)");
+        if (!in.ReadFlag(step->maxilla))
+            return fail("read error(7)");
+        if (!in.ReadFlag(step->mandible))
+            return fail("read error(8)");
+        program->steps.push_back(step.release());
+    }
+    scene.macroRecord->programs.push_back(program.release());
+    return true;
+}
+
+bool ReadPointList(StudyFileReader& in, uint32_t length, std::vector<GeometryObjectPoint*>& list,
+                   const char* name)
+{
+    if (length % Chunks::kObjectPointSize != 0) {
+        Utils::Log("Study::LoadChunk%s read error(1)", name);
+        return false;
+    }
+    std::vector<std::unique_ptr<GeometryObjectPoint>> read;
+    for (uint32_t i = 0; i < length / Chunks::kObjectPointSize; ++i) {
+        std::unique_ptr<GeometryObjectPoint> point(new GeometryObjectPoint);
+        uint32_t face = 0;
+        if (!in.ReadPoint(point->point) || !in.ReadI32(point->typeCode) || !in.ReadU32(face)) {
+            Utils::Log("Study::LoadChunk%s read error(%d)", name, !in.BytesLeft() ? 1 : 2);
+            return false;
+        }
+        point->faceIndex = face;
+        read.push_back(std::move(point));
+    }
+    for (auto& point : read)
+        list.push_back(point.release());
+    return true;
+}
+
+bool ReadParIndex(Geometry::Geometry& scene, StudyFileReader& in)
+{
+    PARIndexAnalyse* par = nullptr;
+    for (Analyse* analyse : scene.analyses)
+        if ((par = dynamic_cast<PARIndexAnalyse*>(analyse)) != nullptr)
+            break;
+    if (!par)
+        return in.Skip(kParIndexLength);
+    for (int i = 0; i < PARIndexAnalyse::kValueCount; ++i) {
+        if (!in.ReadU8(par->values[i])) {
+            Utils::Log("Study::LoadChunkPARINDEX read error(%d)", i + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadToothContour(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
+{
+    auto fail = [](int n) {
+        Utils::Log("Study::LoadChunkTOOTH_CONTOUR read error(%d)", n);
+        return false;
+    };
+    int32_t tooth = 0;
+    if (!in.ReadI32(tooth))
+        return fail(1);
+    std::unique_ptr<Contours::ToothContour> contour(new (std::nothrow) Contours::ToothContour(&scene, tooth));
+    if (!contour)
+        return fail(0);
+    contour->SetNameFromToothIndex(tooth);
+    uint32_t count = 0;
+    if (!in.ReadU32(count) || uint64_t(count) * Chunks::kObjectPointSize > in.BytesLeft())
+        return fail(2);
+    contour->points.resize(count);
+    for (GeometryObjectPoint& point : contour->points) {
+        uint32_t face = 0;
+        if (!in.ReadFloat(point.point.x))
+            return fail(3);
+        if (!in.ReadFloat(point.point.y))
+            return fail(4);
+        if (!in.ReadFloat(point.point.z))
+            return fail(5);
+        if (!in.ReadI32(point.typeCode))
+            return fail(6);
+        if (!in.ReadU32(face))
+            return fail(7);
+        point.faceIndex = face;
+    }
+    uint32_t spare = 0;
+    if (!in.ReadU32(spare))
+        return fail(8);
+    uint8_t flag = 0;
+    if (!in.ReadU8(flag))
+        return fail(9);
+    contour->closed = flag != 0;
+    std::map<int32_t, Contours::ToothContour*>& map = id == Chunks::TOOTH_CONTOUR ? scene.toothContours
+                                                      : id == Chunks::AUX_TOOTH_CONTOUR_1
+                                                          ? scene.jobToothContours
+                                                          : scene.loadedToothContours;
+    // A second contour of the same tooth leaves the first in place.
+    if (map.find(tooth) == map.end())
+        map[tooth] = contour.release();
+    return true;
+}
+
+bool ReadPayload(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id, uint32_t length)
+{
+    switch (id) {
+    case Chunks::POINT_TO_POINT_MEASUREMENT:
+    case Chunks::ANGLE_MEASUREMENT:
+    case Chunks::OVERJET_MEASUREMENT:
+    case Chunks::OVERBITE_MEASUREMENT:
+    case Chunks::POINT_TO_PLANE_MEASUREMENT:
+    case Chunks::PLANE_TO_PLANE_MEASUREMENT:
+    case Chunks::SEGMENT_MEASUREMENT:
+    case Chunks::SEGMENT_AREA_MEASUREMENT:
+    case Chunks::REFERENC_POINT_MEASUREMENT: {
+        std::unique_ptr<Measurement> m = ReadFree(scene, in, id);
+        if (!m)
+            return false;
+        scene.measurements.push_back(m.release());
+        return true;
+    }
+    case Chunks::POINT_TO_POINT_MEASUREMENT_OLD:
+    case Chunks::ANGLE_MEASUREMENT_OLD:
+    case Chunks::POINT_TO_PLANE_MEASUREMENT_OLD:
+        return ReadOld(scene, in, id);
+    case Chunks::TOOTH_MEASUREMENT:
+    case Chunks::POINT_TO_LINE_TOOTH_MEASUREMENT:
+    case Chunks::POINT_TO_PTP_TOOTH_MEASUREMENT:
+        return ReadToothMeasurement(scene, in, id);
+    case Chunks::CUSTOM_PLANE_OLD:
+    case Chunks::CUSTOM_PLANE_FIRST:
+    case Chunks::CUSTOM_PLANE:
+        return ReadPlane(scene, in, id);
+    case Chunks::GUIDELINE:
+        return ReadGuideLine(scene, in);
+    case Chunks::MACROPROGRAM:
+        return ReadMacroProgram(scene, in, length);
+    case Chunks::SYMETRY_AXIS_POINTS:
+    case Chunks::SYMETRY_UPPERJAW_POINTS:
+    case Chunks::SYMETRY_LOWERJAW_POINTS: {
+        if (!scene.measurementRecord)
+            return in.Skip(length);
+        Symetry& record = *scene.measurementRecord;
+        if (id == Chunks::SYMETRY_AXIS_POINTS)
+            return ReadPointList(in, length, record.axisPoints, "SYMETRY_AXIS_POINTS");
+        if (id == Chunks::SYMETRY_UPPERJAW_POINTS)
+            return ReadPointList(in, length, record.upperPoints, "SYMETRY_UPPERJAW_POINTS");
+        return ReadPointList(in, length, record.lowerPoints, "SYMETRY_LOWERJAW_POINTS");
+    }
+    case Chunks::PARINDEX:
+        return ReadParIndex(scene, in);
+    case Chunks::TOOTH_CONTOUR:
+    case Chunks::AUX_TOOTH_CONTOUR_1:
+    case Chunks::AUX_TOOTH_CONTOUR_2:
+        return ReadToothContour(scene, in, id);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool IsMeasurementChunk(uint32_t id)
+{
+    switch (id) {
+    case Chunks::POINT_TO_POINT_MEASUREMENT:
+    case Chunks::ANGLE_MEASUREMENT:
+    case Chunks::OVERJET_MEASUREMENT:
+    case Chunks::OVERBITE_MEASUREMENT:
+    case Chunks::POINT_TO_PLANE_MEASUREMENT:
+    case Chunks::PLANE_TO_PLANE_MEASUREMENT:
+    case Chunks::SEGMENT_MEASUREMENT:
+    case Chunks::SEGMENT_AREA_MEASUREMENT:
+    case Chunks::REFERENC_POINT_MEASUREMENT:
+    case Chunks::POINT_TO_POINT_MEASUREMENT_OLD:
+    case Chunks::ANGLE_MEASUREMENT_OLD:
+    case Chunks::POINT_TO_PLANE_MEASUREMENT_OLD:
+    case Chunks::TOOTH_MEASUREMENT:
+    case Chunks::POINT_TO_LINE_TOOTH_MEASUREMENT:
+    case Chunks::POINT_TO_PTP_TOOTH_MEASUREMENT:
+    case Chunks::CUSTOM_PLANE_OLD:
+    case Chunks::CUSTOM_PLANE_FIRST:
+    case Chunks::CUSTOM_PLANE:
+    case Chunks::GUIDELINE:
+    case Chunks::MACROPROGRAM:
+    case Chunks::SYMETRY_AXIS_POINTS:
+    case Chunks::SYMETRY_UPPERJAW_POINTS:
+    case Chunks::SYMETRY_LOWERJAW_POINTS:
+    case Chunks::PARINDEX:
+    case Chunks::TOOTH_CONTOUR:
+    case Chunks::AUX_TOOTH_CONTOUR_1:
+    case Chunks::AUX_TOOTH_CONTOUR_2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Read(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, uint32_t length)
+{
+    if (!scene) {
+        Utils::Log("Study::LoadChunk %x geometry not found", id);
+        return false;
+    }
+    if (length > in.BytesLeft()) {
+        Utils::Log("Study::LoadChunk %x cut off", id);
+        return false;
+    }
+    StudyFileReader chunk(in.Stream(), length);
+    return ReadPayload(*scene, chunk, id, length);
+}
+
+bool WritePlanesAndMeasurements(StudyFileWriter& out, const Geometry::Geometry& scene)
+{
+    for (const CustomPlane* plane : scene.planes)
+        if (plane && !WritePlane(out, *plane))
+            return false;
+    for (const Measurement* m : scene.measurements)
+        if (m && !WriteFree(out, scene, *m))
+            return false;
+    if (scene.macroRecord) {
+        for (const MacroProgram* program : scene.macroRecord->programs)
+            if (program && !WriteMacroProgram(out, scene, *program))
+                return false;
+    }
+    for (const auto& entry : scene.toothMeasurements) // ascending id
+        if (entry.second && !WriteToothMeasurement(out, entry.first, *entry.second))
+            return false;
+    if (HasSymetryAnalyse(scene)) {
+        const Symetry& record = *scene.measurementRecord;
+        if (!WritePointList(out, Chunks::SYMETRY_AXIS_POINTS, record.axisPoints) ||
+            !WritePointList(out, Chunks::SYMETRY_UPPERJAW_POINTS, record.upperPoints) ||
+            !WritePointList(out, Chunks::SYMETRY_LOWERJAW_POINTS, record.lowerPoints))
+            return false;
+    }
+    if (const PARIndexAnalyse* par = FindParIndex(scene)) {
+        out.BeginChunk(Chunks::PARINDEX, kParIndexLength);
+        for (uint8_t value : par->values)
+            out.WriteByte(value);
+        if (!out.EndChunk())
+            return false;
+    }
+    return !out.Failed();
+}
+
+bool WriteToothContours(StudyFileWriter& out, const Geometry::Geometry& scene)
+{
+    return WriteContourMap(out, Chunks::TOOTH_CONTOUR, scene.toothContours);
+}
+
+bool WriteAuxToothContours(StudyFileWriter& out, const Geometry::Geometry& scene)
+{
+    return WriteContourMap(out, Chunks::AUX_TOOTH_CONTOUR_1, scene.jobToothContours) &&
+           WriteContourMap(out, Chunks::AUX_TOOTH_CONTOUR_2, scene.loadedToothContours);
+}
+
+bool WriteGuideLines(StudyFileWriter& out, const Geometry::Geometry& scene)
+{
+    for (const GuideLine* line : scene.guideLines) {
+        if (!line)
+            continue;
+        out.BeginChunk(Chunks::GUIDELINE, W(line->name) + 2 * kPickedPointSize + 5);
+        out.WriteWString(line->name);
+        for (int i = 0; i < 2; ++i)
+            WritePicked(out, line->points[i], line->pointSet[i]);
+        out.WriteFlag(line->visible);
+        out.WriteColour(line->colour);
+        if (!out.EndChunk())
+            return false;
+    }
+    return true;
+}
+
+} // namespace MeasurementChunks
+} // namespace Studies
+} // namespace Mivo
