@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <streambuf>
 
 namespace Mivo {
 namespace Dicom {
@@ -151,8 +152,10 @@ bool DicomLoader::ReadBytes(std::istream& stream, void* target, uint64_t count, 
         return false;
     if (count == 0)
         return true;
-    stream.read(static_cast<char*>(target), static_cast<std::streamsize>(count));
-    if (static_cast<uint64_t>(stream.gcount()) != count)
+    // Straight from the buffer: element headers come in many reads of a few bytes.
+    std::streambuf* buffer = stream.rdbuf();
+    if (!buffer || static_cast<uint64_t>(buffer->sgetn(static_cast<char*>(target),
+                                                       static_cast<std::streamsize>(count))) != count)
         return false;
     *offset += count;
     return true;
@@ -181,8 +184,9 @@ bool DicomLoader::Skip(std::istream& stream, uint64_t count, uint64_t* offset)
 {
     if (count > BytesLeft(*offset))
         return false;
-    stream.seekg(static_cast<std::streamoff>(count), std::ios::cur);
-    if (!stream)
+    std::streambuf* buffer = stream.rdbuf();
+    if (!buffer || buffer->pubseekoff(static_cast<std::streamoff>(count), std::ios::cur, std::ios::in) ==
+                       std::streampos(std::streamoff(-1)))
         return false;
     *offset += count;
     return true;

@@ -158,10 +158,10 @@ QByteArray SmallNativeFile()
 
 TEST(DicomReaderRobustness, EveryPrefixOfRealFilesFailsCleanly)
 {
-    const QStringList files = {
-        "cornerstone-ctimage/CTImage.dcm_JPEGProcess14TransferSyntax_1.2.840.10008.1.2.4.57.dcm",
-        "pylibjpeg-data/JPEGLossless_1s_1f_i_16_16_bad.dcm",
-        "cornerstone-ctimage/CTImage.dcm_JPEGProcess1TransferSyntax_1.2.840.10008.1.2.4.50.dcm"};
+    // Short headers keep the many reads quick: a lossless JPEG slice, a frame split over
+    // several items, and a JPEG 2000 slice.
+    const QStringList files = {"pylibjpeg-data/JPEGLossless_1s_1f_i_16_16_bad.dcm",
+                               "pylibjpeg-data/JPEG-LL.dcm", "cornerstone-ctimage/CT2_J2KR"};
     if (!QFile::exists(RealFile(files[0]))) {
         if (qEnvironmentVariableIsSet("VELUNDA_CI"))
             FAIL() << "shared data folder missing";
