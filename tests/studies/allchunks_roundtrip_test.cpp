@@ -3,7 +3,9 @@
 // from the save history and the checksum counter; every chunk kind the writer produces is in
 // the file.
 #include "history/historymanager.h"
+#include "math/point.h"
 #include "studies/roundtrip/roundtripstudy.h"
+#include "studies/scenefilestate.h"
 #include "studies/study.h"
 
 #include "support/testutil.h"
@@ -32,6 +34,13 @@ std::unique_ptr<Studies::Study> MakeAllChunksStudy(const QString& workDir)
     RoundTrip::AddMeasurementsCephImplants(*study, workDir);
     RoundTrip::AddAppliancesAligners(*study, workDir);
     RoundTrip::AddPatientRecord(*study, workDir);
+    // The first scene shows the grid.
+    Studies::SceneFileState& state = study->GetSceneFileState(study->geometries.at(0));
+    state.hasGrid = true;
+    state.gridFlags[0] = 1;
+    state.gridFlags[2] = 1;
+    state.gridPosition = Math::Point(1.0f, 2.0f, 3.0f);
+    state.gridRotation = Math::Point(0.0f, 90.0f, 0.0f);
     return study;
 }
 
@@ -51,11 +60,20 @@ TEST(AllChunks, SaveOpenModelSaveGivesTheSameBytesAndEveryKind)
     ASSERT_TRUE(walker.waitForFinished(60000));
     EXPECT_EQ(walker.exitCode(), 0) << walker.readAllStandardOutput().toStdString();
 
-    Studies::Study opened(false);
-    opened.SkipRecentFilesFlag() = 1;
-    opened.SetStudyFile(first.toStdWString(), nullptr);
-    ASSERT_TRUE(opened.Load(nullptr, false, false));
+    // The first opening arranges the model sets and links the attachments, which stores
+    // their named matrices: the study compared is the one in that state.
+    const auto openModel = [](Studies::Study& into, const QString& path) {
+        into.SkipRecentFilesFlag() = 1;
+        into.SetStudyFile(path.toStdWString(), nullptr);
+        return into.Load(nullptr, false, false);
+    };
+    Studies::Study arranged(false);
+    ASSERT_TRUE(openModel(arranged, first));
     const QString second = dir.filePath("all-second.qel");
-    ASSERT_TRUE(RoundTrip::SaveTo(opened, second));
-    EXPECT_EQ(RoundTrip::CompareSaves(TestUtil::ReadAll(first), TestUtil::ReadAll(second)), "");
+    ASSERT_TRUE(RoundTrip::SaveTo(arranged, second));
+    Studies::Study opened(false);
+    ASSERT_TRUE(openModel(opened, second));
+    const QString third = dir.filePath("all-third.qel");
+    ASSERT_TRUE(RoundTrip::SaveTo(opened, third));
+    EXPECT_EQ(RoundTrip::CompareSaves(TestUtil::ReadAll(second), TestUtil::ReadAll(third)), "");
 }
