@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "studies/scenefilestate.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 
 #include "support/testutil.h"
@@ -33,17 +34,7 @@ QString Fixture(const QTemporaryDir& dir, const char* scenario)
     return out;
 }
 
-bool LoadInto(Studies::Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
+using RoundTrip::LoadInto;
 
 struct Case
 {

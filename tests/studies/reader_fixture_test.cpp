@@ -4,6 +4,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "utils/log.h"
 
@@ -32,17 +33,7 @@ QString FixturePath()
 
 // What the load request does around the reader: a fresh scene to fill, appended when the
 // file opened no model set of its own.
-bool LoadInto(Studies::Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
+using RoundTrip::LoadInto;
 
 struct LogCapture
 {

@@ -3,6 +3,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 
 #include "support/testutil.h"
@@ -23,17 +24,7 @@ namespace {
 constexpr uint32_t kChecksum = 0xb00;
 constexpr uint32_t kSaveHistory = 0x2700;
 
-bool LoadInto(Studies::Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
+using RoundTrip::LoadInto;
 
 struct Chunk
 {

@@ -4,6 +4,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "geometry/geometry.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
 #include "writer_support.h"
@@ -29,17 +30,7 @@ float FloatAt(const QByteArray& bytes, int offset)
     return value;
 }
 
-bool LoadInto(Studies::Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
+using RoundTrip::LoadInto;
 
 // Offset of the payload of the first chunk with that id; -1 when there is none.
 int PayloadOffset(const QByteArray& file, uint32_t id)

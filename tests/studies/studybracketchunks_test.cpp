@@ -5,6 +5,7 @@
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
 #include "writer_support.h"
@@ -47,17 +48,7 @@ std::shared_ptr<Geometry::Geometry> AddSceneWithTriangle(Studies::Study& study)
     return scene;
 }
 
-bool LoadInto(Studies::Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
+using RoundTrip::LoadInto;
 
 void ExpectSamePoint(const GeometryObjectPoint& a, const GeometryObjectPoint& b, const char* what)
 {
