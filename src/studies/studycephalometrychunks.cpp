@@ -13,7 +13,6 @@
 #include "studies/studyfilewriter.h"
 #include "utils/log.h"
 
-#include <QDebug>
 #include <QImage>
 #include <QString>
 
@@ -62,8 +61,8 @@ bool WriteTracing(StudyFileWriter& out, const Images::InternalImage& picture,
     out.WriteFlag(c.useR);
     if (!out.EndChunk())
         return false;
-    qDebug().noquote() << "Save caphalometry for " << picture.number << " length : " << length
-                       << " name: " << QString::fromStdWString(c.name);
+    Utils::Log("Saving cephalometry for picture %d, length %u, name '%s'", static_cast<int>(picture.number),
+               static_cast<unsigned>(length), QString::fromStdWString(c.name).toUtf8().constData());
 
     for (const CephalometryPoint* p : c.landmarks) {
         if (!p)
