@@ -7,6 +7,8 @@
 #include <QMetaMethod>
 #include <QStringList>
 
+#include "support/testutil.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +23,7 @@ struct TableEntry
 QVector<TableEntry> ReadTable()
 {
     QVector<TableEntry> entries;
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/mainwindow_slottable.txt"));
+    QFile file(TestUtil::DataPath(QStringLiteral("../mainwindow/mainwindow_slottable.txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return entries;
     while (!file.atEnd()) {

@@ -83,7 +83,7 @@ QJsonArray PythonListing(const QString& path)
 {
     QProcess python;
     // The reader lives beside this test source.
-    const QString script = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/archive_reader.py";
+    const QString script = TestUtil::DataPath("../utils/archive_reader.py");
     python.start("python3", {script, path});
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         ADD_FAILURE() << python.readAllStandardError().toStdString();
