@@ -20,6 +20,7 @@
 #include "measurements/segmentmeasurement.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "filedialogdriver.h"
 #include "testenvironment.h"
 #include "zebris/zebris.h"
 
@@ -36,27 +37,9 @@
 
 using namespace Mivo;
 
+using namespace MainWindowTest;
+
 namespace {
-
-struct Chunk
-{
-    uint32_t id;
-    QByteArray payload;
-};
-
-std::vector<Chunk> Chunks(const QByteArray& file)
-{
-    std::vector<Chunk> chunks;
-    int at = 4;
-    while (at + 8 <= file.size()) {
-        uint32_t id, length;
-        std::memcpy(&id, file.constData() + at, 4);
-        std::memcpy(&length, file.constData() + at + 4, 4);
-        chunks.push_back({id, file.mid(at + 8, int(length))});
-        at += 8 + int(length);
-    }
-    return chunks;
-}
 
 // A study with content of every kind of the measurement, implant and jaw-motion chunks.
 Studies::Study* MakeStudy()
@@ -102,25 +85,6 @@ Studies::Study* MakeStudy()
     recording->records.push_back(std::vector<Zebris::ZebrisFrame>(3));
     scene.zebrisData = recording;
     return study;
-}
-
-QFileDialog* VisibleFileDialog(MainWindow& window)
-{
-    for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
-        if (dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-bool Choose(MainWindow& window, const QString& path)
-{
-    QFileDialog* dialog = VisibleFileDialog(window);
-    if (!dialog)
-        return false;
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
-    return true;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "filedialogdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -28,26 +29,9 @@
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::STLImportDialog;
 
+using namespace MainWindowTest;
+
 namespace {
-
-QFileDialog* VisibleFileDialog(MainWindow& window)
-{
-    for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
-        if (dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-bool Choose(MainWindow& window, const QString& path)
-{
-    QFileDialog* dialog = VisibleFileDialog(window);
-    if (!dialog)
-        return false;
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
-    return true;
-}
 
 void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file)
 {

@@ -10,6 +10,7 @@
 #include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "filedialogdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -26,46 +27,9 @@
 
 using Mivo::Studies::Study;
 
+using namespace MainWindowTest;
+
 namespace {
-
-struct Chunk
-{
-    uint32_t id;
-    QByteArray payload;
-};
-
-std::vector<Chunk> Chunks(const QByteArray& bytes)
-{
-    std::vector<Chunk> chunks;
-    int at = 4;
-    while (at + 8 <= bytes.size()) {
-        uint32_t id, length;
-        std::memcpy(&id, bytes.constData() + at, 4);
-        std::memcpy(&length, bytes.constData() + at + 4, 4);
-        chunks.push_back({id, bytes.mid(at + 8, int(length))});
-        at += 8 + int(length);
-    }
-    return chunks;
-}
-
-QFileDialog* VisibleFileDialog(MainWindow& window)
-{
-    for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
-        if (dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-bool Choose(MainWindow& window, const QString& path)
-{
-    QFileDialog* dialog = VisibleFileDialog(window);
-    if (!dialog)
-        return false;
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
-    return true;
-}
 
 // A saved study of two model sets with the family's content.
 bool WriteStudy(const QString& path)

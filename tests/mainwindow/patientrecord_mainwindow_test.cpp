@@ -16,6 +16,7 @@
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "support/testutil.h"
+#include "filedialogdriver.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -33,27 +34,9 @@
 
 using Mivo::Studies::Study;
 
+using namespace MainWindowTest;
+
 namespace {
-
-struct Chunk
-{
-    uint32_t id;
-    QByteArray payload;
-};
-
-std::vector<Chunk> Chunks(const QByteArray& file)
-{
-    std::vector<Chunk> chunks;
-    int at = 4;
-    while (at + 8 <= file.size()) {
-        uint32_t id = 0, length = 0;
-        std::memcpy(&id, file.constData() + at, 4);
-        std::memcpy(&length, file.constData() + at + 4, 4);
-        chunks.push_back({id, file.mid(at + 8, int(length))});
-        at += 8 + int(length);
-    }
-    return chunks;
-}
 
 // A saved study holding one of every patient-record kind.
 bool WritePatientStudy(const QString& path)
@@ -93,25 +76,6 @@ bool WritePatientStudy(const QString& path)
     study.diagnostics.push_back(new Mivo::Interview::Diagnostic);
     study.SetSaveFile(path.toStdWString(), nullptr, false);
     return study.Save();
-}
-
-QFileDialog* VisibleFileDialog(MainWindow& window)
-{
-    for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
-        if (dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
-bool Choose(MainWindow& window, const QString& path)
-{
-    QFileDialog* dialog = VisibleFileDialog(window);
-    if (!dialog)
-        return false;
-    dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
-    return true;
 }
 
 } // namespace
