@@ -137,6 +137,26 @@ inline GeometryObjectPoint Picked(float x, float y, float z)
     return p;
 }
 
+// The bracket of the gluing tests on the front tooth box (-4, 10, -5)..(4, 18, 5): labial
+// face y = 18, incisal edge z = -5; the mid points are left undefined (the section variant).
+inline Mivo::Brackets::Bracket MakeFrontToothBracket(int bracketNr = 1)
+{
+    Mivo::Brackets::Bracket bracket(nullptr, 1, 0);
+    auto& s = bracket.GetSettings();
+    s.SetBracketNr(bracketNr);
+    s.SetToothPoint(Picked(-4, 14, -3.5f), 0);
+    s.SetToothPoint(Picked(4, 14, -3.5f), 1);
+    s.SetPlanePoint(Picked(0, 10, -0.5f), 0);
+    s.SetPlanePoint(Picked(0, 14, -5), 1);
+    s.SetPlanePoint(Picked(0, 18, -0.5f), 2);
+    s.CompleteAnteriorPlane();
+    s.CompletePosteriorPlane();
+    s.SetSectionPosition(0.5f);
+    s.SetEdgeDistance(1.0f);
+    s.SetUsed(true);
+    return bracket;
+}
+
 // A closed box [lo, hi] with every side cut into n x n squares of two triangles each,
 // vertices shared along the box edges. The corners of a face run so that the plane
 // through them (in order) has its normal pointing out of the box, which is the outer side

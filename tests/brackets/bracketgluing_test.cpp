@@ -68,23 +68,7 @@ protected:
         tooth = MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5);
     }
 
-    static Bracket MakeBracket(int bracketNr = 1)
-    {
-        Bracket bracket(nullptr, 1, 0);
-        auto& s = bracket.GetSettings();
-        s.SetBracketNr(bracketNr);
-        s.SetToothPoint(Picked(-4, 14, -3.5f), 0);
-        s.SetToothPoint(Picked(4, 14, -3.5f), 1);
-        s.SetPlanePoint(Picked(0, 10, -0.5f), 0);
-        s.SetPlanePoint(Picked(0, 14, -5), 1);
-        s.SetPlanePoint(Picked(0, 18, -0.5f), 2);
-        s.CompleteAnteriorPlane();
-        s.CompletePosteriorPlane(); // mid points undefined again: the section variant
-        s.SetSectionPosition(0.5f);
-        s.SetEdgeDistance(1.0f);
-        s.SetUsed(true);
-        return bracket;
-    }
+    static Bracket MakeBracket(int bracketNr = 1) { return BracketFixtures::MakeFrontToothBracket(bracketNr); }
 
     // Base points as the position calculation alone leaves them.
     std::vector<Point> PositionedBase(Bracket bracket)

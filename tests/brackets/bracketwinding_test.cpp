@@ -31,29 +31,12 @@ using Mivo::Math::Point;
 
 namespace {
 
-// The bracket of the gluing tests on the front tooth: labial face y = 18, incisal edge z = -5.
-Bracket MakeBracket()
-{
-    Bracket bracket(nullptr, 1, 0);
-    auto& s = bracket.GetSettings();
-    s.SetBracketNr(1);
-    s.SetToothPoint(Picked(-4, 14, -3.5f), 0);
-    s.SetToothPoint(Picked(4, 14, -3.5f), 1);
-    s.SetPlanePoint(Picked(0, 10, -0.5f), 0);
-    s.SetPlanePoint(Picked(0, 14, -5), 1);
-    s.SetPlanePoint(Picked(0, 18, -0.5f), 2);
-    s.CompleteAnteriorPlane();
-    s.CompletePosteriorPlane();
-    s.SetSectionPosition(0.5f);
-    s.SetEdgeDistance(1.0f);
-    s.SetUsed(true);
-    return bracket;
-}
+using BracketFixtures::MakeFrontToothBracket;
 
 // Base and object points after gluing, in one list.
 std::vector<Point> Glued(GeometryObject* tooth, bool placeOnly)
 {
-    Bracket bracket = MakeBracket();
+    Bracket bracket = MakeFrontToothBracket();
     bracket.GlueBracket(tooth, placeOnly);
     EXPECT_TRUE(bracket.IsGlued());
     std::vector<Point> points;
@@ -144,7 +127,7 @@ TEST_F(BracketWinding, NormalAndInvertedImportsOfOneToothGlueToTheSamePlace)
         const std::vector<Point> fromInverted = Glued(inverted, c.placeOnly);
         ExpectSame(fromInverted, fromNormal, 1e-4f);
         // On the labial face, not pushed through the tooth to the far side.
-        Bracket bracket = MakeBracket();
+        Bracket bracket = MakeFrontToothBracket();
         bracket.GlueBracket(inverted, c.placeOnly);
         const Mivo::Math::Matrix base = bracket.GetBaseMatrix();
         float nearest = 1e9f;
