@@ -2,7 +2,7 @@
 // against the same start-up without them, each in fresh processes (the libraries are
 // loaded once per process, so repeating it inside one process would measure nothing).
 // Run under a display: xvfb-run -a -s "-screen 0 1600x1200x24" bench_startup_catalogues
-//   bench_startup_catalogues [CATALOGUE_FOLDER] [RUNS]
+//   bench_startup_catalogues [CATALOGUE_FOLDER or ""] [RUNS]
 // The folder defaults to the one the program's build puts the libraries in.
 #include <QApplication>
 #include <QProcess>
@@ -24,6 +24,12 @@
 #include "brackets/motioncatalog.h"
 #include "mainwindow/mainwindow.h"
 
+// The resources live in a static library; name them so the linker keeps them.
+static void InitResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace {
 
 long long NowMicroseconds()
@@ -40,7 +46,7 @@ int Child(int argc, char** argv, const QString& folder)
         Mivo::ApplicationSettings::ApplicationSettings::Instance();
     settings.CreateWorkingFolders();
     QApplication application(argc, argv);
-    Q_INIT_RESOURCE(resources);
+    InitResources();
     Mivo::Brackets::LoadBracketCatalog(folder);
     Mivo::Arches::LoadWireCatalog(folder);
     Mivo::Brackets::LoadMotionCatalog(folder);
@@ -83,8 +89,9 @@ int main(int argc, char** argv)
 
     QCoreApplication application(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
-    const QString folder =
-        argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VELUNDA_CATALOGUE_FOLDER);
+    QString folder = argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (folder.isEmpty())
+        folder = QStringLiteral(VELUNDA_CATALOGUE_FOLDER);
     const int runs = argc >= 3 ? std::max(3, std::atoi(argv[2])) : 15;
     QTemporaryDir empty;
     std::vector<double> with, without;
