@@ -1,6 +1,9 @@
 // The check that a refined bracket's manual values keep its base out of the tooth.
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/vector.h"
+#include "support/testutil.h"
 
 using BracketFixtures::Catalogue;
 using BracketFixtures::MakeBox;
@@ -179,6 +183,48 @@ TEST_F(RefinedCheck, ContactPointsCloserThanAHundredthToTheSurfaceReject)
         EXPECT_TRUE(bracket.ApplyRefinedValues(nullptr));
         ExpectSamePoints(BasePoints(bracket), written, 0.0f);
     }
+}
+
+} // namespace
+
+namespace {
+
+#if defined(VELUNDA_BRACKET_CATALOG_DIR)
+const char* const kCatalogDir = VELUNDA_BRACKET_CATALOG_DIR;
+#else
+const char* const kCatalogDir = nullptr;
+#endif
+
+// A bracket of the catalogue library glued on the front tooth box and then dragged along
+// the base normal by the refined offset: kept while its contact points stay outside.
+TEST(RefinedCheckWithTheCatalogue, AnOffsetIntoTheToothIsRefusedAndOneOutwardsKept)
+{
+    if (!kCatalogDir)
+        SKIP_OR_FAIL("the catalogue library is not part of this build");
+    ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kCatalogDir)));
+    const int library = Mivo::Brackets::GetLibraryID(0);
+    const std::unique_ptr<GeometryObject> tooth = MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5);
+    Bracket bracket = BracketFixtures::MakeFrontToothBracket();
+    bracket.GetSettings().SetLibraryID(library);
+    ASSERT_GT(Mivo::Brackets::GetNOCP(library, bracket.GetBracketNr(), 0), 3);
+    bracket.GlueBracket(tooth.get(), false);
+    ASSERT_TRUE(bracket.GetSettings().IsGlued());
+    bracket.GetSettings().SetRefined(true);
+
+    for (float offset : {0.5f, -0.5f}) {
+        SCOPED_TRACE(offset);
+        bracket.GetSettings().SetOffset(0.0f);
+        bracket.ApplyRefinedValues(tooth.get());
+        const float resting = BasePoints(bracket)[1].y;
+        bracket.GetSettings().SetOffset(offset);
+        const bool kept = bracket.ApplyRefinedValues(tooth.get());
+        // The labial face is y = 18: moving to larger y moves away from the tooth.
+        const bool outwards = BasePoints(bracket)[1].y > resting;
+        EXPECT_EQ(kept, outwards);
+        EXPECT_NEAR(std::fabs(BasePoints(bracket)[1].y - resting), 0.5f, 0.1f);
+    }
+    Mivo::Brackets::SetBracketCatalog(Mivo::Brackets::BracketCatalogFunctions());
+    BracketSettings::ForgetLastUsedLibraryID();
 }
 
 } // namespace
