@@ -152,6 +152,17 @@ TEST_F(WireCatalogLoad, RefusesFoldersWithoutACompleteLibrary)
     }
 }
 
+TEST_F(WireCatalogLoad, IncompleteLibraryLeavesAnInstalledCatalogueInPlace)
+{
+    ASSERT_TRUE(A::LoadWireCatalog(QString::fromUtf8(kCatalogDir)));
+    const std::vector<Entry> before = Entries(A::GetWireCatalog());
+    EXPECT_FALSE(A::LoadWireCatalog(QString::fromUtf8(kIncompleteDir)));
+    const std::vector<Entry> after = Entries(A::GetWireCatalog());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(before[i].second, after[i].second) << before[i].first;
+    EXPECT_GT(A::GetNumberOfWiresLibrary(), 0);
+}
+
 TEST_F(WireCatalogLoad, InstallsEveryExportUnderItsOwnEntry)
 {
     ASSERT_TRUE(A::LoadWireCatalog(QString::fromUtf8(kCatalogDir)));
