@@ -156,31 +156,42 @@ void Put(const std::vector<std::array<float, 3>>& points, int index, float* x, f
         *z = points[index][2];
 }
 
-// A box from lo to hi with flat outward normals.
+#ifndef VELUNDA_CATALOGUE_WITHOUT_ARM
+// A box from lo to hi with flat normals pointing into it, as the head's (and the program's
+// own meshes') right-hand normals do in library coordinates.
 void DrawBox(const std::array<float, 3>& lo, const std::array<float, 3>& hi)
 {
-    const float x[2] = {lo[0], hi[0]}, y[2] = {lo[1], hi[1]}, z[2] = {lo[2], hi[2]};
+    // Per side: its axis, whether it is the high side, and its corners as (low/high) bits
+    // of the two other axes, wound so that the right-hand normal points into the box.
+    struct Side
+    {
+        int axis;
+        int high;
+        int corners[4][2];
+    };
+    const Side sides[6] = {
+        {0, 0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, {0, 1, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+        {1, 0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, {1, 1, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}},
+        {2, 0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, {2, 1, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}}};
     glBegin(GL_QUADS);
-    glNormal3f(-1.0f, 0.0f, 0.0f);
-    glVertex3f(x[0], y[0], z[0]), glVertex3f(x[0], y[1], z[0]), glVertex3f(x[0], y[1], z[1]),
-        glVertex3f(x[0], y[0], z[1]);
-    glNormal3f(1.0f, 0.0f, 0.0f);
-    glVertex3f(x[1], y[0], z[0]), glVertex3f(x[1], y[0], z[1]), glVertex3f(x[1], y[1], z[1]),
-        glVertex3f(x[1], y[1], z[0]);
-    glNormal3f(0.0f, -1.0f, 0.0f);
-    glVertex3f(x[0], y[0], z[0]), glVertex3f(x[0], y[0], z[1]), glVertex3f(x[1], y[0], z[1]),
-        glVertex3f(x[1], y[0], z[0]);
-    glNormal3f(0.0f, 1.0f, 0.0f);
-    glVertex3f(x[0], y[1], z[0]), glVertex3f(x[1], y[1], z[0]), glVertex3f(x[1], y[1], z[1]),
-        glVertex3f(x[0], y[1], z[1]);
-    glNormal3f(0.0f, 0.0f, -1.0f);
-    glVertex3f(x[0], y[0], z[0]), glVertex3f(x[1], y[0], z[0]), glVertex3f(x[1], y[1], z[0]),
-        glVertex3f(x[0], y[1], z[0]);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    glVertex3f(x[0], y[0], z[1]), glVertex3f(x[0], y[1], z[1]), glVertex3f(x[1], y[1], z[1]),
-        glVertex3f(x[1], y[0], z[1]);
+    for (const Side& side : sides) {
+        float normal[3] = {0.0f, 0.0f, 0.0f};
+        normal[side.axis] = side.high ? -1.0f : 1.0f;
+        glNormal3f(normal[0], normal[1], normal[2]);
+        // The two other axes in cyclic order (x: y, z; y: z, x; z: x, y).
+        const int u = (side.axis + 1) % 3;
+        const int v = (side.axis + 2) % 3;
+        for (const auto& corner : side.corners) {
+            float p[3];
+            p[side.axis] = side.high ? hi[side.axis] : lo[side.axis];
+            p[u] = corner[0] ? hi[u] : lo[u];
+            p[v] = corner[1] ? hi[v] : lo[v];
+            glVertex3f(p[0], p[1], p[2]);
+        }
+    }
     glEnd();
 }
+#endif
 
 } // namespace
 } // namespace VelundaCatalogue
