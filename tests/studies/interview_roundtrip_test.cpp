@@ -323,6 +323,9 @@ TEST(InterviewRecordsRoundTrip, SeededRecordsReopenEqualAndSaveTheSameBytes)
     ASSERT_TRUE(dir.isValid());
     std::unique_ptr<Mivo::Studies::Study> study = RoundTrip::MakeBaseStudy();
     ASSERT_TRUE(study);
+    // The patient-record family's content first: one record of each kind among the rest
+    // of the patient chunks; then two more of each with every field distinct.
+    RoundTrip::AddPatientRecord(*study, dir.path());
     for (int r = 0; r < 2; ++r) {
         study->interviews.push_back(SeedInterview(r));
         study->doctorInterviews.push_back(SeedDoctorInterview(r));
