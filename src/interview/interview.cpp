@@ -4,6 +4,7 @@
 #include "interview/interviewmessages.h"
 #include "interview/interviewquestion.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDebug>
 #include <QDir>
@@ -24,7 +25,7 @@ InterviewMessages* messageReceiver = nullptr;
 
 void ShowCritical(const QString& text)
 {
-    const QString title = Interview::tr("Interview");
+    const QString title = QCoreApplication::translate("Interview", "Interview");
     if (messageReceiver)
         messageReceiver->Critical(title, text);
     else
@@ -111,7 +112,7 @@ bool Interview::LoadInterview(const std::wstring& path)
 {
     QFile file(QString::fromStdWString(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowCritical(tr("Can not open interview file"));
+        ShowCritical(QCoreApplication::translate("Interview", "Can not open interview file"));
         return false;
     }
     // One byte past the limit tells a file that is too large (or a device without end)
@@ -119,7 +120,7 @@ bool Interview::LoadInterview(const std::wstring& path)
     const QByteArray content = file.read(kMaximumFileSize + 1);
     file.close();
     if (content.size() > kMaximumFileSize) {
-        ShowCritical(tr("Can not open interview file"));
+        ShowCritical(QCoreApplication::translate("Interview", "Can not open interview file"));
         return false;
     }
 
@@ -180,14 +181,14 @@ bool Interview::SaveInterview() const
     // the interview folder and nothing outside it.
     if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
         fileName.contains(QChar(0))) {
-        ShowCritical(tr("Can not save interview file"));
+        ShowCritical(QCoreApplication::translate("Interview", "Can not save interview file"));
         return false;
     }
     QDir().mkpath(folder);
     const QByteArray document = BuildDocument(*this);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit()) {
-        ShowCritical(tr("Can not save interview file"));
+        ShowCritical(QCoreApplication::translate("Interview", "Can not save interview file"));
         return false;
     }
     return true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +15,6 @@ class InterviewQuestion;
 // and as the answered record the study keeps.
 class Interview
 {
-    Q_DECLARE_TR_FUNCTIONS(Interview)
-
 public:
     // Questionnaire files larger than this are refused before they are parsed.
     static constexpr int64_t kMaximumFileSize = 16 * 1024 * 1024;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace Mivo {
 namespace Interview {
@@ -84,7 +86,7 @@ QColor TreatmentSchedule::GetOverallColor() const
     const auto count = std::count(std::begin(sections), std::end(sections), complete);
     if (count == 0)
         return EmptySectionColor();
-    return count == static_cast<long>(std::size(sections)) ? complete : PartialSectionColor();
+    return count == static_cast<std::ptrdiff_t>(std::size(sections)) ? complete : PartialSectionColor();
 }
 
 } // namespace Interview
