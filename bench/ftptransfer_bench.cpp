@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 using Mivo::Platform::FtpClient;
@@ -99,30 +100,39 @@ int main(int argc, char** argv)
     }
     const QString base = QStringLiteral("ftp://127.0.0.1:%1/").arg(port);
 
-    // curl first, so both sides see a warm page cache.
-    const double curlUp = Curl({"-T", source, base + "curl.bin"});
-    const double curlDown = Curl({"-o", dir.path() + "/curl-down.bin", base + "curl.bin"});
-
-    FtpClient client;
-    if (!Run(client, client.connectToHost(QStringLiteral("127.0.0.1"), port)) ||
-        !Run(client, client.login(QString::fromLatin1(kUser), QString::fromLatin1(kPassword))))
-        return 1;
-    QFile up(source);
-    up.open(QIODevice::ReadOnly);
-    QElapsedTimer timer;
-    timer.start();
-    if (!Run(client, client.put(&up, QStringLiteral("ours.bin"))))
-        return 1;
-    const double oursUp = timer.nsecsElapsed() / 1e9;
-    up.close();
+    // Best of three rounds each, curl and ours taking turns, so that both see the same
+    // warm page cache and a busy machine hurts neither side more.
+    double curlUp = 1e9, curlDown = 1e9, oursUp = 1e9, oursDown = 1e9;
     QFile down(dir.path() + QStringLiteral("/ours-down.bin"));
-    down.open(QIODevice::WriteOnly);
-    timer.restart();
-    if (!Run(client, client.get(QStringLiteral("ours.bin"), &down)))
-        return 1;
-    down.close();
-    const double oursDown = timer.nsecsElapsed() / 1e9;
-    Run(client, client.close());
+    for (int round = 0; round < 3; ++round) {
+        const double cu = Curl({"-T", source, base + "curl.bin"});
+        const double cd = Curl({"-o", dir.path() + "/curl-down.bin", base + "curl.bin"});
+        if (cu < 0 || cd < 0)
+            return 1;
+        curlUp = std::min(curlUp, cu);
+        curlDown = std::min(curlDown, cd);
+
+        // Ours is timed like the curl program: connection, log-in and transfer.
+        FtpClient client;
+        QFile up(source);
+        up.open(QIODevice::ReadOnly);
+        QElapsedTimer timer;
+        timer.start();
+        if (!Run(client, client.connectToHost(QStringLiteral("127.0.0.1"), port)) ||
+            !Run(client, client.login(QString::fromLatin1(kUser), QString::fromLatin1(kPassword))) ||
+            !Run(client, client.put(&up, QStringLiteral("ours.bin"))) || !Run(client, client.close()))
+            return 1;
+        oursUp = std::min(oursUp, timer.nsecsElapsed() / 1e9);
+        up.close();
+        down.open(QIODevice::WriteOnly);
+        timer.restart();
+        if (!Run(client, client.connectToHost(QStringLiteral("127.0.0.1"), port)) ||
+            !Run(client, client.login(QString::fromLatin1(kUser), QString::fromLatin1(kPassword))) ||
+            !Run(client, client.get(QStringLiteral("ours.bin"), &down)) || !Run(client, client.close()))
+            return 1;
+        down.close();
+        oursDown = std::min(oursDown, timer.nsecsElapsed() / 1e9);
+    }
 
     const bool same =
         Sum(source) == Sum(down.fileName()) && Sum(source) == Sum(dir.path() + "/curl-down.bin");
@@ -132,5 +142,5 @@ int main(int argc, char** argv)
     std::printf("contents equal: %s\n", same ? "yes" : "NO");
     server.kill();
     server.waitForFinished();
-    return same && curlUp > 0 && curlDown > 0 ? 0 : 1;
+    return same && curlUp < 1e9 && curlDown < 1e9 ? 0 : 1;
 }

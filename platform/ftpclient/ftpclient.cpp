@@ -356,6 +356,8 @@ private:
                 curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, listCommand);
             break;
         case Mode::Upload: {
+            // Large blocks keep big model files moving at loopback and LAN speed.
+            curl_easy_setopt(e, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
             curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
             curl_easy_setopt(e, CURLOPT_READFUNCTION, &FtpClientWorker::ReadCallback);
             curl_easy_setopt(e, CURLOPT_READDATA, this);

@@ -90,10 +90,17 @@ TEST_F(FtpHandlerExchange, ClientModelListGivesOneRecordPerModelDirectory)
     FtpTest::PutServerFile(server, "c/11/11.xml", "<patient><fullname>Only Short</fullname></patient>");
     FtpTest::PutServerFile(server, "c/11/11_aligner_final.qel", "3", newest);
     FtpTest::PutServerFile(server, "c/12/12.xml", "<patient><fullname>No Model</fullname></patient>");
+    // An empty "patient" does not hide the original file; a "patient" at the very end gives no name.
+    FtpTest::PutServerFile(server, "c/13/13.xml",
+                           "<alignerModelInfo><patient/><original_file><original_file_name>o.qel"
+                           "</original_file_name></original_file></alignerModelInfo>");
+    FtpTest::PutServerFile(server, "c/13/13_aligner_mivo.qel", "4", newest);
+    FtpTest::PutServerFile(server, "c/14/14.xml", "<alignerModelInfo><patient></patient></alignerModelInfo>");
+    FtpTest::PutServerFile(server, "c/14/14_aligner_ok.qel", "5", newest);
     out = RunHandler(new FtpHandler(QStringLiteral("c")),
                      [](FtpHandler* h) { h->ListFileInClientDirectory(); });
     ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
-    ASSERT_EQ(out.models.size(), 2);
+    ASSERT_EQ(out.models.size(), 4);
     std::sort(out.models.begin(), out.models.end(), [](const AlignerModelInfo& a, const AlignerModelInfo& b) {
         return a.modelDirectory < b.modelDirectory;
     });
@@ -107,6 +114,11 @@ TEST_F(FtpHandlerExchange, ClientModelListGivesOneRecordPerModelDirectory)
     EXPECT_EQ(out.models[1].patientFullName, QStringLiteral("Only Short"));
     EXPECT_EQ(out.models[1].originalFileName, QString());
     EXPECT_EQ(out.models[1].state, -1);
+    EXPECT_EQ(out.models[2].patientFullName, QString());
+    EXPECT_EQ(out.models[2].originalFileName, QStringLiteral("o.qel"));
+    EXPECT_EQ(out.models[2].state, Mivo::FTP::UnderExamination);
+    EXPECT_EQ(out.models[3].patientFullName, QString());
+    EXPECT_EQ(out.models[3].state, Mivo::FTP::Ordered);
 }
 
 TEST_F(FtpHandlerExchange, AcceptingRenamesLockedToFinalAndRefusesAnUnlistedFile)
