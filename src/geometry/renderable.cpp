@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include <type_traits>
 #include <vector>
 
@@ -121,14 +122,11 @@ bool Renderable::CreateVertices(uint32_t count)
         ReleaseVertices();
         return true;
     }
-    Vertex* array = new (std::nothrow) Vertex[count];
-    if (!array) {
-        Utils::Log("Renderable::CreateVertices memory error [%d]", int(count));
+    Vertex* array = AllocateVertices(count);
+    if (!array)
         return false;
-    }
-    ReleaseVertices();
-    vertices = array;
-    vertexCount = count;
+    for (uint32_t i = 0; i < count; ++i)
+        new (&array[i]) Vertex;
     return true;
 }
 
@@ -138,14 +136,11 @@ bool Renderable::CreateFaces(uint32_t count)
         ReleaseFaces();
         return true;
     }
-    Face* array = new (std::nothrow) Face[count];
-    if (!array) {
-        Utils::Log("Renderable::CreateFaces memory error [%d]", int(count));
+    Face* array = AllocateFaces(count);
+    if (!array)
         return false;
-    }
-    ReleaseFaces();
-    faces = array;
-    faceCount = count;
+    for (uint32_t i = 0; i < count; ++i)
+        new (&array[i]) Face;
     return true;
 }
 
@@ -154,11 +149,34 @@ bool Renderable::CreateFaces(uint32_t count)
 static_assert(std::is_trivially_destructible<Vertex>::value, "vertex arrays are freed without destructors");
 static_assert(std::is_trivially_destructible<Face>::value, "face arrays are freed without destructors");
 
+namespace {
+
+// Storage for a mesh array. A jaw's arrays are tens of megabytes, and every 4 kB page
+// costs a fault when it is first written; large arrays ask for 2 MB pages where the
+// system offers them (a hint only: without them nothing changes).
+void* AllocateArray(size_t bytes)
+{
+    void* storage = ::operator new[](bytes, std::nothrow);
+#ifdef MADV_HUGEPAGE
+    constexpr size_t kLarge = size_t(4) << 20;
+    if (storage && bytes >= kLarge) {
+        const uintptr_t page = 4096;
+        const uintptr_t begin = (reinterpret_cast<uintptr_t>(storage) + page - 1) & ~(page - 1);
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(storage) + bytes) & ~(page - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
+    return storage;
+}
+
+} // namespace
+
 Vertex* Renderable::AllocateVertices(uint32_t count)
 {
     if (count == 0)
         return nullptr;
-    void* storage = ::operator new[](sizeof(Vertex) * size_t(count), std::nothrow);
+    void* storage = AllocateArray(sizeof(Vertex) * size_t(count));
     if (!storage) {
         Utils::Log("Renderable::CreateVertices memory error [%d]", int(count));
         return nullptr;
@@ -173,7 +191,7 @@ Face* Renderable::AllocateFaces(uint32_t count)
 {
     if (count == 0)
         return nullptr;
-    void* storage = ::operator new[](sizeof(Face) * size_t(count), std::nothrow);
+    void* storage = AllocateArray(sizeof(Face) * size_t(count));
     if (!storage) {
         Utils::Log("Renderable::CreateFaces memory error [%d]", int(count));
         return nullptr;

@@ -15,8 +15,7 @@ namespace {
 // Faces per leaf: a few, so that a leaf's faces share the cache lines of its box.
 constexpr uint32_t kLeafFaces = 4;
 
-// What the split sorts: a face's centre beside its index, contiguous, so that the
-// partitions stream through memory.
+// A face's centre beside its index.
 struct Item
 {
     float centre[3];
@@ -37,9 +36,9 @@ class Builder
 {
 public:
     Builder(const void* positions, size_t positionStride, const void* corners, size_t faceStride,
-            std::vector<Item>& items, std::vector<TriangleBoxTree::Node>& nodes)
+            const std::vector<uint32_t>& order, std::vector<TriangleBoxTree::Node>& nodes)
         : positions(positions), positionStride(positionStride), corners(corners), faceStride(faceStride),
-          items(items), nodes(nodes)
+          order(order), nodes(nodes)
     {
     }
 
@@ -55,7 +54,7 @@ public:
                 node.high[k] = -INFINITY;
             }
             for (uint32_t i = begin; i < end; ++i) {
-                const uint32_t* c = CornersAt(corners, faceStride, items[i].face);
+                const uint32_t* c = CornersAt(corners, faceStride, order[i]);
                 for (int corner = 0; corner < 3; ++corner) {
                     const float* p = PositionAt(positions, positionStride, c[corner]);
                     for (int k = 0; k < 3; ++k) {
@@ -69,23 +68,9 @@ public:
             nodes[self] = node;
             return;
         }
-        float centreLow[3] = {INFINITY, INFINITY, INFINITY};
-        float centreHigh[3] = {-INFINITY, -INFINITY, -INFINITY};
-        for (uint32_t i = begin; i < end; ++i) {
-            for (int k = 0; k < 3; ++k) {
-                centreLow[k] = std::min(centreLow[k], items[i].centre[k]);
-                centreHigh[k] = std::max(centreHigh[k], items[i].centre[k]);
-            }
-        }
-        int axis = 0;
-        for (int k = 1; k < 3; ++k)
-            if (centreHigh[k] - centreLow[k] > centreHigh[axis] - centreLow[axis])
-                axis = k;
-        // Median split: both halves are never empty, so the depth stays logarithmic even
-        // where many centres coincide.
+        // The faces are in the order of their centres along a space-filling curve, so
+        // halving a run splits its region of space.
         const uint32_t middle = begin + (end - begin) / 2;
-        std::nth_element(items.begin() + begin, items.begin() + middle, items.begin() + end,
-                         [axis](const Item& a, const Item& b) { return a.centre[axis] < b.centre[axis]; });
         Build(begin, middle);
         const uint32_t right = uint32_t(nodes.size());
         Build(middle, end);
@@ -105,7 +90,7 @@ private:
     size_t positionStride;
     const void* corners;
     size_t faceStride;
-    std::vector<Item>& items;
+    const std::vector<uint32_t>& order;
     std::vector<TriangleBoxTree::Node>& nodes;
 };
 
@@ -214,14 +199,37 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
             else
                 unbounded.push_back(f);
         }
-        if (!items.empty()) {
-            nodes.reserve(items.size());
-            Builder builder(positions, positionStride, corners, faceStride, items, nodes);
-            builder.Build(0, uint32_t(items.size()));
+        // Morton order of the face centres (10 bits per axis over their common box): one
+        // sort instead of a partition of every level.
+        float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
+        for (const Item& item : items)
+            for (int k = 0; k < 3; ++k) {
+                low[k] = std::min(low[k], item.centre[k]);
+                high[k] = std::max(high[k], item.centre[k]);
+            }
+        std::vector<uint64_t> keys(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            uint64_t code = 0;
+            for (int k = 0; k < 3; ++k) {
+                const float extent = high[k] - low[k];
+                const double t = extent > 0.0f ? double(items[i].centre[k] - low[k]) / double(extent) : 0.0;
+                const uint32_t cell = uint32_t(std::min(1023.0, std::max(0.0, t * 1024.0)));
+                for (int bit = 0; bit < 10; ++bit)
+                    code |= uint64_t((cell >> bit) & 1u) << (3 * bit + k);
+            }
+            keys[i] = (code << 32) | items[i].face;
         }
-        faces.resize(items.size());
-        for (size_t i = 0; i < items.size(); ++i)
-            faces[i] = items[i].face;
+        std::vector<Item>().swap(items);
+        std::sort(keys.begin(), keys.end());
+        faces.resize(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            faces[i] = uint32_t(keys[i]);
+        std::vector<uint64_t>().swap(keys);
+        if (!faces.empty()) {
+            nodes.reserve(faces.size());
+            Builder builder(positions, positionStride, corners, faceStride, faces, nodes);
+            builder.Build(0, uint32_t(faces.size()));
+        }
     } catch (const std::bad_alloc&) {
         Clear();
         return false;
