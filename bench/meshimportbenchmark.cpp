@@ -288,15 +288,21 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "%s run failed on %s\n", kinds[k], qPrintable(path));
                     return 1;
                 }
-                const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-                if (fields.size() < 5)
+                // The measured line is the child's last; anything logged comes before it.
+                const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+                const QList<QByteArray> fields = lines.back().trimmed().split(' ');
+                if (fields.size() < 5) {
+                    std::fprintf(stderr, "%s run printed no result: %s\n", kinds[k],
+                                 lines.back().constData());
                     return 1;
+                }
                 result[k].seconds.push_back(fields[0].toDouble());
                 result[k].peakMegabytes.push_back(fields[1].toDouble() / 1024.0);
                 result[k].faces = fields[2].toUInt();
                 result[k].vertices = fields[3].toUInt();
                 if (k == 0) {
-                    const QByteArray newDigest = fields[4], oldDigest = fields[6];
+                    const QByteArray newDigest = fields[4],
+                                     oldDigest = fields.size() > 5 ? fields[5] : QByteArray();
                     result[k].digest = newDigest.toStdString() + (newDigest == oldDigest ? " = " : " != ") +
                                        oldDigest.toStdString();
                     identical = identical && newDigest == oldDigest;
