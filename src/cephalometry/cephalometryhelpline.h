@@ -24,7 +24,11 @@ struct CephalometryHelpLineRecord
 class CephalometryHelpLine
 {
 public:
-    explicit CephalometryHelpLine(Cephalometry* owner) : owner(owner) {}
+    // A help line of the analysis, named "Line N" from one counter shared by every help line
+    // made this way (in the running program, not per analysis).
+    explicit CephalometryHelpLine(Cephalometry* owner);
+    // An empty, unnamed help line without owner, for undo snapshots.
+    CephalometryHelpLine() : owner(nullptr) {}
     Cephalometry* GetOwner() const { return owner; }
 
     CephalometryHelpLineRecord record;

@@ -16,6 +16,37 @@ public:
     // Dated today, the translated default name, no author, everything unanswered.
     Diagnostic();
 
+    // The dental-defect answers call for treatment outside this practice: crowding or
+    // lack of teeth with the treatment "Different", or a transposition, a primary eruption
+    // disorder or a traumatic displacement.
+    bool NeedsOtherTreatment() const;
+    // The dental-defect answers can be treated here: never when other treatment is needed;
+    // otherwise when crowding or lack of teeth has its first treatment or one of the first
+    // eight defects ("Crossbite front/back" to "Diastema") is ticked. With nothing ticked
+    // neither check holds.
+    bool IsTreatable() const;
+
+    // The ticks that carry a treatment choice; unticking one clears its treatment.
+    void SetCrowding(bool ticked);
+    void SetLackOfPermanentTeeth(bool ticked);
+
+    // Indices into dentalDefectTypes.
+    enum DentalDefect
+    {
+        CrossbiteFrontBack = 0,
+        OpenbiteFront,
+        PresentMilkTeeth,
+        EctopicEruption,
+        AdditionalTeeth,
+        DelayedTeethEruption,
+        AnkylosisMilkMolars,
+        Diastema,
+        Transposition,
+        PrimaryEruptionDisorder,
+        TraumaticTeethDisplacement,
+        DentalDefectCount
+    };
+
     QDate date;
     std::wstring name;
     std::wstring author;
@@ -72,11 +103,12 @@ public:
     // "Crossbite front/back", "Openbite front", "Present milk teeth", "Ectopic eruption",
     // "Additional teeth", "Delayed teeth eruption", "Ankylosis milk molars", "Diastema",
     // "Transposition", "Primary eruption disorder", "Traumatic teeth displacement".
-    bool dentalDefectTypes[11] = {};
+    bool dentalDefectTypes[DentalDefectCount] = {};
     bool lackOfPermanentTeeth = false;
     bool crowding = false;
-    int32_t lackOfTeethTreatment = 0; // 0 whenever its tick is off
-    int32_t crowdingTreatment = 0;    // 0 whenever its tick is off
+    // 1 "płytka Schwarza, Twin Block, aparat Haasa", 2 "Different"; 0 whenever the tick is off.
+    int32_t lackOfTeethTreatment = 0;
+    int32_t crowdingTreatment = 0;
     int32_t skeletalDefectType = 0;
     int32_t narrowJawOrthopedicEffect = 0;
     int32_t narrowJawAge = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 
 #include <array>
@@ -20,6 +21,32 @@ public:
 
     // Dated today, the translated default name, everything unanswered.
     DoctorInterview();
+
+    // A pick on the tooth chart: the entry of the tooth index (0 = tooth 11 ... 31 = tooth
+    // 48) turns from 0 to 1 or back to 0; an index outside the chart changes nothing.
+    static void ToggleTooth(TeethList& teeth, int toothIndex);
+
+    // Completion colours of the fourteen topics, each one of the section colours of the
+    // settings, read at the time of the call.
+    QColor GetSpeechColor() const;                    // [1]
+    QColor GetFaceProportionColor() const;            // [2]
+    QColor GetGingivalSmileColor() const;             // [3]
+    QColor GetDuringSmileColor() const;               // [4]
+    QColor GetBlackCorridorsColor() const;            // [5]
+    QColor GetMandibleMotionColor() const;            // [6]
+    QColor GetTeethProportionColor() const;           // [7]
+    QColor GetGingivaConstructionColor() const;       // [8]
+    QColor GetOralHygieneColor() const;               // [9]
+    QColor GetProfessionalHygienisationColor() const; // [10]
+    QColor GetNecessaryTreatmentColor() const;        // [11]
+    QColor GetInflammationColor() const;              // [12]
+    QColor GetOtherNotesColor() const;                // [13]
+    QColor GetRtgColor() const;                       // [14]
+    // The whole interview: empty when no topic is complete, complete when all fourteen
+    // are, partial otherwise.
+    QColor GetInterviewColor() const;
+    // The colour of a field nobody filled in.
+    QColor GetEmptyFieldColor() const;
 
     QDate date;
     std::wstring name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 
 #include <array>
@@ -22,6 +23,17 @@ public:
     ~TreatmentSchedule();
     TreatmentSchedule(const TreatmentSchedule&) = delete;
     TreatmentSchedule& operator=(const TreatmentSchedule&) = delete;
+
+    // Completion colours of the five sections and of the whole schedule, each one of the
+    // section colours of the settings, read at every call. A text counts as filled when it
+    // is not empty (blanks fill it).
+    QColor GetMainProblemColor() const;  // 1: the main problem
+    QColor GetPreTreatmentColor() const; // 2: "NO", or "YES" with teeth or a description
+    QColor GetDiagnosisColor() const;    // 3: the diagnosis
+    QColor GetScheduleColor() const;     // 4: the treatment goal and main description
+    QColor GetOtherInfoColor() const;    // 5: "NO", or "YES" with notes
+    // Empty when no section is complete, complete when all five are, partial otherwise.
+    QColor GetOverallColor() const;
 
     std::wstring Name;
     QDate Date;

@@ -564,6 +564,7 @@ bool Study::LoadChunkFC_NEXTGEOMETRY(std::istream& stream, uint32_t /*length*/, 
                                      bool dropPicturesAndNotes)
 {
     firstGeometryPending = 0;
+    currentCephalometry = -1;
     if (dropPicturesAndNotes && currentGeometry)
         DropPicturesAndNotes(*currentGeometry);
     std::shared_ptr<Geometry::Geometry> geometry = std::make_shared<Geometry::Geometry>(this);
@@ -1072,6 +1073,9 @@ bool IsRange(uint32_t id, uint32_t first, uint32_t last)
 bool Study::LoadStudyFile(bool dropPicturesAndNotes)
 {
     saveForUpload = 0;
+    // The cephalometry list chunks name their analysis through this index: one left from an
+    // earlier load or scene would hang them on a picture of another scene.
+    currentCephalometry = -1;
     // Everything read here takes effect without becoming an undo step.
     History::DumbCommandsSet quiet;
 

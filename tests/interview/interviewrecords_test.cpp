@@ -75,9 +75,12 @@ TEST(InterviewRecords, InterviewCopyIsDeepAndListOperationsStayInside)
 TEST(InterviewRecords, ScheduleItemDisplayText)
 {
     TreatmentScheduleItem item;
+    item.Name = L"Name";
+    item.Description = L"Desc";
+    item.Weeks = 26;
+    EXPECT_EQ(item.GetDisplayText(), QStringLiteral("Name | Desc - 26 weeks"));
     item.Name = L"NiTi 014";
+    item.Description.clear();
     item.Weeks = 6;
     EXPECT_EQ(item.GetDisplayText(), QStringLiteral("NiTi 014 |  - 6 weeks"));
-    item.Description = L"upper";
-    EXPECT_EQ(item.GetDisplayText(), QStringLiteral("NiTi 014 | upper - 6 weeks"));
 }

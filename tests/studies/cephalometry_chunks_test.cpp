@@ -173,6 +173,31 @@ TEST(CephalometryChunks, ListChunkWithoutAnalysisOrUnknownPictureFails)
         EXPECT_EQ(study.currentGeometry->internalImages[0]->GetCephalometry(), nullptr) << name;
         EXPECT_EQ(study.currentGeometry->internalImages[1]->GetCephalometry(), nullptr) << name;
     }
+    // A study that has just read a tracing does not lend it to the next load's orphan chunk.
+    Studies::Study study(false);
+    ASSERT_TRUE(LoadOntoPictures(study, dir.filePath("tracing.qel")));
+    EXPECT_FALSE(LoadOntoPictures(study, dir.filePath("orphan.qel")));
+    EXPECT_EQ(study.currentGeometry->internalImages[1]->GetCephalometry(), nullptr);
+}
+
+// Help lines made for an analysis are numbered from one counter across analyses; the
+// snapshot form has neither name nor owner.
+TEST(CephalometryHelpLines, NamedFromOneRunningCounter)
+{
+    Cephalometry::Cephalometry first(nullptr);
+    Cephalometry::Cephalometry second(nullptr);
+    CephalometryHelpLine a(&first);
+    CephalometryHelpLine b(&second);
+    const std::wstring prefix = L"Line ";
+    ASSERT_EQ(a.record.name.compare(0, prefix.size(), prefix), 0);
+    ASSERT_EQ(b.record.name.compare(0, prefix.size(), prefix), 0);
+    const int na = std::stoi(a.record.name.substr(prefix.size()));
+    const int nb = std::stoi(b.record.name.substr(prefix.size()));
+    EXPECT_GE(na, 1);
+    EXPECT_EQ(nb, na + 1);
+    CephalometryHelpLine snapshot;
+    EXPECT_TRUE(snapshot.record.name.empty());
+    EXPECT_EQ(snapshot.GetOwner(), nullptr);
 }
 
 // The writer's chunks, read onto the same pictures, give the tracing back; an independent

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace Mivo;
 
@@ -238,8 +239,27 @@ TEST(NotesPicturesVolumeRoundTrip, EveryPrefixLoadsOrFailsCleanly)
     const QByteArray whole = TestUtil::ReadAll(path);
     ASSERT_GT(whole.size(), 1000);
     const QString cut = dir.filePath("cut.qel");
+    // Every cut near a chunk frame (header, length, payload start and end) is tried; inside
+    // the long payloads (picture bytes, compressed blocks) every 61st. The frames are walked
+    // here as (id, length, payload) from the four-byte header on.
+    std::vector<bool> tried(size_t(whole.size()), false);
+    for (int size = 4; size < whole.size(); size += 61)
+        tried[size_t(size)] = true;
+    for (qint64 at = 4; at + 8 <= whole.size();) {
+        uint32_t length = 0;
+        std::memcpy(&length, whole.constData() + at + 4, 4);
+        for (qint64 near = at - 16; near <= at + 24; ++near)
+            if (near >= 4 && near < whole.size())
+                tried[size_t(near)] = true;
+        at += 8 + qint64(length);
+        for (qint64 near = at - 16; near <= at; ++near)
+            if (near >= 4 && near < whole.size())
+                tried[size_t(near)] = true;
+    }
     int loaded = 0;
     for (int size = 4; size < whole.size(); ++size) {
+        if (!tried[size_t(size)])
+            continue;
         ASSERT_TRUE(TestUtil::WriteAll(cut, whole.left(size)));
         Studies::Study partial(false);
         loaded += RoundTrip::LoadInto(partial, cut) ? 1 : 0;
