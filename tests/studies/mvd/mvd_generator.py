@@ -398,8 +398,8 @@ def write(scenario, out, extra):
         data = assemble(4, [mesh, mesh], sign=False)
     elif scenario in ("bench", "meshchunk"):
         count = int(extra[0]) if extra else 1000000
-        keys = [(0, 0), (0, 7), (1, 0), (1, 7)] + [(0, t) for t in list(range(11, 19)) + list(range(21, 28))]
-        keys += [(1, t) for t in range(31, 38)]
+        keys = [(0, 0), (0, 7), (1, 0), (1, 7)] + [(0, t) for t in list(range(11, 19)) + list(range(21, 29))]
+        keys += [(1, t) for t in list(range(31, 39)) + list(range(41, 49))]
         keys = keys[:30]
         side = int((count // 2) ** 0.5) + 2
         vertices = [(float(i % side), float(i // side), float((i * 7) % 13)) for i in range(side * side)]
