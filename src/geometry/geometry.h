@@ -608,6 +608,27 @@ public:
     std::wstring modelText;
     // --- end of model signature, compared and set-up scenes ---
 
+    // --- Models taken over and checks after loading ---
+    // Takes over the study models (codes below 0x20000) of other in place of this scene's
+    // own, as one undo step; the compared models of both scenes stay where they are.
+    void ReplaceGeometryObjects(Geometry* other);
+    // Selects another group or object when the selected one is gone (recorded into set).
+    void CheckSelectedItem(History::HistorySet* set);
+    // With the preference on: the PAR contact segments (ids 54-75) between neighbouring
+    // teeth from their width measurements, recorded into set.
+    void CalculateParIndexSegments(History::HistorySet* set);
+    void CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int32_t second, int32_t segment,
+                                                       History::HistorySet* set);
+    // Point-to-point measurements 76 + tooth index between the mid points of every bracket
+    // whose reference points are complete.
+    void CreateBracketMidPointMeasurements();
+    // With the front-measurement preference on: the overjet "11-41" between the first mid
+    // points of the brackets of teeth 11 and 41.
+    void CreateOverjetMeasurementFromBrackets();
+    // Jaw, gingiva and tooth colours from the settings.
+    void SetDefaultColors();
+    // --- end of models taken over and checks after loading ---
+
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);
     // Adds a reference-holding entry to the extra list (one more reference is taken).

@@ -103,6 +103,9 @@ public:
     // the file was read to its end. What a failed load read stays in this study, so
     // callers load into a fresh study and keep it only on success.
     bool LoadStudyFile(bool dropPicturesAndNotes);
+    // Reads the older model file requestPath into a new model set that becomes the current
+    // one; false, with the study unchanged, when the file cannot be read.
+    bool LoadOlderModelFile(bool dropPicturesAndNotes);
     bool LoadChunkGEOMETRY(std::istream& stream, uint32_t length, uint32_t id);
     bool LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t length, uint32_t version, bool toBackup);
     bool LoadChunkGEOMETRYOBJECT_OLD(std::istream& stream, uint32_t length);

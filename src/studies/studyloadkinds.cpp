@@ -9,6 +9,8 @@
 #include "geometry/importers/meshimportsettings.h"
 #include "measurements/measurement.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "studies/oldermodelfilereader.h"
+#include "studies/regionnote.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 #include "utils/progress.h"
@@ -20,6 +22,7 @@
 
 #include <list>
 #include <memory>
+#include <new>
 
 namespace Mivo {
 namespace Studies {
@@ -53,17 +56,20 @@ void PointBothAt(Measurements::PointToPointMeasurement& measurement, int32_t cod
     measurement.data.points[1].typeCode = code;
 }
 
+bool HasToothObjects(const Geometry::Geometry& geometry)
+{
+    for (const Geometry::GeometryObject* object : geometry.objects) {
+        if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
+            return true;
+    }
+    return false;
+}
+
 // Which model the picked points of the tooth measurements refer to: the jaw without its
 // teeth once the jaws are cut into teeth, else the jaw model itself.
 void RepointToothMeasurements(Geometry::Geometry& geometry)
 {
-    bool hasTeeth = false;
-    for (const Geometry::GeometryObject* object : geometry.objects) {
-        if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
-            hasTeeth = true;
-            break;
-        }
-    }
+    const bool hasTeeth = HasToothObjects(geometry);
     for (auto& entry : geometry.toothMeasurements) {
         auto* measurement = dynamic_cast<Measurements::PointToPointMeasurement*>(entry.second);
         if (!measurement)
@@ -149,6 +155,39 @@ bool Study::ImportJawScan(bool upper)
                                     applyImportCentring != 0 && options.center);
 }
 
+bool Study::LoadOlderModelFile(bool dropPicturesAndNotes)
+{
+    // A new model set, installed only when the whole file was read: a damaged file leaves
+    // the study as it was.
+    olderModelLoaded = 0;
+    std::shared_ptr<Geometry::Geometry> scene(new (std::nothrow) Geometry::Geometry(this));
+    if (!scene)
+        return false;
+    scene->SetProgress(progress);
+    OlderModelFileReader reader(*scene);
+    if (!reader.Load(requestPath, progress, dropPicturesAndNotes))
+        return false;
+    scene->AddObserver(this);
+    for (auto& note : scene->regionNotes)
+        note.second->UpdateTextExtent();
+    currentGeometry = scene;
+    geometries.push_back(scene);
+    activeGeometryIndex = static_cast<int32_t>(geometries.size()) - 1;
+    SceneFileState& state = GetSceneFileState(scene);
+    state.ipa = reader.ipa;
+    state.modificationCounter = reader.modificationCounter;
+    if (reader.gridRead) {
+        state.hasGrid = true;
+        state.gridFlags[0] = 1;
+        state.gridPosition = reader.gridPosition;
+        state.gridRotation = reader.gridRotation;
+    }
+    olderModelLoaded = 1;
+    if (fileName.empty())
+        fileName = requestPath;
+    return true;
+}
+
 bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNotes)
 {
     // Named matrix sets ("Initial position", "Manual setup") for models that have none yet.
@@ -214,12 +253,24 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         return true;
     }
 
-    case 2:
-        // Models replaced from an older model file ("*.mvd"): that reader is not part of
-        // this program yet.
+    case 2: {
+        // The older model file is read into a scene of its own; only a complete read gives
+        // its models to the current model set.
         olderModelLoaded = 0;
-        Utils::Log("Study::ReplaceMIVOFile older model files cannot be read");
-        return false;
+        std::unique_ptr<Geometry::Geometry> temporary(new (std::nothrow) Geometry::Geometry(this));
+        if (!temporary) {
+            Utils::Log("Study::ReplaceMIVOFile memory error");
+            return false;
+        }
+        OlderModelFileReader reader(*temporary);
+        if (!reader.Load(requestPath, progress, false))
+            return false;
+        if (currentGeometry)
+            currentGeometry->ReplaceGeometryObjects(temporary.get());
+        olderModelLoaded = 1;
+        modified = 1;
+        return true;
+    }
 
     case 3: {
         uint32_t magic = 0;
@@ -257,11 +308,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
                 geometries.push_back(currentGeometry);
                 activeGeometryIndex = static_cast<int32_t>(geometries.size()) - 1;
             }
-        } else {
-            // An older model file (or no file): its reader is not part of this program yet,
-            // so the request fails and the model sets stay as they were.
-            olderModelLoaded = 0;
-            Utils::Log("Study::Load not a study or model file: %ls", requestPath.c_str());
+        } else if (!LoadOlderModelFile(dropPicturesAndNotes)) {
             return false;
         }
         loaded = 1;
@@ -274,8 +321,13 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         ArrangeModelSets();
         LinkAttachments();
         for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
-            if (geometry)
-                RepointToothMeasurements(*geometry);
+            if (!geometry)
+                continue;
+            geometry->CreateBracketMidPointMeasurements();
+            // The Lundstroem segment measurements are added here once the scene can make them.
+            if (HasToothObjects(*geometry))
+                geometry->SetDefaultColors();
+            RepointToothMeasurements(*geometry);
         }
         return true;
     }

@@ -1,0 +1,53 @@
+// Keeping the scene's selection pointing at something that exists.
+#include "geometry/geometry.h"
+
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometry.h"
+#include "history/historyset.h"
+
+namespace Mivo {
+namespace Geometry {
+
+void Geometry::CheckSelectedItem(History::HistorySet* set)
+{
+    GeometryParameters& p = parameters;
+    const auto record = [this, set]() {
+        if (set)
+            set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    };
+    if (objects.empty() && groups.empty()) {
+        record();
+        p.selectionIsObject = true;
+        p.selectedObjectType = -1;
+        return;
+    }
+    if (p.selectionIsObject) {
+        for (const GeometryObject* object : objects) {
+            if (object && object->GetType() == p.selectedObjectType && !object->IsInGroup())
+                return;
+        }
+    } else {
+        for (const GeometryGroup* group : groups) {
+            if (group && group->GetId() == p.selectedGroupId)
+                return;
+        }
+    }
+    record();
+    if (!groups.empty()) {
+        for (const GeometryGroup* group : groups) {
+            if (group && !group->IsInGroup() && group->GetParameters().visible) {
+                p.selectionIsObject = false;
+                p.selectedGroupId = group->GetId();
+                return;
+            }
+        }
+        return;
+    }
+    const GeometryObject* first = objects.front();
+    p.selectionIsObject = true;
+    p.selectedObjectType = first ? first->GetType() : -1;
+}
+
+} // namespace Geometry
+} // namespace Mivo
