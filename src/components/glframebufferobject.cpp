@@ -14,6 +14,7 @@
 #include "components/glwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
+#include "math/boundbox.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/scenequeries.h"
@@ -171,16 +172,24 @@ void GLFramebufferObject::FitScene()
     if (!scene)
         return;
     const int last = Geometry::GeometryObjectTypes::GetMaxType();
-    const OpenGL::SceneBox box = OpenGL::GetObjectsBoundBox(scene, Math::Matrix(), 0, last);
-    if (box.count == 0)
+    // The scene's own boxes: each object carried by its full world matrix (placement,
+    // scene matrix, own transform), so turned scenes and opened articulators fit too.
+    int count = 0;
+    const Math::BoundBox box = scene->GetViewBoundBoxOfTypeRange(0, last, &count, Math::Matrix());
+    if (count == 0)
         return;
     if (box.max.x - box.min.x < GLWidget::FitMinimumExtent ||
         box.max.y - box.min.y < GLWidget::FitMinimumExtent ||
         box.max.z - box.min.z < GLWidget::FitMinimumExtent)
         return;
     auto deviceBox = [&](const Math::Matrix& m) {
-        if (std::fabs(sideViewTilt) > 0.01f)
-            return OpenGL::GetObjectsVertexBoundBox(scene, m, 0, last);
+        if (std::fabs(sideViewTilt) > 0.01f) {
+            OpenGL::SceneBox exact;
+            const Math::BoundBox b = scene->GetExactViewBoundBoxOfTypeRange(0, last, &exact.count, m);
+            exact.min = b.min;
+            exact.max = b.max;
+            return exact;
+        }
         OpenGL::SceneBox out;
         for (int i = 0; i < 8; ++i) {
             const Math::Point c((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,

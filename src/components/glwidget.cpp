@@ -17,6 +17,7 @@
 #include "history/historycommandglwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/boundbox.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/scenequeries.h"
@@ -542,8 +543,11 @@ void GLWidget::FitToScene()
         return;
     const int first = owner ? owner->GetFirstDrawnType(this) : 0;
     const int last = owner ? owner->GetLastDrawnType(this) : Geometry::GeometryObjectTypes::GetMaxType();
-    const OpenGL::SceneBox box = OpenGL::GetObjectsBoundBox(scene, Math::Matrix(), first, last);
-    if (box.count == 0)
+    // The scene's own boxes: each object carried by its full world matrix (placement,
+    // scene matrix, own transform), so turned scenes and opened articulators fit too.
+    int count = 0;
+    const Math::BoundBox box = scene->GetViewBoundBoxOfTypeRange(first, last, &count, Math::Matrix());
+    if (count == 0)
         return;
     if (box.max.x - box.min.x < FitMinimumExtent || box.max.y - box.min.y < FitMinimumExtent ||
         box.max.z - box.min.z < FitMinimumExtent)
@@ -554,8 +558,13 @@ void GLWidget::FitToScene()
         corners[i] = Math::Point((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
                                  (i & 4) ? box.max.z : box.min.z);
     auto deviceBox = [&](const Math::Matrix& m) {
-        if (std::fabs(sideViewTilt) > 0.01f)
-            return OpenGL::GetObjectsVertexBoundBox(scene, m, first, last);
+        if (std::fabs(sideViewTilt) > 0.01f) {
+            OpenGL::SceneBox exact;
+            const Math::BoundBox b = scene->GetExactViewBoundBoxOfTypeRange(first, last, &exact.count, m);
+            exact.min = b.min;
+            exact.max = b.max;
+            return exact;
+        }
         OpenGL::SceneBox out;
         for (int i = 0; i < 8; ++i) {
             const Math::Point p = OpenGL::TransformPoint(m, corners[i]);

@@ -21,6 +21,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/gridsettings.h"
 #include "geometry/moveable.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/printrenderflags.h"
@@ -240,8 +241,8 @@ void GLWidget::DrawScene()
                 scene->OGLRenderOrientationMarks();
         }
         scene->OGLRenderMeasurements();
-        if (objectsShown && scene->IsGridShown())
-            scene->OGLRenderGrid();
+        if (objectsShown && scene->IsGridShown() && scene->GetGridSettings())
+            scene->GetGridSettings()->Draw();
         manipulatorShown = false;
         manipulatorRingsShown = false;
         if (manipulatorAllowed &&
@@ -596,9 +597,11 @@ void GLWidget::DrawTransformationTexts(QPainter* painter, int* y)
         if (object->GetParameters().followsBaseMatrix)
             articulatorLines();
     } else if (group && group->IsVisible()) {
-        Math::Point a;
-        Math::Point t;
-        if (scene->GetCommonGroupTransformation(group, &a, &t)) {
+        float angles[3];
+        float shift[3];
+        if (scene->GetGeometryGroupTransform(group, angles, shift)) {
+            const Math::Point a(angles[0], angles[1], angles[2]);
+            const Math::Point t(shift[0], shift[1], shift[2]);
             line(Tr("Rotation %4: %1, %5: %2, %6: %3").arg(Number(a.x), Number(-a.z), Number(a.y), x, yl, z));
             line(Tr("Panning %4: %1, %5: %2, %6: %3").arg(Number(-t.x), Number(t.z), Number(-t.y), x, yl, z));
         }

@@ -10,7 +10,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
-#include "geometry/sceneaxis.h"
+#include "geometry/gridsettings.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
@@ -96,7 +96,7 @@ Geometry::Geometry(Studies::Study* study)
     std::unique_ptr<Measurements::Macro> macro(new Measurements::Macro(this));
     std::unique_ptr<Arches::ArchMaxilla> maxilla(new Arches::ArchMaxilla(this));
     std::unique_ptr<Arches::ArchMandible> mandible(new Arches::ArchMandible(this));
-    std::unique_ptr<SceneAxis> axis(new SceneAxis(this));
+    std::unique_ptr<GridSettings> axis(new GridSettings(this));
     std::unique_ptr<Selection> faceSelection(new Selection(this));
     std::unique_ptr<Arches::ArchCurve> upperCurve(new Arches::ArchCurve(this, 8, 0));
     std::unique_ptr<Arches::ArchCurve> lowerCurve(new Arches::ArchCurve(this, 16, 24));

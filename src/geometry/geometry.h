@@ -9,7 +9,9 @@
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
 #include "images/internalimageobserver.h"
+#include "math/boundbox.h"
 #include "math/matrix.h"
+#include "math/vector.h"
 #include "namedmatrices/namedmatricesmanager.h"
 #include "utils/threadjob.h"
 
@@ -82,7 +84,7 @@ class GeometryObserver;
 class Item3D;
 class Moveable;
 class Selection;
-struct SceneAxis;
+class GridSettings;
 
 // The 3D scene of one model set of a study: it owns the mesh objects, groups, arches,
 // analyses, measurements, pictures, notes and implants built on the models, and passes
@@ -304,8 +306,6 @@ public:
     // Shows or hides the upper and the lower jaw for drawing and tooth operations.
     void SetUpperLowerVisible(bool upper, bool lower);
     bool IsGridShown() const { return gridShown; }
-    // The reference grid of the views: 1 mm lines over 100 mm in the model's XY plane.
-    void OGLRenderGrid();
     // The colour map is on and in its occlusion (1) or collision (2) mode.
     bool IsOcclusionShown() const { return parameters.colourMapOn && parameters.colourMapMode == 1; }
     bool IsCollisionShown() const { return parameters.colourMapOn && parameters.colourMapMode == 2; }
@@ -317,10 +317,6 @@ public:
     bool IsSelectionMoveable() const;
     // Transformation read-outs are shown unless the scene is collecting plane points.
     bool IsPickingPlanePoints() const { return parameters.planePoints.size() < 3; }
-    // Rotation angles and translation shared by every member of the group (each component
-    // within 0.001); false for a group without members or with differing members.
-    bool GetCommonGroupTransformation(const GeometryGroup* group, Math::Point* angles,
-                                      Math::Point* translation) const;
     // Superimposition points collected on the models and in the volume.
     std::size_t GetSuperimpositionModelPointCount() const { return parameters.registrationPoints.size(); }
     std::size_t GetSuperimpositionVolumePointCount() const
@@ -629,6 +625,78 @@ public:
     void SetDefaultColors();
     // --- end of models taken over and checks after loading ---
 
+    // --- Scene placement: matrices, boxes, tooth maps, manipulator and clip planes ---
+    // Type ranges are compared as unsigned codes: [0, 0xFFFFFFFE] (last -2) takes every code
+    // but -1, attachments (negative codes) lying above every positive code.
+    // World matrix as GetGeometryObjectMatrix; visible receives the object's visibility
+    // (1 for -1, 0 for a missing object).
+    Math::Matrix GetGeometryObjectMatrixAndVisibility(int code, uint8_t* visible) const;
+    // Scene matrix times the object's own matrix, without its placement.
+    Math::Matrix GetGeometryObjectSceneMatrix(int code) const;
+    // Own matrix of the first lower jaw model (0x10000-0x100FF) or lower base
+    // (0x10700-0x107FF); the identity without one.
+    Math::Matrix GetJawModelMatrix() const;
+    // The rotation part of the first lower base object's own matrix.
+    Math::Matrix GetMandibleBaseRotation() const;
+    // Angles (degrees) and translation of own matrix times scene matrix; false for null.
+    bool GetItemRotationAndTranslation(const Moveable* item, float angles[3], float translation[3]) const;
+    // Whether every object under the group (by its top-most group) shares the first one's
+    // angles and translation within 0.001; the outputs keep the first object's values.
+    bool GetGeometryGroupTransform(const GeometryGroup* group, float angles[3], float translation[3]) const;
+    // World box of the objects of the range (their box corners) and their count.
+    Math::BoundBox GetBoundBoxOfTypeRange(int first, int last, int* count) const;
+    // World box with the pending replacements in their objects' places.
+    Math::BoundBox GetBoundBoxOfPendingObjects() const;
+    // The same walk without any transform.
+    Math::BoundBox GetLocalBoundBox() const;
+    // Box in view coordinates of the visible objects of the range: vertices and box
+    // corners carried by view times the world matrix; the exact form from the vertices only.
+    Math::BoundBox GetViewBoundBoxOfTypeRange(int first, int last, int* count,
+                                              const Math::Matrix& view) const;
+    Math::BoundBox GetExactViewBoundBoxOfTypeRange(int first, int last, int* count,
+                                                   const Math::Matrix& view) const;
+    // Tooth index of a code as the tooth maps key it (see the definition), or a value
+    // outside 0-31.
+    static int GetToothMapKey(int code);
+    // The map key of the code when the bracket (contour) map holds it; 0 otherwise.
+    int GetToothBracketIndexOfType(int code) const;
+    int GetBracketCount() const { return static_cast<int>(brackets.size()); }
+    Contours::ToothContour* GetToothContourOfType(int code) const;
+    int GetToothContourIndexOfType(int code) const;
+    // The superimposition transform of the registration points (one implementation).
+    Math::Matrix CalculateSuperimpositionMatrix() const { return GetComparisonMatrix(); }
+    // Angle (degrees, 0 to 360) of the pointer about the centre in the plane of the ring
+    // that manipulatorAxisFlags names; 0 without one.
+    float GetManipulatorAngle(const Math::Matrix& view, const Math::Point& pointer,
+                              const Math::Point& centre) const;
+    // The axis handle under the pointer: 1 X, 2 Y, 4 Z, 0 none.
+    int HitTestManipulatorAxis(const Math::Point& centre, const Math::Matrix& view,
+                               const Math::Point& pointer, float length) const;
+    // m times the placement and current matrix of the lower jaw (model, else its base);
+    // m itself without either.
+    Math::Matrix GetMandibleMatrix(const Math::Matrix& m) const;
+    // The scene's rotation undone (labels drawn upright); view kinds 4 and 5 turn first.
+    Math::Matrix GetInverseSceneRotation(int viewKind) const;
+    Math::Vector GetXRayImagePlaneNormal() const;
+    // Sets the clip planes for drawing the object; false when it is not to be drawn.
+    bool SetClipPlanesForObject(int code) const;
+    // The grid-shown flag; no history, no notification.
+    void SetShowGrid(bool value) { gridShown = value; }
+    GridSettings* GetGridSettings() const { return axisRecord; }
+    // Set-up step selection of the aligners: switch, steps of both jaws, upper, lower.
+    uint8_t alignerStepsOn = 0;
+    int32_t commonAlignerStep = -1;
+    int32_t upperAlignerStep = -1;
+    int32_t lowerAlignerStep = -1;
+    // Ring bits 0x08, 0x10, 0x20 of the manipulator axis being turned.
+    int32_t manipulatorAxisFlags = 0;
+    // The bases hidden by clip planes 0 and 1, and the side hidden by plane 2 (1 left, 2 right).
+    uint8_t hideBases = 0;
+    int32_t hiddenSide = 0;
+    // First three corner points of the X-ray picture placed in 3D.
+    Math::Point xRayPictureCorners[3];
+    // --- end of scene placement ---
+
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);
     // Adds a reference-holding entry to the extra list (one more reference is taken).
@@ -644,7 +712,7 @@ public:
     Arches::ArchMandible* archMandible;
     Arches::ArchCurve* upperArchRecord;
     Arches::ArchCurve* lowerArchRecord;
-    SceneAxis* axisRecord;
+    GridSettings* axisRecord; // owned, the scene's grid
     Arches::FiorelliArch fiorelliArch;
     Zebris::Zebris* zebrisData;
     Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card

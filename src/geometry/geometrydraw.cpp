@@ -15,15 +15,6 @@
 namespace Mivo {
 namespace Geometry {
 
-namespace {
-
-bool Near(float a, float b)
-{
-    return std::fabs(a - b) <= 0.001f;
-}
-
-} // namespace
-
 void Geometry::OGLRender(int firstType, int lastType)
 {
     const Math::Matrix sceneMatrix = GetSceneMatrix();
@@ -33,7 +24,11 @@ void Geometry::OGLRender(int firstType, int lastType)
     for (GeometryObject* object : objects) {
         if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), firstType, lastType))
             continue;
-        object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), true, true, faceSelection);
+        // Each object's clip planes, culling and light switches stay with that object.
+        glPushAttrib(GL_ENABLE_BIT);
+        if (SetClipPlanesForObject(object->GetType()))
+            object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), true, true, faceSelection);
+        glPopAttrib();
     }
 }
 
@@ -51,50 +46,6 @@ bool Geometry::IsSelectionMoveable() const
     }
     const GeometryGroup* group = GetSelectedGeometryGroup();
     return group && !group->IsLocked() && IsTransformationEnabled();
-}
-
-bool Geometry::GetCommonGroupTransformation(const GeometryGroup* group, Math::Point* angles,
-                                            Math::Point* translation) const
-{
-    if (!group)
-        return false;
-    const std::vector<GeometryObject*> members = GetGeometryObjectsOfGroup(group->GetId());
-    if (members.empty())
-        return false;
-    Math::Point firstAngles;
-    members.front()->GetMatrix().GetRotationAngles(firstAngles);
-    const Math::Point firstTranslation = members.front()->GetMatrix().GetTranslation();
-    for (const GeometryObject* member : members) {
-        Math::Point a;
-        member->GetMatrix().GetRotationAngles(a);
-        const Math::Point t = member->GetMatrix().GetTranslation();
-        if (!Near(a.x, firstAngles.x) || !Near(a.y, firstAngles.y) || !Near(a.z, firstAngles.z) ||
-            !Near(t.x, firstTranslation.x) || !Near(t.y, firstTranslation.y) ||
-            !Near(t.z, firstTranslation.z))
-            return false;
-    }
-    if (angles)
-        *angles = firstAngles;
-    if (translation)
-        *translation = firstTranslation;
-    return true;
-}
-
-void Geometry::OGLRenderGrid()
-{
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT);
-    glDisable(GL_LIGHTING);
-    glLineWidth(1.0f);
-    StereoColorTable::Get()->SetOpenGLColor(0.6f, 0.6f, 0.6f, 0.5f);
-    glBegin(GL_LINES);
-    for (int i = -50; i <= 50; i += 1) {
-        glVertex3f(float(i), -50.0f, 0.0f);
-        glVertex3f(float(i), 50.0f, 0.0f);
-        glVertex3f(-50.0f, float(i), 0.0f);
-        glVertex3f(50.0f, float(i), 0.0f);
-    }
-    glEnd();
-    glPopAttrib();
 }
 
 void Geometry::OGLRenderSuperimpositionPairs()

@@ -22,13 +22,6 @@ NamedMatrices::NamedMatricesManager* ManagerOf(Geometry* owner)
     return owner;
 }
 
-// Axis scaled to length 20 (a zero axis stays zero).
-Math::Vector AxisOfLength20(Math::Vector v)
-{
-    v.Normalize();
-    return v * 20.0f;
-}
-
 } // namespace
 
 GeometryObject::GeometryObject(Geometry* owner_, bool curveObject_)
@@ -143,30 +136,6 @@ bool GeometryObject::IsTooth() const
     return IsToothOrAttachment(typeCode);
 }
 
-void GeometryObject::CalculateAxes()
-{
-    if (vertexCount == 0)
-        return;
-    MoveableParameters& p = parameters;
-    const int pivot = p.pivotIndex == 1 ? 1 : 0;
-    if (parameters.attachment) {
-        p.centerPoints[pivot] = GetCenter().Transform(GetCurrentMatrix());
-        if (GeometryObject* tooth = parameters.attachmentTooth) {
-            axialAxis = tooth->axialAxis;
-            sagittalAxis = tooth->sagittalAxis;
-            coronalAxis = tooth->coronalAxis;
-        }
-    } else {
-        const Math::Point c = p.centerPoints[pivot];
-        axialAxis = Math::Vector(c - (c + Math::Point(0.0f, 0.0f, 20.0f)));
-        sagittalAxis = Math::Vector(c - (c + Math::Point(20.0f, 0.0f, 0.0f)));
-        coronalAxis = Math::Vector(c - (c + Math::Point(0.0f, 20.0f, 0.0f)));
-    }
-    axialAxis = AxisOfLength20(axialAxis);
-    sagittalAxis = AxisOfLength20(sagittalAxis);
-    coronalAxis = AxisOfLength20(coronalAxis);
-}
-
 bool GeometryObject::IsJawShown() const
 {
     if (!owner)
@@ -201,11 +170,6 @@ Math::Point GeometryObject::GetCenter() const
 bool GeometryObject::IsLowerJawItem() const
 {
     return IsLowerJawObject(typeCode) && !parameters.attachment;
-}
-
-Math::Point GeometryObject::GetPivotPoint() const
-{
-    return GetCenter();
 }
 
 int GeometryObject::GetGuideKind() const

@@ -88,6 +88,16 @@ public:
     bool IsLowerJawItem() const override;
     Math::Point GetPivotPoint() const override;
     using Moveable::GetCurrentMatrix;
+    // Placement through the tooth's bracket, the set-up steps and the movement stage, or
+    // on the attachment's tooth (geometryplacement.cpp).
+    Math::Matrix GetCurrentMatrix() const override;
+    Math::Matrix GetSupportMatrix() const override;
+    // A tooth's placement at per-mille stages of translation and rotation (-1: the scene's).
+    Math::Matrix GetToothCoordinateSystem(int translationStage, int rotationStage) const;
+    // An attachment takes its tooth's pivot point and axes.
+    void CopyToothFrame();
+    // Conversion of an attachment of an older study that carried no attachment vectors.
+    void RebuildAttachmentVectors();
 
     // Renderable
     int GetGuideKind() const override;
@@ -128,6 +138,8 @@ public:
     GeometryObject* GetAlternativeObject() const { return alternativeObject; }
     GeometryObject* GetAlternativeBackReference() const { return alternativeBackReference; }
     void SetAlternativeObject(GeometryObject* object, GeometryObject* backReference);
+    // A new mesh waiting to take this object's place (not owned here); null when none.
+    GeometryObject* pendingReplacement = nullptr;
     bool AreBuffersOutOfDate() const { return buffersOutOfDate; }
     bool AreColorsOutOfDate() const { return colorsOutOfDate; }
     bool GetExportResult() const { return exportResult; }

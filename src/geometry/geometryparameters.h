@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/drillguidesettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -50,8 +51,7 @@ public:
     float planeValue1;
     float planeValue2;
     std::vector<Math::Point> planePoints;  // while it holds 3 or more points nothing moves
-    std::vector<Math::Point> pickedPoints; // tool mode 26 (drill-guide outline)
-    int32_t drillGuideValues[3];
+    DrillGuideSettings drillGuideSettings; // tool mode 26
     InterproximalContacts interproximalContacts;
     std::vector<Math::Point> viewLinePoints; // tool mode 1
     Math::Point viewLinePoint;

@@ -319,10 +319,20 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
 
 bool Geometry::AddAdditionalPoint(const Math::Point& point)
 {
-    if (parameters.toolMode != 26 || !IsPointPickingActive() || parameters.pickedPoints.size() >= 3)
+    if (parameters.toolMode != 26 || !IsPointPickingActive())
         return false;
-    RecordSceneStep(this);
-    parameters.pickedPoints.push_back(point);
+    DrillGuideSettings& guide = parameters.drillGuideSettings;
+    if (guide.points.size() < 3) {
+        RecordSceneStep(this);
+        guide.points.push_back(point);
+    } else {
+        // Only an accepted outline point becomes an undo step.
+        DrillGuideSettings trial = guide;
+        if (!trial.AddOutlinePoint(point))
+            return false;
+        RecordSceneStep(this);
+        guide = trial;
+    }
     NotifyViewsChanged();
     NotifyActionsChanged();
     return false;
@@ -340,7 +350,7 @@ void Geometry::FinishPointTool()
         return;
     RecordSceneStep(this);
     parameters.toolPoints.clear();
-    parameters.pickedPoints.clear();
+    parameters.drillGuideSettings.points.clear();
     parameters.viewLinePoints.clear();
     parameters.toolMode = 0;
     NotifyViewsChanged();

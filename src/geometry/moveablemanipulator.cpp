@@ -282,15 +282,8 @@ Math::Matrix Moveable::GetHandleFrame() const
 Math::Matrix Moveable::GetJawModelMatrix() const
 {
 #if VELUNDA_HAS_SCENE
-    if (owner) {
-        for (GeometryObject* object : owner->GetGeometryObjects()) {
-            if (!object)
-                continue;
-            const uint32_t code = static_cast<uint32_t>(object->GetType());
-            if ((code >= 0x10000u && code <= 0x100FFu) || (code >= 0x10700u && code <= 0x107FFu))
-                return object->GetMatrix();
-        }
-    }
+    if (owner)
+        return owner->GetJawModelMatrix();
 #endif
     return Math::Matrix();
 }

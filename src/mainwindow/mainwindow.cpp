@@ -110,6 +110,7 @@ MainWindow::MainWindow()
 
     CreateLayouts();
     CreateImportActions();
+    CreateViewActions();
 
     SetStudy(nullptr, true);
 
@@ -286,7 +287,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 // StudyObserver --------------------------------------------------------------
 // The action refresh arrives with the window's actions.
 
-void MainWindow::UpdateActions() {}
+void MainWindow::UpdateActions()
+{
+    UpdateViewActions();
+}
 
 // Slots ------------------------------------------------------------------------
 // Slots whose work belongs to features not yet in the window accept their call
@@ -665,10 +669,6 @@ void MainWindow::CreateCDContainerActionTriggered()
 }
 
 void MainWindow::CreateCDContainerActionTriggeredStep2()
-{
-}
-
-void MainWindow::ShowGridActionTriggered()
 {
 }
 

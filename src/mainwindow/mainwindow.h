@@ -190,6 +190,11 @@ public:
     void CreateImportActions();
     // Enables the import actions as the open study allows.
     void UpdateImportActions();
+    // The View menu and its grid switch (mainwindowview.cpp); enabled with a shown
+    // layout and an active scene, checked while that scene shows its grid.
+    void CreateViewActions();
+    void UpdateViewActions();
+    QAction* ShowGridAction = nullptr;
     QAction* GetImportAction(ImportChain chain) const;
     // The chain's dialogs, null until first use.
     class QFileDialog* GetImportFileDialog(ImportChain chain) const;

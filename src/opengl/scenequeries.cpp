@@ -1,8 +1,5 @@
 #include "opengl/scenequeries.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -14,46 +11,6 @@
 
 namespace Mivo {
 namespace OpenGL {
-
-namespace {
-
-void Extend(SceneBox& box, bool& empty, const Math::Point& p)
-{
-    if (empty) {
-        box.min = p;
-        box.max = p;
-        empty = false;
-        return;
-    }
-    box.min.x = std::min(box.min.x, p.x);
-    box.min.y = std::min(box.min.y, p.y);
-    box.min.z = std::min(box.min.z, p.z);
-    box.max.x = std::max(box.max.x, p.x);
-    box.max.y = std::max(box.max.y, p.y);
-    box.max.z = std::max(box.max.z, p.z);
-}
-
-template <class Visit>
-SceneBox CollectBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last, Visit visit)
-{
-    SceneBox box;
-    if (!scene)
-        return box;
-    bool empty = true;
-    for (const Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
-        if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), first, last))
-            continue;
-        if (object->GetVertexCount() == 0)
-            continue;
-        Math::Matrix full = m;
-        full.Multiply(object->GetCurrentMatrix());
-        visit(*object, full, [&](const Math::Point& p) { Extend(box, empty, TransformPoint(full, p)); });
-        ++box.count;
-    }
-    return box;
-}
-
-} // namespace
 
 Math::Point TransformPoint(const Math::Matrix& m, const Math::Point& p)
 {
@@ -77,34 +34,37 @@ bool IsTypeInRange(int code, int first, int last)
     return Geometry::Geometry::IsTypeInRange(code, first, last);
 }
 
+namespace {
+
+SceneBox ToSceneBox(const Math::BoundBox& box, int count)
+{
+    SceneBox out;
+    if (count > 0) {
+        out.min = box.min;
+        out.max = box.max;
+    }
+    out.count = count;
+    return out;
+}
+
+} // namespace
+
 SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last)
 {
-    return CollectBox(scene, m, first, last,
-                      [](const Geometry::GeometryObject& object, const Math::Matrix&, auto add) {
-                          // The object's own box when it has one, else its vertices.
-                          const Math::BoundBox own = object.GetBoundBox();
-                          if (own.min.x <= own.max.x && own.min.y <= own.max.y && own.min.z <= own.max.z &&
-                              !(own.min == own.max)) {
-                              Math::Point corners[8];
-                              own.GetBoundBoxCorners(corners);
-                              for (const Math::Point& c : corners)
-                                  add(c);
-                              return;
-                          }
-                          const Geometry::Vertex* v = object.GetVertices();
-                          for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
-                              add(v[i].position);
-                      });
+    if (!scene)
+        return SceneBox();
+    int count = 0;
+    const Math::BoundBox box = scene->GetViewBoundBoxOfTypeRange(first, last, &count, m);
+    return ToSceneBox(box, count);
 }
 
 SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last)
 {
-    return CollectBox(scene, m, first, last,
-                      [](const Geometry::GeometryObject& object, const Math::Matrix&, auto add) {
-                          const Geometry::Vertex* v = object.GetVertices();
-                          for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
-                              add(v[i].position);
-                      });
+    if (!scene)
+        return SceneBox();
+    int count = 0;
+    const Math::BoundBox box = scene->GetExactViewBoundBoxOfTypeRange(first, last, &count, m);
+    return ToSceneBox(box, count);
 }
 
 Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene)

@@ -26,10 +26,11 @@ Math::Point TransformPoint(const Math::Matrix& m, const Math::Point& p);
 // The scene's type-range test (Geometry::IsTypeInRange).
 bool IsTypeInRange(int code, int first, int last);
 
-// Box of the visible objects of the type range: the corners of each object's own box
-// carried through m times the object's matrix.
+// Box of the visible objects of the type range in the frame of m: their vertices and box
+// corners carried through m times the scene's world matrix of each object
+// (Geometry::GetViewBoundBoxOfTypeRange).
 SceneBox GetObjectsBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first, int last);
-// Box of every vertex of the same objects carried through m times the object's matrix.
+// The tight box of the same objects' vertices (Geometry::GetExactViewBoundBoxOfTypeRange).
 SceneBox GetObjectsVertexBoundBox(const Geometry::Geometry* scene, const Math::Matrix& m, int first,
                                   int last);
 

@@ -9,19 +9,14 @@ namespace Studies {
 
 // Values of a scene that only the study file carries (the scene object has no home for
 // them yet): the IPA value, the two insertion parameters, the modification counter of
-// CHECKSUM (its digest is the scene's model signature), and the grid. The study keeps one
-// per scene; the reader fills it, the writer stores it.
+// CHECKSUM (its digest is the scene's model signature). The study keeps one per scene; the
+// reader fills it, the writer stores it.
 struct SceneFileState
 {
     uint32_t ipa = 0;
     int32_t insertParameters[2] = {0, 0};
     // Raised by one for every successful save.
     uint32_t modificationCounter = 0;
-    // The scene's grid: the XY, YZ and ZX plane flags, its position and its rotation.
-    bool hasGrid = false;
-    uint8_t gridFlags[3] = {0, 0, 0};
-    Math::Point gridPosition{0.0f, 0.0f, 0.0f};
-    Math::Point gridRotation{0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Studies

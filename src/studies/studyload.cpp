@@ -17,6 +17,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/gridsettings.h"
 #include "history/dumbcommandsset.h"
 #include "images/internalimage.h"
 #include "math/geometryobjectpoint.h"
@@ -25,10 +26,10 @@
 #include "studies/scenefilestate.h"
 #include "studies/studybracketchunks.h"
 #include "studies/studycephalometrychunks.h"
-#include "studies/studyimplantchunks.h"
-#include "studies/studymeasurementchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilereader.h"
+#include "studies/studyimplantchunks.h"
+#include "studies/studymeasurementchunks.h"
 #include "studies/studynotechunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
@@ -749,11 +750,14 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return fail("GRID", 4);
         if (!in.ReadPoint(rotation))
             return fail("GRID", 5);
-        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
-        state.hasGrid = true;
-        std::copy(flags, flags + 3, state.gridFlags);
-        state.gridPosition = position;
-        state.gridRotation = rotation;
+        Geometry::GridSettings* grid = geometry->GetGridSettings();
+        if (!grid)
+            return fail("GRID", 1);
+        grid->state.planeXY = flags[0] == 1;
+        grid->state.planeYZ = flags[1] == 1;
+        grid->state.planeZX = flags[2] == 1;
+        grid->state.position = position;
+        grid->state.rotation = rotation;
         return Inline::Ok;
     }
     case Chunks::NOTES_TEXT: {

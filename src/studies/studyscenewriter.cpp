@@ -7,20 +7,21 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/gridsettings.h"
 #include "images/internalimage.h"
 #include "math/md5.h"
+#include "studies/customviewlayout.h"
 #include "studies/scenefilestate.h"
+#include "studies/study.h"
 #include "studies/studyappliancechunks.h"
 #include "studies/studybracketchunks.h"
 #include "studies/studycephalometrychunks.h"
-#include "studies/studyimplantchunks.h"
-#include "studies/studymeasurementchunks.h"
 #include "studies/studyfilechunks.h"
 #include "studies/studyfilewriter.h"
-#include "studies/studypatientchunks.h"
+#include "studies/studyimplantchunks.h"
+#include "studies/studymeasurementchunks.h"
 #include "studies/studynotechunks.h"
-#include "studies/study.h"
-#include "studies/customviewlayout.h"
+#include "studies/studypatientchunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/progress.h"
@@ -462,13 +463,14 @@ bool StudySceneWriter::WriteModelState(const Geometry::Geometry& scene)
     return out.EndChunk();
 }
 
-bool StudySceneWriter::WriteGrid(const SceneFileState& state)
+bool StudySceneWriter::WriteGrid(const Geometry::GridSettings& grid)
 {
     out.BeginChunk(Chunks::GRID, Chunks::kGridLength);
-    for (uint8_t flag : state.gridFlags)
-        out.WriteByte(flag);
-    out.WritePoint(state.gridPosition);
-    out.WritePoint(state.gridRotation);
+    out.WriteByte(grid.state.planeXY ? 1 : 0);
+    out.WriteByte(grid.state.planeYZ ? 1 : 0);
+    out.WriteByte(grid.state.planeZX ? 1 : 0);
+    out.WritePoint(grid.state.position);
+    out.WritePoint(grid.state.rotation);
     return out.EndChunk();
 }
 
@@ -618,7 +620,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
         return false;
 
     // 11. The grid.
-    if (state.hasGrid && !WriteGrid(state))
+    if (scene.GetGridSettings() && !WriteGrid(*scene.GetGridSettings()))
         return false;
 
     // 12. The notes text, guide lines, CHECKSUM, the laboratory model name and IPA.

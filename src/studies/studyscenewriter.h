@@ -9,6 +9,7 @@ namespace Geometry {
 class Geometry;
 class GeometryGroup;
 class GeometryObject;
+class GridSettings;
 } // namespace Geometry
 namespace Utils {
 class Progress;
@@ -49,7 +50,7 @@ public:
     bool WriteStudyLocks(const Geometry::Geometry& scene);
     bool WriteSceneNamedMatrices(const Geometry::Geometry& scene);
     bool WriteModelState(const Geometry::Geometry& scene);
-    bool WriteGrid(const SceneFileState& state);
+    bool WriteGrid(const Geometry::GridSettings& grid);
     bool WriteChecksum(Geometry::Geometry& scene, const SceneFileState& state);
     bool WriteIpa(const SceneFileState& state);
     bool WriteSegmentationStep(const Geometry::Geometry& scene);

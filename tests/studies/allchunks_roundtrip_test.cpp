@@ -2,6 +2,8 @@
 // file the way File -> Open model opens it, and saved again, it gives the same bytes apart
 // from the save history and the checksum counter; every chunk kind the writer produces is in
 // the file.
+#include "geometry/geometry.h"
+#include "geometry/gridsettings.h"
 #include "history/historymanager.h"
 #include "math/point.h"
 #include "studies/roundtrip/roundtripstudy.h"
@@ -35,12 +37,12 @@ std::unique_ptr<Studies::Study> MakeAllChunksStudy(const QString& workDir)
     RoundTrip::AddAppliancesAligners(*study, workDir);
     RoundTrip::AddPatientRecord(*study, workDir);
     // The first scene shows the grid.
-    Studies::SceneFileState& state = study->GetSceneFileState(study->geometries.at(0));
-    state.hasGrid = true;
-    state.gridFlags[0] = 1;
-    state.gridFlags[2] = 1;
-    state.gridPosition = Math::Point(1.0f, 2.0f, 3.0f);
-    state.gridRotation = Math::Point(0.0f, 90.0f, 0.0f);
+    Geometry::GridSettings* grid = study->geometries.at(0)->GetGridSettings();
+    grid->state.planeXY = true;
+    grid->state.planeYZ = false;
+    grid->state.planeZX = true;
+    grid->state.position = Math::Point(1.0f, 2.0f, 3.0f);
+    grid->state.rotation = Math::Point(0.0f, 90.0f, 0.0f);
     return study;
 }
 

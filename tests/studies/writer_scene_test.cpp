@@ -211,9 +211,6 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
     group->SetName(L"Gruppe");
     scene->groups.push_back(group);
 
-    SceneFileState& state = study.GetSceneFileState(scene);
-    state.hasGrid = true;
-
     const QString path = dir.filePath(QStringLiteral("scene.qel"));
     const QByteArray file = SaveToBytes(study, dir, QStringLiteral("scene.qel"));
     const WalkResult walk = Walk(path);
@@ -294,13 +291,14 @@ TEST(WriterSceneTest, SceneBlockOrderSideChunksReplacementAndTheWalker)
     EXPECT_EQ(uint32_t(textures.size()), 20 + packed + pictureSize);
 }
 
-TEST(WriterSceneTest, SceneWithoutGridWritesNoGridChunk)
+TEST(WriterSceneTest, EmptySceneWritesItsGridAndNoSpecialPoints)
 {
     QTemporaryDir dir;
     Study study(false);
     study.CreateGeometry();
     const std::vector<uint32_t> ids = Ids(ListChunks(SaveToBytes(study, dir, QStringLiteral("nogrid.qel"))));
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), Chunks::GRID), 0);
+    // Every scene owns its grid, so every scene writes one GRID chunk.
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), Chunks::GRID), 1);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), Chunks::GEOMETRYOBJECT_SPECIALPOINT), 0);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), Chunks::FC_NEXTGEOMETRY), 1);
 }
