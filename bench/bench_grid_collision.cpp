@@ -3,6 +3,7 @@
 // mesh (the least any search of the faces must do).
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -46,6 +47,59 @@ void MakeSurface(GeometryObject& o, int n)
     o.UpdateBoundBox();
 }
 
+// The least a grid of the faces costs: one uniform grid of 2.5 mm cells (the finest cells
+// of the bound-box grid) over the mesh's box, each face listed in every cell its box
+// touches: count, prefix sum, fill, all in flat arrays.
+size_t FlatGrid(const GeometryObject& o, std::vector<uint32_t>& start, std::vector<uint32_t>& items)
+{
+    const Mivo::Math::BoundBox box = o.GetBoundBox();
+    const float cell = 2.5f;
+    const int n[3] = {int((box.max.x - box.min.x) / cell) + 1, int((box.max.y - box.min.y) / cell) + 1,
+                      int((box.max.z - box.min.z) / cell) + 1};
+    const auto* v = o.GetVertices();
+    const auto* f = o.GetFaces();
+    auto range = [&](uint32_t i, int lo[3], int hi[3]) {
+        const Point* p[3] = {&v[f[i].a].position, &v[f[i].b].position, &v[f[i].c].position};
+        const float mins[3] = {box.min.x, box.min.y, box.min.z};
+        for (int k = 0; k < 3; ++k) {
+            float a = (&p[0]->x)[k], b = a;
+            for (int c = 1; c < 3; ++c) {
+                a = std::fmin(a, (&p[c]->x)[k]);
+                b = std::fmax(b, (&p[c]->x)[k]);
+            }
+            lo[k] = std::max(0, std::min(n[k] - 1, int((a - mins[k]) / cell)));
+            hi[k] = std::max(0, std::min(n[k] - 1, int((b - mins[k]) / cell)));
+        }
+    };
+    start.assign(size_t(n[0]) * n[1] * n[2] + 1, 0);
+    int lo[3], hi[3];
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
+        range(i, lo, hi);
+        for (int x = lo[0]; x <= hi[0]; ++x)
+            for (int y = lo[1]; y <= hi[1]; ++y)
+                for (int z = lo[2]; z <= hi[2]; ++z)
+                    ++start[(size_t(x) * n[1] + y) * n[2] + z + 1];
+    }
+    for (size_t c = 1; c < start.size(); ++c)
+        start[c] += start[c - 1];
+    items.resize(start.back());
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
+        range(i, lo, hi);
+        for (int x = lo[0]; x <= hi[0]; ++x)
+            for (int y = lo[1]; y <= hi[1]; ++y)
+                for (int z = lo[2]; z <= hi[2]; ++z)
+                    items[fill[(size_t(x) * n[1] + y) * n[2] + z]++] = i;
+    }
+    return items.size();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main()
@@ -65,8 +119,20 @@ int main()
         sum += std::fmin(v[f[i].a].position.x, std::fmin(v[f[i].b].position.x, v[f[i].c].position.x));
     const qint64 scan = timer.restart();
 
-    a.UpdateBoundBoxGrid();
-    const qint64 build = timer.restart();
+    // Medians of five builds of each.
+    std::vector<double> builds, flats;
+    size_t flatItems = 0;
+    for (int round = 0; round < 5; ++round) {
+        a.ClearBoundBoxGrid();
+        timer.restart();
+        a.UpdateBoundBoxGrid();
+        builds.push_back(timer.nsecsElapsed() / 1e6);
+        std::vector<uint32_t> start, items;
+        timer.restart();
+        flatItems = FlatGrid(a, start, items);
+        flats.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double build = Median(builds), flat = Median(flats);
     b.UpdateBoundBoxGrid();
     timer.restart();
 
@@ -86,7 +152,10 @@ int main()
         std::printf("collision %-16s %s in %lld ms\n", c.name, hit ? "hit " : "miss",
                     (long long)timer.elapsed());
     }
-    std::printf("faces %u: grid build %lld ms, plain face scan %lld ms (%g)\n", a.GetFaceCount(),
-                (long long)build, (long long)scan, sum);
+    std::printf(
+        "faces %u: grid build %.1f ms, flat 2.5 mm grid %.1f ms (%zu entries), plain face scan %lld ms "
+        "(%g)\n",
+        a.GetFaceCount(), build, flat, flatItems, (long long)scan, sum);
+    std::printf("ratio grid build / flat grid: %.2f (goal <= 2)\n", build / flat);
     return 0;
 }

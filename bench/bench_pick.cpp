@@ -1,6 +1,8 @@
 // Pick latency per mouse move on a jaw of about a million vertices: one PickPoint per
 // move along a path across the jaw, as the view does while the pointer moves in a
-// picking mode. Anything above about 30 ms per move is felt.
+// picking mode, against the scan of every face in the same run (which must give the same
+// answers). Prints the median, the 95th percentile and the first move, which builds the
+// search tree.
 //   bench_pick [jaw.stl] [moves]
 // Without a file the sample-jaw generator writes a jaw of 2,000,000 triangles (about
 // 1,000,000 vertices once the corners are merged).
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "geometry/face.h"
@@ -56,6 +59,13 @@ bool LoadStl(const QString& path, GeometryObject& object)
     return true;
 }
 
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -63,7 +73,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir temporary;
     QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const int moves = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+    const int moves = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
     if (path.isEmpty()) {
         path = temporary.filePath("upper_2m.stl");
         QProcess generator;
@@ -87,34 +97,81 @@ int main(int argc, char** argv)
     const Mivo::Math::BoundBox box = jaw.GetBoundBox();
     std::printf("jaw: %u vertices, %u faces\n", jaw.GetVertexCount(), jaw.GetFaceCount());
 
-    // A view from the front and above, as when points are picked on the teeth.
+    // A tilted view from the front and above, and a moved object, as when points are
+    // picked on the teeth of a jaw that was placed.
     Matrix view;
     view.RotateX(-60.0f);
+    view.RotateY(12.0f);
+    Matrix placement;
+    placement.Translate(4.0f, -3.0f, 2.0f);
+    placement.RotateZ(10.0f);
+    jaw.SetMatrix(placement);
+    Matrix frame = view;
+    frame.Multiply(jaw.GetCurrentMatrix());
+
+    // The pointer sweeps across the arch and back in view coordinates.
+    std::vector<Point> pointer;
+    for (int i = 0; i < moves; ++i) {
+        const float s = float(i) / float(moves);
+        const float along = s < 0.5f ? 2.0f * s : 2.0f - 2.0f * s;
+        const Point p(box.min.x + (box.max.x - box.min.x) * along,
+                      box.min.y + (box.max.y - box.min.y) * (0.3f + 0.4f * s),
+                      (box.min.z + box.max.z) * 0.5f);
+        pointer.push_back(p.Transform(frame));
+    }
+
     std::vector<double> times;
     times.reserve(size_t(moves));
     int hits = 0;
+    std::vector<Mivo::Math::GeometryObjectPoint> answers(static_cast<size_t>(moves));
+    std::vector<float> depths(static_cast<size_t>(moves));
     QElapsedTimer timer;
+    double firstCpu = 0.0;
     for (int i = 0; i < moves; ++i) {
-        // The pointer sweeps across the arch in view coordinates.
-        const float s = float(i) / float(moves);
-        const Point p(box.min.x + (box.max.x - box.min.x) * s, (box.min.y + box.max.y) * 0.5f,
-                      (box.min.z + box.max.z) * 0.5f);
-        const Point onScreen = p.Transform(view);
         float depth = 10000.0f;
         Mivo::Math::GeometryObjectPoint hit;
+        const double cpuStart = ThreadCpuMs();
         timer.start();
-        hits += jaw.PickPoint(onScreen.x, onScreen.y, &depth, view, hit, nullptr) ? 1 : 0;
+        const bool found =
+            jaw.PickPoint(pointer[size_t(i)].x, pointer[size_t(i)].y, &depth, view, hit, nullptr);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (i == 0)
+            firstCpu = ThreadCpuMs() - cpuStart;
+        hits += found ? 1 : 0;
+        answers[size_t(i)] = found ? hit : Mivo::Math::GeometryObjectPoint();
+        depths[size_t(i)] = depth;
     }
     const double first = times.front();
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     const double p95 = times[std::min(times.size() - 1, size_t(double(times.size()) * 0.95))];
+
+    // Baseline in the same run: the scan of every vertex and face, on every 20th move; its
+    // answers must be the same to the bit.
+    std::vector<double> scanTimes;
+    int differences = 0;
+    for (int i = 0; i < moves; i += 20) {
+        float depth = 10000.0f;
+        Mivo::Math::GeometryObjectPoint hit;
+        timer.start();
+        const bool found =
+            jaw.FindLowestHitByScan(pointer[size_t(i)].x, pointer[size_t(i)].y, depth, frame, hit, nullptr);
+        scanTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (std::memcmp(&depth, &depths[size_t(i)], sizeof depth) != 0 ||
+            (found && (hit.faceIndex != answers[size_t(i)].faceIndex ||
+                       std::memcmp(&hit.point, &answers[size_t(i)].point, sizeof hit.point) != 0)))
+            ++differences;
+    }
+    std::sort(scanTimes.begin(), scanTimes.end());
+    const double scanMedian = scanTimes[scanTimes.size() / 2];
+
     std::printf(
-        "pick per mouse move: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms (%d moves, %d hits)\n",
+        "pick per mouse move: median %.4f ms, 95th percentile %.4f ms, worst %.2f ms (%d moves, %d hits)\n",
         median, p95, times.back(), moves, hits);
-    std::printf("first move (cold memory): %.2f ms\n", first);
-    std::printf("%s\n",
-                p95 <= 30.0 ? "within the 30 ms a user does not feel" : "ABOVE the 30 ms a user feels");
-    return 0;
+    std::printf("first move (builds the search tree): %.2f ms wall, %.2f ms cpu\n", first, firstCpu);
+    std::printf("scan of every face (baseline): median %.2f ms over %zu moves; %d answers differ\n",
+                scanMedian, scanTimes.size(), differences);
+    std::printf("ratio pick / scan (median): %.5f; goals: median <= 0.1 ms %s, first move <= 300 ms %s\n",
+                median / scanMedian, median <= 0.1 ? "met" : "MISSED", first <= 300.0 ? "met" : "MISSED");
+    return differences == 0 ? 0 : 1;
 }

@@ -1,16 +1,20 @@
 // Frame time of a GL view showing two jaws of about 300,000 triangles each (the whole
-// paint cycle: lights, passes, overlays, painter texts), against a bare buffer-object
-// draw of the same triangle arrays in the same context. Run under an X display:
+// paint cycle: lights, passes, overlays, painter texts) with the view fitted to them,
+// against a bare buffer-object draw of the same triangle arrays in the same context under
+// the same matrices. Both frames are read back: they must cover the same pixels, or the
+// two timings measure different work. Medians of the frames. Run under an X display:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" bench_scene_draw [frames]
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
@@ -101,6 +105,12 @@ GeometryObject* MakeJaw(Mivo::Geometry::Geometry* scene, int typeCode, float sid
     return object;
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,17 +140,23 @@ int main(int argc, char** argv)
                 lower->GetFaceCount(), VertexBuffer::HasVertexBuffers() ? "yes" : "no",
                 Mivo::OpenGL::GetOpenGLFunctions()->GetRenderer().c_str());
 
+    // The jaws fill the view, as after opening a study.
+    layout.view->FitToScene();
     // Warm-up frame fills and uploads the buffers.
     layout.view->updateGL();
     glFinish();
     QElapsedTimer timer;
-    timer.start();
+    std::vector<double> viewTimes;
     for (int i = 0; i < frames; ++i) {
+        timer.start();
         layout.view->updateGL();
         glFinish();
+        viewTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    const double viewMs = double(timer.nsecsElapsed()) / 1e6 / frames;
+    const double viewMs = Median(viewTimes);
     std::printf("frames painted: %d\n", layout.view->GetPaintedFrameCount());
+    layout.view->makeCurrent();
+    const QImage viewImage = layout.view->grabFrameBuffer();
 
     // The same triangles as one bare buffer per jaw: positions, normals, colours.
     VertexBuffer bare[2];
@@ -168,30 +184,61 @@ int main(int argc, char** argv)
     }
     layout.view->makeCurrent();
     glViewport(0, 0, 1024, 768);
-    layout.view->SetupProjection();
-    // The view's own state: culling, depth, one light, colour tracking.
+    // The view's own state: culling, depth, one light, colour tracking; and its matrices:
+    // projection, zoom, pan and turn, then each object's placement as the scene applies it.
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glColorMaterial(GL_FRONT_AND_BACK, GL_DIFFUSE);
     glEnable(GL_COLOR_MATERIAL);
-    bare[0].OGLRender(7);
-    bare[1].OGLRender(7);
-    glFinish();
-    timer.restart();
-    for (int i = 0; i < frames; ++i) {
+    const auto& state = layout.view->GetViewState();
+    auto drawBare = [&]() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        bare[0].OGLRender(7);
-        bare[1].OGLRender(7);
+        layout.view->SetupProjection();
+        glScalef(state.zoom, state.zoom, state.zoom);
+        glTranslatef(state.translation.x, state.translation.y, state.translation.z);
+        glMultMatrixd(state.rotation.Data());
+        for (int k = 0; k < 2; ++k) {
+            glPushMatrix();
+            glMultMatrixd(scene->GetGeometryObjectMatrix(jaws[k]->GetType()).Data());
+            bare[k].OGLRender(7);
+            glPopMatrix();
+        }
         glFinish();
+    };
+    drawBare();
+    std::vector<double> bareTimes;
+    for (int i = 0; i < frames; ++i) {
+        timer.start();
+        drawBare();
+        bareTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    const double bareMs = double(timer.nsecsElapsed()) / 1e6 / frames;
+    const double bareMs = Median(bareTimes);
+    const QImage bareImage = layout.view->grabFrameBuffer();
     bare[0].Release();
     bare[1].Release();
 
-    std::printf("view frame:      %8.2f ms\n", viewMs);
+    // Pixels that differ from the corner pixel (the background) in each frame.
+    auto covered = [](const QImage& image, int x, int y) { return image.pixel(x, y) != image.pixel(0, 0); };
+    long viewPixels = 0, barePixels = 0, both = 0;
+    for (int y = 0; y < viewImage.height() && y < bareImage.height(); ++y)
+        for (int x = 0; x < viewImage.width() && x < bareImage.width(); ++x) {
+            const bool a = covered(viewImage, x, y), b = covered(bareImage, x, y);
+            viewPixels += a;
+            barePixels += b;
+            both += a && b;
+        }
+    std::printf("pixels covered: view %ld, bare %ld, both %ld\n", viewPixels, barePixels, both);
+    if (const char* keep = std::getenv("BENCH_SCENE_DRAW_IMAGES")) {
+        viewImage.save(QString::fromLocal8Bit(keep) + "/view.png");
+        bareImage.save(QString::fromLocal8Bit(keep) + "/bare.png");
+    }
+    std::printf("view frame:      %8.2f ms (median of %d)\n", viewMs, frames);
     std::printf("bare VBO draw:   %8.2f ms\n", bareMs);
-    std::printf("ratio:           %8.2f\n", bareMs > 0.0 ? viewMs / bareMs : 0.0);
-    return 0;
+    std::printf("ratio:           %8.2f (goal <= 1.3)\n", bareMs > 0.0 ? viewMs / bareMs : 0.0);
+    const bool same = barePixels > 0 && double(both) >= 0.98 * double(std::max(viewPixels, barePixels));
+    if (!same)
+        std::printf("the two frames cover DIFFERENT pixels: the ratio compares different work\n");
+    return same ? 0 : 1;
 }

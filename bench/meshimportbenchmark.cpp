@@ -1,72 +1,249 @@
-// Times the import of a binary STL file as the scene does it (read, merge duplicate
-// vertices, normals, bound box) and `assimp info` on the same file, and prints the ratio.
-//   bench_mesh_import FILE.stl [repeats]
-// Make a 1M-triangle jaw with: scripts/make-sample-jaws --jaw upper --triangles 1000000 --out /tmp/jaw1m.stl
+// The import of a jaw scan as the user runs it (upper jaw, centring on: Geometry::
+// ImportJawModel with reading, centring, vertex merge, topology and normals), against a
+// minimal binary-STL reader built here (read the records, share bit-equal corners through
+// a hash table) and against the import as it ran before corners were merged while reading
+// (three vertices per triangle, topology built in the importer, merge by sorting). Each
+// run is a child process of its own, so its peak memory is its own; medians of several
+// runs are printed with the machine's load.
+//   bench_mesh_import [runs] [FILE.stl ...]
+// Without files, scripts/make-sample-jaws writes upper jaws of 100,000, 1,000,000 and
+// 2,000,000 triangles. The saved study's object chunk of the new import and of the old one
+// must be byte-identical; their MD5 digests are printed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
 #include <memory>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "history/historymanager.h"
+#include "math/md5.h"
+#include "studies/study.h"
+#include "studies/studyfilechunks.h"
 
-using namespace Mivo::Geometry;
+using namespace Mivo;
+using Geometry::GeometryObject;
 
 namespace {
 
-// CPU seconds of this process, or of its finished children: the machine may be shared,
-// so wall time alone says little.
-double CpuSeconds(int who)
+long PeakKilobytes()
 {
     rusage usage{};
-    getrusage(who, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
-struct Timing
+// The minimal reader: the whole file into memory, each corner looked up by its twelve
+// bytes in an open-addressing table; positions and corner indices out.
+bool MinimalRead(const char* path, std::vector<float>& positions, std::vector<uint32_t>& corners)
 {
-    double read = 0, topology = 0, merge = 0, normals = 0, total = 0, cpu = 0;
+    FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return false;
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[1 << 16];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(file);
+    if (bytes.size() < 84)
+        return false;
+    uint32_t count;
+    std::memcpy(&count, bytes.data() + 80, 4);
+    if (bytes.size() != 84 + size_t(count) * 50)
+        return false;
+    size_t capacity = 1024;
+    while (capacity < size_t(count))
+        capacity *= 2;
+    std::vector<uint32_t> table(capacity, 0xFFFFFFFFu);
+    const auto slotOf = [&](const uint32_t key[3], const std::vector<uint32_t>& in) {
+        uint64_t h = (uint64_t(key[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(key[1]) * 0xC2B2AE3D27D4EB4Full) ^
+                     (uint64_t(key[2]) * 0x165667B19E3779F9ull);
+        size_t slot = size_t(h ^ (h >> 29)) & (in.size() - 1);
+        while (in[slot] != 0xFFFFFFFFu && std::memcmp(&positions[size_t(in[slot]) * 3], key, 12) != 0)
+            slot = (slot + 1) & (in.size() - 1);
+        return slot;
+    };
+    corners.resize(size_t(count) * 3);
+    positions.reserve(size_t(count) * 3 / 2);
+    for (uint32_t t = 0; t < count; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            uint32_t key[3];
+            std::memcpy(key, bytes.data() + 84 + size_t(t) * 50 + 12 + 12 * k, 12);
+            const size_t slot = slotOf(key, table);
+            if (table[slot] != 0xFFFFFFFFu) {
+                corners[size_t(t) * 3 + k] = table[slot];
+                continue;
+            }
+            const uint32_t index = uint32_t(positions.size() / 3);
+            table[slot] = index;
+            corners[size_t(t) * 3 + k] = index;
+            const float* p = reinterpret_cast<const float*>(key);
+            positions.insert(positions.end(), p, p + 3);
+            if (size_t(index + 1) * 2 > table.size()) {
+                std::vector<uint32_t> bigger(table.size() * 2, 0xFFFFFFFFu);
+                for (uint32_t v = 0; v <= index; ++v) {
+                    uint32_t w[3];
+                    std::memcpy(w, &positions[size_t(v) * 3], 12);
+                    bigger[slotOf(w, bigger)] = v;
+                }
+                table.swap(bigger);
+            }
+        }
+    }
+    return true;
+}
+
+// The import before corners were merged while reading, step by step as the scene ran it.
+GeometryObject* PlainImport(Geometry::Geometry& scene, const std::wstring& path)
+{
+    Geometry::Importers::MeshImportSettings settings;
+    auto importer = Geometry::Importers::CreateGeometryObjectImporter(path, nullptr, &scene, &settings);
+    std::vector<GeometryObject*> list = importer->Import();
+    if (list.size() != 1)
+        return nullptr;
+    GeometryObject* model = list.front();
+    float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::max()};
+    float high[3] = {-low[0], -low[1], -low[2]};
+    for (uint32_t i = 0; i < model->GetVertexCount(); ++i) {
+        const Math::Point& p = model->GetVertices()[i].position;
+        const float c[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], c[k]);
+            high[k] = std::max(high[k], c[k]);
+        }
+    }
+    const Math::Point by(-(low[0] + high[0]) * 0.5f, -(low[1] + high[1]) * 0.5f, -(low[2] + high[2]) * 0.5f);
+    for (uint32_t i = 0; i < model->GetVertexCount(); ++i) {
+        Math::Point& p = model->GetVertices()[i].position;
+        p.x += by.x;
+        p.y += by.y;
+        p.z += by.z;
+    }
+    model->UpdateBoundBox();
+    model->MergeDuplicateVertices();
+    model->CreateMeshTopology();
+    model->CalculateNormals();
+    model->CalculateAxes();
+    return model;
+}
+
+// MD5 of the object chunks of a saved study file, in file order.
+std::string ObjectChunkDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "unreadable";
+    const QByteArray bytes = file.readAll();
+    Math::MD5 md5;
+    int chunks = 0;
+    for (int at = 4; at + 8 <= bytes.size();) {
+        uint32_t id, length;
+        std::memcpy(&id, bytes.constData() + at, 4);
+        std::memcpy(&length, bytes.constData() + at + 4, 4);
+        if (uint64_t(at) + 8 + length > uint64_t(bytes.size()))
+            return "bad frame";
+        if (id == Studies::StudyFileChunks::GEOMETRYOBJECT) {
+            md5.Update(bytes.constData() + at + 8, length);
+            ++chunks;
+        }
+        at += 8 + int(length);
+    }
+    unsigned char digest[16];
+    md5.Final(digest);
+    return QByteArray(reinterpret_cast<const char*>(digest), 16).toHex().toStdString() + "/" +
+           std::to_string(chunks) + "-chunks";
+}
+
+// One measured run in this process; prints "seconds peak-kB faces vertices".
+int Child(const std::string& kind, const QString& path)
+{
+    QElapsedTimer timer;
+    std::unique_ptr<Studies::Study> study;
     uint32_t faces = 0, vertices = 0;
+    if (kind == "minimal") {
+        std::vector<float> positions;
+        std::vector<uint32_t> corners;
+        timer.start();
+        if (!MinimalRead(path.toLocal8Bit().constData(), positions, corners))
+            return 1;
+        faces = uint32_t(corners.size() / 3);
+        vertices = uint32_t(positions.size() / 3);
+    } else if (kind == "velunda") {
+        study.reset(new Studies::Study(true));
+        Studies::Study::ImportSettings request; // centred
+        timer.start();
+        study->SetMaxillaImport(path.toStdWString(), request, nullptr);
+        if (!study->Load(nullptr, false, false))
+            return 1;
+    } else {
+        Geometry::Geometry scene(nullptr);
+        timer.start();
+        std::unique_ptr<GeometryObject> model(PlainImport(scene, path.toStdWString()));
+        if (!model)
+            return 1;
+        faces = model->GetFaceCount();
+        vertices = model->GetVertexCount();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const long peak = PeakKilobytes();
+    std::string digest = "-";
+    if (study) {
+        GeometryObject* model = study->GetGeometry(0)->GetGeometryObjectOfType(0);
+        faces = model->GetFaceCount();
+        vertices = model->GetVertexCount();
+        // The saved chunk, then the same study with the old import's mesh put in its place.
+        QTemporaryDir dir;
+        study->SetSaveFile(dir.filePath("new.qel").toStdWString(), nullptr, false);
+        study->Save();
+        digest = ObjectChunkDigest(dir.filePath("new.qel"));
+        Geometry::Geometry scene(nullptr);
+        std::unique_ptr<GeometryObject> plain(PlainImport(scene, path.toStdWString()));
+        model->CopyMesh(plain.get(), 0);
+        study->SetSaveFile(dir.filePath("old.qel").toStdWString(), nullptr, false);
+        study->Save();
+        digest += " " + ObjectChunkDigest(dir.filePath("old.qel"));
+    }
+    std::printf("%.6f %ld %u %u %s\n", seconds, peak, faces, vertices, digest.c_str());
+    History::HistoryManager::Instance().Clear();
+    return 0;
+}
+
+struct Runs
+{
+    std::vector<double> seconds;
+    std::vector<double> peakMegabytes;
+    uint32_t faces = 0, vertices = 0;
+    std::string digest;
 };
 
-bool ImportOnce(const QString& path, Timing& t)
+double Median(std::vector<double> v)
 {
-    Importers::MeshImportSettings settings;
-    QElapsedTimer timer;
-    const double cpuStart = CpuSeconds(RUSAGE_SELF);
-    timer.start();
-    auto importer = Importers::CreateGeometryObjectImporter(path.toStdWString(), nullptr, nullptr, &settings);
-    if (!importer)
-        return false;
-    std::vector<GeometryObject*> objects = importer->Import();
-    importer.reset();
-    if (objects.size() != 1)
-        return false;
-    std::unique_ptr<GeometryObject> object(objects[0]);
-    t.read = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    object->MergeDuplicateVertices();
-    t.merge = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    object->CalculateNormals();
-    object->UpdateBoundBox();
-    t.normals = timer.nsecsElapsed() / 1e9;
-    t.total = t.read + t.merge + t.normals;
-    t.cpu = CpuSeconds(RUSAGE_SELF) - cpuStart;
-    t.faces = object->GetFaceCount();
-    t.vertices = object->GetVertexCount();
-    // The importer builds the mesh topology as its last step; a rebuild alone shows its share.
-    timer.restart();
-    object->CreateMeshTopology();
-    t.topology = timer.nsecsElapsed() / 1e9;
-    return true;
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+std::string Load()
+{
+    QFile file("/proc/loadavg");
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed().toStdString() : "?";
 }
 
 } // namespace
@@ -74,48 +251,82 @@ bool ImportOnce(const QString& path, Timing& t)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FILE.stl [repeats]\n", argv[0]);
-        return 2;
-    }
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    if (argc == 4 && std::string(argv[1]) == "--child")
+        return Child(argv[2], QString::fromLocal8Bit(argv[3]));
 
-    Timing best;
-    best.total = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        Timing t;
-        if (!ImportOnce(path, t)) {
-            std::fprintf(stderr, "import failed\n");
-            return 1;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    QTemporaryDir temporary;
+    std::vector<QString> files;
+    for (int i = 2; i < argc; ++i)
+        files.push_back(QString::fromLocal8Bit(argv[i]));
+    if (files.empty()) {
+        for (int triangles : {100000, 1000000, 2000000}) {
+            const QString path = temporary.filePath(QString("upper_%1.stl").arg(triangles));
+            QProcess generator;
+            generator.start("python3",
+                            {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", "upper",
+                             "--triangles", QString::number(triangles), "--out", path, "--quiet"});
+            if (!generator.waitForFinished(-1) || generator.exitCode() != 0) {
+                std::fprintf(stderr, "make-sample-jaws failed\n");
+                return 1;
+            }
+            files.push_back(path);
         }
-        if (t.total < best.total)
-            best = t;
     }
-    std::printf("velunda import: %u faces, %u merged vertices\n", best.faces, best.vertices);
-    std::printf(
-        "  wall: read %.3f s (the mesh topology alone takes %.3f s), merge %.3f s, normals+box %.3f s, "
-        "total %.3f s\n",
-        best.read, best.topology, best.merge, best.normals, best.total);
-    std::printf("  cpu: %.3f s\n", best.cpu);
 
-    double assimpBest = 1e30, assimpCpu = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const double childStart = CpuSeconds(RUSAGE_CHILDREN);
-        QElapsedTimer timer;
-        QProcess process;
-        timer.start();
-        process.start("assimp", {"info", path});
-        if (!process.waitForStarted(10000) || !process.waitForFinished(600000)) {
-            std::fprintf(stderr, "assimp could not be run\n");
-            return 1;
+    std::printf("load before: %s\n", Load().c_str());
+    std::vector<double> perFace;
+    bool identical = true;
+    for (const QString& path : files) {
+        Runs result[3];
+        const char* kinds[3] = {"velunda", "minimal", "old"};
+        for (int run = 0; run < runs; ++run) {
+            for (int k = 0; k < 3; ++k) {
+                QProcess child;
+                child.start(QCoreApplication::applicationFilePath(), {"--child", kinds[k], path});
+                if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                    std::fprintf(stderr, "%s run failed on %s\n", kinds[k], qPrintable(path));
+                    return 1;
+                }
+                // The measured line is the child's last; anything logged comes before it.
+                const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+                const QList<QByteArray> fields = lines.back().trimmed().split(' ');
+                if (fields.size() < 5) {
+                    std::fprintf(stderr, "%s run printed no result: %s\n", kinds[k],
+                                 lines.back().constData());
+                    return 1;
+                }
+                result[k].seconds.push_back(fields[0].toDouble());
+                result[k].peakMegabytes.push_back(fields[1].toDouble() / 1024.0);
+                result[k].faces = fields[2].toUInt();
+                result[k].vertices = fields[3].toUInt();
+                if (k == 0) {
+                    const QByteArray newDigest = fields[4],
+                                     oldDigest = fields.size() > 5 ? fields[5] : QByteArray();
+                    result[k].digest = newDigest.toStdString() + (newDigest == oldDigest ? " = " : " != ") +
+                                       oldDigest.toStdString();
+                    identical = identical && newDigest == oldDigest;
+                }
+            }
         }
-        assimpBest = std::min(assimpBest, timer.nsecsElapsed() / 1e9);
-        assimpCpu = std::min(assimpCpu, CpuSeconds(RUSAGE_CHILDREN) - childStart);
+        const double t = Median(result[0].seconds), m = Median(result[0].peakMegabytes);
+        const double tm = Median(result[1].seconds), mm = Median(result[1].peakMegabytes);
+        const double to = Median(result[2].seconds), mo = Median(result[2].peakMegabytes);
+        std::printf("%s: %u triangles, %u vertices after the merge (minimal reader: %u)\n",
+                    qPrintable(QFileInfo(path).fileName()), result[0].faces, result[0].vertices,
+                    result[1].vertices);
+        std::printf("  import (ImportJawModel): %.3f s, peak %.0f MB   [median of %d]\n", t, m, runs);
+        std::printf("  minimal reader:          %.3f s, peak %.0f MB\n", tm, mm);
+        std::printf("  import as before:        %.3f s, peak %.0f MB\n", to, mo);
+        std::printf(
+            "  ratio import / minimal: time %.2f, memory %.2f; import / before: time %.2f, memory %.2f\n",
+            t / tm, m / mm, t / to, m / mo);
+        std::printf("  object chunk MD5 new = old: %s\n", result[0].digest.c_str());
+        perFace.push_back(t / double(std::max(1u, result[0].faces)));
     }
-    std::printf("assimp info: wall %.3f s, cpu %.3f s (whole process, its default post-processing)\n",
-                assimpBest, assimpCpu);
-    std::printf("ratio velunda / assimp: wall %.2f, cpu %.2f\n", best.total / assimpBest,
-                best.cpu / assimpCpu);
-    return 0;
+    if (perFace.size() == 3)
+        std::printf("time per triangle 2M / 1M: %.2f (1.00 is linear)\n", perFace[2] / perFace[1]);
+    std::printf("load after: %s\n", Load().c_str());
+    std::printf("saved object chunks %s\n", identical ? "identical" : "DIFFER");
+    return identical ? 0 : 1;
 }

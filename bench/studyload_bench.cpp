@@ -1,6 +1,6 @@
 // Loads a model file holding two jaws of about 500,000 triangles each and compares the
-// throughput (file megabytes per second) with Python's zlib.decompress of the same packed
-// mesh blocks, which is the floor any reader of the format pays.
+// time with C zlib's uncompress of the same packed mesh blocks into fresh buffers, which
+// is the floor any reader of the format pays. Medians of the rounds.
 //   bench_study_load [triangles per jaw] [rounds]
 #include "geometry/geometry.h"
 #include "studies/study.h"
@@ -13,6 +13,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -108,11 +109,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const uint32_t triangles = argc > 1 ? uint32_t(std::atoi(argv[1])) : 500000u;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     QTemporaryDir dir;
 
     std::string file("\x51\x65\x60\x06", 4);
     std::vector<QString> blobs;
+    std::vector<std::string> packedBlocks;
+    std::vector<size_t> blockSizes;
     for (int jaw = 0; jaw < 2; ++jaw) {
         uint32_t faces = 0, vertices = 0;
         const std::string block = GridBlock(triangles, faces, vertices);
@@ -121,6 +124,8 @@ int main(int argc, char** argv)
         compress2(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(block.data()),
                   uLong(block.size()), 1);
         packed.resize(size);
+        packedBlocks.push_back(packed);
+        blockSizes.push_back(block.size());
         file += ObjectChunk(jaw == 0 ? 1 : 0x10001, block, packed, faces, vertices);
         const QString blob = dir.filePath(QString("blob%1.z").arg(jaw));
         QFile out(blob);
@@ -137,48 +142,41 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    qint64 best = -1;
-    for (int round = 0; round < rounds; ++round) {
+    const int n = std::max(1, rounds);
+    std::vector<double> loads, inflates;
+    for (int round = 0; round < n; ++round) {
         Studies::Study study(false);
         study.fileName = path.toStdWString();
         study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
         QElapsedTimer timer;
         timer.start();
         const bool ok = study.LoadStudyFile(false);
-        const qint64 ns = timer.nsecsElapsed();
+        loads.push_back(timer.nsecsElapsed() / 1e6);
         if (!ok || study.currentGeometry->objects.size() != 2) {
             std::fprintf(stderr, "load failed\n");
             return 1;
         }
-        if (best < 0 || ns < best)
-            best = ns;
     }
-    const double megabytes = file.size() / 1e6;
-    const double loadRate = megabytes / (best / 1e9);
-    std::printf("file %.1f MB, load %.1f ms, %.1f MB/s\n", megabytes, best / 1e6, loadRate);
-
-    // Python's zlib.decompress on the same packed blocks, best of the same number of rounds.
-    const QString script = QString("import sys,time,zlib\n"
-                                   "blobs=[open(p,'rb').read() for p in sys.argv[2:]]\n"
-                                   "best=None\n"
-                                   "for _ in range(int(sys.argv[1])):\n"
-                                   "    t=time.perf_counter()\n"
-                                   "    for b in blobs: zlib.decompress(b)\n"
-                                   "    d=time.perf_counter()-t\n"
-                                   "    best=d if best is None or d<best else best\n"
-                                   "print(best)\n");
-    QStringList arguments{"-c", script, QString::number(rounds)};
-    for (const QString& blob : blobs)
-        arguments << blob;
-    QProcess python;
-    python.start("python3", arguments);
-    if (!python.waitForFinished(600000) || python.exitCode() != 0) {
-        std::printf("python3 zlib.decompress: not available\n");
-        return 0;
+    for (int round = 0; round < n; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        for (size_t k = 0; k < packedBlocks.size(); ++k) {
+            std::unique_ptr<Bytef[]> out(new Bytef[blockSizes[k]]);
+            uLongf size = uLongf(blockSizes[k]);
+            if (uncompress(out.get(), &size, reinterpret_cast<const Bytef*>(packedBlocks[k].data()),
+                           uLong(packedBlocks[k].size())) != Z_OK)
+                return 1;
+        }
+        inflates.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const double seconds = QString::fromLatin1(python.readAllStandardOutput()).trimmed().toDouble();
-    const double zlibRate = seconds > 0 ? megabytes / seconds : 0.0;
-    std::printf("python zlib.decompress %.1f ms, %.1f MB/s of the file; load / decompress = %.2f\n",
-                seconds * 1e3, zlibRate, zlibRate > 0 ? loadRate / zlibRate : 0.0);
+    std::sort(loads.begin(), loads.end());
+    std::sort(inflates.begin(), inflates.end());
+    const double load = loads[loads.size() / 2], inflate = inflates[inflates.size() / 2];
+    QFile average("/proc/loadavg");
+    const QByteArray machine = average.open(QIODevice::ReadOnly) ? average.readLine().trimmed() : "?";
+    std::printf("file %.1f MB, load %.1f ms; zlib uncompress of the mesh blocks %.1f ms (medians of %d; load "
+                "average %s)\n",
+                file.size() / 1e6, load, inflate, n, machine.constData());
+    std::printf("ratio load / uncompress: %.2f (goal <= 1.5)\n", load / inflate);
     return 0;
 }

@@ -5,13 +5,13 @@ include_guard(GLOBAL)
 
 # velunda_catalogue_library(target
 #   LOADER <loader source under src/> NAME_MACRO <macro the loader reads>
-#   TEST <test executable> DIR_MACRO <macro prefix for the test's folders>
+#   TEST <test executables...> DIR_MACRO <macro prefix for the test's folders>
 #   OMIT <definition that leaves one export out of the incomplete copy>
 #   SOURCES <files...> [LIBS <libraries...>])
 # Builds lib<target>.so beside the program and, with tests, an incomplete copy of the same
 # file name in a folder of its own, so that the tests can check that such a file is refused.
 function(velunda_catalogue_library target)
-  cmake_parse_arguments(ARG "" "LOADER;NAME_MACRO;TEST;DIR_MACRO;OMIT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LOADER;NAME_MACRO;DIR_MACRO;OMIT" "TEST;SOURCES;LIBS" ${ARGN})
 
   add_library(${target} SHARED ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES
@@ -22,6 +22,7 @@ function(velunda_catalogue_library target)
   # The exports are checked at compile time against the program's entry-point tables.
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+  velunda_catalogue_exports_only(${target})
   add_dependencies(velunda ${target})
   set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/${ARG_LOADER} TARGET_DIRECTORY velunda_model
     APPEND PROPERTY COMPILE_DEFINITIONS "${ARG_NAME_MACRO}=\"${target}\"")
@@ -38,11 +39,21 @@ function(velunda_catalogue_library target)
     target_compile_definitions(${incomplete} PRIVATE ${ARG_OMIT})
     target_include_directories(${incomplete} PRIVATE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${incomplete} PRIVATE ${ARG_LIBS})
+    velunda_catalogue_exports_only(${incomplete})
     # The test executables are made after this folder: wire them up once they exist.
-    cmake_language(EVAL CODE "
-      cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
-        CALL velunda_catalogue_test \"${ARG_TEST}\" \"${target}\" \"${incomplete}\" \"${ARG_DIR_MACRO}\")")
+    foreach(test IN LISTS ARG_TEST)
+      cmake_language(EVAL CODE "
+        cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
+          CALL velunda_catalogue_test \"${test}\" \"${target}\" \"${incomplete}\" \"${ARG_DIR_MACRO}\")")
+    endforeach()
   endif()
+endfunction()
+
+# Only the C entry points leave the library (see velundacatalogue.map).
+function(velunda_catalogue_exports_only target)
+  set(map ${CMAKE_SOURCE_DIR}/platform/velundacatalogue.map)
+  target_link_options(${target} PRIVATE "LINKER:--version-script=${map}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
 endfunction()
 
 # Tells a test executable the catalogue's name and where it and its incomplete copy are,

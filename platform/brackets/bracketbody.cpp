@@ -126,6 +126,28 @@ BodyMesh MakeBracketBody(const BodySize& size)
     return mesh;
 }
 
+BodyMesh MakePadBody(const BodySize& size)
+{
+    const float w = size.width * 0.5f;
+    const float h = size.height * 0.5f;
+    const float d = size.depth;
+    BodyMesh mesh;
+    // Built outward-wound towards +x like the bracket body, then mirrored in x.
+    for (int k = 0; k < 8; ++k)
+        mesh.points.push_back({(k & 4) ? d : 0.0f, (k & 1) ? w : -w, (k & 2) ? h : -h});
+    const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                             {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& q : quads) {
+        mesh.faces.push_back({q[0], q[1], q[2]});
+        mesh.faces.push_back({q[0], q[2], q[3]});
+    }
+    for (auto& p : mesh.points)
+        p[0] = 0.0f - p[0];
+    for (const auto& f : mesh.faces)
+        mesh.normals.push_back(FaceNormal(mesh.points[f[0]], mesh.points[f[1]], mesh.points[f[2]]));
+    return mesh;
+}
+
 std::vector<std::array<float, 3>> MakeContactPoints(const BodySize& size)
 {
     const float inset = 0.25f;

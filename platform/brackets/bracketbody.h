@@ -38,4 +38,7 @@ BodyMesh MakeBracketBody(const BodySize& size);
 // little, and on wide pads also the middles of the occlusal and gingival edges.
 std::vector<std::array<float, 3>> MakeContactPoints(const BodySize& size);
 
+// A flat closed pad, size.depth thick, for bonding an attachment: a box on the base plane.
+BodyMesh MakePadBody(const BodySize& size);
+
 } // namespace VelundaCatalogue

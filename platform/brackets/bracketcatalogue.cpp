@@ -2,10 +2,12 @@
 // torque variants, catalogue numbers, bonding heights, base contact points and generated
 // bodies, behind the plain C exports that the program loads at start.
 //
-// Arguments: a library id (0 .. number of libraries - 1), a bracket number (the tooth
-// index 0-31 of the library bracket: FDI 11-18, 21-28, 31-38, 41-48) and a tork index
-// (the torque variant). Any call with a triple the catalogue does not hold answers 0,
-// false or a null text and writes nothing. The catalogue is built once, on first use,
+// Arguments: a library id (1, 2, 3 for the listed systems; 0 means "no brackets" to the
+// program and is never a library), a bracket number (the tooth index 0-31 of the library
+// bracket: FDI 11-18, 21-28, 31-38, 41-48) and a tork index (the torque variant). Any call
+// with a triple the catalogue does not hold answers 0, false or a null text and writes
+// nothing. Library 38 is the flat pad the program bonds attachments with: it serves every
+// bracket number but is not listed, so no chooser offers it. The catalogue is built once, on first use,
 // and only read afterwards, so the exports may be called from several threads at once.
 #include "bracketbody.h"
 
@@ -13,6 +15,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdarg>
 #include <cstdio>
@@ -47,6 +50,7 @@ struct Item
 
 struct Library
 {
+    int id = 0;
     std::string name;
     std::string version;
     bool lingual = false;
@@ -57,6 +61,7 @@ struct Library
 // molar), upper jaw first.
 struct System
 {
+    int id;
     const char* name;
     const char* version;
     const char* prefix; // of the catalogue numbers
@@ -70,7 +75,8 @@ struct System
 };
 
 const System kSystems[] = {
-    {"Velunda Twin",
+    {1,
+     "Velunda Twin",
      "3.2",
      "VT22",
      "twin, slot .022 x .028",
@@ -81,7 +87,8 @@ const System kSystems[] = {
      {{4.5f, 4.0f, 5.0f, 4.5f, 4.5f, 4.0f, 3.5f}, {4.0f, 4.0f, 4.5f, 4.5f, 4.5f, 3.5f, 3.5f}},
      1.0f,
      2.0f},
-    {"Velunda Mini Twin",
+    {2,
+     "Velunda Mini Twin",
      "1.4",
      "VM22",
      "low-profile mini twin, slot .022 x .028",
@@ -92,7 +99,8 @@ const System kSystems[] = {
      {{4.0f, 3.5f, 4.5f, 4.0f, 4.0f, 3.5f, 3.0f}, {3.5f, 3.5f, 4.0f, 4.0f, 4.0f, 3.0f, 3.0f}},
      0.85f,
      1.7f},
-    {"Velunda Lingual",
+    {3,
+     "Velunda Lingual",
      "2.0",
      "VL18",
      "lingual, slot .018 x .025",
@@ -180,11 +188,43 @@ Item MakeItem(const System& system, int number)
     return item;
 }
 
+constexpr int kAttachmentLibrary = 38;
+
+// The attachment pad: one variant without torque on every tooth, a thin pad body.
+Library MakeAttachmentLibrary()
+{
+    Library library;
+    library.id = kAttachmentLibrary;
+    library.name = "Velunda Attachment Pad";
+    library.version = "1.0";
+    for (int number = 0; number < kBracketNumbers; ++number) {
+        Item& item = library.items[number];
+        const int quadrant = number / 8;
+        const int position = number % 8;
+        const int jaw = quadrant < 2 ? 0 : 1;
+        item.available = true;
+        item.distanceToEdge = position <= 2 ? 4.5f : 3.5f;
+        Variant v;
+        v.name = "Pad 0";
+        v.catalogNr = Format("VA-%d", (quadrant + 1) * 10 + position + 1);
+        v.info = Format("%s attachment pad", kQuadrants[quadrant]);
+        item.variants.push_back(v);
+        BodySize size;
+        size.width = position < kPositions ? std::min(kWidth[jaw][position], 3.0f) : 3.0f;
+        size.height = 2.6f;
+        size.depth = 0.4f;
+        item.body = MakePadBody(size);
+        item.contacts = MakeContactPoints(size);
+    }
+    return library;
+}
+
 std::vector<Library> BuildCatalogue()
 {
     std::vector<Library> libraries;
     for (const System& system : kSystems) {
         Library library;
+        library.id = system.id;
         library.name = system.name;
         library.version = system.version;
         library.lingual = system.lingual;
@@ -195,18 +235,27 @@ std::vector<Library> BuildCatalogue()
     return libraries;
 }
 
+// The listed libraries, in the order of their ids.
 const std::vector<Library>& Catalogue()
 {
     static const std::vector<Library> catalogue = BuildCatalogue();
     return catalogue;
 }
 
-const Library* FindLibrary(int library)
+const Library& AttachmentLibrary()
 {
-    const std::vector<Library>& all = Catalogue();
-    if (library < 0 || library >= static_cast<int>(all.size()))
-        return nullptr;
-    return &all[library];
+    static const Library library = MakeAttachmentLibrary();
+    return library;
+}
+
+const Library* FindLibrary(int id)
+{
+    if (id == kAttachmentLibrary)
+        return &AttachmentLibrary();
+    for (const Library& library : Catalogue())
+        if (library.id == id)
+            return &library;
+    return nullptr;
 }
 
 const Item* FindItem(int library, int bracketNr)
@@ -255,8 +304,8 @@ VELUNDA_CATALOGUE_EXPORT int GetNumberOfLibrary()
 
 VELUNDA_CATALOGUE_EXPORT int GetLibraryID(int index)
 {
-    // Library ids are the positions in the list.
-    return FindLibrary(index) ? index : -1;
+    const std::vector<Library>& all = Catalogue();
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[index].id : 0;
 }
 
 VELUNDA_CATALOGUE_EXPORT const char* GetLibraryName(int library)

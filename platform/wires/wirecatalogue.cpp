@@ -9,9 +9,12 @@
 // lies at +x in its frame. Points are spaced evenly along the form.
 //
 // Library ids and wire ids are identifiers, not positions; wire ids are unique over
-// both libraries and both jaws, so that the permission query needs no library. Calls
-// with an id or position the catalogue does not hold answer 0, -1 or a null text and
-// write nothing. The catalogue is built once, on first use, and only read afterwards.
+// both libraries and both jaws, so that the permission query needs no library. Wire ids
+// are the program's arch-form numbers: each upper form's partner number is the lower form
+// of the same shape in the same library (1/33, 2/34, 4/37; 5/38, 6/39, 7/40), so switching
+// a form in the settings switches its partner. No id is 0. Calls with an id or position
+// the catalogue does not hold answer 0 or a null text and write nothing. The catalogue is built once, on
+// first use, and only read afterwards.
 #include "arches/wirecatalog.h"
 
 #include <array>
@@ -57,19 +60,19 @@ constexpr float kMandibleFront = -4.0f;
 
 const LibrarySpec kLibraries[] = {
     {1,
-     {{101, "Ovoid", Shape::Ovoid, 56.0f, 44.0f, 41, true},
-      {102, "Tapered", Shape::Tapered, 52.0f, 45.0f, 41, true},
-      {103, "Square", Shape::Square, 58.0f, 42.0f, 41, true}},
-     {{151, "Ovoid", Shape::Ovoid, 50.0f, 38.0f, 41, true},
-      {152, "Tapered", Shape::Tapered, 46.0f, 39.0f, 41, true},
-      {153, "Square", Shape::Square, 52.0f, 36.0f, 41, true}}},
+     {{1, "Ovoid", Shape::Ovoid, 56.0f, 44.0f, 41, true},
+      {2, "Tapered", Shape::Tapered, 52.0f, 45.0f, 41, true},
+      {4, "Square", Shape::Square, 58.0f, 42.0f, 41, true}},
+     {{33, "Ovoid", Shape::Ovoid, 50.0f, 38.0f, 41, true},
+      {34, "Tapered", Shape::Tapered, 46.0f, 39.0f, 41, true},
+      {37, "Square", Shape::Square, 52.0f, 36.0f, 41, true}}},
     {2,
-     {{201, "Ovoid large", Shape::Ovoid, 60.0f, 47.0f, 55, true},
-      {202, "Ovoid small", Shape::Ovoid, 52.0f, 41.0f, 35, true},
-      {203, "Expansion guide", Shape::Square, 62.0f, 44.0f, 31, false}},
-     {{251, "Ovoid large", Shape::Ovoid, 54.0f, 41.0f, 55, true},
-      {252, "Ovoid small", Shape::Ovoid, 46.0f, 35.0f, 35, true},
-      {253, "Expansion guide", Shape::Square, 56.0f, 38.0f, 31, false}}},
+     {{5, "Ovoid large", Shape::Ovoid, 60.0f, 47.0f, 55, true},
+      {6, "Ovoid small", Shape::Ovoid, 52.0f, 41.0f, 35, true},
+      {7, "Expansion guide", Shape::Square, 62.0f, 44.0f, 31, false}},
+     {{38, "Ovoid large", Shape::Ovoid, 54.0f, 41.0f, 55, true},
+      {39, "Ovoid small", Shape::Ovoid, 46.0f, 35.0f, 35, true},
+      {40, "Expansion guide", Shape::Square, 56.0f, 38.0f, 31, false}}},
 };
 
 struct Form
@@ -211,7 +214,7 @@ int WiresSize(int library, bool upper)
 int WireID(int library, bool upper, int index)
 {
     const Form* form = FormAt(library, upper, index);
-    return form ? form->id : -1;
+    return form ? form->id : 0;
 }
 
 const char* WireName(int library, bool upper, int wire)
@@ -253,7 +256,7 @@ VELUNDA_CATALOGUE_EXPORT int GetNumberOfWiresLibrary()
 VELUNDA_CATALOGUE_EXPORT int GetWireLibraryID(int index)
 {
     const std::vector<Library>& all = Catalogue();
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[index].id : -1;
+    return index >= 0 && index < static_cast<int>(all.size()) ? all[index].id : 0;
 }
 
 VELUNDA_CATALOGUE_EXPORT int GetMaxillaWiresSize(int library)

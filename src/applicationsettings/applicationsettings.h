@@ -261,6 +261,13 @@ public:
     std::map<QString, DatabaseConnection> databases;
     bool rememberLaboratoryLogin = false;
     QString laboratoryLogin;
+    // "Laboratory": the laboratory's FTP server (plain FTP unless TLS is required). The
+    // password is kept in the credentials file only.
+    QString labFtpHost;
+    int32_t labFtpPort = 21;
+    QString labFtpUser;
+    QString labFtpPassword;
+    bool labFtpRequireTls = false;
 
     // In memory only.
     int32_t toothNumbering = 1;

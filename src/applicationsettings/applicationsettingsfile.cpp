@@ -437,6 +437,12 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
     out.Element(QStringLiteral("KambrioAPI"),
                 {{QStringLiteral("RememberLogin"), FlagText(rememberLaboratoryLogin)},
                  {QStringLiteral("Login"), laboratoryLogin}});
+    out.Open(QStringLiteral("Laboratory"), true);
+    out.Simple(QStringLiteral("LabFtpHost"), labFtpHost);
+    out.Simple(QStringLiteral("LabFtpPort"), QString::number(labFtpPort));
+    out.Simple(QStringLiteral("LabFtpUser"), labFtpUser);
+    out.Simple(QStringLiteral("LabFtpRequireTls"), FlagText(labFtpRequireTls));
+    out.Close();
     out.Finish();
     return kDeclaration + body;
 }
@@ -446,6 +452,7 @@ bool ApplicationSettings::SaveCredentials() const
     QByteArray body;
     XmlOut out(&body, QStringLiteral("<!DOCTYPE credentials>"), QStringLiteral("Credentials"));
     out.Simple(QStringLiteral("SmsApiPass"), smsApiPass);
+    out.Simple(QStringLiteral("LabFtpPassword"), labFtpPassword);
     out.Open(QStringLiteral("Database"), !databases.empty());
     for (const auto& entry : databases)
         out.Element(
@@ -586,6 +593,23 @@ void ApplicationSettings::Load()
         rememberLaboratoryLogin = ReadInteger(kambrio.attribute(QStringLiteral("RememberLogin"))) == 1;
     }
 
+    const QDomElement lab = root.firstChildElement(QStringLiteral("Laboratory"));
+    auto labValue = [&lab](const char* key, QString* value) {
+        const QDomElement e = lab.firstChildElement(QLatin1String(key));
+        if (e.hasAttribute(kValue))
+            *value = e.attribute(kValue);
+        return e.hasAttribute(kValue);
+    };
+    QString labText;
+    labValue("LabFtpHost", &labFtpHost);
+    labValue("LabFtpUser", &labFtpUser);
+    if (labValue("LabFtpPort", &labText)) {
+        const int32_t port = ReadInteger(labText);
+        labFtpPort = port > 0 && port < 65536 ? port : 21;
+    }
+    if (labValue("LabFtpRequireTls", &labText))
+        labFtpRequireTls = ReadFlag(labText);
+
     const QDomElement wd = root.firstChildElement(QStringLiteral("WorkingDirectory"));
     if (wd.hasAttribute(kPath))
         workingDirectory = wd.attribute(kPath);
@@ -642,6 +666,9 @@ void ApplicationSettings::LoadCredentials(bool smsPassFromSettings)
     const QDomElement sms = root.firstChildElement(QStringLiteral("SmsApiPass"));
     if (!smsPassFromSettings && sms.hasAttribute(kValue))
         smsApiPass = sms.attribute(kValue);
+    const QDomElement labPass = root.firstChildElement(QStringLiteral("LabFtpPassword"));
+    if (labPass.hasAttribute(kValue))
+        labFtpPassword = labPass.attribute(kValue);
     const QDomElement database = root.firstChildElement(QStringLiteral("Database"));
     for (QDomElement e = database.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         auto it = databases.find(e.attribute(kIndex));

@@ -20,7 +20,7 @@ int GetNumberOfWiresLibrary()
 }
 int GetWireLibraryID(int index)
 {
-    return Table().GetWireLibraryID ? Table().GetWireLibraryID(index) : -1;
+    return Table().GetWireLibraryID ? Table().GetWireLibraryID(index) : 0;
 }
 int GetMaxillaWiresSize(int library)
 {
@@ -28,7 +28,7 @@ int GetMaxillaWiresSize(int library)
 }
 int GetMaxillaWireID(int library, int index)
 {
-    return Table().GetMaxillaWireID ? Table().GetMaxillaWireID(library, index) : -1;
+    return Table().GetMaxillaWireID ? Table().GetMaxillaWireID(library, index) : 0;
 }
 const char* GetMaxillaWireName(int library, int wire)
 {
@@ -49,7 +49,7 @@ int GetMandibleWiresSize(int library)
 }
 int GetMandibleWireID(int library, int index)
 {
-    return Table().GetMandibleWireID ? Table().GetMandibleWireID(library, index) : -1;
+    return Table().GetMandibleWireID ? Table().GetMandibleWireID(library, index) : 0;
 }
 const char* GetMandibleWireName(int library, int wire)
 {

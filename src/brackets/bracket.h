@@ -151,6 +151,12 @@ public:
 
     // Seats the bracket on its tooth; placeOnly stops once it is pushed onto the surface.
     void GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly);
+    // Applies the manual values of a refined bracket to its base points as gluing does
+    // (axis frame and glued flag untouched) and tells whether every contact point of the
+    // catalogue item stays at least 0.01 outside the tooth along the base normal, tested
+    // against the near faces of the last position calculation. False, and nothing written,
+    // when the bracket is not refined; a null tooth tests no point.
+    bool ApplyRefinedValues(Geometry::GeometryObject* tooth);
     // Reposition at the given distance, glue, then the position measures; extra is kept
     // for the callers and not read.
     void RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record,

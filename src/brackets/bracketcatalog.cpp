@@ -15,7 +15,7 @@ void SetBracketCatalog(const BracketCatalogFunctions& functions) { Table() = fun
 const BracketCatalogFunctions& GetBracketCatalog() { return Table(); }
 
 int GetNumberOfLibrary() { return Table().GetNumberOfLibrary ? Table().GetNumberOfLibrary() : 0; }
-int GetLibraryID(int index) { return Table().GetLibraryID ? Table().GetLibraryID(index) : -1; }
+int GetLibraryID(int index) { return Table().GetLibraryID ? Table().GetLibraryID(index) : 0; }
 const char* GetLibraryName(int library)
 {
     return Table().GetLibraryName ? Table().GetLibraryName(library) : nullptr;

@@ -177,10 +177,18 @@ TrialResult EvaluatePose(NearFaceWalk& walk, const std::vector<Point>& contacts,
     return result;
 }
 
+// The pose of a refined bracket: its four base points and the axis frame its offsets
+// run along.
+struct RefinedPose
+{
+    GeometryObjectPoint base[4];
+    Point frame[3];
+};
+
 // Applies the manual values of a refined bracket to the glued pose in the object points:
 // torque removed and put back about the centre, angulation, the turns about the sagittal
-// and the axial direction, then the three offsets along the axis frame.
-void PlaceRefined(BracketSettings& s, float torque)
+// and the axial direction, then the three offsets along the axis frame. Nothing is written.
+RefinedPose PlaceRefined(const BracketSettings& s, float torque)
 {
     const double torqueRadians = torque * kRadiansPerDegree;
     GeometryObjectPoint o[4];
@@ -217,9 +225,6 @@ void PlaceRefined(BracketSettings& s, float torque)
     const Point a0 = p[1].point;
     const Point a1 = p[1].point + Unit(p[1].point - p[2].point) * 10.0f;
     const Point a2 = p[3].point + Unit(p[3].point - p[1].point) * 10.0f;
-    s.SetAxisFramePoint(0, a0);
-    s.SetAxisFramePoint(1, a1);
-    s.SetAxisFramePoint(2, a2);
 
     n = PlaneNormal(p[3].point, p[1].point, p[0].point);
     p[3].point = c + Tilt(p[3].point, c, -torqueRadians, n);
@@ -227,10 +232,16 @@ void PlaceRefined(BracketSettings& s, float torque)
     const Vector na = PlaneNormal(a0, a1, a2);
     const Vector shifts[3] = {na.GetNegated() * s.GetOffset(), Unit(a0 - a1) * s.GetSecondOffset(),
                               Unit(a0 - a2) * s.GetThirdOffset()};
-    for (const Vector& shift : shifts)
-        for (GeometryObjectPoint& point : p)
-            point.point += shift;
-    WriteBasePoints(s, p);
+    RefinedPose pose;
+    for (unsigned j = 0; j < 4; ++j) {
+        pose.base[j] = p[j];
+        for (const Vector& shift : shifts)
+            pose.base[j].point += shift;
+    }
+    pose.frame[0] = a0;
+    pose.frame[1] = a1;
+    pose.frame[2] = a2;
+    return pose;
 }
 
 } // namespace
@@ -251,7 +262,10 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
         CalculateSectionPosition(tooth, true, false);
 
     if (settings.IsRefined()) {
-        PlaceRefined(settings, SignedTorque(*this));
+        const RefinedPose pose = PlaceRefined(settings, SignedTorque(*this));
+        WriteBasePoints(settings, pose.base);
+        for (unsigned j = 0; j < 3; ++j)
+            settings.SetAxisFramePoint(j, pose.frame[j]);
         settings.SetGlued(true);
         return;
     }
@@ -375,6 +389,35 @@ void Bracket::GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly)
     settings.SetGlued(true);
     settings.SetOnWire(true);
     UpdatePositionMeasures();
+}
+
+bool Bracket::ApplyRefinedValues(Geometry::GeometryObject* tooth)
+{
+    const int library = settings.GetLibraryID();
+    const int number = settings.GetBracketNr();
+    const int tork = settings.GetTorkIndex();
+    const int count = GetNOCP(library, number, tork);
+    if (!settings.IsRefined())
+        return false;
+    // The axis frame and the glued flag stay as gluing left them.
+    WriteBasePoints(settings, PlaceRefined(settings, SignedTorque(*this)).base);
+    if (count < 1)
+        return true;
+
+    const Matrix base = GetBaseMatrix();
+    const Vector normal = PlaneNormal(settings.GetBasePoint(3).point, settings.GetBasePoint(1).point,
+                                      settings.GetBasePoint(0).point);
+    for (int i = 0; i < count && tooth; ++i) {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        GetCP(library, number, tork, i, &x, &y, &z);
+        Point hit;
+        float distance = 0.0f;
+        // A contact inside the tooth or closer than this to its surface rejects the pose.
+        if (ProjectOnNearFaces(tooth, Point(x, y, z).Transform(base), normal, hit, distance, false) &&
+            distance < 0.01f)
+            return false;
+    }
+    return true;
 }
 
 void Bracket::RepositionAndGlue(Geometry::GeometryObject* tooth, double value, bool record,

@@ -1,6 +1,7 @@
 #include "brackets/bracketsettings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -12,9 +13,11 @@ namespace Brackets {
 
 namespace {
 
-// The library chosen last; until the first choice, the catalogue's first library.
-bool lastUsedLibraryChosen = false;
-int32_t lastUsedLibraryId = -1;
+// The library chosen last; until the first choice, the catalogue's first library. Worker
+// threads choose libraries too, so the chosen flag (bit 32) and the id (bits 0-31) are
+// one value, read and written together.
+constexpr uint64_t kLibraryChosen = uint64_t(1) << 32;
+std::atomic<uint64_t> lastUsedLibrary{0};
 
 const Math::Point kOrigin(0.0f, 0.0f, 0.0f);
 
@@ -64,21 +67,20 @@ BracketSettings::BracketSettings() = default;
 void BracketSettings::SetLibraryID(int32_t value)
 {
     libraryId = value;
-    lastUsedLibraryId = value;
-    lastUsedLibraryChosen = true;
+    lastUsedLibrary.store(kLibraryChosen | static_cast<uint32_t>(value));
 }
 
 int32_t BracketSettings::GetLastUsedLibraryID()
 {
-    if (lastUsedLibraryChosen)
-        return lastUsedLibraryId;
+    const uint64_t last = lastUsedLibrary.load();
+    if (last & kLibraryChosen)
+        return static_cast<int32_t>(static_cast<uint32_t>(last));
     return Brackets::GetNumberOfLibrary() > 0 ? Brackets::GetLibraryID(0) : -1;
 }
 
 void BracketSettings::ForgetLastUsedLibraryID()
 {
-    lastUsedLibraryChosen = false;
-    lastUsedLibraryId = -1;
+    lastUsedLibrary.store(0);
 }
 
 void BracketSettings::SetValueAroundAxial(float value)

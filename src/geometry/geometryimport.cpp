@@ -52,17 +52,22 @@ bool IsUsable(const GeometryObject* object)
 }
 
 // Reads the file; an empty list when there is no importer, nothing was read or some object
-// has no vertices or no faces (the list is then destroyed).
+// has no vertices or no faces (the list is then destroyed). With topologyLeft the caller
+// merges the vertices and builds the topology afterwards; it learns whether the importer
+// left the topology out.
 std::vector<GeometryObject*> ReadMeshFile(Geometry* scene, const std::wstring& file,
                                           const Importers::MeshImportSettings& options,
-                                          Utils::Progress* progress)
+                                          Utils::Progress* progress, bool* topologyLeft = nullptr)
 {
     Importers::MeshImportSettings settings = options;
     std::unique_ptr<Importers::GeometryObjectImporter> importer =
         Importers::CreateGeometryObjectImporter(file, progress, scene, &settings);
     if (!importer)
         return {};
+    importer->SetCallerMergesVertices(topologyLeft != nullptr);
     std::vector<GeometryObject*> list = importer->Import();
+    if (topologyLeft)
+        *topologyLeft = importer->LeftTopologyToCaller();
     importer.reset();
     if (list.empty() || !std::all_of(list.begin(), list.end(), IsUsable)) {
         DestroyAll(list);
@@ -213,7 +218,11 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
 bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImportSettings& options,
                               Utils::Progress* sink, bool upper, bool centre)
 {
-    std::vector<GeometryObject*> list = ReadMeshFile(this, file, options, sink);
+    // With centring the topology is built again after the merge anyway, so the reader may
+    // merge while reading and leave it out.
+    bool topologyLeft = false;
+    std::vector<GeometryObject*> list =
+        ReadMeshFile(this, file, options, sink, centre ? &topologyLeft : nullptr);
     if (list.empty())
         return false;
     GeometryObject* model = list.front();
@@ -260,7 +269,7 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
         model->GetParameters().followsBaseMatrix = true;
     model->MergeDuplicateVertices();
     // The importer's topology still holds the positions from before the shift.
-    if (centre && model->GetMeshTopology())
+    if (centre && (model->GetMeshTopology() || topologyLeft))
         model->CreateMeshTopology();
     model->CalculateNormals();
     model->CalculateAxes();

@@ -296,6 +296,7 @@ void GeometryObject::SetAlternativeObject(GeometryObject* object, GeometryObject
 
 void GeometryObject::UpdateBoundBox()
 {
+    InvalidatePickTree();
     // The box is recomputed after mesh changes; cells of the old mesh must not survive it.
     ClearBoundBoxGrid();
     if (vertexCount == 0) {

@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
-#include <list>
 #include <vector>
 
 #include "geometry/face.h"
@@ -109,7 +107,8 @@ public:
     {
         const int cellCount = layout.n[0] * layout.n[1] * layout.n[2];
         // Items each cell receives; an empty cell is never created.
-        std::vector<int32_t> received(size_t(cellCount), 0);
+        std::vector<int32_t> vertexReceived(size_t(cellCount), 0);
+        std::vector<int32_t> faceReceived(size_t(cellCount), 0);
 
         // A vertex belongs to the first cell, in creation order, that contains it.
         std::vector<int32_t> vertexCell;
@@ -120,7 +119,7 @@ public:
                 cell = FirstContainingCell(layout, vertices[index].position);
             vertexCell.push_back(cell);
             if (cell >= 0)
-                ++received[size_t(cell)];
+                ++vertexReceived[size_t(cell)];
         }
 
         // A face is copied to every cell it touches, in creation order, up to the first
@@ -158,10 +157,10 @@ public:
                         const int cell = layout.Index(kx, ky, kz);
                         if (inside == 3) {
                             moved = cell;
-                            ++received[size_t(cell)];
+                            ++faceReceived[size_t(cell)];
                         } else if (inside > 0 || box.BoundBoxOverlapsTriangle(a, b, c)) {
                             copies.push_back(cell);
-                            ++received[size_t(cell)];
+                            ++faceReceived[size_t(cell)];
                         }
                     }
                 }
@@ -170,42 +169,52 @@ public:
         }
         copyStart.push_back(copies.size());
 
+        // The children are created in one go, so the addresses taken below stay valid.
+        int created = 0;
+        for (int cell = 0; cell < cellCount; ++cell)
+            created += vertexReceived[size_t(cell)] + faceReceived[size_t(cell)] > 0 ? 1 : 0;
+        parent.children.reserve(parent.children.size() + size_t(created));
         std::vector<Math::BoundBox*> cells(size_t(cellCount), nullptr);
         for (int kx = 0; kx < layout.n[0]; ++kx) {
             for (int ky = 0; ky < layout.n[1]; ++ky) {
                 for (int kz = 0; kz < layout.n[2]; ++kz) {
                     const int cell = layout.Index(kx, ky, kz);
-                    if (received[size_t(cell)] == 0)
+                    if (vertexReceived[size_t(cell)] + faceReceived[size_t(cell)] == 0)
                         continue;
                     parent.children.push_back(layout.Box(kx, ky, kz));
-                    parent.children.back().level = ++cellsCreated;
-                    cells[size_t(cell)] = &parent.children.back();
+                    Math::BoundBox& child = parent.children.back();
+                    child.level = ++cellsCreated;
+                    child.vertexIndices.reserve(size_t(vertexReceived[size_t(cell)]));
+                    child.faceIndices.reserve(size_t(faceReceived[size_t(cell)]));
+                    cells[size_t(cell)] = &child;
                 }
             }
         }
 
         // Walking the parent's lists in order keeps every cell's lists in that order. What
-        // a cell takes over moves with its list node.
-        size_t i = 0;
-        for (auto it = parent.vertexIndices.begin(); it != parent.vertexIndices.end(); ++i) {
-            const auto next = std::next(it);
-            if (vertexCell[i] >= 0) {
-                std::list<int32_t>& to = cells[size_t(vertexCell[i])]->vertexIndices;
-                to.splice(to.end(), parent.vertexIndices, it);
-            }
-            it = next;
+        // a cell takes over leaves the parent's list; the rest stays there in order.
+        size_t kept = 0;
+        for (size_t i = 0; i < parent.vertexIndices.size(); ++i) {
+            const int32_t index = parent.vertexIndices[i];
+            if (vertexCell[i] >= 0)
+                cells[size_t(vertexCell[i])]->vertexIndices.push_back(index);
+            else
+                parent.vertexIndices[kept++] = index;
         }
-        i = 0;
-        for (auto it = parent.faceIndices.begin(); it != parent.faceIndices.end(); ++i) {
-            const auto next = std::next(it);
+        parent.vertexIndices.resize(kept);
+        parent.vertexIndices.shrink_to_fit();
+        kept = 0;
+        for (size_t i = 0; i < parent.faceIndices.size(); ++i) {
+            const int32_t index = parent.faceIndices[i];
             for (size_t k = copyStart[i]; k < copyStart[i + 1]; ++k)
-                cells[size_t(copies[k])]->faceIndices.push_back(*it);
-            if (faceMovedTo[i] >= 0) {
-                std::list<int32_t>& to = cells[size_t(faceMovedTo[i])]->faceIndices;
-                to.splice(to.end(), parent.faceIndices, it);
-            }
-            it = next;
+                cells[size_t(copies[k])]->faceIndices.push_back(index);
+            if (faceMovedTo[i] >= 0)
+                cells[size_t(faceMovedTo[i])]->faceIndices.push_back(index);
+            else
+                parent.faceIndices[kept++] = index;
         }
+        parent.faceIndices.resize(kept);
+        parent.faceIndices.shrink_to_fit();
     }
 
     static bool IsCrowded(const Math::BoundBox& cell)
@@ -354,9 +363,10 @@ void GeometryObject::GetGridFacesInBox(const Math::Point& low, const Math::Point
 
 void GeometryObject::ClearBoundBoxGrid()
 {
-    boundBox.children.clear();
-    boundBox.vertexIndices.clear();
-    boundBox.faceIndices.clear();
+    InvalidatePickTree();
+    std::vector<Math::BoundBox>().swap(boundBox.children);
+    Math::BoundBox::IndexList().swap(boundBox.vertexIndices);
+    Math::BoundBox::IndexList().swap(boundBox.faceIndices);
     boundBoxGridValid = false;
 }
 
@@ -366,17 +376,19 @@ void GeometryObject::CalculateBoundBoxGrid()
         return;
     boundBoxGridValid = true;
 
-    boundBox.children.clear();
-    boundBox.vertexIndices.clear();
-    boundBox.faceIndices.clear();
+    std::vector<Math::BoundBox>().swap(boundBox.children);
+    Math::BoundBox::IndexList().swap(boundBox.vertexIndices);
+    Math::BoundBox::IndexList().swap(boundBox.faceIndices);
     Utils::Log("Calculate bound box %d faces %d vertices", int(faceCount), int(vertexCount));
     QElapsedTimer timer;
     timer.start();
 
+    boundBox.vertexIndices.resize(vertexCount);
     for (uint32_t i = 0; i < vertexCount; ++i)
-        boundBox.vertexIndices.push_back(int32_t(i));
+        boundBox.vertexIndices[i] = int32_t(i);
+    boundBox.faceIndices.resize(faceCount);
     for (uint32_t i = 0; i < faceCount; ++i)
-        boundBox.faceIndices.push_back(int32_t(i));
+        boundBox.faceIndices[i] = int32_t(i);
 
     GridBuilder builder(vertices, vertexCount, faces, faceCount);
 

@@ -23,6 +23,7 @@ Math::Point Place(const Math::Matrix& m, const Math::Point& p)
 
 bool GeometryObject::CreateFromObjects(const std::vector<GeometryObject*>& list)
 {
+    InvalidatePickTree();
     uint64_t totalVertices = 0, totalFaces = 0;
     for (const GeometryObject* object : list) {
         if (!object)

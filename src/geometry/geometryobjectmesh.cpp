@@ -45,6 +45,7 @@ void FeedFloat(Math::MD5& md5, float f)
 
 int GeometryObject::CalculateNormals()
 {
+    InvalidatePickTree();
     for (uint32_t i = 0; i < vertexCount; ++i)
         vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
     for (uint32_t i = 0; i < faceCount; ++i) {
@@ -102,6 +103,7 @@ float GeometryObject::GetMaxTransformedZ(const Math::Matrix& a, const Math::Matr
 
 bool GeometryObject::CopyMesh(const GeometryObject* source, int mirror)
 {
+    InvalidatePickTree();
     if (!source)
         return false;
     // Allocated before anything is replaced, so that a failure leaves this mesh whole.

@@ -55,6 +55,7 @@ bool AllocateLists(std::vector<VertexConnections>& table, const std::vector<uint
 
 void GeometryObject::MergeDuplicateVertices()
 {
+    InvalidatePickTree();
     const uint32_t n = vertexCount;
     if (n == 0)
         return;

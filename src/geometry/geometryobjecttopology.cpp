@@ -73,6 +73,7 @@ void GeometryObject::PrepareMeshTopology()
 
 void GeometryObject::UpdateMeshFromTopology()
 {
+    InvalidatePickTree();
     if (!topologyValid || !meshTopology)
         return;
     Math::MeshTopology& topology = *meshTopology;

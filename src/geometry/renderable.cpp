@@ -4,14 +4,17 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
+#include <type_traits>
 #include <vector>
 
 #include "math/geometryobjectpoint.h"
+#include "mesh/triangleboxtree.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 #include "utils/progress.h"
@@ -92,14 +95,16 @@ Renderable::~Renderable()
 
 void Renderable::ReleaseVertices()
 {
-    delete[] vertices;
+    pickTreeSuspect = true;
+    ::operator delete[](vertices);
     vertices = nullptr;
     vertexCount = 0;
 }
 
 void Renderable::ReleaseFaces()
 {
-    delete[] faces;
+    pickTreeSuspect = true;
+    ::operator delete[](faces);
     faces = nullptr;
     faceCount = 0;
 }
@@ -117,14 +122,11 @@ bool Renderable::CreateVertices(uint32_t count)
         ReleaseVertices();
         return true;
     }
-    Vertex* array = new (std::nothrow) Vertex[count];
-    if (!array) {
-        Utils::Log("Renderable::CreateVertices memory error [%d]", int(count));
+    Vertex* array = AllocateVertices(count);
+    if (!array)
         return false;
-    }
-    ReleaseVertices();
-    vertices = array;
-    vertexCount = count;
+    for (uint32_t i = 0; i < count; ++i)
+        new (&array[i]) Vertex;
     return true;
 }
 
@@ -134,15 +136,70 @@ bool Renderable::CreateFaces(uint32_t count)
         ReleaseFaces();
         return true;
     }
-    Face* array = new (std::nothrow) Face[count];
-    if (!array) {
-        Utils::Log("Renderable::CreateFaces memory error [%d]", int(count));
+    Face* array = AllocateFaces(count);
+    if (!array)
         return false;
+    for (uint32_t i = 0; i < count; ++i)
+        new (&array[i]) Face;
+    return true;
+}
+
+// The records need no destruction, so storage of new[] and of operator new[] is handed
+// back alike (operator delete[], as delete[] does for such records).
+static_assert(std::is_trivially_destructible<Vertex>::value, "vertex arrays are freed without destructors");
+static_assert(std::is_trivially_destructible<Face>::value, "face arrays are freed without destructors");
+
+namespace {
+
+// Storage for a mesh array. A jaw's arrays are tens of megabytes, and every 4 kB page
+// costs a fault when it is first written; large arrays ask for 2 MB pages where the
+// system offers them (a hint only: without them nothing changes).
+void* AllocateArray(size_t bytes)
+{
+    void* storage = ::operator new[](bytes, std::nothrow);
+#ifdef MADV_HUGEPAGE
+    constexpr size_t kLarge = size_t(4) << 20;
+    if (storage && bytes >= kLarge) {
+        const uintptr_t page = 4096;
+        const uintptr_t begin = (reinterpret_cast<uintptr_t>(storage) + page - 1) & ~(page - 1);
+        const uintptr_t end = (reinterpret_cast<uintptr_t>(storage) + bytes) & ~(page - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
+    return storage;
+}
+
+} // namespace
+
+Vertex* Renderable::AllocateVertices(uint32_t count)
+{
+    if (count == 0)
+        return nullptr;
+    void* storage = AllocateArray(sizeof(Vertex) * size_t(count));
+    if (!storage) {
+        Utils::Log("Renderable::CreateVertices memory error [%d]", int(count));
+        return nullptr;
+    }
+    ReleaseVertices();
+    vertices = static_cast<Vertex*>(storage);
+    vertexCount = count;
+    return vertices;
+}
+
+Face* Renderable::AllocateFaces(uint32_t count)
+{
+    if (count == 0)
+        return nullptr;
+    void* storage = AllocateArray(sizeof(Face) * size_t(count));
+    if (!storage) {
+        Utils::Log("Renderable::CreateFaces memory error [%d]", int(count));
+        return nullptr;
     }
     ReleaseFaces();
-    faces = array;
+    faces = static_cast<Face*>(storage);
     faceCount = count;
-    return true;
+    return faces;
 }
 
 bool Renderable::CreateTextureCooridnates(uint32_t count)
@@ -368,9 +425,55 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
     return true;
 }
 
-bool Renderable::FindLowestHit(float x, float y, float& bestHeight, const Math::Matrix& frame,
-                               Math::GeometryObjectPoint& hit,
-                               const std::function<bool(const Math::Point&)>& filter)
+namespace {
+
+// The test of one face against the vertical line through (x, y) of the transformed mesh:
+// true with the hit's height when the line meets the face below bestHeight.
+bool HitFace(const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, float x, float y,
+             float bestHeight, Math::Point& candidate)
+{
+    if (x < std::min({p1.x, p2.x, p3.x}) || x > std::max({p1.x, p2.x, p3.x}))
+        return false;
+    if (y < std::min({p1.y, p2.y, p3.y}) || y > std::max({p1.y, p2.y, p3.y}))
+        return false;
+    // Plane through the corners: normal (p3 - p1) x (p2 - p1).
+    Math::Vector u(p3.x - p1.x, p3.y - p1.y, p3.z - p1.z);
+    Math::Vector v(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z);
+    Math::Vector n = u.CrossProduct(v);
+    if (n.z == 0.0f)
+        return false;
+    const double z =
+        double(p1.z) - (double(n.x) * (double(x) - p1.x) + double(n.y) * (double(y) - p1.y)) / n.z;
+    candidate = Math::Point(x, y, float(z));
+    if (!(candidate.z < bestHeight))
+        return false;
+    Math::Vector d = n;
+    d.Normalize();
+    d.MakeAbsolute();
+    const Math::Point* corners[3] = {&p1, &p2, &p3};
+    int positive = 0, negative = 0;
+    for (int e = 0; e < 3; ++e) {
+        const Math::Point& s = *corners[e];
+        const Math::Point& t = *corners[(e + 1) % 3];
+        // Plane through s, t and t + d.
+        Math::Vector q(t.x + d.x - s.x, t.y + d.y - s.y, t.z + d.z - s.z);
+        Math::Vector r(t.x - s.x, t.y - s.y, t.z - s.z);
+        Math::Vector pn = q.CrossProduct(r);
+        Math::Vector w(candidate.x - s.x, candidate.y - s.y, candidate.z - s.z);
+        const double side = pn.DotProduct(w);
+        if (side < 0.0)
+            ++negative;
+        else
+            ++positive;
+    }
+    return positive == 0 || negative == 0;
+}
+
+} // namespace
+
+bool Renderable::FindLowestHitByScan(float x, float y, float& bestHeight, const Math::Matrix& frame,
+                                     Math::GeometryObjectPoint& hit,
+                                     const std::function<bool(const Math::Point&)>& filter)
 {
     if (vertexCount == 0 || faceCount == 0)
         return false;
@@ -386,44 +489,9 @@ bool Renderable::FindLowestHit(float x, float y, float& bestHeight, const Math::
         const Face& face = faces[i];
         if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
             continue;
-        const Math::Point& p1 = transformed[face.a];
-        const Math::Point& p2 = transformed[face.b];
-        const Math::Point& p3 = transformed[face.c];
-        if (x < std::min({p1.x, p2.x, p3.x}) || x > std::max({p1.x, p2.x, p3.x}))
-            continue;
-        if (y < std::min({p1.y, p2.y, p3.y}) || y > std::max({p1.y, p2.y, p3.y}))
-            continue;
-        // Plane through the corners: normal (p3 - p1) x (p2 - p1).
-        Math::Vector u(p3.x - p1.x, p3.y - p1.y, p3.z - p1.z);
-        Math::Vector v(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z);
-        Math::Vector n = u.CrossProduct(v);
-        if (n.z == 0.0f)
-            continue;
-        const double z =
-            double(p1.z) - (double(n.x) * (double(x) - p1.x) + double(n.y) * (double(y) - p1.y)) / n.z;
-        const Math::Point candidate(x, y, float(z));
-        if (!(candidate.z < bestHeight))
-            continue;
-        Math::Vector d = n;
-        d.Normalize();
-        d.MakeAbsolute();
-        const Math::Point* corners[3] = {&p1, &p2, &p3};
-        int positive = 0, negative = 0;
-        for (int e = 0; e < 3; ++e) {
-            const Math::Point& s = *corners[e];
-            const Math::Point& t = *corners[(e + 1) % 3];
-            // Plane through s, t and t + d.
-            Math::Vector q(t.x + d.x - s.x, t.y + d.y - s.y, t.z + d.z - s.z);
-            Math::Vector r(t.x - s.x, t.y - s.y, t.z - s.z);
-            Math::Vector pn = q.CrossProduct(r);
-            Math::Vector w(candidate.x - s.x, candidate.y - s.y, candidate.z - s.z);
-            const double side = pn.DotProduct(w);
-            if (side < 0.0)
-                ++negative;
-            else
-                ++positive;
-        }
-        if (positive != 0 && negative != 0)
+        Math::Point candidate;
+        if (!HitFace(transformed[face.a], transformed[face.b], transformed[face.c], x, y, bestHeight,
+                     candidate))
             continue;
         if (filter && !filter(candidate))
             continue;
@@ -433,6 +501,89 @@ bool Renderable::FindLowestHit(float x, float y, float& bestHeight, const Math::
         found = true;
     }
     return found;
+}
+
+bool Renderable::UpdatePickTree()
+{
+    const void* positions = vertices ? &vertices[0].position : nullptr;
+    const void* corners = faces ? &faces[0].a : nullptr;
+    if (pickTree && !pickTreeSuspect && pickTreeVertices == vertices && pickTreeFaces == faces &&
+        pickTreeVertexCount == vertexCount && pickTreeFaceCount == faceCount)
+        return true;
+    if (vertexCount == 0 || faceCount == 0)
+        return false;
+    // A change that left every position and corner as it was (a recomputation of the
+    // normals, say) keeps the tree; checking costs a pass over the arrays, a rebuild a sort.
+    const uint64_t digest = Mesh::TriangleBoxTree::Digest(positions, sizeof(Vertex), vertexCount, corners,
+                                                          sizeof(Face), faceCount);
+    if (!pickTree || digest != pickTreeDigest || pickTreeVertexCount != vertexCount ||
+        pickTreeFaceCount != faceCount) {
+        if (!pickTree)
+            pickTree.reset(new (std::nothrow) Mesh::TriangleBoxTree);
+        if (!pickTree ||
+            !pickTree->Build(positions, sizeof(Vertex), vertexCount, corners, sizeof(Face), faceCount)) {
+            pickTree.reset();
+            return false;
+        }
+    }
+    pickTreeDigest = digest;
+    pickTreeVertices = vertices;
+    pickTreeFaces = faces;
+    pickTreeVertexCount = vertexCount;
+    pickTreeFaceCount = faceCount;
+    pickTreeSuspect = false;
+    return true;
+}
+
+bool Renderable::PreparePickTree()
+{
+    std::lock_guard<std::mutex> lock(pickTreeMutex);
+    return UpdatePickTree();
+}
+
+bool Renderable::FindLowestHit(float x, float y, float& bestHeight, const Math::Matrix& frame,
+                               Math::GeometryObjectPoint& hit,
+                               const std::function<bool(const Math::Point&)>& filter)
+{
+    if (vertexCount == 0 || faceCount == 0)
+        return false;
+    std::lock_guard<std::mutex> lock(pickTreeMutex);
+    if (!UpdatePickTree())
+        return FindLowestHitByScan(x, y, bestHeight, frame, hit, filter);
+
+    // The scan keeps a hit only when it lies strictly below the best so far, so it ends on
+    // the lowest height and, among equal heights, on the lowest face index; faces come
+    // from the tree in another order, so that order is kept explicitly.
+    bool found = false;
+    uint32_t bestFace = 0;
+    float best = bestHeight;
+    Math::Point bestPoint;
+    pickTree->ForFacesUnder(frame, x, y, [&](uint32_t i) {
+        const Face& face = faces[i];
+        const Math::Point p1 = vertices[face.a].position.Transform(frame);
+        const Math::Point p2 = vertices[face.b].position.Transform(frame);
+        const Math::Point p3 = vertices[face.c].position.Transform(frame);
+        Math::Point candidate;
+        // Heights equal to the best still count when the face comes first.
+        const float limit = found && i < bestFace ? std::nextafter(best, INFINITY) : best;
+        if (!HitFace(p1, p2, p3, x, y, limit, candidate))
+            return;
+        if (found && candidate.z == best && i > bestFace)
+            return;
+        if (filter && !filter(candidate))
+            return;
+        best = candidate.z;
+        bestFace = i;
+        bestPoint = candidate;
+        found = true;
+    });
+    if (!found)
+        return false;
+    Math::Matrix inverse = frame;
+    hit.point = inverse.Invert() ? bestPoint.Transform(inverse) : bestPoint;
+    hit.faceIndex = bestFace;
+    bestHeight = best;
+    return true;
 }
 
 } // namespace Geometry

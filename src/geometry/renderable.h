@@ -3,6 +3,8 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct GeometryObjectPoint;
 }
 namespace Utils {
 class Progress;
+}
+namespace Mesh {
+class TriangleBoxTree;
 }
 namespace Geometry {
 
@@ -41,6 +46,12 @@ public:
     bool CreateVertices(uint32_t count);
     bool CreateFaces(uint32_t count);
     bool CreateTextureCooridnates(uint32_t count);
+    // Replace an array by storage for count records that are not made yet: the caller
+    // constructs every record in place (placement new) before anything reads the array.
+    // For readers that write each record once instead of clearing it first. Null (the
+    // previous array stays) on allocation failure or for count 0.
+    Vertex* AllocateVertices(uint32_t count);
+    Face* AllocateFaces(uint32_t count);
 
     // Loads an image file as the texture; a file that does not load changes nothing.
     // Both only decode the picture (importers run them on their own thread, where no
@@ -64,8 +75,21 @@ public:
     // The lowest point where the vertical line through (x, y) of the frame meets the mesh,
     // below bestHeight. On success bestHeight becomes the hit's height and hit receives
     // the point in the mesh's own coordinates and the face index.
+    // The search walks a box tree over the faces (built at the first search after a mesh
+    // change) and answers exactly as the scan of every face below does: the lowest hit,
+    // the lower face index among equal heights.
     bool FindLowestHit(float x, float y, float& bestHeight, const Math::Matrix& frame,
                        Math::GeometryObjectPoint& hit, const std::function<bool(const Math::Point&)>& filter);
+    bool FindLowestHitByScan(float x, float y, float& bestHeight, const Math::Matrix& frame,
+                             Math::GeometryObjectPoint& hit,
+                             const std::function<bool(const Math::Point&)>& filter);
+    // Every change of vertex positions or face corners calls this (array replacement does
+    // it itself); the next search then checks the tree against the mesh and rebuilds it
+    // when the mesh differs.
+    void InvalidatePickTree() { pickTreeSuspect = true; }
+    // Builds the search tree now (an importer's worker may call it); false when the mesh is
+    // empty or memory runs out.
+    bool PreparePickTree();
 
     uint32_t GetVertexCount() const { return vertexCount; }
     uint32_t GetFaceCount() const { return faceCount; }
@@ -105,6 +129,19 @@ protected:
     unsigned int textureName;
     bool textureUploadPending = false;
     std::vector<uint8_t> encodedTexture;
+
+private:
+    // Brings the tree up to date; called with pickTreeMutex held.
+    bool UpdatePickTree();
+
+    std::unique_ptr<Mesh::TriangleBoxTree> pickTree;
+    std::mutex pickTreeMutex;
+    uint64_t pickTreeDigest = 0;
+    const void* pickTreeVertices = nullptr;
+    const void* pickTreeFaces = nullptr;
+    uint32_t pickTreeVertexCount = 0;
+    uint32_t pickTreeFaceCount = 0;
+    bool pickTreeSuspect = true;
 };
 
 } // namespace Geometry

@@ -3,7 +3,9 @@
 // event loop; afterwards it writes the settings.
 #include "applicationsettings/applicationsettings.h"
 #include "arches/wirecatalog.h"
+#include "brackets/attachmentcatalog.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/motioncatalog.h"
 #include "components/splashscreen.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/singleinstanceguard.h"
@@ -44,9 +46,11 @@ int main(int argc, char** argv)
     InitResources();
 
     // The catalogue libraries beside the program, before any scene loads its arch forms;
-    // without them the bracket and wire features stay off.
+    // without them the bracket, wire, motion-appliance and attachment features stay off.
     Mivo::Brackets::LoadBracketCatalog(programFolder);
     Mivo::Arches::LoadWireCatalog(programFolder);
+    Mivo::Brackets::LoadMotionCatalog(programFolder);
+    Mivo::Brackets::LoadAttachmentCatalog(programFolder);
 
     std::unique_ptr<SingleInstanceGuard> guard(
         new SingleInstanceGuard(QString::fromStdWString(settings.GetApplicationDataFolder())));

@@ -21,9 +21,9 @@ void BoundBox::InitBoundBox(Point minCorner, Point maxCorner, int32_t boxLevel)
 
 void BoundBox::DestroyBoundBox()
 {
-    vertexIndices.clear();
-    faceIndices.clear();
-    children.clear();
+    IndexList().swap(vertexIndices);
+    IndexList().swap(faceIndices);
+    std::vector<BoundBox>().swap(children);
 }
 
 void BoundBox::ResetBoundBox(const Point& p)

@@ -3,7 +3,7 @@
 #include "math/point.h"
 
 #include <cstdint>
-#include <list>
+#include <vector>
 
 namespace Mivo {
 namespace Math {
@@ -12,7 +12,8 @@ class Matrix;
 
 // An axis-aligned box in an object's own coordinates with an optional grid of child
 // cells, each listing the vertex and face indices that touch it. Children are owned by
-// value and kept in the order they were added.
+// value and kept in the order they were added; the lists are flat arrays (a grid of a
+// million faces holds millions of entries).
 //
 // Corners are numbered 0 (min x, min y, min z), 1 (max x, min y, min z), 2 (max x, max y,
 // min z), 3 (min x, max y, min z) round the min-z face and 4 to 7 likewise round the
@@ -46,9 +47,10 @@ public:
     int32_t level = 0;
     Point min;
     Point max;
-    std::list<BoundBox> children;
-    std::list<int32_t> vertexIndices;
-    std::list<int32_t> faceIndices;
+    using IndexList = std::vector<int32_t>;
+    std::vector<BoundBox> children;
+    IndexList vertexIndices;
+    IndexList faceIndices;
 };
 
 // Whether box a placed by ma can meet box b placed by mb: false when all eight placed

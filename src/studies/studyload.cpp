@@ -170,35 +170,41 @@ float LittleEndianFloat(const uint8_t* b)
 bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32_t faceSize,
               bool verticesFirst, const char* who)
 {
-    if (!object.CreateFaces(chunk.faceCount)) {
+    // The arrays are not cleared first: every record is made once, from the block.
+    Geometry::Face* faces = chunk.faceCount ? object.AllocateFaces(chunk.faceCount) : nullptr;
+    if (chunk.faceCount ? !faces : !object.CreateFaces(0)) {
         Utils::Log("%s create faces error", who);
         return false;
     }
-    if (!object.CreateVertices(chunk.vertexCount)) {
+    Geometry::Vertex* vertices = chunk.vertexCount ? object.AllocateVertices(chunk.vertexCount) : nullptr;
+    if (chunk.vertexCount ? !vertices : !object.CreateVertices(0)) {
+        object.CreateFaces(0);
         Utils::Log("%s create vertices error", who);
         return false;
     }
     const uint8_t* block = chunk.mesh.get();
     const uint8_t* faceBytes = verticesFirst ? block + uint64_t(chunk.vertexCount) * 12 : block;
     const uint8_t* vertexBytes = verticesFirst ? block : block + uint64_t(chunk.faceCount) * faceSize;
-    Geometry::Face* faces = object.GetFaces();
+    for (uint32_t i = 0; i < chunk.vertexCount; ++i, vertexBytes += 12)
+        new (&vertices[i])
+            Geometry::Vertex{Math::Point(LittleEndianFloat(vertexBytes), LittleEndianFloat(vertexBytes + 4),
+                                         LittleEndianFloat(vertexBytes + 8))};
     for (uint32_t i = 0; i < chunk.faceCount; ++i, faceBytes += faceSize) {
-        Geometry::Face& face = faces[i];
+        Geometry::Face& face = *new (&faces[i]) Geometry::Face;
         face.a = LittleEndian32(faceBytes);
         face.b = LittleEndian32(faceBytes + 4);
         face.c = LittleEndian32(faceBytes + 8);
-        if (face.a >= chunk.vertexCount || face.b >= chunk.vertexCount || face.c >= chunk.vertexCount) {
-            Utils::Log("%s face index error", who);
-            return false;
-        }
         face.flags = faceBytes[12];
         if (faceSize == 14)
             face.flags2 = faceBytes[13];
+        if (face.a >= chunk.vertexCount || face.b >= chunk.vertexCount || face.c >= chunk.vertexCount) {
+            // The records after this one were never made: no half-built mesh stays.
+            object.CreateFaces(0);
+            object.CreateVertices(0);
+            Utils::Log("%s face index error", who);
+            return false;
+        }
     }
-    Geometry::Vertex* vertices = object.GetVertices();
-    for (uint32_t i = 0; i < chunk.vertexCount; ++i, vertexBytes += 12)
-        vertices[i].position = Math::Point(LittleEndianFloat(vertexBytes), LittleEndianFloat(vertexBytes + 4),
-                                           LittleEndianFloat(vertexBytes + 8));
     return true;
 }
 

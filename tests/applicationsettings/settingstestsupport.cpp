@@ -155,7 +155,8 @@ void ExpectDefaultSettingsFile(const QString& documents)
         ChildNames(root),
         (QStringList{"General", "Colors", "Thickness", "PlanesSize", "Arches", "PivotMeasurements", "Paths",
                      "Tabs", "Layout", "LastOpenedModels", "SmsApiLogin", "SmsApiPass", "ResetSoftwareGUI",
-                     "WorkingDirectory", "Shortcuts", "Teeth", "Language", "Database", "KambrioAPI"}));
+                     "WorkingDirectory", "Shortcuts", "Teeth", "Language", "Database", "KambrioAPI",
+                     "Laboratory"}));
 
     const QString data = documents + QStringLiteral("/VelundaZUNT/");
     const QDomElement general = root.firstChildElement("General");

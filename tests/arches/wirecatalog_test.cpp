@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -145,7 +146,21 @@ TEST_F(WireCatalogLoad, RefusesFoldersWithoutACompleteLibrary)
         EXPECT_FALSE(A::LoadWireCatalog(folder));
         EXPECT_TRUE(TableIsEmpty());
         EXPECT_EQ(A::GetNumberOfWiresLibrary(), 0);
+        EXPECT_EQ(A::GetWireLibraryID(0), 0);
+        EXPECT_EQ(A::GetMaxillaWireID(1, 0), 0);
+        EXPECT_EQ(A::GetMandibleWireID(1, 0), 0);
     }
+}
+
+TEST_F(WireCatalogLoad, IncompleteLibraryLeavesAnInstalledCatalogueInPlace)
+{
+    ASSERT_TRUE(A::LoadWireCatalog(QString::fromUtf8(kCatalogDir)));
+    const std::vector<Entry> before = Entries(A::GetWireCatalog());
+    EXPECT_FALSE(A::LoadWireCatalog(QString::fromUtf8(kIncompleteDir)));
+    const std::vector<Entry> after = Entries(A::GetWireCatalog());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(before[i].second, after[i].second) << before[i].first;
+    EXPECT_GT(A::GetNumberOfWiresLibrary(), 0);
 }
 
 TEST_F(WireCatalogLoad, InstallsEveryExportUnderItsOwnEntry)
@@ -209,6 +224,47 @@ TEST_F(WireCatalog, FormsRunFromThePatientsRightAcrossTheFrontToTheLeft)
     }
 }
 
+// The arch-form numbers the settings know (their Arches table) and the partner of each
+// upper form number there.
+bool IsArchFormNumber(int n)
+{
+    return n >= 1 && n <= 107 && n != 11 && n != 31 && n != 32 && n != 90;
+}
+int PartnerOfUpperForm(int n)
+{
+    static const std::map<int, int> partners = {{1, 33},  {2, 34},  {4, 37},  {5, 38},  {6, 39},  {7, 40},
+                                                {8, 41},  {9, 42},  {10, 43}, {12, 44}, {13, 45}, {15, 46},
+                                                {16, 47}, {17, 48}, {65, 61}, {64, 60}, {63, 59}, {66, 62}};
+    if (n >= 21 && n <= 30)
+        return n + 28;
+    const auto it = partners.find(n);
+    return it == partners.end() ? 0 : it->second;
+}
+
+TEST_F(WireCatalog, WireIdsAreArchFormNumbersPairedAsTheSettingsPairThem)
+{
+    int refusedPairs = 0;
+    for (int i = 0; i < A::GetNumberOfWiresLibrary(); ++i) {
+        const int library = A::GetWireLibraryID(i);
+        std::set<int> lower;
+        for (int j = 0; j < A::GetMandibleWiresSize(library); ++j)
+            lower.insert(A::GetMandibleWireID(library, j));
+        EXPECT_EQ(lower.size(), static_cast<size_t>(A::GetMaxillaWiresSize(library)));
+        for (int j = 0; j < A::GetMaxillaWiresSize(library); ++j) {
+            const int upper = A::GetMaxillaWireID(library, j);
+            SCOPED_TRACE(testing::Message() << "library " << library << " upper form " << upper);
+            EXPECT_TRUE(IsArchFormNumber(upper));
+            const int partner = PartnerOfUpperForm(upper);
+            EXPECT_EQ(lower.count(partner), 1u) << "the partner is not a lower form of the same library";
+            EXPECT_EQ(A::GetAcceptWireByWireLibrary(upper), A::GetAcceptWireByWireLibrary(partner));
+            refusedPairs += A::GetAcceptWireByWireLibrary(upper) == 0 ? 1 : 0;
+        }
+        for (int id : lower)
+            EXPECT_TRUE(IsArchFormNumber(id)) << id;
+    }
+    EXPECT_EQ(refusedPairs, 1);
+}
+
 TEST_F(WireCatalog, BracketsGoOnMostWiresButNotOnAll)
 {
     int accepted = 0, refused = 0;
@@ -228,8 +284,8 @@ TEST_F(WireCatalog, UnknownLibrariesWiresAndPointsAnswerNothing)
     std::set<int> libraries;
     for (int i = 0; i < n; ++i)
         EXPECT_TRUE(libraries.insert(A::GetWireLibraryID(i)).second);
-    EXPECT_EQ(A::GetWireLibraryID(-1), -1);
-    EXPECT_EQ(A::GetWireLibraryID(n), -1);
+    EXPECT_EQ(A::GetWireLibraryID(-1), 0);
+    EXPECT_EQ(A::GetWireLibraryID(n), 0);
 
     const int library = A::GetWireLibraryID(0);
     int unknownLibrary = 0;
@@ -237,17 +293,17 @@ TEST_F(WireCatalog, UnknownLibrariesWiresAndPointsAnswerNothing)
         ++unknownLibrary;
     const int upperWire = A::GetMaxillaWireID(library, 0);
     const int lowerWire = A::GetMandibleWireID(library, 0);
-    ASSERT_NE(upperWire, -1);
-    ASSERT_NE(lowerWire, -1);
+    ASSERT_NE(upperWire, 0);
+    ASSERT_NE(lowerWire, 0);
 
     for (const Jaw& jaw : kJaws) {
         SCOPED_TRACE(jaw.name);
         const int own = jaw.id(library, 0);
         const int other = own == upperWire ? lowerWire : upperWire; // a form of the other jaw
         EXPECT_EQ(jaw.size(unknownLibrary), 0);
-        EXPECT_EQ(jaw.id(unknownLibrary, 0), -1);
-        EXPECT_EQ(jaw.id(library, -1), -1);
-        EXPECT_EQ(jaw.id(library, jaw.size(library)), -1);
+        EXPECT_EQ(jaw.id(unknownLibrary, 0), 0);
+        EXPECT_EQ(jaw.id(library, -1), 0);
+        EXPECT_EQ(jaw.id(library, jaw.size(library)), 0);
         EXPECT_EQ(jaw.wireName(unknownLibrary, own), nullptr);
         EXPECT_EQ(jaw.wireName(library, other), nullptr);
         EXPECT_EQ(jaw.pointsSize(library, other), 0);

@@ -10,6 +10,7 @@
 #include <QLibrary>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -91,6 +92,17 @@ protected:
         ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kCatalogDir)));
     }
 };
+
+// The listed library ids, in the catalogue's order.
+std::vector<int> LibraryIds()
+{
+    std::vector<int> ids;
+    for (int i = 0; i < B::GetNumberOfLibrary(); ++i)
+        ids.push_back(B::GetLibraryID(i));
+    return ids;
+}
+
+constexpr int kAttachmentLibrary = 38;
 
 bool IsAnteriorOrPosteriorNumber(int nr)
 {
@@ -179,41 +191,89 @@ TEST_F(BracketCatalogLoad, InstallsEveryExportUnderItsOwnEntry)
     }
 }
 
-TEST_F(BracketCatalog, ListsNamedLibrariesByTheirPosition)
+TEST_F(BracketCatalog, ListsNamedLibrariesWithIdsFromOne)
 {
-    const int n = B::GetNumberOfLibrary();
+    // The brackets panel's chooser item k + 1 stands for the k-th entry of this list; item 0
+    // and library id 0 mean "no brackets".
+    const std::vector<int> ids = LibraryIds();
+    const int n = static_cast<int>(ids.size());
     ASSERT_GE(n, 2);
+    std::set<int> distinct;
     std::set<std::string> names;
     int lingual = 0;
-    for (int i = 0; i < n; ++i) {
-        // The brackets panel takes chooser item k + 1 for library id k.
-        EXPECT_EQ(B::GetLibraryID(i), i);
-        EXPECT_FALSE(Text(B::GetLibraryName(i)).empty());
-        EXPECT_FALSE(Text(B::GetLibraryVersion(i)).empty());
-        names.insert(Text(B::GetLibraryName(i)));
-        lingual += B::IsLingual(i, 0, 0) ? 1 : 0;
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_GE(id, 1);
+        EXPECT_NE(id, kAttachmentLibrary);
+        EXPECT_TRUE(distinct.insert(id).second);
+        ASSERT_NE(B::GetLibraryName(id), nullptr);
+        EXPECT_FALSE(Text(B::GetLibraryName(id)).empty());
+        EXPECT_FALSE(Text(B::GetLibraryVersion(id)).empty());
+        names.insert(Text(B::GetLibraryName(id)));
+        lingual += B::IsLingual(id, 0, 0) ? 1 : 0;
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(n));
     EXPECT_GE(lingual, 1);
     EXPECT_LT(lingual, n);
-    for (int outside : {-1, n}) {
-        EXPECT_EQ(B::GetLibraryID(outside), -1);
-        EXPECT_EQ(B::GetLibraryName(outside), nullptr);
-        EXPECT_EQ(B::GetLibraryVersion(outside), nullptr);
+    for (int outside : {-1, n})
+        EXPECT_EQ(B::GetLibraryID(outside), 0);
+    for (int unknown : {0, 4, -1}) {
+        SCOPED_TRACE(unknown);
+        EXPECT_EQ(distinct.count(unknown), 0u);
+        EXPECT_EQ(B::GetLibraryName(unknown), nullptr);
+        EXPECT_EQ(B::GetLibraryVersion(unknown), nullptr);
+        for (int nr = 0; nr < 32; ++nr) {
+            EXPECT_FALSE(B::IsBracketAvalible(unknown, nr, 0));
+            EXPECT_EQ(B::GetNumberOfAvalibleTorks(unknown, nr), 0);
+        }
+    }
+}
+
+TEST_F(BracketCatalog, AttachmentLibraryServesEveryToothButIsNotListed)
+{
+    const std::vector<int> ids = LibraryIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kAttachmentLibrary), 0);
+    EXPECT_NE(B::GetLibraryName(kAttachmentLibrary), nullptr);
+    for (int nr = 0; nr < 32; ++nr) {
+        SCOPED_TRACE(nr);
+        EXPECT_TRUE(B::IsBracketAvalible(kAttachmentLibrary, nr, 0));
+        EXPECT_EQ(B::GetNumberOfAvalibleTorks(kAttachmentLibrary, nr), 1);
+        EXPECT_FALSE(B::IsBracketAvalible(kAttachmentLibrary, nr, 1));
+        EXPECT_EQ(B::GetTorkValue(kAttachmentLibrary, nr, 0), 0.0f);
+        EXPECT_FALSE(B::IsLingual(kAttachmentLibrary, nr, 0));
+        EXPECT_GT(B::GetDistansToEdge(kAttachmentLibrary, nr, 0), 2.0f);
+        EXPECT_NE(B::GetCatalogNr(kAttachmentLibrary, nr, 0), nullptr);
+        EXPECT_GE(B::GetNOBF(kAttachmentLibrary, nr, 0), 12);
+        // A thin flat pad: every contact point on its base plane.
+        const Body body = ReadBody(kAttachmentLibrary, nr, 0);
+        float depth = 0.0f;
+        for (const auto& p : body.points)
+            depth = std::min(depth, p[0]);
+        EXPECT_LT(depth, 0.0f);
+        EXPECT_GT(depth, -1.0f);
+        const auto contacts = ReadContacts(kAttachmentLibrary, nr, 0);
+        EXPECT_GE(contacts.size(), 4u);
+        EXPECT_LE(contacts.size(), 6u);
+        for (const auto& c : contacts)
+            EXPECT_EQ(c[0], 0.0f);
     }
 }
 
 TEST_F(BracketCatalog, UnknownBracketsAnswerNothing)
 {
-    const int n = B::GetNumberOfLibrary();
-    const int torks = B::GetNumberOfAvalibleTorks(0, 0);
+    const int first = LibraryIds().front();
+    const int torks = B::GetNumberOfAvalibleTorks(first, 0);
     ASSERT_GT(torks, 0);
     const struct
     {
         int lib, nr, tork;
-    } unknown[] = {{0, 7, 0},  {0, 15, 0},   {0, 23, 0}, {0, 31, 0}, // third molars
-                   {0, -1, 0}, {0, 32, 0},   {-1, 0, 0}, {n, 0, 0},  // outside the catalogue
-                   {0, 0, -1}, {0, 0, torks}};                       // no such torque variant
+    } unknown[] = {
+        {first, 7, 0},  {first, 15, 0},    {first, 23, 0},              // third molars
+        {first, 31, 0}, {-5, 0, 0},        {100, 0, 0},                 // and odd libraries
+        {first, -1, 0}, {first, 32, 0},    {kAttachmentLibrary, 32, 0}, // no such bracket number
+        {-1, 0, 0},     {0, 0, 0},         {4, 0, 0},                   // no such library
+        {first, 0, -1}, {first, 0, torks}, {kAttachmentLibrary, 0, 1},  // no such torque variant
+    };
     for (const auto& c : unknown) {
         SCOPED_TRACE(testing::Message() << c.lib << " " << c.nr << " " << c.tork);
         EXPECT_FALSE(B::IsBracketAvalible(c.lib, c.nr, c.tork));
@@ -235,25 +295,25 @@ TEST_F(BracketCatalog, UnknownBracketsAnswerNothing)
         EXPECT_EQ(a + b + f, 21);
     }
     for (int nr : {7, 15, 23, 31, -1, 32})
-        EXPECT_EQ(B::GetNumberOfAvalibleTorks(0, nr), 0) << nr;
+        EXPECT_EQ(B::GetNumberOfAvalibleTorks(first, nr), 0) << nr;
 
     // Indices past the counts of a real bracket write nothing; null outputs are skipped.
     float x = 7.0f, y = 7.0f, z = 7.0f;
     int a = 7, b = 7, f = 7;
-    B::GetBP(0, 0, 0, B::GetNOBP(0, 0, 0), &x, &y, &z);
-    B::GetCP(0, 0, 0, -1, &x, &y, &z);
-    B::GetBF(0, 0, 0, B::GetNOBF(0, 0, 0), &a, &b, &f);
+    B::GetBP(first, 0, 0, B::GetNOBP(first, 0, 0), &x, &y, &z);
+    B::GetCP(first, 0, 0, -1, &x, &y, &z);
+    B::GetBF(first, 0, 0, B::GetNOBF(first, 0, 0), &a, &b, &f);
     EXPECT_EQ(x + y + z, 21.0f);
     EXPECT_EQ(a + b + f, 21);
-    B::GetBP(0, 0, 0, 0, nullptr, nullptr, nullptr);
-    B::GetCP(0, 0, 0, 0, nullptr, &y, nullptr);
-    B::GetBF(0, 0, 0, 0, nullptr, nullptr, &f);
-    EXPECT_LT(f, B::GetNOBP(0, 0, 0));
+    B::GetBP(first, 0, 0, 0, nullptr, nullptr, nullptr);
+    B::GetCP(first, 0, 0, 0, nullptr, &y, nullptr);
+    B::GetBF(first, 0, 0, 0, nullptr, nullptr, &f);
+    EXPECT_LT(f, B::GetNOBP(first, 0, 0));
 }
 
 TEST_F(BracketCatalog, EveryBracketHasNamedTorqueVariantsWithCatalogueNumbers)
 {
-    for (int lib = 0; lib < B::GetNumberOfLibrary(); ++lib) {
+    for (int lib : LibraryIds()) {
         std::set<std::string> catalogNrs;
         int available = 0;
         for (int nr = 0; nr < 32; ++nr) {
@@ -285,17 +345,21 @@ TEST_F(BracketCatalog, EveryBracketHasNamedTorqueVariantsWithCatalogueNumbers)
         EXPECT_GE(available, 16) << "library " << lib;
     }
     // The first library serves every tooth but the third molars.
+    const int first = LibraryIds().front();
     for (int nr = 0; nr < 32; ++nr)
-        EXPECT_EQ(B::IsBracketAvalible(0, nr, 0), IsAnteriorOrPosteriorNumber(nr)) << nr;
+        EXPECT_EQ(B::IsBracketAvalible(first, nr, 0), IsAnteriorOrPosteriorNumber(nr)) << nr;
     // Its prescription: positive torque for the upper incisors, negative for the molars.
-    EXPECT_GT(B::GetTorkValue(0, 0, 0), 0.0f);
-    EXPECT_LT(B::GetTorkValue(0, 5, 0), 0.0f);
-    EXPECT_LT(B::GetTorkValue(0, 29, 0), 0.0f);
+    EXPECT_GT(B::GetTorkValue(first, 0, 0), 0.0f);
+    EXPECT_LT(B::GetTorkValue(first, 5, 0), 0.0f);
+    EXPECT_LT(B::GetTorkValue(first, 29, 0), 0.0f);
 }
 
 TEST_F(BracketCatalog, BodiesAreClosedMeshesStandingOutFromTheBase)
 {
-    for (int lib = 0; lib < B::GetNumberOfLibrary(); ++lib) {
+    std::vector<int> libraries = LibraryIds();
+    libraries.push_back(kAttachmentLibrary);
+    for (int lib : libraries) {
+        const bool pad = lib == kAttachmentLibrary;
         for (int nr = 0; nr < 32; ++nr) {
             for (int tork = 0; tork < B::GetNumberOfAvalibleTorks(lib, nr); ++tork) {
                 SCOPED_TRACE(testing::Message() << lib << " " << nr << " " << tork);
@@ -335,7 +399,7 @@ TEST_F(BracketCatalog, BodiesAreClosedMeshesStandingOutFromTheBase)
                         hi[k] = std::max(hi[k], p[k]);
                     }
                 EXPECT_EQ(hi[0], 0.0f);
-                EXPECT_LT(lo[0], -1.0f);
+                EXPECT_LT(lo[0], pad ? -0.2f : -1.0f);
                 EXPECT_GT(lo[0], -3.0f);
                 for (int k : {1, 2}) {
                     EXPECT_NEAR(lo[k] + hi[k], 0.0f, 1e-5f);

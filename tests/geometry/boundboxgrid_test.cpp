@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <random>
 #include <set>
 #include <string>
@@ -201,29 +200,30 @@ private:
     {
         const auto* v = object.GetVertices();
         const auto* f = object.GetFaces();
-        for (auto it = parent.vertexIndices.begin(); it != parent.vertexIndices.end();) {
-            if (cell.BoundBoxContainsPoint(v[*it].position)) {
-                cell.vertexIndices.push_back(*it);
-                it = parent.vertexIndices.erase(it);
-            } else {
-                ++it;
-            }
+        BoundBox::IndexList kept;
+        for (int32_t index : parent.vertexIndices) {
+            if (cell.BoundBoxContainsPoint(v[index].position))
+                cell.vertexIndices.push_back(index);
+            else
+                kept.push_back(index);
         }
-        for (auto it = parent.faceIndices.begin(); it != parent.faceIndices.end();) {
-            const Point& a = v[f[*it].a].position;
-            const Point& b = v[f[*it].b].position;
-            const Point& c = v[f[*it].c].position;
+        parent.vertexIndices.swap(kept);
+        kept.clear();
+        for (int32_t index : parent.faceIndices) {
+            const Point& a = v[f[index].a].position;
+            const Point& b = v[f[index].b].position;
+            const Point& c = v[f[index].c].position;
             const int inside = int(cell.BoundBoxContainsPoint(a)) + int(cell.BoundBoxContainsPoint(b)) +
                                int(cell.BoundBoxContainsPoint(c));
             if (inside == 3) {
-                cell.faceIndices.push_back(*it);
-                it = parent.faceIndices.erase(it);
+                cell.faceIndices.push_back(index);
                 continue;
             }
             if (inside > 0 || cell.BoundBoxOverlapsTriangle(a, b, c))
-                cell.faceIndices.push_back(*it);
-            ++it;
+                cell.faceIndices.push_back(index);
+            kept.push_back(index);
         }
+        parent.faceIndices.swap(kept);
     }
 
     const GeometryObject& object;
@@ -264,9 +264,9 @@ TEST(BoundBoxGrid, FirstLevelCellsFollowTheObjectSize)
         EXPECT_NEAR(first.max.z - first.min.z, cell, 1e-4f);
         EXPECT_NEAR(root.children.back().max.y, l + 0.001f, 1e-4f);
         // The face is in no single cell, so the root keeps it as well.
-        EXPECT_EQ(root.faceIndices, std::list<int32_t>{0});
+        EXPECT_EQ(root.faceIndices, BoundBox::IndexList{0});
         for (const BoundBox& child : root.children)
-            EXPECT_EQ(child.faceIndices, std::list<int32_t>{0});
+            EXPECT_EQ(child.faceIndices, BoundBox::IndexList{0});
     }
     if (HasFailure())
         return;
@@ -295,12 +295,12 @@ TEST(BoundBoxGrid, FlatTriangleIsListedInEveryCellItsBoxTouches)
             EXPECT_LT(cell.min.z, 0.0f);
         } else {
             ++vertexOnly;
-            EXPECT_EQ(cell.vertexIndices, std::list<int32_t>{3});
+            EXPECT_EQ(cell.vertexIndices, BoundBox::IndexList{3});
         }
     }
     EXPECT_EQ(withFace, 16);
     EXPECT_EQ(vertexOnly, 1);
-    EXPECT_EQ(root.faceIndices, std::list<int32_t>{0});
+    EXPECT_EQ(root.faceIndices, BoundBox::IndexList{0});
     EXPECT_TRUE(root.vertexIndices.empty());
 }
 

@@ -47,6 +47,12 @@ public:
     virtual void ImportInto(GeometryObject* target);
 
     const std::wstring& GetFileName() const { return fileName; }
+    // Set before Import by a caller that merges duplicate vertices and builds the mesh
+    // topology itself afterwards: an importer may then merge positions that are equal to
+    // the bit while reading (the caller's merge gives the same mesh from fewer vertices)
+    // and leave the topology to the caller. The result tells whether it did.
+    void SetCallerMergesVertices(bool value) { callerMergesVertices = value; }
+    bool LeftTopologyToCaller() const { return topologyLeftToCaller; }
 
     GeometryObjectImporter(const GeometryObjectImporter&) = delete;
     GeometryObjectImporter& operator=(const GeometryObjectImporter&) = delete;
@@ -77,6 +83,8 @@ protected:
     Utils::Progress* progress;
     Geometry* geometry;
     MeshImportSettings* options;
+    bool callerMergesVertices = false;
+    bool topologyLeftToCaller = false;
 };
 
 } // namespace Importers

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
+#include <vector>
 
 #include "geometry/geometryobject.h"
 #include "utils/log.h"
@@ -112,6 +114,141 @@ bool STLImporter::ReadTriangles(QFile& file, uint32_t count, GeometryObject* obj
     return true;
 }
 
+namespace {
+
+// Open-addressing table from a position's bits to its vertex index.
+class PositionTable
+{
+public:
+    explicit PositionTable(uint32_t expected)
+    {
+        size_t capacity = 1024;
+        while (capacity < size_t(expected) * 2)
+            capacity *= 2;
+        buckets.assign(capacity, kEmpty);
+        mask = capacity - 1;
+        points.reserve(size_t(expected));
+    }
+
+    // The index of the position, added as a new vertex when it is not there yet.
+    uint32_t Find(const Math::Point& p)
+    {
+        uint32_t key[3];
+        std::memcpy(key, &p, sizeof key);
+        size_t slot = Hash(key) & mask;
+        for (;;) {
+            const uint32_t index = buckets[slot];
+            if (index == kEmpty)
+                break;
+            if (std::memcmp(&points[index], key, sizeof key) == 0)
+                return index;
+            slot = (slot + 1) & mask;
+        }
+        const uint32_t index = uint32_t(points.size());
+        buckets[slot] = index;
+        points.push_back(p);
+        if (points.size() * 2 > buckets.size())
+            Grow();
+        return index;
+    }
+
+    const std::vector<Math::Point>& Points() const { return points; }
+
+private:
+    static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
+
+    static size_t Hash(const uint32_t key[3])
+    {
+        uint64_t h = uint64_t(key[0]) * 0x9E3779B97F4A7C15ull;
+        h ^= (uint64_t(key[1]) + (h >> 29)) * 0xC2B2AE3D27D4EB4Full;
+        h ^= (uint64_t(key[2]) + (h >> 31)) * 0x165667B19E3779F9ull;
+        return size_t(h ^ (h >> 32));
+    }
+
+    void Grow()
+    {
+        buckets.assign(buckets.size() * 2, kEmpty);
+        mask = buckets.size() - 1;
+        for (uint32_t index = 0; index < uint32_t(points.size()); ++index) {
+            uint32_t key[3];
+            std::memcpy(key, &points[index], sizeof key);
+            size_t slot = Hash(key) & mask;
+            while (buckets[slot] != kEmpty)
+                slot = (slot + 1) & mask;
+            buckets[slot] = index;
+        }
+    }
+
+    std::vector<uint32_t> buckets;
+    size_t mask = 0;
+    std::vector<Math::Point> points;
+};
+
+static_assert(sizeof(Math::Point) == 12, "a position is compared as its three floats");
+
+} // namespace
+
+bool STLImporter::ReadTrianglesMerged(QFile& file, uint32_t count, GeometryObject* object)
+{
+    if (uint64_t(count) * 3 > std::numeric_limits<uint32_t>::max())
+        return false;
+    std::vector<uint32_t> corners;
+    std::vector<Math::Vector> normals;
+    try {
+        // A closed scan has about half as many vertices as triangles.
+        PositionTable table(count / 2 + 16);
+        corners.resize(size_t(count) * 3);
+        normals.resize(count);
+        std::vector<unsigned char> block(size_t(std::min(count, kBlockTriangles)) * kRecordSize);
+        qint64 bytes = kHeaderSize;
+        uint32_t i = 0;
+        while (i < count) {
+            const uint32_t n = std::min(count - i, kBlockTriangles);
+            const qint64 want = qint64(n) * kRecordSize;
+            if (file.read(reinterpret_cast<char*>(block.data()), want) != want) {
+                Utils::Log("Geometry::LoadSTLFile error");
+                return false;
+            }
+            const unsigned char* record = block.data();
+            for (uint32_t k = 0; k < n; ++k, ++i, record += kRecordSize) {
+                normals[i] = Math::Vector(ReadFloat(record), ReadFloat(record + 4), ReadFloat(record + 8));
+                for (uint32_t corner = 0; corner < 3; ++corner) {
+                    const unsigned char* p = record + 12 + 12 * corner;
+                    corners[size_t(i) * 3 + corner] =
+                        table.Find(ConvertPosition(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8)));
+                }
+                bytes += kRecordSize;
+                if (progress && i % 1000 == 0)
+                    progress->SetValue(ClampToInt32(bytes));
+            }
+        }
+
+        // Every record is written once, in place.
+        const std::vector<Math::Point>& points = table.Points();
+        Face* faces = object->AllocateFaces(count);
+        if (!faces)
+            return false;
+        for (uint32_t f = 0; f < count; ++f) {
+            Face* face = new (&faces[f]) Face;
+            face->normal = normals[f];
+            SetCorners(*face, corners[size_t(f) * 3], corners[size_t(f) * 3 + 1], corners[size_t(f) * 3 + 2]);
+            face->flags = Face::SmoothFlag;
+        }
+        Vertex* vertices = object->AllocateVertices(uint32_t(points.size()));
+        if (!vertices) {
+            // New faces over the old vertices could name vertices that do not exist.
+            object->CreateFaces(0);
+            return false;
+        }
+        for (size_t v = 0; v < points.size(); ++v)
+            new (&vertices[v]) Vertex{points[v]};
+    } catch (const std::bad_alloc&) {
+        Utils::Log("Geometry::LoadSTLFile Memory error");
+        return false;
+    }
+    return true;
+}
+
 std::vector<GeometryObject*> STLImporter::Import()
 {
     std::vector<GeometryObject*> result;
@@ -131,12 +268,18 @@ std::vector<GeometryObject*> STLImporter::Import()
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return result;
     }
-    if (!ReadTriangles(file, count, object) || !CheckCoordinates({object})) {
+    const bool merged = callerMergesVertices;
+    if (!(merged ? ReadTrianglesMerged(file, count, object) : ReadTriangles(file, count, object)) ||
+        !CheckCoordinates({object})) {
         delete object;
         return result;
     }
     file.close();
-    object->CreateMeshTopology();
+    // The caller's merge renumbers the vertices; it builds the topology afterwards.
+    if (merged)
+        topologyLeftToCaller = true;
+    else
+        object->CreateMeshTopology();
     result.push_back(object);
     return result;
 }

@@ -1,0 +1,225 @@
+// Orders, IPA uploads, the client's model list, downloads and acceptance.
+#include "ftp/handlerfixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include "support/testutil.h"
+
+using FtpTest::Outcome;
+using FtpTest::RunHandler;
+using Mivo::FTP::AlignerModelInfo;
+using Mivo::FTP::FtpHandler;
+
+namespace {
+
+QDateTime Ago(int seconds)
+{
+    return QDateTime::currentDateTimeUtc().addSecs(-seconds);
+}
+
+} // namespace
+
+using FtpHandlerExchange = FtpTest::HandlerFixture;
+
+TEST_F(FtpHandlerExchange, SecondOrderIsRefusedUntilTheLaboratoryTakesItBack)
+{
+    REQUIRE_SERVER();
+    FtpTest::PutServerFile(server, "77/4/4_aligner_test.qel", "proposal", Ago(600));
+    Outcome out = RunHandler(Uploader("77", "4"), [](FtpHandler* h) { h->UploadStrippedModelAndAccept(); });
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    EXPECT_EQ(ServerFile("77/4/4_aligner_ok.qel"), modelBytes);
+    ASSERT_EQ(out.mails.size(), 1);
+    EXPECT_EQ(out.mails[0].first, QStringLiteral("Zatwierdzenie zamówienia - aligner - Qel Automat"));
+    EXPECT_EQ(out.mails[0].second, QStringLiteral("Klient ID: 77 - barcode: 4"));
+    EXPECT_TRUE(TemporaryFiles().isEmpty());
+
+    out = RunHandler(Uploader("77", "4"), [](FtpHandler* h) { h->UploadStrippedModelAndAccept(); });
+    EXPECT_EQ(out.ending, QStringLiteral("error"));
+    EXPECT_EQ(out.message,
+              QStringLiteral("Order already placed. Contact Kambrio's office for more information"));
+    EXPECT_TRUE(out.mails.isEmpty());
+    EXPECT_EQ(server.Verbs().count("STOR"), 1);
+
+    // The laboratory blocks the order ("ok" becomes "mivo"); a new order is accepted again.
+    out = RunHandler(new FtpHandler(), [](FtpHandler* h) {
+        h->BlockSelectedModelFile(QStringLiteral("77/4"), QStringLiteral("4_aligner_ok.qel"), nullptr);
+    });
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    out = RunHandler(Uploader("77", "4"), [](FtpHandler* h) { h->UploadStrippedModelAndAccept(); });
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    EXPECT_EQ(ServerFiles(),
+              (QStringList{"77/4/4_aligner_mivo.qel", "77/4/4_aligner_ok.qel", "77/4/4_aligner_test.qel"}));
+}
+
+TEST_F(FtpHandlerExchange, IpaUploadsTakeTheNextFreeName)
+{
+    REQUIRE_SERVER();
+    for (const QString& expected : {QStringLiteral("6_IPA.qel"), QStringLiteral("6_IPA_1.qel")}) {
+        const Outcome out = RunHandler(Uploader("77", "6"), [](FtpHandler* h) { h->UploadIPAModel(); });
+        ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+        EXPECT_EQ(ServerFile("77/6/IPA/" + expected), modelBytes);
+        ASSERT_EQ(out.mails.size(), 1);
+        EXPECT_EQ(out.mails[0].first, QStringLiteral("Model do sprawdzenia - IPA - Qel Automat"));
+        EXPECT_EQ(out.mails[0].second,
+                  QStringLiteral("Klient ID: 77 - barcode: 6 - KATALOG IPA, najnowszy plik: ") + expected);
+    }
+    EXPECT_EQ(ServerFiles(), (QStringList{"77/6/IPA/6_IPA.qel", "77/6/IPA/6_IPA_1.qel"}));
+}
+
+TEST_F(FtpHandlerExchange, ClientModelListGivesOneRecordPerModelDirectory)
+{
+    REQUIRE_SERVER();
+    // A client folder that does not exist yet is made and listed empty.
+    Outcome out = RunHandler(new FtpHandler(QStringLiteral("new-client")),
+                             [](FtpHandler* h) { h->ListFileInClientDirectory(); });
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    EXPECT_TRUE(out.modelListSent);
+    EXPECT_TRUE(out.models.isEmpty());
+    EXPECT_TRUE(QFileInfo(server.Root() + "/new-client").isDir());
+
+    const QDateTime newest(QDate(2024, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    FtpTest::PutServerFile(server, "c/plain-file.qel", "not a model directory", newest);
+    FtpTest::PutServerFile(
+        server, "c/10/10.xml",
+        "<?xml version=\"1.0\"?><alignerModelInfo><patient><fullname>Ewa</fullname></patient>"
+        "<original_file><original_file_name>scan.qel</original_file_name></original_file>"
+        "</alignerModelInfo>");
+    FtpTest::PutServerFile(server, "c/10/10_aligner_locked.qel", "1", newest.addSecs(-60));
+    FtpTest::PutServerFile(server, "c/10/10_aligner_test.qel", "2", newest);
+    FtpTest::PutServerFile(server, "c/11/11.xml", "<patient><fullname>Only Short</fullname></patient>");
+    FtpTest::PutServerFile(server, "c/11/11_aligner_final.qel", "3", newest);
+    FtpTest::PutServerFile(server, "c/12/12.xml", "<patient><fullname>No Model</fullname></patient>");
+    // An empty "patient" does not hide the original file; a "patient" at the very end gives no name.
+    FtpTest::PutServerFile(server, "c/13/13.xml",
+                           "<alignerModelInfo><patient/><original_file><original_file_name>o.qel"
+                           "</original_file_name></original_file></alignerModelInfo>");
+    FtpTest::PutServerFile(server, "c/13/13_aligner_mivo.qel", "4", newest);
+    FtpTest::PutServerFile(server, "c/14/14.xml", "<alignerModelInfo><patient></patient></alignerModelInfo>");
+    FtpTest::PutServerFile(server, "c/14/14_aligner_ok.qel", "5", newest);
+    out = RunHandler(new FtpHandler(QStringLiteral("c")),
+                     [](FtpHandler* h) { h->ListFileInClientDirectory(); });
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    ASSERT_EQ(out.models.size(), 4);
+    std::sort(out.models.begin(), out.models.end(), [](const AlignerModelInfo& a, const AlignerModelInfo& b) {
+        return a.modelDirectory < b.modelDirectory;
+    });
+    EXPECT_EQ(out.models[0].modelDirectory, QStringLiteral("10"));
+    EXPECT_EQ(out.models[0].patientFullName, QStringLiteral("Ewa"));
+    EXPECT_EQ(out.models[0].fileName, QStringLiteral("10_aligner_test.qel"));
+    EXPECT_EQ(out.models[0].originalFileName, QStringLiteral("scan.qel"));
+    EXPECT_EQ(out.models[0].lastModified.toUTC(), newest);
+    EXPECT_EQ(out.models[0].state, Mivo::FTP::AwaitingVerification);
+    EXPECT_EQ(out.models[1].modelDirectory, QStringLiteral("11"));
+    EXPECT_EQ(out.models[1].patientFullName, QStringLiteral("Only Short"));
+    EXPECT_EQ(out.models[1].originalFileName, QString());
+    EXPECT_EQ(out.models[1].state, -1);
+    EXPECT_EQ(out.models[2].patientFullName, QString());
+    EXPECT_EQ(out.models[2].originalFileName, QStringLiteral("o.qel"));
+    EXPECT_EQ(out.models[2].state, Mivo::FTP::UnderExamination);
+    EXPECT_EQ(out.models[3].patientFullName, QString());
+    EXPECT_EQ(out.models[3].state, Mivo::FTP::Ordered);
+}
+
+TEST_F(FtpHandlerExchange, AcceptingRenamesLockedToFinalAndRefusesAnUnlistedFile)
+{
+    REQUIRE_SERVER();
+    FtpTest::PutServerFile(server, "c/20/20_aligner_locked.qel", "m");
+    auto accept = [&](const QString& fileName) {
+        auto* handler = new FtpHandler(QStringLiteral("c"));
+        handler->SelectedModel().modelDirectory = QStringLiteral("20");
+        handler->SelectedModel().fileName = fileName;
+        return RunHandler(handler, [](FtpHandler* h) { h->AcceptThisOrder(); });
+    };
+    Outcome out = accept(QStringLiteral("20_aligner_locked.qel"));
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    EXPECT_EQ(ServerFiles(), QStringList{"c/20/20_aligner_final.qel"});
+
+    const int renames = server.Verbs().count("RNFR");
+    out = accept(QStringLiteral("20_aligner_gone.qel"));
+    EXPECT_EQ(out.ending, QStringLiteral("error"));
+    EXPECT_TRUE(out.message.contains(QStringLiteral("20_aligner_gone.qel"))) << out.message.toStdString();
+    EXPECT_EQ(server.Verbs().count("RNFR"), renames);
+    EXPECT_EQ(server.Verbs().last(), QStringLiteral("QUIT"));
+}
+
+TEST_F(FtpHandlerExchange, DownloadReplacesTheTargetOnlyWhenComplete)
+{
+    REQUIRE_SERVER();
+    QByteArray big(1 << 20, '\0');
+    for (int i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>((i * 131) >> 3);
+    FtpTest::PutServerFile(server, "c/30/30_aligner_test.qel", big);
+    const QString target = local.path() + QStringLiteral("/download/target.qel");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    auto download = [&] {
+        auto* handler = new FtpHandler(QStringLiteral("c"));
+        handler->SelectedModel().modelDirectory = QStringLiteral("30");
+        handler->SelectedModel().fileName = QStringLiteral("30_aligner_test.qel");
+        handler->LocalPath() = target;
+        return RunHandler(handler, [](FtpHandler* h) { h->DownloadAlignerModel(); });
+    };
+    Outcome out = download();
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    EXPECT_EQ(out.availableFiles, QStringList{target});
+    EXPECT_EQ(TestUtil::ReadAll(target), big);
+    EXPECT_EQ(out.progress.last(), 100);
+
+    // A server that dies mid-file: the old target stays, no temporary file is left.
+    ASSERT_TRUE(TestUtil::WriteAll(target, "the old model"));
+    const QByteArray oldSum = QCryptographicHash::hash(TestUtil::ReadAll(target), QCryptographicHash::Sha256);
+    server.Stop();
+    FtpTest::ServerOptions cut;
+    cut.cutAfter = 128 * 1024;
+    FtpTest::FtpTestServer dying;
+    ASSERT_TRUE(dying.Start(cut)) << dying.Error().toStdString();
+    dying.Configure();
+    FtpTest::PutServerFile(dying, "c/30/30_aligner_test.qel", big);
+    out = download();
+    EXPECT_EQ(out.ending, QStringLiteral("error"));
+    EXPECT_TRUE(out.availableFiles.isEmpty());
+    EXPECT_TRUE(dying.Log().contains(QStringLiteral("CUT")));
+    EXPECT_EQ(QCryptographicHash::hash(TestUtil::ReadAll(target), QCryptographicHash::Sha256), oldSum);
+    EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"target.qel"});
+
+    // A target that cannot be written fails before anything is fetched; a missing model
+    // directory ends at the change of directory.
+    dying.Stop();
+    FtpTest::FtpTestServer again;
+    ASSERT_TRUE(again.Start()) << again.Error().toStdString();
+    again.Configure();
+    FtpTest::PutServerFile(again, "c/30/30_aligner_test.qel", big);
+    auto* blocked = new FtpHandler(QStringLiteral("c"));
+    blocked->SelectedModel().modelDirectory = QStringLiteral("30");
+    blocked->SelectedModel().fileName = QStringLiteral("30_aligner_test.qel");
+    blocked->LocalPath() = local.path() + QStringLiteral("/no such folder/x.qel");
+    out = RunHandler(blocked, [](FtpHandler* h) { h->DownloadAlignerModel(); });
+    EXPECT_EQ(out.ending, QStringLiteral("error"));
+    EXPECT_FALSE(again.Verbs().contains(QStringLiteral("RETR")));
+    auto* gone = new FtpHandler(QStringLiteral("c"));
+    gone->SelectedModel().modelDirectory = QStringLiteral("31");
+    gone->SelectedModel().fileName = QStringLiteral("31_aligner_test.qel");
+    gone->LocalPath() = target;
+    out = RunHandler(gone, [](FtpHandler* h) { h->DownloadAlignerModel(); });
+    EXPECT_EQ(out.ending, QStringLiteral("error"));
+    EXPECT_TRUE(out.message.startsWith(QStringLiteral("FTP error: CWD"))) << out.message.toStdString();
+    EXPECT_FALSE(again.Verbs().contains(QStringLiteral("RETR")));
+    EXPECT_FALSE(again.Verbs().contains(QStringLiteral("MKD")));
+}
+
+TEST_F(FtpHandlerExchange, NamesThatAreNotOnePathPartAreRefusedBeforeConnecting)
+{
+    REQUIRE_SERVER();
+    const QString bad[] = {QStringLiteral("../up"), QStringLiteral("a/b"),         QStringLiteral(".."),
+                           QStringLiteral("a\\b"),  QStringLiteral("line\nbreak"), QString()};
+    for (const QString& name : bad) {
+        Outcome out = RunHandler(Uploader(name, "1"), [](FtpHandler* h) { h->UploadOrUpdateAlignerModel(); });
+        EXPECT_EQ(out.ending, QStringLiteral("error")) << name.toStdString();
+        out = RunHandler(Uploader("c", name), [](FtpHandler* h) { h->UploadIPAModel(); });
+        EXPECT_EQ(out.ending, QStringLiteral("error")) << name.toStdString();
+        out = RunHandler(new FtpHandler(name), [](FtpHandler* h) { h->ListFileInClientDirectory(); });
+        EXPECT_EQ(out.ending, QStringLiteral("error")) << name.toStdString();
+    }
+    EXPECT_TRUE(server.Log().isEmpty()) << server.Log().join(' ').toStdString();
+}
