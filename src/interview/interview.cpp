@@ -54,6 +54,24 @@ QString XmlText(const std::wstring& text)
     return result;
 }
 
+// The whole file, unless it holds more than the limit: a regular file is judged by its
+// size before anything is read, a device without a size (a pipe) while it is read.
+bool ReadLimited(QFile& file, QByteArray& content)
+{
+    if (!file.isSequential() && file.size() > Interview::kMaximumFileSize)
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 count = file.read(buffer, sizeof(buffer));
+        // The end, or a read error: what was read is all there is.
+        if (count <= 0)
+            return true;
+        if (content.size() + count > Interview::kMaximumFileSize)
+            return false;
+        content.append(buffer, static_cast<int>(count));
+    }
+}
+
 QByteArray BuildDocument(const Interview& record)
 {
     QByteArray bytes;
@@ -115,14 +133,12 @@ bool Interview::LoadInterview(const std::wstring& path)
         ShowCritical(QCoreApplication::translate("Interview", "Can not open interview file"));
         return false;
     }
-    // One byte past the limit tells a file that is too large (or a device without end)
-    // without reading all of it.
-    const QByteArray content = file.read(kMaximumFileSize + 1);
-    file.close();
-    if (content.size() > kMaximumFileSize) {
+    QByteArray content;
+    if (!ReadLimited(file, content)) {
         ShowCritical(QCoreApplication::translate("Interview", "Can not open interview file"));
         return false;
     }
+    file.close();
 
     // The document's root element, whatever its name, may give the name; its first child
     // "Questions" holds the questions, one element "Question" each, in file order. Other

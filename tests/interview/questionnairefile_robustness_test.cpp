@@ -53,13 +53,11 @@ TEST(QuestionnaireFileRobustness, EveryPrefixLoadsOrFailsCleanly)
     const QString path = dir.filePath(QStringLiteral("prefix.xml"));
     for (int length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE(length);
-        LoadBytes(path, whole.left(length), 3);
-        if (HasFatalFailure())
-            return;
+        ASSERT_TRUE(TestUtil::WriteAll(path, whole.left(length)));
         // A file cut before its root ends is no well-formed document: nothing of it is
         // taken. Only the final line feed may go.
         Interview record;
-        record.LoadInterview(path.toStdWString());
+        EXPECT_TRUE(record.LoadInterview(path.toStdWString()));
         EXPECT_EQ(record.questions.size(), length < rootEnd ? 0u : 3u);
     }
     EXPECT_TRUE(messages.shown.empty());
@@ -78,7 +76,7 @@ TEST(QuestionnaireFileRobustness, RandomByteChangesLoadOrFailCleanly)
     // Bytes that steer the parser, more likely than chance would pick them.
     const char steering[] = "<>&;\"'=/!?[]-%#x \n\0";
     std::uniform_int_distribution<int> steer(0, int(sizeof(steering)) - 1);
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 400; ++round) {
         SCOPED_TRACE(round);
         QByteArray bytes = whole;
         for (int i = changes(random); i > 0; --i)

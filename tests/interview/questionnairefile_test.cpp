@@ -321,6 +321,7 @@ TEST(QuestionnaireFile, MissingAndOversizedFilesAreRefused)
     const std::pair<const char*, QString> cases[] = {
         {"missing", dir.filePath(QStringLiteral("missing.xml"))},
         {"over the limit", big},
+        {"a device without end", QStringLiteral("/dev/zero")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
