@@ -460,7 +460,8 @@ QImage* BaseViewWidget::ComposeScreenShot(int width, int height, int composition
 
     std::unique_ptr<QImage> image(new QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32));
     if (image->isNull()) {
-        Utils::Log("%s", imageErrorText);
+        if (imageErrorText)
+            Utils::Log("%s", imageErrorText);
         return nullptr;
     }
     if (OpenGL::GetPrintRenderFlags().whiteBackground) {
@@ -473,7 +474,8 @@ QImage* BaseViewWidget::ComposeScreenShot(int width, int height, int composition
 
     std::unique_ptr<QPainter> painter(new QPainter(image.get()));
     if (!painter->isActive()) {
-        Utils::Log("%s", painterErrorText);
+        if (painterErrorText)
+            Utils::Log("%s", painterErrorText);
         return nullptr;
     }
 

@@ -161,7 +161,7 @@ protected:
     static bool ViewHasPickTarget(GLWidget* view);
     // Draws the views tile by tile into a new width x height picture laid out over the
     // composition size; null (after the log text) when the picture or its painter cannot
-    // be had. The caller owns the picture.
+    // be had; null texts log nothing. The caller owns the picture.
     QImage* ComposeScreenShot(int width, int height, int compositionWidth, int compositionHeight,
                               const std::vector<ScreenShotCell>& cells, const char* imageErrorText,
                               const char* painterErrorText);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPixmap>
 
@@ -12,6 +13,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
+#include "components/customcellchoice.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandglwidget.h"
@@ -644,14 +646,77 @@ void GLWidget::RotateBy(const Math::Matrix& change)
 
 // The context menu's note, picture and stripping choices act on the custom layout's cell
 // records; they take effect with the custom layout.
-void GLWidget::SetModelActionTriggered(QAction*) {}
-void GLWidget::SetNoteActionTriggered() {}
-void GLWidget::SetPictureActionTriggered() {}
-void GLWidget::SetNewestNoteActionTriggered() {}
-void GLWidget::SetOldestNoteActionTriggered() {}
-void GLWidget::SetMinimumToothDistanceTriggered() {}
-void GLWidget::SetToothDistalStrippingTriggered() {}
-void GLWidget::SetToothMesialStrippingTriggered() {}
+// ---------------------------------------------------------------- cell and tooth-distance menus
+
+void GLWidget::SetModelActionTriggered(QAction* action)
+{
+    if (action)
+        CustomCellChoice::SetModel(study, viewIndex, action->data().toInt());
+}
+
+void GLWidget::SetNoteActionTriggered()
+{
+    CustomCellChoice::PickNote(study, viewIndex);
+}
+
+void GLWidget::SetPictureActionTriggered()
+{
+    CustomCellChoice::PickPicture(study, viewIndex, CustomCellChoice::Page::ModelView);
+}
+
+void GLWidget::SetNewestNoteActionTriggered()
+{
+    CustomCellChoice::SetNoteCode(study, viewIndex, Studies::CustomViewLayout::kNewestNote);
+}
+
+void GLWidget::SetOldestNoteActionTriggered()
+{
+    CustomCellChoice::SetNoteCode(study, viewIndex, Studies::CustomViewLayout::kOldestNote);
+}
+
+int GLWidget::StrippingSide(int typeCode, bool distal)
+{
+    const bool upperLeft = typeCode >= 0x1500 && typeCode <= 0x1CFF;
+    const bool lowerRight = typeCode >= 0x12900 && typeCode <= 0x130FF;
+    const int distalSide = upperLeft || lowerRight ? 1 : 2;
+    return distal ? distalSide : 3 - distalSide;
+}
+
+namespace {
+
+// The number dialog of a tooth distance: starts at the scene's value, stores an accepted one.
+void EditToothDistance(GLWidget* view, Studies::Study* study, int code, int kind, int side, const QString& title,
+                       const QString& label, double minimum, double maximum)
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    bool accepted = false;
+    const double value = QInputDialog::getDouble(view, title, label, scene->GetToothDistanceValue(code, kind, side),
+                                                 minimum, maximum, 2, &accepted);
+    if (accepted)
+        scene->SetToothDistanceValue(code, kind, side, static_cast<float>(value));
+}
+
+} // namespace
+
+void GLWidget::SetMinimumToothDistanceTriggered()
+{
+    EditToothDistance(this, study, contextObjectType, 1, 0, tr("Set minimum tooth distance"), tr("Distance:"), 0.0,
+                      10000.0);
+}
+
+void GLWidget::SetToothDistalStrippingTriggered()
+{
+    EditToothDistance(this, study, contextObjectType, 2, StrippingSide(contextObjectType, true),
+                      tr("Set tooth distal stripping (-)"), tr("Stripping:"), -2.0, 2.0);
+}
+
+void GLWidget::SetToothMesialStrippingTriggered()
+{
+    EditToothDistance(this, study, contextObjectType, 2, StrippingSide(contextObjectType, false),
+                      tr("Set tooth mesial stripping (-)"), tr("Stripping:"), -2.0, 2.0);
+}
 
 } // namespace Components
 } // namespace Mivo

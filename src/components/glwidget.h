@@ -153,6 +153,11 @@ public:
     QMenu* GetContextMenu() const { return contextMenu; }
     const QList<QAction*>& GetViewActions() const { return viewActions; }
     const QList<QAction*>& GetNoteActions() const { return noteActions; }
+    void SetCustomCell(bool value) { customCell = value; }
+    bool IsCustomCell() const { return customCell; }
+    // The stripping side of a tooth type code: distal is side 1 for the upper left and lower
+    // right quadrants, side 2 elsewhere; mesial is the other side.
+    static int StrippingSide(int typeCode, bool distal);
     bool IsDragActive() const { return dragActive; }
     bool IsPanDragActive() const { return panDragActive; }
     bool IsPickActive() const { return pickActive; }

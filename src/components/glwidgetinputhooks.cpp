@@ -1,21 +1,71 @@
 // The points at which the view's input handlers open the view's menus and turn the
-// selection in the view plane. Until those are in place they answer "not handled", so the
-// rest of the input works on its own.
+// selection in the view plane.
 #include "components/glwidget.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPoint>
+
+#include <memory>
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobjecttypes.h"
+#include "studies/study.h"
 
 namespace Mivo {
 namespace Components {
 
 // The tooth-distance context menu of a right press; true when it opened.
-bool GLWidget::HookToothDistanceMenu(const QPoint&)
+bool GLWidget::HookToothDistanceMenu(const QPoint& globalPosition)
 {
-    return false;
+    if (!study)
+        return false;
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene || !scene->AreObjectMovementsLocked() || (owner && !owner->AreObjectsShown(this)))
+        return false;
+    const QPoint local = mapFromGlobal(globalPosition);
+    const ScenePointer pointer = GetScenePointer(local.x(), local.y());
+    int code = Geometry::GeometryObjectTypes::GetNoType();
+    int kind = 0;
+    scene->PickToothDistanceTarget(&code, &kind, pointer.x, pointer.y, pointer.view);
+    if (code == Geometry::GeometryObjectTypes::GetNoType())
+        return false;
+    contextObjectType = code;
+    contextMenu->clear();
+    // noteActions: 4 minimal distance, 5 mesial stripping, 6 distal stripping.
+    if (kind == 1) {
+        contextMenu->addAction(noteActions[4]);
+    } else if (kind == 2) {
+        contextMenu->addAction(noteActions[5]);
+        contextMenu->addAction(noteActions[6]);
+    }
+    contextMenu->exec(globalPosition);
+    return true;
 }
 
 // The cell context menu of a pick that chose nothing.
-void GLWidget::HookCellMenu(const QPoint&) {}
+void GLWidget::HookCellMenu(const QPoint& globalPosition)
+{
+    if (!customCell || !ApplicationSettings::ApplicationSettings::Instance().allowModCustomWidget)
+        return;
+    RetranslateUi();
+    QMenu menu(this);
+    std::unique_ptr<QMenu> modelMenu(new QMenu(tr("Set model")));
+    // viewActions: Top, Bottom, Left, Right, Front, Back; the menu lists Back first.
+    for (int index : {5, 4, 0, 1, 2, 3})
+        modelMenu->addAction(viewActions[index]);
+    connect(modelMenu.get(), &QMenu::triggered, this, &GLWidget::SetModelActionTriggered);
+    std::unique_ptr<QMenu> noteMenu(new QMenu(tr("Set note")));
+    noteMenu->addAction(noteActions[1]);
+    noteMenu->addAction(noteActions[2]);
+    noteMenu->addAction(noteActions[3]);
+    menu.addMenu(modelMenu.get());
+    menu.addAction(noteActions[0]);
+    menu.addMenu(noteMenu.get());
+    menu.exec(globalPosition);
+}
 
 // Shift+Alt and an arrow: the selected object (else the selected group) turns in the view
 // plane by the given angle, as a new undo entry or merged into the newest one.

@@ -358,6 +358,10 @@ public:
     // A tooth-distance marker (kind 1) or a tooth (kind 2) under the pointer while object
     // movements are locked; otherwise the no-type code and kind 0.
     void PickToothDistanceTarget(int* code, int* kind, float x, float y, const Math::Matrix& view);
+    // The minimum distance (kind 1, side unused) or the stripping (kind 2, side 1 or 2) of
+    // the tooth-distance target with that code.
+    float GetToothDistanceValue(int code, int kind, int side) const;
+    void SetToothDistanceValue(int code, int kind, int side, float value);
 
     // World matrix of the object with that code: scene matrix times its placement
     // (identity for the no-type code or a missing object).

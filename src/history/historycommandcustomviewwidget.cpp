@@ -6,7 +6,8 @@ namespace Mivo {
 namespace History {
 namespace Components {
 
-HistoryCommandCustomViewWidget::HistoryCommandCustomViewWidget(HistorySet* set, const CustomViewRecord* record_,
+HistoryCommandCustomViewWidget::HistoryCommandCustomViewWidget(HistorySet* set,
+                                                               const Studies::CustomViewLayout* record_,
                                                                HistoryCustomViewWidgetTarget* study_)
     : HistoryCommand(set), study(study_)
 {
@@ -31,6 +32,14 @@ void HistoryCommandCustomViewWidget::AfterSwap()
     if (!study)
         return;
     study->RequestRepaint();
+    // A refill of the cells does not turn their views; the cells whose direction came back
+    // are turned here, so the views agree with the restored record.
+    const Studies::CustomViewLayout& now = study->GetHistoryCustomViewRecord();
+    for (int cell = 0; cell < Studies::CustomViewLayout::kSlots; ++cell) {
+        const int slot = Studies::CustomViewLayout::SlotOfCell(cell);
+        if (now.viewDirections[slot] != record.viewDirections[slot])
+            study->NotifyCustomViewCellChanged(cell);
+    }
     study->NotifyCustomViewChanged();
 }
 

@@ -12,7 +12,7 @@ class HistoryCommandCustomViewWidget : public HistoryCommand
 {
 public:
     // record null: copy the study's current record.
-    HistoryCommandCustomViewWidget(HistorySet* set, const CustomViewRecord* record,
+    HistoryCommandCustomViewWidget(HistorySet* set, const Studies::CustomViewLayout* record,
                                    HistoryCustomViewWidgetTarget* study);
     ~HistoryCommandCustomViewWidget() override;
 
@@ -21,11 +21,11 @@ public:
     void AfterSwap() override;
     void Release() override;
 
-    const CustomViewRecord& GetRecord() const { return record; }
+    const Studies::CustomViewLayout& GetRecord() const { return record; }
 
 private:
     HistoryCustomViewWidgetTarget* study;
-    CustomViewRecord record;
+    Studies::CustomViewLayout record;
 };
 
 } // namespace Components

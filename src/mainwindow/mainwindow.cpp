@@ -200,11 +200,11 @@ void MainWindow::CreateLayouts()
         return layout;
     };
     superimpositionViewWidget = make(QStringLiteral("Superimposition view"), false);
-    sixViewWidget = make(QStringLiteral("Six views"), false);
-    customViewWidget = make(QStringLiteral("Custom views"), false);
+    sixViewWidget = CreateSixViewLayout();
+    customViewWidget = CreateCustomViewLayout();
     doubleViewWidget = CreateDoubleViewLayout();
-    fourViewWidget = make(QStringLiteral("Four views"), false);
-    occlusionViewWidget = make(QStringLiteral("Occlusion view"), false);
+    fourViewWidget = CreateFourViewLayout();
+    occlusionViewWidget = CreateOcclusionViewLayout();
     oneViewWidget = CreateOneViewLayout();
 
     centralStack = new QStackedLayout(container);

@@ -34,6 +34,7 @@ class MainWindowThreadSaveStudy;
 
 namespace Mivo {
 namespace Components {
+class BaseViewWidget;
 class DICOMWidget;
 class GLWidget;
 class ProgressDialog;
@@ -202,11 +203,20 @@ public:
     // --- end of importing ---
 
     // --- View layouts ---
+    // Shows layout in the stack and makes it the current one; records no undo step and
+    // leaves the actions to the caller.
+    void SetCurrentLayout(Mivo::Components::BaseViewWidget* layout);
+    QWidget* GetLayoutWidget(LayoutIndex index) const;
+
 private:
     // Build a layout of the stack, wired to the window's slots, and give it its
     // active state (only the one-view layout starts active).
     QWidget* CreateOneViewLayout();
     QWidget* CreateDoubleViewLayout();
+    QWidget* CreateFourViewLayout();
+    QWidget* CreateSixViewLayout();
+    QWidget* CreateCustomViewLayout();
+    QWidget* CreateOcclusionViewLayout();
     // --- end of view layouts ---
 
 signals:

@@ -1,14 +1,25 @@
-// The main window's one-view and double-view layouts: built without a parent (the stack
-// takes them), wired to the window's refresh and double-click slots.
+// The main window's view layouts: built without a parent (the stack takes them), wired to
+// the window's refresh and double-click slots, and the switch between them.
 #include "mainwindow/mainwindow.h"
 
+#include <QStackedLayout>
+
+#include "components/customviewwidget.h"
 #include "components/doubleviewwidget.h"
+#include "components/fourviewwidget.h"
 #include "components/glwidget.h"
+#include "components/occlusionviewwidget.h"
 #include "components/oneviewwidget.h"
+#include "components/sixviewwidget.h"
+#include "mainwindow/viewlayoutplaceholder.h"
 
 using Mivo::Components::BaseViewWidget;
+using Mivo::Components::CustomViewWidget;
 using Mivo::Components::DoubleViewWidget;
+using Mivo::Components::FourViewWidget;
+using Mivo::Components::OcclusionViewWidget;
 using Mivo::Components::OneViewWidget;
+using Mivo::Components::SixViewWidget;
 
 QWidget* MainWindow::CreateOneViewLayout()
 {
@@ -26,4 +37,77 @@ QWidget* MainWindow::CreateDoubleViewLayout()
     connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
     connect(layout, &DoubleViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
     return layout;
+}
+
+QWidget* MainWindow::CreateFourViewLayout()
+{
+    auto* layout = new FourViewWidget();
+    layout->SetActive(false);
+    connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    connect(layout, &FourViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    return layout;
+}
+
+QWidget* MainWindow::CreateSixViewLayout()
+{
+    auto* layout = new SixViewWidget();
+    layout->SetActive(false);
+    connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    connect(layout, &SixViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    return layout;
+}
+
+QWidget* MainWindow::CreateCustomViewLayout()
+{
+    auto* layout = new CustomViewWidget();
+    layout->SetActive(false);
+    connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    connect(layout, &CustomViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    return layout;
+}
+
+QWidget* MainWindow::CreateOcclusionViewLayout()
+{
+    auto* layout = new OcclusionViewWidget();
+    layout->SetActive(false);
+    connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    connect(layout, &OcclusionViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    return layout;
+}
+
+QWidget* MainWindow::GetLayoutWidget(LayoutIndex index) const
+{
+    return centralStack ? centralStack->widget(index) : nullptr;
+}
+
+void MainWindow::SetCurrentLayout(BaseViewWidget* layout)
+{
+    // Every layout learns whether it is the new one: only the shown one draws its scene.
+    QWidget* const layouts[] = {dicomViewWidget,           fourViewWidget, doubleViewWidget,
+                                occlusionViewWidget,       sixViewWidget,  customViewWidget,
+                                superimpositionViewWidget, oneViewWidget};
+    for (QWidget* widget : layouts) {
+        if (auto* each = qobject_cast<BaseViewWidget*>(widget))
+            each->SetActive(each == layout);
+        else if (auto* placeholder = qobject_cast<ViewLayoutPlaceholder*>(widget))
+            placeholder->SetActive(false);
+    }
+    if (layout && layout == panoramicViewWidget)
+        layout->SetActive(true);
+
+    // Leaving the custom layout empties its cells so that its views stop drawing.
+    auto* custom = qobject_cast<CustomViewWidget*>(customViewWidget);
+    if (custom && currentLayout == custom && layout != custom)
+        custom->Deactivate();
+
+    if (layout && centralStack && centralStack->indexOf(layout) >= 0) {
+        centralStack->setCurrentWidget(layout);
+        if (auto* six = qobject_cast<SixViewWidget*>(layout))
+            six->GetRightView()->setFocus();
+        if (layout == custom)
+            custom->UpdateLayoutContents();
+    }
+    if (layout)
+        layout->Activate();
+    currentLayout = layout;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/geometryobserver.h"
+#include "history/historycustomviewwidgettarget.h"
 #include "layers/layercontainer.h"
 #include "layers/layercontainerobserver.h"
 #include "math/matrix.h"
@@ -52,7 +53,9 @@ struct CaseInformation;
 // The open document: the patient's model sets (one scene each, one of them active), the
 // volume, the patient record, and the pending load request. It passes the notifications
 // of its scenes and its volume on to its observers (the main window).
-class Study : public Layers::LayerContainerObserver, public Geometry::GeometryObserver
+class Study : public Layers::LayerContainerObserver,
+              public Geometry::GeometryObserver,
+              public History::Components::HistoryCustomViewWidgetTarget
 {
 public:
     explicit Study(bool createFirstGeometry);
@@ -93,6 +96,11 @@ public:
     // The volume chunks, first in the file.
     bool SaveLayerContainer(StudyFileWriter& out);
     CustomViewLayout customViewLayout;
+    // HistoryCustomViewWidgetTarget: undo and redo exchange the record whole.
+    CustomViewLayout& GetHistoryCustomViewRecord() override { return customViewLayout; }
+    void RequestRepaint() override { NotifyViewsChanged(); }
+    void NotifyCustomViewCellChanged(int cell) override { NotifyCustomLayoutCellChanged(cell); }
+    void NotifyCustomViewChanged() override { NotifyCustomLayoutChanged(); }
 
     // Reads one personal-information chunk (ids 0x1880, 0x1881, 0x1882) of length bytes
     // into the study's patient record; false on failure.

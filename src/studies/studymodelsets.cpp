@@ -259,8 +259,8 @@ void Study::RemoveModelSet(int index)
     geometries.erase(geometries.begin() + index);
     if (currentGeometry == removed)
         currentGeometry = geometries.empty() ? nullptr : geometries.back();
-    // The cells of the custom view layout that showed the removed set belong to the
-    // layout record, which this study does not keep yet.
+    // Cells that showed the removed set go back to their reset view; later sets move down.
+    customViewLayout.RemoveModelFromCustomViewLayout(index);
     if (geometries.size() != 1 || !geometries[0])
         return;
     // The one remaining set becomes the original of a treatment study, with a fresh

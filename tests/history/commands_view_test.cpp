@@ -246,29 +246,29 @@ TEST_F(ViewCommandTest, DICOMLayoutGetsBackItsModeAndThePictureWidgetItShowed)
 class FakeStudyLayout : public HistoryCustomViewWidgetTarget
 {
 public:
-    CustomViewRecord& GetHistoryCustomViewRecord() override { return record; }
+    Studies::CustomViewLayout& GetHistoryCustomViewRecord() override { return record; }
     void RequestRepaint() override { calls.push_back(1); }
+    void NotifyCustomViewCellChanged(int cell) override { calls.push_back(100 + cell); }
     void NotifyCustomViewChanged() override { calls.push_back(6); }
 
-    CustomViewRecord record;
+    Studies::CustomViewLayout record;
     std::vector<int> calls;
 };
 
 TEST_F(ViewCommandTest, CustomLayoutIsExchangedWholeAndCellsRefreshAfterRepaint)
 {
     FakeStudyLayout study;
-    study.record.rows = 1;
-    study.record.columns = 2;
-    study.record.cellViews = {3, 4};
-    const CustomViewRecord before = study.record;
+    study.record.SetCustomViewCellPicture(2, 4);
+    const Studies::CustomViewLayout before = study.record;
     History().AddCommand(new HistoryCommandCustomViewWidget(nullptr, nullptr, &study));
-    study.record.rows = 2;
-    study.record.cellViews = {3, 4, 5, 6};
-    const CustomViewRecord after = study.record;
+    study.record.SetCustomViewCellNote(0, 7, 1);
+    study.record.SetCustomViewCellModel(1, 5, 2);
+    const Studies::CustomViewLayout after = study.record;
 
     History().Undo();
     EXPECT_EQ(study.record, before);
-    EXPECT_EQ(study.calls, (std::vector<int>{1, 6}));
+    // Only cell 1 changed its direction: its view is turned back before the refill.
+    EXPECT_EQ(study.calls, (std::vector<int>{1, 101, 6}));
     History().Redo();
     EXPECT_EQ(study.record, after);
 }

@@ -1,6 +1,7 @@
 // Composition, progress side and teardown of the main window.
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
+#include "components/glwidget.h"
 #include "components/progressdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/viewlayoutplaceholder.h"
@@ -77,10 +78,17 @@ TEST_F(MainWindowTest, StacksTheSevenLayoutsWithTheOneViewLayoutCurrentAndActive
 
     const char* const names[] = {"One view", "Four views", "Two views", "Six views",
                                  "Custom views", "Occlusion view", "Superimposition view"};
+    const char* const classes[] = {"Mivo::Components::OneViewWidget",    "Mivo::Components::FourViewWidget",
+                                   "Mivo::Components::DoubleViewWidget", "Mivo::Components::SixViewWidget",
+                                   "Mivo::Components::CustomViewWidget", "Mivo::Components::OcclusionViewWidget"};
     for (int i = 0; i < MainWindow::LayoutCount; ++i) {
-        // The GL layouts in place are checked with the layouts themselves.
-        if (qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i)))
+        // The GL layouts: their class at their index, only the one view drawing its scene.
+        if (auto* gl = qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i))) {
+            ASSERT_LT(i, 6);
+            EXPECT_STREQ(gl->metaObject()->className(), classes[i]) << i;
+            EXPECT_EQ(gl->GetFocusedGLWidget()->IsSceneEnabled(), i == MainWindow::OneViewIndex) << i;
             continue;
+        }
         auto* layout = qobject_cast<ViewLayoutPlaceholder*>(stack->widget(i));
         ASSERT_NE(layout, nullptr) << i;
         EXPECT_EQ(layout->GetLayoutName(), QString::fromLatin1(names[i])) << i;

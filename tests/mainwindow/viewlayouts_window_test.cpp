@@ -1,0 +1,237 @@
+// The four-view, six-view, custom and occlusion layouts in the main window's stack, with
+// the sample study open: each is shown through SetCurrentLayout, and the custom layout's
+// cell menu changes its cell as one undo step.
+#include "applicationsettings/applicationsettings.h"
+#include "components/custompicturewidget.h"
+#include "components/customviewwidget.h"
+#include "components/fourviewwidget.h"
+#include "components/glwidget.h"
+#include "components/occlusionviewwidget.h"
+#include "components/sixviewwidget.h"
+#include "filedialogdriver.h"
+#include "history/historymanager.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/viewlayoutplaceholder.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QProcess>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using Mivo::Components::BaseViewWidget;
+using Mivo::Components::CustomViewWidget;
+using Mivo::Components::GLWidget;
+using Mivo::History::HistoryManager;
+using Mivo::Studies::CustomViewLayout;
+using Mivo::Studies::Study;
+
+namespace {
+
+class ViewLayoutsWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+        settings.disableUpdate = true;
+        settings.allowModCustomWidget = true;
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    // With VELUNDA_SCREENSHOT_DIR set: the layout's composed screenshot and the whole screen.
+    static void Shoot(QWidget& window, const QString& name, const QImage& layoutShot)
+    {
+        const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        layoutShot.save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        window.repaint();
+        QApplication::processEvents();
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"),
+                           QDir(dir).filePath(name + QStringLiteral("-screen.png"))});
+    }
+};
+
+// Runs action from the event loop while the next popup menu is open, then closes it.
+void WhenMenuOpens(const std::function<void(QMenu*)>& action, bool* seen)
+{
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [action, seen, poll](int tries) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (tries > 0)
+                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
+            return;
+        }
+        *seen = true;
+        action(menu);
+        menu->close();
+    };
+    QTimer::singleShot(20, [poll]() { (*poll)(100); });
+}
+
+QAction* FindAction(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCell)
+{
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    ASSERT_NE(study->GetActiveGeometry(), nullptr);
+
+    const MainWindow::LayoutIndex indices[] = {MainWindow::FourViewIndex, MainWindow::SixViewIndex,
+                                               MainWindow::CustomViewIndex, MainWindow::OcclusionViewIndex};
+    const char* const names[] = {"four", "six", "custom", "occlusion"};
+    for (int i = 0; i < 4; ++i) {
+        QWidget* page = window.GetLayoutWidget(indices[i]);
+        EXPECT_EQ(qobject_cast<ViewLayoutPlaceholder*>(page), nullptr) << names[i];
+        auto* layout = qobject_cast<BaseViewWidget*>(page);
+        ASSERT_NE(layout, nullptr) << names[i];
+        window.SetCurrentLayout(layout);
+        QApplication::processEvents();
+        EXPECT_EQ(window.GetCentralStack()->currentWidget(), layout);
+        EXPECT_EQ(window.GetCurrentLayout(), layout);
+        EXPECT_EQ(layout->GetStudy(), study);
+        EXPECT_TRUE(layout->GetFocusedGLWidget()->IsSceneEnabled()) << names[i];
+        layout->RepaintViews();
+        std::unique_ptr<QImage> shot(
+            layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
+        ASSERT_TRUE(shot) << names[i];
+        Shoot(window, QStringLiteral("layout-%1").arg(QLatin1String(names[i])), *shot);
+    }
+    // Only the shown layout draws its scene.
+    auto* four =
+        qobject_cast<Mivo::Components::FourViewWidget*>(window.GetLayoutWidget(MainWindow::FourViewIndex));
+    EXPECT_FALSE(four->GetBottomRightView()->IsSceneEnabled());
+
+    // The custom layout: a right click on an empty spot of cell 2 opens the cell menu.
+    auto* custom = qobject_cast<CustomViewWidget*>(window.GetLayoutWidget(MainWindow::CustomViewIndex));
+    window.SetCurrentLayout(custom);
+    QApplication::processEvents();
+    GLWidget* cell2 = custom->GetCellView(2);
+    ASSERT_EQ(custom->GetCellStack(2)->currentIndex(), CustomViewWidget::kModelViewPage);
+    const Mivo::Math::Matrix before = cell2->GetViewState().rotation;
+    const CustomViewLayout recordBefore = study->customViewLayout;
+    // The focus is already in cell 2, so the click records nothing but the cell change.
+    custom->SetFocusedGLWidgetQuietly(cell2);
+    const int undoBefore = HistoryManager::Instance().GetUndoCount();
+    bool seen = false;
+    QStringList entries;
+    WhenMenuOpens(
+        [&entries](QMenu* menu) {
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            QAction* model = FindAction(menu, QStringLiteral("Set model"));
+            ASSERT_NE(model, nullptr);
+            ASSERT_NE(model->menu(), nullptr);
+            QStringList directions;
+            for (QAction* action : model->menu()->actions())
+                directions << action->text();
+            EXPECT_EQ(directions, (QStringList{"Back", "Front", "Top", "Bottom", "Left", "Right"}));
+            FindAction(model->menu(), QStringLiteral("Top"))->trigger();
+        },
+        &seen);
+    QTest::mousePress(cell2, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+    QTest::mouseRelease(cell2, Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(entries, (QStringList{"Set model", "Set picture", "Set note"}));
+    // Cell 2 is slot 1.
+    EXPECT_EQ(study->customViewLayout.kinds[1], CustomViewLayout::kModelView);
+    EXPECT_EQ(study->customViewLayout.viewDirections[1], 5);
+    EXPECT_FALSE(cell2->GetViewState().rotation == before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
+    EXPECT_TRUE(study->IsModified());
+    std::unique_ptr<QImage> topShot(
+        custom->ScreenShot(custom->GetScreenShotWidth(), custom->GetScreenShotHeight()));
+    ASSERT_TRUE(topShot);
+    Shoot(window, QStringLiteral("layout-custom-top"), *topShot);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(study->customViewLayout, recordBefore);
+    EXPECT_TRUE(cell2->GetViewState().rotation == before);
+
+    // "Set oldest note" from the picture page's menu, then one undo restores all five arrays.
+    study->customViewLayout.SetCustomViewCellPicture(4, 3);
+    study->customViewLayout.SetCustomViewCellModel(0, 1, 0);
+    const CustomViewLayout beforeNote = study->customViewLayout;
+    Mivo::Components::CustomPictureWidget* picture = custom->GetCellPicture(3);
+    seen = false;
+    WhenMenuOpens(
+        [](QMenu* menu) {
+            QAction* note = FindAction(menu, QStringLiteral("Set note"));
+            ASSERT_NE(note, nullptr);
+            FindAction(note->menu(), QStringLiteral("Set oldest note"))->trigger();
+        },
+        &seen);
+    custom->GetCellStack(3)->setCurrentIndex(CustomViewWidget::kPicturePage);
+    QTest::mousePress(picture, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(study->customViewLayout.kinds[4], CustomViewLayout::kNote);
+    EXPECT_EQ(study->customViewLayout.noteIds[4], CustomViewLayout::kOldestNote);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(study->customViewLayout, beforeNote);
+
+    // The changed record is saved, loaded with the window and saved again. The window's load
+    // completes a file's set-up matrices once, so the comparison runs on the second round:
+    // the same chunks apart from the save history and the checksum counter.
+    study->customViewLayout.SetCustomViewCellNote(5, 7, 0);
+    const CustomViewLayout saved = study->customViewLayout;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString files[3] = {dir.filePath(QStringLiteral("a.qel")), dir.filePath(QStringLiteral("b.qel")),
+                              dir.filePath(QStringLiteral("c.qel"))};
+    study->SetSaveFile(files[0].toStdWString(), nullptr, false);
+    ASSERT_TRUE(study->Save());
+    for (int round = 1; round < 3; ++round) {
+        window.OpenStartupFile(files[round - 1].toStdWString());
+        Study* reloaded = window.GetStudy();
+        ASSERT_NE(reloaded, nullptr);
+        EXPECT_EQ(reloaded->customViewLayout, saved) << round;
+        reloaded->SetSaveFile(files[round].toStdWString(), nullptr, false);
+        ASSERT_TRUE(reloaded->Save());
+    }
+    const std::vector<MainWindowTest::Chunk> a = MainWindowTest::Chunks(TestUtil::ReadAll(files[1]));
+    const std::vector<MainWindowTest::Chunk> b = MainWindowTest::Chunks(TestUtil::ReadAll(files[2]));
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        ASSERT_EQ(a[i].id, b[i].id) << i;
+        if (a[i].id == 0x2700)
+            continue;
+        if (a[i].id == 0xb00) {
+            EXPECT_EQ(a[i].payload.mid(4), b[i].payload.mid(4));
+            continue;
+        }
+        EXPECT_EQ(a[i].payload, b[i].payload) << std::hex << a[i].id;
+    }
+    window.close();
+}
