@@ -7,7 +7,6 @@
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/sceneaxis.h"
 #include "history/dumbcommandsset.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"

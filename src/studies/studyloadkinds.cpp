@@ -4,6 +4,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
+#include "geometry/gridsettings.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/importers/meshimportsettings.h"
@@ -176,11 +177,15 @@ bool Study::LoadOlderModelFile(bool dropPicturesAndNotes)
     SceneFileState& state = GetSceneFileState(scene);
     state.ipa = reader.ipa;
     state.modificationCounter = reader.modificationCounter;
+    // The older file's grid shows its XY plane only.
     if (reader.gridRead) {
-        state.hasGrid = true;
-        state.gridFlags[0] = 1;
-        state.gridPosition = reader.gridPosition;
-        state.gridRotation = reader.gridRotation;
+        if (Geometry::GridSettings* grid = scene->GetGridSettings()) {
+            grid->state.planeXY = true;
+            grid->state.planeYZ = false;
+            grid->state.planeZX = false;
+            grid->state.position = reader.gridPosition;
+            grid->state.rotation = reader.gridRotation;
+        }
     }
     olderModelLoaded = 1;
     if (fileName.empty())

@@ -8,6 +8,7 @@
 #include "contours/toothcontour.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
+#include "geometry/gridsettings.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
@@ -297,7 +298,10 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     const Studies::SceneFileState& state = study->GetSceneFileState(shared);
     EXPECT_EQ(state.ipa, 17u);
     EXPECT_EQ(state.modificationCounter, 41u);
-    EXPECT_TRUE(state.hasGrid);
+    // The grid chunk shows the XY plane of the scene's grid (the settings' default shows none).
+    ASSERT_NE(scene.GetGridSettings(), nullptr);
+    EXPECT_TRUE(scene.GetGridSettings()->IsGridXYVisible());
+    EXPECT_FALSE(scene.GetGridSettings()->IsGridYZVisible());
 
     // The signature matched: the scene's signature is the digest of the loaded scene.
     Math::MD5 md5;
