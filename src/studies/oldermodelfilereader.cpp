@@ -656,6 +656,13 @@ void OlderModelFileReader::FinishLoad(const std::wstring& path, const uint8_t st
             bracket.AddToothPoint(measurement->data.points[1]);
         }
     }
+    // The mesh chunk gave each object its axes before the brackets were read; a tooth takes
+    // its frame from its bracket, so the axes are made again now, as the study reader does
+    // at the end of its file (a saved and reopened study then keeps the same frames).
+    for (Geometry::GeometryObject* object : scene.objects) {
+        if (object)
+            object->CalculateAxes();
+    }
 }
 
 } // namespace Studies

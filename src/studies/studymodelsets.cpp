@@ -322,6 +322,11 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
             copy->SetGeometry(scene.get());
             scene->motions[entry.first] = copy.release();
         }
+        // A bracketed tooth takes its frame from its bracket, which the copies have only now.
+        for (GeometryObject* copy : scene->objects) {
+            if (copy)
+                copy->CalculateAxes();
+        }
         // The new scene made the standard analyses itself. An analysis of the first scene
         // that it lacks cannot be shared (each scene owns and deletes its analyses), so
         // it is left out rather than owned twice.
