@@ -21,6 +21,16 @@ namespace FTP {
 
 namespace {
 
+// The laboratory's name of a model file it has taken back: its state word becomes "mivo".
+QString BlockedName(const QString& fileName)
+{
+    QString name = fileName;
+    name.replace(QLatin1String("locked"), QLatin1String("mivo"))
+        .replace(QLatin1String("test"), QLatin1String("mivo"))
+        .replace(QLatin1String("ok"), QLatin1String("mivo"));
+    return name;
+}
+
 void RegisterTypes()
 {
     qRegisterMetaType<Mivo::FTP::AlignerModelInfo>("Mivo::FTP::AlignerModelInfo");
@@ -812,10 +822,7 @@ void FtpHandler::BlockSelectedModelFile(QString path, QString fileName, QTreeWid
         return Fail();
     if (!ListingHolds(fileName))
         return FileNotListed(fileName);
-    QString newName = fileName;
-    newName.replace(QLatin1String("locked"), QLatin1String("mivo"))
-        .replace(QLatin1String("test"), QLatin1String("mivo"))
-        .replace(QLatin1String("ok"), QLatin1String("mivo"));
+    const QString newName = BlockedName(fileName);
     Utils::Log("FtpHandler::BlockSelectedModelFile %s %s", fileName.toUtf8().constData(),
                newName.toUtf8().constData());
     if (RenameRemoteFile(fileName, newName) || ListCurrentDirectory())
@@ -846,10 +853,7 @@ void FtpHandler::BlockAndDownloadSelectedModelFile(QString path, QString fileNam
         return Fail();
     if (!ListingHolds(fileName))
         return FileNotListed(fileName);
-    QString newName = fileName;
-    newName.replace(QLatin1String("locked"), QLatin1String("mivo"))
-        .replace(QLatin1String("test"), QLatin1String("mivo"))
-        .replace(QLatin1String("ok"), QLatin1String("mivo"));
+    const QString newName = BlockedName(fileName);
     Utils::Log("FtpHandler::BlockAndDownloadSelectedModelFile %s %s", fileName.toUtf8().constData(),
                newName.toUtf8().constData());
     if (RenameRemoteFile(fileName, newName))
