@@ -452,6 +452,8 @@ TEST_F(OlderModelFileCases, ReplacingTheModelsOfTheCurrentSet)
         SKIP_OR_FAIL("python3 could not write the model file");
     }
     Study study(true);
+    // The history's commands hold this study's objects: it is cleared before the study goes.
+    HistoryGuard clearedBeforeTheStudy;
     Geometry::Geometry* scene = study.GetGeometry(-1);
     ASSERT_NE(scene->AddGeometryObject(0, L"Old upper"), nullptr);
     ASSERT_NE(scene->AddGeometryObject(0x10000, L"Old lower"), nullptr);
