@@ -299,7 +299,6 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
             if (!GeometryObjectTypes::IsUpperJawObject(object->GetType()))
                 copy->GetParameters().followsBaseMatrix = true;
             copy->UpdateBoundBox();
-            copy->CalculateAxes();
             copy->CalculateNormals();
         }
         // Brackets and motion appliances are copied without their meshes; they are glued
