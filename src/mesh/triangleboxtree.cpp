@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "math/floatrounding.h"
+#include "utils/parallelparts.h"
 
 namespace Mivo {
 namespace Mesh {
@@ -57,47 +58,8 @@ uint64_t SpreadBits(uint32_t v)
     return x;
 }
 
-// Runs work(part, begin, end) over [0, count) cut into parts, on threads when the range is
-// large; the parts are fixed by the count alone, so results gathered per part in part order
-// do not depend on the machine.
-template <class Work> void RunInParts(size_t count, size_t parts, Work&& work)
-{
-    if (parts <= 1) {
-        work(size_t(0), size_t(0), count);
-        return;
-    }
-    std::vector<std::thread> threads;
-    std::vector<std::exception_ptr> errors(parts);
-    for (size_t part = 1; part < parts; ++part)
-        threads.emplace_back([&, part] {
-            try {
-                work(part, count * part / parts, count * (part + 1) / parts);
-            } catch (...) {
-                errors[part] = std::current_exception();
-            }
-        });
-    try {
-        work(size_t(0), size_t(0), count / parts);
-    } catch (...) {
-        errors[0] = std::current_exception();
-    }
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
-}
-
 // Below this many faces one thread does it all: starting threads would cost more.
 constexpr uint32_t kParallelFaces = 1u << 16;
-
-size_t PartsFor(size_t count)
-{
-    if (count < kParallelFaces)
-        return 1;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min<size_t>({size_t(cores), size_t(8), count / (kParallelFaces / 2)});
-}
 
 // The number of nodes of the subtree over a run of n faces, remembered for every run length
 // the halving meets (at most two a level).
@@ -308,7 +270,7 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
     try {
         // Part by part, in face order: the box of the face centres, the faces that can be
         // boxed, and aside the ones with a corner that is not a finite number.
-        const size_t parts = PartsFor(faceCount);
+        const size_t parts = Utils::PartsFor(faceCount, kParallelFaces);
         struct Part
         {
             float low[3] = {INFINITY, INFINITY, INFINITY};
@@ -320,7 +282,7 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
         auto valid = [&](const uint32_t* c) {
             return c[0] < vertexCount && c[1] < vertexCount && c[2] < vertexCount;
         };
-        RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
+        Utils::RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
             Part& out = partData[part];
             float centre[3];
             for (uint32_t f = uint32_t(from); f < uint32_t(to); ++f) {
@@ -353,7 +315,7 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
         }
         const size_t boxed = offsets[parts];
         std::unique_ptr<uint64_t[]> keys(new uint64_t[boxed ? boxed : 1]);
-        RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
+        Utils::RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
             uint64_t* out = keys.get() + offsets[part];
             float centre[3];
             for (uint32_t f = uint32_t(from); f < uint32_t(to); ++f) {
