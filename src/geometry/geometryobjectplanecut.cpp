@@ -39,9 +39,8 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
     std::vector<WorkFace> workFaces;
     bool ready = true;
     try {
-        workVertices.resize(vertexCount);
-        workFaces.resize(faceCount);
-        // Room for the cut points and the split faces of a typical cut without regrowth.
+        // Room for the cut points and the split faces of a typical cut without regrowth;
+        // the records are written once, as they are made.
         workVertices.reserve(size_t(vertexCount) + vertexCount / 8 + 16);
         workFaces.reserve(size_t(faceCount) + faceCount / 4 + 16);
     } catch (const std::bad_alloc&) {
@@ -50,15 +49,16 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
 
     if (ready) {
         for (uint32_t i = 0; i < vertexCount; ++i) {
-            WorkVertex& w = workVertices[i];
+            WorkVertex w;
             w.vertex = vertices[i];
             w.vertex.position = vertices[i].position.Transform(m);
             w.slot = Math::IsPointAbovePlane(plane, w.vertex.position, kSideTolerance) ? 1 : 0;
+            workVertices.push_back(w);
         }
         for (uint32_t j = 0; j < faceCount; ++j) {
-            workFaces[j].face = faces[j];
-            workFaces[j].kind = 0;
-            workFaces[j].removed = 0;
+            WorkFace w;
+            w.face = faces[j];
+            workFaces.push_back(w);
         }
 
         // One cut point per crossing edge, shared by both faces of the edge.
@@ -161,13 +161,14 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
         GeometryObject* part = ready ? CreateObjectFromWorkFaces(workFaces, workVertices, kind, parameters,
                                                                  segmentList, owner, true)
                                      : nullptr;
+        // Normals and bound box of a built part are already computed.
         if (!part) {
             part = new GeometryObject(owner, false);
             part->parameters = parameters;
+            part->CalculateNormals();
+            part->UpdateBoundBox();
         }
         part->typeCode = typeCode;
-        part->CalculateNormals();
-        part->UpdateBoundBox();
         if (parameters.attachment)
             part->parameters.attachmentTooth = this;
         objects.push_back(part);

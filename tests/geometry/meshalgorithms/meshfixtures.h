@@ -136,6 +136,33 @@ inline void SphereData(std::vector<Point>& v, std::vector<std::vector<uint32_t>>
     }
 }
 
+// Latitude-longitude sphere of radius r: 2 slices (stacks - 1) faces, outward.
+inline void UVSphereData(std::vector<Point>& v, std::vector<std::vector<uint32_t>>& f, float r,
+                         uint32_t slices, uint32_t stacks)
+{
+    const double pi = 3.14159265358979323846;
+    const uint32_t base = uint32_t(v.size());
+    v.emplace_back(0.0f, 0.0f, r);
+    for (uint32_t i = 1; i < stacks; ++i)
+        for (uint32_t j = 0; j < slices; ++j) {
+            const double t = pi * i / stacks, p = 2 * pi * j / slices;
+            v.emplace_back(float(r * std::sin(t) * std::cos(p)), float(r * std::sin(t) * std::sin(p)),
+                           float(r * std::cos(t)));
+        }
+    v.emplace_back(0.0f, 0.0f, -r);
+    const uint32_t south = uint32_t(v.size() - 1);
+    auto at = [&](uint32_t i, uint32_t j) { return base + 1 + (i - 1) * slices + (j % slices); };
+    for (uint32_t j = 0; j < slices; ++j)
+        f.push_back({base, at(1, j), at(1, j + 1)});
+    for (uint32_t i = 1; i + 1 < stacks; ++i)
+        for (uint32_t j = 0; j < slices; ++j) {
+            f.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+            f.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+        }
+    for (uint32_t j = 0; j < slices; ++j)
+        f.push_back({south, at(stacks - 1, j + 1), at(stacks - 1, j)});
+}
+
 // Signed volume in double: positive for a closed mesh with outward faces.
 inline double SignedVolume(const GeometryObject& o)
 {
