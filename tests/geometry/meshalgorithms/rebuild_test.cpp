@@ -208,9 +208,18 @@ TEST(MeshFlip, TwiceRestoresAndUndoFlipsBack)
     GeometryObject cube(nullptr, false);
     MakeCube(cube);
     std::vector<Mivo::Geometry::Face> before(cube.GetFaces(), cube.GetFaces() + 12);
+    ASSERT_TRUE(cube.CreateTextureCooridnates(12));
+    for (uint32_t j = 0; j < 12; ++j)
+        for (int k = 0; k < 3; ++k)
+            cube.GetTextureCoordinates()[j].uv[k][0] = float(j * 3 + k);
     cube.FlipFacesWithoutHistory();
     EXPECT_LT(SignedVolume(cube), 0.0);
+    EXPECT_EQ(cube.GetTextureCoordinates()[4].uv[0][0], 14.0f);
+    EXPECT_EQ(cube.GetTextureCoordinates()[4].uv[2][0], 12.0f);
     cube.FlipFacesWithoutHistory();
+    for (uint32_t j = 0; j < 12; ++j)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(cube.GetTextureCoordinates()[j].uv[k][0], float(j * 3 + k));
     for (uint32_t j = 0; j < 12; ++j) {
         EXPECT_EQ(cube.GetFaces()[j].a, before[j].a);
         EXPECT_EQ(cube.GetFaces()[j].c, before[j].c);
