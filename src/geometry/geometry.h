@@ -19,6 +19,7 @@
 #define VELUNDA_HAS_SCENE 1
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -177,6 +178,9 @@ public:
     int GetSelectedObjectPointCount() const;
 
     GeometryGroup* FindGeometryGroup(int id) const;
+    // A new group (not yet in the scene) for an object split off from a member of group
+    // groupId: the source group's settings under a free id, returned in a list.
+    std::list<GeometryGroup*> MakeGroupForSplitObject(int groupId);
     int GetNewGeometryGroupId() const;
     Item3D* GetRootGeometryGroup(Item3D* item) const;
     int GetRootGroupId(Item3D* item) const;
