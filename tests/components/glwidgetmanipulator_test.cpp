@@ -49,7 +49,12 @@ protected:
         savedBackground = settings.colors[0];
         settings.colors[0] = Mivo::Geometry::ColorRGBA(0.0f, 0.0f, 0.0f, 1.0f);
         study = SceneFixture::MakeStudy();
+        // Only a later model set moves, and a tooth only while no set-up position is shown.
+        study->CreateGeometry();
+        study->activeGeometryIndex = 1;
         scene = study->GetActiveGeometry();
+        scene->initialNamedMatrix = 1000;
+        scene->finalNamedMatrix = 1000;
         tooth = SceneFixture::AddBox(scene, Point(-3, -3, -3), Point(3, 3, 3), kTooth, {1, 1, 1, 1});
         tooth->CalculateAxes();
         scene->SelectObject(kTooth);
