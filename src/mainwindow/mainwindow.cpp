@@ -103,14 +103,14 @@ MainWindow::MainWindow()
     setMinimumSize(800, 700);
 
     CreateTabs();
-    CreateFileActions();
+    CreateActions();
+    CreateMenus();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
 
     CreateLayouts();
     CreateImportActions();
-    CreateViewActions();
 
     SetStudy(nullptr, true);
 
@@ -282,14 +282,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("state"), saveState(0));
     QMainWindow::closeEvent(event);
-}
-
-// StudyObserver --------------------------------------------------------------
-// The action refresh arrives with the window's actions.
-
-void MainWindow::UpdateActions()
-{
-    UpdateViewActions();
 }
 
 // Slots ------------------------------------------------------------------------
@@ -772,10 +764,6 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
-void MainWindow::UpdateComponentsSlot()
-{
-}
-
 void MainWindow::SagittalPlaneButtonClickedSlot()
 {
 }
@@ -1025,14 +1013,6 @@ void MainWindow::paintRequestedPrintMeasurements(QPrinter*)
 }
 
 void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget*)
-{
-}
-
-void MainWindow::UpdateCefalometryActions(bool)
-{
-}
-
-void MainWindow::UpdateContourActions(bool)
 {
 }
 

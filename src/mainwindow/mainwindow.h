@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QCloseEvent;
@@ -191,16 +192,44 @@ public:
     void CreateImportActions();
     // Enables the import actions as the open study allows.
     void UpdateImportActions();
-    // The View menu and its grid switch (mainwindowview.cpp); enabled with a shown
-    // layout and an active scene, checked while that scene shows its grid.
-    void CreateViewActions();
-    void UpdateViewActions();
-    QAction* ShowGridAction = nullptr;
     QAction* GetImportAction(ImportChain chain) const;
     // The chain's dialogs, null until first use.
     class QFileDialog* GetImportFileDialog(ImportChain chain) const;
     class QDialog* GetImportOptionsDialog(ImportChain chain) const;
     // --- end of importing ---
+
+    // --- Actions, menus, shortcuts and the action refresh ---
+    // Every command of the window: created once by the constructor, together with the
+    // layout group, the zoom and pan menus and the menu bar; ends by applying the keys.
+    void CreateActions();
+    // Gives every action the key sequence of its entry in the settings' shortcut table.
+    void ApplyShortcuts();
+    // Sets the icons that follow the theme (at start and at every change of theme).
+    void ApplyThemeIcons();
+    // The action held by the member of that name (the legacy names of the file actions
+    // are accepted too); null for an unknown name or an action not created.
+    QAction* GetAction(const QString& memberName) const;
+    // Member names of the table actions that exist, in creation order.
+    QStringList GetActionNames() const;
+    // Actions whose work is not built yet: created hidden, their keys inert, and left
+    // alone by the refresh's visibility rules.
+    const QVector<QAction*>& GetPendingActions() const { return pendingActions; }
+    // Test hook: empties the list above and shows its actions (those not hidden by their
+    // own creation state).
+    void ReleasePendingActionsForTest();
+    // Test hook: while suspended the action refresh does nothing, so that the states the
+    // actions were created with can be read after construction.
+    static void SetActionRefreshSuspended(bool suspended);
+    // Test hook: makes the measurements side panel before the actions are created.
+    static void SetMeasurementsPanelFactory(std::function<QWidget*(QWidget* parent)> factory);
+    QMenu* GetScaleViewMenu() const { return ScaleViewMenu; }
+    QMenu* GetTranslateViewMenu() const { return TranslateViewMenu; }
+    class QActionGroup* GetViewLayoutActionGroup() const { return viewLayoutActionGroup; }
+    // Shows a menu of the menu bar (and a submenu) only while it holds a visible action.
+    void UpdateMenuVisibility();
+    // One row of the action tables (mainwindowactionrow.h).
+    struct ActionRow;
+    // --- end of actions ---
 
     // --- View layouts ---
     // Shows layout in the stack and makes it the current one; records no undo step and
@@ -555,9 +584,9 @@ private:
     QVector<QWidget*> tabWidgets;
 
     QWidget* currentLayout;
-    bool cephalometryActionsEnabled;
+    bool cephalometryActionsEnabled; // the cephalometry panel was active at the last refresh
     bool actionStateFlag;
-    bool actionStateFlag2;
+    bool actionStateFlag2; // armed: the contour panel's next activation switches to one view
 
     // --- Members: studies, threads and files ---
     // Which GL context hand-over a worker run makes.
@@ -583,7 +612,6 @@ private:
     QFileDialog* PrepareFileDialog(QFileDialog*& dialog, const char* step2Slot);
     static QString FirstSelectedFile(QFileDialog* dialog);
     void StoreWorkingDirectory(const QString& file);
-    void CreateFileActions();
     void UpdateRecentModelActions();
     void InstallLoadedStudy(Mivo::Studies::Study* loaded);
 
@@ -595,17 +623,6 @@ private:
     QMenu* sceneMenu = nullptr;
     bool sceneMenuConnected = false;
     bool updatingActions = false;
-    QMenu* fileMenu = nullptr;
-    QAction* newModelFileAction = nullptr;
-    QAction* openStudyAction = nullptr;
-    QAction* loadModelFileAction = nullptr;
-    QAction* replaceModelFileAction = nullptr;
-    QAction* saveStudyAction = nullptr;
-    QAction* saveStudyAsAction = nullptr;
-    QAction* closeStudyAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* openArticulatorFileAction = nullptr;
-    QAction* lastOpenedModelActions[4] = {nullptr, nullptr, nullptr, nullptr};
     unsigned workerStackSize = 0;
     // --- end of members: studies, threads and files ---
 
@@ -625,6 +642,192 @@ private:
 
     // --- Members: view layouts ---
     // --- end of members: view layouts ---
+
+    // --- Members: actions, menus and the action refresh ---
+    // Builds the actions of one table (mainwindowactions*.cpp) by the common rules.
+    void CreateActionsFromTable(const ActionRow* rows, int count);
+    void CreateFileActions();
+    void CreateDisplayActions();
+    void CreateModeActions();
+    void CreatePlaneAndMeasurementActions();
+    void CreateObjectActions();
+    void CreateToolActions();
+    void CreateMenus();
+    // Steps of the action refresh (mainwindowrefresh.cpp).
+    void UpdateDisplayActionStates(QWidget* layout, int kind, bool cephActive);
+    void UpdateModeActionStates(QWidget* layout, bool cephActive);
+    void UpdateMeasurementActionStates();
+    void SetVisibleUnlessPending(QAction* action, bool visible);
+    void SwitchToOneViewWithoutUndo();
+
+    std::vector<const ActionRow*> actionRows;
+    QVector<QAction*> pendingActions;
+    class QActionGroup* viewLayoutActionGroup = nullptr;
+    QWidget* measurementsPanel = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* ExitAction = nullptr;
+    QAction* CloseStudyAction = nullptr;
+    QAction* ReplaceMIVOFileAction = nullptr;
+    QAction* LoadMIVOFileAction = nullptr;
+    QAction* LoadMIVOFileForComparisonAction = nullptr;
+    QAction* LoadArticulatorFileAction = nullptr;
+    QAction* OpenStudyAction = nullptr;
+    QAction* OpenStudyForComparisonAction = nullptr;
+    QAction* SaveModelFileAction = nullptr;
+    QAction* SaveModelFileAsAction = nullptr;
+    QAction* NewModelFileAction = nullptr;
+    QAction* LastOpenedModel0Action = nullptr;
+    QAction* LastOpenedModel1Action = nullptr;
+    QAction* LastOpenedModel2Action = nullptr;
+    QAction* LastOpenedModel3Action = nullptr;
+    QAction* ModelPropertiesAction = nullptr;
+    QAction* LockStudyAction = nullptr;
+    QAction* PersonalInformationAction = nullptr;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    QAction* ClearHistoryAction = nullptr;
+    QAction* OpenNextModelAction = nullptr;
+    QAction* MenageModelsAction = nullptr;
+    QAction* UploadModelAction = nullptr;
+    QAction* FTPManagementAction = nullptr;
+    QAction* AccountAction = nullptr;
+    QAction* ShowVolumeAction = nullptr;
+    QAction* ShowOutlineAction = nullptr;
+    QAction* ShowPlanesAction = nullptr;
+    QAction* ShowMIPVolumeQualityAction = nullptr;
+    QAction* ShowGoodVolumeQualityAction = nullptr;
+    QAction* Show3DObjectsAction = nullptr;
+    QAction* ShowOclussionAction = nullptr;
+    QAction* UpdateOclussionAction = nullptr;
+    QAction* ShowOclussionOnlyContactAction = nullptr;
+    QAction* ShowCollisionAction = nullptr;
+    QAction* DetectCollisionsAction = nullptr;
+    QAction* DicomViewAction = nullptr;
+    QAction* PanoramicViewAction = nullptr;
+    QAction* SixViewAction = nullptr;
+    QAction* CustomViewAction = nullptr;
+    QAction* SuperimpositionViewAction = nullptr;
+    QAction* OneViewAction = nullptr;
+    QAction* FourViewAction = nullptr;
+    QAction* DoubleViewAction = nullptr;
+    QAction* OcclusionViewAction = nullptr;
+    QAction* ShowGridAction = nullptr;
+    QAction* HideBasesAction = nullptr;
+    QAction* HideLeftAction = nullptr;
+    QAction* HideRightAction = nullptr;
+    QAction* PerspectiveOrIsometricViewAction = nullptr;
+    QAction* StereoViewAction = nullptr;
+    QAction* UpperJawAction = nullptr;
+    QAction* BothJawAction = nullptr;
+    QAction* LowerJawAction = nullptr;
+    QAction* FrontViewAction = nullptr;
+    QAction* BackViewAction = nullptr;
+    QAction* LeftViewAction = nullptr;
+    QAction* RightViewAction = nullptr;
+    QAction* TopViewAction = nullptr;
+    QAction* BottomViewAction = nullptr;
+    QAction* ResetViewAction = nullptr;
+    QAction* RotateViewAction = nullptr;
+    QAction* TranslateViewAction = nullptr;
+    QAction* ScaleViewAction = nullptr;
+    QAction* ScaleSingleViewAction = nullptr;
+    QAction* ScaleAllViewsAction = nullptr;
+    QAction* TranslateSingleViewAction = nullptr;
+    QAction* TranslateAllViewsAction = nullptr;
+    QAction* RotateObjectAction = nullptr;
+    QAction* TranslateObjectAction = nullptr;
+    QAction* ScaleObjectAction = nullptr;
+    QAction* TranslatePivotAction = nullptr;
+    QAction* PickPointAction = nullptr;
+    QAction* SuperImposeModelsAction = nullptr;
+    QAction* CancelSuperImposeModelsAction = nullptr;
+    QAction* ExportAction = nullptr;
+    QAction* ExportVisibleObjectsSeperatelyAction = nullptr;
+    QAction* RevertSoftTissueObjectTypeAction = nullptr;
+    QAction* ExportAttachementsAction = nullptr;
+    QAction* ShowAllObjectsMenuAction = nullptr;
+    QAction* LoadAttachmentAction = nullptr;
+    QAction* MergeUpperObjectsAction = nullptr;
+    QAction* MergeUpperObjectsFromViewAction = nullptr;
+    QAction* MergeLowerObjectsFromViewAction = nullptr;
+    QAction* MergeLowerObjectsAction = nullptr;
+    QAction* ReplaceGeometryObjectAction = nullptr;
+    QAction* LoadAttachementCube05Action = nullptr;
+    QAction* LoadAttachementCube10Action = nullptr;
+    QAction* LoadAttachementCube15Action = nullptr;
+    QAction* LoadAttachementCube20Action = nullptr;
+    QAction* LoadAttachementCube25Action = nullptr;
+    QAction* LoadAttachementCube30Action = nullptr;
+    QAction* LoadAttachementCube35Action = nullptr;
+    QAction* LoadAttachementCube40Action = nullptr;
+    QAction* LoadAttachementBall05Action = nullptr;
+    QAction* LoadAttachementBall10Action = nullptr;
+    QAction* LoadAttachementBall15Action = nullptr;
+    QAction* LoadAttachementBall20Action = nullptr;
+    QAction* LoadAttachementBall25Action = nullptr;
+    QAction* LoadAttachementBall30Action = nullptr;
+    QAction* LoadAttachementBall35Action = nullptr;
+    QAction* LoadAttachementBall40Action = nullptr;
+    QAction* LoadAttachmentOval20Action = nullptr;
+    QAction* LoadAttachmentTrapezoid30Action = nullptr;
+    QAction* LoadAttachmentTrapezoid40Action = nullptr;
+    QAction* LoadAttachmentTrapezoid50Action = nullptr;
+    QAction* HorizontalPlaneAction = nullptr;
+    QAction* SagittalPlaneAction = nullptr;
+    QAction* FrontalPlaneAction = nullptr;
+    QAction* MovePlaneAnteriorlyAction = nullptr;
+    QAction* MovePlaneAnteriorlySmallAction = nullptr;
+    QAction* MovePlanePosteriorlyAction = nullptr;
+    QAction* MovePlanePosteriorlySmallAction = nullptr;
+    QAction* SectionByPlaneAction = nullptr;
+    QAction* InverseSectionAction = nullptr;
+    QAction* ResetSectionAction = nullptr;
+    QAction* PointToPointMeasurementAction = nullptr;
+    QAction* PointToPlaneMeasurementAction = nullptr;
+    QAction* AngleMeasurementAction = nullptr;
+    QAction* SegmentMeasurementAction = nullptr;
+    QAction* ReferencePointMeasurementAction = nullptr;
+    QAction* PlaneToPlaneMeasurementAction = nullptr;
+    QAction* OverjetMeasurementAction = nullptr;
+    QAction* OverbiteMeasurementAction = nullptr;
+    QAction* ProjectOnPlaneAction = nullptr;
+    QAction* PrintMeasurementsAction = nullptr;
+    QAction* TakePictureAction = nullptr;
+    QAction* ApplicationSettingsAction = nullptr;
+    QAction* ShortcutsSettingsAction = nullptr;
+    QAction* LanguageChangingAction = nullptr;
+    QAction* PrintViewAction = nullptr;
+    QAction* PrintViewWhiteAction = nullptr;
+    QAction* Print1To1FrontAction = nullptr;
+    QAction* Print1To1LeftAction = nullptr;
+    QAction* Print1To1RightAction = nullptr;
+    QAction* Print1To1TopAction = nullptr;
+    QAction* Print1To1BottomAction = nullptr;
+    QAction* PrintOcclusionAction = nullptr;
+    QAction* GeneratePDFWithSixViewsAction = nullptr;
+    QAction* GenerateXMLAction = nullptr;
+    QAction* TeethSegmentationBatchAction = nullptr;
+    QAction* ImportCefalometryAction = nullptr;
+    QAction* ExportCefalometryAction = nullptr;
+    QAction* DeleteCefalometryAction = nullptr;
+    QAction* SwapRightLeftDICOMPixelsAction = nullptr;
+    QAction* SwapTopWithBottomLayersAction = nullptr;
+    QAction* SwapFrontWithBackLayersAction = nullptr;
+    QAction* HideShowAction = nullptr;
+    QAction* ShowAllTabsAction = nullptr;
+    QAction* ViewerPictureAction = nullptr;
+    QAction* SkinDarkAction = nullptr;
+    QAction* SkinLightAction = nullptr;
+    QAction* SkinBeigeAction = nullptr;
+    QAction* SkinGreyAction = nullptr;
+    QAction* SkinMoonAction = nullptr;
+    QAction* ResetSoftwareGUIAction = nullptr;
+    QAction* HelpAction = nullptr;
+    QAction* InstructionsForUseAction = nullptr;
+    QAction* SendFeedbackAction = nullptr;
+    QAction* VersionHistoryAction = nullptr;
+    QAction* AboutAction = nullptr;
+    // --- end of members: actions ---
 
     QWidget* xRayCalibrationView;
     QWidget* xRayCalibrationScrollArea;

@@ -232,8 +232,8 @@ void MainWindow::LoadMIVOFileActionTriggeredStep2()
     if (!LoadIntoNewStudy([&](Study* loaded) { loaded->SetModelFile(file.toStdWString(), this); },
                           tr("Loading model file"), ContextHandOver::DrawingOff, tr("Error during loading model file")))
         return;
-    if (openArticulatorFileAction)
-        openArticulatorFileAction->setEnabled(true);
+    if (LoadArticulatorFileAction)
+        LoadArticulatorFileAction->setEnabled(true);
     UpdateModelSetMenus();
 }
 
@@ -270,26 +270,26 @@ bool MainWindow::LoadIntoNewStudy(const std::function<void(Study*)>& request, co
 
 void MainWindow::LastOpenedModel0ActionTriggered()
 {
-    if (lastOpenedModelActions[0] && MaybeSaveModifiedStudy())
-        LoadModelFile(lastOpenedModelActions[0]->text().toStdWString(), false, false);
+    if (LastOpenedModel0Action && MaybeSaveModifiedStudy())
+        LoadModelFile(LastOpenedModel0Action->text().toStdWString(), false, false);
 }
 
 void MainWindow::LastOpenedModel1ActionTriggered()
 {
-    if (lastOpenedModelActions[1] && MaybeSaveModifiedStudy())
-        LoadModelFile(lastOpenedModelActions[1]->text().toStdWString(), false, false);
+    if (LastOpenedModel1Action && MaybeSaveModifiedStudy())
+        LoadModelFile(LastOpenedModel1Action->text().toStdWString(), false, false);
 }
 
 void MainWindow::LastOpenedModel2ActionTriggered()
 {
-    if (lastOpenedModelActions[2] && MaybeSaveModifiedStudy())
-        LoadModelFile(lastOpenedModelActions[2]->text().toStdWString(), false, false);
+    if (LastOpenedModel2Action && MaybeSaveModifiedStudy())
+        LoadModelFile(LastOpenedModel2Action->text().toStdWString(), false, false);
 }
 
 void MainWindow::LastOpenedModel3ActionTriggered()
 {
-    if (lastOpenedModelActions[3] && MaybeSaveModifiedStudy())
-        LoadModelFile(lastOpenedModelActions[3]->text().toStdWString(), false, false);
+    if (LastOpenedModel3Action && MaybeSaveModifiedStudy())
+        LoadModelFile(LastOpenedModel3Action->text().toStdWString(), false, false);
 }
 
 // New, close and exit ------------------------------------------------------------
@@ -544,76 +544,14 @@ void MainWindow::TestOpenActionTriggered()
 
 void MainWindow::UpdateRecentModelActions()
 {
+    QAction* const actions[4] = {LastOpenedModel0Action, LastOpenedModel1Action, LastOpenedModel2Action,
+                                 LastOpenedModel3Action};
     for (unsigned i = 0; i < 4; ++i) {
-        QAction* action = lastOpenedModelActions[i];
+        QAction* action = actions[i];
         if (!action)
             continue;
         const QString path = Settings().GetLastOpenedModel(i);
         action->setText(path);
         action->setVisible(!path.isEmpty());
     }
-}
-
-QAction* MainWindow::GetFileAction(const char* name) const
-{
-    for (QAction* action : findChildren<QAction*>())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    return nullptr;
-}
-
-void MainWindow::CreateFileActions()
-{
-    if (fileMenu)
-        return;
-    // The File menu is shared with the import commands; whichever comes first makes it.
-    for (QAction* action : menuBar()->actions())
-        if (action->menu() && (action->menu()->objectName() == QLatin1String("FileMenu") ||
-                               QString(action->text()).remove(QLatin1Char('&')) == tr("File")))
-            fileMenu = action->menu();
-    if (!fileMenu) {
-        fileMenu = menuBar()->addMenu(tr("&File"));
-        fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    }
-
-    auto add = [this](const QString& text, const char* name, void (MainWindow::*slot)(),
-                      const QKeySequence& keys = QKeySequence()) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(QLatin1String(name));
-        if (!keys.isEmpty())
-            action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        fileMenu->addAction(action);
-        return action;
-    };
-    newModelFileAction = add(tr("New file"), "newModelFileAction", &MainWindow::NewModelFileActionTrigered,
-                             QKeySequence::New);
-    loadModelFileAction = add(tr("Open model file"), "loadModelFileAction",
-                              &MainWindow::LoadMIVOFileActionTriggered, QKeySequence::Open);
-    openStudyAction = add(tr("Load study file"), "openStudyAction", &MainWindow::OpenStudyActionTriggered);
-    replaceModelFileAction = add(tr("Replace by older model file"), "replaceModelFileAction",
-                                 &MainWindow::ReplaceMIVOFileActionTriggered);
-    fileMenu->addSeparator();
-    saveStudyAction = add(tr("Save model file"), "saveStudyAction", &MainWindow::SaveStudyActionTriggered,
-                          QKeySequence(Qt::CTRL + Qt::Key_S));
-    saveStudyAsAction = add(tr("Save model file as"), "saveStudyAsAction", &MainWindow::SaveStudyAsActionTriggered);
-    closeStudyAction = add(tr("Close"), "closeStudyAction", &MainWindow::CloseStudyActionTriggered);
-    fileMenu->addSeparator();
-    void (MainWindow::*const recentSlots[4])() = {
-        &MainWindow::LastOpenedModel0ActionTriggered, &MainWindow::LastOpenedModel1ActionTriggered,
-        &MainWindow::LastOpenedModel2ActionTriggered, &MainWindow::LastOpenedModel3ActionTriggered};
-    for (int i = 0; i < 4; ++i)
-        lastOpenedModelActions[i] =
-            add(QString(), QStringLiteral("lastOpenedModel%1Action").arg(i).toLatin1().constData(), recentSlots[i]);
-    fileMenu->addSeparator();
-    exitAction = add(tr("Exit"), "exitAction", &MainWindow::ExitActionTriggered);
-    UpdateRecentModelActions();
-
-    // The model sets of the open study, "A - name", "B - name" ...
-    QToolBar* modelSets = addToolBar(tr("Model sets"));
-    modelSets->setObjectName(QStringLiteral("modelSetsToolBar"));
-    modelSetComboBox = new QComboBox(modelSets);
-    modelSetComboBox->setObjectName(QStringLiteral("modelSetComboBox"));
-    modelSetComboBox->setMinimumContentsLength(16);
-    modelSets->addWidget(modelSetComboBox);
 }

@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, SlotsWithoutWorkYetAcceptTheirCallsAndChangeNothing)
     QWidget* layout = window.GetCurrentLayout();
     for (const char* slot : {"CheckStripping", "LoadAttachementCube", "BrightnessContrastChangedSlot",
                              "GenerateAIData", "MenuHovered", "ShowAllTabsActionTriggered",
-                             "OneViewActionTriggered", "UpdateComponentsSlot"}) {
+                             "OneViewActionTriggered"}) {
         const QMetaObject& meta = MainWindow::staticMetaObject;
         int index = -1;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)

@@ -59,9 +59,9 @@ QAction* ViewMenuAction(MainWindow& window, const QString& name)
         QMenu* menu = entry->menu();
         if (!menu || menu->objectName() != QLatin1String("ViewMenu"))
             continue;
-        for (QAction* action : menu->actions())
-            if (action->objectName() == name)
-                return action;
+        QAction* action = window.GetAction(name);
+        if (menu->actions().contains(action))
+            return action;
     }
     return nullptr;
 }

@@ -1,0 +1,131 @@
+// The mouse-mode actions with the zoom and pan menus, and the plane, section and
+// measurement actions (made only when the measurements panel exists).
+#include "mainwindow/mainwindowactionrow.h"
+
+#include "applicationsettings/applicationsettings.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QMenu>
+
+using Row = MainWindow::ActionRow;
+
+void MainWindow::CreateModeActions()
+{
+    const unsigned unchecked = Row::Unchecked;
+    static const Row views[] = {
+        {&MainWindow::RotateViewAction, "RotateViewAction", MW_TEXT("Rotate"), nullptr, Row::Themed,
+         "toolbar/rotateview.png", Row::Checked, 28, "RotateViewActionTriggered()", false},
+        {&MainWindow::TranslateViewAction, "TranslateViewAction", MW_TEXT("Pan"), nullptr, Row::Themed,
+         "toolbar/translateview.png", unchecked, 27, "TranslateViewActionTriggered()", false},
+        {&MainWindow::ScaleViewAction, "ScaleViewAction", MW_TEXT("Zoom"), nullptr, Row::Themed,
+         "toolbar/scaleview.png", unchecked, 29, "ScaleViewActionTriggered()", false},
+    };
+    CreateActionsFromTable(views, static_cast<int>(sizeof(views) / sizeof(views[0])));
+
+    // Menus without a parent: the window deletes them.
+    ScaleViewMenu = new QMenu();
+    ScaleViewMenu->setTitle(tr("Zoom"));
+    TranslateViewMenu = new QMenu();
+    TranslateViewMenu->setTitle(tr("Pan"));
+
+    static const Row menus[] = {
+        {&MainWindow::ScaleSingleViewAction, "ScaleSingleViewAction", MW_TEXT("Single"), nullptr, Row::NoIcon,
+         nullptr, Row::Plain, -1, "ScaleSingleViewActionTriggered()", false},
+        {&MainWindow::ScaleAllViewsAction, "ScaleAllViewsAction", MW_TEXT("All"), nullptr, Row::NoIcon,
+         nullptr, Row::Plain, -1, "ScaleAllViewsActionTriggered()", false},
+        {&MainWindow::TranslateSingleViewAction, "TranslateSingleViewAction", MW_TEXT("Single"), nullptr,
+         Row::NoIcon, nullptr, Row::Plain, -1, "TranslateSingleViewActionTriggered()", false},
+        {&MainWindow::TranslateAllViewsAction, "TranslateAllViewsAction", MW_TEXT("All"), nullptr,
+         Row::NoIcon, nullptr, Row::Plain, -1, "TranslateAllViewsActionTriggered()", false},
+    };
+    CreateActionsFromTable(menus, static_cast<int>(sizeof(menus) / sizeof(menus[0])));
+    ScaleViewMenu->addAction(ScaleSingleViewAction);
+    ScaleViewMenu->addAction(ScaleAllViewsAction);
+    TranslateViewMenu->addAction(TranslateSingleViewAction);
+    TranslateViewMenu->addAction(TranslateAllViewsAction);
+
+    qDebug() << QString::fromStdWString(
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(L"toolbar/scaleobject.png"));
+    static const Row objects[] = {
+        {&MainWindow::RotateObjectAction, "RotateObjectAction", MW_TEXT("Rotate object"), nullptr,
+         Row::Themed, "toolbar/rotateobject.png", unchecked, 32, "RotateObjectActionTriggered()", false},
+        {&MainWindow::TranslateObjectAction, "TranslateObjectAction", MW_TEXT("Pan object"), nullptr,
+         Row::Themed, "toolbar/translateobject.png", unchecked, 31, "TranslateObjectActionTriggered()",
+         false},
+        {&MainWindow::ScaleObjectAction, "ScaleObjectAction", MW_TEXT("Scale object"), nullptr, Row::Themed,
+         "toolbar/scaleobject.png", unchecked, -1, "ScaleObjectActionTriggered()", false},
+        {&MainWindow::TranslatePivotAction, "TranslatePivotAction", MW_TEXT("Pan pivot"), nullptr,
+         Row::Themed, "toolbar/translatepivot.png", unchecked, 33, "TranslatePivotActionTriggered()", false},
+        {&MainWindow::PickPointAction, "PickPointAction", MW_TEXT("Pick point"), nullptr, Row::Themed,
+         "toolbar/pickpoint.png", unchecked, 30, "PickPointActionTriggered()", false},
+    };
+    CreateActionsFromTable(objects, static_cast<int>(sizeof(objects) / sizeof(objects[0])));
+}
+
+void MainWindow::CreatePlaneAndMeasurementActions()
+{
+    static const Row rows[] = {
+        {&MainWindow::HorizontalPlaneAction, "HorizontalPlaneAction", MW_TEXT("Horizontal plane"), nullptr,
+         Row::Themed, "toolbar/horizontalplane.png", Row::Checkable, 69, "HorizontalPlaneButtonClickedSlot()",
+         false},
+        {&MainWindow::SagittalPlaneAction, "SagittalPlaneAction", MW_TEXT("Sagittal plane"), nullptr,
+         Row::Themed, "toolbar/sagittalplane.png", Row::Checkable, 70, "SagittalPlaneButtonClickedSlot()",
+         false},
+        {&MainWindow::FrontalPlaneAction, "FrontalPlaneAction", MW_TEXT("Frontal plane"), nullptr,
+         Row::Themed, "toolbar/frontalplane.png", Row::Checkable, 71, "FrontalPlaneButtonClickedSlot()",
+         false},
+        {&MainWindow::MovePlaneAnteriorlyAction, "MovePlaneAnteriorlyAction",
+         MW_TEXT("Move current plane anteriorly (+1)"), nullptr, Row::NoIcon, nullptr, Row::Disabled, 101,
+         "MovePlaneAnteriorlyActionTriggered()", false},
+        {&MainWindow::MovePlaneAnteriorlySmallAction, "MovePlaneAnteriorlySmallAction",
+         MW_TEXT("Move current plane anteriorly (+0.1)"), nullptr, Row::NoIcon, nullptr, Row::Disabled, 102,
+         "MovePlaneAnteriorlySmallActionTriggered()", false},
+        {&MainWindow::MovePlanePosteriorlyAction, "MovePlanePosteriorlyAction",
+         MW_TEXT("Move current plane posteriorly (+1)"), nullptr, Row::NoIcon, nullptr, Row::Disabled, 103,
+         "MovePlanePosteriorlyActionTriggered()", false},
+        {&MainWindow::MovePlanePosteriorlySmallAction, "MovePlanePosteriorlySmallAction",
+         MW_TEXT("Move current plane posteriorly (+0.1)"), nullptr, Row::NoIcon, nullptr, Row::Disabled, 104,
+         "MovePlanePosteriorlySmallActionTriggered()", false},
+        {&MainWindow::SectionByPlaneAction, "SectionByPlaneAction", MW_TEXT("Section by current plane"),
+         nullptr, Row::Themed, "toolbar/planesection.png", Row::Plain, 72, "SectionByPlaneClickedSlot()",
+         false},
+        {&MainWindow::InverseSectionAction, "InverseSectionAction", MW_TEXT("Inverse section"), nullptr,
+         Row::Themed, "toolbar/planesectioninverse.png", Row::Plain, 73, "InverseSectionClickedSlot()",
+         false},
+        {&MainWindow::ResetSectionAction, "ResetSectionAction", MW_TEXT("Reset section"), nullptr,
+         Row::Themed, "toolbar/planesectionreset.png", Row::Plain, 74, "ResetSectionClickedSlot()", false},
+        {&MainWindow::PointToPointMeasurementAction, "PointToPointMeasurementAction",
+         MW_TEXT("Point to point measurement"), nullptr, Row::Themed, "toolbar/pointtopoint.png",
+         Row::Checkable, 75, "PointToPointMeasurementButtonClickedSlot()", false},
+        {&MainWindow::PointToPlaneMeasurementAction, "PointToPlaneMeasurementAction",
+         MW_TEXT("Point to plane measurement"), nullptr, Row::Themed, "toolbar/pointtoplane.png",
+         Row::Checkable, 76, "PointToPlaneMeasurementButtonClickedSlot()", false},
+        {&MainWindow::AngleMeasurementAction, "AngleMeasurementAction", MW_TEXT("Angle measurement"), nullptr,
+         Row::Themed, "toolbar/angle.png", Row::Checkable, 77, "AngleMeasurementButtonButtonClickedSlot()",
+         false},
+        {&MainWindow::SegmentMeasurementAction, "SegmentMeasurementAction", MW_TEXT("Segment measurement"),
+         nullptr, Row::Themed, "toolbar/segment.png", Row::Checkable, 109,
+         "SegmentMeasurementButtonButtonClickedSlot()", false},
+        {&MainWindow::ReferencePointMeasurementAction, "ReferencePointMeasurementAction",
+         MW_TEXT("Reference point measurement"), nullptr, Row::Themed, "toolbar/referencepoint.png",
+         Row::Checkable, 110, "ReferencePointMeasurementButtonButtonClickedSlot()", false},
+        {&MainWindow::PlaneToPlaneMeasurementAction, "PlaneToPlaneMeasurementAction",
+         MW_TEXT("Plane to plane measurement"), nullptr, Row::Themed, "toolbar/planetoplane.png",
+         Row::NotCheckable, 78, "PlaneToPlaneMeasurementButtonClickedSlot()", false},
+        {&MainWindow::OverjetMeasurementAction, "OverjetMeasurementAction", MW_TEXT("Overjet"), nullptr,
+         Row::Themed, "toolbar/overjet.png", Row::Checkable, 80, "OverjetMeasurementButtonClickedSlot()",
+         false},
+        {&MainWindow::OverbiteMeasurementAction, "OverbiteMeasurementAction", MW_TEXT("Overbite"), nullptr,
+         Row::Themed, "toolbar/overbite.png", Row::Checkable, 79, "OverbiteMeasurementButtonClickedSlot()",
+         false},
+        {&MainWindow::ProjectOnPlaneAction, "ProjectOnPlaneAction", MW_TEXT("Project on plane"), nullptr,
+         Row::NoIcon, nullptr, Row::Plain, 94, "ProjectOnPlaneActionTriggered()", false},
+        {&MainWindow::PrintMeasurementsAction, "PrintMeasurementsAction", MW_TEXT("Print measurements"),
+         nullptr, Row::NoIcon, nullptr, Row::Disabled, 81, "PrintMeasurementsActionTriggered()", false},
+    };
+    // Whether these exist is decided once: a panel made later does not bring them.
+    if (!measurementsPanel)
+        return;
+    CreateActionsFromTable(rows, static_cast<int>(sizeof(rows) / sizeof(rows[0])));
+}

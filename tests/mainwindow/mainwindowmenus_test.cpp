@@ -1,0 +1,341 @@
+// The menu bar of the real window: every action sits in exactly one menu, the hidden ones
+// are exactly those whose work is not built, every shown menu opens with its Alt key, and
+// every visible command is run once through its menu on a copy of the sample model.
+// VELUNDA_SCREENSHOT_DIR, when set, receives a picture of every opened menu.
+#include "applicationsettings/applicationsettings.h"
+#include "components/stlimportdialog.h"
+#include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "mainwindow/mainwindow.h"
+#include "math/md5.h"
+#include "modalwatcher.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+using Mivo::Studies::Study;
+using namespace MainWindowTest;
+
+namespace {
+
+ApplicationSettings& Settings()
+{
+    return ApplicationSettings::Instance();
+}
+
+// Every menu of the bar and the submenus below it, each with the menu that holds it.
+void CollectMenus(QMenu* menu, QList<QMenu*>& menus)
+{
+    menus << menu;
+    for (QAction* action : menu->actions())
+        if (action->menu())
+            CollectMenus(action->menu(), menus);
+}
+
+QList<QMenu*> AllMenus(MainWindow& window)
+{
+    QList<QMenu*> menus;
+    for (QAction* entry : window.menuBar()->actions())
+        if (entry->menu())
+            CollectMenus(entry->menu(), menus);
+    return menus;
+}
+
+QMenu* TopMenuOf(MainWindow& window, QAction* action)
+{
+    for (QAction* entry : window.menuBar()->actions()) {
+        if (!entry->menu())
+            continue;
+        QList<QMenu*> menus;
+        CollectMenus(entry->menu(), menus);
+        for (QMenu* menu : menus)
+            if (menu->actions().contains(action))
+                return entry->menu();
+    }
+    return nullptr;
+}
+
+// The digest of the models' meshes: type codes, triangles and vertex positions.
+QString ModelChecksum(Study* study)
+{
+    Mivo::Math::MD5 md5;
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return QString();
+    for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
+        md5.UpdateInt(object->GetType());
+        const auto* faces = object->GetFaces();
+        for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
+            const uint32_t corners[3] = {faces[i].a, faces[i].b, faces[i].c};
+            md5.Update(corners, sizeof(corners));
+        }
+        const auto* vertices = object->GetVertices();
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+            md5.Update(&vertices[i].position, sizeof(vertices[i].position));
+    }
+    unsigned char digest[16];
+    md5.Final(digest);
+    return QByteArray(reinterpret_cast<const char*>(digest), 16).toHex().toUpper();
+}
+
+void SaveScreen(const QString& name)
+{
+    const QByteArray folder = qgetenv("VELUNDA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(150);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QFile::decodeName(folder) + '/' + name + QStringLiteral(".png"));
+}
+
+// Opens the menu of the bar with its Alt mnemonic; the menu shown, or null.
+QMenu* OpenWithMnemonic(MainWindow& window, QMenu* menu)
+{
+    const QString title = menu->title();
+    const int at = title.indexOf('&');
+    if (at < 0 || at + 1 >= title.size())
+        return nullptr;
+    const Qt::Key key = Qt::Key(title.at(at + 1).toUpper().unicode());
+    // A closed dialog may have taken the activation with it.
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QTest::qWait(20);
+    QTest::keyClick(&window, key, Qt::AltModifier);
+    for (int i = 0; i < 100 && !menu->isVisible(); ++i)
+        QTest::qWait(10);
+    return menu->isVisible() ? menu : nullptr;
+}
+
+// Runs the action by a click on its entry in its menu, opened with the menu's Alt key.
+bool TriggerThroughMenu(MainWindow& window, QAction* action)
+{
+    QMenu* top = TopMenuOf(window, action);
+    if (!top || !top->actions().contains(action) || !OpenWithMnemonic(window, top))
+        return false;
+    const QRect where = top->actionGeometry(action);
+    if (!where.isValid())
+        return false;
+    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, where.center());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Chooses path in the shown file dialog through its file-name field and accepts it.
+bool ChooseIn(QFileDialog* dialog, const QString& path)
+{
+    if (!dialog || !dialog->isVisible())
+        return false;
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    dialog->selectFile(path);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(QFileInfo(path).fileName());
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool ChooseShown(MainWindow& window, const QString& path)
+{
+    return ChooseIn(VisibleFileDialog(window), path);
+}
+
+// Answers the import options dialog of a chain with its defaults.
+void AcceptImportOptions(MainWindow& window, MainWindow::ImportChain chain)
+{
+    auto* options = static_cast<Mivo::Components::STLImportDialog*>(window.GetImportOptionsDialog(chain));
+    ASSERT_NE(options, nullptr);
+    QTest::mouseClick(options->GetOkPushButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+class MainWindowMenusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        Settings().disableUpdate = true;
+        Settings().ResetShortcutsToDefaults();
+        for (QString& entry : Settings().lastOpenedModels)
+            entry.clear();
+    }
+};
+
+TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
+{
+    MainWindow::SetMeasurementsPanelFactory([](QWidget* parent) { return new QWidget(parent); });
+    MainWindow window;
+    MainWindow::SetMeasurementsPanelFactory(nullptr);
+    QMap<QAction*, int> placed;
+    for (QMenu* menu : AllMenus(window))
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && !action->menu())
+                ++placed[action];
+    ASSERT_EQ(window.GetActionNames().size(), 162);
+    for (const QString& name : window.GetActionNames())
+        EXPECT_EQ(placed.value(window.GetAction(name)), 1) << name.toStdString();
+    for (auto chain : {MainWindow::MaxillaImport, MainWindow::MandibleImport, MainWindow::ObjectImport})
+        EXPECT_EQ(placed.value(window.GetImportAction(chain)), 1);
+    // Nothing else hides in the menus.
+    EXPECT_EQ(placed.size(), 162 + 3);
+}
+
+TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sample = folder.filePath(QStringLiteral("sample.qel"));
+    ASSERT_TRUE(QFile::copy(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")), sample));
+
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Without a window manager the window is made active by hand.
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QTest::qWaitForWindowActive(&window, 1000);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+
+    // The shown menus are those that hold a visible action; the hidden actions are exactly
+    // the window's list of actions waiting for their work.
+    QStringList shownMenus;
+    for (QAction* entry : window.menuBar()->actions())
+        if (entry->menu() && entry->isVisible())
+            shownMenus << entry->menu()->objectName();
+    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "ViewMenu"}));
+    for (const QString& name : window.GetActionNames()) {
+        QAction* action = window.GetAction(name);
+        const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
+        if (!recent) {
+            EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
+                << name.toStdString();
+        }
+    }
+
+    // Every shown menu opens with its Alt key.
+    for (QAction* entry : window.menuBar()->actions()) {
+        if (!entry->menu() || !entry->isVisible())
+            continue;
+        QMenu* menu = OpenWithMnemonic(window, entry->menu());
+        ASSERT_NE(menu, nullptr) << entry->text().toStdString();
+        SaveScreen(QStringLiteral("menu-") + menu->objectName());
+        menu->close();
+        QCoreApplication::processEvents();
+    }
+
+    // Open model file: the sample copy.
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("LoadMIVOFileAction")));
+    ASSERT_NE(VisibleFileDialog(window), nullptr);
+    EXPECT_EQ(VisibleFileDialog(window)->windowTitle(), QStringLiteral("Open model file"));
+    ASSERT_TRUE(ChooseShown(window, sample));
+
+    ASSERT_NE(window.GetStudy(), nullptr);
+    const QString checksum = ModelChecksum(window.GetStudy());
+    ASSERT_FALSE(checksum.isEmpty());
+    EXPECT_TRUE(window.GetAction("SaveModelFileAction")->isEnabled());
+
+    // Show Grid switches the scene's grid.
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("ShowGridAction")));
+    EXPECT_TRUE(window.GetStudy()->GetActiveGeometry()->IsGridShown());
+    EXPECT_TRUE(window.GetAction("ShowGridAction")->isChecked());
+    SaveScreen(QStringLiteral("window-grid"));
+
+    // Save in place, then under a new name, which reopens with the same models.
+    QFile::remove(sample);
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("SaveModelFileAction")));
+    EXPECT_TRUE(QFile::exists(sample));
+    const QString savedAs = folder.filePath(QStringLiteral("saved-as.qel"));
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("SaveModelFileAsAction")));
+    ASSERT_TRUE(ChooseShown(window, savedAs));
+    ASSERT_TRUE(QFile::exists(savedAs));
+
+    // The file saved under the new name reopens with the same models.
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("LoadMIVOFileAction")));
+    ASSERT_TRUE(ChooseShown(window, savedAs));
+    ASSERT_NE(window.GetStudy(), nullptr);
+    EXPECT_EQ(ModelChecksum(window.GetStudy()), checksum);
+
+    // The recent list holds both files, newest first; the second opens the first copy.
+    QAction* recent = window.GetAction("LastOpenedModel1Action");
+    ASSERT_TRUE(recent->isVisible());
+    EXPECT_EQ(QFileInfo(window.GetAction("LastOpenedModel0Action")->text()).canonicalFilePath(),
+              QFileInfo(savedAs).canonicalFilePath());
+    ASSERT_EQ(QFileInfo(recent->text()).canonicalFilePath(), QFileInfo(sample).canonicalFilePath());
+    ASSERT_TRUE(TriggerThroughMenu(window, recent));
+    ASSERT_NE(window.GetStudy(), nullptr);
+    EXPECT_EQ(QFileInfo(QString::fromStdWString(window.GetStudy()->fileName)).canonicalFilePath(),
+              QFileInfo(sample).canonicalFilePath());
+    EXPECT_EQ(ModelChecksum(window.GetStudy()), checksum);
+
+    // Open study: the sample copy again.
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("OpenStudyAction")));
+    ASSERT_TRUE(ChooseShown(window, sample));
+    ASSERT_NE(window.GetStudy(), nullptr);
+    EXPECT_EQ(ModelChecksum(window.GetStudy()), checksum);
+
+    // The three imports add their objects to the open study.
+    const struct
+    {
+        MainWindow::ImportChain chain;
+        const char* file;
+    } imports[] = {{MainWindow::MaxillaImport, "sample_upper_10k.stl"},
+                   {MainWindow::MandibleImport, "sample_lower_10k.stl"},
+                   {MainWindow::ObjectImport, "sample_lower_10k.stl"}};
+    for (const auto& import : imports) {
+        SCOPED_TRACE(import.file);
+        Study* before = window.GetStudy();
+        const size_t objects = before ? before->GetActiveGeometry()->GetGeometryObjects().size() : 0;
+        ASSERT_TRUE(TriggerThroughMenu(window, window.GetImportAction(import.chain)));
+        ASSERT_TRUE(ChooseIn(window.GetImportFileDialog(import.chain),
+                             TestUtil::DataPath(QLatin1String(import.file))));
+        AcceptImportOptions(window, import.chain);
+        ASSERT_NE(window.GetStudy(), nullptr);
+        EXPECT_GE(window.GetStudy()->GetActiveGeometry()->GetGeometryObjects().size(), objects)
+            << "objects before " << objects;
+    }
+    EXPECT_NE(ModelChecksum(window.GetStudy()), checksum);
+
+    // New file (the imports are discarded when it asks), close, and exit last.
+    ModalWatcher watcher([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::Discard))
+            box->button(QMessageBox::Discard)->click();
+        else
+            modal->close();
+    });
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("NewModelFileAction")));
+    EXPECT_TRUE(watcher.Seen());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    EXPECT_TRUE(window.GetStudy()->IsNewModel());
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("CloseStudyAction")));
+    EXPECT_EQ(window.GetStudy(), nullptr);
+    ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("ExitAction")));
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
