@@ -233,11 +233,9 @@ public:
                                                      const GeometryObjectParameters& parameters,
                                                      const std::list<SegmentRecord>& pairs, Geometry* owner,
                                                      bool onlyUsedVertices);
-    static GeometryObject* CreateObjectFromDoubleWorkFaces(std::vector<WorkFace>& workFaces,
-                                                           std::vector<DoubleWorkVertex>& workVertices,
-                                                           int32_t key, const GeometryObjectParameters& parameters,
-                                                           const std::list<SegmentRecord>& pairs,
-                                                           Geometry* owner);
+    static GeometryObject* CreateObjectFromDoubleWorkFaces(
+        std::vector<WorkFace>& workFaces, std::vector<DoubleWorkVertex>& workVertices, int32_t key,
+        const GeometryObjectParameters& parameters, const std::list<SegmentRecord>& pairs, Geometry* owner);
     // The closed, smoothed voxel solid between two height fields; both buffers are
     // rewritten in place.
     static GeometryObject* CreateObjectFromZTopAndBottomZBuffers(ZBuffer& top, ZBuffer& bottom, float dx,
@@ -297,8 +295,8 @@ public:
     void SwapSpecialPoints();
     void RemoveCollision(int32_t code);
     // The axis move of the centre points; needs a current OpenGL context.
-    void MoveCentrePoints(const Math::Matrix& viewProjection, const Math::Point& pointer, const Math::Vector& q,
-                          bool first);
+    void MoveCentrePoints(const Math::Matrix& viewProjection, const Math::Point& pointer,
+                          const Math::Vector& q, bool first);
     int32_t GetStepCount() const;
     std::vector<int32_t> GetStepNumbers() const;
 

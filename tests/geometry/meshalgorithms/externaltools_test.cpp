@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,34 @@ for sign in (1.0, -1.0):
     return true;
 }
 
+// A binary STL file as a mesh: three vertices per facet, then merged as after an import.
+bool ReadStl(const QString& path, GeometryObject& o)
+{
+    const QByteArray bytes = TestUtil::ReadAll(path);
+    if (bytes.size() < 84)
+        return false;
+    uint32_t count = 0;
+    std::memcpy(&count, bytes.constData() + 80, 4);
+    if (uint64_t(bytes.size()) < 84 + 50ull * count)
+        return false;
+    std::vector<Point> v;
+    std::vector<std::vector<uint32_t>> f;
+    for (uint32_t j = 0; j < count; ++j) {
+        const char* facet = bytes.constData() + 84 + 50 * size_t(j) + 12;
+        for (int k = 0; k < 3; ++k) {
+            float c[3];
+            std::memcpy(c, facet + 12 * k, 12);
+            v.emplace_back(c[0], c[1], c[2]);
+        }
+        f.push_back({3 * j, 3 * j + 1, 3 * j + 2});
+    }
+    SetMesh(o, v, f);
+    o.MergeDuplicateVertices();
+    o.CalculateNormals();
+    o.UpdateBoundBox();
+    return true;
+}
+
 } // namespace
 
 TEST(MeshToolsCheck, TorusCutPartsAreClosedAndMatchVtk)
@@ -166,4 +195,41 @@ TEST(MeshToolsCheck, BoxAndReducedSphereAreClosed)
     EXPECT_EQ(after.disconnected, 0);
     EXPECT_EQ(after.parts, 1);
     EXPECT_NEAR(after.volume / before.volume, 1.0, 0.01);
+}
+
+// The sample jaw (one closed shell) cut across its middle.
+TEST(MeshToolsCheck, SampleJawCutPartsAreClosed)
+{
+    if (!HaveAdmesh())
+        SKIP_OR_FAIL("admesh is not installed");
+    GeometryObject jaw(nullptr, false);
+    const QString source = TestUtil::DataPath("sample_upper_10k.stl");
+    ASSERT_TRUE(ReadStl(source, jaw));
+    const AdmeshReport whole = Admesh(source);
+    ASSERT_TRUE(whole.ran);
+    ASSERT_EQ(whole.parts, 1);
+    const Mivo::Math::BoundBox box = jaw.GetBoundBox();
+    const float at = (box.min.x + box.max.x) * 0.5f + 0.0137f;
+    Mivo::Math::PlaneClipper clipper;
+    clipper.SetPlaneClipperPoints(Point(at, 0, 0), Point(at, 0, 1), Point(at, 1, 0));
+    std::vector<GeometryObject*> out;
+    jaw.IntersectWithPlane(Mivo::Math::Matrix(), Mivo::Math::Matrix(), clipper, out);
+    ASSERT_EQ(out.size(), 2u);
+    std::unique_ptr<GeometryObject> above(out[0]), below(out[1]);
+    EXPECT_TRUE(above->CheckMeshEdges(false));
+    EXPECT_TRUE(below->CheckMeshEdges(false));
+    EXPECT_EQ(CoincidentVertices(*above), 0u);
+    EXPECT_EQ(CoincidentVertices(*below), 0u);
+    QTemporaryDir dir;
+    const AdmeshReport a = Admesh(Write(*above, dir, "above.stl"));
+    const AdmeshReport b = Admesh(Write(*below, dir, "below.stl"));
+    ASSERT_TRUE(a.ran && b.ran);
+    EXPECT_EQ(a.disconnected, 0);
+    EXPECT_EQ(b.disconnected, 0);
+    EXPECT_NEAR((a.volume + b.volume) / whole.volume, 1.0, 1e-4);
+    double positive = 0.0, negative = 0.0;
+    if (!VtkClipVolumes(source, at, positive, negative))
+        SKIP_OR_FAIL("python3-vtk9 is not installed");
+    EXPECT_NEAR(a.volume / positive, 1.0, 1e-3);
+    EXPECT_NEAR(b.volume / negative, 1.0, 1e-3);
 }
