@@ -769,12 +769,6 @@ Contours::ToothContour* Geometry::GetToothContour(int index) const
     return found == toothContours.end() ? nullptr : found->second;
 }
 
-Measurements::Measurement* Geometry::GetToothMeasurement(int id) const
-{
-    auto found = toothMeasurements.find(id);
-    return found == toothMeasurements.end() ? nullptr : found->second;
-}
-
 Cephalometry::Cephalometry* Geometry::GetCephalometry()
 {
     if (!study)

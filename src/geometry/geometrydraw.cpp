@@ -11,6 +11,7 @@
 #include "geometry/selection.h"
 #include "geometry/stereocolortable.h"
 #include "math/point.h"
+#include "studies/study.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -40,12 +41,36 @@ void Geometry::SetUpperLowerVisible(bool upper, bool lower)
 
 bool Geometry::IsSelectionMoveable() const
 {
+    // The first model set holds the models as taken; only the later sets move.
+    if (study && study->GetActiveGeometryIndex() == 0)
+        return false;
+    const bool setupShown = initialNamedMatrix != 1000 || finalNamedMatrix != 1000;
     if (parameters.selectionIsObject) {
-        const GeometryObject* object = GetSelectedGeometryObject();
-        return object && !object->IsLocked() && IsTransformationEnabled();
+        const int32_t code = parameters.selectedObjectType;
+        const GeometryObject* object = GetGeometryObjectOfType(code);
+        if (GeometryObjectTypes::IsToothOrAttachment(code)) {
+            const bool bothFirst = GetInitialId() == 1 && GetActiveId() == 1;
+            return !bothFirst && !parameters.wirePlacementFlag && !setupShown;
+        }
+        return GeometryObjectTypes::IsMandible(code) || GeometryObjectTypes::IsMandibleBase(code) ||
+               (GeometryObjectTypes::IsLowerJawObject(code) && GeometryObjectTypes::IsClipedTeeth(code)) ||
+               GeometryObjectTypes::IsComparedMandible(code) ||
+               GeometryObjectTypes::IsComparedMaxilla(code) || (object && object->IsAttachment());
     }
-    const GeometryGroup* group = GetSelectedGeometryGroup();
-    return group && !group->IsLocked() && IsTransformationEnabled();
+    const GeometryObject* member = nullptr;
+    for (GeometryObject* object : objects) {
+        if (object && GetRootGroupId(object) == parameters.selectedGroupId) {
+            member = object;
+            break;
+        }
+    }
+    if (!member)
+        return false;
+    const int32_t code = member->GetType();
+    if (GeometryObjectTypes::IsToothOrAttachment(code) || member->IsAttachment())
+        return !parameters.wirePlacementFlag && initialNamedMatrix == 1000;
+    return GeometryObjectTypes::IsMandible(code) || GeometryObjectTypes::IsMandibleBase(code) ||
+           GeometryObjectTypes::IsComparedMandible(code) || GeometryObjectTypes::IsComparedMaxilla(code);
 }
 
 void Geometry::OGLRenderSuperimpositionPairs()

@@ -114,7 +114,8 @@ void Geometry::BeginAttachmentSlide(const Math::Matrix&, const Math::Point&) {}
 Moveable* Geometry::GetManipulatorItem() const
 {
     Moveable* item = GetSelectedItem();
-    if (!item || !item->IsVisible() || !IsSelectionMoveable())
+    if (!item || !item->IsVisible() || item->IsLocked() || !IsTransformationEnabled() ||
+        !IsSelectionMoveable())
         return nullptr;
     return item;
 }

@@ -12,6 +12,7 @@
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "measurements/symetryanalyse.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -166,19 +167,24 @@ bool Geometry::IsCurrentModeComplete() const
     case 17:
     case 18:
         return measurementsTabVisible != 0 || analysisTabVisible != 0;
-    // The symmetry analysis is the scene's own record, not one of its analyses: a current
-    // analysis means the tooth-measurement analyses are at work.
+    // The tooth measurements take the points unless the symmetry analysis is shown,
+    // which takes them as symmetry points instead.
     case 15:
-        return analysisTabVisible != 0 && parameters.currentAnalysis != nullptr;
+        return analysisTabVisible != 0 &&
+               dynamic_cast<const Measurements::SymetryAnalyse*>(parameters.currentAnalysis) == nullptr;
     case 16:
-        return analysisTabVisible != 0 && parameters.currentAnalysis == nullptr;
+        return analysisTabVisible != 0 &&
+               dynamic_cast<const Measurements::SymetryAnalyse*>(parameters.currentAnalysis) != nullptr;
     case 19:
     case 23:
         return setupTabVisible != 0;
     case 21:
         return notesTabVisible != 0;
+    case 26:
+        // The drill-guide plane points; the outline points go through the additional
+        // surface once the plane is there.
+        return pointPickingFlag != 0 && parameters.drillGuideSettings.points.size() <= 2;
     default:
-        // 26 needs the drill-guide panel, which the scene does not show yet.
         return false;
     }
 }
@@ -192,11 +198,11 @@ bool Geometry::AcceptsVolumePoints() const
 bool Geometry::IsPointPickingActive() const
 {
     const int mode = parameters.toolMode;
+    if (pointPickingFlag != 0 && mode == 26 && parameters.drillGuideSettings.points.size() > 2)
+        return true;
     if (mode >= 33 && mode <= 35)
         return true;
-    // Mode 26 with its three points and the two picking flags belong to the drill-guide
-    // panel and the X-ray picture in the scene, neither of which the scene shows yet.
-    return false;
+    return cephalometryTabVisible != 0 || bracketToothMeasurementFlag != 0;
 }
 
 bool Geometry::IsPointEditingActive() const
@@ -212,8 +218,8 @@ bool Geometry::IsApplianceDragPossible() const
 
 bool Geometry::AreObjectMovementsLocked() const
 {
-    // The restriction switches live in the contour panel's record, not built yet.
-    return false;
+    // The contour panel's restriction switch, with its option or the override.
+    return parameters.movementLock[0] && (parameters.movementLock[1] || movementRestrictionOverride != 0);
 }
 
 // ---------------------------------------------------------------- picked points handed in

@@ -13,6 +13,12 @@ PointToLineMeasurement::PointToLineMeasurement(Geometry::Geometry* geometry, con
     data.kind = kind;
 }
 
+PointToLineMeasurement::PointToLineMeasurement(Geometry::Geometry* geometry, int32_t kind)
+    : Measurement(geometry)
+{
+    data.kind = kind;
+}
+
 PointToLineMeasurement::~PointToLineMeasurement() = default;
 
 bool PointToLineMeasurement::IsDefined() const

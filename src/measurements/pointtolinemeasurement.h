@@ -28,6 +28,8 @@ public:
 
     explicit PointToLineMeasurement(Geometry::Geometry* geometry);
     PointToLineMeasurement(Geometry::Geometry* geometry, const std::wstring& name, int32_t kind);
+    // A tooth measurement of the jaw code kind (2 upper, 3 lower, 0 neither).
+    PointToLineMeasurement(Geometry::Geometry* geometry, int32_t kind);
     ~PointToLineMeasurement() override;
 
     // All three points set, or the tooth marked missing.

@@ -9,6 +9,9 @@
 #include "measurements/measurement.h"
 
 namespace Mivo {
+namespace History {
+class HistorySet;
+}
 namespace Measurements {
 
 // The distance between two picked points.
@@ -30,10 +33,15 @@ public:
 
     explicit PointToPointMeasurement(Geometry::Geometry* geometry);
     PointToPointMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
+    // A tooth measurement of the jaw code kind (2 upper, 3 lower, 0 neither).
+    PointToPointMeasurement(Geometry::Geometry* geometry, int32_t kind);
     ~PointToPointMeasurement() override;
 
     // Both points set, or the tooth marked missing.
     bool IsDefined() const override;
+    // Binds the two points to the objects first and second and forgets where they were
+    // picked; the previous record goes into set (kind 0) when one is given.
+    void SetPointObjects(int32_t first, int32_t second, History::HistorySet* set);
 
     Data data;
 };

@@ -11,6 +11,12 @@ PointToPTPMeasurement::PointToPTPMeasurement(Geometry::Geometry* geometry, const
     name = name_;
 }
 
+PointToPTPMeasurement::PointToPTPMeasurement(Geometry::Geometry* geometry, int32_t partner)
+    : Measurement(geometry)
+{
+    data.argument = partner;
+}
+
 PointToPTPMeasurement::~PointToPTPMeasurement() = default;
 
 } // namespace Measurements

@@ -29,6 +29,8 @@ public:
 
     explicit PointToPTPMeasurement(Geometry::Geometry* geometry);
     PointToPTPMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
+    // Measured against the tooth measurement of the id partner.
+    PointToPTPMeasurement(Geometry::Geometry* geometry, int32_t partner);
     ~PointToPTPMeasurement() override;
 
     Data data;

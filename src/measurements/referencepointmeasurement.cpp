@@ -11,6 +11,12 @@ ReferencePointMeasurement::ReferencePointMeasurement(Geometry::Geometry* geometr
     name = name_;
 }
 
+ReferencePointMeasurement::ReferencePointMeasurement(Geometry::Geometry* geometry, int32_t kind)
+    : Measurement(geometry)
+{
+    data.kind = kind;
+}
+
 ReferencePointMeasurement::~ReferencePointMeasurement() = default;
 
 } // namespace Measurements

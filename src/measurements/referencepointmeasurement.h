@@ -28,6 +28,8 @@ public:
 
     explicit ReferencePointMeasurement(Geometry::Geometry* geometry);
     ReferencePointMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
+    // A tooth measurement of the jaw code kind (2 upper, 3 lower).
+    ReferencePointMeasurement(Geometry::Geometry* geometry, int32_t kind);
     ~ReferencePointMeasurement() override;
 
     Data data;

@@ -72,9 +72,11 @@ Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene)
     return scene ? scene->GetReferenceOrientation() : Math::Matrix();
 }
 
-float GetSceneTilt(const Geometry::Geometry*)
+float GetSceneTilt(const Geometry::Geometry* scene)
 {
-    return 0.0f;
+    if (!scene || !scene->IsVolumeVisible() || !scene->GetTiltFlag())
+        return 0.0f;
+    return static_cast<float>(scene->GetTiltAngle());
 }
 
 void DrawSceneObjects(const Geometry::Geometry* scene, int first, int last)

@@ -210,7 +210,7 @@ constexpr uint32_t GUARDIANS = 0x2800;
 //   BRACKETSONWIRE: secondWireFlag, wirePlacementFlag.
 //   FC_PIVOTPOINTS: pivotIndex as a byte, centerPoints[0], centerPoints[1].
 //   GRID, IPA, GEOMETRY_INSERT_PARAMETERS: the study's SceneFileState of the scene;
-//     CHECKSUM: its counter there, then the scene's modelSignature.
+//     CHECKSUM: the scene's modificationCounter, then its modelSignature.
 //   ATTACHMENT_BRACKETS: after each record, the appliance's lingual and free-movement flags.
 //   DSD_ADDITIONAL_ATTACHMENTS: displayFlags[3], [4], the seven values from
 //     secondPictureIndex to pictureCount, the pictures by InternalImage::number,

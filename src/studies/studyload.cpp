@@ -787,8 +787,7 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
             return fail("CHECKSUM", 1);
         if (!in.ReadBytes(digest, 16))
             return fail("CHECKSUM", 2);
-        SceneFileState& state = study.GetSceneFileState(study.currentGeometry);
-        state.modificationCounter = counter;
+        geometry->modificationCounter = counter;
         std::copy(digest, digest + 16, geometry->modelSignature);
         return Inline::Ok;
     }

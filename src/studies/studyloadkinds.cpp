@@ -176,7 +176,7 @@ bool Study::LoadOlderModelFile(bool dropPicturesAndNotes)
     activeGeometryIndex = static_cast<int32_t>(geometries.size()) - 1;
     SceneFileState& state = GetSceneFileState(scene);
     state.ipa = reader.ipa;
-    state.modificationCounter = reader.modificationCounter;
+    scene->modificationCounter = reader.modificationCounter;
     // The older file's grid shows its XY plane only.
     if (reader.gridRead) {
         if (Geometry::GridSettings* grid = scene->GetGridSettings()) {

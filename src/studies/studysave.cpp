@@ -158,7 +158,7 @@ bool Study::Save()
     saveHistory = history;
     for (const auto& scene : geometries)
         if (scene)
-            ++GetSceneFileState(scene).modificationCounter;
+            ++scene->modificationCounter;
     if (adoptSavePath)
         fileName = savePath;
     modified = 0;

@@ -474,7 +474,7 @@ bool StudySceneWriter::WriteGrid(const Geometry::GridSettings& grid)
     return out.EndChunk();
 }
 
-bool StudySceneWriter::WriteChecksum(Geometry::Geometry& scene, const SceneFileState& state)
+bool StudySceneWriter::WriteChecksum(Geometry::Geometry& scene)
 {
     // A scene without a digest gets the one of its model state now, so that the file
     // reopens as the model it was saved as.
@@ -485,7 +485,7 @@ bool StudySceneWriter::WriteChecksum(Geometry::Geometry& scene, const SceneFileS
         md5.Final(scene.modelSignature);
     }
     out.BeginChunk(Chunks::CHECKSUM, Chunks::kChecksumLength);
-    out.WriteU32(state.modificationCounter + 1);
+    out.WriteU32(scene.modificationCounter + 1);
     out.WriteBytes(scene.modelSignature, sizeof(scene.modelSignature));
     return out.EndChunk();
 }
@@ -626,7 +626,7 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     // 12. The notes text, guide lines, CHECKSUM, the laboratory model name and IPA.
     if (!NoteChunks::WriteNotesText(out, scene) || !MeasurementChunks::WriteGuideLines(out, scene))
         return false;
-    if (!WriteChecksum(scene, state) || !NoteChunks::WriteLabModelName(out, scene) || !WriteIpa(state))
+    if (!WriteChecksum(scene) || !NoteChunks::WriteLabModelName(out, scene) || !WriteIpa(state))
         return false;
 
     // 13. Implants, the jaw motion and the study's custom layout (the same record in every

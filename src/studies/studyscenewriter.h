@@ -51,7 +51,7 @@ public:
     bool WriteSceneNamedMatrices(const Geometry::Geometry& scene);
     bool WriteModelState(const Geometry::Geometry& scene);
     bool WriteGrid(const Geometry::GridSettings& grid);
-    bool WriteChecksum(Geometry::Geometry& scene, const SceneFileState& state);
+    bool WriteChecksum(Geometry::Geometry& scene);
     bool WriteIpa(const SceneFileState& state);
     bool WriteSegmentationStep(const Geometry::Geometry& scene);
     bool WriteConeSize(const Geometry::Geometry& scene);

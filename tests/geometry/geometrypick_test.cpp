@@ -339,8 +339,11 @@ protected:
         scene.SelectObject(kTooth11);
         HistoryManager::Instance().Clear();
         view.Scale(0.02f, 0.02f, 0.02f);
-        // Handles answer only while the scene's move or turn switch is on.
+        // Handles answer only while the scene's move or turn switch is on, and a tooth
+        // moves only while no set-up position is shown.
         scene.GetParameters().moveEnabled = true;
+        scene.initialNamedMatrix = 1000;
+        scene.finalNamedMatrix = 1000;
     }
     GeometryObject* tooth = nullptr;
     Matrix view;

@@ -237,7 +237,7 @@ TEST(WriterSaveTest, FailedSaveLeavesTheOldTargetAndNoTemporaryFile)
     study.SetSaveFile(target.toStdWString(), nullptr, false);
     ASSERT_TRUE(study.Save());
     const QByteArray before = Md5(target);
-    const uint32_t counterBefore = study.GetSceneFileState(scene).modificationCounter;
+    const uint32_t counterBefore = scene->modificationCounter;
     const size_t historyBefore = study.saveHistory.size();
 
     struct Failure
@@ -277,7 +277,7 @@ TEST(WriterSaveTest, FailedSaveLeavesTheOldTargetAndNoTemporaryFile)
         EXPECT_EQ(Md5(target), before) << failure.name;
         EXPECT_FALSE(QFile::exists(target + QStringLiteral(".save"))) << failure.name;
         EXPECT_EQ(study.saveHistory.size(), historyBefore) << failure.name;
-        EXPECT_EQ(study.GetSceneFileState(scene).modificationCounter, counterBefore) << failure.name;
+        EXPECT_EQ(scene->modificationCounter, counterBefore) << failure.name;
     }
 }
 

@@ -297,7 +297,7 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     EXPECT_EQ(scene.comment, L"Comment");
     const Studies::SceneFileState& state = study->GetSceneFileState(shared);
     EXPECT_EQ(state.ipa, 17u);
-    EXPECT_EQ(state.modificationCounter, 41u);
+    EXPECT_EQ(scene.modificationCounter, 41u);
     // The grid chunk shows the XY plane of the scene's grid (the settings' default shows none).
     ASSERT_NE(scene.GetGridSettings(), nullptr);
     EXPECT_TRUE(scene.GetGridSettings()->IsGridXYVisible());
