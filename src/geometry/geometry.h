@@ -1029,7 +1029,8 @@ private:
 void ClearInterproximalContacts(Geometry* geometry);
 // Gives every object of the list the colour (recorded into set) and has their colours
 // rebuilt.
-void SetObjectsColor(const std::vector<GeometryObject*>& objects, const ColorRGBA& colour, History::HistorySet* set);
+void SetObjectsColor(const std::vector<GeometryObject*>& objects, const ColorRGBA& colour,
+                     History::HistorySet* set);
 
 } // namespace Geometry
 } // namespace Mivo

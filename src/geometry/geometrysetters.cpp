@@ -618,33 +618,6 @@ void Geometry::SetContourTabVisible(bool value)
     Changed1();
 }
 
-namespace {
-
-// The object's colour (red, green, blue; its alpha stays), recorded into set when asked;
-// nothing when the colour is the same.
-void SetObjectColour(GeometryObject* object, const ColorRGBA& colour, HistorySet* set, bool record)
-{
-    ColorRGBA& c = object->GetParameters().color;
-    if (c.red == colour.red && c.green == colour.green && c.blue == colour.blue)
-        return;
-    if (record)
-        object->CreateHistoryCommand(set);
-    c.red = colour.red;
-    c.green = colour.green;
-    c.blue = colour.blue;
-    object->colorsOutOfDate = true;
-}
-
-void SetObjectTransparency(GeometryObject* object, float alpha, HistorySet* set)
-{
-    if (set)
-        object->CreateHistoryCommand(set);
-    object->GetParameters().color.alpha = alpha;
-    object->buffersOutOfDate = true;
-}
-
-} // namespace
-
 void Geometry::SetNegativeAttachmentsDisabled(bool value)
 {
     if (parameters.negativeAttachmentsDisabled == value)
@@ -657,7 +630,7 @@ void Geometry::SetNegativeAttachmentsDisabled(bool value)
         ClearSelection(parameters);
         // The tooth was shown see-through while its attachment was worked on.
         if (GeometryObject* tooth = attachment->GetAttachmentTooth())
-            SetObjectTransparency(tooth, 1.0f, set);
+            tooth->SetTransparencyInSet(1.0f, set);
     }
     HistoryManager::Instance().AddSet(set);
     Changed1();
@@ -670,8 +643,10 @@ void Geometry::ResetTeethColors()
     for (GeometryObject* object : objects) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
             continue;
-        if (object->GetParameters().color.ColorDiffers(white))
-            SetObjectColour(object, white, nullptr, false);
+        if (object->GetParameters().color.ColorDiffers(white)) {
+            object->SetColorWithoutHistory(white);
+            object->colorsOutOfDate = true;
+        }
     }
 }
 
@@ -680,7 +655,7 @@ void SetObjectsColor(const std::vector<GeometryObject*>& objects, const ColorRGB
 {
     for (GeometryObject* object : objects)
         if (object)
-            SetObjectColour(object, colour, set, true);
+            object->SetColor(colour, set);
     // Only the colours of the vertex buffers change.
     for (GeometryObject* object : objects)
         if (object)
