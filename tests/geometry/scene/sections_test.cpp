@@ -128,6 +128,8 @@ TEST_F(SceneSections, PlaneCutsTheCrossedObjectIntoTwoClosedPiecesAndUndoPutsItB
     scene.SectionByActivePlane();
     EXPECT_NE(scene.objects[0], crossed);
     EXPECT_EQ(scene.objects[0]->GetUncutObject(), crossed);
+    // The commands refer to the scene: they go before it.
+    HistoryManager::Instance().Clear();
 }
 
 TEST_F(SceneSections, InverseAndSwapTwiceShowTheFirstSideAgain)
@@ -155,6 +157,8 @@ TEST_F(SceneSections, InverseAndSwapTwiceShowTheFirstSideAgain)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 4);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.objects[0], second);
+    // The commands refer to the scene: they go before it.
+    HistoryManager::Instance().Clear();
 }
 
 TEST_F(SceneSections, ResetPutsTheUncutObjectBackAsOneStep)
@@ -177,6 +181,8 @@ TEST_F(SceneSections, ResetPutsTheUncutObjectBackAsOneStep)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.objects[0], first);
     EXPECT_EQ(scene.parameters.sectionPlanes.size(), 1u);
+    // The commands refer to the scene: they go before it.
+    HistoryManager::Instance().Clear();
 }
 
 TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
@@ -206,6 +212,8 @@ TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
     EXPECT_EQ(scene.objects[0]->GetUncutObject(), crossed);
     scene.ReplaceModifiedGeometryObjects(&set, true);
     EXPECT_EQ(scene.objects[0], crossed);
+    // The commands refer to the scene: they go before it.
+    HistoryManager::Instance().Clear();
 }
 
 TEST_F(SceneSections, PuttingUncutObjectsBackWithoutRecordingReleasesThePieces)
@@ -226,6 +234,8 @@ TEST_F(SceneSections, PuttingUncutObjectsBackWithoutRecordingReleasesThePieces)
         HistoryManager::Instance().Clear();
     }
     EXPECT_EQ(crossed->GetReferenceCount(), 1);
+    // The commands refer to the scene: they go before it.
+    HistoryManager::Instance().Clear();
 }
 
 } // namespace
