@@ -168,6 +168,12 @@ public:
     static std::vector<float> GetRockingAngles(int bracketNr);
     // --- end of position and gluing ---
 
+    // --- Settings changes ---
+    // Records the settings into set when one is given (also when nothing changes); a
+    // bracket without a library gets the library last chosen, with torque index 0.
+    void AssignLastLibrary(History::HistorySet* set);
+    // --- end of settings changes ---
+
     // --- Placement on the arch ---
     // --- end of placement on the arch ---
 

@@ -213,6 +213,9 @@ void Geometry::Clear()
     DeleteAll(toothContours);
     std::vector<uint8_t>().swap(modelBuffer1);
     std::vector<uint8_t>().swap(modelBuffer2);
+    // An uncut object of a section is held by no list while its pieces are shown: put it
+    // back (the pieces go), so that it is released with the others.
+    ReplaceModifiedGeometryObjects(nullptr, false);
     // Objects leave the scene first, so none of them notifies a half-cleared scene.
     for (GeometryObject* object : objects) {
         if (object)

@@ -638,6 +638,120 @@ public:
     void SetDefaultColors();
     // --- end of models taken over and checks after loading ---
 
+    // --- Scene setters (one recording pattern each, see geometrysetters.cpp) ---
+    void SelectImplant(int index, History::HistorySet* set);
+    void SelectImplantObject(Implants::Implant* implant, History::HistorySet* set);
+    void SelectMeasurement(int index);
+    void SelectPlane(int index);
+    // The number of analyses when index names none, else index.
+    int SelectAnalysis(int index);
+    // False for a null arch or set, or for the current arch.
+    bool SetCurrentArch(Arches::Arch* arch, History::HistorySet* set);
+    void SelectMaxillaArch(bool upper);
+    void SetActiveMotion(int index) { parameters.activeMotion = index; }
+    void ToggleAngleMeasurementMode();
+    void ToggleFrontalPlaneMode();
+    void ToggleHorizontalPlaneMode();
+    void ToggleOverbiteMode();
+    void ToggleOverjetMode();
+    void ClearPickedPoints();
+    void StartToolMode24(History::HistorySet* set);
+    void StartToolMode27();
+    void StartToolMode30();
+    void SetToolMode28(History::HistorySet* set) { SetToolMode(28, set); }
+    void SetToolMode35(History::HistorySet* set) { SetToolMode(35, set); }
+    void SetToolMode33() { SetToolMode(33, nullptr); }
+    void SetZebrisFrameIndex(int index, bool record);
+    bool SetZebrisRecordIndex(int index, bool record);
+    void SetProtrusion(float millimetres, bool record);
+    void SetLeftCondyleEminenceAngle(float degrees, bool record);
+    void SetConeSize(int size, bool commit);
+    // flag: one of the byte switches of parameters (the implant display switches).
+    void SetFlag(bool* flag, bool value);
+    void SetToothPositionFromFlag(bool value);
+    void SetTeethFlag(bool value);
+    void SetCalculatePenetration(bool value);
+    void SetAttachmentsDisabled(bool value);
+    void SetNegativeAttachmentsDisabled(bool value);
+    void SetOtherAttachmentsDisabled(bool value);
+    void SetDrillGuideHeight(float value, bool record);
+    void SetDrillGuideAdditionalHeight(float value, bool record);
+    void SetDrillGuideThickness(float value, bool record);
+    void SetDrillGuideInsertDiameter(float value, bool record);
+    void SetDrillGuideInsertHeightToStopper(float value, bool record);
+    void SetFrontXRayImagePositionX(float value, bool record);
+    void SetFrontXRayImagePositionY(float value, bool record);
+    void SetFrontXRayImagePositionZ(float value, bool record);
+    void SetFrontXRayImageRotation(float value, bool record);
+    void SetXRayAdjustments(int a, int b, int c, int d, int e, bool record);
+    void SetPlacedPicture(int position, int id, bool record, History::HistorySet* set, bool shown);
+    void AttachCephalometryToXRay(Cephalometry::Cephalometry* cephalometry);
+    void SetCephalometry(Cephalometry::Cephalometry* cephalometry);
+    void SetSegmentationStepFlag(bool value, History::HistorySet* set);
+    void SetContourTabVisible(bool value);
+    void SetFocusedTooth(int index) { focusedTooth = index; }
+    void SetMode(int value) { mode = value; }
+    void SetName(const std::wstring& value) { parameters.name = value; }
+    void SetNotes(const std::wstring& value) { notes = value; }
+    void SetMovementRestriction(bool value) { movementRestriction = value ? 1 : 0; }
+    void ResetTeethColors();
+    // Scene operations the setters start (their own topics complete them).
+    void AddOcclusionRefreshCommand(History::HistorySet* set);
+    void SetToolMode(int mode, History::HistorySet* set);
+    void SetSymetryMode(History::HistorySet* set, bool record);
+    void SetToothMeasurementMode(int id, History::HistorySet* set);
+    int SetSegmentationStage(int stage, History::HistorySet* set);
+    void PrepareContourTeethOrder();
+    void SetToothContourMode(int tooth, History::HistorySet* set);
+    uint8_t placedPicturesShown = 1;
+    uint8_t contourTabVisible = 0;
+    int32_t focusedTooth = 99999;
+    uint8_t movementRestriction = 0;
+    // --- end of scene setters ---
+
+    // --- Scene matrix and named matrix sets ---
+    void SetSceneOrientation(const Math::Point& translation, const Math::Vector& a, const Math::Vector& b);
+    // Refused (nothing changed, nothing recorded) when m cannot be inverted.
+    void SetSceneMatrix(Math::Matrix m);
+    void SetFinalNamedMatrixIndex(int index, History::HistorySet* set);
+    // Teeth only, without record, callback or change of the current set.
+    void ApplyNamedMatrixToTeeth(int index);
+    void SelectNamedMatrix(int index, History::HistorySet* set);
+    void SetInitialId(uint32_t id, History::HistorySet* set) override
+    {
+        SetFinalNamedMatrixIndex(static_cast<int>(id), set);
+    }
+    void SetActiveId(uint32_t id, History::HistorySet* set) override
+    {
+        SelectNamedMatrix(static_cast<int>(id), set);
+    }
+    void StoreObjectMatrixAsNamed1(GeometryObject* object);
+    // --- end of scene matrix and named matrix sets ---
+
+    // --- Segmentation steps, active tooth, orientations, active bracket ---
+    void SetSegmentationStep(int step, History::HistorySet* set);
+    void SetActiveTooth(int index, History::HistorySet* set);
+    void SetOrientation(int kind);
+    void SetActiveBracket(int tooth);
+    void ToggleActiveBracket(int tooth);
+    // --- end of segmentation steps, active tooth, orientations, active bracket ---
+
+    // --- Replacing, sections, resets and hiding ---
+    void ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record);
+    void SwapAlternativeGeometryObjects(History::HistorySet* set);
+    void InverseSection(History::HistorySet* set);
+    void ResetPlanes(History::HistorySet* set, bool record);
+    bool ResetGeometryGroupPosition(GeometryGroup* group);
+    bool ResetGeometryObjectPosition(GeometryObject* object);
+    void ResetPlacedPictures(bool record, bool flag, History::HistorySet* set);
+    void ReverseSelectedGeometryObject();
+    void SetHiddenSide(int side);
+    void SetHideBases(bool value);
+    void HideAll();
+    void SectionByActivePlane();
+    void CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3, History::HistorySet* set);
+    // --- end of replacing, sections, resets and hiding ---
+
     // --- Scene placement: matrices, boxes, tooth maps, manipulator and clip planes ---
     // Type ranges are compared as unsigned codes: [0, 0xFFFFFFFE] (last -2) takes every code
     // but -1, attachments (negative codes) lying above every positive code.
@@ -703,9 +817,8 @@ public:
     int32_t lowerAlignerStep = -1;
     // Ring bits 0x08, 0x10, 0x20 of the manipulator axis being turned.
     int32_t manipulatorAxisFlags = 0;
-    // The bases hidden by clip planes 0 and 1, and the side hidden by plane 2 (1 left, 2 right).
-    uint8_t hideBases = 0;
-    int32_t hiddenSide = 0;
+    // The bases hidden by clip planes 0 and 1 and the side hidden by plane 2 are
+    // parameters.hideBases and parameters.hiddenSide (undoable).
     // First three corner points of the X-ray picture placed in 3D.
     Math::Point xRayPictureCorners[3];
     // --- end of scene placement ---
@@ -911,6 +1024,13 @@ private:
     template <class Call> void ForEachObserver(Call call);
     static void ReleaseObjectList(std::vector<GeometryObject*>& list);
 };
+
+// Empties the scene's cache of closest contacts between neighbouring teeth.
+void ClearInterproximalContacts(Geometry* geometry);
+// Gives every object of the list the colour (recorded into set) and has their colours
+// rebuilt.
+void SetObjectsColor(const std::vector<GeometryObject*>& objects, const ColorRGBA& colour,
+                     History::HistorySet* set);
 
 } // namespace Geometry
 } // namespace Mivo

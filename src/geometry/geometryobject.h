@@ -146,6 +146,15 @@ public:
     void SetAlternativeObject(GeometryObject* object, GeometryObject* backReference);
     // A new mesh waiting to take this object's place (not owned here); null when none.
     GeometryObject* pendingReplacement = nullptr;
+    // The whole object a section piece was cut from (not owned; pieces of pieces keep the
+    // first); null for an object that was not cut.
+    GeometryObject* uncutObject = nullptr;
+    GeometryObject* GetUncutObject() const { return uncutObject; }
+    // Records the parameters (into set, else as an undo step of their own) and puts the
+    // object back where it was read in: the inverse of its scene's matrix.
+    void ResetTransformation(History::HistorySet* set);
+    // Exchanges the first two picked points as one undo step (nothing below two points).
+    void Reverse();
     bool AreBuffersOutOfDate() const { return buffersOutOfDate; }
     bool AreColorsOutOfDate() const { return colorsOutOfDate; }
     bool GetExportResult() const { return exportResult; }

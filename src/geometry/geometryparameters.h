@@ -3,7 +3,9 @@
 #include "geometry/drillguidesettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
+#include "math/planeclipper.h"
 #include "math/point.h"
+#include "measurements/customplanerecord.h"
 
 #include <cstdint>
 #include <map>
@@ -17,7 +19,8 @@ class Arch;
 }
 namespace Measurements {
 class Analyse;
-}
+class Measurement;
+} // namespace Measurements
 
 namespace Geometry {
 
@@ -131,6 +134,48 @@ public:
     std::map<int32_t, Math::Matrix> setupMaps1;
     std::map<int32_t, int32_t> setupMaps2;
     std::vector<std::pair<int32_t, int32_t>> setupPairs;
+
+    // --- Values of the scene setters, the sections and the set-up switch ---
+    // A copy of a custom plane the models were cut by; inverse shows its other side.
+    struct SectionPlane
+    {
+        Measurements::CustomPlaneRecord plane;
+        bool inverse = false;
+    };
+    int32_t activeMotion = 0; // tooth index of the motion appliance being edited
+    std::vector<Math::GeometryObjectPoint> pickedPoints;
+    Measurements::Measurement* pendingMeasurement = nullptr; // overbite or overjet being picked
+    int32_t toolTargetType = -1;                             // object of the points of tool mode 27
+    bool autoUpdateOcclusion = false;
+    bool detectCollisions = false;
+    bool calculatePenetration = false;
+    bool attachmentsDisabled = false;         // attachment kind 1
+    bool negativeAttachmentsDisabled = false; // kind 2
+    bool otherAttachmentsDisabled = false;    // kind 3
+    bool objectListDirty = false;             // the objects panel rebuilds its list
+    bool toothPositionFrom = false;
+    float drillGuideHeight = 0.0f;
+    float drillGuideAdditionalHeight = 0.0f;
+    float drillGuideThickness = 0.0f;
+    float insertDiameter = 0.0f;
+    float insertHeightToStopper = 0.0f;
+    float frontXRayImagePositionX = 0.0f;
+    float frontXRayImagePositionY = 0.0f;
+    float frontXRayImagePositionZ = 0.0f;
+    float frontXRayImageRotation = 0.0f;
+    bool showImplants = true;
+    bool showAbutments = false;
+    bool showInserts = false;
+    bool showSleeves = false;
+    bool showScanBodies = false;
+    bool setupMoveEnabled = false;
+    int32_t currentToothMeasurement = -1; // the tooth measurement of tool mode 15
+    std::vector<Math::PlaneClipper> sectionClippers;
+    std::vector<SectionPlane> sectionPlanes;
+    // Bases hidden by clip planes 0 and 1; side hidden by plane 2 (1 left, 2 right).
+    bool hideBases = false;
+    int32_t hiddenSide = 0;
+    // --- end of values of the scene setters ---
 };
 
 } // namespace Geometry

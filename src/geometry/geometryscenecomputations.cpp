@@ -151,10 +151,10 @@ bool Geometry::SetClipPlanesForObject(int code) const
         glDisable(GL_CULL_FACE);
         glEnable(GL_LIGHT1);
         chooseJawPlane();
-    } else if (hideBases) {
+    } else if (parameters.hideBases) {
         chooseJawPlane();
     }
-    if (hiddenSide != 0)
+    if (parameters.hiddenSide != 0)
         glEnable(GL_CLIP_PLANE2);
     return true;
 }

@@ -29,6 +29,11 @@ void Implant::SetCurrentPoint(const Math::Point& point)
     parameters.placement.centerPoints[index] = point;
 }
 
+void Implant::SetMatrix(const Math::Matrix& m, bool)
+{
+    parameters.placement.transform = m;
+}
+
 bool Implant::Build()
 {
     return true;

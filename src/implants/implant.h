@@ -31,6 +31,9 @@ public:
     // pivot index).
     const Math::Point& GetCurrentPoint() const;
     void SetCurrentPoint(const Math::Point& point);
+    // Plain store of the transform; the scene records the implant and moves its reference
+    // point itself (record is for the implant's own moves and is not read here).
+    void SetMatrix(const Math::Matrix& m, bool record);
 
     // Builds the layers' meshes. Until the profile generator exists the layers keep the
     // meshes stored with them; nothing can fail.

@@ -24,6 +24,10 @@ public:
     // Types 0 and 1 need their first point, type 2 all three.
     bool IsDefined() const;
     bool IsActive() const { return active; }
+    // Defining point i (0 to 2) of the plane in world coordinates: the picked points of a
+    // type 2 plane, or the picked point and two points along the scene's axes for types 0
+    // and 1. False when i or the plane's points do not give one.
+    bool GetPlanePoint(int i, Math::Point& out) const;
 
     std::wstring name;
     Math::GeometryObjectPoint points[3];

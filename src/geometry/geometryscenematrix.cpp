@@ -1,0 +1,138 @@
+// The scene matrix and the named matrix sets of the scene's objects.
+#include "geometry/geometry.h"
+
+#include "geometry/geometryobject.h"
+#include "history/commandsset.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historycommandimplant.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "implants/implant.h"
+#include "implants/implantparameters.h"
+#include "math/point.h"
+#include "math/vector.h"
+
+#include <new>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// a x b x c, applied to a point: c first.
+Math::Matrix Product(const Math::Matrix& a, const Math::Matrix& b, const Math::Matrix& c)
+{
+    Math::Matrix result = a;
+    result.Multiply(b);
+    result.Multiply(c);
+    return result;
+}
+
+} // namespace
+
+void Geometry::SetSceneOrientation(const Math::Point& translation, const Math::Vector& a,
+                                   const Math::Vector& b)
+{
+    Math::Matrix rotation;
+    rotation.SetFromAxes(a, b);
+    rotation.Invert();
+    Math::Matrix m;
+    m.Translate(translation.x, translation.y, translation.z);
+    m.Multiply(rotation);
+    SetSceneMatrix(m);
+}
+
+void Geometry::SetSceneMatrix(Math::Matrix m)
+{
+    // A matrix without inverse (picked axes along one line give one) would move every
+    // object and leave a scene that cannot be turned back: refused, nothing recorded.
+    Math::Matrix q = m;
+    if (!q.Invert())
+        return;
+    const Math::Matrix old = parameters.sceneMatrix;
+    History::CommandsSet set(true);
+    set.Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(&set, 0, this, nullptr));
+    // Each object keeps its place on screen: m x n equals the old scene matrix times the
+    // old transform.
+    for (GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        set.Add(new (std::nothrow)
+                    History::Geometry::HistoryCommandGeometryObject(&set, 0, this, object, nullptr));
+        object->SetMatrix(Product(q, old, object->GetMatrix()));
+        for (Math::Point& point : object->GetParameters().centerPoints)
+            point = point.Transform(old).Transform(q);
+    }
+    for (Implants::Implant* implant : implants) {
+        if (!implant)
+            continue;
+        set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(
+            &set, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
+        implant->SetMatrix(Product(q, old, implant->GetParameters().placement.transform), false);
+        implant->SetCurrentPoint(implant->GetCurrentPoint().Transform(old).Transform(q));
+    }
+    parameters.toolMode = 0;
+    parameters.sceneMatrix = m;
+    parameters.toolPoints.clear();
+    Modified();
+    set.NotifyChange5();
+    set.NotifyChange0();
+}
+
+void Geometry::SetFinalNamedMatrixIndex(int index, History::HistorySet* set)
+{
+    History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+    History::HistorySet* target = set ? set : own;
+    if (target)
+        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+    ClearInterproximalContacts(this);
+    // The manager's own step with the set, so that it records and does not notify.
+    History::HistorySet discarded;
+    NamedMatricesManager::SetInitialId(static_cast<uint32_t>(index), target ? target : &discarded);
+    if (set)
+        return;
+    History::HistoryManager::Instance().AddSet(own);
+    Modified();
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SelectNamedMatrix(int index, History::HistorySet* set)
+{
+    History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+    History::HistorySet* target = set ? set : own;
+    if (target)
+        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+    ClearInterproximalContacts(this);
+    History::HistorySet discarded;
+    NamedMatricesManager::SetActiveId(static_cast<uint32_t>(index), target ? target : &discarded);
+    if (set)
+        return;
+    History::HistoryManager::Instance().AddSet(own);
+    Modified();
+    Changed2();
+    Changed1();
+}
+
+void Geometry::ApplyNamedMatrixToTeeth(int index)
+{
+    const uint32_t id = static_cast<uint32_t>(index);
+    for (GeometryObject* object : objects) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
+            continue;
+        object->SetMatrixCopy(object->HasNamedMatrix(id) ? object->GetNamedMatrix(id) : Math::Matrix());
+    }
+}
+
+void Geometry::StoreObjectMatrixAsNamed1(GeometryObject* object)
+{
+    if (!object)
+        return;
+    Math::Matrix live;
+    object->GetCurrentMatrix(live);
+    SetOwnerMatrix(object, 1, live, nullptr);
+}
+
+} // namespace Geometry
+} // namespace Mivo

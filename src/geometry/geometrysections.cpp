@@ -1,0 +1,152 @@
+// Sections of the scene's objects by a plane: each object the plane divides
+// shows one piece and keeps the other as its alternative, so that the section
+// can be inverted, reset or undone.
+#include "geometry/geometry.h"
+
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/plane.h"
+#include "math/planeclipper.h"
+#include "math/vector.h"
+#include "measurements/customplane.h"
+#include "measurements/customplanerecord.h"
+
+#include <cmath>
+#include <new>
+#include <utility>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+void Discard(GeometryObject* object)
+{
+    if (object && object->Release())
+        delete object;
+}
+
+// Replaces objects[index] by the first of its two pieces and keeps the second
+// as that piece's alternative. An object the plane does not divide into exactly
+// two pieces stays.
+void ReplaceByPieces(Geometry& scene, size_t index, const Math::Matrix& sceneMatrix,
+                     const Math::Matrix& placement, const Math::PlaneClipper& clipper,
+                     History::HistorySet* set, bool exchange)
+{
+    GeometryObject* object = scene.objects[index];
+    if (!object)
+        return;
+    Math::PlaneClipper record = clipper;
+    std::vector<GeometryObject*> cut;
+    object->IntersectWithPlane(sceneMatrix, placement, record, cut);
+    // A side without faces is no piece.
+    std::vector<GeometryObject*> pieces;
+    for (GeometryObject* piece : cut) {
+        if (piece && piece->GetFaceCount() > 0)
+            pieces.push_back(piece);
+        else
+            Discard(piece);
+    }
+    if (pieces.size() != 2) {
+        for (GeometryObject* piece : pieces)
+            Discard(piece);
+        return;
+    }
+    if (exchange)
+        std::swap(pieces[0], pieces[1]);
+    GeometryObject* first = pieces[0];
+    GeometryObject* second = pieces[1];
+    first->AddObserver(&scene);
+    second->AddObserver(&scene);
+    GeometryObject* uncut = object->GetUncutObject() ? object->GetUncutObject() : object;
+    // The second piece's reference goes to the first, which releases it with
+    // itself.
+    first->SetAlternativeObject(second, uncut);
+    second->SetAlternativeObject(nullptr, uncut);
+    first->uncutObject = uncut;
+    second->uncutObject = uncut;
+    const bool wasPiece = object->GetUncutObject() != nullptr;
+    if (set) {
+        using History::Geometry::HistoryCommandGeometryObject;
+        set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, first, nullptr));
+        // A piece leaves with the command that holds it; the uncut object stays
+        // with the pieces.
+        set->Add(new (std::nothrow)
+                     HistoryCommandGeometryObject(set, wasPiece ? 1 : 6, &scene, object, nullptr));
+    } else {
+        object->ClearObservers();
+        if (wasPiece)
+            Discard(object);
+    }
+    scene.objects[index] = first;
+}
+
+} // namespace
+
+void Geometry::SectionByActivePlane()
+{
+    const int index = parameters.selectedPlane;
+    if (index < 0 || static_cast<size_t>(index) >= planes.size())
+        return;
+    const Measurements::CustomPlane* plane = planes[index];
+    if (!plane || !plane->IsDefined())
+        return;
+    Math::Point p[3];
+    for (int i = 0; i < 3; ++i)
+        if (!plane->GetPlanePoint(i, p[i]))
+            return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    // The cut lies a hair off the plane, so that points picked on the plane stay
+    // whole.
+    Math::Plane through;
+    through.SetPlaneFromPoints(p[0], p[1], p[2]);
+    const Math::Point n = through.normal;
+    for (Math::Point& point : p)
+        point = Math::Point(point.x + 0.001f * n.x, point.y + 0.001f * n.y, point.z + 0.001f * n.z);
+    Math::Plane ground;
+    ground.SetPlaneFromPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), Math::Vector(0.0f, 0.0f, 1.0f));
+    const double tolerance = std::ldexp(1.0, -52);
+    bool exchange = true;
+    for (const Math::Point& point : p)
+        exchange = exchange && ground.IsPointAbovePlane(point, tolerance);
+    Math::PlaneClipper clipper;
+    clipper.SetPlaneClipperPoints(p[0], p[1], p[2]);
+    for (const Math::PlaneClipper& used : parameters.sectionClippers) {
+        if (used.HasSamePlaneClipperPoints(clipper)) {
+            delete set;
+            return;
+        }
+    }
+    parameters.sectionClippers.push_back(clipper);
+    const Math::Matrix sceneMatrix = parameters.sceneMatrix;
+    for (size_t i = 0; i < objects.size(); ++i)
+        ReplaceByPieces(*this, i, sceneMatrix, Math::Matrix(), clipper, set, exchange);
+    History::HistoryManager::Instance().AddSet(set);
+    GeometryParameters::SectionPlane copy;
+    copy.plane = Measurements::CustomPlaneRecord::Take(*plane);
+    parameters.sectionPlanes.push_back(copy);
+    Changed0();
+    Changed1();
+}
+
+void Geometry::CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3, History::HistorySet* set)
+{
+    if (!set)
+        return;
+    const GeometryObjectIndirectMatrix placements(this, 255);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        Math::PlaneClipper clipper;
+        clipper.SetPlaneClipperPoints(p1, p2, p3);
+        ReplaceByPieces(*this, i, parameters.sceneMatrix, placements.GetObjectMatrix(objects[i]), clipper,
+                        set, false);
+    }
+}
+
+} // namespace Geometry
+} // namespace Mivo

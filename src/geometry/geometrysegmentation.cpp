@@ -1,0 +1,97 @@
+// Where the cutting of the jaws into teeth stands, and the order in which teeth are visited.
+#include "geometry/geometry.h"
+
+#include "contours/toothcontour.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+
+#include <new>
+
+namespace Mivo {
+namespace Geometry {
+
+int Geometry::SetSegmentationStage(int stage, History::HistorySet* set)
+{
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.segmentationStage = stage;
+    return stage;
+}
+
+void Geometry::PrepareContourTeethOrder()
+{
+    contourTeethOrder.clear();
+    const int stage = parameters.segmentationStage;
+    const int step = parameters.segmentationStep;
+    // Per jaw: 0 no tooth, -1 every tooth, n > 0 the teeth whose contour has n points.
+    int upper = 0;
+    int lower = 0;
+    if (stage == 0 || stage == 2) {
+        switch (step) {
+        case 1:
+            upper = -1;
+            break;
+        case 2:
+            lower = -1;
+            break;
+        case 3:
+            upper = 4;
+            break;
+        case 4:
+            lower = 4;
+            break;
+        default:
+            upper = lower = -1;
+            break;
+        }
+    } else if (stage == 3 || stage == 4) {
+        upper = step == 6 ? 0 : 1;
+        lower = step == 5 ? 0 : 1;
+    }
+    const auto take = [this](int tooth, int need) {
+        if (need == 0)
+            return;
+        if (need > 0) {
+            const Contours::ToothContour* contour = GetToothContour(tooth);
+            if (!contour || contour->points.size() < static_cast<size_t>(need))
+                return;
+        }
+        contourTeethOrder.push_back(tooth);
+    };
+    // Arch order: 18 ... 11, 21 ... 28, then 38 ... 31, 41 ... 48.
+    for (int tooth = 7; tooth >= 0; --tooth)
+        take(tooth, upper);
+    for (int tooth = 8; tooth <= 15; ++tooth)
+        take(tooth, upper);
+    for (int tooth = 23; tooth >= 16; --tooth)
+        take(tooth, lower);
+    for (int tooth = 24; tooth <= 31; ++tooth)
+        take(tooth, lower);
+}
+
+void Geometry::SetToothContourMode(int tooth, History::HistorySet* set)
+{
+    History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+    History::HistorySet* target = set ? set : own;
+    if (target) {
+        ReplaceModifiedGeometryObjects(target, true);
+        target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+    }
+    const Contours::ToothContour* contour = GetToothContour(tooth);
+    parameters.toolMode = contour && contour->closed ? 0 : 23;
+    parameters.pickedTooth = 99999;
+    parameters.activeTooth = tooth;
+    if (tooth >= 0 && tooth <= 15)
+        SetActiveViewJaws(true, false, target);
+    else if (tooth >= 16 && tooth <= 31)
+        SetActiveViewJaws(false, true, target);
+    if (!own)
+        return;
+    History::HistoryManager::Instance().AddSet(own);
+    Changed2();
+    Changed1();
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,447 @@
+// The scene's value setters: recording pattern, guard, value and notification order.
+#include "applicationsettings/applicationsettings.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "geometry/geometry.h"
+#include "geometry/scene/viewrecordingobserver.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "implants/implant.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using Mivo::Geometry::Geometry;
+using Mivo::History::HistoryManager;
+using Mivo::History::HistorySet;
+using TestSupport::ViewRecordingObserver;
+
+namespace {
+
+// Observer callback numbers: 0 Changed0, 1 Changed2, 2 Changed1, 15 Modified, 5 active
+// camera, 9 active jaws, 19 implant selected.
+struct SetterRow
+{
+    std::string name;
+    std::function<void(Geometry&)> call;
+    int undoSteps;
+    std::vector<int> calls;
+    std::function<bool(const Geometry&)> changed;
+};
+
+class SceneSetters : public ::testing::Test
+{
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+};
+
+// A scene with two implants (the implant selection needs them).
+void AddTwoImplants(Geometry& scene)
+{
+    scene.implants.push_back(new Mivo::Implants::Implant(&scene));
+    scene.implants.push_back(new Mivo::Implants::Implant(&scene));
+}
+
+std::vector<SetterRow> Rows()
+{
+    using P = Mivo::Geometry::GeometryParameters;
+    const auto mode = [](int m) { return [m](const Geometry& g) { return g.parameters.toolMode == m; }; };
+    return {
+        {"SelectImplant",
+         [](Geometry& g) { g.SelectImplant(1, nullptr); },
+         1,
+         {19, 1, 2},
+         [](const Geometry& g) { return g.parameters.selectedImplant == 1; }},
+        {"SelectMeasurement",
+         [](Geometry& g) { g.SelectMeasurement(2); },
+         1,
+         {1, 15, 2},
+         [](const Geometry& g) { return g.parameters.selectedMeasurement == 2; }},
+        {"SelectPlane",
+         [](Geometry& g) { g.SelectPlane(3); },
+         1,
+         {1, 15, 2},
+         [](const Geometry& g) { return g.parameters.selectedPlane == 3; }},
+        {"SelectAnalysis symmetry",
+         [](Geometry& g) { g.SelectAnalysis(8); },
+         1,
+         {5, 9, 2, 0},
+         [](const Geometry& g) {
+             return g.parameters.currentAnalysis == g.analyses[8] && g.parameters.toolMode == 16;
+         }},
+        {"SelectMaxillaArch",
+         [](Geometry& g) { g.SelectMaxillaArch(true); },
+         1,
+         {9, 5, 1, 2},
+         [](const Geometry& g) {
+             return g.parameters.currentArch == static_cast<Mivo::Arches::Arch*>(g.archMaxilla);
+         }},
+        {"ToggleAngleMeasurementMode",
+         [](Geometry& g) { g.ToggleAngleMeasurementMode(); },
+         1,
+         {1, 2},
+         mode(10)},
+        {"ToggleFrontalPlaneMode", [](Geometry& g) { g.ToggleFrontalPlaneMode(); }, 1, {15, 1, 2}, mode(13)},
+        {"ToggleHorizontalPlaneMode",
+         [](Geometry& g) { g.ToggleHorizontalPlaneMode(); },
+         1,
+         {15, 1, 2},
+         mode(14)},
+        {"ToggleOverbiteMode", [](Geometry& g) { g.ToggleOverbiteMode(); }, 1, {5, 9, 1, 2}, mode(17)},
+        {"ToggleOverjetMode", [](Geometry& g) { g.ToggleOverjetMode(); }, 1, {5, 9, 1, 2}, mode(18)},
+        {"ClearPickedPoints", [](Geometry& g) { g.ClearPickedPoints(); }, 1, {15, 1, 2}, mode(2)},
+        {"StartToolMode24", [](Geometry& g) { g.StartToolMode24(nullptr); }, 1, {1, 2}, mode(24)},
+        {"StartToolMode27", [](Geometry& g) { g.StartToolMode27(); }, 1, {15, 1, 2}, mode(27)},
+        {"StartToolMode30", [](Geometry& g) { g.StartToolMode30(); }, 1, {15, 1, 2}, mode(30)},
+        {"SetToolMode28", [](Geometry& g) { g.SetToolMode28(nullptr); }, 1, {15, 1, 2}, mode(28)},
+        {"SetToolMode33", [](Geometry& g) { g.SetToolMode33(); }, 1, {15, 1, 2}, mode(33)},
+        {"SetZebrisFrameIndex",
+         [](Geometry& g) { g.SetZebrisFrameIndex(5, true); },
+         1,
+         {15, 0, 2},
+         [](const Geometry& g) { return g.parameters.zebrisFrameIndex == 5; }},
+        {"SetZebrisRecordIndex",
+         [](Geometry& g) { g.SetZebrisRecordIndex(2, true); },
+         1,
+         {15, 0, 2},
+         [](const Geometry& g) { return g.parameters.zebrisRecordIndex == 2; }},
+        {"SetProtrusion",
+         [](Geometry& g) { g.SetProtrusion(1.5f, true); },
+         1,
+         {15, 0, 2},
+         [](const Geometry& g) {
+             return g.parameters.protrusion == 1.5f && g.articulatorMatricesDirty == 1;
+         }},
+        {"SetLeftCondyleEminenceAngle",
+         [](Geometry& g) { g.SetLeftCondyleEminenceAngle(30.0f, true); },
+         1,
+         {15, 0, 2},
+         [](const Geometry& g) { return g.parameters.leftCondyleEminenceAngle == 30.0f; }},
+        {"SetConeSize",
+         [](Geometry& g) { g.SetConeSize(7, true); },
+         1,
+         {15, 0, 2},
+         [](const Geometry& g) { return g.parameters.coneSize == 7; }},
+        {"SetFlag",
+         [](Geometry& g) { g.SetFlag(&g.parameters.showSleeves, true); },
+         1,
+         {15, 1, 2},
+         [](const Geometry& g) { return g.parameters.showSleeves; }},
+        {"SetToothPositionFromFlag",
+         [](Geometry& g) { g.SetToothPositionFromFlag(true); },
+         1,
+         {2},
+         [](const Geometry& g) { return g.parameters.toothPositionFrom; }},
+        {"SetTeethFlag",
+         [](Geometry& g) { g.SetTeethFlag(true); },
+         1,
+         {2, 1},
+         [](const Geometry& g) { return g.parameters.detectCollisions; }},
+        {"SetCalculatePenetration",
+         [](Geometry& g) { g.SetCalculatePenetration(true); },
+         1,
+         {2, 1},
+         [](const Geometry& g) { return g.parameters.calculatePenetration; }},
+        {"SetAttachmentsDisabled",
+         [](Geometry& g) { g.SetAttachmentsDisabled(true); },
+         1,
+         {2, 1},
+         [](const Geometry& g) { return g.parameters.attachmentsDisabled && g.parameters.objectListDirty; }},
+        {"SetNegativeAttachmentsDisabled",
+         [](Geometry& g) { g.SetNegativeAttachmentsDisabled(true); },
+         1,
+         {2, 1},
+         [](const Geometry& g) {
+             return g.parameters.negativeAttachmentsDisabled && g.parameters.objectListDirty;
+         }},
+        {"SetOtherAttachmentsDisabled",
+         [](Geometry& g) { g.SetOtherAttachmentsDisabled(true); },
+         1,
+         {2, 1},
+         [](const Geometry& g) {
+             return g.parameters.otherAttachmentsDisabled && g.parameters.objectListDirty;
+         }},
+        {"SetDrillGuideHeight",
+         [](Geometry& g) { g.SetDrillGuideHeight(3.0f, true); },
+         1,
+         {0},
+         [](const Geometry& g) { return g.parameters.drillGuideHeight == 3.0f; }},
+        {"SetDrillGuideHeight dragged",
+         [](Geometry& g) { g.SetDrillGuideHeight(3.0f, false); },
+         0,
+         {0},
+         [](const Geometry& g) { return g.parameters.drillGuideHeight == 3.0f; }},
+        {"SetDrillGuideAdditionalHeight",
+         [](Geometry& g) { g.SetDrillGuideAdditionalHeight(1.0f, true); },
+         1,
+         {0},
+         [](const Geometry& g) { return g.parameters.drillGuideAdditionalHeight == 1.0f; }},
+        {"SetDrillGuideThickness",
+         [](Geometry& g) { g.SetDrillGuideThickness(2.5f, true); },
+         1,
+         {0},
+         [](const Geometry& g) { return g.parameters.drillGuideThickness == 2.5f; }},
+        {"SetDrillGuideInsertDiameter",
+         [](Geometry& g) { g.SetDrillGuideInsertDiameter(2.0f, true); },
+         1,
+         {1},
+         [](const Geometry& g) { return g.parameters.insertDiameter == 2.0f; }},
+        {"SetDrillGuideInsertHeightToStopper",
+         [](Geometry& g) { g.SetDrillGuideInsertHeightToStopper(4.0f, true); },
+         1,
+         {1},
+         [](const Geometry& g) { return g.parameters.insertHeightToStopper == 4.0f; }},
+        {"SetFrontXRayImagePositionX",
+         [](Geometry& g) { g.SetFrontXRayImagePositionX(5.0f, true); },
+         1,
+         {15, 2, 1},
+         [](const Geometry& g) { return g.parameters.frontXRayImagePositionX == 5.0f; }},
+        {"SetFrontXRayImagePositionY",
+         [](Geometry& g) { g.SetFrontXRayImagePositionY(-5.0f, true); },
+         1,
+         {15, 2, 1},
+         [](const Geometry& g) { return g.parameters.frontXRayImagePositionY == -5.0f; }},
+        {"SetFrontXRayImagePositionZ",
+         [](Geometry& g) { g.SetFrontXRayImagePositionZ(1.0f, true); },
+         1,
+         {15, 2, 1},
+         [](const Geometry& g) { return g.parameters.frontXRayImagePositionZ == 1.0f; }},
+        {"SetFrontXRayImageRotation",
+         [](Geometry& g) { g.SetFrontXRayImageRotation(45.0f, true); },
+         1,
+         {15, 2, 1},
+         [](const Geometry& g) { return g.parameters.frontXRayImageRotation == 45.0f; }},
+        {"SetXRayAdjustments",
+         [](Geometry& g) { g.SetXRayAdjustments(1, 2, 3, 4, 5, true); },
+         1,
+         {},
+         [](const Geometry& g) {
+             const int32_t* v = g.parameters.pictureDisplayValues;
+             return v[0] == 3 && v[1] == 1 && v[2] == 2 && v[3] == 4 && v[4] == 5;
+         }},
+        {"SetPlacedPicture",
+         [](Geometry& g) { g.SetPlacedPicture(1, 4, true, nullptr, true); },
+         1,
+         {15, 2, 1},
+         [](const Geometry& g) { return g.parameters.pictureIndices[1] == 4; }},
+        {"SetCephalometry",
+         [](Geometry& g) { g.SetCephalometry(nullptr); },
+         1,
+         {2},
+         [](const Geometry& g) { return g.GetActiveCephalometry() == nullptr; }},
+        {"SetSegmentationStepFlag",
+         [](Geometry& g) { g.SetSegmentationStepFlag(true, nullptr); },
+         1,
+         {15},
+         [](const Geometry& g) { return g.parameters.segmentationStepFlag; }},
+        {"SetContourTabVisible",
+         [](Geometry& g) { g.SetContourTabVisible(true); },
+         0,
+         {1, 2},
+         [](const Geometry& g) { return g.contourTabVisible == 1; }},
+        {"SetActiveMotion",
+         [](Geometry& g) { g.SetActiveMotion(12); },
+         0,
+         {},
+         [](const Geometry& g) { return g.parameters.activeMotion == 12; }},
+        {"SetMovementRestriction",
+         [](Geometry& g) { g.SetMovementRestriction(true); },
+         0,
+         {},
+         [](const Geometry& g) { return g.movementRestriction == 1; }},
+    };
+    (void)sizeof(P);
+}
+
+TEST_F(SceneSetters, EachSetterRecordsStoresAndNotifiesInItsOrder)
+{
+    for (const SetterRow& row : Rows()) {
+        SCOPED_TRACE(row.name);
+        HistoryManager& history = HistoryManager::Instance();
+        history.Clear();
+        Geometry scene(nullptr);
+        AddTwoImplants(scene);
+        ViewRecordingObserver observer;
+        scene.AddObserver(&observer);
+        row.call(scene);
+        EXPECT_TRUE(row.changed(scene));
+        EXPECT_EQ(history.GetUndoCount(), row.undoSteps);
+        EXPECT_EQ(observer.calls, row.calls);
+        if (row.undoSteps == 1 && row.name != "SetCephalometry") {
+            history.Undo();
+            EXPECT_FALSE(row.changed(scene)) << "undo brings the old value back";
+            history.Redo();
+            EXPECT_TRUE(row.changed(scene)) << "redo the new one";
+        }
+        history.Clear();
+    }
+}
+
+TEST_F(SceneSetters, WhileTheUpdateCounterIsRaisedOnlyModifiedGoesThrough)
+{
+    for (const SetterRow& row : Rows()) {
+        SCOPED_TRACE(row.name);
+        Geometry scene(nullptr);
+        AddTwoImplants(scene);
+        ViewRecordingObserver observer;
+        scene.AddObserver(&observer);
+        scene.Increment();
+        row.call(scene);
+        scene.Decrement();
+        // The implant selection callback is not one of the held-back notifications.
+        for (int call : observer.calls)
+            EXPECT_TRUE(call == 15 || call == 19) << call;
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST_F(SceneSetters, GuardedSettersWithTheStoredValueRecordAndNotifyNothing)
+{
+    const std::vector<std::pair<std::string, std::function<void(Geometry&)>>> unchanged = {
+        {"SelectImplant same", [](Geometry& g) { g.SelectImplant(0, nullptr); }},
+        {"SelectImplant outside", [](Geometry& g) { g.SelectImplant(2, nullptr); }},
+        {"SelectMeasurement", [](Geometry& g) { g.SelectMeasurement(0); }},
+        {"SelectPlane", [](Geometry& g) { g.SelectPlane(0); }},
+        {"SelectAnalysis outside", [](Geometry& g) { EXPECT_EQ(g.SelectAnalysis(10), 10); }},
+        {"SelectMaxillaArch lower", [](Geometry& g) { g.SelectMaxillaArch(false); }},
+        {"SetFlag", [](Geometry& g) { g.SetFlag(&g.parameters.showImplants, true); }},
+        {"SetFlag outside the record",
+         [](Geometry& g) {
+             bool outside = false;
+             g.SetFlag(&outside, true);
+             EXPECT_FALSE(outside);
+         }},
+        {"SetToothPositionFromFlag", [](Geometry& g) { g.SetToothPositionFromFlag(false); }},
+        {"SetCalculatePenetration", [](Geometry& g) { g.SetCalculatePenetration(false); }},
+        {"SetAttachmentsDisabled", [](Geometry& g) { g.SetAttachmentsDisabled(false); }},
+        {"SetNegativeAttachmentsDisabled", [](Geometry& g) { g.SetNegativeAttachmentsDisabled(false); }},
+        {"SetOtherAttachmentsDisabled", [](Geometry& g) { g.SetOtherAttachmentsDisabled(false); }},
+        {"SetFrontXRayImageRotation within 0.001",
+         [](Geometry& g) { g.SetFrontXRayImageRotation(0.0009f, true); }},
+        {"SetPlacedPicture shown id", [](Geometry& g) { g.SetPlacedPicture(2, -1, true, nullptr, true); }},
+        {"SetContourTabVisible", [](Geometry& g) { g.SetContourTabVisible(false); }},
+        {"SetTeethFlag", [](Geometry& g) { g.SetTeethFlag(false); }},
+    };
+    for (const auto& entry : unchanged) {
+        SCOPED_TRACE(entry.first);
+        Geometry scene(nullptr);
+        AddTwoImplants(scene);
+        const Mivo::Geometry::GeometryParameters before = scene.parameters;
+        ViewRecordingObserver observer;
+        scene.AddObserver(&observer);
+        entry.second(scene);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+        EXPECT_TRUE(observer.calls.empty());
+        EXPECT_EQ(scene.parameters.frontXRayImageRotation, before.frontXRayImageRotation);
+        EXPECT_EQ(scene.parameters.selectedImplant, before.selectedImplant);
+        HistoryManager::Instance().Clear();
+    }
+}
+
+TEST_F(SceneSetters, UncommittedConeSizeIsClampedInTheSceneAndKeptWholeInTheSettings)
+{
+    Geometry scene(nullptr);
+    ViewRecordingObserver observer;
+    scene.AddObserver(&observer);
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    scene.SetConeSize(15, false);
+    EXPECT_EQ(scene.parameters.coneSize, 10);
+    EXPECT_EQ(settings.coneSize, 15u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(observer.calls, (std::vector<int>{15, 0, 2}));
+    scene.SetConeSize(-4, false);
+    EXPECT_EQ(scene.parameters.coneSize, 0);
+}
+
+TEST_F(SceneSetters, RecordedJawMotionFrameWithTheOcclusionMapTakesOneSetAndSwitchesTheMapOff)
+{
+    Geometry scene(nullptr);
+    scene.parameters.colourMapOn = true;
+    scene.parameters.colourMapMode = 1;
+    scene.SetZebrisFrameIndex(7, true);
+    HistoryManager& history = HistoryManager::Instance();
+    ASSERT_EQ(history.GetUndoCount(), 1);
+    const HistorySet* set = history.GetTopUndoSet();
+    ASSERT_EQ(set->GetCount(), 2);
+    std::vector<int> kinds;
+    for (const auto* command : set->GetCommands())
+        kinds.push_back(
+            static_cast<const Mivo::History::Geometry::HistoryCommandGeometry*>(command)->GetKind());
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{0, 1}));
+    EXPECT_FALSE(scene.parameters.colourMapOn);
+    EXPECT_EQ(scene.parameters.colourMapMode, 0);
+    EXPECT_EQ(scene.parameters.zebrisFrameIndex, 7);
+    // A drag step records nothing and keeps the map as it is.
+    scene.parameters.colourMapOn = true;
+    scene.SetZebrisFrameIndex(8, false);
+    EXPECT_EQ(history.GetUndoCount(), 1);
+    EXPECT_TRUE(scene.parameters.colourMapOn);
+}
+
+TEST_F(SceneSetters, AngleModeToggledTwiceEndsAtZeroAndUndoesStepByStep)
+{
+    Geometry scene(nullptr);
+    scene.parameters.planePoints.push_back(Mivo::Math::Point(1.0f, 2.0f, 3.0f));
+    scene.parameters.viewLinePoints.push_back(Mivo::Math::Point(4.0f, 5.0f, 6.0f));
+    scene.parameters.toolPoints.push_back(Mivo::Math::Point(7.0f, 8.0f, 9.0f));
+    scene.parameters.pickedPoints.push_back(Mivo::Math::GeometryObjectPoint());
+    scene.ToggleAngleMeasurementMode();
+    EXPECT_EQ(scene.parameters.toolMode, 10);
+    EXPECT_TRUE(scene.parameters.planePoints.empty());
+    scene.ToggleAngleMeasurementMode();
+    EXPECT_EQ(scene.parameters.toolMode, 0);
+    HistoryManager& history = HistoryManager::Instance();
+    EXPECT_EQ(history.GetUndoCount(), 2);
+    history.Undo();
+    EXPECT_EQ(scene.parameters.toolMode, 10);
+    history.Undo();
+    EXPECT_EQ(scene.parameters.toolMode, 0);
+    EXPECT_EQ(scene.parameters.planePoints.size(), 1u);
+    EXPECT_EQ(scene.parameters.viewLinePoints.size(), 1u);
+    EXPECT_EQ(scene.parameters.toolPoints.size(), 1u);
+    EXPECT_EQ(scene.parameters.pickedPoints.size(), 1u);
+}
+
+TEST_F(SceneSetters, PatternDWithACallersSetRecordsIntoItOnly)
+{
+    Geometry scene(nullptr);
+    AddTwoImplants(scene);
+    ViewRecordingObserver observer;
+    scene.AddObserver(&observer);
+    HistorySet set;
+    scene.SelectImplant(1, &set);
+    scene.StartToolMode24(&set);
+    EXPECT_TRUE(scene.SetCurrentArch(scene.archMaxilla, &set));
+    EXPECT_FALSE(scene.SetCurrentArch(scene.archMaxilla, &set));
+    EXPECT_FALSE(scene.SetCurrentArch(scene.archMandible, nullptr));
+    EXPECT_EQ(set.GetCount(), 3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    // Only the implant panel hears of the selection; committing is the caller's.
+    EXPECT_EQ(observer.calls, (std::vector<int>{19}));
+    EXPECT_EQ(scene.parameters.toolMode, 24);
+}
+
+TEST_F(SceneSetters, OverbiteToggleTurnsTheViewInsideItsOwnUndoStep)
+{
+    Geometry scene(nullptr);
+    ViewRecordingObserver observer;
+    scene.AddObserver(&observer);
+    scene.ToggleOverbiteMode();
+    ASSERT_EQ(observer.requests.size(), 2u);
+    const HistorySet* step = HistoryManager::Instance().GetTopUndoSet();
+    EXPECT_EQ(observer.requests[0].set, step);
+    EXPECT_EQ(observer.requests[0].angles.x, 90.0f);
+    EXPECT_EQ(observer.requests[0].angles.y, 180.0f);
+    EXPECT_FLOAT_EQ(observer.requests[0].zoom, 0.6f);
+    EXPECT_TRUE(observer.requests[1].upper && observer.requests[1].lower);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+} // namespace
