@@ -19,6 +19,7 @@
 #define VELUNDA_HAS_SCENE 1
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
@@ -82,6 +83,7 @@ struct ColorRGBA;
 class GeometryGroup;
 class GeometryObject;
 class GeometryObserver;
+class ViewModelSource;
 class Item3D;
 class Moveable;
 class Selection;
@@ -177,6 +179,9 @@ public:
     int GetSelectedObjectPointCount() const;
 
     GeometryGroup* FindGeometryGroup(int id) const;
+    // A new group (not yet in the scene) for an object split off from a member of group
+    // groupId: the source group's settings under a free id, returned in a list.
+    std::list<GeometryGroup*> MakeGroupForSplitObject(int groupId);
     int GetNewGeometryGroupId() const;
     Item3D* GetRootGeometryGroup(Item3D* item) const;
     int GetRootGroupId(Item3D* item) const;
@@ -194,6 +199,8 @@ public:
     Implants::Implant* GetSelectedImplant() const;
     // The scene's matrix times the implant's current matrix; the identity without one.
     Math::Matrix GetViewMatrix(const Implants::Implant* implant) const;
+    // The scene matrix times the view's own model matrix; the identity without a view.
+    Math::Matrix GetViewMatrix(const ViewModelSource* view) const;
 
     Measurements::CustomPlane* GetPlane(unsigned index) const;
     Measurements::GuideLine* GetGuideLine(int index) const;

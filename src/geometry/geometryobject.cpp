@@ -226,8 +226,7 @@ void GeometryObject::DoThreadJob()
         exportResult = ExportToSTL(progress);
         break;
     case SplitOperation:
-        // The split into shells is run by the mesh rebuilding operations.
-        splitResult = false;
+        DoSplit();
         break;
     default:
         break;

@@ -22,6 +22,7 @@ namespace Mivo {
 namespace Math {
 class MeshTopology;
 class MD5;
+class PlaneClipper;
 }
 namespace Contours {
 struct BorderEdge;
@@ -35,6 +36,11 @@ class GeometryGroup;
 class GeometryObjectObserver;
 class VertexConnections;
 struct DuplicateContext;
+struct DoubleWorkVertex;
+struct NameAndToothNumber;
+struct WorkFace;
+struct WorkVertex;
+struct ZBuffer;
 
 // Weights of the offset controls that move one vertex: (weight, control key).
 using OffsetWeightList = std::vector<std::pair<float, int32_t>>;
@@ -208,6 +214,99 @@ public:
     // false when a list cannot be allocated.
     bool BuildEdgeTable(std::vector<VertexConnections>& table, int32_t& edgeCounter) const;
     bool BuildEdgeFaceTable(std::vector<VertexConnections>& table, bool directed) const;
+
+    // --- Mesh analyses, built objects, curve tube, rebuilding, plane cut and edits ---
+    // Concavity per vertex (0.5 flat, below convex, above concave), computed once and kept.
+    bool ShowConcavity();
+    const double* GetConcavityValues() const { return concavityValues.get(); }
+    // Number of values the concavity array was computed for (the mesh may have changed).
+    uint32_t GetConcavityCount() const { return concavityCount; }
+    // True when every edge belongs to exactly two faces; bad edges go to defectiveEdges.
+    bool CheckMeshEdges(bool verbose);
+    void ClearOcclusionStatistics();
+    void ClearOffsetWeights();
+
+    // New objects of the owner scene (not added to it); null on failure.
+    GeometryObject* CreateObjectFromFaces(const std::vector<uint32_t>& faceBits, bool flag) const;
+    static GeometryObject* CreateObjectFromWorkFaces(std::vector<WorkFace>& workFaces,
+                                                     std::vector<WorkVertex>& workVertices, int32_t key,
+                                                     const GeometryObjectParameters& parameters,
+                                                     const std::list<SegmentRecord>& pairs, Geometry* owner,
+                                                     bool onlyUsedVertices);
+    static GeometryObject* CreateObjectFromDoubleWorkFaces(std::vector<WorkFace>& workFaces,
+                                                           std::vector<DoubleWorkVertex>& workVertices,
+                                                           int32_t key, const GeometryObjectParameters& parameters,
+                                                           const std::list<SegmentRecord>& pairs,
+                                                           Geometry* owner);
+    // The closed, smoothed voxel solid between two height fields; both buffers are
+    // rewritten in place.
+    static GeometryObject* CreateObjectFromZTopAndBottomZBuffers(ZBuffer& top, ZBuffer& bottom, float dx,
+                                                                 float dy, float dz, Geometry* owner);
+    // Trims the column intervals [lower, upper) so that the voxels meet through faces only.
+    static void FilterColumnIntervals(std::vector<int32_t>& lower, std::vector<int32_t>& upper,
+                                      std::vector<uint8_t>& inside, int32_t columns, int32_t rows,
+                                      int32_t emptyLower, int32_t emptyUpper);
+    bool CreateBox(const Math::Point& origin, const Math::Vector& e1, const Math::Vector& e2,
+                   const Math::Vector& e3);
+
+    // A curve object's closed tube along its curve points.
+    void RebuildCurveMesh();
+
+    // Edge-collapse reduction: edges shorter than minimumLength, vertices flatter than
+    // angle degrees.
+    void OptimizeTriangles(float minimumLength, float angle, Utils::Progress* progress);
+    // Whether vertex r may collapse into k at p without a face turning over or thinning
+    // below the collapse distance (alive faces only).
+    bool CanCollapseEdge(const std::vector<VertexConnections>& vertexFaces, const std::vector<bool>& alive,
+                         uint32_t k, uint32_t r, const Math::Point& p) const;
+    // The mesh from a packed buffer (counts, positions, faces); false leaves it unchanged.
+    bool CreateFromBuffer(const uint8_t* buffer, uint64_t size);
+    // Splits off the shell of startFace; true when the object had more than one part.
+    bool Split(uint32_t startFace, std::vector<GeometryObject*>& objects, std::list<GeometryGroup*>& groups);
+    void DoSplit();
+    void FlipFaces();
+    void FlipFacesWithoutHistory();
+    bool BuildVertexFaceTable(std::vector<VertexConnections>& table) const;
+    bool BuildVertexNeighbourTable(std::vector<VertexConnections>& table) const;
+
+    // Cuts the object by the clipper's plane into two closed objects appended to objects:
+    // the part above, then the part below (an empty object when a side has no faces).
+    void IntersectWithPlane(const Math::Matrix& sceneMatrix, const Math::Matrix& indirectMatrix,
+                            Math::PlaneClipper& clipper, std::vector<GeometryObject*>& objects);
+
+    void SetColor(const ColorRGBA& color, History::HistorySet* set);
+    void SetColorWithoutHistory(const ColorRGBA& color);
+    void SetColorAndRebuild(const ColorRGBA& color);
+    void SetTransparency(float alpha, bool record);
+    void SetTransparencyInSet(float alpha, History::HistorySet* set);
+    void SetName(const std::wstring& name, bool record);
+    void SetNameWithoutHistory(const std::wstring& name);
+    void SetNameAndToothNumber(const NameAndToothNumber& record);
+    void SetType(int32_t code);
+    void SetPhantom(bool value);
+    void SetAttachmentsMerged(bool value);
+    void SetCutWithAttachments(bool value);
+    void SetFollowsBaseMatrix(bool value, History::HistorySet* set);
+    void SetBeforeTreatment(bool value, History::HistorySet* set);
+    void SetAfterTreatment(bool value, History::HistorySet* set);
+    void SetMoveAxis(int32_t handle);
+    void SetCurveThickness(float thickness);
+    // mode 0 removes point index, 1 inserts before it, 2 after it.
+    void InsertCurvePoint(int32_t index, int32_t mode);
+    void ResetPlacement(History::HistorySet* set);
+    void SwapSpecialPoints();
+    void RemoveCollision(int32_t code);
+    // The axis move of the centre points; needs a current OpenGL context.
+    void MoveCentrePoints(const Math::Matrix& viewProjection, const Math::Point& pointer, const Math::Vector& q,
+                          bool first);
+    int32_t GetStepCount() const;
+    std::vector<int32_t> GetStepNumbers() const;
+
+private:
+    uint32_t concavityCount = 0;
+
+public:
+    // --- end of mesh analyses, built objects, curve tube, rebuilding, plane cut and edits ---
 
     // --- Vertex buffer fill, drawing and picking ---
     // Refills the vertex buffer from the mesh: per-triangle positions (with the vertex

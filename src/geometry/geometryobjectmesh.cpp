@@ -430,6 +430,7 @@ bool GeometryObject::AddSpecialPoint(const Math::GeometryObjectPoint& point)
     if (parameters.specialPoints.size() == 3)
         parameters.specialPoints.clear();
     parameters.specialPoints.push_back(point);
+    RebuildCurveMesh();
     NotifyModified();
     NotifyChange5();
     NotifyChange0();

@@ -207,5 +207,66 @@ bool GeometryObject::BuildEdgeFaceTable(std::vector<VertexConnections>& table, b
     return true;
 }
 
+bool GeometryObject::BuildVertexFaceTable(std::vector<VertexConnections>& table) const
+{
+    if (table.size() < vertexCount)
+        table.resize(vertexCount);
+    std::vector<uint32_t> need(table.size(), 0);
+    for (uint32_t j = 0; j < faceCount; ++j) {
+        const Face& f = faces[j];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        ++need[f.a];
+        ++need[f.b];
+        ++need[f.c];
+    }
+    if (!AllocateLists(table, need))
+        return false;
+    for (uint32_t j = 0; j < faceCount; ++j) {
+        const Face& f = faces[j];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        for (uint32_t v : {f.a, f.b, f.c})
+            table[v].items[table[v].count++] = int32_t(j);
+    }
+    return true;
+}
+
+bool GeometryObject::BuildVertexNeighbourTable(std::vector<VertexConnections>& table) const
+{
+    if (table.size() < vertexCount)
+        table.resize(vertexCount);
+    std::vector<uint32_t> need(table.size(), 0);
+    for (uint32_t j = 0; j < faceCount; ++j) {
+        const Face& f = faces[j];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        need[f.a] += 2;
+        need[f.b] += 2;
+        need[f.c] += 2;
+    }
+    if (!AllocateLists(table, need))
+        return false;
+    auto add = [&](uint32_t v, uint32_t neighbour) {
+        VertexConnections& list = table[v];
+        for (uint32_t i = 0; i < list.count; ++i)
+            if (list.items[i] == int32_t(neighbour))
+                return;
+        list.items[list.count++] = int32_t(neighbour);
+    };
+    for (uint32_t j = 0; j < faceCount; ++j) {
+        const Face& f = faces[j];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        add(f.a, f.b);
+        add(f.a, f.c);
+        add(f.b, f.a);
+        add(f.b, f.c);
+        add(f.c, f.b);
+        add(f.c, f.a);
+    }
+    return true;
+}
+
 } // namespace Geometry
 } // namespace Mivo

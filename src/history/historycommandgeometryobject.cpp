@@ -133,16 +133,6 @@ void HistoryCommandGeometryObject::TransformVertices()
     object->buffersOutOfDate = true;
 }
 
-void HistoryCommandGeometryObject::FlipFaces()
-{
-    ::Mivo::Geometry::Face* list = object->GetFaces();
-    if (list)
-        for (uint32_t i = 0; i < object->GetFaceCount(); ++i)
-            std::swap(list[i].a, list[i].c);
-    RecomputeNormals(*object);
-    object->buffersOutOfDate = true;
-}
-
 void HistoryCommandGeometryObject::BeforeSwap()
 {
     if (geometry) {
@@ -221,10 +211,10 @@ void HistoryCommandGeometryObject::Swap()
         object->buffersOutOfDate = true;
         break;
     case 8:
-        // The point list lives in the parameter record; the object's mesh follows it when it
-        // is next rebuilt.
+        // The tube follows the exchanged points and thickness at once.
         if (parameters)
             std::swap(object->GetParameters(), *parameters);
+        object->RebuildCurveMesh();
         object->buffersOutOfDate = true;
         break;
     case 11:
@@ -236,7 +226,7 @@ void HistoryCommandGeometryObject::Swap()
         object->buffersOutOfDate = true;
         break;
     case 10:
-        FlipFaces();
+        object->FlipFacesWithoutHistory();
         break;
     default:
         break;

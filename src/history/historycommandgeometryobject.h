@@ -63,7 +63,6 @@ private:
     void PutIntoScene();
     void ExchangeWithAlternative();
     void TransformVertices();
-    void FlipFaces();
     void TakeOutOfScene();
     // Kinds 0, 3, 8 and 10 exchange object state.
     bool IsObjectStateKind() const { return kind == 0 || kind == 3 || kind == 8 || kind == 10; }

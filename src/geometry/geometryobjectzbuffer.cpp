@@ -1,0 +1,338 @@
+// The closed solid between an upper and a lower height field, built as a voxel surface
+// and smoothed (the drill-guide job's z-buffers of 0.1 mm cells).
+#include "geometry/geometryobject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "geometry/geometryjob/zbuffer.h"
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// A layer index from a height; out-of-range heights are held at the int range.
+int32_t LayerOf(double value)
+{
+    const double t = std::trunc(value);
+    if (!(t > double(std::numeric_limits<int32_t>::min())))
+        return std::numeric_limits<int32_t>::min();
+    if (t >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return int32_t(t);
+}
+
+struct Columns
+{
+    std::vector<int32_t>& lower;
+    std::vector<int32_t>& upper;
+    std::vector<uint8_t>& inside;
+    int32_t columns, rows;
+
+    bool Exists(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < columns && y < rows; }
+    size_t At(int32_t x, int32_t y) const { return size_t(y) * size_t(columns) + size_t(x); }
+    bool Contains(int32_t x, int32_t y, int32_t layer) const
+    {
+        if (!Exists(x, y))
+            return false;
+        const size_t i = At(x, y);
+        return lower[i] <= layer && layer < upper[i];
+    }
+    bool Solid(int32_t x, int32_t y, int32_t layer) const
+    {
+        return Exists(x, y) && inside[At(x, y)] && Contains(x, y, layer);
+    }
+};
+
+} // namespace
+
+void GeometryObject::FilterColumnIntervals(std::vector<int32_t>& lower, std::vector<int32_t>& upper,
+                                           std::vector<uint8_t>& inside, int32_t columns, int32_t rows,
+                                           int32_t emptyLower, int32_t emptyUpper)
+{
+    Columns grid{lower, upper, inside, columns, rows};
+    static const int sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};       // L, R, F, K
+    static const int diagonals[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}; // FL, FR, KR, KL
+    static const int between[4][2][2] = {{{0, -1}, {-1, 0}},
+                                         {{0, -1}, {1, 0}}, // F and L, F and R
+                                         {{0, 1}, {1, 0}},
+                                         {{0, 1}, {-1, 0}}}; // K and R, K and L
+    const int32_t all[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
+    auto sideCount = [&](int32_t x, int32_t y, int32_t layer) {
+        int count = 0;
+        for (const auto& s : sides)
+            if (grid.Contains(x + s[0], y + s[1], layer))
+                ++count;
+        return count;
+    };
+
+    int pass = 0;
+    for (;;) {
+        bool examinedAgain = false;
+        for (int32_t y = 0; y < rows; ++y) {
+            for (int32_t x = 0; x < columns; ++x) {
+                const size_t i = grid.At(x, y);
+                bool again = true;
+                int examinations = 0;
+                while (again && inside[i]) {
+                    again = false;
+                    if (++examinations > 1)
+                        examinedAgain = true;
+                    int32_t& lo = lower[i];
+                    int32_t& hi = upper[i];
+                    // Every change sends the column round again, so that the filter ends
+                    // only when no rule changes anything: a cut made for a diagonal contact
+                    // may leave the next contact above it.
+                    if (sideCount(x, y, lo) + (lo + 1 < hi ? 1 : 0) <= 2) {
+                        ++lo;
+                        again = true;
+                    } else if (sideCount(x, y, hi - 1) + (hi - 2 >= lo ? 1 : 0) <= 2) {
+                        --hi;
+                        again = true;
+                    } else {
+                        for (int d = 0; d < 4 && lo < hi; ++d) {
+                            const int32_t dx = x + diagonals[d][0], dy = y + diagonals[d][1];
+                            if (!grid.Exists(dx, dy))
+                                continue;
+                            for (int32_t l = lo; l < hi; ++l) {
+                                if (!grid.Contains(dx, dy, l) ||
+                                    grid.Contains(x + between[d][0][0], y + between[d][0][1], l) ||
+                                    grid.Contains(x + between[d][1][0], y + between[d][1][1], l))
+                                    continue;
+                                if (hi - l >= l + 1 - lo)
+                                    lo = l + 1;
+                                else
+                                    hi = l;
+                                again = true;
+                                break;
+                            }
+                        }
+                        if (lo < hi) {
+                            bool top = false, bottom = false;
+                            for (const auto& n : all) {
+                                if (!grid.Exists(x + n[0], y + n[1]))
+                                    continue;
+                                const size_t j = grid.At(x + n[0], y + n[1]);
+                                top = top || hi == lower[j];
+                                bottom = bottom || lo == upper[j];
+                            }
+                            if (top) {
+                                --hi;
+                                again = true;
+                            } else if (bottom) {
+                                ++lo;
+                                again = true;
+                            }
+                        }
+                    }
+                    if (lo >= hi) {
+                        inside[i] = 0;
+                        lo = emptyLower;
+                        hi = emptyUpper;
+                        again = false;
+                    }
+                }
+            }
+        }
+        if (!examinedAgain)
+            break;
+        Utils::Log("Repeating filters [%d]", ++pass);
+    }
+}
+
+GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(ZBuffer& top, ZBuffer& bottom, float dx,
+                                                                      float dy, float dz, Geometry* owner)
+{
+    if (top.rows != bottom.rows || top.columns != bottom.columns) {
+        Utils::Log("GeometryObject::CreateObjectFromZTopAndBottomZBuffers Error different buffer sizes");
+        return nullptr;
+    }
+    const int32_t rows = top.rows, columns = top.columns;
+    if (rows < 0 || columns < 0 || !(dz > 0.0f))
+        return nullptr;
+    const size_t cells = size_t(rows) * size_t(columns);
+    if (top.values.size() < cells || bottom.values.size() < cells)
+        return nullptr;
+
+    for (size_t i = 0; i < cells; ++i) {
+        if (std::fabs(bottom.values[i] - top.values[i]) < 0.1f) {
+            bottom.values[i] = bottom.clearValue;
+            top.values[i] = top.clearValue;
+        }
+    }
+    float zmax = bottom.clearValue, zmin = top.clearValue;
+    for (size_t i = 0; i < cells; ++i) {
+        const float b = bottom.values[i], t = top.values[i];
+        if (bottom.clearValue + 1.0f < b && b < bottom.limitValue - 1.0f) {
+            zmin = std::min(zmin, b);
+            zmax = std::max(zmax, b);
+        }
+        if (top.limitValue + 1.0f < t && t < top.clearValue - 1.0f) {
+            zmin = std::min(zmin, t);
+            zmax = std::max(zmax, t);
+        }
+    }
+    const int32_t layers = zmax >= zmin ? LayerOf(double(zmax - zmin) / dz) + 1 : 0;
+
+    std::vector<int32_t> lower, upper;
+    std::vector<uint8_t> inside;
+    try {
+        lower.resize(cells);
+        upper.resize(cells);
+        inside.resize(cells);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < cells; ++i) {
+        float& b = bottom.values[i];
+        float& t = top.values[i];
+        if (b >= bottom.clearValue + 1.0f && t <= top.clearValue - 1.0f) {
+            t -= zmin;
+            b -= zmin;
+            inside[i] = 1;
+        } else {
+            b = top.clearValue;
+            t = bottom.clearValue;
+            inside[i] = 0;
+        }
+        lower[i] = LayerOf((double(b) - 0.0001) / dz);
+        upper[i] = LayerOf((double(t) + 0.0001) / dz);
+    }
+    FilterColumnIntervals(lower, upper, inside, columns, rows,
+                          LayerOf((double(top.clearValue) - 0.0001) / dz),
+                          LayerOf((double(bottom.clearValue) - 0.0001) / dz));
+
+    // The surface, one layer at a time. Grid points are numbered in order of first use;
+    // a flat map per layer (64-bit keys, any width of grid) holds the point numbers of the
+    // current layer and the next one.
+    Columns grid{lower, upper, inside, columns, rows};
+    int32_t lastLayer = layers;
+    for (size_t i = 0; i < cells; ++i)
+        if (inside[i])
+            lastLayer = std::max(lastLayer, upper[i]);
+    const uint64_t pointsPerLayer = (uint64_t(columns) + 1) * (uint64_t(rows) + 1);
+    std::vector<uint32_t> layerPoints[2];
+    std::vector<uint64_t> setPoints[2];
+    std::vector<Math::Point> positions;
+    std::vector<Face> faces;
+    const uint32_t none = 0xFFFFFFFFu;
+    try {
+        layerPoints[0].assign(pointsPerLayer, none);
+        layerPoints[1].assign(pointsPerLayer, none);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    int32_t base = 0; // the layer held by layerPoints[0]
+    auto point = [&](int32_t x, int32_t y, int32_t k) {
+        const int slot = k - base;
+        const uint64_t key = uint64_t(y) * (uint64_t(columns) + 1) + uint64_t(x);
+        uint32_t& index = layerPoints[slot][key];
+        if (index == none) {
+            index = uint32_t(positions.size());
+            positions.emplace_back(float(x) * dx, float(y) * dy, float(k) * dz);
+            setPoints[slot].push_back(key);
+        }
+        return index;
+    };
+    try {
+        for (int32_t k = 0; k < lastLayer; ++k) {
+            if (k != base) {
+                // Layer k's points stay; the layer below leaves the map.
+                for (uint64_t key : setPoints[0])
+                    layerPoints[0][key] = none;
+                setPoints[0].clear();
+                std::swap(layerPoints[0], layerPoints[1]);
+                std::swap(setPoints[0], setPoints[1]);
+                base = k;
+            }
+            for (int32_t y = 0; y < rows; ++y) {
+                for (int32_t x = 0; x < columns; ++x) {
+                    if (!grid.Solid(x, y, k))
+                        continue;
+                    auto addFace = [&](int32_t a[3], int32_t b[3], int32_t c[3]) {
+                        Face f;
+                        f.a = point(a[0], a[1], a[2]);
+                        f.b = point(b[0], b[1], b[2]);
+                        f.c = point(c[0], c[1], c[2]);
+                        f.flags = Face::SmoothFlag;
+                        faces.push_back(f);
+                    };
+                    int32_t p000[3] = {x, y, k}, p100[3] = {x + 1, y, k}, p010[3] = {x, y + 1, k},
+                            p110[3] = {x + 1, y + 1, k}, p001[3] = {x, y, k + 1}, p101[3] = {x + 1, y, k + 1},
+                            p011[3] = {x, y + 1, k + 1}, p111[3] = {x + 1, y + 1, k + 1};
+                    if (!grid.Solid(x, y, k - 1)) {
+                        addFace(p000, p100, p010);
+                        addFace(p100, p110, p010);
+                    }
+                    if (!grid.Solid(x - 1, y, k)) {
+                        addFace(p011, p001, p000);
+                        addFace(p011, p000, p010);
+                    }
+                    if (!grid.Solid(x + 1, y, k)) {
+                        addFace(p101, p111, p100);
+                        addFace(p111, p110, p100);
+                    }
+                    if (!grid.Solid(x, y - 1, k)) {
+                        addFace(p001, p101, p000);
+                        addFace(p101, p100, p000);
+                    }
+                    if (!grid.Solid(x, y + 1, k)) {
+                        addFace(p111, p011, p010);
+                        addFace(p111, p010, p110);
+                    }
+                    if (!grid.Solid(x, y, k + 1)) {
+                        addFace(p101, p001, p011);
+                        addFace(p101, p011, p111);
+                    }
+                }
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    if (positions.size() > 0xFFFFFFFFu || faces.size() > 0xFFFFFFFFu)
+        return nullptr;
+
+    std::unique_ptr<GeometryObject> object(new (std::nothrow) GeometryObject(owner, false));
+    if (!object)
+        return nullptr;
+    if (!object->CreateFaces(uint32_t(faces.size())) || !object->CreateVertices(uint32_t(positions.size())))
+        return nullptr;
+    Vertex* v = object->GetVertices();
+    for (size_t i = 0; i < positions.size(); ++i) {
+        v[i].position = positions[i];
+        v[i].position.z += zmin;
+    }
+    std::copy(faces.begin(), faces.end(), object->GetFaces());
+
+    // Ten rounds of neighbour averaging; the shape shrinks a little.
+    std::vector<Math::Point> sums(positions.size());
+    std::vector<uint32_t> counters(positions.size());
+    for (int round = 0; round < 10; ++round) {
+        std::fill(sums.begin(), sums.end(), Math::Point(0.0f, 0.0f, 0.0f));
+        std::fill(counters.begin(), counters.end(), 0u);
+        for (const Face& f : faces) {
+            sums[f.a] += v[f.b].position + v[f.c].position;
+            sums[f.b] += v[f.c].position + v[f.a].position;
+            sums[f.c] += v[f.a].position + v[f.b].position;
+            counters[f.a] += 2;
+            counters[f.b] += 2;
+            counters[f.c] += 2;
+        }
+        for (size_t i = 0; i < positions.size(); ++i)
+            if (counters[i])
+                v[i].position = sums[i] / float(counters[i]);
+    }
+    object->CalculateNormals();
+    return object.release();
+}
+
+} // namespace Geometry
+} // namespace Mivo
