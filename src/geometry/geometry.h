@@ -283,9 +283,9 @@ public:
     // Makes every group and every ungrouped object visible as one undo step (none when
     // nothing changed), then notifies.
     void ShowAllObjects();
-    // One binary STL file of every visible object (a group member only when its groups
-    // are visible), each through its current placement, written by the export job behind
-    // the scene's progress; true when the file was written.
+    // One binary STL file of every visible object (a group member only when its group is
+    // visible), each through its current matrix, written by the export job behind the
+    // scene's progress; true when the file was written.
     bool ExportVisibleObjects(const std::wstring& file);
     // --- end of show all, move flag and export ---
 

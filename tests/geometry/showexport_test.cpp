@@ -204,8 +204,7 @@ TEST_F(SceneCommands, ExportWritesEveryVisibleObjectThroughItsPlacementAsOneStl)
 {
     QTemporaryDir dir;
     // Visible box moved by 10 along x; a hidden tetrahedron; a tetrahedron in a hidden
-    // group; a box in a visible group inside a visible group; a box in a visible group
-    // inside a hidden one.
+    // group; a box in a visible group; a box whose group id names no group.
     GeometryObject* moved = AddObject(0x20001, -1, true, true, 2.0f);
     moved->GetParameters().transform.m[12] = 10.0;
     AddObject(0x20002, -1, false, false);
@@ -214,12 +213,10 @@ TEST_F(SceneCommands, ExportWritesEveryVisibleObjectThroughItsPlacementAsOneStl)
     AddGroup(2, -1, true);
     AddGroup(3, 2, true);
     AddObject(0x20004, 3, true, true, 1.0f);
-    AddGroup(4, -1, false);
-    AddGroup(5, 4, true);
-    AddObject(0x20005, 5, true, true, 1.0f);
+    AddObject(0x20005, 9, true, true, 1.0f);
 
     const std::vector<GeometryObject*> exported = Geometry::GeometryJobExport::GetExportedObjects(scene);
-    EXPECT_EQ(exported.size(), 2u);
+    EXPECT_EQ(exported.size(), 3u);
 
     const QString path = dir.filePath(QStringLiteral("visible.stl"));
     RecordingProgress progress;
@@ -227,13 +224,13 @@ TEST_F(SceneCommands, ExportWritesEveryVisibleObjectThroughItsPlacementAsOneStl)
     observer.calls.clear();
     ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
     EXPECT_EQ(progress.title, L"Exporting model...");
-    EXPECT_EQ(progress.ranges, (std::vector<int32_t>{0})); // 24 faces: 24 / 1000
+    EXPECT_EQ(progress.ranges, (std::vector<int32_t>{0})); // 36 faces: 36 / 1000
     EXPECT_TRUE(observer.calls.empty());                   // no notification
 
     const StlFile stl = ReadStl(path);
-    EXPECT_EQ(stl.triangles, 24u);
-    EXPECT_EQ(stl.size, 84 + 24 * 50);
-    // The writer mirrors x; the moved box reaches from -12 to -10, the other from -1 to 0.
+    EXPECT_EQ(stl.triangles, 36u);
+    EXPECT_EQ(stl.size, 84 + 36 * 50);
+    // The writer mirrors x; the moved box reaches from -12 to -10, the others from -1 to 0.
     EXPECT_FLOAT_EQ(stl.min[0], -12.0f);
     EXPECT_FLOAT_EQ(stl.max[0], 0.0f);
     EXPECT_FLOAT_EQ(stl.max[1], 2.0f);
@@ -242,7 +239,7 @@ TEST_F(SceneCommands, ExportWritesEveryVisibleObjectThroughItsPlacementAsOneStl)
     const int facets = AdmeshFacets(path);
     if (facets < 0 && !qEnvironmentVariableIsSet("VELUNDA_CI"))
         GTEST_SKIP() << "admesh not available";
-    EXPECT_EQ(facets, 24);
+    EXPECT_EQ(facets, 36);
 }
 
 TEST_F(SceneCommands, ExportThatCannotWriteFailsAndKeepsTheOldFile)

@@ -43,7 +43,7 @@ public:
         uint32_t vertexBase = 0;
         uint32_t faceBase = 0;
         for (const GeometryObject* object : objects) {
-            const Math::Matrix matrix = object->GetExportMatrix();
+            const Math::Matrix matrix = object->GetCurrentMatrix();
             const Vertex* source = object->GetVertices();
             for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
                 vertices[vertexBase + i].position = source[i].position.Transform(matrix);
@@ -66,22 +66,14 @@ public:
     }
 };
 
-// Every group above the item is shown.
-bool GroupsVisible(const Geometry& scene, const Item3D* item)
+// An object in a group goes out only while that group is shown; a group id that names
+// no group hides nothing.
+bool GroupVisible(const Geometry& scene, const Item3D* item)
 {
-    int groupId = item->GetGroupId();
-    // A cycle of group ids would never end; a walk longer than the group list has one.
-    size_t steps = 0;
-    while (groupId != -1) {
-        const GeometryGroup* group = scene.FindGeometryGroup(groupId);
-        // A group id naming no group, or a cycle of ids, hides nothing.
-        if (!group || ++steps > scene.GetGeometryGroups().size())
-            return true;
-        if (!group->IsVisible())
-            return false;
-        groupId = group->GetGroupId();
-    }
-    return true;
+    if (!item->IsInGroup())
+        return true;
+    const GeometryGroup* group = scene.FindGeometryGroup(item->GetGroupId());
+    return !group || group->IsVisible();
 }
 
 } // namespace
@@ -100,7 +92,7 @@ std::vector<GeometryObject*> GeometryJobExport::GetExportedObjects(const Geometr
     std::vector<GeometryObject*> result;
     for (GeometryObject* object : scene.GetGeometryObjects())
         if (object && object->IsVisible() && object->GetFaceCount() != 0 && object->GetVertices() &&
-            GroupsVisible(scene, object))
+            GroupVisible(scene, object))
             result.push_back(object);
     return result;
 }

@@ -28,8 +28,9 @@ public:
     void DoThreadJob() override;
     bool IsOk() const { return ok; }
 
-    // The objects the export writes: every visible object with faces whose groups, up to
-    // the top one, are all visible; in the scene's order.
+    // The objects the export writes, in the scene's order: every visible object with faces
+    // that is in no group or in a visible one. Visibility includes the jaw switches of the
+    // view drawn last.
     static std::vector<GeometryObject*> GetExportedObjects(const Geometry& scene);
 
 private:
