@@ -70,7 +70,7 @@ public:
     GLWidget* view;
 };
 
-// An arch-shaped wavy band of n x m quads (2nm triangles), the lower jaw mirrored below.
+// An arch-shaped wavy wall of n x m quads (2nm triangles), the lower jaw mirrored below.
 GeometryObject* MakeJaw(Mivo::Geometry::Geometry* scene, int typeCode, float side)
 {
     const int n = 775;
@@ -81,10 +81,12 @@ GeometryObject* MakeJaw(Mivo::Geometry::Geometry* scene, int typeCode, float sid
     for (int j = 0; j <= m; ++j)
         for (int i = 0; i <= n; ++i) {
             const float a = 3.14159f * float(i) / float(n);
-            const float r = 20.0f + 10.0f * float(j) / float(m);
             Mivo::Geometry::Vertex& v = object->GetVertices()[j * (n + 1) + i];
-            v.position = Point(r * std::cos(a), r * std::sin(a) - 10.0f,
-                               side * (3.0f + 2.0f * std::sin(float(i) * 0.3f) * std::cos(float(j) * 0.2f)));
+            // A wavy wall round the arch, 10 mm high, like a row of crowns seen from the front.
+            const float bump = 0.5f * std::sin(float(i) * 0.3f) * std::cos(float(j) * 0.2f);
+            const float h = 10.0f * float(j) / float(m);
+            v.position =
+                Point((25.0f + bump) * std::cos(a), (25.0f + bump) * std::sin(a) - 10.0f, side * (1.0f + h));
             v.color = Mivo::Geometry::ColorRGBA(0.9f, 0.85f, 0.8f, 1.0f);
         }
     object->CreateFaces(uint32_t(2 * n * m));
@@ -98,6 +100,8 @@ GeometryObject* MakeJaw(Mivo::Geometry::Geometry* scene, int typeCode, float sid
             f[1].a = a;
             f[1].b = d;
             f[1].c = c;
+            // Smooth faces, as an imported scan has: drawn with the vertex normals.
+            f[0].flags = f[1].flags = Mivo::Geometry::Face::SmoothFlag;
         }
     object->CalculateNormals();
     object->UpdateBoundBox();
@@ -186,6 +190,17 @@ int main(int argc, char** argv)
     glViewport(0, 0, 1024, 768);
     // The view's own state: culling, depth, one light, colour tracking; and its matrices:
     // projection, zoom, pan and turn, then each object's placement as the scene applies it.
+    // Whatever the view's passes left switched on is switched off first.
+    for (int plane = 0; plane < 6; ++plane)
+        glDisable(GLenum(GL_CLIP_PLANE0 + plane));
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
@@ -237,7 +252,10 @@ int main(int argc, char** argv)
     std::printf("view frame:      %8.2f ms (median of %d)\n", viewMs, frames);
     std::printf("bare VBO draw:   %8.2f ms\n", bareMs);
     std::printf("ratio:           %8.2f (goal <= 1.3)\n", bareMs > 0.0 ? viewMs / bareMs : 0.0);
-    const bool same = barePixels > 0 && double(both) >= 0.98 * double(std::max(viewPixels, barePixels));
+    // The view adds its overlays (ruler, corner marks, axes) to the jaws: a few thousand
+    // pixels the bare draw never writes.
+    const bool same = barePixels > 0 && double(both) >= 0.98 * double(barePixels) &&
+                      double(viewPixels - both) <= 0.1 * double(barePixels);
     if (!same)
         std::printf("the two frames cover DIFFERENT pixels: the ratio compares different work\n");
     return same ? 0 : 1;

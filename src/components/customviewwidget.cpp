@@ -38,7 +38,7 @@ constexpr int kViewOrder[CustomViewWidget::kCells] = {0, 1, 2, 5, 4, 3};
 } // namespace
 
 CustomViewWidget::CustomViewWidget(QWidget* parent)
-    : BaseViewWidget(parent), outerSplitter(nullptr), innerSplitter(nullptr), columnA(nullptr),
+    : MultiViewWidget(parent), outerSplitter(nullptr), innerSplitter(nullptr), columnA(nullptr),
       columnB(nullptr), columnC(nullptr), cellViews{}, cellPictures{}, cellNotes{},
       boxLayout(nullptr), cellStacks{}
 {
@@ -387,129 +387,6 @@ void CustomViewWidget::ViewDoubleClickSlot(GLWidget* view)
 std::vector<GLWidget*> CustomViewWidget::Views() const
 {
     return {cellViews[0], cellViews[1], cellViews[2], cellViews[5], cellViews[4], cellViews[3]};
-}
-
-GLWidget* CustomViewWidget::ViewAt(int index) const
-{
-    const std::vector<GLWidget*> views = Views();
-    return index >= 0 && index < static_cast<int>(views.size()) ? views[static_cast<size_t>(index)] : nullptr;
-}
-
-bool CustomViewWidget::IsPickingInProgress()
-{
-    GLWidget* focused = Focused();
-    return focused && ViewHasPickTarget(focused);
-}
-
-void CustomViewWidget::SetActive(bool active)
-{
-    for (GLWidget* view : Views())
-        view->SetSceneEnabled(active);
-}
-
-void CustomViewWidget::RetranslateUi()
-{
-    for (GLWidget* view : Views())
-        view->RetranslateUi();
-}
-
-void CustomViewWidget::GetCamera(Math::Point* centre, Math::Point* angles, float* zoom)
-{
-    if (GLWidget* focused = Focused())
-        focused->GetCamera(centre, angles, zoom);
-}
-
-void CustomViewWidget::SetCameraZYX(Math::Point centre, Math::Point angles, float zoom,
-                                    History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetCameraZYX(centre, angles, zoom, set);
-}
-
-void CustomViewWidget::SetCamera(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetCamera(centre, angles, zoom, set);
-}
-
-void CustomViewWidget::SetViewCamera(Math::Point centre, Math::Point angles, float zoom, int index,
-                                     History::HistorySet* set)
-{
-    if (GLWidget* view = ViewAt(index))
-        view->SetCamera(centre, angles, zoom, set);
-}
-
-void CustomViewWidget::ResetViews(History::HistorySet* set)
-{
-    for (GLWidget* view : Views())
-        view->ResetView(set);
-}
-
-void CustomViewWidget::PrepareViews()
-{
-    for (GLWidget* view : Views())
-        view->PrepareView();
-}
-
-void CustomViewWidget::SetViewJawsShown(bool upper, bool lower, int index, History::HistorySet* set)
-{
-    if (GLWidget* view = ViewAt(index))
-        view->SetJawsShown(upper, lower, set);
-}
-
-void CustomViewWidget::SetJawsShown(bool upper, bool lower, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetJawsShown(upper, lower, set);
-}
-
-bool CustomViewWidget::IsUpperJawShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showUpperJaw;
-}
-
-bool CustomViewWidget::IsLowerJawShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showLowerJaw;
-}
-
-void CustomViewWidget::SetGridShown(bool value, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetShowGrid(value, set);
-}
-
-bool CustomViewWidget::IsGridShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showGrid;
-}
-
-bool CustomViewWidget::CanPickViewLine(GLWidget* sender)
-{
-    return CanPickViewLineIn(sender);
-}
-
-void CustomViewWidget::ViewPointPickedSlot(GLWidget* sender, Math::Point origin, Math::Vector direction)
-{
-    HandViewLineToScene(sender, origin, direction);
-}
-
-void CustomViewWidget::VolumePointPickedSlot(GLWidget* sender, Math::VolumePoint point)
-{
-    HandVolumePointToScene(sender, point);
-}
-
-void CustomViewWidget::GeometryObjectPointPickedSlot(GLWidget* sender, Math::GeometryObjectPoint point)
-{
-    HandGeometryObjectPointToScene(sender, point);
-}
-
-void CustomViewWidget::AdditionalPointPickedSlot(GLWidget* sender, Math::Point point)
-{
-    HandAdditionalPointToScene(sender, point);
 }
 
 } // namespace Components

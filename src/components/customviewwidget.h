@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/baseviewwidget.h"
+#include "components/multiviewwidget.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
 #include "math/vector.h"
@@ -20,7 +20,7 @@ class ScrollTextWidget;
 
 // The custom layout: six cells in three columns of two, each showing what the study's
 // custom layout record says: a 3D view of a model, a picture or the text of a note.
-class CustomViewWidget : public BaseViewWidget
+class CustomViewWidget : public MultiViewWidget
 {
     Q_OBJECT
 
@@ -43,58 +43,27 @@ public:
     QSplitter* GetInnerSplitter() const { return innerSplitter; }
     QSplitter* GetColumn(int column) const;
     // The views in the order of the all-views and by-index operations: cells 0, 1, 2, 5, 4, 3.
-    std::vector<GLWidget*> Views() const;
+    std::vector<GLWidget*> Views() const override;
 
     // Called when the window leaves this layout: the cells show their empty picture pages,
     // so the six 3D views stop drawing.
     void Deactivate();
 
-    bool IsPickingInProgress() override;
     bool IsViewLocked(GLWidget* view) override;
     void SetStudy(Studies::Study* value) override;
-    void SetActive(bool active) override;
     void RepaintModelViews() override;
     void RepaintVolumeViews() override;
-    void OnObjectsChanged() override {}
-    void OnLayersChanged() override {}
     void RepaintViews() override;
-    void RetranslateUi() override;
     QImage* ScreenShot(int width, int height) override;
     int GetScreenShotWidth() override;
     int GetScreenShotHeight() override;
     void UpdateLayoutContents() override;
     void UpdateLayoutCell(int cell) override;
-    void GetCamera(Math::Point* centre, Math::Point* angles, float* zoom) override;
-    void SetCameraZYX(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set) override;
-    void SetCamera(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set) override;
-    void SetViewCamera(Math::Point centre, Math::Point angles, float zoom, int index,
-                       History::HistorySet* set) override;
-    void ResetViews(History::HistorySet* set) override;
-    void PrepareViews() override;
-    void SetViewJawsShown(bool upper, bool lower, int index, History::HistorySet* set) override;
-    void SetJawsShown(bool upper, bool lower, History::HistorySet* set) override;
-    bool IsUpperJawShown() override;
-    bool IsLowerJawShown() override;
-    void SetGridShown(bool value, History::HistorySet* set) override;
-    bool IsGridShown() override;
-    bool CanPickViewLine(GLWidget* sender) override;
-
-signals:
-    void ViewDoubleClick(Mivo::Components::GLWidget* view);
 
 public slots:
-    void ViewPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
-                             Mivo::Math::Vector direction);
-    void VolumePointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::VolumePoint point);
-    void GeometryObjectPointPickedSlot(Mivo::Components::GLWidget* sender,
-                                       Mivo::Math::GeometryObjectPoint point);
-    void AdditionalPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point point);
-    void ViewDoubleClickSlot(Mivo::Components::GLWidget* view);
+    void ViewDoubleClickSlot(Mivo::Components::GLWidget* view) override;
 
 private:
-    GLWidget* Focused() const { return FocusedViewAmong(Views()); }
-    GLWidget* ViewAt(int index) const;
-
     QSplitter* outerSplitter;
     QSplitter* innerSplitter;
     QSplitter* columnA;

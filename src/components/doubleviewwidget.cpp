@@ -11,7 +11,7 @@ namespace Mivo {
 namespace Components {
 
 DoubleViewWidget::DoubleViewWidget(QWidget* parent)
-    : BaseViewWidget(parent), splitter(nullptr), firstView(nullptr), secondView(nullptr), boxLayout(nullptr)
+    : MultiViewWidget(parent), splitter(nullptr), firstView(nullptr), secondView(nullptr), boxLayout(nullptr)
 {
     viewState.volumeShown = false;
     viewState.planesShown = false;
@@ -55,21 +55,6 @@ DoubleViewWidget::DoubleViewWidget(QWidget* parent)
 
 DoubleViewWidget::~DoubleViewWidget() = default;
 
-GLWidget* DoubleViewWidget::ViewAt(int index) const
-{
-    if (index == 0)
-        return firstView;
-    if (index == 1)
-        return secondView;
-    return nullptr;
-}
-
-bool DoubleViewWidget::IsPickingInProgress()
-{
-    GLWidget* focused = Focused();
-    return focused && ViewHasPickTarget(focused);
-}
-
 void DoubleViewWidget::SetStudy(Studies::Study* value)
 {
     BaseViewWidget::SetStudy(value);
@@ -77,33 +62,6 @@ void DoubleViewWidget::SetStudy(Studies::Study* value)
     const int w = width();
     splitter->setSizes({w * 2 / 4, w - w * 2 / 4});
     HandStudyToViews(Views(), value);
-}
-
-void DoubleViewWidget::SetActive(bool active)
-{
-    for (GLWidget* view : Views())
-        view->SetSceneEnabled(active);
-}
-
-void DoubleViewWidget::RepaintModelViews()
-{
-    RepaintViewList(Views());
-}
-
-void DoubleViewWidget::RepaintVolumeViews()
-{
-    RepaintViewList(Views());
-}
-
-void DoubleViewWidget::RepaintViews()
-{
-    RepaintViewList(Views());
-}
-
-void DoubleViewWidget::RetranslateUi()
-{
-    for (GLWidget* view : Views())
-        view->RetranslateUi();
 }
 
 QImage* DoubleViewWidget::ScreenShot(int width, int height)
@@ -122,112 +80,6 @@ int DoubleViewWidget::GetScreenShotWidth()
 int DoubleViewWidget::GetScreenShotHeight()
 {
     return firstView->height();
-}
-
-void DoubleViewWidget::GetCamera(Math::Point* centre, Math::Point* angles, float* zoom)
-{
-    if (GLWidget* focused = Focused())
-        focused->GetCamera(centre, angles, zoom);
-}
-
-void DoubleViewWidget::SetCameraZYX(Math::Point centre, Math::Point angles, float zoom,
-                                    History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetCameraZYX(centre, angles, zoom, set);
-}
-
-void DoubleViewWidget::SetCamera(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetCamera(centre, angles, zoom, set);
-}
-
-void DoubleViewWidget::SetViewCamera(Math::Point centre, Math::Point angles, float zoom, int index,
-                                     History::HistorySet* set)
-{
-    if (GLWidget* view = ViewAt(index))
-        view->SetCamera(centre, angles, zoom, set);
-}
-
-void DoubleViewWidget::ResetViews(History::HistorySet* set)
-{
-    for (GLWidget* view : Views())
-        view->ResetView(set);
-}
-
-void DoubleViewWidget::PrepareViews()
-{
-    for (GLWidget* view : Views())
-        view->PrepareView();
-}
-
-void DoubleViewWidget::SetViewJawsShown(bool upper, bool lower, int index, History::HistorySet* set)
-{
-    if (GLWidget* view = ViewAt(index))
-        view->SetJawsShown(upper, lower, set);
-}
-
-void DoubleViewWidget::SetJawsShown(bool upper, bool lower, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetJawsShown(upper, lower, set);
-}
-
-bool DoubleViewWidget::IsUpperJawShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showUpperJaw;
-}
-
-bool DoubleViewWidget::IsLowerJawShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showLowerJaw;
-}
-
-void DoubleViewWidget::SetGridShown(bool value, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetShowGrid(value, set);
-}
-
-bool DoubleViewWidget::IsGridShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showGrid;
-}
-
-bool DoubleViewWidget::CanPickViewLine(GLWidget* sender)
-{
-    return CanPickViewLineIn(sender);
-}
-
-void DoubleViewWidget::ViewPointPickedSlot(GLWidget* sender, Math::Point origin, Math::Vector direction)
-{
-    HandViewLineToScene(sender, origin, direction);
-}
-
-void DoubleViewWidget::VolumePointPickedSlot(GLWidget* sender, Math::VolumePoint point)
-{
-    HandVolumePointToScene(sender, point);
-}
-
-void DoubleViewWidget::GeometryObjectPointPickedSlot(GLWidget* sender, Math::GeometryObjectPoint point)
-{
-    HandGeometryObjectPointToScene(sender, point);
-}
-
-void DoubleViewWidget::AdditionalPointPickedSlot(GLWidget* sender, Math::Point point)
-{
-    HandAdditionalPointToScene(sender, point);
-}
-
-void DoubleViewWidget::ViewDoubleClickSlot(GLWidget* view)
-{
-    emit ViewDoubleClick(view);
-    if (view)
-        view->mouseReleaseEvent(nullptr);
 }
 
 } // namespace Components

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/baseviewwidget.h"
+#include "components/multiviewwidget.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
 #include "math/vector.h"
@@ -15,7 +15,7 @@ namespace Mivo {
 namespace Components {
 
 // Four GL views two by two in splitters: left, right, front and an oblique view.
-class FourViewWidget : public BaseViewWidget
+class FourViewWidget : public MultiViewWidget
 {
     Q_OBJECT
 
@@ -32,55 +32,14 @@ public:
     QSplitter* GetRightColumn() const { return rightColumn; }
 
     // The views in the order of the all-views and by-index operations.
-    std::vector<GLWidget*> Views() const;
+    std::vector<GLWidget*> Views() const override;
 
-    bool IsPickingInProgress() override;
-    bool IsViewLocked(GLWidget*) override { return false; }
     void SetStudy(Studies::Study* value) override;
-    void SetActive(bool active) override;
-    void RepaintModelViews() override;
-    void RepaintVolumeViews() override;
-    void OnObjectsChanged() override {}
-    void OnLayersChanged() override {}
-    void RepaintViews() override;
-    void RetranslateUi() override;
     QImage* ScreenShot(int width, int height) override;
     int GetScreenShotWidth() override;
     int GetScreenShotHeight() override;
-    void UpdateLayoutContents() override {}
-    void UpdateLayoutCell(int) override {}
-    void GetCamera(Math::Point* centre, Math::Point* angles, float* zoom) override;
-    void SetCameraZYX(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set) override;
-    void SetCamera(Math::Point centre, Math::Point angles, float zoom, History::HistorySet* set) override;
-    void SetViewCamera(Math::Point centre, Math::Point angles, float zoom, int index,
-                       History::HistorySet* set) override;
-    void ResetViews(History::HistorySet* set) override;
-    void PrepareViews() override;
-    void SetViewJawsShown(bool upper, bool lower, int index, History::HistorySet* set) override;
-    void SetJawsShown(bool upper, bool lower, History::HistorySet* set) override;
-    bool IsUpperJawShown() override;
-    bool IsLowerJawShown() override;
-    void SetGridShown(bool value, History::HistorySet* set) override;
-    bool IsGridShown() override;
-    bool CanPickViewLine(GLWidget* sender) override;
-
-signals:
-    void ViewDoubleClick(Mivo::Components::GLWidget* view);
-
-public slots:
-    void ViewPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
-                             Mivo::Math::Vector direction);
-    void VolumePointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::VolumePoint point);
-    void GeometryObjectPointPickedSlot(Mivo::Components::GLWidget* sender,
-                                       Mivo::Math::GeometryObjectPoint point);
-    void AdditionalPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point point);
-    void ViewDoubleClickSlot(Mivo::Components::GLWidget* view);
 
 private:
-    GLWidget* Focused() const { return FocusedViewAmong(Views()); }
-    // The view of the list at index, null outside it.
-    GLWidget* ViewAt(int index) const;
-
     QSplitter* outerSplitter;
     QSplitter* leftColumn;
     QSplitter* rightColumn;

@@ -423,6 +423,15 @@ void GLWidget::GetViewMatrix(Math::Matrix* out, bool rotate, bool scale, bool tr
     *out = m;
 }
 
+Math::Matrix GLWidget::GetOwnModelMatrix() const
+{
+    Math::Matrix m;
+    m.Scale(viewState.zoom, viewState.zoom, viewState.zoom);
+    m.Translate(viewState.translation.x, viewState.translation.y, viewState.translation.z);
+    m.Multiply(viewState.rotation);
+    return m;
+}
+
 bool GLWidget::ComputeDirectionTurns(int direction, float tilt, float sideTilt, Math::Matrix* rotation,
                                      bool* upper, bool* lower)
 {

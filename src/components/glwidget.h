@@ -3,6 +3,7 @@
 #include <QGLWidget>
 #include <QRect>
 
+#include "geometry/viewmodelsource.h"
 #include "history/glviewstate.h"
 #include "history/historyglwidgettarget.h"
 #include "history/historyupdatecounter.h"
@@ -38,7 +39,8 @@ class BaseViewWidget;
 // One OpenGL view of a scene of the open study, seen from its own camera.
 class GLWidget : public QGLWidget,
                  public History::HistoryUpdateCounter,
-                 public History::Components::HistoryGLWidgetTarget
+                 public History::Components::HistoryGLWidgetTarget,
+                 public Geometry::ViewModelSource
 {
     Q_OBJECT
 
@@ -105,6 +107,8 @@ public:
     // --- Camera and projection. ---
     void SetupProjection();
     void GetViewMatrix(Math::Matrix* out, bool rotate, bool scale, bool translate) const;
+    // The camera's own part of the view matrix: zoom, pan and turn, without projection.
+    Math::Matrix GetOwnModelMatrix() const override;
     void SetViewDirection(int direction, bool repaint);
     void SetViewDirection(int direction) { SetViewDirection(direction, true); }
     void SetViewDirectionNoJaws(int direction);

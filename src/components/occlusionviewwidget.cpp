@@ -11,7 +11,7 @@ namespace Mivo {
 namespace Components {
 
 OcclusionViewWidget::OcclusionViewWidget(QWidget* parent)
-    : BaseViewWidget(parent), outerSplitter(nullptr), rightColumn(nullptr), frontView(nullptr),
+    : MultiViewWidget(parent), outerSplitter(nullptr), rightColumn(nullptr), frontView(nullptr),
       topView(nullptr), bottomView(nullptr), boxLayout(nullptr)
 {
     viewState.planesShown = false;
@@ -105,125 +105,11 @@ std::vector<GLWidget*> OcclusionViewWidget::Views() const
     return {frontView, topView, bottomView};
 }
 
-GLWidget* OcclusionViewWidget::ViewAt(int index) const
-{
-    const std::vector<GLWidget*> views = Views();
-    return index >= 0 && index < static_cast<int>(views.size()) ? views[static_cast<size_t>(index)] : nullptr;
-}
-
-bool OcclusionViewWidget::IsPickingInProgress()
-{
-    GLWidget* focused = Focused();
-    return focused && ViewHasPickTarget(focused);
-}
-
-void OcclusionViewWidget::SetActive(bool active)
-{
-    for (GLWidget* view : Views())
-        view->SetSceneEnabled(active);
-}
-
-void OcclusionViewWidget::RepaintModelViews()
-{
-    RepaintViewList(Views());
-}
-
 void OcclusionViewWidget::RepaintVolumeViews()
 {
     frontView->repaint();
     if (viewState.focusedGLWidget)
         viewState.focusedGLWidget->ApplyJawVisibility();
-}
-
-void OcclusionViewWidget::RepaintViews()
-{
-    RepaintViewList(Views());
-}
-
-void OcclusionViewWidget::RetranslateUi()
-{
-    for (GLWidget* view : Views())
-        view->RetranslateUi();
-}
-
-void OcclusionViewWidget::GetCamera(Math::Point* centre, Math::Point* angles, float* zoom)
-{
-    if (GLWidget* focused = Focused())
-        focused->GetCamera(centre, angles, zoom);
-}
-
-void OcclusionViewWidget::SetCameraZYX(Math::Point centre, Math::Point angles, float zoom,
-                                       History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetCameraZYX(centre, angles, zoom, set);
-}
-
-void OcclusionViewWidget::SetCamera(Math::Point centre, Math::Point angles, float zoom,
-                                    History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetCamera(centre, angles, zoom, set);
-}
-
-void OcclusionViewWidget::SetViewCamera(Math::Point centre, Math::Point angles, float zoom, int index,
-                                        History::HistorySet* set)
-{
-    if (GLWidget* view = ViewAt(index))
-        view->SetCamera(centre, angles, zoom, set);
-}
-
-void OcclusionViewWidget::ResetViews(History::HistorySet* set)
-{
-    for (GLWidget* view : Views())
-        view->ResetView(set);
-}
-
-void OcclusionViewWidget::PrepareViews()
-{
-    for (GLWidget* view : Views())
-        view->PrepareView();
-}
-
-void OcclusionViewWidget::SetViewJawsShown(bool upper, bool lower, int index, History::HistorySet* set)
-{
-    if (GLWidget* view = ViewAt(index))
-        view->SetJawsShown(upper, lower, set);
-}
-
-void OcclusionViewWidget::SetJawsShown(bool upper, bool lower, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetJawsShown(upper, lower, set);
-}
-
-bool OcclusionViewWidget::IsUpperJawShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showUpperJaw;
-}
-
-bool OcclusionViewWidget::IsLowerJawShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showLowerJaw;
-}
-
-void OcclusionViewWidget::SetGridShown(bool value, History::HistorySet* set)
-{
-    if (GLWidget* focused = Focused())
-        focused->SetShowGrid(value, set);
-}
-
-bool OcclusionViewWidget::IsGridShown()
-{
-    GLWidget* focused = Focused();
-    return !focused || focused->GetViewState().showGrid;
-}
-
-bool OcclusionViewWidget::CanPickViewLine(GLWidget* sender)
-{
-    return CanPickViewLineIn(sender);
 }
 
 void OcclusionViewWidget::ViewPointPickedSlot(GLWidget* sender, Math::Point origin, Math::Vector direction)
@@ -233,21 +119,11 @@ void OcclusionViewWidget::ViewPointPickedSlot(GLWidget* sender, Math::Point orig
     HandViewLineToScene(sender, origin, direction);
 }
 
-void OcclusionViewWidget::VolumePointPickedSlot(GLWidget* sender, Math::VolumePoint point)
-{
-    HandVolumePointToScene(sender, point);
-}
-
 void OcclusionViewWidget::GeometryObjectPointPickedSlot(GLWidget* sender, Math::GeometryObjectPoint point)
 {
     // Only the front view hands mesh points to the scene.
     if (sender == frontView)
         HandGeometryObjectPointToScene(sender, point);
-}
-
-void OcclusionViewWidget::AdditionalPointPickedSlot(GLWidget* sender, Math::Point point)
-{
-    HandAdditionalPointToScene(sender, point);
 }
 
 void OcclusionViewWidget::ViewDoubleClickSlot(GLWidget* view)

@@ -81,6 +81,7 @@ namespace Geometry {
 class GeometryGroup;
 class GeometryObject;
 class GeometryObserver;
+class ViewModelSource;
 class Item3D;
 class Moveable;
 class Selection;
@@ -193,6 +194,8 @@ public:
     Implants::Implant* GetSelectedImplant() const;
     // The scene's matrix times the implant's current matrix; the identity without one.
     Math::Matrix GetViewMatrix(const Implants::Implant* implant) const;
+    // The scene matrix times the view's own model matrix; the identity without a view.
+    Math::Matrix GetViewMatrix(const ViewModelSource* view) const;
 
     Measurements::CustomPlane* GetPlane(unsigned index) const;
     Measurements::GuideLine* GetGuideLine(int index) const;

@@ -5,14 +5,19 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "geometry/face.h"
 #include "geometry/vertex.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -25,6 +30,9 @@ constexpr size_t kCrowdedCell = 50;
 // vertex from asking for millions of cells.
 constexpr int kMinCellsPerAxis = 4;
 constexpr int kMaxCellsPerAxis = 64;
+// Below this many items a list is worked through on one thread: starting threads would
+// cost more.
+constexpr uint32_t kParallelGridFaces = 1u << 16;
 
 float Coord(const Math::FloatTriple& p, int axis)
 {
@@ -106,68 +114,97 @@ public:
     void Distribute(Math::BoundBox& parent, const CellLayout& layout)
     {
         const int cellCount = layout.n[0] * layout.n[1] * layout.n[2];
-        // Items each cell receives; an empty cell is never created.
+        // Items each cell receives; an empty cell is never created. Long lists (the root's)
+        // are classified on several threads, each part counting for itself.
         std::vector<int32_t> vertexReceived(size_t(cellCount), 0);
         std::vector<int32_t> faceReceived(size_t(cellCount), 0);
 
         // A vertex belongs to the first cell, in creation order, that contains it.
-        std::vector<int32_t> vertexCell;
-        vertexCell.reserve(parent.vertexIndices.size());
-        for (int32_t index : parent.vertexIndices) {
-            int cell = -1;
-            if (index >= 0 && uint32_t(index) < vertexCount)
-                cell = FirstContainingCell(layout, vertices[index].position);
-            vertexCell.push_back(cell);
-            if (cell >= 0)
-                ++vertexReceived[size_t(cell)];
-        }
+        const size_t vertexTotal = parent.vertexIndices.size();
+        const size_t vertexParts = Utils::PartsFor(vertexTotal, kParallelGridFaces);
+        std::vector<int32_t> vertexCell(vertexTotal);
+        std::vector<std::vector<int32_t>> partVertexReceived(vertexParts);
+        Utils::RunInParts(vertexTotal, vertexParts, [&](size_t part, size_t from, size_t to) {
+            std::vector<int32_t>& received = partVertexReceived[part];
+            received.assign(size_t(cellCount), 0);
+            for (size_t i = from; i < to; ++i) {
+                const int32_t index = parent.vertexIndices[i];
+                int cell = -1;
+                if (index >= 0 && uint32_t(index) < vertexCount)
+                    cell = FirstContainingCell(layout, vertices[index].position);
+                vertexCell[i] = cell;
+                if (cell >= 0)
+                    ++received[size_t(cell)];
+            }
+        });
+        for (const std::vector<int32_t>& received : partVertexReceived)
+            for (int cell = 0; cell < cellCount; ++cell)
+                vertexReceived[size_t(cell)] += received[size_t(cell)];
 
         // A face is copied to every cell it touches, in creation order, up to the first
         // cell that holds all three of its corners, which takes it over.
-        std::vector<int32_t> faceMovedTo;
-        std::vector<size_t> copyStart;
-        std::vector<int32_t> copies;
-        faceMovedTo.reserve(parent.faceIndices.size());
-        copyStart.reserve(parent.faceIndices.size() + 1);
-        for (int32_t index : parent.faceIndices) {
-            copyStart.push_back(copies.size());
-            faceMovedTo.push_back(-1);
-            if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index]))
-                continue;
-            const Face& face = faces[index];
-            const Math::Point& a = vertices[face.a].position;
-            const Math::Point& b = vertices[face.b].position;
-            const Math::Point& c = vertices[face.c].position;
-            int first[3];
-            int last[3];
-            for (int axis = 0; axis < 3; ++axis) {
-                const float pa = Coord(a, axis), pb = Coord(b, axis), pc = Coord(c, axis);
-                const float lo = std::min(pa, std::min(pb, pc));
-                const float hi = std::max(pa, std::max(pb, pc));
-                layout.Candidates(axis, lo, hi, first[axis], last[axis]);
-            }
-            int moved = -1;
-            for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
-                for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
-                    for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
-                        const Math::BoundBox box = layout.Box(kx, ky, kz);
-                        const int inside = int(box.BoundBoxContainsPoint(a)) +
-                                           int(box.BoundBoxContainsPoint(b)) +
-                                           int(box.BoundBoxContainsPoint(c));
-                        const int cell = layout.Index(kx, ky, kz);
-                        if (inside == 3) {
-                            moved = cell;
-                            ++faceReceived[size_t(cell)];
-                        } else if (inside > 0 || box.BoundBoxOverlapsTriangle(a, b, c)) {
-                            copies.push_back(cell);
-                            ++faceReceived[size_t(cell)];
+        const size_t faceTotal = parent.faceIndices.size();
+        const size_t faceParts = Utils::PartsFor(faceTotal, kParallelGridFaces);
+        std::vector<int32_t> faceMovedTo(faceTotal, -1);
+        std::vector<size_t> copyStart(faceTotal + 1, 0);
+        std::vector<std::vector<int32_t>> partCopies(faceParts);
+        std::vector<std::vector<int32_t>> partFaceReceived(faceParts);
+        Utils::RunInParts(faceTotal, faceParts, [&](size_t part, size_t from, size_t to) {
+            std::vector<int32_t>& copies = partCopies[part];
+            std::vector<int32_t>& received = partFaceReceived[part];
+            received.assign(size_t(cellCount), 0);
+            for (size_t i = from; i < to; ++i) {
+                // Within the part for now; moved to the whole list below.
+                copyStart[i] = copies.size();
+                const int32_t index = parent.faceIndices[i];
+                if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index]))
+                    continue;
+                const Face& face = faces[index];
+                const Math::Point& a = vertices[face.a].position;
+                const Math::Point& b = vertices[face.b].position;
+                const Math::Point& c = vertices[face.c].position;
+                int first[3];
+                int last[3];
+                for (int axis = 0; axis < 3; ++axis) {
+                    const float pa = Coord(a, axis), pb = Coord(b, axis), pc = Coord(c, axis);
+                    const float lo = std::min(pa, std::min(pb, pc));
+                    const float hi = std::max(pa, std::max(pb, pc));
+                    layout.Candidates(axis, lo, hi, first[axis], last[axis]);
+                }
+                int moved = -1;
+                for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
+                    for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
+                        for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
+                            const Math::BoundBox box = layout.Box(kx, ky, kz);
+                            const int inside = int(box.BoundBoxContainsPoint(a)) +
+                                               int(box.BoundBoxContainsPoint(b)) +
+                                               int(box.BoundBoxContainsPoint(c));
+                            const int cell = layout.Index(kx, ky, kz);
+                            if (inside == 3) {
+                                moved = cell;
+                                ++received[size_t(cell)];
+                            } else if (inside > 0 || box.BoundBoxOverlapsTriangle(a, b, c)) {
+                                copies.push_back(cell);
+                                ++received[size_t(cell)];
+                            }
                         }
                     }
                 }
+                faceMovedTo[i] = moved;
             }
-            faceMovedTo.back() = moved;
+        });
+        std::vector<int32_t> copies;
+        for (size_t part = 0; part < faceParts; ++part) {
+            const size_t from = faceTotal * part / faceParts, to = faceTotal * (part + 1) / faceParts;
+            const size_t base = copies.size();
+            for (size_t i = from; i < to; ++i)
+                copyStart[i] += base;
+            copies.insert(copies.end(), partCopies[part].begin(), partCopies[part].end());
+            std::vector<int32_t>().swap(partCopies[part]);
+            for (int cell = 0; cell < cellCount; ++cell)
+                faceReceived[size_t(cell)] += partFaceReceived[part][size_t(cell)];
         }
-        copyStart.push_back(copies.size());
+        copyStart[faceTotal] = copies.size();
 
         // The children are created in one go, so the addresses taken below stay valid.
         int created = 0;
@@ -273,6 +310,16 @@ private:
     uint32_t faceCount;
     int32_t cellsCreated = 0;
 };
+
+// Gives the cells below cell their running numbers in creation order: a split creates all
+// the sub-cells of a cell, then each of them is refined in turn.
+void NumberSubCells(Math::BoundBox& cell, int32_t& created)
+{
+    for (Math::BoundBox& child : cell.children)
+        child.level = ++created;
+    for (Math::BoundBox& child : cell.children)
+        NumberSubCells(child, created);
+}
 
 // Whether the line through p along d passes within slack of the box.
 bool LineNearBox(const Math::BoundBox& box, const Math::Point& p, const Math::Vector& d, float slack)
@@ -404,14 +451,58 @@ void GeometryObject::CalculateBoundBoxGrid()
     }
     builder.Distribute(boundBox, layout);
 
-    // Level 2: crowded cells split into cells of about 20 mm, each refined in turn.
-    for (Math::BoundBox& cell : boundBox.children) {
-        if (!GridBuilder::IsCrowded(cell))
-            continue;
-        builder.Split(cell, 20.0f);
-        for (Math::BoundBox& child : cell.children)
-            builder.Refine(child, 10.0f, 3);
+    // Level 2: crowded cells split into cells of about 20 mm, each refined in turn. The
+    // level-1 cells share nothing, so several threads take them one by one; the running
+    // numbers are given afterwards in the order one thread would have created the cells.
+    std::vector<Math::BoundBox*> crowded;
+    for (Math::BoundBox& cell : boundBox.children)
+        if (GridBuilder::IsCrowded(cell))
+            crowded.push_back(&cell);
+    std::atomic<size_t> next{0};
+    auto work = [&]() {
+        GridBuilder local(vertices, vertexCount, faces, faceCount);
+        for (size_t i = next++; i < crowded.size(); i = next++) {
+            local.Split(*crowded[i], 20.0f);
+            for (Math::BoundBox& child : crowded[i]->children)
+                local.Refine(child, 10.0f, 3);
+        }
+    };
+    const size_t threads =
+        faceCount < kParallelGridFaces
+            ? 1
+            : std::min<size_t>(
+                  {crowded.size(), size_t(8), size_t(std::max(1u, std::thread::hardware_concurrency()))});
+    std::vector<std::thread> helpers;
+    std::exception_ptr error;
+    std::mutex errorLock;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back([&] {
+            try {
+                work();
+            } catch (...) {
+                std::lock_guard<std::mutex> hold(errorLock);
+                error = std::current_exception();
+            }
+        });
+    try {
+        work();
+    } catch (...) {
+        std::lock_guard<std::mutex> hold(errorLock);
+        error = std::current_exception();
     }
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (error) {
+        // Out of memory: no half-built grid stays behind.
+        std::vector<Math::BoundBox>().swap(boundBox.children);
+        Math::BoundBox::IndexList().swap(boundBox.vertexIndices);
+        Math::BoundBox::IndexList().swap(boundBox.faceIndices);
+        boundBoxGridValid = false;
+        std::rethrow_exception(error);
+    }
+    int32_t created = int32_t(boundBox.children.size());
+    for (Math::BoundBox* cell : crowded)
+        NumberSubCells(*cell, created);
 
     Utils::Log("Bound box calculated in %d ms", int(timer.elapsed()));
 }

@@ -11,6 +11,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "math/plane.h"
+#include "geometry/scenedrawingswitch.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -108,6 +109,8 @@ Math::Matrix Geometry::GetMandibleMatrix(const Math::Matrix& m) const
 Math::Matrix Geometry::GetInverseSceneRotation(int viewKind) const
 {
     Math::Matrix m;
+    if (!IsSceneDrawingEnabled())
+        return m;
     if (viewKind == 4) {
         m.RotateX(-180.0f);
         m.RotateZ(-180.0f);

@@ -1,5 +1,6 @@
 #include "geometry/geometry.h"
 
+#include "geometry/viewmodelsource.h"
 #include "implants/implant.h"
 
 namespace Mivo {
@@ -11,6 +12,15 @@ Math::Matrix Geometry::GetViewMatrix(const Implants::Implant* implant) const
         return Math::Matrix();
     Math::Matrix result = parameters.sceneMatrix;
     result.Multiply(implant->parameters.placement.transform);
+    return result;
+}
+
+Math::Matrix Geometry::GetViewMatrix(const ViewModelSource* view) const
+{
+    if (!view)
+        return Math::Matrix();
+    Math::Matrix result = parameters.sceneMatrix;
+    result.Multiply(view->GetOwnModelMatrix());
     return result;
 }
 

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <map>
+#include <memory>
 #include <new>
+#include <thread>
 
 #include "math/floatrounding.h"
+#include "utils/parallelparts.h"
 
 namespace Mivo {
 namespace Mesh {
@@ -15,12 +20,22 @@ namespace {
 // Faces per leaf: a few, so that a leaf's faces share the cache lines of its box.
 constexpr uint32_t kLeafFaces = 4;
 
-// A face's centre beside its index.
-struct Item
+// The centre of a face's box; false when a corner is not a finite number.
+bool FaceCentre(const void* positions, size_t positionStride, const uint32_t* c, float centre[3])
 {
-    float centre[3];
-    uint32_t face;
-};
+    const float* p[3] = {
+        reinterpret_cast<const float*>(static_cast<const char*>(positions) + size_t(c[0]) * positionStride),
+        reinterpret_cast<const float*>(static_cast<const char*>(positions) + size_t(c[1]) * positionStride),
+        reinterpret_cast<const float*>(static_cast<const char*>(positions) + size_t(c[2]) * positionStride)};
+    bool finite = true;
+    for (int k = 0; k < 3; ++k) {
+        const float low = std::min({p[0][k], p[1][k], p[2][k]});
+        const float high = std::max({p[0][k], p[1][k], p[2][k]});
+        finite = finite && std::isfinite(p[0][k]) && std::isfinite(p[1][k]) && std::isfinite(p[2][k]);
+        centre[k] = 0.5f * low + 0.5f * high;
+    }
+    return finite;
+}
 
 const float* PositionAt(const void* positions, size_t stride, uint32_t index)
 {
@@ -32,21 +47,50 @@ const uint32_t* CornersAt(const void* corners, size_t stride, uint32_t face)
     return reinterpret_cast<const uint32_t*>(static_cast<const char*>(corners) + size_t(face) * stride);
 }
 
+// Spreads the low 10 bits of v to every third bit.
+uint64_t SpreadBits(uint32_t v)
+{
+    uint64_t x = v & 0x3FFu;
+    x = (x | (x << 16)) & 0x30000FFull;
+    x = (x | (x << 8)) & 0x300F00Full;
+    x = (x | (x << 4)) & 0x30C30C3ull;
+    x = (x | (x << 2)) & 0x9249249ull;
+    return x;
+}
+
+// Below this many faces one thread does it all: starting threads would cost more.
+constexpr uint32_t kParallelFaces = 1u << 16;
+
+// The number of nodes of the subtree over a run of n faces, remembered for every run length
+// the halving meets (at most two a level).
+uint32_t SubtreeNodes(uint32_t n, std::map<uint32_t, uint32_t>& sizes)
+{
+    if (n <= kLeafFaces)
+        return 1;
+    const auto known = sizes.find(n);
+    if (known != sizes.end())
+        return known->second;
+    const uint32_t count = 1 + SubtreeNodes(n / 2, sizes) + SubtreeNodes(n - n / 2, sizes);
+    sizes.emplace(n, count);
+    return count;
+}
+
 class Builder
 {
 public:
     Builder(const void* positions, size_t positionStride, const void* corners, size_t faceStride,
-            const std::vector<uint32_t>& order, std::vector<TriangleBoxTree::Node>& nodes)
+            const uint32_t* order, TriangleBoxTree::Node* nodes, const std::map<uint32_t, uint32_t>& sizes)
         : positions(positions), positionStride(positionStride), corners(corners), faceStride(faceStride),
-          order(order), nodes(nodes)
+          order(order), nodes(nodes), sizes(sizes)
     {
     }
 
-    // Boxes are made bottom-up: a leaf from its faces, a parent from its two children.
-    void Build(uint32_t begin, uint32_t end)
+    // Builds the subtree of [begin, end) at index self, in depth-first order: a node, its
+    // left subtree, its right subtree. Boxes are made bottom-up: a leaf from its faces, a
+    // parent from its two children. Where the subtree goes is known from the run lengths,
+    // so the top levels build their right halves on other threads in place.
+    void Build(uint32_t self, uint32_t begin, uint32_t end, int threadLevels)
     {
-        const uint32_t self = uint32_t(nodes.size());
-        nodes.emplace_back();
         TriangleBoxTree::Node node;
         if (end - begin <= kLeafFaces) {
             for (int k = 0; k < 3; ++k) {
@@ -71,9 +115,30 @@ public:
         // The faces are in the order of their centres along a space-filling curve, so
         // halving a run splits its region of space.
         const uint32_t middle = begin + (end - begin) / 2;
-        Build(begin, middle);
-        const uint32_t right = uint32_t(nodes.size());
-        Build(middle, end);
+        const uint32_t left = middle - begin;
+        const uint32_t right = self + 1 + (left <= kLeafFaces ? 1 : sizes.at(left));
+        if (threadLevels > 0 && end - begin >= kParallelFaces) {
+            std::exception_ptr error;
+            std::thread worker([&] {
+                try {
+                    Build(right, middle, end, threadLevels - 1);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            });
+            try {
+                Build(self + 1, begin, middle, threadLevels - 1);
+            } catch (...) {
+                worker.join();
+                throw;
+            }
+            worker.join();
+            if (error)
+                std::rethrow_exception(error);
+        } else {
+            Build(self + 1, begin, middle, 0);
+            Build(right, middle, end, 0);
+        }
         const TriangleBoxTree::Node& l = nodes[self + 1];
         const TriangleBoxTree::Node& r = nodes[right];
         for (int k = 0; k < 3; ++k) {
@@ -90,8 +155,10 @@ private:
     size_t positionStride;
     const void* corners;
     size_t faceStride;
-    const std::vector<uint32_t>& order;
-    std::vector<TriangleBoxTree::Node>& nodes;
+    const uint32_t* order;
+    TriangleBoxTree::Node* nodes;
+    // Read only while the threads build.
+    const std::map<uint32_t, uint32_t>& sizes;
 };
 
 // The range of row r of the 4x4 transform over the box centre +- extent, widened by the
@@ -145,6 +212,29 @@ bool ProjectedRange(const double* m, int r, const double* centre, const double* 
     return true;
 }
 
+// Sorts keys of a 30-bit code above a face index. They come in face order and the sort is
+// stable, so equal codes stay in face order: the order of a full sort of the keys.
+void SortKeys(std::unique_ptr<uint64_t[]>& keys, size_t count)
+{
+    if (count < 4096) {
+        std::sort(keys.get(), keys.get() + count);
+        return;
+    }
+    std::unique_ptr<uint64_t[]> other(new uint64_t[count]);
+    for (int shift = 32; shift < 62; shift += 10) {
+        const uint64_t* from = keys.get();
+        uint64_t* to = other.get();
+        size_t counts[1025] = {};
+        for (size_t i = 0; i < count; ++i)
+            ++counts[((from[i] >> shift) & 0x3FF) + 1];
+        for (int i = 0; i < 1024; ++i)
+            counts[i + 1] += counts[i];
+        for (size_t i = 0; i < count; ++i)
+            to[counts[(from[i] >> shift) & 0x3FF]++] = from[i];
+        keys.swap(other);
+    }
+}
+
 } // namespace
 
 bool TriangleBoxTree::MayContain(const double* m, const Node& node, float x, float y)
@@ -166,8 +256,10 @@ bool TriangleBoxTree::MayContain(const double* m, const Node& node, float x, flo
 
 void TriangleBoxTree::Clear()
 {
-    std::vector<Node>().swap(nodes);
-    std::vector<uint32_t>().swap(faces);
+    nodes.reset();
+    nodeCount = 0;
+    faces.reset();
+    listedFaces = 0;
     std::vector<uint32_t>().swap(unbounded);
 }
 
@@ -176,59 +268,86 @@ bool TriangleBoxTree::Build(const void* positions, size_t positionStride, uint32
 {
     Clear();
     try {
-        std::vector<Item> items;
-        items.reserve(faceCount);
-        for (uint32_t f = 0; f < faceCount; ++f) {
-            const uint32_t* c = CornersAt(corners, faceStride, f);
-            if (c[0] >= vertexCount || c[1] >= vertexCount || c[2] >= vertexCount)
-                continue; // never hit
-            const float* p[3] = {PositionAt(positions, positionStride, c[0]),
-                                 PositionAt(positions, positionStride, c[1]),
-                                 PositionAt(positions, positionStride, c[2])};
-            Item item;
-            item.face = f;
-            bool finite = true;
-            for (int k = 0; k < 3; ++k) {
-                const float low = std::min({p[0][k], p[1][k], p[2][k]});
-                const float high = std::max({p[0][k], p[1][k], p[2][k]});
-                finite = finite && std::isfinite(p[0][k]) && std::isfinite(p[1][k]) && std::isfinite(p[2][k]);
-                item.centre[k] = 0.5f * low + 0.5f * high;
+        // Part by part, in face order: the box of the face centres, the faces that can be
+        // boxed, and aside the ones with a corner that is not a finite number.
+        const size_t parts = Utils::PartsFor(faceCount, kParallelFaces);
+        struct Part
+        {
+            float low[3] = {INFINITY, INFINITY, INFINITY};
+            float high[3] = {-INFINITY, -INFINITY, -INFINITY};
+            size_t boxed = 0;
+            std::vector<uint32_t> unbounded;
+        };
+        std::vector<Part> partData(parts);
+        auto valid = [&](const uint32_t* c) {
+            return c[0] < vertexCount && c[1] < vertexCount && c[2] < vertexCount;
+        };
+        Utils::RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
+            Part& out = partData[part];
+            float centre[3];
+            for (uint32_t f = uint32_t(from); f < uint32_t(to); ++f) {
+                const uint32_t* c = CornersAt(corners, faceStride, f);
+                if (!valid(c))
+                    continue; // never hit
+                if (!FaceCentre(positions, positionStride, c, centre)) {
+                    out.unbounded.push_back(f);
+                    continue;
+                }
+                ++out.boxed;
+                for (int k = 0; k < 3; ++k) {
+                    out.low[k] = std::min(out.low[k], centre[k]);
+                    out.high[k] = std::max(out.high[k], centre[k]);
+                }
             }
-            if (finite)
-                items.push_back(item);
-            else
-                unbounded.push_back(f);
-        }
+        });
         // Morton order of the face centres (10 bits per axis over their common box): one
         // sort instead of a partition of every level.
         float low[3] = {INFINITY, INFINITY, INFINITY}, high[3] = {-INFINITY, -INFINITY, -INFINITY};
-        for (const Item& item : items)
+        std::vector<size_t> offsets(parts + 1, 0);
+        for (size_t part = 0; part < parts; ++part) {
+            const Part& data = partData[part];
+            unbounded.insert(unbounded.end(), data.unbounded.begin(), data.unbounded.end());
+            offsets[part + 1] = offsets[part] + data.boxed;
             for (int k = 0; k < 3; ++k) {
-                low[k] = std::min(low[k], item.centre[k]);
-                high[k] = std::max(high[k], item.centre[k]);
+                low[k] = std::min(low[k], data.low[k]);
+                high[k] = std::max(high[k], data.high[k]);
             }
-        std::vector<uint64_t> keys(items.size());
-        for (size_t i = 0; i < items.size(); ++i) {
-            uint64_t code = 0;
-            for (int k = 0; k < 3; ++k) {
-                const float extent = high[k] - low[k];
-                const double t = extent > 0.0f ? double(items[i].centre[k] - low[k]) / double(extent) : 0.0;
-                const uint32_t cell = uint32_t(std::min(1023.0, std::max(0.0, t * 1024.0)));
-                for (int bit = 0; bit < 10; ++bit)
-                    code |= uint64_t((cell >> bit) & 1u) << (3 * bit + k);
-            }
-            keys[i] = (code << 32) | items[i].face;
         }
-        std::vector<Item>().swap(items);
-        std::sort(keys.begin(), keys.end());
-        faces.resize(keys.size());
-        for (size_t i = 0; i < keys.size(); ++i)
+        const size_t boxed = offsets[parts];
+        std::unique_ptr<uint64_t[]> keys(new uint64_t[boxed ? boxed : 1]);
+        Utils::RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
+            uint64_t* out = keys.get() + offsets[part];
+            float centre[3];
+            for (uint32_t f = uint32_t(from); f < uint32_t(to); ++f) {
+                const uint32_t* c = CornersAt(corners, faceStride, f);
+                if (!valid(c) || !FaceCentre(positions, positionStride, c, centre))
+                    continue;
+                uint64_t code = 0;
+                for (int k = 0; k < 3; ++k) {
+                    const float extent = high[k] - low[k];
+                    const double t = extent > 0.0f ? double(centre[k] - low[k]) / double(extent) : 0.0;
+                    const uint32_t cell = uint32_t(std::min(1023.0, std::max(0.0, t * 1024.0)));
+                    code |= SpreadBits(cell) << k;
+                }
+                *out++ = (code << 32) | f;
+            }
+        });
+        SortKeys(keys, boxed);
+        faces.reset(new uint32_t[boxed ? boxed : 1]);
+        listedFaces = uint32_t(boxed);
+        for (size_t i = 0; i < boxed; ++i)
             faces[i] = uint32_t(keys[i]);
-        std::vector<uint64_t>().swap(keys);
-        if (!faces.empty()) {
-            nodes.reserve(faces.size());
-            Builder builder(positions, positionStride, corners, faceStride, faces, nodes);
-            builder.Build(0, uint32_t(faces.size()));
+        keys.reset();
+        if (boxed > 0) {
+            std::map<uint32_t, uint32_t> sizes;
+            const uint32_t count = SubtreeNodes(uint32_t(boxed), sizes);
+            nodes.reset(new Node[count]);
+            nodeCount = count;
+            Builder builder(positions, positionStride, corners, faceStride, faces.get(), nodes.get(), sizes);
+            int levels = 0;
+            while ((size_t(1) << levels) < parts)
+                ++levels;
+            builder.Build(0, 0, uint32_t(boxed), levels);
         }
     } catch (const std::bad_alloc&) {
         Clear();
@@ -264,7 +383,7 @@ uint64_t TriangleBoxTree::Digest(const void* positions, size_t positionStride, u
 
 size_t TriangleBoxTree::GetMemoryBytes() const
 {
-    return nodes.capacity() * sizeof(Node) + (faces.capacity() + unbounded.capacity()) * sizeof(uint32_t);
+    return size_t(nodeCount) * sizeof(Node) + (size_t(listedFaces) + unbounded.capacity()) * sizeof(uint32_t);
 }
 
 } // namespace Mesh

@@ -4,6 +4,7 @@
 // instead of every face.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "math/matrix.h"
@@ -31,7 +32,7 @@ public:
     bool Build(const void* positions, size_t positionStride, uint32_t vertexCount, const void* corners,
                size_t faceStride, uint32_t faceCount);
     void Clear();
-    bool IsEmpty() const { return nodes.empty() && unbounded.empty(); }
+    bool IsEmpty() const { return nodeCount == 0 && unbounded.empty(); }
 
     // Calls visit(face) for every face that may have a corner p with view(p) (the point
     // transform with its division by w, rounded to float as Point::Transform does) at x
@@ -45,15 +46,19 @@ public:
     static uint64_t Digest(const void* positions, size_t positionStride, uint32_t vertexCount,
                            const void* corners, size_t faceStride, uint32_t faceCount);
 
-    const std::vector<Node>& GetNodes() const { return nodes; }
+    uint32_t GetNodeCount() const { return nodeCount; }
     size_t GetMemoryBytes() const;
 
 private:
     // True when the transformed x and y of any point in the node's box may reach (x, y).
     static bool MayContain(const double* m, const Node& node, float x, float y);
 
-    std::vector<Node> nodes;
-    std::vector<uint32_t> faces;
+    // Written once by the build, never value-initialised first: at a million faces the
+    // first touch of the memory is most of the build's cost.
+    std::unique_ptr<Node[]> nodes;
+    uint32_t nodeCount = 0;
+    std::unique_ptr<uint32_t[]> faces;
+    uint32_t listedFaces = 0;
     std::vector<uint32_t> unbounded;
 };
 
@@ -63,7 +68,7 @@ void TriangleBoxTree::ForFacesUnder(const Math::Matrix& view, float x, float y, 
     const double* m = view.m;
     for (uint32_t face : unbounded)
         visit(face);
-    if (nodes.empty())
+    if (nodeCount == 0)
         return;
     uint32_t stack[128];
     int top = 0;
@@ -77,7 +82,7 @@ void TriangleBoxTree::ForFacesUnder(const Math::Matrix& view, float x, float y, 
                 visit(faces[i]);
             continue;
         }
-        const uint32_t self = uint32_t(&node - nodes.data());
+        const uint32_t self = uint32_t(&node - nodes.get());
         // The build splits at the median, so the depth stays far below the stack size.
         stack[top++] = node.first;
         stack[top++] = self + 1;

@@ -123,7 +123,7 @@ bool ListsExtension(const std::string& extensions, const char* name)
 } // namespace
 
 OpenGLFunctions::OpenGLFunctions()
-    : resolved(false), gpuMemoryInfo(false), drawingEnabled(true), stereoRedFactor(1.0f),
+    : resolved(false), gpuMemoryInfo(false), stereoRedFactor(1.0f),
       stereoGreenFactor(1.0f), stereoBlueFactor(1.0f), contextWidget(nullptr), driver(nullptr)
 {
     std::fill(std::begin(entryPoints), std::end(entryPoints), nullptr);
@@ -393,7 +393,7 @@ void OpenGLFunctions::DoneContextCurrent()
 
 void OpenGLFunctions::SetOpenGLUpdatesEnabled(bool on)
 {
-    drawingEnabled = on;
+    Geometry::SetSceneDrawingEnabled(on);
     if (!contextWidget)
         return;
     for (Components::GLWidget* view : registeredViews)

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/scenedrawingswitch.h"
+
 namespace Mivo {
 namespace Components {
 class GLWidget;
@@ -123,7 +125,7 @@ public:
     void MakeContextCurrent();
     void DoneContextCurrent();
     void SetOpenGLUpdatesEnabled(bool on);
-    bool IsOpenGLUpdatesEnabled() const { return drawingEnabled; }
+    bool IsOpenGLUpdatesEnabled() const { return Geometry::IsSceneDrawingEnabled(); }
 
     // Replaces the driver behind the lookups (null restores the current context's);
     // the caller keeps ownership. Clears the resolved state.
@@ -140,7 +142,6 @@ private:
     void* entryPoints[EntryPointCount];
     bool resolved;
     bool gpuMemoryInfo;
-    bool drawingEnabled;
     float stereoRedFactor;
     float stereoGreenFactor;
     float stereoBlueFactor;

@@ -4,8 +4,10 @@
 #include "brackets/bracket.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/viewmodelsource.h"
 #include "math/boundbox.h"
 #include "math/vector.h"
+#include "geometry/scenedrawingswitch.h"
 
 using namespace PlacementTest;
 using Mivo::Math::BoundBox;
@@ -316,3 +318,37 @@ TEST_F(SceneMatricesTest, SuperimpositionOfTwoPairsIsATranslationAndSceneTurnsUn
 }
 
 } // namespace
+
+namespace {
+
+class FixedViewModel : public Mivo::Geometry::ViewModelSource
+{
+public:
+    explicit FixedViewModel(const Matrix& m) : own(m) {}
+    Matrix GetOwnModelMatrix() const override { return own; }
+    Matrix own;
+};
+
+} // namespace
+
+TEST_F(SceneMatricesTest, ViewMatrixPutsTheSceneMatrixBeforeTheViewsOwn)
+{
+    TurnScene(90.0f);
+    const FixedViewModel view(Translation(4, 5, 6));
+    ExpectMatrixNear(scene.GetViewMatrix(static_cast<const Mivo::Geometry::ViewModelSource*>(nullptr)), Matrix());
+    ExpectMatrixNear(scene.GetViewMatrix(&view), Product(scene.GetSceneMatrix(), Translation(4, 5, 6)));
+}
+
+TEST_F(SceneMatricesTest, InverseSceneRotationIsTheIdentityWhileDrawingIsOff)
+{
+    TurnScene(90.0f);
+    using Mivo::Geometry::SetSceneDrawingEnabled;
+    const bool was = Mivo::Geometry::IsSceneDrawingEnabled();
+    SetSceneDrawingEnabled(false);
+    ExpectMatrixNear(scene.GetInverseSceneRotation(0), Matrix());
+    SetSceneDrawingEnabled(true);
+    Matrix undo;
+    undo.RotateZ(-90.0f);
+    ExpectMatrixNear(scene.GetInverseSceneRotation(0), undo);
+    SetSceneDrawingEnabled(was);
+}
