@@ -285,6 +285,19 @@ public:
     int32_t GetInitialNamedMatrix() const { return initialNamedMatrix; }
     int32_t GetFinalNamedMatrix() const { return finalNamedMatrix; }
 
+    // --- Show all, move flag and export (geometryshowexport.cpp) ---
+    // Stores the move switch through which the object modes let the manipulator move the
+    // selection, and repaints the views.
+    void SetMoveFlag(bool value);
+    // Makes every group and every ungrouped object visible as one undo step (none when
+    // nothing changed), then notifies.
+    void ShowAllObjects();
+    // One binary STL file of every visible object (a group member only when its group is
+    // visible), each through its current matrix, written by the export job behind the
+    // scene's progress; true when the file was written.
+    bool ExportVisibleObjects(const std::wstring& file);
+    // --- end of show all, move flag and export ---
+
     // --- Drawing ---
     // Each draws into the current OpenGL state (projection, model-view, depth and blending
     // as the view set them) with the scene's own colours.

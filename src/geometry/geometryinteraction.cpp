@@ -329,8 +329,6 @@ void Geometry::ScaleSelection(const Math::Matrix& view, const Math::Point& previ
     NotifyViewsChanged();
 }
 
-void Geometry::MoveSelectionPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
-
 void Geometry::RotateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
 
 void Geometry::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
@@ -356,8 +354,6 @@ void Geometry::FinishSelectionMove()
         }
     });
 }
-
-void Geometry::FinishPivotMove() {}
 
 void Geometry::FinishXRayOverlayRotation() {}
 

@@ -102,7 +102,7 @@ MainWindow::MainWindow()
     UpdateWindowTitle();
     setMinimumSize(800, 700);
 
-    CreateTabs();
+    SetUpSidePanels();
     CreateActions();
     CreateMenus();
 
@@ -111,6 +111,8 @@ MainWindow::MainWindow()
 
     CreateLayouts();
     CreateImportActions();
+    SetUpToolbars({LoadMIVOFileAction}, {}, {ExitAction});
+    ApplyThemeIcons();
 
     SetStudy(nullptr, true);
 
@@ -178,15 +180,6 @@ void MainWindow::UpdateWindowTitle()
     titleText = title.toStdWString();
     versionText = version.toStdWString();
     setWindowTitle(title);
-}
-
-void MainWindow::CreateTabs()
-{
-    // The side panels join this stack as they are built; none exists yet.
-    tabStack = new QStackedWidget(this);
-    tabStack->hide();
-    for (QWidget* panel : tabWidgets)
-        tabStack->addWidget(panel);
 }
 
 void MainWindow::CreateLayouts()
@@ -273,15 +266,6 @@ bool MainWindow::nativeEventFilter(const QByteArray&, void*, long*)
 void MainWindow::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    QSettings store(QString::fromStdWString(Settings().GetCompanyName()),
-                    QString::fromStdWString(Settings().GetApplicationKey()));
-    store.setValue(QStringLiteral("geometry"), saveGeometry());
-    store.setValue(QStringLiteral("state"), saveState(0));
-    QMainWindow::closeEvent(event);
 }
 
 // Slots ------------------------------------------------------------------------
@@ -616,30 +600,6 @@ void MainWindow::ResetViewActionTriggered()
 {
 }
 
-void MainWindow::SkinDarkActionTriggered()
-{
-}
-
-void MainWindow::SkinLightActionTriggered()
-{
-}
-
-void MainWindow::SkinBeigeActionTriggered()
-{
-}
-
-void MainWindow::SkinGreyActionTriggered()
-{
-}
-
-void MainWindow::SkinMoonActionTriggered()
-{
-}
-
-void MainWindow::Skin4ActionTriggered()
-{
-}
-
 void MainWindow::CreateGeometryFromLayersActionTriggered()
 {
 }
@@ -908,10 +868,6 @@ void MainWindow::ProjectOnPlaneActionTriggered()
 {
 }
 
-void MainWindow::HideShowActionTriggered()
-{
-}
-
 void MainWindow::HelpActionTriggered()
 {
 }
@@ -1129,63 +1085,11 @@ void MainWindow::GenerateXML()
     study->ExportMeasurementsXml(true);
 }
 
-void MainWindow::ShowTabObject3DActionTriggered()
-{
-}
-
-void MainWindow::ShowTabAnalysisActionTriggered()
-{
-}
-
-void MainWindow::ShowTabNotesActionTriggered()
-{
-}
-
-void MainWindow::ShowTabMeasurementActionTriggered()
-{
-}
-
-void MainWindow::ShowTabArchesActionTriggered()
-{
-}
-
-void MainWindow::ShowTabArticulatorActionTriggered()
-{
-}
-
-void MainWindow::ShowTabPicturesActionTriggered()
-{
-}
-
-void MainWindow::ShowTabSetupActionTriggered()
-{
-}
-
-void MainWindow::ShowTabAlignersActionTriggered()
-{
-}
-
-void MainWindow::ShowTabCefalometryActionTriggered()
-{
-}
-
-void MainWindow::ShowTabIPAActionTriggered()
-{
-}
-
 void MainWindow::ShowTabRusActionTriggered()
 {
 }
 
 void MainWindow::ShowDatabaseActionTriggered()
-{
-}
-
-void MainWindow::ShowInterviewActionTriggered()
-{
-}
-
-void MainWindow::ShowRoruroActionTriggered()
 {
 }
 
@@ -1198,14 +1102,6 @@ void MainWindow::WebViewActionTriggered()
 }
 
 void MainWindow::SemiautomaticSetupActionTrigered()
-{
-}
-
-void MainWindow::ShowTabMotionActionTriggered()
-{
-}
-
-void MainWindow::ViewerPictureActionTrigered()
 {
 }
 

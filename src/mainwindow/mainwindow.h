@@ -32,12 +32,15 @@ class MainWindowThreadCreateCDContainer;
 class MainWindowThreadLoadStudy;
 class MainWindowThreadProgressJob;
 class MainWindowThreadSaveStudy;
+class QDockWidget;
 
 namespace Mivo {
 namespace Components {
 class BaseViewWidget;
 class DICOMWidget;
 class GLWidget;
+class MyDockWidget;
+class MyToolbar;
 class ProgressDialog;
 } // namespace Components
 namespace History {
@@ -529,7 +532,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateTabs();
     void CreateLayouts();
     void RestoreWindowState();
     void StartUpdater();
@@ -828,6 +830,82 @@ private:
     QAction* VersionHistoryAction = nullptr;
     QAction* AboutAction = nullptr;
     // --- end of members: actions ---
+
+    // --- Side panels, dock, toolbars and themes (mainwindowpanels.cpp, mainwindowthemes.cpp) ---
+public:
+    // The side panels, one pointer each; only the panels that exist are created.
+    enum SidePanel
+    {
+        FilterPanel,
+        Objects3DPanel,
+        ArticulatorPanel,
+        OrientationPanel,
+        WaferPanel,
+        DrillGuidePanel,
+        SurgeryPanel,
+        GuidePanel,
+        MeasurementsPanel,
+        PicturesPanel,
+        AnalysisPanel,
+        ContoursPanel,
+        AlignersPanel,
+        NotesPanel,
+        ArchesPanel,
+        GridPanel,
+        BracketsPanel,
+        MotionPanel,
+        CephalometryPanel,
+        ImplantsPanel,
+        RussianCardPanel,
+        InterviewPanel,
+        RoruroPanel,
+        SidePanelCount
+    };
+    // The one way a panel joins the window: its pointer, the created-panels list, a page of
+    // the side-panel stack and a checkable tab button (title, icon) on the dock's tab bar
+    // that switches to it. Returns the tab button.
+    QAction* RegisterSidePanel(SidePanel which, QWidget* panel, const QString& title, const QString& iconPath);
+    QWidget* GetSidePanel(SidePanel which) const;
+    QAction* GetSidePanelButton(SidePanel which) const;
+    const QVector<QWidget*>& GetCreatedPanels() const { return tabWidgets; }
+    QStackedWidget* GetSidePanelStack() const { return tabStack; }
+    Mivo::Components::MyDockWidget* GetSidePanelDock() const { return sidePanelDock; }
+    Mivo::Components::MyToolbar* GetTabBar() const { return tabBar; }
+    // Toolbar 0 "Edit", 1 "Views", 2 "Models"; null before SetUpToolbars.
+    Mivo::Components::MyToolbar* GetToolbar(int index) const;
+    // Switches the dock to the panel when it exists: every other created panel is
+    // deactivated, the stack shows it, the dock takes the title (empty: unchanged), the
+    // panel is activated and its tab button checked.
+    void ShowSidePanel(SidePanel which, const QString& dockTitle);
+    // Moves a panel's dock one place earlier or later among the docks tabbed with it.
+    void MoveTabUp(QWidget* panel);
+    void MoveTabDown(QWidget* panel);
+    // The set-up position action, which the panel switch enables for the set-up panel only.
+    void SetSetupPositionAction(QAction* action) { setupPositionAction = action; }
+    // The three toolbars with the given actions (null entries skipped; the model combo box
+    // follows the third toolbar's actions), the tab bar and the side-panel dock.
+    void SetUpToolbars(const QList<QAction*>& editActions, const QList<QAction*>& viewActions,
+                       const QList<QAction*>& modelActions);
+    // Icons of the toolbar and dock actions that follow the theme, from the current theme
+    // folder; part of ApplyThemeIcons.
+    void ApplyToolbarThemeIcons();
+    // The text of a style-sheet file up to its first zero byte, as Latin-1; empty when the
+    // file cannot be opened.
+    static QString ReadStyleSheetFile(const QString& path);
+
+private:
+    void SetUpSidePanels();
+    void ApplyStyleSheetFile(const QString& path);
+    // The panel's dock: the panel itself when it is a dock, else the dock that holds it.
+    QDockWidget* GetPanelDock(QWidget* panel) const;
+
+    QWidget* sidePanels[SidePanelCount] = {};
+    QAction* sidePanelButtons[SidePanelCount] = {};
+    Mivo::Components::MyToolbar* toolbars[3] = {nullptr, nullptr, nullptr};
+    Mivo::Components::MyToolbar* tabBar = nullptr;
+    Mivo::Components::MyDockWidget* sidePanelDock = nullptr;
+    QAction* setupPositionAction = nullptr;
+    // --- end of side panels, dock, toolbars and themes ---
 
     QWidget* xRayCalibrationView;
     QWidget* xRayCalibrationScrollArea;

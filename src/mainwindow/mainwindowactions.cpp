@@ -305,6 +305,7 @@ void MainWindow::ApplyThemeIcons()
     }
     if (ShowGridAction)
         ShowGridAction->setIcon(ThemedIcon("toolbar/showgrid.png"));
+    ApplyToolbarThemeIcons();
 }
 
 void MainWindow::ApplyShortcuts()

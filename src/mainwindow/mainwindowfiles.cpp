@@ -322,8 +322,7 @@ void MainWindow::CloseStudyActionTriggered()
 
 void MainWindow::ExitActionTriggered()
 {
-    if (!MaybeSaveModifiedStudy())
-        return;
+    // Closing asks about unsaved changes itself.
     close();
 }
 

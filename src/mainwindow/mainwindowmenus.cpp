@@ -229,13 +229,8 @@ void MainWindow::CreateMenus()
                {HelpAction, InstructionsForUseAction, separator, SendFeedbackAction, VersionHistoryAction,
                 separator, AccountAction, FTPManagementAction, separator, AboutAction});
 
-    // The model sets of the open study, "A - name", "B - name" ...
-    QToolBar* modelSets = addToolBar(tr("Model sets"));
-    modelSets->setObjectName(QStringLiteral("modelSetsToolBar"));
-    modelSetComboBox = new QComboBox(modelSets);
-    modelSetComboBox->setObjectName(QStringLiteral("modelSetComboBox"));
-    modelSetComboBox->setMinimumContentsLength(16);
-    modelSets->addWidget(modelSetComboBox);
+    // The model-set combo box ("A - name", "B - name" ...) sits in the third toolbar
+    // (SetUpToolbars).
 
     UpdateMenuVisibility();
 }

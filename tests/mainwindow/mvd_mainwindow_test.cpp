@@ -14,9 +14,11 @@
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -148,5 +150,13 @@ TEST(OlderModelFileMainWindow, OpenReplaceAndDamagedFiles)
     Settle();
     Screenshot(window, "mvd_after_undo.png");
     history.Clear();
+    // Closing asks about the unsaved replacement; the test drops it.
+    ModalWatcher discard([](QWidget* widget) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            box->button(QMessageBox::Discard)->click();
+        else
+            widget->close();
+    });
     window.close();
+    EXPECT_TRUE(discard.Seen());
 }

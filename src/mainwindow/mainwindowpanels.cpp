@@ -1,0 +1,424 @@
+// The side-panel dock and its panels: how a panel joins the window, switching the dock to
+// one panel, moving tabbed docks, the three toolbars around the views, and closing the
+// window.
+#include "mainwindow/mainwindow.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "cephalometry/cephalometry.h"
+#include "components/createicon.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
+#include "components/tabvisibility.h"
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using Mivo::Components::MyDockWidget;
+using Mivo::Components::MyToolbar;
+using Mivo::Components::TabVisibility;
+
+namespace {
+
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
+{
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
+}
+
+// Suspends the window's repainting for a scope; every exit switches it on again.
+class UpdatesSuspended
+{
+public:
+    explicit UpdatesSuspended(QWidget* widget) : widget(widget) { widget->setUpdatesEnabled(false); }
+    ~UpdatesSuspended() { widget->setUpdatesEnabled(true); }
+
+private:
+    QWidget* widget;
+};
+
+// Re-stacks a tab group in the given order: each dock is placed directly after the one
+// before it.
+void Restack(QMainWindow* window, const QList<QDockWidget*>& order)
+{
+    for (int i = 0; i + 1 < order.size(); ++i)
+        window->tabifyDockWidget(order[i], order[i + 1]);
+}
+
+} // namespace
+
+// Panels ------------------------------------------------------------------------
+
+void MainWindow::SetUpSidePanels()
+{
+    tabStack = new QStackedWidget();
+    for (QWidget*& panel : sidePanels)
+        panel = nullptr;
+    for (QAction*& button : sidePanelButtons)
+        button = nullptr;
+    // Panels join through RegisterSidePanel as they are built; the created ones are paged
+    // here in creation order.
+    for (QWidget* panel : tabWidgets)
+        if (panel)
+            tabStack->addWidget(panel);
+}
+
+QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QString& title,
+                                       const QString& iconPath)
+{
+    if (which < 0 || which >= SidePanelCount || !panel || sidePanels[which])
+        return nullptr;
+    sidePanels[which] = panel;
+    tabWidgets.append(panel);
+    if (!tabStack)
+        tabStack = new QStackedWidget();
+    tabStack->addWidget(panel);
+
+    // Each panel's own switch where the window has one (the set-up panel also refreshes
+    // the actions); the others switch plainly with their title.
+    static const std::pair<SidePanel, void (MainWindow::*)()> switches[] = {
+        {AlignersPanel, &MainWindow::ShowTabAlignersActionTriggered},
+        {AnalysisPanel, &MainWindow::ShowTabAnalysisActionTriggered},
+        {ArchesPanel, &MainWindow::ShowTabArchesActionTriggered},
+        {ArticulatorPanel, &MainWindow::ShowTabArticulatorActionTriggered},
+        {CephalometryPanel, &MainWindow::ShowTabCefalometryActionTriggered},
+        {BracketsPanel, &MainWindow::ShowTabIPAActionTriggered},
+        {MeasurementsPanel, &MainWindow::ShowTabMeasurementActionTriggered},
+        {MotionPanel, &MainWindow::ShowTabMotionActionTriggered},
+        {NotesPanel, &MainWindow::ShowTabNotesActionTriggered},
+        {Objects3DPanel, &MainWindow::ShowTabObject3DActionTriggered},
+        {PicturesPanel, &MainWindow::ShowTabPicturesActionTriggered},
+        {ContoursPanel, &MainWindow::ShowTabSetupActionTriggered},
+        {InterviewPanel, &MainWindow::ShowInterviewActionTriggered},
+        {RoruroPanel, &MainWindow::ShowRoruroActionTriggered}};
+
+    QAction* button = new QAction(title, this);
+    if (!iconPath.isEmpty())
+        button->setIcon(Mivo::Components::CreateIcon(iconPath));
+    button->setCheckable(true);
+    void (MainWindow::*slot)() = nullptr;
+    for (const auto& entry : switches)
+        if (entry.first == which)
+            slot = entry.second;
+    if (slot)
+        connect(button, &QAction::triggered, this, slot);
+    else
+        connect(button, &QAction::triggered, this, [this, which, title]() { ShowSidePanel(which, title); });
+    sidePanelButtons[which] = button;
+    if (tabBar)
+        tabBar->addAction(button);
+    return button;
+}
+
+QWidget* MainWindow::GetSidePanel(SidePanel which) const
+{
+    return which >= 0 && which < SidePanelCount ? sidePanels[which] : nullptr;
+}
+
+QAction* MainWindow::GetSidePanelButton(SidePanel which) const
+{
+    return which >= 0 && which < SidePanelCount ? sidePanelButtons[which] : nullptr;
+}
+
+MyToolbar* MainWindow::GetToolbar(int index) const
+{
+    return index >= 0 && index < 3 ? toolbars[index] : nullptr;
+}
+
+void MainWindow::ShowSidePanel(SidePanel which, const QString& dockTitle)
+{
+    QWidget* target = GetSidePanel(which);
+    if (!target)
+        return;
+    // At most one panel is active: the others learn it first.
+    for (QWidget* panel : tabWidgets)
+        if (panel != target)
+            if (auto* tab = dynamic_cast<TabVisibility*>(panel))
+                tab->SetTabActive(false);
+    if (tabStack)
+        tabStack->setCurrentWidget(target);
+    if (sidePanelDock && !dockTitle.isEmpty())
+        sidePanelDock->setWindowTitle(dockTitle);
+    if (auto* tab = dynamic_cast<TabVisibility*>(target))
+        tab->SetTabActive(true);
+    if (setupPositionAction)
+        setupPositionAction->setEnabled(which == ContoursPanel);
+    for (int i = 0; i < SidePanelCount; ++i)
+        if (sidePanelButtons[i])
+            sidePanelButtons[i]->setChecked(i == which);
+}
+
+void MainWindow::ShowTabAlignersActionTriggered()
+{
+    ShowSidePanel(AlignersPanel, tr("Aligners"));
+}
+
+void MainWindow::ShowTabAnalysisActionTriggered()
+{
+    ShowSidePanel(AnalysisPanel, tr("Analysis"));
+}
+
+void MainWindow::ShowTabArchesActionTriggered()
+{
+    ShowSidePanel(ArchesPanel, tr("Arches"));
+}
+
+void MainWindow::ShowTabArticulatorActionTriggered()
+{
+    ShowSidePanel(ArticulatorPanel, tr("Articulator"));
+}
+
+void MainWindow::ShowTabCefalometryActionTriggered()
+{
+    ShowSidePanel(CephalometryPanel, tr("Cephalometry"));
+}
+
+void MainWindow::ShowTabIPAActionTriggered()
+{
+    ShowSidePanel(BracketsPanel, tr("IPA"));
+}
+
+void MainWindow::ShowTabMeasurementActionTriggered()
+{
+    ShowSidePanel(MeasurementsPanel, tr("Measurements"));
+}
+
+void MainWindow::ShowTabMotionActionTriggered()
+{
+    ShowSidePanel(MotionPanel, tr("Motion"));
+}
+
+void MainWindow::ShowTabNotesActionTriggered()
+{
+    ShowSidePanel(NotesPanel, tr("Notes"));
+}
+
+void MainWindow::ShowTabObject3DActionTriggered()
+{
+    ShowSidePanel(Objects3DPanel, tr("Objects 3D"));
+}
+
+void MainWindow::ShowTabPicturesActionTriggered()
+{
+    ShowSidePanel(PicturesPanel, tr("Pictures"));
+}
+
+void MainWindow::ShowTabSetupActionTriggered()
+{
+    if (!GetSidePanel(ContoursPanel))
+        return;
+    ShowSidePanel(ContoursPanel, tr("Setup"));
+    UpdateActions();
+}
+
+void MainWindow::ShowInterviewActionTriggered()
+{
+    ShowSidePanel(InterviewPanel, tr("Interview"));
+}
+
+void MainWindow::ShowRoruroActionTriggered()
+{
+    ShowSidePanel(RoruroPanel, QString());
+}
+
+// Tabbed docks --------------------------------------------------------------------
+
+QDockWidget* MainWindow::GetPanelDock(QWidget* panel) const
+{
+    for (QWidget* widget = panel; widget; widget = widget->parentWidget())
+        if (auto* dock = qobject_cast<QDockWidget*>(widget))
+            return dock;
+    return nullptr;
+}
+
+void MainWindow::MoveTabUp(QWidget* panel)
+{
+    // The analysis and contour panels would be told that the tab order is being
+    // rearranged; neither is part of the window yet.
+    UpdatesSuspended suspended(this);
+    QDockWidget* dock = GetPanelDock(panel);
+    if (!dock)
+        return;
+    const QList<QDockWidget*> others = tabifiedDockWidgets(dock);
+    if (others.isEmpty())
+        return;
+    QDockWidget* first = others.first();
+    const QList<QDockWidget*> group = tabifiedDockWidgets(first);
+    if (group.isEmpty())
+        return;
+    const int index = group.indexOf(dock);
+    QList<QDockWidget*> order;
+    order << first << group;
+    // The panel sits at index + 1 of the order; it changes places with the dock before it.
+    if (index >= 0) {
+        order.swapItemsAt(index, index + 1);
+        Restack(this, order);
+        dock->raise();
+    }
+}
+
+void MainWindow::MoveTabDown(QWidget* panel)
+{
+    UpdatesSuspended suspended(this);
+    QDockWidget* dock = GetPanelDock(panel);
+    if (!dock)
+        return;
+    const QList<QDockWidget*> others = tabifiedDockWidgets(dock);
+    if (others.isEmpty())
+        return;
+    const QList<QDockWidget*> group = tabifiedDockWidgets(others.first());
+    if (group.isEmpty())
+        return;
+    QDockWidget* last = group.last();
+    const QList<QDockWidget*> beforeLast = tabifiedDockWidgets(last);
+    if (beforeLast.isEmpty())
+        return;
+    if (group.size() == 1) {
+        // Two docks: they change places.
+        QList<QDockWidget*> order;
+        order << beforeLast.first() << group.first();
+        Restack(this, order);
+        dock->raise();
+        return;
+    }
+    QList<QDockWidget*> order = beforeLast;
+    order << last;
+    const int index = dock == last ? beforeLast.size() : beforeLast.indexOf(dock);
+    if (index >= 0 && index + 1 < order.size()) {
+        order.swapItemsAt(index, index + 1);
+        Restack(this, order);
+        dock->raise();
+    }
+}
+
+// Toolbars and dock ------------------------------------------------------------------
+
+void MainWindow::SetUpToolbars(const QList<QAction*>& editActions, const QList<QAction*>& viewActions,
+                               const QList<QAction*>& modelActions)
+{
+    const int iconSize = Settings().GetToolbarIconSize();
+    const struct
+    {
+        QString title;
+        QString name;
+        const QList<QAction*>* actions;
+    } rows[3] = {{tr("Edit"), tr("First toolbar"), &editActions},
+                 {tr("Views"), tr("Second toolbar"), &viewActions},
+                 {tr("Models"), tr("Third toolbar"), &modelActions}};
+    for (int i = 0; i < 3; ++i) {
+        if (!toolbars[i])
+            toolbars[i] = new MyToolbar(rows[i].title, this);
+        MyToolbar* bar = toolbars[i];
+        bar->setObjectName(rows[i].name);
+        bar->setIconSize(QSize(iconSize, iconSize));
+        for (QAction* action : *rows[i].actions)
+            if (action)
+                bar->addAction(action);
+    }
+
+    // The model sets of the open study sit at the end of the third toolbar. A combo box
+    // made earlier on a bar of its own goes with that bar (the bar owns it).
+    if (modelSetComboBox) {
+        auto* former = qobject_cast<QToolBar*>(modelSetComboBox->parentWidget());
+        if (former && former != toolbars[2]) {
+            removeToolBar(former);
+            delete former;
+            modelSetComboBox = nullptr;
+        }
+    }
+    if (!modelSetComboBox) {
+        modelSetComboBox = new QComboBox(this);
+        modelSetComboBox->setObjectName(QStringLiteral("modelSetComboBox"));
+    }
+    modelSetComboBox->setMinimumWidth(150);
+    modelSetComboBox->setMinimumContentsLength(16);
+    toolbars[2]->addSeparator();
+    toolbars[2]->addWidget(modelSetComboBox);
+    connect(modelSetComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MainWindow::ViewerModelCbChange, Qt::UniqueConnection);
+
+    for (MyToolbar* bar : toolbars) {
+        bar->setWindowOpacity(0.5);
+        addToolBar(bar);
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+    }
+
+    // The vertical tab bar beside the side-panel stack, with a button per created panel.
+    tabBar = new MyToolbar(QString(), nullptr);
+    tabBar->setObjectName(QStringLiteral("ToolbarWithIcon"));
+    tabBar->setOrientation(Qt::Vertical);
+    for (QAction* button : sidePanelButtons)
+        if (button)
+            tabBar->addAction(button);
+
+    sidePanelDock = new MyDockWidget(tr("Pictures"), this);
+    sidePanelDock->setObjectName(QStringLiteral("SidePanelDock"));
+    sidePanelDock->setMinimumWidth(400);
+    auto* content = new QWidget(sidePanelDock);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(tabBar);
+    auto* inner = new QWidget(content);
+    auto* column = new QVBoxLayout(inner);
+    column->addWidget(tabStack);
+    tabStack->show();
+    row->addWidget(inner);
+    sidePanelDock->setWidget(content);
+    sidePanelDock->setWindowOpacity(0.7);
+    addDockWidget(Qt::RightDockWidgetArea, sidePanelDock);
+    sidePanelDock->hide();
+}
+
+void MainWindow::HideShowActionTriggered()
+{
+    if (!sidePanelDock)
+        return;
+    UpdatesSuspended suspended(this);
+    sidePanelDock->toggleViewAction()->trigger();
+}
+
+void MainWindow::ViewerPictureActionTrigered()
+{
+    if (!sidePanelDock)
+        return;
+    UpdatesSuspended suspended(this);
+    sidePanelDock->toggleViewAction()->trigger();
+}
+
+// Closing ------------------------------------------------------------------------------
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Unsaved changes are asked about first; Cancel leaves the window and the study as
+    // they are.
+    if (!MaybeSaveModifiedStudy()) {
+        event->ignore();
+        return;
+    }
+    if (study) {
+        // A cephalometry on a scene's X-ray picture reports its last state before the
+        // study goes.
+        for (int i = 0; i < study->GetGeometryCount(); ++i)
+            if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
+                if (Mivo::Cephalometry::Cephalometry* cephalometry = scene->GetCephalometry())
+                    cephalometry->NotifyChanged();
+        // The cephalometry panel's floating windows and the brackets panel's helper widget
+        // are hidden here once those panels are part of the window.
+        SetStudy(nullptr, true);
+    }
+
+    QSettings store(QString::fromStdWString(Settings().GetCompanyName()),
+                    QString::fromStdWString(Settings().GetApplicationKey()));
+    store.setValue(QStringLiteral("geometry"), saveGeometry());
+    store.setValue(QStringLiteral("state"), saveState(0));
+    Settings().Save();
+    emit CloseClicked();
+    QMainWindow::closeEvent(event);
+}

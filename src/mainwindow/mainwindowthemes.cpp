@@ -1,0 +1,118 @@
+// Themes: the style sheets the theme commands apply to the whole application and the
+// action icons that follow the theme's icon folder.
+#include "mainwindow/mainwindow.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/createicon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
+{
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
+}
+
+// The actions whose icons follow the theme, by their text, with the icon's name inside
+// the theme folder.
+const struct
+{
+    const char* text;
+    const char* icon;
+} ThemeIcons[] = {{QT_TRANSLATE_NOOP("MainWindow", "Four views"), "toolbar/fourview.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Two views"), "toolbar/two_views.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Show Mandible"), "toolbar/lowerjaw.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Show both jaws"), "toolbar/bothjaw.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Show Maxilla"), "toolbar/upperjaw.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Redo"), "toolbar/redo.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Undo"), "toolbar/undo.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Six views"), "toolbar/sixview.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Custom views"), "toolbar/customview.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "One view"), "toolbar/oneview.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Occlusion view"), "toolbar/occlusionview.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Show occlusion"), "toolbar/occlusion.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Reset view"), "toolbar/resetview.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Show Grid"), "toolbar/showgrid.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Hide bases"), "toolbar/hidebases.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Hide left side"), "toolbar/leftside.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Hide right side"), "toolbar/rightside.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Perspective view"), "toolbar/perspective.png"},
+                  {QT_TRANSLATE_NOOP("MainWindow", "Stereo view"), "toolbar/stereo.png"}};
+
+} // namespace
+
+void MainWindow::ApplyToolbarThemeIcons()
+{
+    const QList<QAction*> actions = findChildren<QAction*>();
+    for (const auto& row : ThemeIcons) {
+        const QString text = tr(row.text);
+        const QIcon icon = Mivo::Components::CreateIcon(
+            QString::fromStdWString(Settings().GetLayoutPath(QString::fromLatin1(row.icon).toStdWString())));
+        for (QAction* action : actions)
+            if (QString(action->text()).remove(QLatin1Char('&')) == text)
+                action->setIcon(icon);
+    }
+    // The measurements, implants and 3D-objects panels refresh their own theme icons here
+    // once they are part of the window.
+}
+
+QString MainWindow::ReadStyleSheetFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = file.readAll();
+    const int end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    return QString::fromLatin1(bytes);
+}
+
+void MainWindow::ApplyStyleSheetFile(const QString& path)
+{
+    // A sheet that cannot be read leaves the application unstyled.
+    qApp->setStyleSheet(ReadStyleSheetFile(path));
+}
+
+void MainWindow::SkinDarkActionTriggered()
+{
+    Settings().SetLayout(0);
+    ApplyStyleSheetFile(QStringLiteral(":/dark.qss"));
+    ApplyThemeIcons();
+}
+
+void MainWindow::SkinLightActionTriggered()
+{
+    Settings().SetLayout(1);
+    ApplyStyleSheetFile(QStringLiteral(":/light.qss"));
+    ApplyThemeIcons();
+}
+
+// Beige, moon and grey keep their sheet until the program ends; the settings store the
+// dark theme for them, which the next start and the icon folder follow.
+void MainWindow::SkinBeigeActionTriggered()
+{
+    Settings().SetLayout(2);
+    ApplyStyleSheetFile(QStringLiteral(":/beige.qss"));
+}
+
+void MainWindow::SkinMoonActionTriggered()
+{
+    Settings().SetLayout(3);
+    ApplyStyleSheetFile(QStringLiteral(":/moon.qss"));
+}
+
+void MainWindow::SkinGreyActionTriggered()
+{
+    Settings().SetLayout(4);
+    ApplyStyleSheetFile(QStringLiteral(":/grey.qss"));
+}
+
+void MainWindow::Skin4ActionTriggered()
+{
+    ApplyStyleSheetFile(QDir::current().filePath(QStringLiteral("default.qss")));
+}
