@@ -177,9 +177,9 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
     En(StereoViewAction, hasStudy && !cephActive);
     Chk(StereoViewAction, layout->IsStereo());
     if (scene) {
-        Chk(HideBasesAction, scene->hideBases != 0);
-        Chk(HideLeftAction, scene->hiddenSide == 1);
-        Chk(HideRightAction, scene->hiddenSide == 2);
+        Chk(HideBasesAction, scene->GetParameters().hideBases);
+        Chk(HideLeftAction, scene->GetParameters().hiddenSide == 1);
+        Chk(HideRightAction, scene->GetParameters().hiddenSide == 2);
         const bool canHide = noComparison && scene->GetFiorelliArch().IsValid();
         SetVisibleUnlessPending(HideLeftAction, canHide);
         SetVisibleUnlessPending(HideRightAction, canHide);
