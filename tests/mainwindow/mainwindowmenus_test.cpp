@@ -326,7 +326,8 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     }
     EXPECT_NE(ModelChecksum(window.GetStudy()), checksum);
 
-    // Clear history empties undo and redo and keeps the study as it is.
+    // Clear history empties undo and redo and keeps the study as it is. (Undo and Redo are
+    // still hidden, and a hidden action always reads disabled; the lists tell.)
     {
         Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
         for (int i = 0; i < 2; ++i) {
@@ -337,8 +338,8 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         }
         history.Undo();
         window.UpdateActions();
-        ASSERT_TRUE(window.GetAction("UndoAction")->isEnabled());
-        ASSERT_TRUE(window.GetAction("RedoAction")->isEnabled());
+        ASSERT_TRUE(history.CanUndo() && history.CanRedo());
+        ASSERT_TRUE(window.GetAction("ClearHistoryAction")->isEnabled());
         Study* const study = window.GetStudy();
         const QString before = ModelChecksum(study);
         ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("ClearHistoryAction")));

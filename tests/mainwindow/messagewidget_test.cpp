@@ -208,10 +208,11 @@ TEST_F(MessageWidgetTest, OnlyWebLinksAreOpened)
         // The hand cursor shows over a message with a link.
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(widget.findChildren<ClickableLabel*>().at(1), &enter);
-        EXPECT_EQ(widget.testAttribute(Qt::WA_SetCursor), records[0].href.size() > 0);
+        EXPECT_EQ(widget.cursor().shape(),
+                  records[0].href.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(widget.findChildren<ClickableLabel*>().at(1), &leave);
-        EXPECT_FALSE(widget.testAttribute(Qt::WA_SetCursor));
+        EXPECT_EQ(widget.cursor().shape(), Qt::ArrowCursor);
     }
     for (const char* scheme : {"http", "https", "file", "mailto", "ftp"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
