@@ -65,6 +65,9 @@ int main(int argc, char** argv)
     cropper.show();
     QApplication::processEvents();
 
+    // A new picture (or size) is scaled once; later repaints reuse the scaled copy.
+    const QPixmap fresh = QPixmap::fromImage(photo.toImage());
+    cropper.setImage(fresh);
     QElapsedTimer timer;
     timer.start();
     cropper.repaint();
@@ -95,7 +98,7 @@ int main(int argc, char** argv)
     const double plainMs = timer.nsecsElapsed() / 1e6 / moves;
 
     std::printf("photo 6000 x 4000 in %d x %d, %d moves\n", size.width(), size.height(), moves);
-    std::printf("first cropper paint (scales the photo): %.3f ms\n", firstMs);
+    std::printf("first paint of a new photo (scales it): %.3f ms\n", firstMs);
     std::printf("cropper repaint while dragging:         %.3f ms\n", cropperMs);
     std::printf("pre-scaled pixmap repaint (baseline):   %.3f ms\n", plainMs);
     std::printf("ratio cropper / baseline:               %.2f\n", plainMs > 0 ? cropperMs / plainMs : 0.0);
