@@ -6,6 +6,7 @@
 #include "brackets/attachmentcatalog.h"
 #include "brackets/bracketcatalog.h"
 #include "brackets/motioncatalog.h"
+#include "components/messagewidget.h"
 #include "components/splashscreen.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/singleinstanceguard.h"
@@ -79,6 +80,13 @@ int main(int argc, char** argv)
     QObject::connect(application.get(), &QApplication::focusChanged, window.get(), &MainWindow::FocusChangedSlot);
 
     window->setLocale(Mivo::Startup::ApplyDefaultLocale(settings.decimalSeparator));
+
+    // The start-up news. No source of messages exists yet, so the list is empty and the
+    // viewer returns at once without showing anything.
+    {
+        Mivo::Components::MessageWidget messages(std::vector<Mivo::Components::MessageRecord>(), window.get());
+        messages.exec();
+    }
 
     window->showMaximized();
     splash->finish(window.get());

@@ -432,19 +432,11 @@ void MainWindow::OpenStudyForComparisonActionTriggered()
 {
 }
 
-void MainWindow::AboutActionTriggered()
-{
-}
-
 void MainWindow::UndoActionTriggered()
 {
 }
 
 void MainWindow::RedoActionTriggered()
-{
-}
-
-void MainWindow::ClearHistoryActionTriggered()
 {
 }
 

@@ -52,7 +52,6 @@ const char* const kPendingActions[] = {
     "PersonalInformationAction",
     "UndoAction",
     "RedoAction",
-    "ClearHistoryAction",
     "OpenNextModelAction",
     "MenageModelsAction",
     "UploadModelAction",
@@ -171,7 +170,6 @@ const char* const kPendingActions[] = {
     "InstructionsForUseAction",
     "SendFeedbackAction",
     "VersionHistoryAction",
-    "AboutAction",
 
     // Hidden for good.
     "ExportAttachementsAction",

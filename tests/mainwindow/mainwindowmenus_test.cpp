@@ -3,10 +3,14 @@
 // every visible command is run once through its menu on a copy of the sample model.
 // VELUNDA_SCREENSHOT_DIR, when set, receives a picture of every opened menu.
 #include "applicationsettings/applicationsettings.h"
+#include "components/aboutdialog.h"
 #include "components/stlimportdialog.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "mainwindow/mainwindow.h"
 #include "math/md5.h"
 #include "modalwatcher.h"
@@ -33,8 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Studies::Study;
@@ -227,7 +233,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (QAction* entry : window.menuBar()->actions())
         if (entry->menu() && entry->isVisible())
             shownMenus << entry->menu()->objectName();
-    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "ViewMenu"}));
+    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "HelpMenu"}));
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
@@ -319,6 +325,59 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
             << "objects before " << objects;
     }
     EXPECT_NE(ModelChecksum(window.GetStudy()), checksum);
+
+    // Clear history empties undo and redo and keeps the study as it is. (Undo and Redo are
+    // still hidden, and a hidden action always reads disabled; the lists tell.)
+    {
+        Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
+        for (int i = 0; i < 2; ++i) {
+            auto* set = new Mivo::History::HistorySet();
+            set->Add(new Mivo::History::Geometry::HistoryCommandGeometry(
+                set, 0, window.GetStudy()->GetActiveGeometry(), nullptr));
+            history.AddSet(set);
+        }
+        history.Undo();
+        window.UpdateActions();
+        ASSERT_TRUE(history.CanUndo() && history.CanRedo());
+        ASSERT_TRUE(window.GetAction("ClearHistoryAction")->isEnabled());
+        Study* const study = window.GetStudy();
+        const QString before = ModelChecksum(study);
+        ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("ClearHistoryAction")));
+        EXPECT_FALSE(history.CanUndo() || history.CanRedo());
+        EXPECT_FALSE(window.GetAction("UndoAction")->isEnabled());
+        EXPECT_FALSE(window.GetAction("RedoAction")->isEnabled());
+        EXPECT_FALSE(window.GetAction("ClearHistoryAction")->isEnabled());
+        EXPECT_EQ(window.GetStudy(), study);
+        EXPECT_EQ(ModelChecksum(window.GetStudy()), before);
+    }
+
+    // About shows the version with the third and fourth numbers swapped, 500 pixels wide.
+    {
+        int32_t* version = Settings().programVersion;
+        const std::vector<int32_t> kept(version, version + 4);
+        const int32_t shown[4] = {3, 1, 7, 2};
+        std::copy(shown, shown + 4, version);
+        QString line;
+        int width = 0;
+        ModalWatcher about([&](QWidget* modal) {
+            auto* dialog = qobject_cast<Mivo::Components::AboutDialog*>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            line = dialog->GetVersionLine();
+            width = dialog->width();
+            SaveScreen(QStringLiteral("about"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("AboutAction")));
+        std::copy(kept.begin(), kept.end(), version);
+        EXPECT_TRUE(about.Seen());
+        EXPECT_EQ(about.Title(), QStringLiteral("About"));
+        EXPECT_TRUE(line.endsWith(QStringLiteral(" version 3.1.2_7"))) << line.toStdString();
+        EXPECT_EQ(width, 500);
+        EXPECT_EQ(window.findChildren<Mivo::Components::AboutDialog*>().size(), 0);
+    }
 
     // New file (the imports are discarded when it asks), close, and exit last.
     ModalWatcher watcher([](QWidget* modal) {
