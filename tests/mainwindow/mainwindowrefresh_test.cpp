@@ -50,7 +50,12 @@ protected:
 Study* MakeStudy(int32_t code)
 {
     auto* study = new Study(false);
+    // Models move only in a later model set, with no set-up position shown.
+    study->CreateGeometry();
     std::shared_ptr<Geometry> scene = study->CreateGeometry();
+    study->activeGeometryIndex = 1;
+    scene->initialNamedMatrix = 1000;
+    scene->finalNamedMatrix = 1000;
     Mivo::Geometry::Importers::MeshImportSettings options;
     auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(
         TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")).toStdWString(), nullptr, scene.get(),
@@ -229,9 +234,8 @@ TEST_F(MainWindowRefreshTest, SelectionDecidesTheObjectModes)
     EXPECT_TRUE(En(window, "TranslateObjectAction"));
     EXPECT_EQ(layout->GetObjectMouseMode(), 1);
 
-    // Nothing may move while the model set's switches are off.
-    jaw->GetActiveGeometry()->GetParameters().moveEnabled = false;
-    jaw->GetActiveGeometry()->GetParameters().rotateEnabled = false;
+    // The first model set holds the models as taken: nothing there moves.
+    jaw->activeGeometryIndex = 0;
     window.UpdateActions();
     EXPECT_FALSE(En(window, "RotateObjectAction"));
     EXPECT_FALSE(En(window, "TranslateObjectAction"));
