@@ -27,14 +27,8 @@ void GeometryObject::ResetTransformation(History::HistorySet* set)
 
 void GeometryObject::Reverse()
 {
-    std::vector<Math::GeometryObjectPoint>& points = parameters.specialPoints;
-    if (points.size() < 2)
-        return;
-    CreateHistoryCommand(nullptr);
-    std::swap(points[0], points[1]);
-    NotifyModified();
-    NotifyChange5();
-    NotifyChange0();
+    // Reversing an object's direction is exchanging its first two special points.
+    SwapSpecialPoints();
 }
 
 } // namespace Geometry
