@@ -126,13 +126,16 @@ QMenu* OpenWithMnemonic(MainWindow& window, QMenu* menu)
     if (at < 0 || at + 1 >= title.size())
         return nullptr;
     const Qt::Key key = Qt::Key(title.at(at + 1).toUpper().unicode());
-    // A closed dialog may have taken the activation with it.
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    QTest::qWait(20);
-    QTest::keyClick(&window, key, Qt::AltModifier);
-    for (int i = 0; i < 100 && !menu->isVisible(); ++i)
-        QTest::qWait(10);
+    // A closed dialog may have taken the activation with it, and a loaded machine may swallow
+    // the first key press while the window is still being activated: try a few times.
+    for (int attempt = 0; attempt < 4 && !menu->isVisible(); ++attempt) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QTest::qWait(20 + 100 * attempt);
+        QTest::keyClick(&window, key, Qt::AltModifier);
+        for (int i = 0; i < 150 && !menu->isVisible(); ++i)
+            QTest::qWait(10);
+    }
     return menu->isVisible() ? menu : nullptr;
 }
 
