@@ -266,6 +266,8 @@ void Study::RemoveModelSet(int index)
     // The one remaining set becomes the original of a treatment study, with a fresh
     // set-up copy behind it.
     Geometry::Geometry& remaining = *geometries[0];
+    // Cut pieces go back to their whole objects: the original holds the models as scanned.
+    remaining.ReplaceModifiedGeometryObjects(nullptr, false);
     remaining.setupScene = 0;
     remaining.GetParameters().name = QCoreApplication::translate("Study", "ORIGINAL").toStdWString();
     Math::MD5 md5;

@@ -4,6 +4,7 @@
 #include "brackets/motion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "history/historyset.h"
 #include "math/md5.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
@@ -134,6 +135,32 @@ TEST(ModelSets, RemovingTheSecondOfTwoLeavesOriginalAndNewSetup)
     EXPECT_EQ(setup->objects.size(), 2u);
     EXPECT_EQ(study.GetActiveGeometryIndex(), 1);
     EXPECT_NE(setup->GetInitialId(), NamedMatrices::NamedMatricesRecord::NoId);
+}
+
+// A jaw cut by a plane in the remaining set is whole again in the original, and the set-up
+// copy is made from the whole jaw.
+TEST(ModelSets, RemovingASetPutsTheRemainingSetsCutObjectsBackWhole)
+{
+    Studies::Study study(false);
+    Geometry::Geometry* first = study.CreateGeometry().get();
+    study.CreateGeometry();
+    AddTetrahedron(*first, 0x0B00, 0);
+    Geometry::GeometryObject* whole = first->objects[0];
+    // The cut's commands stay in a set of the test's own, which the history never sees.
+    {
+        auto* set = new History::HistorySet();
+        first->CutObjectsByPlane(Math::Point(0.5f, -1.0f, -1.0f), Math::Point(0.5f, 1.0f, -1.0f),
+                                 Math::Point(0.5f, 0.0f, 1.0f), set);
+        ASSERT_NE(first->objects[0], whole);
+        ASSERT_EQ(first->objects[0]->GetUncutObject(), whole);
+        study.activeGeometryIndex = 1;
+        study.RemoveModelSet(1);
+        delete set;
+    }
+    ASSERT_EQ(study.GetGeometryCount(), 2);
+    EXPECT_EQ(first->objects[0], whole);
+    EXPECT_EQ(first->objects[0]->GetFaceCount(), 4u);
+    EXPECT_EQ(study.GetGeometry(1)->objects[0]->GetFaceCount(), 4u);
 }
 
 // The set-up copy owns its own brackets, appliances and measurements; destroying the
