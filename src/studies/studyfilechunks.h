@@ -194,8 +194,8 @@ constexpr uint32_t GUARDIANS = 0x2800;
 //   GEOMETRYOBJECT last byte, GEOMETRYGROUP parameter flag: the record's visible flag.
 //   GEOMETRYOBJECT_SURGERY_SCALE: movement flag = manipulable, matrix = supportMatrix,
 //     then locked.
-//   GEOMETRYOBJECT_ATTACHMENTVECTORS: furtherPoint, scaleMatrix, dragStartSagittalAxis,
-//     dragStartAxialAxis, dragStartCoronalAxis, distanceSagittal.
+//   GEOMETRYOBJECT_ATTACHMENTVECTORS: furtherPoints[0], scaleMatrix, furtherPoints[1..3],
+//     furtherPoints[4].x (the seat value).
 //   GEOMETRYOBJECT_SPECIALPOINT (curve objects): byte 1, curveThickness, curvePoints.
 //   GEOMETRYOBJECT_BEFORETREATMENT: beforeTreatment, afterTreatment.
 //   GEOMETRYGROUP group flags: beforeTreatment, afterTreatment; then groupId (the parent),

@@ -26,6 +26,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 #include <memory>
 #include <new>
 #include <typeinfo>
@@ -217,28 +219,27 @@ bool Study::LinkAttachments()
             GeometryObject* tooth = scene.GetGeometryObjectOfType(toothCode);
             if (!tooth || tooth == object)
                 continue;
-            Geometry::GeometryObjectParameters& p = object->GetParameters();
             if (!object->attachmentVectorsLoaded) {
-                p.furtherPoint = Math::Point(0.0f, 0.0f, 0.0f);
-                p.dragStartSagittalAxis = Math::Vector(0.0f, 0.0f, 0.0f);
-                p.dragStartAxialAxis = Math::Vector(0.0f, 0.0f, 0.0f);
-                p.dragStartCoronalAxis = Math::Vector(0.0f, 0.0f, 0.0f);
-                p.scaleMatrix.SetIdentity();
-                p.distanceSagittal = 0.0f;
+                for (Math::Point& point : object->furtherPoints)
+                    point = Math::Point(0.0f, 0.0f, 0.0f);
+                object->GetParameters().scaleMatrix.SetIdentity();
+                // The placement is computed from the tooth's frame, so the tooth is known
+                // first (the attachment joins its list only once, below).
+                object->MakeAttachment(code, tooth);
+                if (!tooth->GetMeshTopology())
+                    tooth->CreateMeshTopology();
+                object->RebuildAttachmentVectors();
                 // The seat: the tooth's vertex nearest the middle of its bracket's first
-                // two reference points.
-                float seat = 1.0f;
+                // two reference points, kept as the index's 32 bits.
+                int32_t seat = 1;
                 if (Brackets::Bracket* bracket = scene.GetBracketOfType(toothCode)) {
-                    if (!tooth->GetMeshTopology())
-                        tooth->CreateMeshTopology();
                     if (const Math::MeshTopology* topology = tooth->GetMeshTopology()) {
                         const Math::Point middle =
                             (bracket->GetPlanePoint(0) + bracket->GetPlanePoint(1)) * 0.5f;
-                        seat = static_cast<float>(
-                            topology->MeshTopologyFindNearestVertex(middle.x, middle.y, middle.z));
+                        seat = topology->MeshTopologyFindNearestVertex(middle.x, middle.y, middle.z);
                     }
                 }
-                p.distanceSagittal = seat;
+                std::memcpy(&object->furtherPoints[4].x, &seat, sizeof(seat));
             }
             object->MakeAttachment(code, tooth);
             object->CalculateAxes();

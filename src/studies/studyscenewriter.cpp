@@ -270,13 +270,14 @@ bool StudySceneWriter::WriteAttachmentVectors(const GeometryObject& object)
     const Geometry::GeometryObjectParameters& parameters = object.GetParameters();
     out.BeginChunk(Chunks::GEOMETRYOBJECT_ATTACHMENTVECTORS, Chunks::kAttachmentVectorsLength);
     out.WriteI32(object.GetType());
-    out.WritePoint(parameters.furtherPoint);
+    // The placement block: offset point, scale matrix, the three attachment vectors and the
+    // seat value.
+    out.WritePoint(object.furtherPoints[0]);
     out.WriteMatrix(parameters.scaleMatrix);
-    // The ten attachment values: the three drag axes and the sagittal distance.
-    out.WritePoint(parameters.dragStartSagittalAxis);
-    out.WritePoint(parameters.dragStartAxialAxis);
-    out.WritePoint(parameters.dragStartCoronalAxis);
-    out.WriteFloat(parameters.distanceSagittal);
+    out.WritePoint(object.furtherPoints[1]);
+    out.WritePoint(object.furtherPoints[2]);
+    out.WritePoint(object.furtherPoints[3]);
+    out.WriteFloat(object.furtherPoints[4].x);
     return out.EndChunk();
 }
 

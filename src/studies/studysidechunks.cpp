@@ -357,13 +357,14 @@ bool Study::LoadChunkGEOMETRYOBJECT_ATTACHMENTVECTORS(std::istream& stream, uint
         return fail(7);
     if (length > Chunks::kAttachmentVectorsLength && !in.Skip(length - Chunks::kAttachmentVectorsLength))
         return fail(7);
-    Geometry::GeometryObjectParameters& p = object->GetParameters();
-    p.furtherPoint = offset;
-    p.scaleMatrix = scale;
-    p.dragStartSagittalAxis = Math::Vector(sagittal.x, sagittal.y, sagittal.z);
-    p.dragStartAxialAxis = Math::Vector(axial.x, axial.y, axial.z);
-    p.dragStartCoronalAxis = Math::Vector(coronal.x, coronal.y, coronal.z);
-    p.distanceSagittal = last;
+    // The attachment's placement block: offset point, three vectors and the seat value,
+    // whose 32 bits are kept as they were stored.
+    object->furtherPoints[0] = offset;
+    object->GetParameters().scaleMatrix = scale;
+    object->furtherPoints[1] = sagittal;
+    object->furtherPoints[2] = axial;
+    object->furtherPoints[3] = coronal;
+    object->furtherPoints[4] = Math::Point(last, 0.0f, 0.0f);
     object->attachmentVectorsLoaded = true;
     return true;
 }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -155,8 +156,16 @@ TEST(AppliancesFixture, OpenedModelFileLinksAttachments)
     ASSERT_EQ(tooth->GetAttachments().size(), 1u);
     EXPECT_EQ(tooth->GetAttachments()[0], attachment);
     EXPECT_EQ(attachment->GetParameters().scaleMatrix, Math::Matrix());
-    EXPECT_FLOAT_EQ(attachment->GetParameters().furtherPoint.x, 0.0f);
+    EXPECT_FLOAT_EQ(attachment->furtherPoints[0].x, 0.0f);
+    // The three vectors are computed, 20 mm from the attachment's centre along x, y and -z.
+    const Math::Point* v = attachment->furtherPoints;
+    EXPECT_FLOAT_EQ(v[1].x - 20.0f, v[2].x);
+    EXPECT_FLOAT_EQ(v[2].y - 20.0f, v[3].y);
+    EXPECT_FLOAT_EQ(v[3].z + 20.0f, v[1].z);
+    EXPECT_NE(v[1], Math::Point(0.0f, 0.0f, 0.0f));
     // No bracket on the tooth: the seat index is 1.
-    EXPECT_FLOAT_EQ(attachment->GetParameters().distanceSagittal, 1.0f);
+    int32_t seat = 0;
+    std::memcpy(&seat, &attachment->furtherPoints[4].x, sizeof(seat));
+    EXPECT_EQ(seat, 1);
     EXPECT_TRUE(original->IsSecondPivotPointUsed());
 }

@@ -102,8 +102,14 @@ TEST(AppliancesRoundTrip, SaveLoadSaveKeepsEverything)
     EXPECT_EQ(first->GetParameters().attachmentKind, 0);
     EXPECT_EQ(second->GetParameters().attachmentKind, 2);
     EXPECT_TRUE(second->attachmentVectorsLoaded);
-    EXPECT_FLOAT_EQ(second->GetParameters().furtherPoint.z, 2.0f);
-    EXPECT_FLOAT_EQ(second->GetParameters().distanceSagittal, 17.0f);
+    EXPECT_FLOAT_EQ(second->furtherPoints[0].z, 2.0f);
+    EXPECT_FLOAT_EQ(second->furtherPoints[3].z, 1.0f);
+    int32_t seat = 0;
+    std::memcpy(&seat, &second->furtherPoints[4].x, sizeof(seat));
+    EXPECT_EQ(seat, 17);
+    // The placement block is not the manipulator's working state.
+    EXPECT_FLOAT_EQ(second->GetParameters().distanceSagittal, 0.0f);
+    EXPECT_EQ(second->GetParameters().dragStartSagittalAxis, Math::Vector(0.0f, 0.0f, 0.0f));
     EXPECT_FLOAT_EQ(second->GetParameters().appliance.GetSettings().GetOffset(), 0.75f);
     EXPECT_TRUE(second->GetParameters().appliance.IsLingual());
 

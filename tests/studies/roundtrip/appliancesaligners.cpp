@@ -186,12 +186,13 @@ void AddAppliancesAligners(Studies::Study& study, const QString& workDir)
         MakeTetrahedron(*attachment, 0.3f, float(n));
         Geometry::GeometryObjectParameters& p = attachment->GetParameters();
         p.attachmentKind = n == 1 ? 0 : 2;
-        p.furtherPoint = Math::Point(0.5f, 0.25f, float(n));
+        attachment->furtherPoints[0] = Math::Point(0.5f, 0.25f, float(n));
         p.scaleMatrix.Scale(1.0f, 1.5f, 2.0f);
-        p.dragStartSagittalAxis = Math::Vector(1.0f, 0.0f, 0.0f);
-        p.dragStartAxialAxis = Math::Vector(0.0f, 1.0f, 0.0f);
-        p.dragStartCoronalAxis = Math::Vector(0.0f, 0.0f, 1.0f);
-        p.distanceSagittal = 17.0f;
+        attachment->furtherPoints[1] = Math::Point(1.0f, 0.0f, 0.0f);
+        attachment->furtherPoints[2] = Math::Point(0.0f, 1.0f, 0.0f);
+        attachment->furtherPoints[3] = Math::Point(0.0f, 0.0f, 1.0f);
+        const int32_t seat = 17;
+        std::memcpy(&attachment->furtherPoints[4].x, &seat, sizeof(seat));
         if (n == 2) {
             p.appliance = *scene.brackets[0];
             p.appliance.GetSettings().SetOffset(0.75f);
