@@ -111,7 +111,9 @@ MainWindow::MainWindow()
 
     CreateLayouts();
     CreateImportActions();
-    SetUpToolbars({LoadMIVOFileAction}, {}, {ExitAction});
+    SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
+                  {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
+    UpdatePanelTitles();
     ApplyThemeIcons();
 
     SetStudy(nullptr, true);
@@ -432,27 +434,7 @@ void MainWindow::OpenStudyForComparisonActionTriggered()
 {
 }
 
-void MainWindow::UndoActionTriggered()
-{
-}
-
-void MainWindow::RedoActionTriggered()
-{
-}
-
 void MainWindow::VersionHistoryActionTriggered()
-{
-}
-
-void MainWindow::ShowVolumeActionTriggered()
-{
-}
-
-void MainWindow::ShowOutlineActionTriggered()
-{
-}
-
-void MainWindow::ShowPlanesActionTriggered()
 {
 }
 
@@ -461,10 +443,6 @@ void MainWindow::ShowGoodVolumeQualityActionTriggered()
 }
 
 void MainWindow::ShowMIPVolumeQualityActionTriggered()
-{
-}
-
-void MainWindow::Show3DObjectsActionTriggered()
 {
 }
 
@@ -492,106 +470,6 @@ void MainWindow::SuperimpositionViewActionTriggered()
 {
 }
 
-void MainWindow::OneViewActionTriggered()
-{
-}
-
-void MainWindow::FourViewActionTriggered()
-{
-}
-
-void MainWindow::DoubleViewActionTriggered()
-{
-}
-
-void MainWindow::SixViewActionTriggered()
-{
-}
-
-void MainWindow::CustomViewActionTriggered()
-{
-}
-
-void MainWindow::OcclusionViewActionTriggered()
-{
-}
-
-void MainWindow::RotateViewActionTriggered()
-{
-}
-
-void MainWindow::TranslateViewActionTriggered()
-{
-}
-
-void MainWindow::ScaleViewActionTriggered()
-{
-}
-
-void MainWindow::RotateObjectActionTriggered()
-{
-}
-
-void MainWindow::TranslateObjectActionTriggered()
-{
-}
-
-void MainWindow::ScaleObjectActionTriggered()
-{
-}
-
-void MainWindow::TranslatePivotActionTriggered()
-{
-}
-
-void MainWindow::PickPointActionTriggered()
-{
-}
-
-void MainWindow::ScaleSingleViewActionTriggered()
-{
-}
-
-void MainWindow::ScaleAllViewsActionTriggered()
-{
-}
-
-void MainWindow::TranslateSingleViewActionTriggered()
-{
-}
-
-void MainWindow::TranslateAllViewsActionTriggered()
-{
-}
-
-void MainWindow::FrontViewActionTriggered()
-{
-}
-
-void MainWindow::BackViewActionTriggered()
-{
-}
-
-void MainWindow::LeftViewActionTriggered()
-{
-}
-
-void MainWindow::RightViewActionTriggered()
-{
-}
-
-void MainWindow::TopViewActionTriggered()
-{
-}
-
-void MainWindow::BottomViewActionTriggered()
-{
-}
-
-void MainWindow::ResetViewActionTriggered()
-{
-}
-
 void MainWindow::CreateGeometryFromLayersActionTriggered()
 {
 }
@@ -613,38 +491,6 @@ void MainWindow::CreateCDContainerActionTriggered()
 }
 
 void MainWindow::CreateCDContainerActionTriggeredStep2()
-{
-}
-
-void MainWindow::BothJawActionTriggered()
-{
-}
-
-void MainWindow::UpperJawActionTriggered()
-{
-}
-
-void MainWindow::LowerJawActionTriggered()
-{
-}
-
-void MainWindow::HideBasesActionTriggered()
-{
-}
-
-void MainWindow::HideLeftActionTriggered()
-{
-}
-
-void MainWindow::HideRightActionTriggered()
-{
-}
-
-void MainWindow::PerspectiveOrIsometricViewActionTriggered()
-{
-}
-
-void MainWindow::StereoViewActionTriggered()
 {
 }
 
@@ -685,10 +531,6 @@ void MainWindow::VolumeRangeChangedSlot(ushort, ushort)
 }
 
 void MainWindow::BrightnessContrastChangedSlot(char, char)
-{
-}
-
-void MainWindow::ViewDoubleClickSlot(Mivo::Components::GLWidget*)
 {
 }
 
@@ -773,10 +615,6 @@ void MainWindow::ResetSectionClickedSlot()
 }
 
 void MainWindow::TakePictureActionTriggered()
-{
-}
-
-void MainWindow::ExportActionTriggered()
 {
 }
 
@@ -885,10 +723,6 @@ void MainWindow::MovePlanePosteriorlySmallActionTriggered()
 }
 
 void MainWindow::ShowAllTabsActionTriggered()
-{
-}
-
-void MainWindow::ResetSoftwareGUIActionTriggered()
 {
 }
 
@@ -1085,10 +919,6 @@ void MainWindow::ShowDatabaseActionTriggered()
 {
 }
 
-void MainWindow::ShowAllObjectsAction()
-{
-}
-
 void MainWindow::WebViewActionTriggered()
 {
 }
@@ -1097,22 +927,7 @@ void MainWindow::SemiautomaticSetupActionTrigered()
 {
 }
 
-void MainWindow::SetPerspectiveView(bool, Mivo::History::HistorySet*)
-{
-}
-
-void MainWindow::SetPerspectiveViewWithoutViewReset(bool, Mivo::History::HistorySet*)
-{
-}
-
-void MainWindow::ResetViews(Mivo::History::HistorySet*)
-{
-}
-
 void MainWindow::GenerateAIData()
 {
 }
 
-void MainWindow::ViewerModelCbChange(int)
-{
-}
