@@ -131,7 +131,7 @@ protected:
         Settings().ResetShortcutsToDefaults();
         HistoryManager::Instance().Clear();
         window.reset(new MainWindow());
-        window->resize(1400, 1000);
+        window->resize(900, 700);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->OpenStartupFile(
