@@ -113,8 +113,8 @@ MainWindow::MainWindow()
     CreateImportActions();
     SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
                   {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
-    UpdatePanelTitles();
     ApplyThemeIcons();
+    UpdatePanelTitles();
 
     SetStudy(nullptr, true);
 
@@ -326,10 +326,6 @@ void MainWindow::ReplaceGeometryObjectActionTriggered()
 {
 }
 
-void MainWindow::CheckSetupStripping(Mivo::Studies::Study*)
-{
-}
-
 void MainWindow::CheckStripping(Mivo::Studies::Study*)
 {
 }
@@ -491,34 +487,6 @@ void MainWindow::CreateCDContainerActionTriggered()
 }
 
 void MainWindow::CreateCDContainerActionTriggeredStep2()
-{
-}
-
-void MainWindow::ImportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ImportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep3()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggered()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggeredStep2()
 {
 }
 
@@ -702,10 +670,6 @@ void MainWindow::HelpActionTriggered()
 {
 }
 
-void MainWindow::LanguageChangingActionTriggered()
-{
-}
-
 void MainWindow::MovePlaneAnteriorlyActionTriggered()
 {
 }
@@ -840,19 +804,6 @@ void MainWindow::UploadModelSuccessful()
 }
 
 void MainWindow::UploadModelForClientToCheck()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModel()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModelError(const QString& text)
-{
-    ReportWorkerError(text);
-}
-
-void MainWindow::AcceptAndUploadStrippedModelSuccessful()
 {
 }
 

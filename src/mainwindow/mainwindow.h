@@ -6,7 +6,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -39,6 +38,7 @@ namespace Mivo {
 namespace Components {
 class BaseViewWidget;
 class DICOMWidget;
+class ExportCephalometryDialog;
 class GLWidget;
 class MyDockWidget;
 class MyToolbar;
@@ -240,9 +240,6 @@ public:
     // leaves the actions to the caller.
     void SetCurrentLayout(Mivo::Components::BaseViewWidget* layout);
     QWidget* GetLayoutWidget(LayoutIndex index) const;
-    // The side panels' title texts in the current language.
-    void UpdatePanelTitles();
-    const QStringList& GetPanelTitles() const { return panelTitles; }
     // Test hook: how "Reset software GUI" starts the program again (default: a detached
     // process of the program file, without arguments).
     static void SetProgramStarter(std::function<bool(const QString& program)> starter);
@@ -658,7 +655,6 @@ private:
     // The layout on top of the stack, null when it is not a view layout.
     Mivo::Components::BaseViewWidget* ShownViewLayout() const;
     class MainWindowLayoutHistory* layoutHistory = nullptr;
-    QStringList panelTitles;
     // --- end of members: view layouts ---
 
     // --- Members: actions, menus and the action refresh ---
@@ -925,4 +921,32 @@ private:
 
     QWidget* xRayCalibrationView;
     QWidget* xRayCalibrationScrollArea;
+
+    // --- Language, cephalometry files and stripping (mainwindowlanguage.cpp,
+    // mainwindowcephalometry.cpp, mainwindowstripping.cpp) ---
+public:
+    // Puts the translated texts back on every action, on the toolbars' and the dock's
+    // toggles, and on the menus.
+    void RetranslateActions();
+    void RetranslateToolbars();
+    void RetranslateMenus();
+    // The side panels' title texts in the current language.
+    void UpdatePanelTitles();
+    QString GetPanelTitle(SidePanel which) const;
+    // The file dialogs (import or export) and list dialogs (export or delete) of the
+    // cephalometry commands; null until first used.
+    QFileDialog* GetCephalometryFileDialog(bool exportDialog) const;
+    Mivo::Components::ExportCephalometryDialog* GetCephalometryListDialog(bool deleteMode) const;
+    // The partner laboratory's barcode of a model text: its digits, in order.
+    static QString GetModelBarcode(const QString& modelText);
+    // Where a stripped model is written for upload: the temporary folder, the barcode, ".qel".
+    static QString GetStrippedModelUploadPath(const QString& barcode);
+
+private:
+    QFileDialog* cephalometryImportFileDialog = nullptr;
+    QFileDialog* cephalometryExportFileDialog = nullptr;
+    Mivo::Components::ExportCephalometryDialog* cephalometryExportListDialog = nullptr;
+    Mivo::Components::ExportCephalometryDialog* cephalometryDeleteListDialog = nullptr;
+    QString panelTitles[SidePanelCount];
+    // --- end of language, cephalometry files and stripping ---
 };

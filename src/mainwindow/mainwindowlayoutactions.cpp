@@ -1,6 +1,6 @@
 // The user's layout switches (each an undo step), the camera presets of the focused view,
 // resetting the views, perspective and stereo for every layout at once, the double click
-// that shows a view alone, the model-set choice of the combo box and the panel titles.
+// that shows a view alone and the model-set choice of the combo box.
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
@@ -267,7 +267,7 @@ void MainWindow::StereoViewActionTriggered()
     RepaintModelViews();
 }
 
-// Model sets and titles -------------------------------------------------------------------
+// Model sets -------------------------------------------------------------------
 
 void MainWindow::ViewerModelCbChange(int index)
 {
@@ -284,33 +284,4 @@ void MainWindow::ViewerModelCbChange(int index)
         layout->ResetViews(nullptr);
     UpdatePanelTitles();
     RefreshPicturesPanel();
-}
-
-void MainWindow::UpdatePanelTitles()
-{
-    static const char* const titles[] = {"Filters",
-                                         "Objects 3D",
-                                         "Articulator",
-                                         "Orientation",
-                                         "Wafer",
-                                         "Surgery",
-                                         "Guide",
-                                         "Measurements",
-                                         "Pictures",
-                                         "Analysis",
-                                         "Teeth Segmentation",
-                                         "Aligners",
-                                         "Notes",
-                                         "Arches",
-                                         "Grid",
-                                         "IPA",
-                                         "Motion",
-                                         "Cephalometry",
-                                         "Drill guide",
-                                         "Implants",
-                                         "RUS",
-                                         "Database"};
-    panelTitles.clear();
-    for (const char* title : titles)
-        panelTitles << QCoreApplication::translate("MainWindow", title);
 }

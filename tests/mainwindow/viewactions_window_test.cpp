@@ -431,8 +431,7 @@ TEST_F(ViewActionsWindowTest, TheComboBoxMakesTheChosenModelSetActive)
     combo->setCurrentIndex(0);
     EXPECT_EQ(study->GetActiveGeometryIndex(), 0);
     // The panel titles are refreshed with it.
-    ASSERT_EQ(window->GetPanelTitles().size(), 22);
-    EXPECT_EQ(window->GetPanelTitles().at(10), QStringLiteral("Teeth Segmentation"));
+    EXPECT_EQ(window->GetPanelTitle(MainWindow::ContoursPanel), QStringLiteral("Teeth Segmentation"));
 }
 
 TEST_F(ViewActionsWindowTest, ExportWritesEveryVisibleModelAndAdmeshReadsIt)

@@ -254,6 +254,10 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     QString exportPath = folder.filePath(QStringLiteral("export.stl"));
     std::vector<float> cameraBefore;
     auto oneCamera = [&]() { return StateOf(window).camera; };
+    Study* const study = window.GetStudy();
+    auto unchanged = [&]() { return window.GetStudy() == study && undos() == undoBefore; };
+    const auto language = Settings().language;
+    bool cancelFileDialogs = false;
 
     // The table: each command with what it must have done.
     const struct
@@ -318,6 +322,12 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
              return true;
          }},
         {"ExportAction", "STL of the visible objects", [&] { return QFile::exists(exportPath); }},
+        // Commands of other menus' owners whose dialog is cancelled here: nothing changes.
+        {"ImportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
+        {"ExportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
+        {"DeleteCefalometryAction", "dialog cancelled: nothing changed", unchanged},
+        {"LanguageChangingAction", "dialog cancelled: nothing changed",
+         [&] { return unchanged() && Settings().language == language; }},
         {"ResetSoftwareGUIAction", "question cancelled: nothing changed",
          [&] { return window.isVisible() && window.GetStudy() && !Settings().resetSoftwareGUI; }},
     };
@@ -329,7 +339,9 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     // Dialogs: the export's file dialog gets the temporary path, every question Cancel.
     ModalWatcher* watcher = nullptr;
     auto answer = [&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && cancelFileDialogs) {
+            dialog->reject();
+        } else if (dialog) {
             dialog->selectFile(exportPath);
             if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 edit->setText(exportPath);
@@ -354,6 +366,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
             window.GetStudy()->SetModified(); // so that the question comes
         undoBefore = undos();
         cameraBefore = oneCamera();
+        cancelFileDialogs = QString::fromLatin1(row.effect).startsWith(QLatin1String("dialog cancelled"));
         delete watcher;
         watcher = new ModalWatcher(answer);
         ASSERT_TRUE(TriggerThroughMenu(window, action));
@@ -364,7 +377,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
             window.GetAction(QLatin1String(row.action))->actionGroup())
             SaveScreen(QStringLiteral("walk-%1").arg(QLatin1String(row.action)));
         if (QLatin1String(row.action) == QLatin1String("ExportAction") ||
-            QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction"))
+            QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction") || cancelFileDialogs)
             EXPECT_TRUE(watcher->Seen());
     }
     delete watcher;
