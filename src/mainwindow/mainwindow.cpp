@@ -111,7 +111,8 @@ MainWindow::MainWindow()
 
     CreateLayouts();
     CreateImportActions();
-    SetUpToolbars({LoadMIVOFileAction}, {}, {ExitAction});
+    SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
+                  {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
     ApplyThemeIcons();
     UpdatePanelTitles();
 
@@ -429,27 +430,7 @@ void MainWindow::OpenStudyForComparisonActionTriggered()
 {
 }
 
-void MainWindow::UndoActionTriggered()
-{
-}
-
-void MainWindow::RedoActionTriggered()
-{
-}
-
 void MainWindow::VersionHistoryActionTriggered()
-{
-}
-
-void MainWindow::ShowVolumeActionTriggered()
-{
-}
-
-void MainWindow::ShowOutlineActionTriggered()
-{
-}
-
-void MainWindow::ShowPlanesActionTriggered()
 {
 }
 
@@ -458,10 +439,6 @@ void MainWindow::ShowGoodVolumeQualityActionTriggered()
 }
 
 void MainWindow::ShowMIPVolumeQualityActionTriggered()
-{
-}
-
-void MainWindow::Show3DObjectsActionTriggered()
 {
 }
 
@@ -489,106 +466,6 @@ void MainWindow::SuperimpositionViewActionTriggered()
 {
 }
 
-void MainWindow::OneViewActionTriggered()
-{
-}
-
-void MainWindow::FourViewActionTriggered()
-{
-}
-
-void MainWindow::DoubleViewActionTriggered()
-{
-}
-
-void MainWindow::SixViewActionTriggered()
-{
-}
-
-void MainWindow::CustomViewActionTriggered()
-{
-}
-
-void MainWindow::OcclusionViewActionTriggered()
-{
-}
-
-void MainWindow::RotateViewActionTriggered()
-{
-}
-
-void MainWindow::TranslateViewActionTriggered()
-{
-}
-
-void MainWindow::ScaleViewActionTriggered()
-{
-}
-
-void MainWindow::RotateObjectActionTriggered()
-{
-}
-
-void MainWindow::TranslateObjectActionTriggered()
-{
-}
-
-void MainWindow::ScaleObjectActionTriggered()
-{
-}
-
-void MainWindow::TranslatePivotActionTriggered()
-{
-}
-
-void MainWindow::PickPointActionTriggered()
-{
-}
-
-void MainWindow::ScaleSingleViewActionTriggered()
-{
-}
-
-void MainWindow::ScaleAllViewsActionTriggered()
-{
-}
-
-void MainWindow::TranslateSingleViewActionTriggered()
-{
-}
-
-void MainWindow::TranslateAllViewsActionTriggered()
-{
-}
-
-void MainWindow::FrontViewActionTriggered()
-{
-}
-
-void MainWindow::BackViewActionTriggered()
-{
-}
-
-void MainWindow::LeftViewActionTriggered()
-{
-}
-
-void MainWindow::RightViewActionTriggered()
-{
-}
-
-void MainWindow::TopViewActionTriggered()
-{
-}
-
-void MainWindow::BottomViewActionTriggered()
-{
-}
-
-void MainWindow::ResetViewActionTriggered()
-{
-}
-
 void MainWindow::CreateGeometryFromLayersActionTriggered()
 {
 }
@@ -613,38 +490,6 @@ void MainWindow::CreateCDContainerActionTriggeredStep2()
 {
 }
 
-void MainWindow::BothJawActionTriggered()
-{
-}
-
-void MainWindow::UpperJawActionTriggered()
-{
-}
-
-void MainWindow::LowerJawActionTriggered()
-{
-}
-
-void MainWindow::HideBasesActionTriggered()
-{
-}
-
-void MainWindow::HideLeftActionTriggered()
-{
-}
-
-void MainWindow::HideRightActionTriggered()
-{
-}
-
-void MainWindow::PerspectiveOrIsometricViewActionTriggered()
-{
-}
-
-void MainWindow::StereoViewActionTriggered()
-{
-}
-
 void MainWindow::ImageRangeChangedSlot(ushort, ushort)
 {
 }
@@ -654,10 +499,6 @@ void MainWindow::VolumeRangeChangedSlot(ushort, ushort)
 }
 
 void MainWindow::BrightnessContrastChangedSlot(char, char)
-{
-}
-
-void MainWindow::ViewDoubleClickSlot(Mivo::Components::GLWidget*)
 {
 }
 
@@ -742,10 +583,6 @@ void MainWindow::ResetSectionClickedSlot()
 }
 
 void MainWindow::TakePictureActionTriggered()
-{
-}
-
-void MainWindow::ExportActionTriggered()
 {
 }
 
@@ -850,10 +687,6 @@ void MainWindow::MovePlanePosteriorlySmallActionTriggered()
 }
 
 void MainWindow::ShowAllTabsActionTriggered()
-{
-}
-
-void MainWindow::ResetSoftwareGUIActionTriggered()
 {
 }
 
@@ -1037,10 +870,6 @@ void MainWindow::ShowDatabaseActionTriggered()
 {
 }
 
-void MainWindow::ShowAllObjectsAction()
-{
-}
-
 void MainWindow::WebViewActionTriggered()
 {
 }
@@ -1049,22 +878,7 @@ void MainWindow::SemiautomaticSetupActionTrigered()
 {
 }
 
-void MainWindow::SetPerspectiveView(bool, Mivo::History::HistorySet*)
-{
-}
-
-void MainWindow::SetPerspectiveViewWithoutViewReset(bool, Mivo::History::HistorySet*)
-{
-}
-
-void MainWindow::ResetViews(Mivo::History::HistorySet*)
-{
-}
-
 void MainWindow::GenerateAIData()
 {
 }
 
-void MainWindow::ViewerModelCbChange(int)
-{
-}

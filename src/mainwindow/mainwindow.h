@@ -240,6 +240,9 @@ public:
     // leaves the actions to the caller.
     void SetCurrentLayout(Mivo::Components::BaseViewWidget* layout);
     QWidget* GetLayoutWidget(LayoutIndex index) const;
+    // Test hook: how "Reset software GUI" starts the program again (default: a detached
+    // process of the program file, without arguments).
+    static void SetProgramStarter(std::function<bool(const QString& program)> starter);
 
 private:
     // Build a layout of the stack, wired to the window's slots, and give it its
@@ -644,6 +647,14 @@ private:
     // --- end of members: importing ---
 
     // --- Members: view layouts ---
+    // Records the switch away from the current layout: into set, or as an undo step of its
+    // own without one.
+    void RecordLayoutSwitch(Mivo::History::HistorySet* set);
+    // The user's layout switch: one undo step, none when layout is already current.
+    void SwitchLayoutWithUndo(QWidget* layout);
+    // The layout on top of the stack, null when it is not a view layout.
+    Mivo::Components::BaseViewWidget* ShownViewLayout() const;
+    class MainWindowLayoutHistory* layoutHistory = nullptr;
     // --- end of members: view layouts ---
 
     // --- Members: actions, menus and the action refresh ---

@@ -236,11 +236,16 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (QAction* entry : window.menuBar()->actions())
         if (entry->menu() && entry->isVisible())
             shownMenus << entry->menu()->objectName();
-    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "SettingsMenu", "HelpMenu"}));
+    EXPECT_EQ(shownMenus,
+              QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "SettingsMenu", "HelpMenu"}));
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
-        if (!recent) {
+        // Shown by the refresh only with a study (object modes) or a dental arch (sides).
+        const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
+                                         "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction"})
+                                .contains(name);
+        if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
                 << name.toStdString();
         }

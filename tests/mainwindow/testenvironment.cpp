@@ -1,5 +1,7 @@
 #include "testenvironment.h"
 
+#include "mainwindow/mainwindow.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -51,6 +53,8 @@ QString HomeFolder()
 
 void InitResources()
 {
+    // No test may start the program again ("Reset software GUI").
+    MainWindow::SetProgramStarter([](const QString&) { return true; });
     static bool done = false;
     if (!done) {
         InitResourcesOnce();

@@ -1,0 +1,287 @@
+// The user's layout switches (each an undo step), the camera presets of the focused view,
+// resetting the views, perspective and stereo for every layout at once, the double click
+// that shows a view alone and the model-set choice of the combo box.
+#include "mainwindow/mainwindow.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
+#include "components/glwidget.h"
+#include "components/multiviewwidget.h"
+#include "components/oneviewwidget.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommandmainwindow.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "mainwindow/mainwindowlayouthistory.h"
+#include "measurements/measurement.h"
+#include "opengl/openglfunctions.h"
+#include "studies/study.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QStackedLayout>
+#include <QStackedWidget>
+
+using Mivo::Components::BaseViewWidget;
+using Mivo::History::HistoryManager;
+using Mivo::History::HistorySet;
+
+namespace {
+
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
+{
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
+}
+
+} // namespace
+
+BaseViewWidget* MainWindow::ShownViewLayout() const
+{
+    return centralStack ? qobject_cast<BaseViewWidget*>(centralStack->currentWidget()) : nullptr;
+}
+
+void MainWindow::RecordLayoutSwitch(HistorySet* set)
+{
+    if (!layoutHistory)
+        layoutHistory = new MainWindowLayoutHistory(this);
+    auto* command = new Mivo::History::Components::HistoryCommandMainWindow(set, 1, layoutHistory);
+    if (set)
+        set->Add(command);
+    else
+        HistoryManager::Instance().AddCommand(command);
+}
+
+void MainWindow::SwitchLayoutWithUndo(QWidget* layoutWidget)
+{
+    auto* layout = qobject_cast<BaseViewWidget*>(layoutWidget);
+    // A layout that is not built yet (a placeholder page) is never switched to.
+    if (!layout || currentLayout == layout)
+        return;
+    RecordLayoutSwitch(nullptr);
+    SetCurrentLayout(layout);
+    UpdateActions();
+}
+
+// Layouts ---------------------------------------------------------------------------
+
+void MainWindow::OneViewActionTriggered()
+{
+    SwitchLayoutWithUndo(oneViewWidget);
+}
+
+void MainWindow::DoubleViewActionTriggered()
+{
+    SwitchLayoutWithUndo(doubleViewWidget);
+}
+
+void MainWindow::FourViewActionTriggered()
+{
+    SwitchLayoutWithUndo(fourViewWidget);
+}
+
+void MainWindow::CustomViewActionTriggered()
+{
+    SwitchLayoutWithUndo(customViewWidget);
+}
+
+void MainWindow::SixViewActionTriggered()
+{
+    SwitchLayoutWithUndo(sixViewWidget);
+    // The six views are repainted also when the layout was already shown.
+    if (auto* six = qobject_cast<Mivo::Components::MultiViewWidget*>(sixViewWidget))
+        for (Mivo::Components::GLWidget* view : six->Views())
+            if (view)
+                view->update();
+}
+
+void MainWindow::OcclusionViewActionTriggered()
+{
+    auto* layout = qobject_cast<BaseViewWidget*>(occlusionViewWidget);
+    if (!layout || currentLayout == layout)
+        return;
+    auto* set = new HistorySet();
+    RecordLayoutSwitch(set);
+    // The occlusion colour map joins this set once the scene computes it; until then the
+    // step holds the switch alone.
+    SetCurrentLayout(layout);
+    HistoryManager::Instance().AddSet(set);
+    UpdateActions();
+    RepaintViews();
+}
+
+void MainWindow::ViewDoubleClickSlot(Mivo::Components::GLWidget* view)
+{
+    auto* one = qobject_cast<Mivo::Components::OneViewWidget*>(oneViewWidget);
+    if (!view || !one || currentLayout == one)
+        return;
+    auto* set = new HistorySet();
+    RecordLayoutSwitch(set);
+    SetCurrentLayout(one);
+    one->CopyView(view, set);
+    HistoryManager::Instance().AddSet(set);
+    UpdateActions();
+}
+
+// Camera ------------------------------------------------------------------------------
+
+void MainWindow::FrontViewActionTriggered()
+{
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->SetViewDirection(0, true);
+}
+
+void MainWindow::BackViewActionTriggered()
+{
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->SetViewDirection(1, true);
+}
+
+void MainWindow::LeftViewActionTriggered()
+{
+    // While the cephalometry panel is active the view is set straight to the side; that
+    // panel is not part of this window yet.
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->SetViewDirection(2, true);
+}
+
+void MainWindow::RightViewActionTriggered()
+{
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->SetViewDirection(3, true);
+}
+
+void MainWindow::BottomViewActionTriggered()
+{
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->SetViewDirection(4, true);
+}
+
+void MainWindow::TopViewActionTriggered()
+{
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->SetViewDirection(5, true);
+}
+
+void MainWindow::ResetViewActionTriggered()
+{
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (BaseViewWidget* layout = ShownViewLayout()) {
+        auto* set = new HistorySet();
+        if (scene) {
+            scene->ReplaceModifiedGeometryObjects(set, true);
+            if (auto* one = qobject_cast<BaseViewWidget*>(oneViewWidget))
+                one->SetMouseMode(1);
+            // Visibility goes back to the plain models; these changes are not undo steps.
+            for (Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects())
+                if (object)
+                    object->GetParameters().visible =
+                        !Mivo::Geometry::GeometryObjectTypes::IsClipedTeeth(object->GetType());
+            for (Mivo::Measurements::Measurement* measurement : scene->measurements)
+                if (measurement)
+                    measurement->visible = false;
+        }
+        layout->ResetViews(set);
+        HistoryManager::Instance().AddSet(set);
+    }
+    if (scene)
+        scene->SetHideBases(false);
+    UpdateActions();
+}
+
+void MainWindow::ResetViews(HistorySet* set)
+{
+    if (!centralStack)
+        return;
+    for (int i = 0; i < centralStack->count(); ++i)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(centralStack->widget(i)))
+            layout->ResetViews(set);
+}
+
+// Perspective and stereo ----------------------------------------------------------------
+
+void MainWindow::PerspectiveOrIsometricViewActionTriggered()
+{
+    auto* set = new HistorySet();
+    if (auto* current = qobject_cast<BaseViewWidget*>(currentLayout)) {
+        const bool value = !current->IsPerspective();
+        for (int i = 0; centralStack && i < centralStack->count(); ++i)
+            if (auto* layout = qobject_cast<BaseViewWidget*>(centralStack->widget(i))) {
+                layout->SetPerspective(value, set);
+                layout->ResetViews(set);
+            }
+    }
+    HistoryManager::Instance().AddSet(set);
+    UpdateActions();
+    RepaintModelViews();
+}
+
+void MainWindow::SetPerspectiveView(bool value, HistorySet* set)
+{
+    auto* current = qobject_cast<BaseViewWidget*>(currentLayout);
+    if (!current)
+        return;
+    const bool change = current->IsPerspective() != value;
+    for (int i = 0; centralStack && i < centralStack->count(); ++i)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(centralStack->widget(i))) {
+            if (change)
+                layout->SetPerspective(value, set);
+            layout->ResetViews(set);
+        }
+}
+
+void MainWindow::SetPerspectiveViewWithoutViewReset(bool value, HistorySet* set)
+{
+    auto* current = qobject_cast<BaseViewWidget*>(currentLayout);
+    if (!current || current->IsPerspective() == value)
+        return;
+    for (int i = 0; centralStack && i < centralStack->count(); ++i)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(centralStack->widget(i)))
+            layout->SetPerspective(value, set);
+}
+
+void MainWindow::StereoViewActionTriggered()
+{
+    auto* set = new HistorySet();
+    if (auto* current = qobject_cast<BaseViewWidget*>(currentLayout)) {
+        const bool value = !current->IsStereo();
+        Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
+        if (value) {
+            const float red = Settings().maximumRedColorInStereoMode / 255.0f;
+            const float cyan = Settings().maximumCyanColorInStereoMode / 255.0f;
+            gl->SetStereoColorFactors(red, cyan, cyan);
+        } else {
+            gl->SetStereoColorFactors(1.0f, 1.0f, 1.0f);
+        }
+        if (study) {
+            // The colours of the vertex buffers follow the stereo factors.
+            study->UpdateVertexBuffers();
+            for (int i = 0; centralStack && i < centralStack->count(); ++i)
+                if (auto* layout = qobject_cast<BaseViewWidget*>(centralStack->widget(i)))
+                    layout->SetStereo(study, value, set);
+        }
+    }
+    HistoryManager::Instance().AddSet(set);
+    UpdateActions();
+    RepaintModelViews();
+}
+
+// Model sets -------------------------------------------------------------------
+
+void MainWindow::ViewerModelCbChange(int index)
+{
+    if (updatingActions || !study || index < 0)
+        return;
+    // The items carry their model set's index (a missing scene has no item).
+    int sceneIndex = index;
+    if (modelSetComboBox && modelSetComboBox->itemData(index).isValid())
+        sceneIndex = modelSetComboBox->itemData(index).toInt();
+    study->SetActiveGeometry(static_cast<uint32_t>(sceneIndex));
+    // A scene's contour-panel switch is cleared here once the contour panel is part of the
+    // window; the cephalometry panel, which keeps its own views, is not part of it either.
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->ResetViews(nullptr);
+    UpdatePanelTitles();
+    RefreshPicturesPanel();
+}

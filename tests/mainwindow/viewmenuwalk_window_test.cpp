@@ -1,0 +1,463 @@
+// A walk through the Edit, View, Tools and Settings menus and File -> Export of the real
+// window with the sample open: every visible, enabled command there is run once by a click
+// on its menu entry (menus opened with their Alt keys), each with the effect the table gives.
+// Then Edit -> Undo until it is disabled brings back the opened state, and Redo until it is
+// disabled the state at the end of the walk.
+// VELUNDA_SCREENSHOT_DIR, when set, receives a picture of the screen after each layout switch.
+#include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
+#include "components/glwidget.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "mainwindow/mainwindow.h"
+#include "math/md5.h"
+#include "modalwatcher.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <vector>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+using Mivo::Components::BaseViewWidget;
+using Mivo::History::HistoryManager;
+using Mivo::Studies::Study;
+
+namespace {
+
+ApplicationSettings& Settings()
+{
+    return ApplicationSettings::Instance();
+}
+
+void SaveScreen(const QString& name)
+{
+    const QByteArray folder = qgetenv("VELUNDA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(150);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QFile::decodeName(folder) + '/' + name + QStringLiteral(".png"));
+}
+
+// The menus from a menu of the bar down to the one that holds action.
+bool FindChain(QMenu* menu, QAction* action, QList<QMenu*>& chain)
+{
+    chain << menu;
+    if (menu->actions().contains(action))
+        return true;
+    for (QAction* entry : menu->actions())
+        if (entry->menu() && FindChain(entry->menu(), action, chain))
+            return true;
+    chain.removeLast();
+    return false;
+}
+
+bool WaitVisible(QWidget* widget)
+{
+    for (int i = 0; i < 150 && !widget->isVisible(); ++i)
+        QTest::qWait(10);
+    return widget->isVisible();
+}
+
+QMenu* OpenWithMnemonic(MainWindow& window, QMenu* menu)
+{
+    const QString title = menu->title();
+    const int at = title.indexOf('&');
+    if (at < 0 || at + 1 >= title.size())
+        return nullptr;
+    const Qt::Key key = Qt::Key(title.at(at + 1).toUpper().unicode());
+    // A closed dialog may have taken the activation with it: try a few times.
+    for (int attempt = 0; attempt < 4 && !menu->isVisible(); ++attempt) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QTest::qWait(20 + 100 * attempt);
+        QTest::keyClick(&window, key, Qt::AltModifier);
+        WaitVisible(menu);
+    }
+    return menu->isVisible() ? menu : nullptr;
+}
+
+// Opens the menus down to the action (submenus by a click on their entries) and clicks it.
+bool TriggerThroughMenu(MainWindow& window, QAction* action)
+{
+    QList<QMenu*> chain;
+    for (QAction* entry : window.menuBar()->actions())
+        if (entry->menu() && entry->isVisible() && FindChain(entry->menu(), action, chain))
+            break;
+    if (chain.isEmpty() || !OpenWithMnemonic(window, chain.first()))
+        return false;
+    for (int i = 1; i < chain.size(); ++i) {
+        const QRect where = chain[i - 1]->actionGeometry(chain[i]->menuAction());
+        QTest::mouseClick(chain[i - 1], Qt::LeftButton, Qt::NoModifier, where.center());
+        if (!WaitVisible(chain[i]))
+            return false;
+    }
+    const QRect where = chain.last()->actionGeometry(action);
+    if (!where.isValid())
+        return false;
+    QTest::mouseClick(chain.last(), Qt::LeftButton, Qt::NoModifier, where.center());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QString ModelChecksum(Study* study)
+{
+    Mivo::Math::MD5 md5;
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return QString();
+    for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
+        md5.UpdateInt(object->GetType());
+        const auto* vertices = object->GetVertices();
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+            md5.Update(&vertices[i].position, sizeof(vertices[i].position));
+    }
+    unsigned char digest[16];
+    md5.Final(digest);
+    return QByteArray(reinterpret_cast<const char*>(digest), 16).toHex();
+}
+
+// What undo and redo must bring back.
+struct WalkState
+{
+    int layoutIndex = 0;
+    std::vector<bool> perspective;
+    std::vector<bool> stereo;
+    std::vector<float> camera; // the one view's
+    bool upper = true;
+    bool lower = true;
+    bool hideBases = false;
+    int viewMode = 0;
+    QString checksum;
+    bool operator==(const WalkState& other) const
+    {
+        if (camera.size() != other.camera.size())
+            return false;
+        for (size_t i = 0; i < camera.size(); ++i)
+            if (std::abs(camera[i] - other.camera[i]) > 1e-4f)
+                return false;
+        return layoutIndex == other.layoutIndex && perspective == other.perspective &&
+               stereo == other.stereo && upper == other.upper && lower == other.lower &&
+               hideBases == other.hideBases && viewMode == other.viewMode && checksum == other.checksum;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const WalkState& state)
+{
+    out << "layout " << state.layoutIndex << " jaws " << state.upper << state.lower << " bases "
+        << state.hideBases << " mode " << state.viewMode << " perspective";
+    for (bool flag : state.perspective)
+        out << flag;
+    out << " camera";
+    for (float value : state.camera)
+        out << ' ' << value;
+    return out;
+}
+
+WalkState StateOf(MainWindow& window)
+{
+    WalkState state;
+    state.layoutIndex = window.GetCentralStack()->currentIndex();
+    for (int i = 0; i < window.GetCentralStack()->count(); ++i)
+        if (auto* layout = qobject_cast<BaseViewWidget*>(window.GetCentralStack()->widget(i))) {
+            state.perspective.push_back(layout->IsPerspective());
+            state.stereo.push_back(layout->IsStereo());
+        }
+    auto* one = qobject_cast<BaseViewWidget*>(window.GetLayoutWidget(MainWindow::OneViewIndex));
+    Mivo::Math::Point translation, angles;
+    float zoom = 0.0f;
+    one->GetFocusedGLWidget()->GetCamera(&translation, &angles, &zoom);
+    state.camera = {translation.x, translation.y, translation.z, angles.x, angles.y, angles.z, zoom};
+    auto* current = qobject_cast<BaseViewWidget*>(window.GetCurrentLayout());
+    state.upper = current->IsUpperJawShown();
+    state.lower = current->IsLowerJawShown();
+    state.viewMode = current->GetMouseMode();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    state.hideBases = scene->GetParameters().hideBases;
+    state.checksum = ModelChecksum(window.GetStudy());
+    return state;
+}
+
+class ViewMenuWalkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        Settings().disableUpdate = true;
+        Settings().ResetShortcutsToDefaults();
+        HistoryManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        TestEnv::InitResources(); // the starter that starts nothing
+        HistoryManager::Instance().Clear();
+    }
+};
+
+} // namespace
+
+TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWholeWay)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    (void)QTest::qWaitForWindowActive(&window, 1000);
+    window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    HistoryManager::Instance().Clear();
+    window.UpdateActions();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    const WalkState opened = StateOf(window);
+    const int theme = Settings().GetLayout();
+
+    auto current = [&]() { return qobject_cast<BaseViewWidget*>(window.GetCurrentLayout()); };
+    auto index = [&]() { return window.GetCentralStack()->currentIndex(); };
+    auto checked = [&](const char* name) { return window.GetAction(QLatin1String(name))->isChecked(); };
+    auto allPerspective = [&](bool value) {
+        for (bool flag : StateOf(window).perspective)
+            if (flag != value)
+                return false;
+        return true;
+    };
+    auto undos = [&]() { return HistoryManager::Instance().GetUndoCount(); };
+    int undoBefore = 0;
+    QString exportPath = folder.filePath(QStringLiteral("export.stl"));
+    std::vector<float> cameraBefore;
+    auto oneCamera = [&]() { return StateOf(window).camera; };
+    Study* const study = window.GetStudy();
+    auto unchanged = [&]() { return window.GetStudy() == study && undos() == undoBefore; };
+    const auto language = Settings().language;
+    bool cancelFileDialogs = false;
+
+    // The table: each command with what it must have done.
+    const struct
+    {
+        const char* action;
+        const char* effect;
+        std::function<bool()> check;
+    } walk[] = {
+        {"DoubleViewAction", "stack 2, checked", [&] { return index() == 2 && checked("DoubleViewAction"); }},
+        {"FourViewAction", "stack 1, checked", [&] { return index() == 1 && checked("FourViewAction"); }},
+        {"SixViewAction", "stack 3, checked", [&] { return index() == 3 && checked("SixViewAction"); }},
+        {"CustomViewAction", "stack 4, checked", [&] { return index() == 4 && checked("CustomViewAction"); }},
+        {"OcclusionViewAction", "stack 5, checked",
+         [&] { return index() == 5 && checked("OcclusionViewAction"); }},
+        {"OneViewAction", "stack 0, checked", [&] { return index() == 0 && checked("OneViewAction"); }},
+        {"FrontViewAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
+        {"BackViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
+        {"LeftViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
+        {"RightViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
+        {"TopViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
+        {"BottomViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
+        {"ResetViewAction", "camera reset, mode rotate",
+         [&] { return oneCamera() != cameraBefore && current()->GetMouseMode() == 1; }},
+        {"UpperJawAction", "maxilla alone",
+         [&] { return current()->IsUpperJawShown() && !current()->IsLowerJawShown(); }},
+        {"LowerJawAction", "mandible alone",
+         [&] { return !current()->IsUpperJawShown() && current()->IsLowerJawShown(); }},
+        {"BothJawAction", "both jaws",
+         [&] { return current()->IsUpperJawShown() && current()->IsLowerJawShown(); }},
+        {"HideBasesAction", "bases hidden", [&] { return scene->GetParameters().hideBases; }},
+        {"ShowGridAction", "grid shown, no undo step",
+         [&] { return scene->IsGridShown() && undos() == undoBefore; }},
+        {"PerspectiveOrIsometricViewAction", "every layout in perspective",
+         [&] {
+             return allPerspective(!opened.perspective[0]) &&
+                    checked("PerspectiveOrIsometricViewAction") == !opened.perspective[0];
+         }},
+        {"StereoViewAction", "stereo on",
+         [&] { return current()->IsStereo() && checked("StereoViewAction"); }},
+        {"StereoViewAction", "stereo off", [&] { return !current()->IsStereo(); }},
+        {"SkinDarkAction", "theme 0", [&] { return Settings().GetLayout() == 0; }},
+        {"SkinLightAction", "theme 1", [&] { return Settings().GetLayout() == 1; }},
+        {"TranslateViewAction", "mode 2", [&] { return current()->GetMouseMode() == 2; }},
+        {"ScaleViewAction", "mode 3", [&] { return current()->GetMouseMode() == 3; }},
+        {"ScaleSingleViewAction", "mode 3", [&] { return current()->GetMouseMode() == 3; }},
+        {"ScaleAllViewsAction", "mode 5", [&] { return current()->GetMouseMode() == 5; }},
+        {"TranslateSingleViewAction", "mode 2", [&] { return current()->GetMouseMode() == 2; }},
+        {"TranslateAllViewsAction", "mode 4", [&] { return current()->GetMouseMode() == 4; }},
+        {"PickPointAction", "mode 6",
+         [&] { return current()->GetMouseMode() == 6 && checked("PickPointAction"); }},
+        {"PickPointAction", "mode 0",
+         [&] { return current()->GetMouseMode() == 0 && !checked("PickPointAction"); }},
+        {"RotateViewAction", "mode 1", [&] { return current()->GetMouseMode() == 1; }},
+        {"TranslateObjectAction", "object mode 2, move flag",
+         [&] { return current()->GetObjectMouseMode() == 2 && scene->GetParameters().moveEnabled; }},
+        {"RotateObjectAction", "object mode 1", [&] { return current()->GetObjectMouseMode() == 1; }},
+        {"ShowAllObjectsMenuAction", "every object visible",
+         [&] {
+             for (auto* object : scene->GetGeometryObjects())
+                 if (!object->IsInGroup() && !object->GetVisibleFlag())
+                     return false;
+             return true;
+         }},
+        {"ExportAction", "STL of the visible objects", [&] { return QFile::exists(exportPath); }},
+        // Commands of other menus' owners whose dialog is cancelled here: nothing changes.
+        {"ImportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
+        {"ExportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
+        {"DeleteCefalometryAction", "dialog cancelled: nothing changed", unchanged},
+        {"LanguageChangingAction", "dialog cancelled: nothing changed",
+         [&] { return unchanged() && Settings().language == language; }},
+        {"ResetSoftwareGUIAction", "question cancelled: nothing changed",
+         [&] { return window.isVisible() && window.GetStudy() && !Settings().resetSoftwareGUI; }},
+    };
+
+    // The object modes need a movable selection: the lower jaw (an undo step of its own).
+    scene->SelectObject(0x10000);
+    window.UpdateActions();
+
+    // Dialogs: the export's file dialog gets the temporary path, every question Cancel.
+    ModalWatcher* watcher = nullptr;
+    auto answer = [&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && cancelFileDialogs) {
+            dialog->reject();
+        } else if (dialog) {
+            dialog->selectFile(exportPath);
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(exportPath);
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (box->button(QMessageBox::Cancel))
+                box->button(QMessageBox::Cancel)->click();
+            else
+                box->reject();
+        } else {
+            modal->close();
+        }
+    };
+    std::set<QString> done;
+    for (const auto& row : walk) {
+        SCOPED_TRACE(std::string(row.action) + ": " + row.effect);
+        QAction* action = window.GetAction(QLatin1String(row.action));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isVisible());
+        ASSERT_TRUE(action->isEnabled());
+        if (QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction"))
+            window.GetStudy()->SetModified(); // so that the question comes
+        undoBefore = undos();
+        cameraBefore = oneCamera();
+        cancelFileDialogs = QString::fromLatin1(row.effect).startsWith(QLatin1String("dialog cancelled"));
+        delete watcher;
+        watcher = new ModalWatcher(answer);
+        ASSERT_TRUE(TriggerThroughMenu(window, action));
+        QTest::qWait(20);
+        EXPECT_TRUE(row.check());
+        done.insert(QLatin1String(row.action));
+        if (QString::fromLatin1(row.action).endsWith(QLatin1String("ViewAction")) && index() >= 0 &&
+            window.GetAction(QLatin1String(row.action))->actionGroup())
+            SaveScreen(QStringLiteral("walk-%1").arg(QLatin1String(row.action)));
+        if (QLatin1String(row.action) == QLatin1String("ExportAction") ||
+            QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction") || cancelFileDialogs)
+            EXPECT_TRUE(watcher->Seen());
+    }
+    delete watcher;
+
+    // The STL holds every visible object; admesh reads as many faces.
+    qint64 faces = 0;
+    for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects())
+        if (object->IsVisible())
+            faces += object->GetFaceCount();
+    EXPECT_EQ(QFile(exportPath).size(), 84 + 50 * faces);
+    QProcess admesh;
+    admesh.start(QStringLiteral("admesh"), {exportPath});
+    if (admesh.waitForFinished(30000)) {
+        qint64 facets = -1;
+        for (const QString& line : QString::fromLocal8Bit(admesh.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(QStringLiteral("Number of facets")))
+                facets = line.section(':', 1).simplified().section(' ', 0, 0).toLongLong();
+        EXPECT_EQ(facets, faces);
+    } else if (qEnvironmentVariableIsSet("VELUNDA_CI")) {
+        ADD_FAILURE() << "admesh did not run";
+    }
+
+    // Every visible, enabled command of these menus was run (Undo, Redo and Clear history
+    // follow; the recent files and the remaining File commands have their own walk).
+    for (const char* menuName : {"EditMenu", "ViewMenu", "ToolsMenu", "SettingsMenu"}) {
+        auto* menu = window.menuBar()->findChild<QMenu*>(QLatin1String(menuName));
+        ASSERT_NE(menu, nullptr);
+        QList<QMenu*> menus{menu};
+        for (int i = 0; i < menus.size(); ++i)
+            for (QAction* action : menus[i]->actions()) {
+                if (action->menu()) {
+                    menus << action->menu();
+                    continue;
+                }
+                if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+                    continue;
+                const QString name = [&] {
+                    for (const QString& each : window.GetActionNames())
+                        if (window.GetAction(each) == action)
+                            return each;
+                    return QString();
+                }();
+                if (name == QLatin1String("UndoAction") || name == QLatin1String("RedoAction") ||
+                    name == QLatin1String("ClearHistoryAction") || name.startsWith(QLatin1String("Skin")) ||
+                    name.isEmpty())
+                    continue;
+                EXPECT_TRUE(done.count(name)) << "not walked: " << name.toStdString();
+            }
+    }
+    SaveScreen(QStringLiteral("walk-end"));
+
+    // Undo until it is disabled: the opened state. Redo until disabled: the end state.
+    const WalkState end = StateOf(window);
+    QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
+    QAction* redo = window.GetAction(QStringLiteral("RedoAction"));
+    int steps = 0;
+    while (undo->isEnabled() && steps < 300) {
+        ASSERT_TRUE(TriggerThroughMenu(window, undo));
+        ++steps;
+    }
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(StateOf(window), opened) << "after " << steps << " undo steps";
+    EXPECT_TRUE(window.GetAction(QStringLiteral("OneViewAction"))->isChecked());
+    int redone = 0;
+    while (redo->isEnabled() && redone < 300) {
+        ASSERT_TRUE(TriggerThroughMenu(window, redo));
+        ++redone;
+    }
+    EXPECT_EQ(redone, steps);
+    EXPECT_EQ(StateOf(window), end);
+
+    // Back to the theme the run started with.
+    window.GetAction(QLatin1String(theme == 1 ? "SkinLightAction" : "SkinDarkAction"))->trigger();
+    window.GetStudy()->SetModified();
+    ModalWatcher discard([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->button(QMessageBox::Discard))
+            box->button(QMessageBox::Discard)->click();
+        else
+            modal->close();
+    });
+    window.close();
+}
