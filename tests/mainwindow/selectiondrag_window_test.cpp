@@ -17,6 +17,7 @@
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QImage>
