@@ -62,6 +62,8 @@ GeometryObject* AddTooth(Geometry& scene, int code, float x, float y, int n)
     tooth->sagittalAxis = Vector(20, 0, 0);
     tooth->coronalAxis = Vector(0, 20, 0);
     tooth->axialAxis = Vector(0, 0, 20);
+    tooth->GetParameters().centerPoints[0] = Point(x, y, 0.0f);
+    tooth->GetParameters().centerPoints[1] = Point(x, y, 0.0f);
     scene.AppendGeometryObject(tooth);
     return tooth;
 }
@@ -99,9 +101,10 @@ int main()
     scene.objectsMoveEnabled = 1;
     Matrix view;
     view.Scale(0.02f, 0.02f, 0.02f);
-    const Point start(0.2f + 8.5f * 0.02f, 9.0f * 0.02f, 0.0f);
-    const int steps = 2000;
+    const Point start((8.5f + 10.0f) * 0.02f, 9.0f * 0.02f, 0.0f);
+    const int steps = 20000;
 
+    const Mivo::Geometry::GeometryObjectParameters startState = dragged->GetParameters();
     // The scene's handler: the press record, the first recording move, then plain moves.
     scene.RecordItemPositions(dragged->GetType());
     auto t0 = std::chrono::steady_clock::now();
@@ -109,19 +112,24 @@ int main()
     for (int i = 1; i < steps; ++i)
         scene.MoveSelectionWithMouse(view, start, Point(0.01f, 0, 0), false);
     const double handler = Milliseconds(std::chrono::steady_clock::now() - t0) / steps;
+    const float handlerMoved = dragged->GetMatrix().GetTranslation().x;
     scene.EndSelectionDrag();
     Mivo::History::HistoryManager::Instance().Clear();
 
-    // The bare item drag of the same steps.
+    // The bare item drag of the same steps, from the same start.
+    dragged->GetParameters() = startState;
     dragged->Move(scene.SceneView(view), start, false);
     t0 = std::chrono::steady_clock::now();
     dragged->DragTranslate(scene.SceneView(view), start, Vector(0.01f, 0, 0), true, nullptr, false);
     for (int i = 1; i < steps; ++i)
         dragged->DragTranslate(scene.SceneView(view), start, Vector(0.01f, 0, 0), false, nullptr, false);
     const double bare = Milliseconds(std::chrono::steady_clock::now() - t0) / steps;
+    const float bareMoved = dragged->GetMatrix().GetTranslation().x;
     Mivo::History::HistoryManager::Instance().Clear();
 
     std::printf("faces per tooth %u, teeth %d\n", dragged->GetFaceCount(), k);
+    // Both runs must have moved the tooth by the same distance, or the timing means nothing.
+    std::printf("moved by the scene %.2f mm, by the bare drag %.2f mm\n", handlerMoved, bareMoved);
     std::printf("scene drag step  %.4f ms per mouse move\n", handler);
     std::printf("bare item drag   %.4f ms per mouse move\n", bare);
     std::printf("ratio %.2f\n", bare > 0.0 ? handler / bare : 0.0);
