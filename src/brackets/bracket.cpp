@@ -10,6 +10,13 @@ namespace Brackets {
 
 Bracket::Bracket() : Bracket(nullptr, 0, 0) {}
 
+void Bracket::ClearSettings()
+{
+    const int32_t tooth = settings.GetToothIndex();
+    settings = BracketSettings();
+    settings.SetToothIndex(tooth);
+}
+
 Bracket::Bracket(Geometry::Geometry* geometry_, int toothIndex, int tork)
     : dragHandle(0), positionMeasures{0, 0, 0, 0, 0, 0, 0}, planePointSlot(0), toothPointSlot(0),
       geometry(geometry_), contourHeight(0.0f), contourEndIndex(0), positionComputed(false),

@@ -39,6 +39,8 @@ public:
     // Stores the point in tooth-point slot 0 or 1, alternating.
     void AddToothPoint(const Math::GeometryObjectPoint& point);
     void ResetToothPoints() { settings.ResetToothPoints(); }
+    // Settings back to a fresh record; the bracket keeps its tooth.
+    void ClearSettings();
 
     bool IsGlued() const { return settings.IsGlued(); }
     bool IsAccepted() const { return settings.IsAccepted(); }
@@ -148,6 +150,11 @@ public:
     // for a face that p lies behind (unless outsideOnly). False when nothing is hit.
     bool ProjectOnNearFaces(Geometry::GeometryObject* tooth, const Math::Point& p, const Math::Vector& d,
                             Math::Point& hit, float& distance, bool outsideOnly) const;
+    // Casts from p along d onto the tooth faces the record lists: true with the nearest
+    // crossing and its distance, 10000 when none is met; frontOnly ignores faces whose
+    // plane p lies behind.
+    bool CastOntoTooth(Geometry::GeometryObject* tooth, const Math::Point& p, const Math::Vector& d,
+                       Math::Point& hit, float& distance, bool frontOnly) const;
 
     // Seats the bracket on its tooth; placeOnly stops once it is pushed onto the surface.
     void GlueBracket(Geometry::GeometryObject* tooth, bool placeOnly);

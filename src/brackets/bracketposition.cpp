@@ -628,6 +628,19 @@ void Bracket::Reposition(Geometry::GeometryObject* tooth, double height, bool re
     UpdatePositionMeasures();
 }
 
+bool Bracket::CastOntoTooth(Geometry::GeometryObject* tooth, const Math::Point& p, const Math::Vector& d,
+                            Math::Point& hit, float& distance, bool frontOnly) const
+{
+    Math::Point at;
+    float found = 10000.0f;
+    distance = 10000.0f;
+    if (!ProjectOnNearFaces(tooth, p, d, at, found, frontOnly))
+        return false;
+    hit = at;
+    distance = found;
+    return true;
+}
+
 bool Bracket::ProjectOnNearFaces(Geometry::GeometryObject* tooth, const Math::Point& p, const Math::Vector& d,
                                  Math::Point& hit, float& distance, bool outsideOnly) const
 {

@@ -176,6 +176,11 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
         if (manipulatorShown && owner->AreObjectsShown(this) && owner->CanDragObjects() &&
             scene->HitSelectionHandle(view, x, y, manipulatorRingsShown, mode == 4) != 0) {
             arm(2);
+            // The states before the drag go on the undo list first.
+            bool isObject = true;
+            int selected = -1;
+            scene->GetSelection(&isObject, &selected);
+            scene->RecordItemPositions(selected);
             return true;
         }
     }
@@ -514,13 +519,16 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             auto translate = [&]() {
                 if (active)
                     active->SetGingivaTransparency(0.5f, false);
-                scene->TranslateSelection(view, previous, modelDrag, historyPending);
+                scene->MoveSelectionWithMouse(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
+                                              historyPending);
             };
             if (mode == 1 || bothKeys) {
                 if (slides)
                     scene->SlideAttachment(view, previous, current);
                 else if (active && active->rotationHandleGrabbed)
-                    scene->RotateSelection(view, previous, deviceDrag, modelDrag, historyPending);
+                    scene->RotateSelectionWithMouse(view, previous, current,
+                                                    Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
+                                                    historyPending);
                 else
                     translate();
             } else if (mode == 2) {
@@ -529,7 +537,8 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
                 else
                     translate();
             } else if (mode == 4) {
-                scene->ScaleSelection(view, previous, modelDrag, historyPending);
+                scene->ManipulateSelection(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
+                                           historyPending);
             } else if (mode == 3) {
                 scene->MoveSelectionPivot(view, previous, modelDrag, historyPending);
             }
@@ -690,14 +699,14 @@ void GLWidget::SceneRelease()
         }
         switch (viewState.objectMouseMode) {
         case 1:
-            scene->FinishSelectionMove();
+            scene->EndSelectionDrag();
             scene->FinishXRayOverlayRotation();
             scene->rotationHandleGrabbed = false;
             if (active)
                 active->rotationHandleGrabbed = false;
             break;
         case 2:
-            scene->FinishSelectionMove();
+            scene->EndSelectionDrag();
             break;
         case 3:
             scene->FinishPivotMove();
@@ -748,11 +757,11 @@ bool GLWidget::SceneWheelHandles(int px, int py, int steps)
     const Math::Point device = ToDeviceCoordinates(px, py, DeviceDepth(view, Math::Point(0.0f, 0.0f, 0.0f)));
     const int code = HandleUnderPointer(item, view, device, mode == 1);
     if (code == 1 || code == 2 || code == 4) {
-        active->StepSelectionAlongHandle(code, steps);
+        active->MoveSelectionByWheel(code, steps * WheelNotch);
         return true;
     }
     if (code == 16 || code == 32 || (code == 8 && mode == 1)) {
-        active->StepSelectionAroundHandle(code, steps);
+        active->RotateSelectionByWheel(code, steps * WheelNotch);
         return true;
     }
     return false;

@@ -10,6 +10,9 @@ namespace Mivo {
 namespace Geometry {
 class Geometry;
 }
+namespace History {
+class HistorySet;
+}
 
 namespace Contours {
 
@@ -26,6 +29,8 @@ public:
     // "Tooth: " and the FDI number of the tooth index (0-31 over 11-18, 21-28, 31-38, 41-48).
     void SetNameFromToothIndex(int32_t index);
     const std::wstring& GetName() const { return name; }
+    // Takes every point out, each recorded into set (nothing recorded without one).
+    void RemoveAllPoints(History::HistorySet* set);
 
     // The picked points, joined in order by paths over the mesh.
     std::vector<Math::GeometryObjectPoint> points;

@@ -431,8 +431,6 @@ public:
     void SetShiftPressed(bool value) { shiftPressed = value ? 1 : 0; }
     // Undo records of the items of a group id (or of the object with that code).
     void RecordSelectionState(int id);
-    // Dissolves every temporary selection group (undoable).
-    void RemoveSelectionGroups();
     // Puts two objects into a new temporary selection group and selects it.
     void MakeSelectionGroup(GeometryObject* a, GeometryObject* b);
     // The temporary selection group, null when there is none.
@@ -455,13 +453,7 @@ public:
     void DragAppliance(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current,
                        const Math::Vector& difference, bool recordFirst);
     void SlideAttachment(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current);
-    // Selection drags; recordFirst takes the drag's undo record now (first movement only).
-    void RotateSelection(const Math::Matrix& view, const Math::Point& previous,
-                         const Math::Vector& deviceDrag, const Math::Vector& modelDrag, bool recordFirst);
-    void TranslateSelection(const Math::Matrix& view, const Math::Point& previous,
-                            const Math::Vector& modelDrag, bool recordFirst);
-    void ScaleSelection(const Math::Matrix& view, const Math::Point& previous, const Math::Vector& modelDrag,
-                        bool recordFirst);
+    // Selection drags, wheel and keys: see the moving of the selection below.
     void MoveSelectionPivot(const Math::Matrix& view, const Math::Point& previous,
                             const Math::Vector& modelDrag, bool recordFirst);
     void RotateXRayOverlay(const Math::Matrix& view, const Math::Point& previous,
@@ -474,7 +466,6 @@ public:
     // Release.
     void ReglueAttachment();
     void WarnAttachmentModified();
-    void FinishSelectionMove();
     void FinishPivotMove();
     void FinishXRayOverlayRotation();
     void FinishToolDrag();
@@ -483,12 +474,6 @@ public:
     void ClearSuperimpositionPointDrags();
     void ClearObjectPointDrag();
 
-    // Alt + wheel over a handle of the selection.
-    void StepSelectionAlongHandle(int code, int steps);
-    void StepSelectionAroundHandle(int code, int steps);
-    // A translation of the selection; a new undo entry when newEntry, else merged into
-    // the newest one.
-    void TranslateSelectionByMatrix(const Math::Matrix& translation, bool newEntry);
 
     // Keys and modifier state.
     void SetModifierKeysFromState();
@@ -953,6 +938,65 @@ public:
     uint32_t modificationCounter = 0;
     // --- end of scene queries ---
 
+    // --- Removing objects and scene items (geometryremoval.cpp) ---
+    // Each is one undo step; a removed item lives on in its removal command. The tooth
+    // question goes through History::RemovalQuestion.
+    void RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent);
+    void RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set, bool silent);
+    void RemoveSelectedGeometryObject();
+    void RemoveSelectedGeometryGroup();
+    // Dissolves the temporary selection group (undoable).
+    void RemoveSelectionGroups();
+    bool RemoveGuideLine(int index);
+    void RemoveImplant(Implants::Implant* implant);
+    void RemoveSelectedImplant();
+    void RemoveInternalImage(int index, Studies::Study* study);
+    void RemoveRegionNote(uint8_t id, Studies::Study* study);
+    void RemoveToothContour();
+    GeometryObject* FindFirstObjectOfType(int code) const;
+    // Set when the object list changed under the 3D objects panel, which reads and clears it.
+    uint8_t objectListRefresh = 0;
+    // --- end of removing objects and scene items ---
+
+    // --- Moving the selection (geometryselectionmove.cpp) ---
+    // V the view's matrix; a (and c) device points of the pointer, b (and d) the drag step
+    // in model coordinates.
+    void RecordItemPositions(int id);
+    void MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& b, bool record);
+    void MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a, const Math::Point& b, bool record);
+    void RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
+                                  const Math::Point& d, bool record);
+    void ManipulateSelection(const Math::Matrix& view, const Math::Point& a, const Math::Point& b, bool record);
+    void EndSelectionDrag();
+    void EndSelectionAxisDrag();
+    // axis: 1, 2 or 4 (a ring code 8, 16 or 32 to turn); amount in wheel units (120 a notch).
+    void MoveSelectionByWheel(int axis, int amount);
+    void RotateSelectionByWheel(int axis, int amount);
+    void MoveSelectionByKey(const Math::Matrix& t, bool record);
+    // angles in degrees.
+    void TransformSelection(const Math::Vector& angles, const Math::Vector& t, bool aroundPivot, bool record);
+    std::set<int32_t> GetTouchingTypeCodes(int code) const;
+    void GetJawsOfObjects(bool* upper, bool* lower) const;
+    void UpdateOcclusionOfContacts();
+    void ClearSoftTissueWeights();
+    void CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set, bool record);
+    bool ConfirmSetupChange();
+    uint8_t implantsMoveEnabled = 0;
+    uint8_t objectsMoveEnabled = 0;
+    uint8_t setupMoveEnabled = 0;
+    uint8_t dragStarted = 0;
+    uint8_t implantViewFlags[2] = {1, 0};
+    int32_t axisDragBits = 0;
+    std::vector<Math::Point> upperBonePoints;
+    std::vector<Math::Point> lowerBonePoints;
+    // --- end of moving the selection ---
+
+    // --- Attachments on teeth, re-gluing (geometryattachmentfit.cpp) ---
+    void FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy, bool store,
+                              bool noTurn);
+    void RepositionBracket(int tooth, double value, int option);
+    // --- end of attachments on teeth ---
+
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 
@@ -1034,6 +1078,19 @@ public:
     uint8_t pictureTexturesDirty[2] = {0, 0};
 
 private:
+    void RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* set, bool silent, bool withAttachments);
+    bool AskObjectRemoval(const GeometryObject* object) const;
+    bool DissolveGroup(GeometryGroup* group, bool refreshObjectList);
+    void RemoveImplantAt(int index);
+    bool IsSelectionMoveGuardOpen(bool needsEnableSwitch) const;
+    GeometryGroup* FindSelectedGroupForMove() const;
+    GeometryObject* FindSelectedObjectForMove() const;
+    void ApplyContactMapRuleAfterObjectStep();
+    void SwitchContactMapOff();
+    bool MayMoveWithinBone(const GeometryObject& object, const Math::Vector& step, bool upper, bool lower) const;
+    bool EndImplantDrag();
+    void ApplyToLowerJaw(const Math::Matrix& m, History::HistorySet* set);
+    std::vector<GeometryObject*> GetObjectsUnderGroup(const GeometryGroup* group);
     template <class Call> void ForEachObserver(Call call);
     static void ReleaseObjectList(std::vector<GeometryObject*>& list);
 };

@@ -189,38 +189,6 @@ void Geometry::RecordSelectionState(int id)
     History::HistoryManager::Instance().AddSet(set);
 }
 
-void Geometry::RemoveSelectionGroups()
-{
-    const int temporary = Item3D::GetTemporaryGroupId();
-    std::vector<GeometryGroup*> dissolved;
-    for (GeometryGroup* group : groups)
-        if (group && group->GetId() == temporary)
-            dissolved.push_back(group);
-    if (dissolved.empty())
-        return;
-    auto* set = new History::HistorySet;
-    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    for (GeometryObject* object : objects) {
-        if (!object || object->GetGroupId() != temporary)
-            continue;
-        object->CreateHistoryCommand(set);
-        object->ClearGroupId();
-    }
-    for (GeometryGroup* group : dissolved) {
-        groups.erase(std::remove(groups.begin(), groups.end(), group), groups.end());
-        group->ClearObservers();
-        // Undo puts the group back; the command owns it meanwhile.
-        set->Add(new History::Geometry::HistoryCommandGeometryGroup(set, 1, this, group, nullptr));
-    }
-    if (!parameters.selectionIsObject && parameters.selectedGroupId == temporary) {
-        parameters.selectionIsObject = true;
-        parameters.selectedObjectType = -1;
-    }
-    History::HistoryManager::Instance().AddSet(set);
-    NotifyViewsChanged();
-    NotifyActionsChanged();
-}
-
 void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
 {
     if (!a || !b || a == b)
@@ -279,56 +247,6 @@ void Geometry::DragAppliance(const Math::Matrix&, const Math::Point&, const Math
 
 void Geometry::SlideAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&) {}
 
-void Geometry::RotateSelection(const Math::Matrix& view, const Math::Point& previous,
-                               const Math::Vector& deviceDrag, const Math::Vector& modelDrag,
-                               bool recordFirst)
-{
-    Moveable* item = GetSelectedItem();
-    if (!item || (item->activeHandle & ManipulatorRingMask) == 0)
-        return;
-    const Math::Point current(previous.x + deviceDrag.x, previous.y + deviceDrag.y,
-                              previous.z + deviceDrag.z);
-    // The first movement records the whole drag's undo step and takes the start angle
-    // where the ring was grabbed; every movement then turns to the pointer's angle.
-    const Math::Matrix frame = SceneView(view);
-    if (recordFirst)
-        item->DragRotate(frame, previous, 0, modelDrag, true, nullptr, false);
-    item->DragRotate(frame, current, 0, modelDrag, false, nullptr, false);
-    item->rotating = true;
-    NotifyViewsChanged();
-}
-
-void Geometry::TranslateSelection(const Math::Matrix& view, const Math::Point& previous,
-                                  const Math::Vector& modelDrag, bool recordFirst)
-{
-    Moveable* item = GetSelectedItem();
-    if (!item)
-        return;
-    if (item->activeHandle & ManipulatorAxisMask) {
-        // Along the grabbed arrow.
-        item->DragTranslate(SceneView(view), previous, modelDrag, recordFirst, nullptr, false);
-    } else {
-        // Free: the item follows the pointer. The first movement records the drag.
-        History::HistorySet* set = recordFirst ? new History::HistorySet : nullptr;
-        item->Translate(modelDrag, recordFirst, set, false);
-        if (set)
-            History::HistoryManager::Instance().AddSet(set);
-    }
-    item->translating = true;
-    NotifyViewsChanged();
-}
-
-void Geometry::ScaleSelection(const Math::Matrix& view, const Math::Point& previous,
-                              const Math::Vector& modelDrag, bool recordFirst)
-{
-    Moveable* item = GetSelectedItem();
-    if (!item)
-        return;
-    // Along the grabbed arrow only; the item records itself at the first movement.
-    item->DragScale(SceneView(view), previous, modelDrag, recordFirst, nullptr, false);
-    NotifyViewsChanged();
-}
-
 void Geometry::RotateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
 
 void Geometry::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
@@ -340,20 +258,6 @@ void Geometry::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, con
 void Geometry::ReglueAttachment() {}
 
 void Geometry::WarnAttachmentModified() {}
-
-void Geometry::FinishSelectionMove()
-{
-    Moveable* item = GetSelectedItem();
-    if (!item)
-        return;
-    item->ForEach([](Item3D* member) {
-        if (auto* moveable = dynamic_cast<Moveable*>(member)) {
-            moveable->EndManipulation();
-            moveable->translating = false;
-            moveable->rotating = false;
-        }
-    });
-}
 
 void Geometry::FinishXRayOverlayRotation() {}
 
@@ -392,60 +296,6 @@ void Geometry::ClearObjectPointDrag()
 }
 
 // ---------------------------------------------------------------- wheel and keys
-
-void Geometry::StepSelectionAlongHandle(int code, int steps)
-{
-    Moveable* item = GetSelectedItem();
-    if (!item || steps == 0)
-        return;
-    const int handle = code & ManipulatorAxisMask;
-    if (handle == 0)
-        return;
-    Math::Vector axis = item->GetAxis(handle);
-    const float length = axis.Length();
-    if (!(length > 0.0f))
-        return;
-    const float scale = static_cast<float>(steps) / length;
-    const Math::Vector t(axis.x * scale, axis.y * scale, axis.z * scale);
-    auto* set = new History::HistorySet;
-    item->Translate(t, true, set, false);
-    History::HistoryManager::Instance().AddSet(set);
-    DetectCollisionsOfObject(GetSelectedGeometryObject());
-    NotifyViewsChanged();
-}
-
-void Geometry::StepSelectionAroundHandle(int code, int steps)
-{
-    Moveable* item = GetSelectedItem();
-    if (!item || steps == 0 || (code & ManipulatorRingMask) == 0)
-        return;
-    // Degrees about the ring's own axis, one undo step.
-    item->activeHandle = code;
-    const float angle = static_cast<float>(steps) * 0.05f;
-    auto* set = new History::HistorySet;
-    item->RotateByHandle(angle, set, false);
-    History::HistoryManager::Instance().AddSet(set);
-    DetectCollisionsOfObject(GetSelectedGeometryObject());
-    NotifyViewsChanged();
-}
-
-void Geometry::TranslateSelectionByMatrix(const Math::Matrix& translation, bool newEntry)
-{
-    Moveable* item = GetSelectedItem();
-    if (!item)
-        return;
-    const Math::Point t = translation.GetTranslation();
-    const Math::Vector v(t.x, t.y, t.z);
-    if (newEntry) {
-        auto* set = new History::HistorySet;
-        item->Translate(v, true, set, false);
-        History::HistoryManager::Instance().AddSet(set);
-    } else {
-        // Merged into the newest entry, which holds the state from before the burst.
-        item->Translate(v, false, nullptr, false);
-    }
-    NotifyViewsChanged();
-}
 
 void Geometry::SetModifierKeysFromState()
 {

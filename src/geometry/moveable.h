@@ -122,6 +122,12 @@ public:
     float GetViewAngle(const Math::Matrix& viewProjection, const Math::Point& pointer, const Math::Vector& up,
                        const Math::Vector& right) const;
     bool IsMovedOrRotated() const { return translating || rotating; }
+    // Clears the moved state (the two moved-state bytes).
+    void ClearMoveFlags()
+    {
+        translating = false;
+        rotating = false;
+    }
     void EndManipulation();
 
     // Drawing of the manipulator and of the movement texts (needs a current GL context).

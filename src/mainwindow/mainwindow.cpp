@@ -5,6 +5,8 @@
 #include "components/progressdialog.h"
 #include "history/historychangehub.h"
 #include "history/historymanager.h"
+#include "history/removalquestion.h"
+#include "mainwindow/mainwindowremovalquestion.h"
 #include "mainwindow/mainwindowthreadcreatecdcontainer.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
@@ -133,6 +135,8 @@ MainWindow::MainWindow()
 
     setMouseTracking(true);
     Mivo::History::GetHistoryChangeHub().SetListener(this);
+    removalQuestion.reset(new MainWindowRemovalQuestion(this));
+    Mivo::History::RemovalQuestion::Install(removalQuestion.get());
     QApplication::setStyle(new Mivo::Components::MenuStyle());
 }
 
@@ -141,6 +145,8 @@ MainWindow::~MainWindow()
     DeleteAndNull(TranslateViewMenu);
     DeleteAndNull(ScaleViewMenu);
 
+    if (Mivo::History::RemovalQuestion::Installed() == removalQuestion.get())
+        Mivo::History::RemovalQuestion::Install(nullptr);
     // No undo record may outlive the objects it refers to.
     Mivo::History::HistoryManager::Instance().Clear();
     if (Mivo::History::GetHistoryChangeHub().GetListener() == this)

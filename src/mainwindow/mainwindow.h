@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class MainWindowThreadCreateCDContainer;
 class MainWindowThreadLoadStudy;
 class MainWindowThreadProgressJob;
 class MainWindowThreadSaveStudy;
+class MainWindowRemovalQuestion;
 class QDockWidget;
 
 namespace Mivo {
@@ -921,6 +923,11 @@ private:
 
     QWidget* xRayCalibrationView;
     QWidget* xRayCalibrationScrollArea;
+
+    // --- Removal question (mainwindowremovalquestion.cpp) ---
+    // Asks the user before the model removes an object; installed while the window lives.
+    std::unique_ptr<MainWindowRemovalQuestion> removalQuestion;
+    // --- end of removal question ---
 
     // --- Language, cephalometry files and stripping (mainwindowlanguage.cpp,
     // mainwindowcephalometry.cpp, mainwindowstripping.cpp) ---

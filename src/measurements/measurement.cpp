@@ -29,5 +29,9 @@ float Measurement::GetPlanarDistance() const
     return 0.0f;
 }
 
+void Measurement::ClearFlags(History::HistorySet*) {}
+
+void Measurement::ResetPoints(History::HistorySet*) {}
+
 } // namespace Measurements
 } // namespace Mivo

@@ -6,6 +6,9 @@ namespace Mivo {
 namespace Geometry {
 class Geometry;
 }
+namespace History {
+class HistorySet;
+}
 
 namespace Measurements {
 
@@ -25,6 +28,13 @@ public:
     bool IsMissingTooth() const { return unavailable; }
     // Distance of the first two points with both z set to 0.
     virtual float GetPlanarDistance() const;
+    // Records the measurement (into set, else as an undo step of its own) and clears its
+    // two display flags, then notifies the scene. Kinds without an undo record of their
+    // own change nothing.
+    virtual void ClearFlags(History::HistorySet* set);
+    // Unless its points are unset already: records the measurement and unsets its points,
+    // then notifies the scene.
+    virtual void ResetPoints(History::HistorySet* set);
 
     Geometry::Geometry* GetGeometry() const { return geometry; }
     void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }

@@ -1,6 +1,10 @@
 #include "measurements/pointtopointmeasurement.h"
 
+#include <new>
+
+#include "geometry/geometry.h"
 #include "history/historycommandpointtopointmeasurement.h"
+#include "history/historymanager.h"
 #include "history/historyset.h"
 
 namespace Mivo {
@@ -33,6 +37,51 @@ void PointToPointMeasurement::SetPointObjects(int32_t first, int32_t second, His
         data.points[i].point = Math::Point(0.0f, 0.0f, 0.0f);
         data.points[i].faceIndex = 0;
         data.pointSet[i] = false;
+    }
+}
+
+namespace {
+
+// Adds the measurement's record to set, or commits it as an undo step of its own.
+void RecordMeasurement(PointToPointMeasurement* measurement, Geometry::Geometry* geometry,
+                       History::HistorySet* set)
+{
+    History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+    History::HistorySet* target = set ? set : own;
+    if (target)
+        target->Add(new (std::nothrow) History::Measurements::HistoryCommandPointToPointMeasurement(
+            target, 0, geometry, measurement, nullptr));
+    if (own)
+        History::HistoryManager::Instance().AddSet(own);
+}
+
+} // namespace
+
+void PointToPointMeasurement::ClearFlags(History::HistorySet* set)
+{
+    RecordMeasurement(this, geometry, set);
+    visible = false;
+    unavailable = false;
+    if (geometry) {
+        geometry->Changed2();
+        geometry->Modified();
+    }
+}
+
+void PointToPointMeasurement::ResetPoints(History::HistorySet* set)
+{
+    if (!data.pointSet[0] && !data.pointSet[1])
+        return;
+    RecordMeasurement(this, geometry, set);
+    for (Math::GeometryObjectPoint& point : data.points) {
+        point.point = Math::Point(0.0f, 0.0f, 0.0f);
+        point.faceIndex = 0;
+    }
+    data.pointSet[0] = false;
+    data.pointSet[1] = false;
+    if (geometry) {
+        geometry->Changed2();
+        geometry->Modified();
     }
 }
 

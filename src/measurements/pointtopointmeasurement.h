@@ -42,6 +42,9 @@ public:
     // Binds the two points to the objects first and second and forgets where they were
     // picked; the previous record goes into set (kind 0) when one is given.
     void SetPointObjects(int32_t first, int32_t second, History::HistorySet* set);
+    void ClearFlags(History::HistorySet* set) override;
+    // The points keep the objects they are bound to.
+    void ResetPoints(History::HistorySet* set) override;
 
     Data data;
 };

@@ -279,23 +279,6 @@ TEST_F(PickScene, SelectionGroupsAreMadeAndDissolvedWithUndo)
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
 }
 
-TEST_F(PickScene, SelectionDragIsOneUndoEntryRecordedAtTheFirstMovement)
-{
-    GeometryObject* a = AddBox(Point(0, 0, 0), Point(1, 1, 1), kTooth11);
-    scene.SelectObject(kTooth11);
-    HistoryManager::Instance().Clear();
-
-    scene.TranslateSelection(Matrix(), Point(), Vector(1, 0, 0), true);
-    scene.TranslateSelection(Matrix(), Point(), Vector(0, 2, 0), false);
-    scene.TranslateSelection(Matrix(), Point(), Vector(0, 0, 3), false);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    EXPECT_EQ(a->GetMatrix().GetTranslation(), Point(1, 2, 3));
-    scene.FinishSelectionMove();
-    EXPECT_FALSE(a->translating);
-    HistoryManager::Instance().Undo();
-    EXPECT_EQ(a->GetMatrix(), Matrix());
-}
-
 TEST_F(PickScene, GingivaAlphasOfTheTwoGingivaObjects)
 {
     float lower = 0.3f;
@@ -385,29 +368,29 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
 
 TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
 {
+    scene.objectsMoveEnabled = 1;
     ASSERT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 1);
-    scene.TranslateSelection(view, Point(0.2f, 0.0f, 0.0f), Vector(5, 3, 0), true);
-    scene.TranslateSelection(view, Point(0.3f, 0.06f, 0.0f), Vector(2, -1, 0), false);
+    scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 3, 0), true);
+    scene.MoveSelectionWithMouse(view, Point(0.3f, 0.06f, 0.0f), Point(2, -1, 0), false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     const Point moved = Point(0, 0, 0).Transform(tooth->GetMatrix());
     EXPECT_NEAR(moved.x, 7.0f, 1e-4);
     EXPECT_NEAR(moved.y, 0.0f, 1e-4);
-    scene.FinishSelectionMove();
-    EXPECT_EQ(tooth->activeHandle, 0);
+    scene.EndSelectionDrag();
+    EXPECT_FALSE(tooth->IsMovedOrRotated());
     HistoryManager::Instance().Undo();
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
 }
 
 TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
 {
-    // Turning needs a grabbed ring.
-    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.28f, 0.11f, 0), Vector(-14, 6, 0),
-                          true);
+    // Turning needs a ring under the pointer where the drag starts.
+    scene.RotateSelectionWithMouse(view, Point(0.6f, 0.6f, 0), Point(0.5f, 0.7f, 0), Point(-14, 6, 0), true);
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
 
     ASSERT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
-    scene.RotateSelection(view, Point(0.2828f, 0.2828f, 0), Vector(-0.2828f, 0.1172f, 0), Vector(-14, 6, 0),
-                          true);
+    scene.RotateSelectionWithMouse(view, Point(0.2828f, 0.2828f, 0), Point(0.0f, 0.4f, 0), Point(-14, 6, 0),
+                                   true);
     const Matrix turned = tooth->GetMatrix();
     EXPECT_NE(turned, Matrix());
     // A turn about the coronal (screen z) axis through the pivot keeps z and the pivot.
@@ -419,15 +402,19 @@ TEST_F(ManipulatorScene, RingDragAndWheelStepsTurnAboutTheRingsAxis)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(tooth->GetMatrix(), Matrix());
 
-    // Wheel steps: 1 mm along an arrow per notch, 0.05 degrees about a ring per notch;
-    // each step one undo entry.
-    scene.StepSelectionAlongHandle(1, 3);
+    // Wheel steps need a move switch; they record nothing: -0.02 mm along an arrow and
+    // 0.05 degrees about a ring per wheel unit (120 a notch).
+    scene.MoveSelectionByWheel(1, 120);
+    EXPECT_EQ(tooth->GetMatrix(), Matrix());
+    scene.objectsMoveEnabled = 1;
+    scene.MoveSelectionByWheel(1, -150);
     EXPECT_NEAR(Point(0, 0, 0).Transform(tooth->GetMatrix()).x, 3.0f, 1e-4);
-    scene.StepSelectionAroundHandle(16, 20);
+    scene.RotateSelectionByWheel(16, 20);
     const Point q = Point(10, 0, 0).Transform(tooth->GetMatrix());
     const double degrees = std::atan2(q.y, q.x - 3.0f) * 180.0 / 3.14159265358979;
     EXPECT_NEAR(std::fabs(degrees), 1.0, 1e-3);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
-    scene.StepSelectionAroundHandle(1, 20); // an arrow has no ring
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    const Matrix before = tooth->GetMatrix();
+    scene.RotateSelectionByWheel(1, 20); // an arrow has no ring
+    EXPECT_EQ(tooth->GetMatrix(), before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

@@ -1,0 +1,379 @@
+// Taking objects, groups, guide lines, implants, pictures, notes and the active contour out
+// of the scene. Every removal is one undo step: the removed thing goes to a removal command,
+// which keeps it alive until the history forgets the step.
+#include "geometry/geometry.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <new>
+
+#include "brackets/bracket.h"
+#include "contours/toothcontour.h"
+#include "geometry/face.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/commandsset.h"
+#include "history/historycommandbracketsettings.h"
+#include "history/historycommandcustomviewwidget.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometrygroup.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historycommandguideline.h"
+#include "history/historycommandimplant.h"
+#include "history/historycommandinternalimage.h"
+#include "history/historycommandregionnote.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "history/removalquestion.h"
+#include "images/internalimage.h"
+#include "implants/implant.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
+#include "studies/regionnote.h"
+#include "studies/study.h"
+
+namespace Mivo {
+namespace Geometry {
+
+using History::HistoryManager;
+using History::HistorySet;
+using History::Geometry::HistoryCommandGeometry;
+using History::Geometry::HistoryCommandGeometryGroup;
+using History::Geometry::HistoryCommandGeometryObject;
+
+namespace {
+
+// Face flag bit of a face that belongs to a region note; the note's id is in the face's
+// second flag byte.
+constexpr uint8_t kRegionNoteFaceBit = 2;
+
+// Drops the scene's reference of an object that no command holds.
+void DestroyObject(GeometryObject* object)
+{
+    if (object && object->Release())
+        delete object;
+}
+
+} // namespace
+
+GeometryObject* Geometry::FindFirstObjectOfType(int code) const
+{
+    for (GeometryObject* object : objects)
+        if (object && object->GetType() == code)
+            return object;
+    return nullptr;
+}
+
+bool Geometry::AskObjectRemoval(const GeometryObject* object) const
+{
+    const QString title = QCoreApplication::translate("Geometry", "Removing object");
+    const QString text = QCoreApplication::translate("Geometry", "Do you really want remove ") +
+                         QString::fromStdWString(object->GetName()) + QStringLiteral(" ?");
+    return History::RemovalQuestion::Ask(title, text);
+}
+
+void Geometry::RemoveGeometryObjectOfType(int code, History::HistorySet* set, bool silent)
+{
+    RemoveGeometryObjectOfTypeWith(code, set, silent, true);
+}
+
+void Geometry::RemoveGeometryObjectOfTypeWithoutAttachmets(int code, History::HistorySet* set, bool silent)
+{
+    RemoveGeometryObjectOfTypeWith(code, set, silent, false);
+}
+
+void Geometry::RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* given, bool silent,
+                                              bool withAttachments)
+{
+    // The set is made only once there is something to remove, so that a declined question
+    // or a missing code leaves the history untouched.
+    HistorySet* own = nullptr;
+    auto target = [&]() -> HistorySet* {
+        if (given)
+            return given;
+        if (!own)
+            own = new (std::nothrow) HistorySet();
+        return own;
+    };
+    if (!silent) {
+        GeometryObject* object = FindFirstObjectOfType(code);
+        if (!object)
+            return;
+        if (GeometryObjectTypes::IsToothOrAttachment(code) && !object->IsAttachment()) {
+            if (!AskObjectRemoval(object))
+                return;
+            const int key = GetToothMapKey(code);
+            auto measurement = toothMeasurements.find(key);
+            if (measurement != toothMeasurements.end() && measurement->second) {
+                measurement->second->ClearFlags(target());
+                measurement->second->ResetPoints(target());
+            }
+            auto bracket = brackets.find(key);
+            if (bracket != brackets.end() && bracket->second) {
+                if (HistorySet* set = target())
+                    set->Add(new (std::nothrow) History::Brackets::HistoryCommandBracketSettings(
+                        set, 0, bracket->second, bracket->second->GetSettings()));
+                bracket->second->ClearSettings();
+            }
+        }
+    }
+    GeometryObject* object = FindFirstObjectOfType(code);
+    if (!object) {
+        delete own;
+        return;
+    }
+    HistorySet* set = target();
+    std::vector<GeometryObject*> taken;
+    if (withAttachments) {
+        // Matched by address: an attachment already out of the scene may have been released
+        // with the history, so the list's entries are not read.
+        for (GeometryObject* attachment : object->GetAttachments()) {
+            const auto it = std::find(objects.begin(), objects.end(), attachment);
+            if (!attachment || it == objects.end())
+                continue;
+            objects.erase(it);
+            taken.push_back(attachment);
+        }
+    }
+    taken.push_back(object);
+    objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+    for (GeometryObject* removed : taken) {
+        removed->ClearObservers();
+        if (set)
+            set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 1, this, removed, nullptr));
+        else
+            DestroyObject(removed);
+    }
+    CheckSelectedItem(set);
+    if (own)
+        HistoryManager::Instance().AddSet(own);
+    Changed2();
+    Changed1();
+}
+
+void Geometry::RemoveSelectedGeometryObject()
+{
+    if (parameters.selectionIsObject)
+        RemoveGeometryObjectOfType(parameters.selectedObjectType, nullptr, false);
+}
+
+bool Geometry::DissolveGroup(GeometryGroup* group, bool refreshObjectList)
+{
+    const int id = group->GetId();
+    HistorySet* set = new (std::nothrow) HistorySet();
+    // Undo puts the group back; the command owns it meanwhile.
+    if (set)
+        set->Add(new (std::nothrow) HistoryCommandGeometryGroup(set, 1, this, group, nullptr));
+    for (GeometryObject* object : objects) {
+        if (!object || object->GetGroupId() != id)
+            continue;
+        if (set)
+            object->CreateHistoryCommand(set);
+        object->ClearGroupId();
+    }
+    for (GeometryGroup* member : groups) {
+        if (!member || member == group || member->GetGroupId() != id)
+            continue;
+        if (set)
+            member->CreateHistoryCommand(set);
+        member->ClearGroupId();
+    }
+    groups.erase(std::remove(groups.begin(), groups.end(), group), groups.end());
+    group->ClearObservers();
+    if (!set)
+        delete group;
+    CheckSelectedItem(set);
+    HistoryManager::Instance().AddSet(set);
+    if (refreshObjectList)
+        objectListRefresh = 1;
+    Changed2();
+    Changed1();
+    return true;
+}
+
+void Geometry::RemoveSelectedGeometryGroup()
+{
+    if (parameters.selectionIsObject)
+        return;
+    if (GeometryGroup* group = FindGeometryGroup(parameters.selectedGroupId))
+        DissolveGroup(group, false);
+}
+
+void Geometry::RemoveSelectionGroups()
+{
+    // Only the first temporary group: there is never more than one.
+    if (GeometryGroup* group = FindGeometryGroup(Item3D::GetTemporaryGroupId()))
+        DissolveGroup(group, true);
+}
+
+bool Geometry::RemoveGuideLine(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= guideLines.size())
+        return false;
+    HistorySet* set = new (std::nothrow) HistorySet();
+    Measurements::GuideLine* line = guideLines[size_t(index)];
+    guideLines.erase(guideLines.begin() + index);
+    if (line) {
+        if (set)
+            set->Add(new (std::nothrow)
+                         History::Measurements::HistoryCommandGuideLine(set, 1, this, line, index));
+        else
+            delete line;
+    }
+    HistoryManager::Instance().AddSet(set);
+    Changed0();
+    Modified();
+    Changed1();
+    return true;
+}
+
+void Geometry::RemoveImplant(Implants::Implant* implant)
+{
+    const auto it = std::find(implants.begin(), implants.end(), implant);
+    if (!implant || it == implants.end())
+        return;
+    RemoveImplantAt(static_cast<int>(it - implants.begin()));
+}
+
+void Geometry::RemoveSelectedImplant()
+{
+    // An index outside the list removes nothing.
+    const int index = parameters.selectedImplant;
+    if (index < 0 || static_cast<size_t>(index) >= implants.size() || !implants[size_t(index)])
+        return;
+    RemoveImplantAt(index);
+}
+
+void Geometry::RemoveImplantAt(int index)
+{
+    Implants::Implant* implant = implants[size_t(index)];
+    History::CommandsSet set(true);
+    set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(&set, 1, this, implant, index));
+    set.Add(new (std::nothrow) HistoryCommandGeometry(&set, 0, this, nullptr));
+    // The selection stays on the same implant: one removed before it moves it down a place.
+    if (index == parameters.selectedImplant)
+        parameters.selectedImplant = 0;
+    else if (index < parameters.selectedImplant)
+        --parameters.selectedImplant;
+    implants.erase(implants.begin() + index);
+    set.NotifyChange5();
+    set.NotifyChange0();
+    Modified();
+}
+
+void Geometry::RemoveInternalImage(int index, Studies::Study* owner)
+{
+    if (index < 0 || static_cast<size_t>(index) >= internalImages.size() || !internalImages[size_t(index)])
+        return;
+    Images::InternalImage* picture = internalImages[size_t(index)];
+    HistorySet* set = new (std::nothrow) HistorySet();
+    if (owner) {
+        if (set)
+            set->Add(new (std::nothrow) History::Components::HistoryCommandCustomViewWidget(
+                set, &owner->customViewLayout, owner));
+        // The layout names its pictures by their study-wide numbers.
+        owner->customViewLayout.RemovePictureFromCustomViewLayout(picture->number);
+    }
+    if (set) {
+        set->Add(new (std::nothrow)
+                     History::Images::HistoryCommandInternalImage(set, 1, this, picture, index));
+        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, this, nullptr));
+    }
+    HistoryManager::Instance().AddSet(set);
+
+    const auto renumber = [index](int32_t& value) {
+        if (value == -1 || value < index)
+            return false;
+        if (value == index)
+            value = -1;
+        else
+            --value;
+        return true;
+    };
+    bool xRayChanged = renumber(parameters.xRayIndex);
+    xRayChanged = renumber(parameters.secondPictureIndex) || xRayChanged;
+    if (xRayChanged)
+        xRayShown = 1;
+    bool placedChanged = false;
+    for (int32_t& placed : parameters.pictureIndices)
+        placedChanged = renumber(placed) || placedChanged;
+    if (placedChanged)
+        placedPicturesShown = 1;
+
+    internalImages.erase(internalImages.begin() + index);
+    if (!set)
+        delete picture;
+    Changed1();
+    OnImageContentsChanged();
+    Changed2();
+    Modified();
+}
+
+void Geometry::RemoveRegionNote(uint8_t id, Studies::Study* owner)
+{
+    const auto found = regionNotes.find(id);
+    if (found == regionNotes.end())
+        return;
+    Studies::RegionNote* note = found->second;
+    HistorySet* set = new (std::nothrow) HistorySet();
+    if (owner) {
+        if (set)
+            set->Add(new (std::nothrow) History::Components::HistoryCommandCustomViewWidget(
+                set, &owner->customViewLayout, owner));
+        // The layout's note cells take the 255 of "no note" where they showed this one.
+        owner->customViewLayout.RemoveNoteFromCustomViewLayout(id);
+    }
+    if (set && note)
+        set->Add(new (std::nothrow)
+                     History::Measurements::HistoryCommandRegionNote(set, 1, this, note, int(id)));
+    regionNotes.erase(found);
+    if (!set)
+        delete note;
+
+    for (GeometryObject* object : objects) {
+        if (!object || !object->GetFaces())
+            continue;
+        Face* faces = object->GetFaces();
+        HistoryCommandGeometryObject* command = nullptr;
+        const uint32_t count = object->GetFaceCount();
+        for (uint32_t i = 0; i < count; ++i) {
+            Face& face = faces[i];
+            if (!(face.flags & kRegionNoteFaceBit) || face.flags2 != id)
+                continue;
+            if (!command && set)
+                command = new (std::nothrow) HistoryCommandGeometryObject(set, 5, this, object, nullptr);
+            if (command)
+                command->AddFace(static_cast<int>(i));
+            face.flags = static_cast<uint8_t>(face.flags & ~kRegionNoteFaceBit);
+            face.flags2 = 0;
+        }
+        if (command)
+            set->Add(command);
+    }
+    HistoryManager::Instance().AddSet(set);
+    Modified();
+    UpdateVertexBuffers(1);
+    Changed2();
+    Changed1();
+}
+
+void Geometry::RemoveToothContour()
+{
+    const int tooth = parameters.activeTooth;
+    const auto found = toothContours.find(tooth);
+    if (found != toothContours.end() && found->second) {
+        HistorySet* set = new (std::nothrow) HistorySet();
+        found->second->RemoveAllPoints(set);
+        SetToothContourMode(tooth, set);
+        SetActiveTooth(tooth, set);
+        HistoryManager::Instance().AddSet(set);
+    }
+    Modified();
+    Changed1();
+    Changed0();
+}
+
+} // namespace Geometry
+} // namespace Mivo

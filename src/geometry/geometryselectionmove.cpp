@@ -1,0 +1,703 @@
+// Moving and turning the selected object or group from the 3D view (drags, wheel, keys)
+// and from the 3D objects panel. The scene checks that the selection may move, lets the
+// item's own Moveable operations do the geometry, records the undo step and then updates
+// what depends on tooth positions.
+#include "geometry/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "applicationsettings/applicationsettings.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/commandsset.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometrygroup.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "history/removalquestion.h"
+#include "implants/implant.h"
+#include "math/point.h"
+#include "math/vector.h"
+
+#include <QCoreApplication>
+
+namespace Mivo {
+namespace Geometry {
+
+using History::HistoryManager;
+using History::HistorySet;
+using History::Geometry::HistoryCommandGeometry;
+
+namespace {
+
+Math::Vector AsVector(const Math::Point& p)
+{
+    return Math::Vector(p.x, p.y, p.z);
+}
+
+// The item's current reference point: its pivot centre point.
+Math::Point ReferencePoint(const Moveable& item)
+{
+    const MoveableParameters& p = item.GetParameters();
+    return p.centerPoints[p.pivotIndex == 1 ? 1 : 0];
+}
+
+bool IsJawAsWhole(int code)
+{
+    return GeometryObjectTypes::IsMandible(code) || GeometryObjectTypes::IsMandibleBase(code);
+}
+
+bool IsTooth(const GeometryObject* object)
+{
+    return GeometryObjectTypes::IsToothOrAttachment(object->GetType()) && !object->IsAttachment();
+}
+
+void AddSceneSnapshot(Geometry* scene, HistorySet* set)
+{
+    if (set)
+        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, scene, nullptr));
+}
+
+// Hands a set to the history, or drops it when it holds nothing.
+void CommitOrDiscard(HistorySet* set)
+{
+    if (!set)
+        return;
+    if (set->IsEmpty())
+        delete set;
+    else
+        HistoryManager::Instance().AddSet(set);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- guards and helpers
+
+bool Geometry::IsSelectionMoveGuardOpen(bool needsEnableSwitch) const
+{
+    if (parameters.planePoints.size() >= 3 || !pickingAllowed)
+        return false;
+    if (IsObjectMovementsLockClosed() || !IsSelectionMoveable())
+        return false;
+    if (needsEnableSwitch && !implantsMoveEnabled && !objectsMoveEnabled && !setupMoveEnabled)
+        return false;
+    return true;
+}
+
+GeometryGroup* Geometry::FindSelectedGroupForMove() const
+{
+    return parameters.selectionIsObject ? nullptr : FindGeometryGroup(parameters.selectedGroupId);
+}
+
+GeometryObject* Geometry::FindSelectedObjectForMove() const
+{
+    return parameters.selectionIsObject ? FindFirstObjectOfType(parameters.selectedObjectType) : nullptr;
+}
+
+std::set<int32_t> Geometry::GetTouchingTypeCodes(int code) const
+{
+    return GetContactingObjects(code);
+}
+
+void Geometry::GetJawsOfObjects(bool* upper, bool* lower) const
+{
+    bool u = false;
+    bool l = false;
+    for (const GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        u = u || GeometryObjectTypes::IsUpperJawObject(object->GetType());
+        l = l || GeometryObjectTypes::IsLowerJawObject(object->GetType());
+    }
+    if (upper)
+        *upper = u;
+    if (lower)
+        *lower = l;
+}
+
+void Geometry::UpdateOcclusionOfContacts()
+{
+    // The occlusion job limits its work to the codes in occlusionContacts.
+    UpdateOcclusion();
+}
+
+void Geometry::ClearSoftTissueWeights()
+{
+    // The soft-tissue deformation keeps no weights yet; nothing to drop.
+}
+
+void Geometry::CalculateSoftTissueMovement(bool, bool, History::HistorySet*, bool)
+{
+    // The gingiva follows the teeth once the soft-tissue simulation is part of the scene.
+}
+
+bool Geometry::ConfirmSetupChange()
+{
+    const bool hasAligners = !alignersData.steps.empty() || !alignersData.upperPositions.empty() ||
+                             !alignersData.lowerPositions.empty();
+    if (!setupScene || !hasAligners)
+        return true;
+    return History::RemovalQuestion::Ask(
+        QCoreApplication::translate("Geometry", "Setup changed"),
+        QCoreApplication::translate("Geometry", "Setup has been modified. Applying changes will remove "
+                                                "existing aligners data. Do you want to continue?"));
+}
+
+void Geometry::ApplyContactMapRuleAfterObjectStep()
+{
+    if (parameters.colourMapOn && parameters.colourMapMode == 1 && !parameters.autoUpdateOcclusion) {
+        parameters.colourMapOn = false;
+        parameters.colourMapMode = 0;
+    }
+}
+
+void Geometry::SwitchContactMapOff()
+{
+    if (parameters.colourMapOn) {
+        parameters.colourMapOn = false;
+        parameters.colourMapMode = 0;
+    }
+}
+
+// ---------------------------------------------------------------- press
+
+void Geometry::RecordItemPositions(int id)
+{
+    const int temporary = Item3D::GetTemporaryGroupId();
+    HistorySet* set = new (std::nothrow) HistorySet();
+    if (!set)
+        return;
+    for (GeometryObject* object : objects) {
+        if (object &&
+            (object->GetType() == id || object->GetGroupId() == id || object->GetGroupId() == temporary))
+            object->CreateHistoryCommand(set);
+    }
+    for (GeometryGroup* group : groups) {
+        if (group &&
+            (group->GetId() == id || group->GetId() == temporary || group->GetGroupId() == temporary))
+            group->CreateHistoryCommand(set);
+    }
+    HistoryManager::Instance().AddSet(set);
+}
+
+// ---------------------------------------------------------------- drags
+
+void Geometry::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
+                                      bool record)
+{
+    if (!IsSelectionMoveGuardOpen(true))
+        return;
+    const Math::Matrix m = SceneView(view);
+    const Math::Vector step = AsVector(b);
+    if (parameters.selectionIsObject) {
+        GeometryObject* object = FindSelectedObjectForMove();
+        if (!object || !object->IsVisible())
+            return;
+        HistorySet* set = nullptr;
+        if (record) {
+            if (object->Move(m, a, false) == 0)
+                return;
+            dragStarted = 1;
+            set = new (std::nothrow) HistorySet();
+            AddOcclusionRefreshCommand(set);
+            occlusionContacts = GetTouchingTypeCodes(parameters.selectedObjectType);
+        } else {
+            if (!object->IsMovedOrRotated())
+                return;
+            dragStarted = 1;
+        }
+        const int code = object->GetType();
+        if (IsJawAsWhole(code)) {
+            // The jaw moves as a whole; its own soft tissue no longer fits.
+            if (record && set)
+                object->CreateHistoryCommand(set);
+            object->DragTranslateJaw(m, a, step, record, set);
+            ClearSoftTissueWeights();
+        } else {
+            if (object->IsAttachment()) {
+                object->DragTranslate(m, a, step, record, set, true);
+            } else {
+                const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
+                const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
+                if (MayMoveWithinBone(*object, step, upper, lower)) {
+                    object->DragTranslate(m, a, step, record, set, false);
+                    DetectCollisionsOfObject(object);
+                }
+                CalculateSoftTissueMovement(upper, lower, set, record);
+            }
+        }
+        AddSceneSnapshot(this, set);
+        ApplyContactMapRuleAfterObjectStep();
+        if (set)
+            HistoryManager::Instance().AddSet(set);
+        ClearInterproximalContacts(this);
+        Changed1();
+        Changed2();
+    } else {
+        HistorySet* set = record ? new (std::nothrow) HistorySet() : nullptr;
+        GeometryGroup* group = FindSelectedGroupForMove();
+        if (!group || !group->IsVisible()) {
+            delete set;
+            return;
+        }
+        group->DragTranslate(m, a, step, record, set, false);
+        DetectCollisionsOfGroup(group);
+        bool upper = false;
+        bool lower = false;
+        GetJawsOfObjects(&upper, &lower);
+        CalculateSoftTissueMovement(upper, lower, set, record);
+        if (set)
+            AddSceneSnapshot(this, set);
+        SwitchContactMapOff();
+        CommitOrDiscard(set);
+        ClearInterproximalContacts(this);
+        Changed2();
+        Changed1();
+    }
+    Modified();
+}
+
+bool Geometry::MayMoveWithinBone(const GeometryObject& object, const Math::Vector& step, bool upper,
+                                 bool lower) const
+{
+    if (!movementRestriction)
+        return true;
+    const std::vector<Math::Point>* bone = nullptr;
+    if (upper && upperBonePoints.size() >= 2)
+        bone = &upperBonePoints;
+    else if (lower && lowerBonePoints.size() >= 2)
+        bone = &lowerBonePoints;
+    if (!bone)
+        return true;
+    const float thickness = ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
+    const Math::Point target = ReferencePoint(object) + step;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Math::Point& point : *bone) {
+        nearest = std::min(nearest, static_cast<float>((point - target).Length()));
+        if (thickness > nearest)
+            break;
+    }
+    return thickness > nearest;
+}
+
+void Geometry::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
+                                        const Math::Point& d, bool record)
+{
+    if (!IsSelectionMoveGuardOpen(false))
+        return;
+    const Math::Matrix m = SceneView(view);
+    const Math::Vector step = AsVector(d);
+    // The first step takes the start angle where the ring was grabbed (a); every step then
+    // turns to the pointer (c).
+    auto turn = [&](Moveable* item, HistorySet* set, bool attached) {
+        if (record)
+            item->DragRotate(m, a, 0, step, true, set, attached);
+        item->DragRotate(m, c, 0, step, false, nullptr, attached);
+        item->rotating = true;
+    };
+    if (parameters.selectionIsObject) {
+        GeometryObject* object = FindSelectedObjectForMove();
+        if (!object || !object->IsVisible())
+            return;
+        HistorySet* set = nullptr;
+        if (record) {
+            if (object->Move(m, a, true) == 0)
+                return;
+            dragStarted = 1;
+            set = new (std::nothrow) HistorySet();
+            AddOcclusionRefreshCommand(set);
+            occlusionContacts = GetTouchingTypeCodes(parameters.selectedObjectType);
+        } else {
+            if (!object->IsMovedOrRotated())
+                return;
+            dragStarted = 1;
+        }
+        const int code = object->GetType();
+        if (IsJawAsWhole(code)) {
+            if (record && set)
+                object->CreateHistoryCommand(set);
+            if (record)
+                object->DragRotateJaw(m, a, 0, step, true, set);
+            object->DragRotateJaw(m, c, 0, step, false, nullptr);
+            object->rotating = true;
+            ClearSoftTissueWeights();
+        } else {
+            turn(object, set, object->IsAttachment());
+            DetectCollisionsOfObject(object);
+            if (!object->IsAttachment())
+                CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                            GeometryObjectTypes::IsLowerJawObject(code), set, record);
+        }
+        AddSceneSnapshot(this, set);
+        ApplyContactMapRuleAfterObjectStep();
+        if (set)
+            HistoryManager::Instance().AddSet(set);
+        ClearInterproximalContacts(this);
+        Changed1();
+        Changed2();
+    } else {
+        HistorySet* set = record ? new (std::nothrow) HistorySet() : nullptr;
+        GeometryGroup* group = FindSelectedGroupForMove();
+        if (!group || !group->IsVisible()) {
+            delete set;
+            return;
+        }
+        turn(group, set, false);
+        DetectCollisionsOfGroup(group);
+        bool upper = false;
+        bool lower = false;
+        GetJawsOfObjects(&upper, &lower);
+        CalculateSoftTissueMovement(upper, lower, set, record);
+        if (set)
+            AddSceneSnapshot(this, set);
+        SwitchContactMapOff();
+        CommitOrDiscard(set);
+        ClearInterproximalContacts(this);
+        Changed2();
+        Changed1();
+    }
+    Modified();
+}
+
+void Geometry::MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
+                                      bool record)
+{
+    if (!IsSelectionMoveGuardOpen(false))
+        return;
+    const Math::Matrix m = SceneView(view);
+    const Math::Vector step = AsVector(b);
+    if (parameters.selectionIsObject) {
+        GeometryObject* object = FindSelectedObjectForMove();
+        if (!object)
+            return;
+        // The first step records the object and picks the axis under the pointer; the drag
+        // then follows that axis only.
+        if (record && object->Move(m, a, false) == 0)
+            return;
+        object->DragTranslate(m, a, step, record, nullptr, object->IsAttachment());
+        return;
+    }
+    GeometryGroup* group = FindSelectedGroupForMove();
+    if (!group)
+        return;
+    HistorySet* set = nullptr;
+    if (record) {
+        set = new (std::nothrow) HistorySet();
+        axisDragBits = group->Move(m, a, false) & ManipulatorAxisMask;
+        if (set)
+            group->CreateHistoryCommand(set);
+        group->translating = true;
+        group->dragDistance = 0.0f;
+    }
+    MoveableParameters& p = group->GetParameters();
+    Math::Point& reference = p.centerPoints[p.pivotIndex == 1 ? 1 : 0];
+    if (axisDragBits & 1) {
+        reference.x += b.x;
+        group->dragDistance -= b.x;
+    } else if (axisDragBits & 2) {
+        reference.y += b.y;
+        group->dragDistance -= b.y;
+    } else if (axisDragBits & 4) {
+        reference.z += b.z;
+        group->dragDistance += b.z;
+    }
+    CommitOrDiscard(set);
+    Changed2();
+    Modified();
+}
+
+void Geometry::ManipulateSelection(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
+                                   bool record)
+{
+    if (!IsSelectionMoveGuardOpen(true))
+        return;
+    History::CommandsSet commands(record);
+    Moveable* item = GetSelectedItem();
+    if (!item || !item->IsVisible() || !item->IsManipulable())
+        return;
+    dragStarted = 1;
+    if (record) {
+        AddOcclusionRefreshCommand(&commands);
+        occlusionContacts = GetTouchingTypeCodes(parameters.selectedObjectType);
+    }
+    const Math::Matrix m = SceneView(view);
+    const bool goesOn = record ? item->Move(m, a, false) != 0 : item->IsMovedOrRotated();
+    if (!goesOn)
+        return;
+    GeometryObject* object = parameters.selectionIsObject ? dynamic_cast<GeometryObject*>(item) : nullptr;
+    const bool attachment = object && object->IsAttachment();
+    item->DragScale(m, a, AsVector(b), record, &commands, attachment);
+    item->translating = true;
+    if (object)
+        DetectCollisionsOfObject(object);
+    else
+        DetectCollisionsOfGroup(dynamic_cast<GeometryGroup*>(item));
+    if (IsOcclusionShown() && !parameters.autoUpdateOcclusion)
+        SwitchContactMapOff();
+    ClearInterproximalContacts(this);
+    commands.NotifyChange5();
+}
+
+// ---------------------------------------------------------------- release
+
+bool Geometry::EndImplantDrag()
+{
+    // Implants are dragged once they move through the scene's Moveable operations; until
+    // then none is ever in its moved state and the release goes on to the selection.
+    if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView)
+        return false;
+    if (IsImplantsLockClosed())
+        return false;
+    const bool shown = parameters.showImplants || parameters.showAbutments || parameters.showInserts ||
+                       parameters.showSleeves;
+    if (!shown || (!implantViewFlags[0] && !implantViewFlags[1]))
+        return false;
+    return false;
+}
+
+void Geometry::EndSelectionDrag()
+{
+    if (!IsSelectionMoveGuardOpen(false))
+        return;
+    if (EndImplantDrag())
+        return;
+    if (!parameters.selectionIsObject) {
+        if (GeometryGroup* group = FindSelectedGroupForMove())
+            group->ClearMoveFlags();
+        Changed0();
+    } else {
+        GeometryObject* object = FindSelectedObjectForMove();
+        if (!object || !object->IsVisible())
+            return;
+        if (object->IsMovedOrRotated()) {
+            object->ClearMoveFlags();
+            if (IsTooth(object) && ConfirmSetupChange())
+                CalculatePenetrationDepth(object);
+        }
+    }
+    if (dragStarted) {
+        dragStarted = 0;
+        if (parameters.colourMapOn && parameters.colourMapMode == 1 && parameters.autoUpdateOcclusion) {
+            const std::set<int32_t> touching = GetTouchingTypeCodes(parameters.selectedObjectType);
+            occlusionContacts.insert(touching.begin(), touching.end());
+            UpdateOcclusionOfContacts();
+            return;
+        }
+    }
+    Changed0();
+}
+
+void Geometry::EndSelectionAxisDrag()
+{
+    if (!IsSelectionMoveGuardOpen(false))
+        return;
+    if (EndImplantDrag())
+        return;
+    if (parameters.selectionIsObject) {
+        GeometryObject* object = FindSelectedObjectForMove();
+        if (!object || !object->IsVisible())
+            return;
+        object->ClearMoveFlags();
+    } else {
+        for (GeometryGroup* group : groups)
+            if (group && group->GetId() == parameters.selectedGroupId)
+                group->ClearMoveFlags();
+    }
+    Changed0();
+}
+
+// ---------------------------------------------------------------- wheel
+
+void Geometry::MoveSelectionByWheel(int axis, int amount)
+{
+    if (!IsSelectionMoveGuardOpen(true))
+        return;
+    auto stepOf = [&](const Moveable& item) {
+        Math::Vector v = item.GetAxis(axis);
+        const double length = v.Length();
+        if (!(length > 0.0))
+            return Math::Vector(0.0f, 0.0f, 0.0f);
+        const float scale = static_cast<float>(amount * -0.02 / length);
+        return Math::Vector(v.x * scale, v.y * scale, v.z * scale);
+    };
+    if (GeometryObject* object = FindSelectedObjectForMove()) {
+        object->Translate(stepOf(*object), false, nullptr, object->IsAttachment());
+        DetectCollisionsOfObject(object);
+        object->ClearMoveFlags();
+        CalculatePenetrationDepth(object);
+    } else if (GeometryGroup* group = FindSelectedGroupForMove()) {
+        group->Translate(stepOf(*group), false, nullptr, false);
+        DetectCollisionsOfGroup(group);
+    }
+}
+
+void Geometry::RotateSelectionByWheel(int axis, int amount)
+{
+    if (!IsSelectionMoveGuardOpen(true) || (axis & ManipulatorRingMask) == 0)
+        return;
+    const float angle = static_cast<float>(amount) * 0.05f;
+    // The item's turn records into a set that is thrown away: nothing goes on the list.
+    auto turn = [&](Moveable* item, bool attached) {
+        HistorySet scratch;
+        item->activeHandle = axis;
+        item->RotateByHandle(angle, &scratch, attached);
+    };
+    if (GeometryObject* object = FindSelectedObjectForMove()) {
+        turn(object, object->IsAttachment());
+        DetectCollisionsOfObject(object);
+        object->ClearMoveFlags();
+        CalculatePenetrationDepth(object);
+    } else if (GeometryGroup* group = FindSelectedGroupForMove()) {
+        turn(group, false);
+        DetectCollisionsOfGroup(group);
+    }
+}
+
+// ---------------------------------------------------------------- keys and panel values
+
+void Geometry::ApplyToLowerJaw(const Math::Matrix& m, History::HistorySet* set)
+{
+    for (GeometryObject* object : objects)
+        if (object && GeometryObjectTypes::IsLowerJawObject(object->GetType()))
+            object->ApplyMatrix(m, set);
+}
+
+std::vector<GeometryObject*> Geometry::GetObjectsUnderGroup(const GeometryGroup* group)
+{
+    std::vector<GeometryObject*> members;
+    for (GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        if (object->GetGroupId() == group->GetId() || GetRootGeometryGroup(object) == group)
+            members.push_back(object);
+    }
+    return members;
+}
+
+void Geometry::MoveSelectionByKey(const Math::Matrix& t, bool record)
+{
+    GeometryObject* object = FindSelectedObjectForMove();
+    GeometryGroup* group = FindSelectedGroupForMove();
+    Moveable* item = object ? static_cast<Moveable*>(object) : static_cast<Moveable*>(group);
+    if (item && !item->IsLocked() && parameters.planePoints.size() < 3 && pickingAllowed) {
+        Math::Matrix inverse = parameters.sceneMatrix;
+        if (!inverse.Invert())
+            inverse.SetIdentity();
+        Math::Matrix m = inverse;
+        m.Multiply(t);
+        m.Multiply(parameters.sceneMatrix);
+        HistorySet* set = new (std::nothrow) HistorySet();
+        if (object) {
+            if (IsJawAsWhole(object->GetType()))
+                ApplyToLowerJaw(m, set);
+            else
+                object->ApplyMatrix(m, set);
+        } else {
+            for (GeometryObject* member : GetObjectsUnderGroup(group))
+                member->ApplyMatrix(m, set);
+            if (set)
+                group->CreateHistoryCommand(set);
+            MoveableParameters& p = group->GetParameters();
+            Math::Point& reference = p.centerPoints[p.pivotIndex == 1 ? 1 : 0];
+            reference = reference.Transform(m);
+        }
+        if (record) {
+            AddSceneSnapshot(this, set);
+            if (set)
+                HistoryManager::Instance().AddSet(set);
+        } else {
+            delete set;
+        }
+    }
+    ClearInterproximalContacts(this);
+    Changed1();
+    Changed2();
+}
+
+void Geometry::TransformSelection(const Math::Vector& angles, const Math::Vector& t, bool aroundPivot,
+                                  bool record)
+{
+    HistorySet* set = new (std::nothrow) HistorySet();
+    auto rotation = [&]() {
+        Math::Matrix r;
+        r.RotateZ(angles.z);
+        r.RotateY(angles.y);
+        r.RotateX(angles.x);
+        return r;
+    };
+    // Places an object absolutely: the translation and turn become its whole placement.
+    auto absolute = [&](const GeometryObject& object) {
+        Math::Matrix m;
+        m.Translate(t.x, t.y, t.z);
+        m.Multiply(rotation());
+        Math::Matrix scene = parameters.sceneMatrix;
+        if (scene.Invert())
+            m.Multiply(scene);
+        Math::Matrix own = object.GetMatrix();
+        if (own.Invert())
+            m.Multiply(own);
+        return m;
+    };
+    if (GeometryObject* object = FindSelectedObjectForMove()) {
+        Math::Matrix m;
+        if (aroundPivot) {
+            Math::Matrix f;
+            f.SetFromAxes(object->GetCoronalAxis(), object->GetAxialAxis());
+            Math::Matrix fInverse = f;
+            if (!fInverse.Invert())
+                fInverse.SetIdentity();
+            const Math::Point p = ReferencePoint(*object);
+            m.Translate(p.x, p.y, p.z);
+            m.Multiply(fInverse);
+            m.Translate(t.x, t.y, t.z);
+            m.Multiply(rotation());
+            m.Multiply(f);
+            m.Translate(-p.x, -p.y, -p.z);
+        } else {
+            m = absolute(*object);
+        }
+        const int code = object->GetType();
+        if (IsJawAsWhole(code))
+            ApplyToLowerJaw(m, set);
+        else
+            object->ApplyMatrix(m, set);
+        CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                    GeometryObjectTypes::IsLowerJawObject(code), set, record);
+    } else if (GeometryGroup* group = FindSelectedGroupForMove()) {
+        const std::vector<GeometryObject*> members = GetObjectsUnderGroup(group);
+        if (aroundPivot) {
+            const Math::Point p = ReferencePoint(*group);
+            Math::Matrix m;
+            m.Translate(p.x, p.y, p.z);
+            m.Translate(t.x, t.y, t.z);
+            m.Multiply(rotation());
+            m.Translate(-p.x, -p.y, -p.z);
+            for (GeometryObject* member : members)
+                member->ApplyMatrix(m, set);
+        } else {
+            for (GeometryObject* member : members)
+                member->ApplyMatrix(absolute(*member), set);
+        }
+        bool upper = false;
+        bool lower = false;
+        GetJawsOfObjects(&upper, &lower);
+        CalculateSoftTissueMovement(upper, lower, set, record);
+    }
+    if (record) {
+        AddSceneSnapshot(this, set);
+        if (set)
+            HistoryManager::Instance().AddSet(set);
+    } else {
+        delete set;
+    }
+    ClearInterproximalContacts(this);
+    Changed1();
+    Changed2();
+}
+
+} // namespace Geometry
+} // namespace Mivo

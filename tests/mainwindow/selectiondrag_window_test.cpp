@@ -1,0 +1,237 @@
+// The real main window: in a study of two model sets with the second active, the lower jaw
+// selected is dragged by its manipulator arrow in the 3D view (press, one recording move,
+// five plain moves, release) and one undo puts it back; with the movement lock closed or
+// three plane points picked nothing moves; a key move takes every lower-jaw object along.
+// The removal question is the window's message box. VELUNDA_SCREENSHOT_DIR, when set,
+// receives the view before and after the drag.
+#include "applicationsettings/applicationsettings.h"
+#include "components/glwidget.h"
+#include "components/stlimportdialog.h"
+#include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "history/removalquestion.h"
+#include "mainwindow/mainwindow.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+using Mivo::Components::GLWidget;
+using Mivo::Components::STLImportDialog;
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::History::HistoryManager;
+using Mivo::Math::Matrix;
+using Mivo::Math::Point;
+
+using namespace MainWindowTest;
+
+namespace {
+
+void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file)
+{
+    window.GetImportAction(chain)->trigger();
+    QFileDialog* files = window.GetImportFileDialog(chain);
+    ASSERT_NE(files, nullptr);
+    files->selectFile(file);
+    static_cast<QDialog*>(files)->accept();
+    auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
+    ASSERT_NE(options, nullptr);
+    QTest::mouseClick(options->GetOkPushButton(), Qt::LeftButton);
+}
+
+void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view, &e);
+}
+
+QImage Frame(GLWidget* view)
+{
+    view->updateGL();
+    QCoreApplication::processEvents();
+    return view->grabFrameBuffer();
+}
+
+// A pixel of the view over the selection's sagittal arrow, searched outwards from the
+// pivot's pixel; (-1, -1) when none answers.
+QPoint ArrowPixel(GLWidget* view, Geometry* scene)
+{
+    Matrix m;
+    view->GetViewMatrix(&m, true, true, true);
+    for (int r = 4; r < view->width() / 2; r += 2) {
+        for (int dy = -r; dy <= r; dy += 2) {
+            for (int dx : {-r, r}) {
+                const QPoint p(view->width() / 2 + dx, view->height() / 2 + dy);
+                float x = 0.0f;
+                float y = 0.0f;
+                view->ToDeviceXY(p.x(), p.y(), &x, &y);
+                if (scene->HitSelectionHandle(m, x, y, false, false) == 1)
+                    return p;
+            }
+        }
+    }
+    return QPoint(-1, -1);
+}
+
+} // namespace
+
+TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
+{
+    TestEnv::InitResources();
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    HistoryManager::Instance().Clear();
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("twosets.qel"));
+
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The window answers the model's removal questions while it lives.
+    EXPECT_NE(Mivo::History::RemovalQuestion::Installed(), nullptr);
+
+    window.NewModelFileActionTrigered();
+    Import(window, MainWindow::MaxillaImport, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
+    Import(window, MainWindow::MandibleImport, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")));
+    Mivo::Studies::Study* made = window.GetStudy();
+    ASSERT_NE(made, nullptr);
+    if (made->GetGeometryCount() < 2) {
+        Geometry* first = made->GetGeometry(0);
+        std::shared_ptr<Geometry> second = made->CreateGeometry();
+        for (GeometryObject* object : first->objects) {
+            auto* copy = new GeometryObject(second.get(), false);
+            copy->SetTypeCode(object->GetType());
+            ASSERT_TRUE(copy->CopyMesh(object, 0));
+            copy->GetParameters().followsBaseMatrix = object->GetParameters().followsBaseMatrix;
+            second->AppendGeometryObject(copy);
+        }
+    }
+    window.SaveStudyAsActionTriggered();
+    ASSERT_TRUE(Choose(window, saved));
+    window.OpenStudyActionTriggered();
+    ASSERT_TRUE(Choose(window, saved));
+    Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    ASSERT_GE(study->GetGeometryCount(), 2);
+    if (study->GetActiveGeometryIndex() != 1)
+        study->SetActiveGeometry(1);
+    QCoreApplication::processEvents();
+    Geometry* scene = study->GetActiveGeometry();
+    GeometryObject* upper = scene->GetGeometryObjectOfType(0);
+    GeometryObject* lower = scene->GetGeometryObjectOfType(0x10000);
+    ASSERT_TRUE(upper && lower);
+
+    GLWidget* view = nullptr;
+    for (GLWidget* candidate : window.findChildren<GLWidget*>())
+        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
+            view = candidate;
+    ASSERT_NE(view, nullptr);
+    QApplication::setActiveWindow(&window);
+    view->SetViewDirection(4, true);
+
+    // The lower jaw selected; the 3D objects panel's switch and the translate mode on.
+    if (scene->GetParameters().selectedObjectType != 0x10000)
+        scene->SelectObject(0x10000);
+    ASSERT_EQ(scene->GetParameters().selectedObjectType, 0x10000);
+    scene->GetParameters().moveEnabled = true;
+    scene->objectsMoveEnabled = 1;
+    view->SetObjectMouseMode(2, false);
+    const QImage before = Frame(view);
+    const QPoint arrow = ArrowPixel(view, scene);
+    ASSERT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
+
+    const Matrix upperStart = upper->GetMatrix();
+    const Matrix start = lower->GetMatrix();
+    auto drag = [&]() {
+        Send(view, QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 6; ++i)
+            Send(view, QEvent::MouseMove, arrow + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
+        Send(view, QEvent::MouseButtonRelease, arrow + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+    };
+    HistoryManager::Instance().Clear();
+    drag();
+    EXPECT_NE(lower->GetMatrix(), start);
+    EXPECT_EQ(upper->GetMatrix(), upperStart) << "the drag moves only the jaw model";
+    const QImage after = Frame(view);
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        before.save(shots + QStringLiteral("/selectiondrag_before.png"));
+        after.save(shots + QStringLiteral("/selectiondrag_after.png"));
+    }
+    EXPECT_NE(before, after);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(lower->GetMatrix(), start);
+
+    // Three plane points, or a closed movement lock: the same drag moves nothing.
+    scene->GetParameters().planePoints.assign(3, Point(0, 0, 0));
+    drag();
+    EXPECT_EQ(lower->GetMatrix(), start);
+    scene->GetParameters().planePoints.clear();
+    scene->lockTexts[Geometry::kObjectMovementsLock] = "stored";
+    scene->lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock] = "other run";
+    scene->lockTexts[Geometry::kSharedUnlockDigest] = "this run";
+    ASSERT_TRUE(scene->IsObjectMovementsLockClosed());
+    drag();
+    EXPECT_EQ(lower->GetMatrix(), start);
+    for (std::string& text : scene->lockTexts)
+        text.clear();
+
+    // A key move of the lower jaw takes every lower-jaw object, the upper jaw stays.
+    GeometryObject* tooth = new GeometryObject(scene, false);
+    tooth->SetTypeCode((41 << 8) | 0x10000);
+    scene->AppendGeometryObject(tooth);
+    Matrix step;
+    step.Translate(1.0f, 0.0f, 0.0f);
+    scene->MoveSelectionByKey(step, true);
+    EXPECT_NE(lower->GetMatrix(), start);
+    EXPECT_NE(tooth->GetMatrix(), Matrix());
+    EXPECT_EQ(upper->GetMatrix(), upperStart);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(lower->GetMatrix(), start);
+
+    // The removal question is the window's message box, No leaves the tooth.
+    tooth->GetParameters().name = L"Tooth 41";
+    QString title;
+    QString text;
+    QWidget* parent = nullptr;
+    std::function<void()> answer = [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(20, answer);
+            return;
+        }
+        title = box->windowTitle();
+        text = box->text();
+        parent = box->parentWidget();
+        box->button(QMessageBox::No)->click();
+    };
+    QTimer::singleShot(0, answer);
+    scene->RemoveGeometryObjectOfType(tooth->GetType(), nullptr, false);
+    EXPECT_EQ(scene->GetGeometryObjectOfType((41 << 8) | 0x10000), tooth);
+    EXPECT_EQ(title, QStringLiteral("Removing object"));
+    EXPECT_EQ(text, QStringLiteral("Do you really want remove Tooth 41 ?"));
+    EXPECT_EQ(parent, &window);
+    HistoryManager::Instance().Clear();
+}
