@@ -468,18 +468,6 @@ void MainWindow::Show3DObjectsActionTriggered()
 {
 }
 
-void MainWindow::ShowOclussionActionTriggered()
-{
-}
-
-void MainWindow::UpdateOclussionActionTriggered()
-{
-}
-
-void MainWindow::ShowCollisionActionTriggered()
-{
-}
-
 void MainWindow::DicomViewActionTriggered()
 {
 }
