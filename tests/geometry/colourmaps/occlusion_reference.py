@@ -22,23 +22,20 @@ def main():
     pb, nbb = rows[na:, :3], rows[na:, 3:]
     da = np.full(na, 10.0)
     db = np.full(nb, 10.0)
-    tree = cKDTree(pb)
-    for i, partners in enumerate(tree.query_ball_point(pa, r=REACH)):
-        if not partners:
-            continue
-        j = np.asarray(partners)
-        u = pb[j] - pa[i]
-        d = np.sqrt((u * u).sum(axis=1))
-        keep = (d < REACH) & (d > 0)
-        j, u, d = j[keep], u[keep], d[keep]
-        ca = (u @ naa[i]) / d
-        cb = -(u * nbb[j]).sum(axis=1) / d
-        apart = (ca <= THRESHOLD) & (cb <= THRESHOLD)
-        inside = (ca > THRESHOLD) & (cb > THRESHOLD)
-        value = np.where(apart, d, np.where(inside, -d, np.inf))
-        if value.size:
-            da[i] = min(da[i], value.min())
-            np.minimum.at(db, j, value)
+    # Every pair within reach at once.
+    pairs = cKDTree(pa).sparse_distance_matrix(cKDTree(pb), REACH, output_type="ndarray")
+    i, j = pairs["i"], pairs["j"]
+    u = pb[j] - pa[i]
+    d = np.sqrt((u * u).sum(axis=1))
+    keep = (d < REACH) & (d > 0)
+    i, j, u, d = i[keep], j[keep], u[keep], d[keep]
+    ca = (u * naa[i]).sum(axis=1) / d
+    cb = -(u * nbb[j]).sum(axis=1) / d
+    apart = (ca <= THRESHOLD) & (cb <= THRESHOLD)
+    inside = (ca > THRESHOLD) & (cb > THRESHOLD)
+    value = np.where(apart, d, np.where(inside, -d, np.inf))
+    np.minimum.at(da, i, value)
+    np.minimum.at(db, j, value)
     sys.stdout.buffer.write(np.concatenate([da, db]).astype("<f4").tobytes())
 
 

@@ -116,7 +116,8 @@ void HeightField(GeometryObject* object, int n, float s, bool up, float (*height
 
 float UpperHeight(float x, float y)
 {
-    return 0.25f + 0.5f * std::sin(x * 0.4f) * std::sin(y * 0.3f);
+    // Rising towards +x, out of reach of the lower jaw there.
+    return 0.25f + 0.5f * std::sin(x * 0.4f) * std::sin(y * 0.3f) + 0.08f * std::max(0.0f, x);
 }
 
 float LowerHeight(float x, float y)
@@ -153,7 +154,8 @@ std::vector<float> Reference(Geometry& scene, GeometryObject* a, GeometryObject*
     if (!TestUtil::WriteAll(path, input))
         return {};
     QProcess python;
-    python.start("/usr/bin/python3", {TestUtil::DataPath("../geometry/colourmaps/occlusion_reference.py"), path});
+    python.start("/usr/bin/python3",
+                 {TestUtil::DataPath("../geometry/colourmaps/occlusion_reference.py"), path});
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
         return {};
     const QByteArray out = python.readAllStandardOutput();

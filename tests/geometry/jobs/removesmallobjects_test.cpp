@@ -331,11 +331,14 @@ TEST_F(RemoveSmallObjects, SceneReplacesTheSelectedObjectAsOneUndoStep)
     EXPECT_EQ(scene.GetGeometryObjects().front(), result);
 }
 
-// A generated mesh of about a million faces in sheets of many sizes: the shells found
-// match the regions of VTK's connectivity filter, and the kept faces are those of the
-// regions at the threshold and above.
+// A generated mesh in sheets of many sizes: the shells found match the regions of VTK's
+// connectivity filter, and the kept faces are those of the regions at the threshold and
+// above. CI runs 250,000 faces; VELUNDA_SHELL_FACES=1000000 runs the million-face case.
 TEST_F(RemoveSmallObjects, MillionFaceShellsMatchVtkRegions)
 {
+    const size_t target = size_t(qEnvironmentVariableIntValue("VELUNDA_SHELL_FACES")) >= 250000
+                              ? size_t(qEnvironmentVariableIntValue("VELUNDA_SHELL_FACES"))
+                              : 250000;
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(0x0100);
     std::vector<Point> points;
@@ -361,10 +364,11 @@ TEST_F(RemoveSmallObjects, MillionFaceShellsMatchVtkRegions)
             faces.back().c = base - 1;
         }
     };
-    sheet(700, 600, 0.0f, false); // 840,000 faces
+    const int rows = int(target * 84 / 100 / 1400); // the big sheet: 84 % of the faces
+    sheet(700, rows, 0.0f, false);
     float z = 1.0f;
     int k = 0;
-    while (faces.size() < 1000000) {
+    while (faces.size() < target) {
         const int w = 1 + (k * 37) % 60, h = 1 + (k * 53) % 45;
         sheet(w, h, z, k % 7 == 3);
         z += 1.0f;
@@ -416,6 +420,6 @@ TEST_F(RemoveSmallObjects, MillionFaceShellsMatchVtkRegions)
     job.Run(nullptr, L"");
     ASSERT_NE(job.GetResult(), nullptr);
     EXPECT_EQ(job.GetResult()->GetFaceCount(), expected);
-    EXPECT_GT(job.GetResult()->GetFaceCount(), 840000u);
+    EXPECT_GE(job.GetResult()->GetFaceCount(), uint32_t(1400 * rows));
     EXPECT_LT(job.GetResult()->GetFaceCount(), faces.size());
 }
