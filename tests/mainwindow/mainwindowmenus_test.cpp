@@ -240,7 +240,9 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
-        if (!recent) {
+        // "Show collisions" is shown once the teeth are cut into objects (none here).
+        const bool ruled = name == QLatin1String("ShowCollisionAction");
+        if (!recent && !ruled) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
                 << name.toStdString();
         }
