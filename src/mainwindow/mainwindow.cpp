@@ -113,6 +113,7 @@ MainWindow::MainWindow()
     CreateImportActions();
     SetUpToolbars({LoadMIVOFileAction}, {}, {ExitAction});
     ApplyThemeIcons();
+    UpdatePanelTitles();
 
     SetStudy(nullptr, true);
 
@@ -321,10 +322,6 @@ void MainWindow::MergeLowerAttachmentsActionTriggered()
 }
 
 void MainWindow::ReplaceGeometryObjectActionTriggered()
-{
-}
-
-void MainWindow::CheckSetupStripping(Mivo::Studies::Study*)
 {
 }
 
@@ -636,34 +633,6 @@ void MainWindow::StereoViewActionTriggered()
 {
 }
 
-void MainWindow::ImportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ImportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep3()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggered()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggeredStep2()
-{
-}
-
 void MainWindow::ImageRangeChangedSlot(ushort, ushort)
 {
 }
@@ -852,10 +821,6 @@ void MainWindow::HelpActionTriggered()
 {
 }
 
-void MainWindow::LanguageChangingActionTriggered()
-{
-}
-
 void MainWindow::MovePlaneAnteriorlyActionTriggered()
 {
 }
@@ -994,19 +959,6 @@ void MainWindow::UploadModelSuccessful()
 }
 
 void MainWindow::UploadModelForClientToCheck()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModel()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModelError(const QString& text)
-{
-    ReportWorkerError(text);
-}
-
-void MainWindow::AcceptAndUploadStrippedModelSuccessful()
 {
 }
 
