@@ -181,21 +181,6 @@ void Geometry::UpdateVertexBuffers(int full)
     }
 }
 
-void Geometry::UpdateOcclusion()
-{
-    pendingOperation = 3;
-}
-
-void Geometry::UpdateOcclusionNow()
-{
-    pendingOperation = 3;
-}
-
-void Geometry::UpdateCollisions()
-{
-    pendingOperation = 4;
-}
-
 void Geometry::ReleaseObjectList(std::vector<GeometryObject*>& list)
 {
     for (GeometryObject* object : list) {

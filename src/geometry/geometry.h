@@ -997,6 +997,44 @@ public:
     void RepositionBracket(int tooth, double value, int option);
     // --- end of attachments on teeth ---
 
+    // --- Background operations, occlusion and collision maps, small shells ---
+    // Switches the occlusion map (mode 1) on or off as an undo step, into set when one is
+    // given (the caller then commits and notifies).
+    void CalculateOcclusion(bool on, History::HistorySet* set);
+    // The same for the collision map (mode 2), always its own undo step.
+    void CalculateCollisions(bool on);
+    // Recomputes the occlusion map only for the objects in changedObjects.
+    void UpdateOcclusionOfChangedObjects();
+    // The bodies run by the scene's job (pending operations 0, 3 and 4).
+    bool ThreadCreateWafer();
+    void ThreadCalculateOcclusion();
+    void ThreadCalculateCollisions();
+    // No wafer mesh exists: false, nothing changed.
+    bool CreateWafer(int32_t flags, const std::wstring& name);
+    // Signed distances (fourth colour slot) between the vertices of two objects within
+    // 1.5 mm, the colour slots holding world positions; only flagged objects are written.
+    void CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& gridA, const Math::Matrix& matrixA,
+                                   bool updateA, GeometryObject* b, const Math::BoundBox& gridB,
+                                   const Math::Matrix& matrixB, bool updateB);
+    // Marks the vertices of every crossing pair of faces (fourth colour slot 0) and counts
+    // 2 per pair in collisionCount; colour slots hold world positions.
+    void CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA, const Math::Matrix& matrixA,
+                            GeometryObject* b, const Math::BoundBox& gridB, const Math::Matrix& matrixB);
+    // Placement x scene matrix x the object's current matrix.
+    Math::Matrix GetFullObjectMatrix(GeometryObject* object);
+    // Replaces the selected object by a copy without its shells of fewer faces than the
+    // threshold (one undo step); false, scene unchanged, when there is no result.
+    bool RemoveSmallObjects(uint32_t faceThreshold);
+    // Notification 13: every observer may scale a view value (silent while updating).
+    virtual void ScaleViewValue(int32_t a, int32_t b, float* value);
+    bool waferResult = false;
+    bool cuttingResult = false;
+    std::set<int32_t> changedObjects;
+    int32_t occlusionHistogram[200] = {};
+    // Whether the vertex buffers were last filled with the map's colours.
+    bool colourMapDrawn = false;
+    // --- end of background operations ---
+
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 

@@ -2,7 +2,9 @@
 #include "geometry/geometry.h"
 
 #include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
 #include "history/historyset.h"
+#include "geometry/geometryobserver.h"
 
 #include <new>
 
@@ -19,6 +21,92 @@ void Geometry::AddOcclusionRefreshCommand(History::HistorySet* set)
         return;
     set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(
         set, parameters.colourMapMode == 1 ? 1 : 2, this, nullptr));
+}
+
+
+void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
+{
+    History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+    History::HistorySet* target = set ? set : own;
+    if (on) {
+        UpdateOcclusion();
+        // The snapshot holds the state before the switch: undo turns the map off.
+        if (target)
+            target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+        if (own)
+            History::HistoryManager::Instance().AddSet(own);
+        parameters.colourMapOn = true;
+        parameters.colourMapMode = 1;
+        UpdateVertexBuffers(1);
+        if (set)
+            return;
+    } else {
+        AddOcclusionRefreshCommand(target);
+        if (target)
+            target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+        if (parameters.colourMapOn) {
+            parameters.colourMapOn = false;
+            parameters.colourMapMode = 0;
+        }
+        UpdateVertexBuffers(1);
+        if (set)
+            return;
+        if (own)
+            History::HistoryManager::Instance().AddSet(own);
+    }
+    Changed0();
+    Changed2();
+    Changed1();
+}
+
+void Geometry::CalculateCollisions(bool on)
+{
+    History::HistorySet* own = new (std::nothrow) History::HistorySet();
+    if (on) {
+        UpdateCollisions();
+        if (own) {
+            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 2, this, nullptr));
+            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 0, this, nullptr));
+            History::HistoryManager::Instance().AddSet(own);
+        }
+        parameters.colourMapOn = true;
+        parameters.colourMapMode = 2;
+    } else {
+        AddOcclusionRefreshCommand(own);
+        if (own)
+            own->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(own, 0, this, nullptr));
+        if (parameters.colourMapOn) {
+            parameters.colourMapOn = false;
+            parameters.colourMapMode = 0;
+        }
+        if (own)
+            History::HistoryManager::Instance().AddSet(own);
+    }
+    UpdateVertexBuffers(1);
+    Changed0();
+    Changed2();
+    Changed1();
+}
+
+bool Geometry::ThreadCreateWafer()
+{
+    // No wafer mesh is defined: reporting success would claim work that was never done.
+    return false;
+}
+
+bool Geometry::CreateWafer(int32_t /*flags*/, const std::wstring& /*name*/)
+{
+    // Nothing to build, so no job, no undo step, no reordering and no notification.
+    return false;
+}
+
+void Geometry::ScaleViewValue(int32_t a, int32_t b, float* value)
+{
+    if (IsUpdating())
+        return;
+    // An observer may register further observers while being called; index, don't iterate.
+    for (size_t i = 0; i < observers.size(); ++i)
+        observers[i]->OnScaleViewValue(a, b, value);
 }
 
 } // namespace Geometry

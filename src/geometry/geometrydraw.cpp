@@ -22,13 +22,20 @@ void Geometry::OGLRender(int firstType, int lastType)
     // One placement record for the pass: the scene does not change while it is drawn.
     const GeometryObjectIndirectMatrix indirect(this, 255);
     const bool faceSelection = selection != nullptr && parameters.toolMode == 31;
+    // The vertex colours hold a colour map only while one is shown; otherwise the objects
+    // show their own colours. Undo and redo switch the map without touching the buffers.
+    const bool colourMap = parameters.colourMapOn;
+    if (colourMap != colourMapDrawn) {
+        UpdateVertexBuffers(1);
+        colourMapDrawn = colourMap;
+    }
     for (GeometryObject* object : objects) {
         if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), firstType, lastType))
             continue;
         // Each object's clip planes, culling and light switches stay with that object.
         glPushAttrib(GL_ENABLE_BIT);
         if (SetClipPlanesForObject(object->GetType()))
-            object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), true, true, faceSelection);
+            object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), colourMap, true, faceSelection);
         glPopAttrib();
     }
 }

@@ -9,6 +9,7 @@
 
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
+#include "geometry/triangleintersection.h"
 #include "geometry/vertex.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
@@ -327,6 +328,12 @@ private:
 };
 
 } // namespace
+
+bool TrianglesIntersect(const Math::Point a[3], const Math::Point b[3])
+{
+    auto d3 = [](const Math::Point& p) { return D3{p.x, p.y, p.z}; };
+    return TrianglesMeet(MakePlacedFace(d3(a[0]), d3(a[1]), d3(a[2])), MakePlacedFace(d3(b[0]), d3(b[1]), d3(b[2])));
+}
 
 bool Geometry::IsGridCollision(const GeometryObject* objectA, const Math::BoundBox& gridA,
                                const Math::Matrix& matrixA, const GeometryObject* objectB,

@@ -431,6 +431,8 @@ protected:
 
 public:
     int32_t occlusionStatistics[2][9];
+    // Surface area per distance band of the last occlusion map (mm^2).
+    float occlusionAreas[9] = {};
     // Kept from the first concavity calculation until the object is destroyed.
     std::unique_ptr<double[]> concavityValues;
 

@@ -229,6 +229,8 @@ void GeometryObject::ClearOcclusionStatistics()
     for (auto& row : occlusionStatistics)
         for (int32_t& value : row)
             value = 0;
+    for (float& area : occlusionAreas)
+        area = 0.0f;
 }
 
 void GeometryObject::ClearOffsetWeights()

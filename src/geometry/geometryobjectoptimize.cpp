@@ -86,7 +86,7 @@ struct Reduction
             if (alive[uint32_t(kList.items[i])])
                 kList.items[kept++] = kList.items[i];
         kList.count = uint16_t(kept);
-        MergeVertexConnections(kList, rList, alive);
+        kList.AddConnections(rList, alive);
         rList.FreeMemory();
         for (uint32_t i = 0; i < kList.count; ++i) {
             Face& f = faces[uint32_t(kList.items[i])];

@@ -47,6 +47,8 @@ public:
     virtual void OnLandmarkPreview(int32_t landmark) = 0;         // 17
     virtual void OnLiveTable(int32_t shown) = 0;                  // 18
     virtual void OnSpare(int32_t value) = 0;                      // 19
+    // Notification 13: a view value the current layout may scale (nothing by default).
+    virtual void OnScaleViewValue(int32_t, int32_t, float*) {}
 };
 
 } // namespace Geometry

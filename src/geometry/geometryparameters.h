@@ -147,6 +147,7 @@ public:
     Measurements::Measurement* pendingMeasurement = nullptr; // overbite or overjet being picked
     int32_t toolTargetType = -1;                             // object of the points of tool mode 27
     bool autoUpdateOcclusion = false;
+    bool contactPalette = false; // two-colour occlusion palette (contacts only)
     bool detectCollisions = false;
     bool calculatePenetration = false;
     bool attachmentsDisabled = false;         // attachment kind 1

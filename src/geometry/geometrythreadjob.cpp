@@ -11,10 +11,24 @@ namespace Geometry {
 void Geometry::DoThreadJob()
 {
     switch (pendingOperation) {
+    case 0:
+        waferResult = ThreadCreateWafer();
+        break;
+    case 1:
+        // Cutting by the outline is not built: the result must not claim a cut.
+        cuttingResult = false;
+        break;
+    case 3:
+        ThreadCalculateOcclusion();
+        break;
+    case 4:
+        ThreadCalculateCollisions();
+        break;
     case 5:
         ThreadPlaceBracketsOnArch();
         break;
     default:
+        // 2 (best-occlusion search) joins with its search.
         break;
     }
 }

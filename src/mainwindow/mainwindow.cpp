@@ -448,18 +448,6 @@ void MainWindow::ShowMIPVolumeQualityActionTriggered()
 {
 }
 
-void MainWindow::ShowOclussionActionTriggered()
-{
-}
-
-void MainWindow::UpdateOclussionActionTriggered()
-{
-}
-
-void MainWindow::ShowCollisionActionTriggered()
-{
-}
-
 void MainWindow::DicomViewActionTriggered()
 {
 }

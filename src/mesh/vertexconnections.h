@@ -24,14 +24,23 @@ public:
     VertexConnections(const VertexConnections&) = delete;
     VertexConnections& operator=(const VertexConnections&) = delete;
 
-    // Makes the capacity at least the count (existing items kept), from the pool when one
-    // is set; false when no storage can be had.
+    // Append one, two or three items in order. The array grows when it would become full,
+    // to count + 11, + 12 or + 18 items; false (the record unchanged) when it cannot grow
+    // or would pass the 16-bit count.
+    bool AddConnection(int32_t a);
+    bool AddConnection(int32_t a, int32_t b);
+    bool AddConnection(int32_t a, int32_t b, int32_t c);
+    // Appends, in their order, the items of other whose bit (indexed by the item's value)
+    // is set; grows to exactly the needed size. Items outside the bit vector are passed over.
+    bool AddConnections(const VertexConnections& other, const std::vector<bool>& bits);
+    // Second step of a two-pass fill: makes the capacity at least the count with a new
+    // array whose old items are not kept; on failure the record is left empty.
     bool MemoryAlloc();
+    // Removes n items (1 when n is 0) from first on; later items keep their order.
+    void RemoveConnection(uint32_t first, uint32_t n);
     // Frees the items (pooled storage is released with its pool) and clears pointer,
     // count and capacity.
     void FreeMemory();
-    // Appends one item, growing as needed; false when the list is full or cannot grow.
-    bool Append(int32_t item);
 
     Utils::MemoryPool* pool = nullptr;
     int32_t* items = nullptr;
@@ -39,13 +48,9 @@ public:
     uint16_t capacity = 0;
 
 private:
-    bool Reserve(uint32_t wanted);
+    int32_t* NewArray(uint32_t n) const;
+    bool Grow(uint32_t k, uint32_t extra, const char* heapText, const char* poolText);
 };
-
-// Appends to first the items of second whose bit (indexed by the item's value) is set;
-// false when first cannot grow. Items outside the bit vector are passed over.
-bool MergeVertexConnections(VertexConnections& first, const VertexConnections& second,
-                            const std::vector<bool>& bits);
 
 } // namespace Geometry
 } // namespace Mivo

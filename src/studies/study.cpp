@@ -236,6 +236,11 @@ int32_t Study::OnGetTextWidth(const std::wstring& text)
     return observers.empty() ? 0 : observers.front()->GetTextWidth(text);
 }
 
+void Study::OnScaleViewValue(int32_t a, int32_t b, float* value)
+{
+    ForEachObserver([&](StudyObserver* o) { o->ScaleViewValue(a, b, value); });
+}
+
 void Study::OnModified()
 {
     SetModified();

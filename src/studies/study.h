@@ -190,6 +190,7 @@ public:
     void OnLabelAtDevice(float x, float y, const std::wstring& text, int colour, float pointSize) override;
     void OnLabelAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize) override;
     int32_t OnGetTextWidth(const std::wstring& text) override;
+    void OnScaleViewValue(int32_t a, int32_t b, float* value) override;
     void OnModified() override;
     void OnSidePanelsChanged() override;
     void OnLandmarkPreview(int32_t landmark) override;

@@ -50,6 +50,8 @@ public:
     virtual void ShowCephalometryPointPreview(int landmark) = 0;
     virtual void ShowCephalometryLiveTable(bool shown) = 0;
     virtual void SpareNotification(int value) = 0;
+    // A view value the current layout may scale (nothing by default).
+    virtual void ScaleViewValue(int32_t, int32_t, float*) {}
 };
 
 } // namespace Studies

@@ -241,9 +241,11 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
-        // Shown by the refresh only with a study (object modes) or a dental arch (sides).
+        // Shown by the refresh only with a study (object modes), a dental arch (sides) or
+        // teeth cut into objects ("Show collisions").
         const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
-                                         "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction"})
+                                         "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
+                                         "ShowCollisionAction"})
                                 .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))

@@ -1,0 +1,386 @@
+// The occlusion map: how far each vertex of one jaw lies from the opposing jaw, painted
+// on both jaws in distance bands with a histogram and area sums per band.
+#include "geometry/geometry.h"
+
+#include "geometry/face.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/vertex.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+#include "utils/progressguard.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+constexpr float kOcclusionReach = 1.5f;
+constexpr float kOcclusionThreshold = 0.7f;
+constexpr float kNoPartnerDistance = 10.0f;
+
+struct Rgb
+{
+    float r, g, b;
+};
+
+// 256 entries, five flat bands in each of the seven segments of 37 entries.
+void FillColourScale(bool contactPalette, Rgb table[256])
+{
+    static const Rgb normal[8] = {{0.0f, 0.0f, 1.0f},
+                                  {0.0f, 0.0f, 0.0f},
+                                  {233.0f / 255.0f, 68.0f / 255.0f, 9.0f / 255.0f},
+                                  {247.0f / 255.0f, 163.0f / 255.0f, 0.0f},
+                                  {1.0f, 234.0f / 255.0f, 0.0f},
+                                  {1.0f, 1.0f, 73.0f / 255.0f},
+                                  {1.0f, 1.0f, 178.0f / 255.0f},
+                                  {1.0f, 1.0f, 1.0f}};
+    static const Rgb contact[8] = {{0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f},
+                                   {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f},
+                                   {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}};
+    const Rgb* stop = contactPalette ? contact : normal;
+    for (int i = 0; i < 256; ++i) {
+        const int s = i / 37;
+        const double f = i / 37.0 - s;
+        const double t = std::trunc(f * 5.0) * 0.2;
+        table[i].r = float(stop[s].r + (stop[s + 1].r - stop[s].r) * t);
+        table[i].g = float(stop[s].g + (stop[s + 1].g - stop[s].g) * t);
+        table[i].b = float(stop[s].b + (stop[s + 1].b - stop[s].b) * t);
+    }
+}
+
+// Nine bands: below 0, 0.2, 0.4 ... 1.4, and the rest.
+int DistanceBand(float d)
+{
+    if (d < 0.0f)
+        return 0;
+    for (int band = 1; band < 8; ++band)
+        if (d < 0.2f * float(band))
+            return band;
+    return 8;
+}
+
+bool IsStudyObject(int32_t code)
+{
+    // Compared studies' models lie above the limit, and so do attachments read unsigned.
+    return uint32_t(code) <= uint32_t(GeometryObjectTypes::GetComparedTypesBegin());
+}
+
+// A hash of world positions in cells of the reach: the partners of a point within the
+// reach lie in its own cell and the 26 around it.
+class ReachGrid
+{
+public:
+    void Build(const Vertex* vertices, const std::vector<uint32_t>& indices)
+    {
+        cells.clear();
+        cells.reserve(indices.size());
+        for (uint32_t i : indices)
+            cells[Key(Cell(vertices[i].color.red), Cell(vertices[i].color.green),
+                      Cell(vertices[i].color.blue))]
+                .push_back(i);
+    }
+    template <class Visit> void ForEachNear(float x, float y, float z, Visit&& visit) const
+    {
+        const int64_t cx = Cell(x), cy = Cell(y), cz = Cell(z);
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    auto found = cells.find(Key(cx + dx, cy + dy, cz + dz));
+                    if (found == cells.end())
+                        continue;
+                    for (uint32_t i : found->second)
+                        visit(i);
+                }
+    }
+
+private:
+    static int64_t Cell(float v) { return int64_t(std::floor(double(v) / double(kOcclusionReach))); }
+    static uint64_t Key(int64_t x, int64_t y, int64_t z)
+    {
+        return (uint64_t(x & 0x1FFFFF) << 42) | (uint64_t(y & 0x1FFFFF) << 21) | uint64_t(z & 0x1FFFFF);
+    }
+    std::unordered_map<uint64_t, std::vector<uint32_t>> cells;
+};
+
+// World box of the colour slots (positions) of an object's vertices.
+void WorldBox(const GeometryObject* object, float lo[3], float hi[3])
+{
+    lo[0] = lo[1] = lo[2] = INFINITY;
+    hi[0] = hi[1] = hi[2] = -INFINITY;
+    const Vertex* v = object->GetVertices();
+    for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
+        const float p[3] = {v[i].color.red, v[i].color.green, v[i].color.blue};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], p[k]);
+            hi[k] = std::max(hi[k], p[k]);
+        }
+    }
+}
+
+// The vertices of object lying within the reach of the box lo..hi.
+std::vector<uint32_t> VerticesNearBox(const GeometryObject* object, const float lo[3], const float hi[3])
+{
+    std::vector<uint32_t> out;
+    const Vertex* v = object->GetVertices();
+    for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
+        const float p[3] = {v[i].color.red, v[i].color.green, v[i].color.blue};
+        bool inside = true;
+        for (int k = 0; k < 3 && inside; ++k)
+            inside = p[k] >= lo[k] - kOcclusionReach && p[k] <= hi[k] + kOcclusionReach;
+        if (inside)
+            out.push_back(i);
+    }
+    return out;
+}
+
+// Unit world direction of a vertex's stored normal (it points into the object).
+Math::Vector WorldNormal(const Vertex& v, const Math::Matrix& m)
+{
+    const Math::Point tip = (v.position + v.normal).Transform(m);
+    Math::Vector n(tip.x - v.color.red, tip.y - v.color.green, tip.z - v.color.blue);
+    const double length = std::sqrt(double(n.x) * n.x + double(n.y) * n.y + double(n.z) * n.z);
+    if (length > 0.0) {
+        n.x = float(n.x / length);
+        n.y = float(n.y / length);
+        n.z = float(n.z / length);
+    }
+    return n;
+}
+
+} // namespace
+
+Math::Matrix Geometry::GetFullObjectMatrix(GeometryObject* object)
+{
+    Math::Matrix m = GeometryObjectIndirectMatrix(this, 255).GetObjectMatrix(object);
+    m.Multiply(parameters.sceneMatrix);
+    m.Multiply(object->GetCurrentMatrix());
+    return m;
+}
+
+void Geometry::UpdateOcclusion()
+{
+    changedObjects.clear();
+    UpdateOcclusionOfChangedObjects();
+}
+
+void Geometry::UpdateOcclusionOfChangedObjects()
+{
+    SetTitle(QCoreApplication::translate("Geometry", "Calculating occlusion...").toStdWString());
+    pendingOperation = 3;
+    RunSceneJob();
+}
+
+void Geometry::UpdateOcclusionNow()
+{
+    if (!parameters.colourMapOn || parameters.colourMapMode != 1)
+        return;
+    Utils::Progress* saved = progress;
+    progress = nullptr;
+    changedObjects.clear();
+    ThreadCalculateOcclusion();
+    Changed0();
+    Changed1();
+    progress = saved;
+}
+
+void Geometry::UpdateCollisions()
+{
+    SetTitle(QCoreApplication::translate("Geometry", "Calculating collisions...").toStdWString());
+    pendingOperation = 4;
+    RunSceneJob();
+}
+
+void Geometry::CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& /*gridA*/,
+                                         const Math::Matrix& matrixA, bool updateA, GeometryObject* b,
+                                         const Math::BoundBox& /*gridB*/, const Math::Matrix& matrixB,
+                                         bool updateB)
+{
+    if ((!updateA && !updateB) || !a || !b || !a->GetVertices() || !b->GetVertices())
+        return;
+    // Only the vertices within reach of the other object's box can have a partner. The
+    // partners of a vertex are looked up in a hash of reach-sized cells, so that no pair
+    // within reach is missed whatever cells the objects' own grids would put them in.
+    float loA[3], hiA[3], loB[3], hiB[3];
+    WorldBox(a, loA, hiA);
+    WorldBox(b, loB, hiB);
+    const std::vector<uint32_t> nearA = VerticesNearBox(a, loB, hiB);
+    const std::vector<uint32_t> nearB = VerticesNearBox(b, loA, hiA);
+    if (nearA.empty() || nearB.empty())
+        return;
+    Vertex* va = a->GetVertices();
+    Vertex* vb = b->GetVertices();
+    std::vector<Math::Vector> normalsB(b->GetVertexCount());
+    for (uint32_t j : nearB)
+        normalsB[j] = WorldNormal(vb[j], matrixB);
+    ReachGrid grid;
+    grid.Build(vb, nearB);
+    for (uint32_t i : nearA) {
+        Vertex& p = va[i];
+        const Math::Vector na = WorldNormal(p, matrixA);
+        const float px = p.color.red, py = p.color.green, pz = p.color.blue;
+        grid.ForEachNear(px, py, pz, [&](uint32_t j) {
+            Vertex& q = vb[j];
+            const double ux = double(q.color.red) - px;
+            const double uy = double(q.color.green) - py;
+            const double uz = double(q.color.blue) - pz;
+            const double dist = std::sqrt(ux * ux + uy * uy + uz * uz);
+            // Coincident vertices give no direction: the pair says nothing.
+            if (!(dist < kOcclusionReach) || dist == 0.0)
+                return;
+            const Math::Vector& nb = normalsB[j];
+            const double ca = (na.x * ux + na.y * uy + na.z * uz) / dist;
+            const double cb = -(nb.x * ux + nb.y * uy + nb.z * uz) / dist;
+            float value;
+            if (ca <= kOcclusionThreshold && cb <= kOcclusionThreshold)
+                value = float(dist); // the surfaces stand apart
+            else if (ca > kOcclusionThreshold && cb > kOcclusionThreshold)
+                value = -float(dist); // each vertex lies inside the other object
+            else
+                return;
+            if (updateA && value < p.color.alpha)
+                p.color.alpha = value;
+            if (updateB && value < q.color.alpha)
+                q.color.alpha = value;
+        });
+    }
+}
+
+void Geometry::ThreadCalculateOcclusion()
+{
+    QElapsedTimer timer;
+    timer.start();
+    Rgb scale[256];
+    FillColourScale(parameters.contactPalette, scale);
+
+    const bool segmented = IsSegmentationFinished();
+    auto takesPart = [&](const GeometryObject* o) {
+        const int32_t code = o->GetType();
+        if (!o->GetVisibleFlag() &&
+            (GeometryObjectTypes::IsToothOrAttachment(code) || GeometryObjectTypes::IsClipedTeeth(code)))
+            return false;
+        if (segmented &&
+            (GeometryObjectTypes::IsMaxillaBase(code) || GeometryObjectTypes::IsMandibleBase(code)))
+            return false;
+        return true;
+    };
+    std::vector<GeometryObject*> study, upper, lower;
+    for (GeometryObject* o : objects) {
+        if (!o || !IsStudyObject(o->GetType()))
+            continue;
+        study.push_back(o);
+        const int32_t code = o->GetType();
+        if (!takesPart(o))
+            continue;
+        if (code >= 0 && code <= GeometryObjectTypes::GetUpperJawEndType())
+            upper.push_back(o);
+        else if (code >= GeometryObjectTypes::GetMandibleType() &&
+                 code <= GeometryObjectTypes::GetLowerJawEndType())
+            lower.push_back(o);
+    }
+    const int32_t steps = int32_t(study.size() + upper.size() * lower.size());
+    if (progress)
+        progress->SetRange(0, steps);
+    Utils::ProgressGuard guard(progress, steps);
+    int32_t done = 0;
+    auto step = [&] {
+        ++done;
+        if (progress)
+            progress->SetValue(done);
+    };
+
+    auto changed = [&](const GeometryObject* o) {
+        return changedObjects.empty() || changedObjects.count(o->GetType()) != 0;
+    };
+    std::unordered_map<GeometryObject*, Math::Matrix> matrices;
+    for (GeometryObject* o : study) {
+        o->UpdateBoundBoxGrid();
+        const Math::Matrix m = GetFullObjectMatrix(o);
+        matrices[o] = m;
+        Vertex* v = o->GetVertices();
+        const bool reset = changed(o);
+        for (uint32_t i = 0; v && i < o->GetVertexCount(); ++i) {
+            const Math::Point world = v[i].position.Transform(m);
+            v[i].color.red = world.x;
+            v[i].color.green = world.y;
+            v[i].color.blue = world.z;
+            if (reset)
+                v[i].color.alpha = kNoPartnerDistance;
+        }
+        if (reset)
+            o->buffersOutOfDate = true;
+        step();
+    }
+    for (GeometryObject* u : upper)
+        for (GeometryObject* l : lower) {
+            const bool updateU = changed(u);
+            const bool updateL = changed(l);
+            if (updateU || updateL)
+                CalculateMinimumDistances(u, u->GetBoundBoxGrid(), matrices[u], updateU, l,
+                                          l->GetBoundBoxGrid(), matrices[l], updateL);
+            step();
+        }
+
+    std::fill(std::begin(occlusionHistogram), std::end(occlusionHistogram), 0);
+    double total = 0.0;
+    for (GeometryObject* o : objects) {
+        if (!o)
+            continue;
+        o->buffersOutOfDate = true;
+        Vertex* v = o->GetVertices();
+        const uint32_t vertexCount = v ? o->GetVertexCount() : 0;
+        if (!IsStudyObject(o->GetType())) {
+            for (uint32_t i = 0; i < vertexCount; ++i)
+                v[i].color = ColorRGBA(1.0f, 1.0f, 1.0f, 1.0f);
+            continue;
+        }
+        o->ClearOcclusionStatistics();
+        const Face* f = o->GetFaces();
+        for (uint32_t j = 0; f && v && j < o->GetFaceCount(); ++j) {
+            if (f[j].a >= vertexCount || f[j].b >= vertexCount || f[j].c >= vertexCount)
+                continue;
+            const float mean =
+                (v[f[j].a].color.alpha + v[f[j].b].color.alpha + v[f[j].c].color.alpha) * 0.33333334f;
+            o->occlusionAreas[DistanceBand(mean)] += o->GetFaceArea(j);
+        }
+        for (uint32_t i = 0; i < vertexCount; ++i) {
+            ColorRGBA& c = v[i].color;
+            const float d = c.alpha;
+            if (d > -0.5f && d < 1.5f) {
+                int bin = int(std::trunc((double(d) + 0.5) * 200.0 * 0.5));
+                bin = std::max(0, std::min(199, bin));
+                ++occlusionHistogram[bin];
+            }
+            ++o->occlusionStatistics[1][DistanceBand(d)];
+            if (d >= 1.2f) {
+                c.red = c.green = c.blue = 1.0f;
+                total += 1.2;
+            } else if (d < -0.2f) {
+                c.red = 0.0f;
+                c.green = 0.0f;
+                c.blue = 1.0f;
+                total += 5.0;
+            } else {
+                const int entry =
+                    std::max(0, std::min(255, int(std::trunc((double(d) + 0.2) * 182.14285714285717))));
+                c.red = scale[entry].r;
+                c.green = scale[entry].g;
+                c.blue = scale[entry].b;
+                total += d;
+            }
+        }
+    }
+    Utils::Log("Oclussion calculated in %d ms, distance %.4f", int(timer.elapsed()), total);
+}
+
+} // namespace Geometry
+} // namespace Mivo

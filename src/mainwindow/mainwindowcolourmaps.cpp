@@ -1,0 +1,33 @@
+// The occlusion and collision colour maps of the View menu.
+#include "mainwindow/mainwindow.h"
+
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
+#include <QAction>
+
+void MainWindow::ShowOclussionActionTriggered()
+{
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (scene)
+        scene->CalculateOcclusion(ShowOclussionAction->isChecked(), nullptr);
+    UpdateActions();
+    RepaintViews();
+}
+
+void MainWindow::UpdateOclussionActionTriggered()
+{
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (scene && ShowOclussionAction->isChecked())
+        scene->UpdateOcclusionNow();
+    RepaintViews();
+}
+
+void MainWindow::ShowCollisionActionTriggered()
+{
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (scene)
+        scene->CalculateCollisions(ShowCollisionAction->isChecked());
+    UpdateActions();
+    RepaintViews();
+}
