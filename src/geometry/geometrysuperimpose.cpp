@@ -50,7 +50,8 @@ bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
     History::HistoryManager& history = History::HistoryManager::Instance();
     if (IsComparedStudiesMode()) {
         if (IsFirstComparedModel(point.typeCode)) {
-            history.AddCommand(new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+            history.AddCommand(new (std::nothrow)
+                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
             parameters.registrationPoints.push_back(point);
             lastSuperimpositionPickWasModel = true;
         } else {
@@ -58,7 +59,8 @@ bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
             Math::Point target;
             if (!TransformGeometryObjectPoint(point, &target))
                 return false;
-            history.AddCommand(new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+            history.AddCommand(new (std::nothrow)
+                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
             parameters.registrationCounterparts.push_back(target);
             lastSuperimpositionPickWasModel = false;
         }
@@ -81,7 +83,8 @@ bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
             if (!belongs)
                 return false;
         }
-        history.AddCommand(new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+        history.AddCommand(new (std::nothrow)
+                               History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
         parameters.registrationPoints.push_back(point);
         lastSuperimpositionPickWasModel = true;
     }
@@ -136,11 +139,12 @@ void Geometry::UpdateSuperimposition(bool modelListGrew)
     const float dR = (reference[k] - reference[k - 1]).Length();
     if (std::fabs(dM - dR) <= 5.0f)
         return;
-    const char* text = IsComparedStudiesMode()
-                           ? "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm "
-                             "on second compared study\n\nPlease check if points are picked correctly"
-                           : "Distance between point %1 and %2 is\n    %3 mm on Mivo model\n    %4 mm on volume "
-                             "data (DICOM files)\n\nPlease check if points are picked correctly";
+    const char* text =
+        IsComparedStudiesMode()
+            ? "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm "
+              "on second compared study\n\nPlease check if points are picked correctly"
+            : "Distance between point %1 and %2 is\n    %3 mm on Mivo model\n    %4 mm on volume "
+              "data (DICOM files)\n\nPlease check if points are picked correctly";
     const QString message = Tr(text)
                                 .arg(qulonglong(k))
                                 .arg(qulonglong(k + 1))

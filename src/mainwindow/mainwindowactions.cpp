@@ -44,15 +44,12 @@ QIcon ThemedIcon(const char* name)
 // for it.
 const char* const kPendingActions[] = {
     // File, study, history and partner laboratory.
-    "LoadMIVOFileForComparisonAction",
     "LoadArticulatorFileAction",
-    "OpenStudyForComparisonAction",
     "ModelPropertiesAction",
     "LockStudyAction",
     "PersonalInformationAction",
     "UndoAction",
     "RedoAction",
-    "OpenNextModelAction",
     "MenageModelsAction",
     "UploadModelAction",
     "FTPManagementAction",
@@ -74,7 +71,6 @@ const char* const kPendingActions[] = {
     "PanoramicViewAction",
     "SixViewAction",
     "CustomViewAction",
-    "SuperimpositionViewAction",
     "OneViewAction",
     "FourViewAction",
     "DoubleViewAction",
@@ -129,8 +125,6 @@ const char* const kPendingActions[] = {
     "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
     // Objects and exports.
-    "SuperImposeModelsAction",
-    "CancelSuperImposeModelsAction",
     "ExportAction",
     "ExportVisibleObjectsSeperatelyAction",
     "RevertSoftTissueObjectTypeAction",

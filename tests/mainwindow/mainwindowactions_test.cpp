@@ -285,15 +285,12 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "LoadMIVOFileForComparisonAction",
     "LoadArticulatorFileAction",
-    "OpenStudyForComparisonAction",
     "ModelPropertiesAction",
     "LockStudyAction",
     "PersonalInformationAction",
     "UndoAction",
     "RedoAction",
-    "OpenNextModelAction",
     "MenageModelsAction",
     "UploadModelAction",
     "FTPManagementAction",
@@ -313,7 +310,6 @@ const char* const kHiddenAtStart[] = {
     "PanoramicViewAction",
     "SixViewAction",
     "CustomViewAction",
-    "SuperimpositionViewAction",
     "OneViewAction",
     "FourViewAction",
     "DoubleViewAction",
@@ -365,8 +361,6 @@ const char* const kHiddenAtStart[] = {
     "OverbiteMeasurementAction",
     "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
-    "SuperImposeModelsAction",
-    "CancelSuperImposeModelsAction",
     "ExportAction",
     "ExportVisibleObjectsSeperatelyAction",
     "RevertSoftTissueObjectTypeAction",

@@ -90,7 +90,8 @@ protected:
     {
         double sum = 0.0;
         for (uint32_t i = 0; i < moved->GetVertexCount(); ++i) {
-            const Point placed = moved->GetVertices()[i].position.Transform(scene.GetGeometryObjectMatrix(kUpperJaw));
+            const Point placed =
+                moved->GetVertices()[i].position.Transform(scene.GetGeometryObjectMatrix(kUpperJaw));
             const Point d = placed - jaw.points[i];
             sum += double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z;
         }
@@ -114,7 +115,8 @@ TEST_F(SuperimposeScene, ThreeExactPairsBringTheCopyOntoTheOriginal)
     scene.Superimpose();
     double worst = 0.0;
     for (uint32_t i = 0; i < n; ++i) {
-        const Point placed = moved->GetVertices()[i].position.Transform(scene.GetGeometryObjectMatrix(kUpperJaw));
+        const Point placed =
+            moved->GetVertices()[i].position.Transform(scene.GetGeometryObjectMatrix(kUpperJaw));
         worst = std::max(worst, double((placed - jaw.points[i]).Length()));
     }
     EXPECT_LT(worst, 0.01);
@@ -340,9 +342,10 @@ TEST_F(SuperimposeScene, APairSixMillimetresOffIsSuspicious)
     ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(a + Point(16, 0, 0)));
     scene.CheckSuperimpositionPointsSecond();
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], QString("Suspicious points|Distance between point 1 and 2 is\n    10.00 mm on Mivo "
-                                   "model\n    16.00 mm on volume data (DICOM files)\n\nPlease check if points "
-                                   "are picked correctly"));
+    EXPECT_EQ(messages[0],
+              QString("Suspicious points|Distance between point 1 and 2 is\n    10.00 mm on Mivo "
+                      "model\n    16.00 mm on volume data (DICOM files)\n\nPlease check if points "
+                      "are picked correctly"));
 }
 
 } // namespace

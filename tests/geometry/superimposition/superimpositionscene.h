@@ -56,7 +56,8 @@ inline GeometryObject* AddMesh(Geometry& scene, int code, const Mesh& mesh, cons
 {
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(code);
-    if (!object->CreateVertices(uint32_t(mesh.points.size())) || !object->CreateFaces(uint32_t(mesh.faces.size() / 3)))
+    if (!object->CreateVertices(uint32_t(mesh.points.size())) ||
+        !object->CreateFaces(uint32_t(mesh.faces.size() / 3)))
         return nullptr;
     for (size_t i = 0; i < mesh.points.size(); ++i)
         object->GetVertices()[i].position = mesh.points[i].Transform(m);
