@@ -236,11 +236,13 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (QAction* entry : window.menuBar()->actions())
         if (entry->menu() && entry->isVisible())
             shownMenus << entry->menu()->objectName();
-    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "HelpMenu"}));
+    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "HelpMenu"}));
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
-        if (!recent) {
+        // Shown only while a compared study is open.
+        const bool comparedOnly = name == QLatin1String("SuperimpositionViewAction");
+        if (!recent && !comparedOnly) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
                 << name.toStdString();
         }
