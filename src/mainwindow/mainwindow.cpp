@@ -112,6 +112,7 @@ MainWindow::MainWindow()
     CreateImportActions();
     SetUpToolbars({LoadMIVOFileAction}, {}, {ExitAction});
     ApplyThemeIcons();
+    UpdatePanelTitles();
 
     SetStudy(nullptr, true);
 
@@ -311,10 +312,6 @@ void MainWindow::MergeLowerAttachmentsActionTriggered()
 }
 
 void MainWindow::ReplaceGeometryObjectActionTriggered()
-{
-}
-
-void MainWindow::CheckSetupStripping(Mivo::Studies::Study*)
 {
 }
 
@@ -630,34 +627,6 @@ void MainWindow::StereoViewActionTriggered()
 {
 }
 
-void MainWindow::ImportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ImportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep3()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggered()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggeredStep2()
-{
-}
-
 void MainWindow::ImageRangeChangedSlot(ushort, ushort)
 {
 }
@@ -846,10 +815,6 @@ void MainWindow::HelpActionTriggered()
 {
 }
 
-void MainWindow::LanguageChangingActionTriggered()
-{
-}
-
 void MainWindow::MovePlaneAnteriorlyActionTriggered()
 {
 }
@@ -980,19 +945,6 @@ void MainWindow::UploadModelSuccessful()
 }
 
 void MainWindow::UploadModelForClientToCheck()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModel()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModelError(const QString& text)
-{
-    ReportWorkerError(text);
-}
-
-void MainWindow::AcceptAndUploadStrippedModelSuccessful()
 {
 }
 
