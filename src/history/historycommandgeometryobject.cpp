@@ -71,6 +71,17 @@ void HistoryCommandGeometryObject::AddFace(int faceIndex)
     faces.push_back(FaceEntry{faceIndex, face.flags, face.flags2});
 }
 
+void HistoryCommandGeometryObject::KeepVertexPositions()
+{
+    keptPositions.clear();
+    const ::Mivo::Geometry::Vertex* vertices = object ? object->GetVertices() : nullptr;
+    if (!vertices)
+        return;
+    keptPositions.reserve(object->GetVertexCount());
+    for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+        keptPositions.push_back(vertices[i].position);
+}
+
 void HistoryCommandGeometryObject::ExchangeWithAlternative()
 {
     ::Mivo::Geometry::GeometryObject* alternative = object->GetAlternativeObject();
@@ -125,7 +136,10 @@ void HistoryCommandGeometryObject::TransformVertices()
     if (!matrix.Invert())
         return;
     ::Mivo::Geometry::Vertex* vertices = object->GetVertices();
-    if (vertices)
+    if (vertices && !keptPositions.empty() && keptPositions.size() == object->GetVertexCount()) {
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+            std::swap(vertices[i].position, keptPositions[i]);
+    } else if (vertices)
         for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
             vertices[i].position = vertices[i].position.Transform(matrix);
     RecomputeNormals(*object);

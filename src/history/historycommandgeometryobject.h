@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "math/matrix.h"
+#include "math/point.h"
 
 #include "history/historycommand.h"
 
@@ -42,6 +43,10 @@ public:
 
     // Kind 5: keeps the face's flag byte and region-note mark as they are now.
     void AddFace(int faceIndex);
+    // Kind 3: keeps the vertex positions as they are now (before the transform is applied),
+    // so that undo and redo exchange exact positions instead of transforming back and
+    // forth, which drifts in single precision.
+    void KeepVertexPositions();
 
     void BeforeSwap() override;
     void Swap() override;
@@ -74,6 +79,7 @@ private:
     ::Mivo::Zebris::Zebris* zebrisData = nullptr;
     ::Mivo::Math::Matrix matrix;
     std::vector<FaceEntry> faces;
+    std::vector<::Mivo::Math::Point> keptPositions;
 };
 
 } // namespace Geometry

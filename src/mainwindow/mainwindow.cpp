@@ -12,7 +12,6 @@
 #include "mainwindow/mainwindowthreadprogressjob.h"
 #include "mainwindow/mainwindowthreadsavestudy.h"
 #include "mainwindow/startuputils.h"
-#include "mainwindow/viewlayoutplaceholder.h"
 #include "studies/study.h"
 
 #include <QFileDialog>
@@ -195,12 +194,7 @@ void MainWindow::CreateLayouts()
     auto* container = new QWidget(this);
 
     // Created in this order; the last one made is the only active layout.
-    auto make = [](const QString& name, bool active) {
-        auto* layout = new ViewLayoutPlaceholder(name);
-        layout->SetActive(active);
-        return layout;
-    };
-    superimpositionViewWidget = make(QStringLiteral("Superimposition view"), false);
+    superimpositionViewWidget = CreateSuperimpositionViewLayout();
     sixViewWidget = CreateSixViewLayout();
     customViewWidget = CreateCustomViewLayout();
     doubleViewWidget = CreateDoubleViewLayout();
@@ -301,10 +295,6 @@ void MainWindow::ImportXRayFileActionTriggeredStep2()
 }
 
 void MainWindow::LoadArticulatorFileActionTriggered()
-{
-}
-
-void MainWindow::LoadMIVOFileForComparisonActionTriggered()
 {
 }
 
@@ -432,10 +422,6 @@ void MainWindow::LoadAttachmentTrapezoid50()
 {
 }
 
-void MainWindow::OpenStudyForComparisonActionTriggered()
-{
-}
-
 void MainWindow::VersionHistoryActionTriggered()
 {
 }
@@ -453,10 +439,6 @@ void MainWindow::DicomViewActionTriggered()
 }
 
 void MainWindow::PanoramicViewActionTriggered()
-{
-}
-
-void MainWindow::SuperimpositionViewActionTriggered()
 {
 }
 
@@ -764,14 +746,6 @@ void MainWindow::SetupStepActionTriggered()
 {
 }
 
-void MainWindow::OpenNextModelActionTriggered()
-{
-}
-
-void MainWindow::OpenNextModelActionTriggeredStep2()
-{
-}
-
 void MainWindow::MenageModelsActionTriggered()
 {
 }
@@ -808,18 +782,6 @@ void MainWindow::UploadIPAModel()
 void MainWindow::ThreadError(const QString& text)
 {
     ReportWorkerError(text);
-}
-
-void MainWindow::SuperImposeModelsActionTriggered()
-{
-}
-
-void MainWindow::SuperImposeModelsActionTriggeredStep2()
-{
-}
-
-void MainWindow::CancelSuperImposeModelsActionTriggered()
-{
 }
 
 void MainWindow::SendFeedbackActionTriggered()

@@ -169,6 +169,13 @@ public:
     void PrepareViewsForStudy(Mivo::Studies::Study* newStudy);
     // Rebuilds the model-set combo box and scene menu from the open study.
     void UpdateModelSetMenus();
+    // The study set aside while a superimposition is shown (null otherwise).
+    Mivo::Studies::Study* GetSetAsideStudy() const { return firstComparedStudy; }
+    // The semi-professional batch behind the progress dialog: job runs once per file on the
+    // global thread pool with the file's output name; an output that exists already is never
+    // overwritten (its source is skipped). Returns the skipped sources.
+    QStringList RunSemiProBatch(const QStringList& files,
+                                const std::function<void(const QString& source, const QString& output)>& job);
     // The title shown without a study (program name and version).
     QString GetBaseTitle() const;
     QComboBox* GetModelSetComboBox() const { return modelSetComboBox; }
@@ -658,6 +665,19 @@ private:
     Mivo::Components::BaseViewWidget* ShownViewLayout() const;
     class MainWindowLayoutHistory* layoutHistory = nullptr;
     // --- end of members: view layouts ---
+
+    // --- Members: comparison and superimposition (mainwindowcomparison.cpp) ---
+    QWidget* CreateSuperimpositionViewLayout();
+    // One file asked for and loaded into a new scratch study for a comparison; null when the
+    // question was cancelled or the load failed (after its message).
+    Mivo::Studies::Study* LoadComparisonPartner(bool studyFiles);
+    void RunComparison(bool studyFiles);
+    // The load sequence with the thread's flag; the open study is restored on failure.
+    bool RunLoadWithFlag(Mivo::Studies::Study* target, bool flag, const QString& failureText);
+    QFileDialog* openNextModelDialog = nullptr;
+    class QDialog* chooseModelDialog = nullptr;
+    bool onlyModelChoice = false;
+    // --- end of members: comparison and superimposition ---
 
     // --- Members: actions, menus and the action refresh ---
     // Builds the actions of one table (mainwindowactions*.cpp) by the common rules.

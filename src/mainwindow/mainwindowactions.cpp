@@ -44,13 +44,10 @@ QIcon ThemedIcon(const char* name)
 // for it.
 const char* const kPendingActions[] = {
     // File, study, history and partner laboratory.
-    "LoadMIVOFileForComparisonAction",
     "LoadArticulatorFileAction",
-    "OpenStudyForComparisonAction",
     "ModelPropertiesAction",
     "LockStudyAction",
     "PersonalInformationAction",
-    "OpenNextModelAction",
     "MenageModelsAction",
     "UploadModelAction",
     "FTPManagementAction",
@@ -67,7 +64,6 @@ const char* const kPendingActions[] = {
     "ShowOclussionOnlyContactAction",
     "DetectCollisionsAction",
     "PanoramicViewAction",
-    "SuperimpositionViewAction",
     // Planes, sections and measurements (when they exist).
     "HorizontalPlaneAction",
     "SagittalPlaneAction",
@@ -90,8 +86,6 @@ const char* const kPendingActions[] = {
     "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
     // Objects and exports.
-    "SuperImposeModelsAction",
-    "CancelSuperImposeModelsAction",
     "ExportVisibleObjectsSeperatelyAction",
     "RevertSoftTissueObjectTypeAction",
     "LoadAttachmentAction",

@@ -11,7 +11,6 @@
 #include "components/occlusionviewwidget.h"
 #include "components/oneviewwidget.h"
 #include "components/sixviewwidget.h"
-#include "mainwindow/viewlayoutplaceholder.h"
 
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::CustomViewWidget;
@@ -89,8 +88,6 @@ void MainWindow::SetCurrentLayout(BaseViewWidget* layout)
     for (QWidget* widget : layouts) {
         if (auto* each = qobject_cast<BaseViewWidget*>(widget))
             each->SetActive(each == layout);
-        else if (auto* placeholder = qobject_cast<ViewLayoutPlaceholder*>(widget))
-            placeholder->SetActive(false);
     }
     if (layout && layout == panoramicViewWidget)
         layout->SetActive(true);

@@ -5,6 +5,7 @@
 
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/superimpositionviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -139,6 +140,8 @@ void MainWindow::UpdateActions()
     En(MenageModelsAction, hasStudy && !comparison);
     En(SuperImposeModelsAction, hasStudy && !comparison);
     En(CancelSuperImposeModelsAction, comparison && study->superimposition);
+    if (auto* superimposition = qobject_cast<Mivo::Components::SuperimpositionViewWidget*>(superimpositionViewWidget))
+        superimposition->UpdateActions();
     En(PersonalInformationAction, hasStudy);
     UpdateImportActions();
     UpdateMenuVisibility();

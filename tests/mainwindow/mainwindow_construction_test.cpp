@@ -4,7 +4,6 @@
 #include "components/glwidget.h"
 #include "components/progressdialog.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/viewlayoutplaceholder.h"
 #include "modalwatcher.h"
 #include "testenvironment.h"
 #include "utils/threadjob.h"
@@ -80,19 +79,14 @@ TEST_F(MainWindowTest, StacksTheSevenLayoutsWithTheOneViewLayoutCurrentAndActive
                                  "Custom views", "Occlusion view", "Superimposition view"};
     const char* const classes[] = {"Mivo::Components::OneViewWidget",    "Mivo::Components::FourViewWidget",
                                    "Mivo::Components::DoubleViewWidget", "Mivo::Components::SixViewWidget",
-                                   "Mivo::Components::CustomViewWidget", "Mivo::Components::OcclusionViewWidget"};
+                                   "Mivo::Components::CustomViewWidget", "Mivo::Components::OcclusionViewWidget",
+                                   "Mivo::Components::SuperimpositionViewWidget"};
     for (int i = 0; i < MainWindow::LayoutCount; ++i) {
         // The GL layouts: their class at their index, only the one view drawing its scene.
-        if (auto* gl = qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i))) {
-            ASSERT_LT(i, 6);
-            EXPECT_STREQ(gl->metaObject()->className(), classes[i]) << i;
-            EXPECT_EQ(gl->GetFocusedGLWidget()->IsSceneEnabled(), i == MainWindow::OneViewIndex) << i;
-            continue;
-        }
-        auto* layout = qobject_cast<ViewLayoutPlaceholder*>(stack->widget(i));
-        ASSERT_NE(layout, nullptr) << i;
-        EXPECT_EQ(layout->GetLayoutName(), QString::fromLatin1(names[i])) << i;
-        EXPECT_EQ(layout->IsActive(), i == MainWindow::OneViewIndex) << i;
+        auto* gl = qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i));
+        ASSERT_NE(gl, nullptr) << names[i];
+        EXPECT_STREQ(gl->metaObject()->className(), classes[i]) << i;
+        EXPECT_EQ(gl->GetFocusedGLWidget()->IsSceneEnabled(), i == MainWindow::OneViewIndex) << i;
     }
     EXPECT_EQ(stack->currentIndex(), MainWindow::OneViewIndex);
     EXPECT_EQ(window.GetCurrentLayout(), stack->widget(MainWindow::OneViewIndex));

@@ -285,13 +285,10 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "LoadMIVOFileForComparisonAction",
     "LoadArticulatorFileAction",
-    "OpenStudyForComparisonAction",
     "ModelPropertiesAction",
     "LockStudyAction",
     "PersonalInformationAction",
-    "OpenNextModelAction",
     "MenageModelsAction",
     "UploadModelAction",
     "FTPManagementAction",
@@ -306,7 +303,6 @@ const char* const kHiddenAtStart[] = {
     "ShowOclussionOnlyContactAction",
     "DetectCollisionsAction",
     "PanoramicViewAction",
-    "SuperimpositionViewAction",
     "HorizontalPlaneAction",
     "SagittalPlaneAction",
     "FrontalPlaneAction",
@@ -327,8 +323,6 @@ const char* const kHiddenAtStart[] = {
     "OverbiteMeasurementAction",
     "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
-    "SuperImposeModelsAction",
-    "CancelSuperImposeModelsAction",
     "ExportVisibleObjectsSeperatelyAction",
     "RevertSoftTissueObjectTypeAction",
     "LoadAttachmentAction",

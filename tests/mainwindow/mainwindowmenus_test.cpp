@@ -241,11 +241,11 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
-        // Shown by the refresh only with a study (object modes), a dental arch (sides) or
-        // teeth cut into objects ("Show collisions").
+        // Shown by the refresh only with a study (object modes), a dental arch (sides),
+        // teeth cut into objects ("Show collisions") or a compared study (superimposition).
         const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
                                          "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
-                                         "ShowCollisionAction"})
+                                         "ShowCollisionAction", "SuperimpositionViewAction"})
                                 .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))

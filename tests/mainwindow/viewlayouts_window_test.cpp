@@ -11,7 +11,6 @@
 #include "filedialogdriver.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/viewlayoutplaceholder.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -114,7 +113,6 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
     const char* const names[] = {"four", "six", "custom", "occlusion"};
     for (int i = 0; i < 4; ++i) {
         QWidget* page = window.GetLayoutWidget(indices[i]);
-        EXPECT_EQ(qobject_cast<ViewLayoutPlaceholder*>(page), nullptr) << names[i];
         auto* layout = qobject_cast<BaseViewWidget*>(page);
         ASSERT_NE(layout, nullptr) << names[i];
         window.SetCurrentLayout(layout);

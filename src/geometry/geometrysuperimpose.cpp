@@ -1,0 +1,290 @@
+// Superimposition of one set of models onto a reference by picked point pairs: the two
+// point lists, their checks and the move itself.
+#include "geometry/geometry.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cmath>
+#include <new>
+
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/vertex.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/point.h"
+
+namespace Mivo {
+namespace Geometry {
+
+std::function<void(const QString&, const QString&)> Geometry::superimpositionMessageSink;
+
+namespace {
+
+// Type codes compare as unsigned values; bounds are inclusive (attachments, whose codes
+// are negative, fall outside every range that starts at 0).
+bool InUnsignedRange(int code, int32_t low, int32_t high)
+{
+    const uint32_t c = uint32_t(code);
+    return uint32_t(low) <= c && c <= uint32_t(high);
+}
+
+bool IsFirstComparedModel(int code)
+{
+    return InUnsignedRange(code, GeometryObjectTypes::GetFirstMaxillaType(),
+                           GeometryObjectTypes::GetFirstComparedEndType());
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Geometry", text);
+}
+
+} // namespace
+
+bool Geometry::AddSuperimpositionPoint(const Math::GeometryObjectPoint& point)
+{
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (IsComparedStudiesMode()) {
+        if (IsFirstComparedModel(point.typeCode)) {
+            history.AddCommand(new (std::nothrow)
+                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+            parameters.registrationPoints.push_back(point);
+            lastSuperimpositionPickWasModel = true;
+        } else {
+            // A point on the second compared study's models is a target, in scene coordinates.
+            Math::Point target;
+            if (!TransformGeometryObjectPoint(point, &target))
+                return false;
+            history.AddCommand(new (std::nothrow)
+                                   History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+            parameters.registrationCounterparts.push_back(target);
+            lastSuperimpositionPickWasModel = false;
+        }
+    } else {
+        const std::vector<Math::GeometryObjectPoint>& picked = parameters.registrationPoints;
+        if (!picked.empty() && parameters.registrationFlag) {
+            // Single mode: every point must lie on the part that carries the first one.
+            const int firstCode = picked.front().typeCode;
+            GeometryObject* first = GetGeometryObjectOfType(firstCode);
+            GeometryObject* object = GetGeometryObjectOfType(point.typeCode);
+            bool belongs;
+            if (first && object && first->IsInGroup())
+                belongs = GetRootGroupId(first) == GetRootGroupId(object);
+            else if (GeometryObjectTypes::IsLowerJawObject(firstCode))
+                belongs = GeometryObjectTypes::IsLowerJawObject(point.typeCode);
+            else if (GeometryObjectTypes::IsUpperJawObject(firstCode))
+                belongs = GeometryObjectTypes::IsUpperJawObject(point.typeCode);
+            else
+                belongs = firstCode == point.typeCode;
+            if (!belongs)
+                return false;
+        }
+        history.AddCommand(new (std::nothrow)
+                               History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+        parameters.registrationPoints.push_back(point);
+        lastSuperimpositionPickWasModel = true;
+    }
+    NotifyModelViewsChanged();
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+    return true;
+}
+
+bool Geometry::AddSuperimpositionTargetPoint(const Math::Point& point)
+{
+    History::HistoryManager::Instance().AddCommand(
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+    parameters.registrationCounterparts.push_back(point);
+    lastSuperimpositionPickWasModel = false;
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+    return true;
+}
+
+bool Geometry::CheckSuperimpositionPoints()
+{
+    UpdateSuperimposition(!IsComparedStudiesMode() || lastSuperimpositionPickWasModel);
+    return true;
+}
+
+bool Geometry::CheckSuperimpositionPointsSecond()
+{
+    UpdateSuperimposition(false);
+    return true;
+}
+
+void Geometry::UpdateSuperimposition(bool modelListGrew)
+{
+    const std::vector<Math::GeometryObjectPoint>& model = parameters.registrationPoints;
+    const std::vector<Math::Point>& reference = parameters.registrationCounterparts;
+    const size_t nM = model.size();
+    const size_t nR = reference.size();
+    if (nM < 2 || nR < 2)
+        return;
+    const size_t grown = modelListGrew ? nM : nR;
+    const size_t other = modelListGrew ? nR : nM;
+    if (grown > other)
+        return;
+    const size_t k = grown - 1;
+    auto modelPoint = [&](size_t i) {
+        Math::Point p = model[i].point;
+        TransformGeometryObjectPoint(model[i], &p);
+        return p;
+    };
+    const float dM = (modelPoint(k) - modelPoint(k - 1)).Length();
+    const float dR = (reference[k] - reference[k - 1]).Length();
+    if (std::fabs(dM - dR) <= 5.0f)
+        return;
+    const char* text =
+        IsComparedStudiesMode()
+            ? "Distance between point %1 and %2 is\n    %3 mm on first compared study\n    %4 mm "
+              "on second compared study\n\nPlease check if points are picked correctly"
+            : "Distance between point %1 and %2 is\n    %3 mm on Mivo model\n    %4 mm on volume "
+              "data (DICOM files)\n\nPlease check if points are picked correctly";
+    const QString message = Tr(text)
+                                .arg(qulonglong(k))
+                                .arg(qulonglong(k + 1))
+                                .arg(double(dM), 0, 'f', 2)
+                                .arg(double(dR), 0, 'f', 2);
+    if (superimpositionMessageSink)
+        superimpositionMessageSink(Tr("Suspicious points"), message);
+}
+
+void Geometry::Superimpose()
+{
+    // Products in double precision on the CPU, in the order S x C x O.
+    const Math::Matrix s = GetComparisonMatrix();
+    const Math::Matrix c = parameters.sceneMatrix;
+    Math::Matrix cInverse = c;
+    if (!cInverse.Invert())
+        cInverse = c;
+
+    // Which objects move.
+    int32_t low = 0;
+    int32_t high = GeometryObjectTypes::GetLowerJawEndType();
+    bool groupMode = false;
+    int groupId = 0;
+    bool exactCode = false;
+    int code = 0;
+    if (IsComparedStudiesMode()) {
+        low = GeometryObjectTypes::GetFirstMaxillaType();
+        high = GeometryObjectTypes::GetFirstComparedEndType();
+    } else if (parameters.registrationFlag && !parameters.registrationPoints.empty()) {
+        code = parameters.registrationPoints.front().typeCode;
+        GeometryObject* first = GetGeometryObjectOfType(code);
+        if (first && first->IsInGroup()) {
+            groupMode = true;
+            groupId = GetRootGroupId(first);
+        } else if (GeometryObjectTypes::IsLowerJawObject(code)) {
+            low = GeometryObjectTypes::GetMandibleType();
+            high = GeometryObjectTypes::GetLowerJawEndType();
+        } else if (GeometryObjectTypes::IsUpperJawObject(code)) {
+            low = 0;
+            high = GeometryObjectTypes::GetUpperJawEndType();
+        } else {
+            exactCode = true;
+        }
+    }
+    auto chosen = [&](GeometryObject* object) {
+        if (groupMode)
+            return GetRootGroupId(object) == groupId;
+        if (exactCode)
+            return object->GetType() == code;
+        return InUnsignedRange(object->GetType(), low, high);
+    };
+
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    AddOcclusionRefreshCommand(set);
+    for (GeometryObject* object : objects) {
+        if (!object || !chosen(object))
+            continue;
+        Math::Matrix t = s;
+        t.Multiply(c);
+        t.Multiply(object->GetCurrentMatrix());
+        auto* command =
+            new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, this, object, nullptr, t);
+        if (command) {
+            command->KeepVertexPositions();
+            set->Add(command);
+        }
+        if (Vertex* vertices = object->GetVertices())
+            for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+                vertices[i].position = vertices[i].position.Transform(t);
+        // The whole former placement is now in the vertices: the object is placed by the
+        // inverse scene matrix alone (a scale of its own is baked in too).
+        object->GetParameters().scaleMatrix.SetIdentity();
+        object->SetMatrix(cInverse);
+        object->RefreshMesh();
+    }
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    if (parameters.colourMapOn) {
+        parameters.colourMapOn = false;
+        parameters.colourMapMode = 0;
+    }
+    if (!set->IsEmpty()) {
+        History::HistoryManager::Instance().AddSet(set);
+        NotifyModified();
+    } else {
+        delete set;
+    }
+    parameters.registrationPoints.clear();
+    parameters.registrationCounterparts.clear();
+    NotifyViewsChanged();
+    NotifyModelViewsChanged();
+    NotifyActionsChanged();
+}
+
+void Geometry::ClearSuperimpositionPoints()
+{
+    History::HistoryManager::Instance().AddCommand(
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+    parameters.registrationPoints.clear();
+    parameters.registrationCounterparts.clear();
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+void Geometry::RemoveLastSuperimpositionModelPoint()
+{
+    if (parameters.registrationPoints.empty())
+        return;
+    History::HistoryManager::Instance().AddCommand(
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+    parameters.registrationPoints.pop_back();
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+void Geometry::RemoveLastSuperimpositionVolumePoint()
+{
+    if (parameters.registrationCounterparts.empty())
+        return;
+    History::HistoryManager::Instance().AddCommand(
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+    parameters.registrationCounterparts.pop_back();
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+void Geometry::SetSuperimpositionSingleMode(bool value)
+{
+    if (parameters.registrationFlag == value)
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.registrationFlag = value;
+    History::HistoryManager::Instance().AddSet(set);
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+} // namespace Geometry
+} // namespace Mivo
