@@ -103,6 +103,7 @@ MainWindow::MainWindow()
     setMinimumSize(800, 700);
 
     SetUpSidePanels();
+    CreateToolPanels();
     CreateActions();
     CreateMenus();
 
@@ -111,6 +112,7 @@ MainWindow::MainWindow()
 
     CreateLayouts();
     CreateImportActions();
+    CreateDiscContainerAction();
     SetUpToolbars({LoadMIVOFileAction}, {}, {ExitAction});
     ApplyThemeIcons();
 
@@ -605,14 +607,6 @@ void MainWindow::SwapTopWithBottomLayersActionTriggered()
 }
 
 void MainWindow::SwapFrontWithBackLayersActionTriggered()
-{
-}
-
-void MainWindow::CreateCDContainerActionTriggered()
-{
-}
-
-void MainWindow::CreateCDContainerActionTriggeredStep2()
 {
 }
 
