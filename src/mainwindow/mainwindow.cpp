@@ -115,6 +115,7 @@ MainWindow::MainWindow()
     CreateDiscContainerAction();
     SetUpToolbars({LoadMIVOFileAction}, {}, {ExitAction});
     ApplyThemeIcons();
+    UpdatePanelTitles();
 
     SetStudy(nullptr, true);
 
@@ -323,10 +324,6 @@ void MainWindow::MergeLowerAttachmentsActionTriggered()
 }
 
 void MainWindow::ReplaceGeometryObjectActionTriggered()
-{
-}
-
-void MainWindow::CheckSetupStripping(Mivo::Studies::Study*)
 {
 }
 
@@ -642,34 +639,6 @@ void MainWindow::StereoViewActionTriggered()
 {
 }
 
-void MainWindow::ImportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ImportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggered()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep2()
-{
-}
-
-void MainWindow::ExportCefalometryActionTiggeredStep3()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggered()
-{
-}
-
-void MainWindow::DeleteCefalometryActionTiggeredStep2()
-{
-}
-
 void MainWindow::ImageRangeChangedSlot(ushort, ushort)
 {
 }
@@ -858,10 +827,6 @@ void MainWindow::HelpActionTriggered()
 {
 }
 
-void MainWindow::LanguageChangingActionTriggered()
-{
-}
-
 void MainWindow::MovePlaneAnteriorlyActionTriggered()
 {
 }
@@ -1000,19 +965,6 @@ void MainWindow::UploadModelSuccessful()
 }
 
 void MainWindow::UploadModelForClientToCheck()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModel()
-{
-}
-
-void MainWindow::AcceptAndUploadStrippedModelError(const QString& text)
-{
-    ReportWorkerError(text);
-}
-
-void MainWindow::AcceptAndUploadStrippedModelSuccessful()
 {
 }
 

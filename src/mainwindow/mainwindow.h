@@ -38,6 +38,7 @@ namespace Mivo {
 namespace Components {
 class BaseViewWidget;
 class DICOMWidget;
+class ExportCephalometryDialog;
 class GLWidget;
 class MyDockWidget;
 class MyToolbar;
@@ -925,4 +926,32 @@ public:
 
 private:
     class QFileDialog* createCDContainerDialog = nullptr;
+
+    // --- Language, cephalometry files and stripping (mainwindowlanguage.cpp,
+    // mainwindowcephalometry.cpp, mainwindowstripping.cpp) ---
+public:
+    // Puts the translated texts back on every action, on the toolbars' and the dock's
+    // toggles, and on the menus.
+    void RetranslateActions();
+    void RetranslateToolbars();
+    void RetranslateMenus();
+    // The side panels' title texts in the current language.
+    void UpdatePanelTitles();
+    QString GetPanelTitle(SidePanel which) const;
+    // The file dialogs (import or export) and list dialogs (export or delete) of the
+    // cephalometry commands; null until first used.
+    QFileDialog* GetCephalometryFileDialog(bool exportDialog) const;
+    Mivo::Components::ExportCephalometryDialog* GetCephalometryListDialog(bool deleteMode) const;
+    // The partner laboratory's barcode of a model text: its digits, in order.
+    static QString GetModelBarcode(const QString& modelText);
+    // Where a stripped model is written for upload: the temporary folder, the barcode, ".qel".
+    static QString GetStrippedModelUploadPath(const QString& barcode);
+
+private:
+    QFileDialog* cephalometryImportFileDialog = nullptr;
+    QFileDialog* cephalometryExportFileDialog = nullptr;
+    Mivo::Components::ExportCephalometryDialog* cephalometryExportListDialog = nullptr;
+    Mivo::Components::ExportCephalometryDialog* cephalometryDeleteListDialog = nullptr;
+    QString panelTitles[SidePanelCount];
+    // --- end of language, cephalometry files and stripping ---
 };

@@ -236,7 +236,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (QAction* entry : window.menuBar()->actions())
         if (entry->menu() && entry->isVisible())
             shownMenus << entry->menu()->objectName();
-    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "HelpMenu"}));
+    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "SettingsMenu", "HelpMenu"}));
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
