@@ -6,6 +6,7 @@
 #include "components/baseviewwidget.h"
 #include "components/doublespinbox.h"
 #include "components/glwidget.h"
+#include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabwidgets/gridtabwidget.h"
 #include "components/tabwidgets/selectiontabwidget.h"
@@ -101,7 +102,7 @@ protected:
         ASSERT_TRUE(window->LoadModelFile(sample.toStdWString(), false, false));
         scene = window->GetStudy()->GetActiveGeometry();
         ASSERT_NE(scene, nullptr);
-        window->ViewerPictureActionTrigered(); // the side-panel dock
+        window->GetSidePanelDock()->show();
         QCoreApplication::processEvents();
     }
     void TearDown() override
@@ -151,6 +152,9 @@ TEST_F(ToolPanelsWindow, TabButtonsShowTheThreePanels)
 
 TEST_F(ToolPanelsWindow, GridPanelMovesTheDrawnGrid)
 {
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    settings.gridXY = true;
+    settings.gridZX = true;
     window->ShowGridActionTriggered();
     ASSERT_TRUE(scene->IsGridShown());
     window->GetSidePanelButton(MainWindow::GridPanel)->trigger();
@@ -184,6 +188,8 @@ TEST_F(ToolPanelsWindow, GridPanelMovesTheDrawnGrid)
     // The edit is one undo step (Edit's Undo runs the history's undo).
     Mivo::History::HistoryManager::Instance().Undo();
     EXPECT_FLOAT_EQ(scene->GetGridSettings()->GetGridPosition().x, start.x);
+    settings.gridXY = false;
+    settings.gridZX = false;
 }
 
 TEST_F(ToolPanelsWindow, SelectionStrokeMarksFacesAndUndoClearsThem)
