@@ -117,18 +117,18 @@ Geometry::Geometry(Studies::Study* study)
 
     // The four pictures around the model; none of this is recorded.
     const float distance = parameters.pictureDistance;
-    for (Math::Matrix& matrix : placedPictureMatrices)
-        matrix.SetIdentity();
-    placedPictureMatrices[0].Translate(0.0f, distance, 0.0f);
-    placedPictureMatrices[1].Translate(0.0f, -distance, 0.0f);
-    placedPictureMatrices[2].RotateZ(-90.0f);
-    placedPictureMatrices[3].RotateZ(90.0f);
+    for (OpenGL::BigImageWithMatrix& picture : placedPictures)
+        picture.matrix.SetIdentity();
+    placedPictures[0].matrix.Translate(0.0f, distance, 0.0f);
+    placedPictures[1].matrix.Translate(0.0f, -distance, 0.0f);
+    placedPictures[2].matrix.RotateZ(-90.0f);
+    placedPictures[3].matrix.RotateZ(90.0f);
     // The moves are applied after the turns (pre-multiplied by the translation).
     for (int i = 2; i < 4; ++i) {
         Math::Matrix moved;
         moved.Translate(i == 2 ? distance : -distance, 0.0f, 0.0f);
-        moved.Multiply(placedPictureMatrices[i]);
-        placedPictureMatrices[i] = moved;
+        moved.Multiply(placedPictures[i].matrix);
+        placedPictures[i].matrix = moved;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "arches/alignersdata.h"
 #include "arches/fiorelliarch.h"
+#include "geometry/bigimagewithmatrix.h"
 #include "geometry/geometrygroupobserver.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
@@ -278,7 +279,8 @@ public:
     Arches::ArchCurve* GetLowerArchRecord() const { return lowerArchRecord; }
     Measurements::Symetry* GetMeasurementRecord() const { return measurementRecord; }
     Measurements::Macro* GetMacroRecord() const { return macroRecord; }
-    const Math::Matrix& GetPlacedPictureMatrix(int index) const { return placedPictureMatrices[index & 3]; }
+    const Math::Matrix& GetPlacedPictureMatrix(int index) const { return placedPictures[index & 3].matrix; }
+    OpenGL::BigImageWithMatrix& GetPlacedPicture(int index) { return placedPictures[index & 3]; }
     const std::vector<GeometryObject*>& GetGeometryObjects() const { return objects; }
     const std::vector<GeometryGroup*>& GetGeometryGroups() const { return groups; }
     const Math::Matrix& GetSceneMatrix() const { return parameters.sceneMatrix; }
@@ -1118,8 +1120,10 @@ public:
     std::vector<uint8_t> modelBuffer1;
     std::vector<uint8_t> modelBuffer2;
     std::map<int32_t, Brackets::Motion*> motions; // owned
-    // Placements of the four pictures around the model.
-    Math::Matrix placedPictureMatrices[4];
+    // The four pictures around the model with their placements, and the cache key of the
+    // picture each one's textures were loaded from (0 = none).
+    OpenGL::BigImageWithMatrix placedPictures[4];
+    int64_t placedPictureKeys[4] = {0, 0, 0, 0};
     uint8_t xRayShown;
     uint8_t notesTabVisible;
     uint8_t archesTabVisible;

@@ -147,7 +147,6 @@ void Geometry::OGLRenderXRayPictures() {}
 void Geometry::OGLRenderToothContours() {}
 void Geometry::OGLRenderActiveContour() {}
 void Geometry::OGLRenderContourCuts() {}
-void Geometry::OGLRenderPictures(Studies::Study*, bool, bool) {}
 void Geometry::OGLRenderOrientationMarks() {}
 void Geometry::OGLRenderArticulatorPoints(const Math::Matrix&) {}
 void Geometry::OGLRenderOrientationPoints(const Math::Matrix&) {}

@@ -1,6 +1,7 @@
 // The scene side of the views' press / move / release protocol: the hit tests that start
 // the scene's drags, the drag steps, the release operations and the click selection.
 #include "geometry/geometry.h"
+#include "geometry/selection.h"
 
 #include <algorithm>
 
@@ -228,7 +229,15 @@ void Geometry::CalculatePenetrationDepth(GeometryObject*) {}
 
 // ---------------------------------------------------------------- drag steps
 
-void Geometry::MoveGeometryObjectPoint(float, float, const Math::Matrix&, int, int) {}
+void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
+{
+    // The brush of the face selection paints where the stroke passes.
+    if (parameters.toolMode != 31 || !selection)
+        return;
+    Math::GeometryObjectPoint point;
+    if (PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
+        selection->SelectAround(point, false);
+}
 
 void Geometry::MovePointToVolumePoint(const Math::Point&) {}
 

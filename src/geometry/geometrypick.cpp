@@ -1,6 +1,7 @@
 // Picking on the scene: mesh points under a device point, the mode tests the views ask
 // before they pick, and the entry points through which the layouts hand picked points in.
 #include "geometry/geometry.h"
+#include "geometry/selection.h"
 
 #include <functional>
 
@@ -317,6 +318,13 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
         NotifyActionsChanged();
         return true;
     }
+    case 31:
+        // A brush stroke of the face selection: its first point; the drag that follows
+        // reaches MoveGeometryObjectPoint.
+        if (!selection || !selection->SelectAround(point, false))
+            return false;
+        pointDragCode = 31;
+        return true;
     default:
         // The other tools' collectors come with those tools.
         return false;
@@ -346,8 +354,11 @@ bool Geometry::AddAdditionalPoint(const Math::Point& point)
 
 void Geometry::FinishGeometryObjectPointPicking()
 {
-    // Only the selection tool commits at the end of a pick, and its cut drawing is not
-    // part of the scene yet.
+    // The end of a brush stroke makes the faces it painted one undo step.
+    if (parameters.toolMode == 31 && selection) {
+        pointDragCode = 0;
+        selection->CommitSelection();
+    }
 }
 
 void Geometry::FinishPointTool()

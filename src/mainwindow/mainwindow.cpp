@@ -104,6 +104,7 @@ MainWindow::MainWindow()
     setMinimumSize(800, 700);
 
     SetUpSidePanels();
+    CreateToolPanels();
     CreateActions();
     CreateMenus();
 
@@ -112,6 +113,7 @@ MainWindow::MainWindow()
 
     CreateLayouts();
     CreateImportActions();
+    CreateDiscContainerAction();
     SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
                   {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
     ApplyThemeIcons();
@@ -455,14 +457,6 @@ void MainWindow::SwapTopWithBottomLayersActionTriggered()
 }
 
 void MainWindow::SwapFrontWithBackLayersActionTriggered()
-{
-}
-
-void MainWindow::CreateCDContainerActionTriggered()
-{
-}
-
-void MainWindow::CreateCDContainerActionTriggeredStep2()
 {
 }
 

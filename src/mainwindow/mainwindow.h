@@ -893,6 +893,7 @@ public:
         RussianCardPanel,
         InterviewPanel,
         RoruroPanel,
+        SelectionPanel,
         SidePanelCount
     };
     // The one way a panel joins the window: its pointer, the created-panels list, a page of
@@ -948,6 +949,22 @@ private:
     // Asks the user before the model removes an object; installed while the window lives.
     std::unique_ptr<MainWindowRemovalQuestion> removalQuestion;
     // --- end of removal question ---
+
+    // --- grid, surgery and selection panels; disc container ---
+public:
+    // Creates the three panels with their tab buttons (at start).
+    void CreateToolPanels();
+    // Hands each of them the open study and enables it by the panel rules.
+    void UpdateToolPanels();
+    // File's "Create disc container" (enabled with a study).
+    void CreateDiscContainerAction();
+    // The container's file dialog, made on first use.
+    class QFileDialog* GetCreateCDContainerDialog() const { return createCDContainerDialog; }
+    QAction* CreateCDContainerAction = nullptr;
+
+private:
+    class QFileDialog* createCDContainerDialog = nullptr;
+    // --- end of grid, surgery and selection panels; disc container ---
 
     // --- Language, cephalometry files and stripping (mainwindowlanguage.cpp,
     // mainwindowcephalometry.cpp, mainwindowstripping.cpp) ---

@@ -268,6 +268,9 @@ void MainWindow::RetranslateActions()
         {MotionPanel, QT_TRANSLATE_NOOP("MainWindow", "Motion")},
         {RussianCardPanel, QT_TRANSLATE_NOOP("MainWindow", "RUS")},
         {InterviewPanel, QT_TRANSLATE_NOOP("MainWindow", "Interview")},
+        {GridPanel, QT_TRANSLATE_NOOP("MainWindow", "Grid")},
+        {SurgeryPanel, QT_TRANSLATE_NOOP("MainWindow", "Surgery")},
+        {SelectionPanel, QT_TRANSLATE_NOOP("MainWindow", "Selection")},
     };
     for (const auto& tab : kTabs)
         if (QAction* button = sidePanelButtons[tab.panel])

@@ -133,6 +133,8 @@ void MainWindow::UpdateActions()
         UpdateRecentModelActions();
     }
 
+    UpdateToolPanels();
+
     // Tail.
     const bool hasStudy = study != nullptr;
     const bool comparison = study && study->comparison;

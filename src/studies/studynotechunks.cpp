@@ -412,7 +412,7 @@ bool ReadGeometryPictures(StudyFileReader& in, uint32_t length, Geometry::Geomet
     for (int i = 0; i < 4; ++i) {
         if (payload.More() && !in.ReadMatrix(last))
             return fail(5 + i);
-        scene->placedPictureMatrices[i] = last;
+        scene->placedPictures[i].matrix = last;
     }
     return payload.SkipRest();
 }

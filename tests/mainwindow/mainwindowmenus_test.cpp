@@ -209,8 +209,9 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
         EXPECT_EQ(placed.value(window.GetAction(name)), 1) << name.toStdString();
     for (auto chain : {MainWindow::MaxillaImport, MainWindow::MandibleImport, MainWindow::ObjectImport})
         EXPECT_EQ(placed.value(window.GetImportAction(chain)), 1);
+    EXPECT_EQ(placed.value(window.CreateCDContainerAction), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 3);
+    EXPECT_EQ(placed.size(), 162 + 4);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

@@ -144,7 +144,10 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     window.show();
     auto* pictures = new Panel(&window, QStringLiteral("Pictures panel"));
     auto* objects = new Panel(&window, QStringLiteral("Objects panel"));
-    auto* grid = new Panel(&window, QStringLiteral("Grid panel"));
+    // The window makes its grid, surgery and selection panels itself; the third test
+    // panel takes a kind it leaves free.
+    const QVector<QWidget*> own = window.GetCreatedPanels();
+    auto* grid = new Panel(&window, QStringLiteral("Wafer panel"));
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
         window.RegisterSidePanel(MainWindow::PicturesPanel, pictures, QStringLiteral("Pictures"),
@@ -152,17 +155,18 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     QAction* objectsButton = window.RegisterSidePanel(MainWindow::Objects3DPanel, objects,
                                                       QStringLiteral("Objects 3D"), QString());
     QAction* gridButton =
-        window.RegisterSidePanel(MainWindow::GridPanel, grid, QStringLiteral("Grid"), QString());
+        window.RegisterSidePanel(MainWindow::WaferPanel, grid, QStringLiteral("Wafer"), QString());
     ASSERT_TRUE(picturesButton && objectsButton && gridButton);
     // A second registration of the same panel kind is refused.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::GridPanel, pictures, QStringLiteral("Grid"), QString()),
+    EXPECT_EQ(window.RegisterSidePanel(MainWindow::WaferPanel, pictures, QStringLiteral("Wafer"), QString()),
               nullptr);
 
-    EXPECT_EQ(window.GetCreatedPanels(), (QVector<QWidget*>{pictures, objects, grid}));
+    EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));
     EXPECT_EQ(window.GetSidePanel(MainWindow::PicturesPanel), pictures);
     EXPECT_EQ(window.GetSidePanelButton(MainWindow::Objects3DPanel), objectsButton);
-    EXPECT_EQ(window.GetSidePanelStack()->count(), 3);
-    EXPECT_EQ(window.GetTabBar()->actions(), (QList<QAction*>{picturesButton, objectsButton, gridButton}));
+    EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 3);
+    EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()),
+              (QList<QAction*>{picturesButton, objectsButton, gridButton}));
     for (QAction* button : {picturesButton, objectsButton, gridButton})
         EXPECT_TRUE(button->isCheckable());
 
@@ -176,7 +180,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
         const char* title;
     } steps[] = {{picturesButton, pictures, "Pictures"},
                  {objectsButton, objects, "Objects 3D"},
-                 {gridButton, grid, "Grid"},
+                 {gridButton, grid, "Wafer"},
                  {picturesButton, pictures, "Pictures"}};
     window.ViewerPictureActionTrigered();
     for (const auto& step : steps) {

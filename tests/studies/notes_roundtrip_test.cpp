@@ -123,7 +123,7 @@ TEST(NotesPicturesVolumeRoundTrip, SaveLoadSaveKeepsEveryChunk)
 
     // Placed pictures, files, texts and the layout.
     EXPECT_EQ(first.GetParameters().pictureIndices[3], -1);
-    EXPECT_DOUBLE_EQ(first.placedPictureMatrices[2][12], 20.0);
+    EXPECT_DOUBLE_EQ(first.placedPictures[2].matrix[12], 20.0);
     ASSERT_EQ(first.attachedFiles.size(), 1u);
     EXPECT_EQ(first.attachedFiles[0]->buffer, (std::vector<uint8_t>{0x00, 0xFF, 0x7F}));
     ASSERT_EQ(first.noteAttachments.size(), 1u);

@@ -86,7 +86,7 @@ void AddNotesPicturesVolume(Studies::Study& study, const QString& workDir)
     for (int i = 0; i < 4; ++i) {
         first.GetParameters().pictureIndices[i] = i == 3 ? -1 : i;
         double elements[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 10.0 * i, -2.5 * i, 0.125, 1};
-        first.placedPictureMatrices[i] = Math::Matrix(elements);
+        first.placedPictures[i].matrix = Math::Matrix(elements);
     }
 
     // Layout slots on picture 8 and on the newest note.

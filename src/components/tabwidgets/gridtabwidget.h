@@ -1,0 +1,68 @@
+#pragma once
+
+#include "components/tabvisibility.h"
+
+class QCheckBox;
+
+namespace Mivo {
+namespace Studies {
+class Study;
+}
+namespace Geometry {
+class GridSettings;
+}
+
+namespace Components {
+
+class DoubleSpinBox;
+
+// The side panel that edits the measuring grid of the active scene: its position and
+// rotation in the panel's own axes, and which of its three planes are shown. It keeps no
+// grid values: every change goes straight to the scene's grid, and SetStudy refreshes
+// the controls from it.
+class GridTabWidget : public TabVisibility
+{
+    Q_OBJECT
+
+public:
+    explicit GridTabWidget(QWidget* parent);
+
+    void SetStudy(Studies::Study* study);
+    void SetTabActive(bool value) override { active = value; }
+
+    QCheckBox* GetXYCheckBox() const { return xyCheckBox; }
+    QCheckBox* GetYZCheckBox() const { return yzCheckBox; }
+    QCheckBox* GetZXCheckBox() const { return zxCheckBox; }
+    DoubleSpinBox* GetPositionSpinBox(int axis) const { return positionSpinBoxes[axis % 3]; }
+    DoubleSpinBox* GetRotationSpinBox(int axis) const { return rotationSpinBoxes[axis % 3]; }
+
+public slots:
+    void PositionXChangedSlot(double value, bool first);
+    void PositionYChangedSlot(double value, bool first);
+    void PositionZChangedSlot(double value, bool first);
+    void RotationXChangedSlot(double value, bool first);
+    void RotationYChangedSlot(double value, bool first);
+    void RotationZChangedSlot(double value, bool first);
+    void XYGridCheckBoxChangedSlot(int state);
+    void YZGridCheckBoxChangedSlot(int state);
+    void ZXGridCheckBoxChangedSlot(int state);
+    void visibilityChangedSlot(bool value);
+
+private:
+    // The active scene's grid, or null (also while the panel fills its controls).
+    Geometry::GridSettings* EditedGrid() const;
+    void ChangePosition(int axis, double value, bool record);
+    void ChangeRotation(int axis, double value, bool record);
+
+    bool visible;
+    Studies::Study* study;
+    bool updating;
+    QCheckBox* xyCheckBox;
+    QCheckBox* yzCheckBox;
+    QCheckBox* zxCheckBox;
+    DoubleSpinBox* positionSpinBoxes[3];
+    DoubleSpinBox* rotationSpinBoxes[3];
+};
+
+} // namespace Components
+} // namespace Mivo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/tabvisibility.h"
+
+class QPushButton;
+class QTextEdit;
+
+namespace Mivo {
+namespace Studies {
+class Study;
+}
+
+namespace Components {
+
+// The surgery side panel: its buttons for picking surgery points and cutting with them,
+// and a report of how far every moved object and group has been turned and moved.
+class SurgeryTabWidget : public TabVisibility
+{
+    Q_OBJECT
+
+public:
+    explicit SurgeryTabWidget(QWidget* parent);
+
+    // Enables the buttons from the scene's state and rewrites the report.
+    void UpdateTab(Studies::Study* study);
+    void SetTabActive(bool value) override { active = value; }
+
+    QPushButton* GetPickButton() const { return pickButton; }
+    QPushButton* GetCancelButton() const { return cancelButton; }
+    QPushButton* GetCutButton() const { return cutButton; }
+    QPushButton* GetCutOutsideButton() const { return cutOutsideButton; }
+    QPushButton* GetCutUpperPlaneButton() const { return cutUpperPlaneButton; }
+    QPushButton* GetCutLowerPlaneButton() const { return cutLowerPlaneButton; }
+    QTextEdit* GetReportBox() const { return reportBox; }
+
+private:
+    Studies::Study* study;
+    QPushButton* pickButton;
+    QPushButton* cancelButton;
+    QPushButton* cutButton;
+    QPushButton* cutOutsideButton;
+    QPushButton* cutUpperPlaneButton;
+    QPushButton* cutLowerPlaneButton;
+    QTextEdit* reportBox;
+};
+
+} // namespace Components
+} // namespace Mivo
