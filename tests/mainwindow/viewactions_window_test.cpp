@@ -244,7 +244,7 @@ TEST_F(ViewActionsWindowTest, PerspectiveChangesEveryLayoutAndOneUndoRestoresFla
     Trigger("PerspectiveOrIsometricViewAction");
     EXPECT_EQ(UndoCount(), undo + 1);
     const LayoutsState after = StateOf(*window);
-    ASSERT_EQ(after.perspective.size(), 6u);
+    ASSERT_EQ(after.perspective.size(), 7u);
     for (bool flag : after.perspective)
         EXPECT_EQ(flag, !was);
     EXPECT_EQ(Action("PerspectiveOrIsometricViewAction")->isChecked(), !was);

@@ -322,6 +322,11 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
              return true;
          }},
         {"ExportAction", "STL of the visible objects", [&] { return QFile::exists(exportPath); }},
+        {"ShowOclussionAction", "occlusion map on, one undo step",
+         [&] { return checked("ShowOclussionAction") && undos() == undoBefore + 1; }},
+        {"UpdateOclussionAction", "map kept on", [&] { return checked("ShowOclussionAction"); }},
+        {"ShowOclussionAction", "occlusion map off", [&] { return !checked("ShowOclussionAction"); }},
+        {"SuperImposeModelsAction", "dialog cancelled: nothing changed", unchanged},
         // Commands of other menus' owners whose dialog is cancelled here: nothing changes.
         {"ImportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
         {"ExportCefalometryAction", "dialog cancelled: nothing changed", unchanged},

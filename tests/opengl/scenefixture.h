@@ -11,7 +11,7 @@
 
 namespace SceneFixture {
 
-// Adds a closed box from lo to hi, all vertices of one colour, to the scene.
+// Adds a closed box from lo to hi, the object and all its vertices of one colour, to the scene.
 inline Mivo::Geometry::GeometryObject* AddBox(Mivo::Geometry::Geometry* scene, const Mivo::Math::Point& lo,
                                               const Mivo::Math::Point& hi, int typeCode,
                                               Mivo::Geometry::ColorRGBA colour = {1.0f, 0.0f, 0.0f, 1.0f})
@@ -32,6 +32,8 @@ inline Mivo::Geometry::GeometryObject* AddBox(Mivo::Geometry::Geometry* scene, c
         object->GetFaces()[i].b = faces[i][1];
         object->GetFaces()[i].c = faces[i][2];
     }
+    // Without a colour map an object is drawn in its own colour.
+    object->GetParameters().color = colour;
     object->UpdateBoundBox();
     scene->AppendGeometryObject(object);
     return object;
