@@ -316,7 +316,8 @@ TEST_F(DrawTest, ATexturePictureReadOffTheDrawingThreadIsUploadedAtTheNextDraw)
         object->LoadTexture(path.toStdWString());
     }));
     importer->start();
-    ASSERT_TRUE(importer->wait(30000));
+    // Waited for without a limit: a thread object destroyed while it runs aborts the program.
+    importer->wait();
     EXPECT_EQ(object->GetTextureImage().size(), QSize(4, 4));
     EXPECT_EQ(object->GetTextureName(), 0u) << "no GL call on the importer's thread";
     EXPECT_TRUE(object->IsTextureUploadPending());
