@@ -103,8 +103,10 @@ void MainWindow::OcclusionViewActionTriggered()
         return;
     auto* set = new HistorySet();
     RecordLayoutSwitch(set);
-    // The occlusion colour map joins this set once the scene computes it; until then the
-    // step holds the switch alone.
+    // The occlusion colour map goes on in the same step, so one undo returns to the previous
+    // layout with the map off again.
+    if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        scene->CalculateOcclusion(true, set);
     SetCurrentLayout(layout);
     HistoryManager::Instance().AddSet(set);
     UpdateActions();

@@ -231,6 +231,22 @@ TEST_F(ViewActionsWindowTest, EachLayoutSwitchIsOneUndoStepAndTheCurrentOneRecor
     EXPECT_TRUE(Action("SixViewAction")->isChecked());
 }
 
+// The occlusion view switches the occlusion colour map on in the same step: one undo goes
+// back to the previous layout with the map off.
+TEST_F(ViewActionsWindowTest, OcclusionViewTurnsTheOcclusionMapOnInTheSameStep)
+{
+    ASSERT_FALSE(Action("ShowOclussionAction")->isChecked());
+    const int undo = UndoCount();
+    Trigger("OcclusionViewAction");
+    EXPECT_EQ(UndoCount(), undo + 1);
+    EXPECT_EQ(StackIndex(), MainWindow::OcclusionViewIndex);
+    EXPECT_TRUE(Action("ShowOclussionAction")->isChecked());
+    SaveScreen(QStringLiteral("occlusion-view-map"));
+    Trigger("UndoAction");
+    EXPECT_EQ(StackIndex(), MainWindow::OneViewIndex);
+    EXPECT_FALSE(Action("ShowOclussionAction")->isChecked());
+}
+
 TEST_F(ViewActionsWindowTest, PerspectiveChangesEveryLayoutAndOneUndoRestoresFlagsAndCameras)
 {
     // Some camera state that a reset would change: a turned view in two layouts.
