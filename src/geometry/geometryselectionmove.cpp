@@ -73,6 +73,30 @@ void CommitOrDiscard(HistorySet* set)
         HistoryManager::Instance().AddSet(set);
 }
 
+
+// Starts a drag of the selected object. A recorded drag starts only when the press is on
+// one of its handles (ring handles when rotating) and gets an undo set that refreshes the
+// occlusion of what the object touches; a later step only while the object is being moved.
+// False when there is no drag.
+bool BeginObjectDrag(Geometry& scene, GeometryObject* object, const Math::Matrix& m, const Math::Point& a,
+                     bool rotate, bool record, HistorySet** set)
+{
+    *set = nullptr;
+    if (record) {
+        if (object->Move(m, a, rotate) == 0)
+            return false;
+        scene.dragStarted = 1;
+        *set = new (std::nothrow) HistorySet();
+        scene.AddOcclusionRefreshCommand(*set);
+        scene.occlusionContacts = scene.GetTouchingTypeCodes(scene.GetParameters().selectedObjectType);
+        return true;
+    }
+    if (!object->IsMovedOrRotated())
+        return false;
+    scene.dragStarted = 1;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- guards and helpers
@@ -198,18 +222,8 @@ void Geometry::MoveSelectionWithMouse(const Math::Matrix& view, const Math::Poin
         if (!object || !object->IsVisible())
             return;
         HistorySet* set = nullptr;
-        if (record) {
-            if (object->Move(m, a, false) == 0)
-                return;
-            dragStarted = 1;
-            set = new (std::nothrow) HistorySet();
-            AddOcclusionRefreshCommand(set);
-            occlusionContacts = GetTouchingTypeCodes(parameters.selectedObjectType);
-        } else {
-            if (!object->IsMovedOrRotated())
-                return;
-            dragStarted = 1;
-        }
+        if (!BeginObjectDrag(*this, object, m, a, false, record, &set))
+            return;
         const int code = object->GetType();
         if (IsJawAsWhole(code)) {
             // The jaw moves as a whole; its own soft tissue no longer fits.
@@ -304,18 +318,8 @@ void Geometry::RotateSelectionWithMouse(const Math::Matrix& view, const Math::Po
         if (!object || !object->IsVisible())
             return;
         HistorySet* set = nullptr;
-        if (record) {
-            if (object->Move(m, a, true) == 0)
-                return;
-            dragStarted = 1;
-            set = new (std::nothrow) HistorySet();
-            AddOcclusionRefreshCommand(set);
-            occlusionContacts = GetTouchingTypeCodes(parameters.selectedObjectType);
-        } else {
-            if (!object->IsMovedOrRotated())
-                return;
-            dragStarted = 1;
-        }
+        if (!BeginObjectDrag(*this, object, m, a, true, record, &set))
+            return;
         const int code = object->GetType();
         if (IsJawAsWhole(code)) {
             if (record && set)
