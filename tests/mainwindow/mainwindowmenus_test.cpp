@@ -13,6 +13,7 @@
 #include "history/historyset.h"
 #include "mainwindow/mainwindow.h"
 #include "math/md5.h"
+#include "menudriver.h"
 #include "modalwatcher.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -45,6 +46,7 @@
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Studies::Study;
 using namespace MainWindowTest;
+using namespace MenuDriver;
 
 namespace {
 
@@ -69,20 +71,6 @@ QList<QMenu*> AllMenus(MainWindow& window)
         if (entry->menu())
             CollectMenus(entry->menu(), menus);
     return menus;
-}
-
-QMenu* TopMenuOf(MainWindow& window, QAction* action)
-{
-    for (QAction* entry : window.menuBar()->actions()) {
-        if (!entry->menu())
-            continue;
-        QList<QMenu*> menus;
-        CollectMenus(entry->menu(), menus);
-        for (QMenu* menu : menus)
-            if (menu->actions().contains(action))
-                return entry->menu();
-    }
-    return nullptr;
 }
 
 // The digest of the models' meshes: type codes, triangles and vertex positions.
@@ -116,41 +104,6 @@ void SaveScreen(const QString& name)
     QTest::qWait(150);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(QFile::decodeName(folder) + '/' + name + QStringLiteral(".png"));
-}
-
-// Opens the menu of the bar with its Alt mnemonic; the menu shown, or null.
-QMenu* OpenWithMnemonic(MainWindow& window, QMenu* menu)
-{
-    const QString title = menu->title();
-    const int at = title.indexOf('&');
-    if (at < 0 || at + 1 >= title.size())
-        return nullptr;
-    const Qt::Key key = Qt::Key(title.at(at + 1).toUpper().unicode());
-    // A closed dialog may have taken the activation with it, and a loaded machine may swallow
-    // the first key press while the window is still being activated: try a few times.
-    for (int attempt = 0; attempt < 4 && !menu->isVisible(); ++attempt) {
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        QTest::qWait(20 + 100 * attempt);
-        QTest::keyClick(&window, key, Qt::AltModifier);
-        for (int i = 0; i < 150 && !menu->isVisible(); ++i)
-            QTest::qWait(10);
-    }
-    return menu->isVisible() ? menu : nullptr;
-}
-
-// Runs the action by a click on its entry in its menu, opened with the menu's Alt key.
-bool TriggerThroughMenu(MainWindow& window, QAction* action)
-{
-    QMenu* top = TopMenuOf(window, action);
-    if (!top || !top->actions().contains(action) || !OpenWithMnemonic(window, top))
-        return false;
-    const QRect where = top->actionGeometry(action);
-    if (!where.isValid())
-        return false;
-    QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, where.center());
-    QCoreApplication::processEvents();
-    return true;
 }
 
 // Chooses path in the shown file dialog through its file-name field and accepts it.

@@ -12,6 +12,7 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/md5.h"
+#include "menudriver.h"
 #include "modalwatcher.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -44,6 +45,7 @@ using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::BaseViewWidget;
 using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
+using namespace MenuDriver;
 
 namespace {
 
@@ -60,67 +62,6 @@ void SaveScreen(const QString& name)
     QTest::qWait(150);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(QFile::decodeName(folder) + '/' + name + QStringLiteral(".png"));
-}
-
-// The menus from a menu of the bar down to the one that holds action.
-bool FindChain(QMenu* menu, QAction* action, QList<QMenu*>& chain)
-{
-    chain << menu;
-    if (menu->actions().contains(action))
-        return true;
-    for (QAction* entry : menu->actions())
-        if (entry->menu() && FindChain(entry->menu(), action, chain))
-            return true;
-    chain.removeLast();
-    return false;
-}
-
-bool WaitVisible(QWidget* widget)
-{
-    for (int i = 0; i < 150 && !widget->isVisible(); ++i)
-        QTest::qWait(10);
-    return widget->isVisible();
-}
-
-QMenu* OpenWithMnemonic(MainWindow& window, QMenu* menu)
-{
-    const QString title = menu->title();
-    const int at = title.indexOf('&');
-    if (at < 0 || at + 1 >= title.size())
-        return nullptr;
-    const Qt::Key key = Qt::Key(title.at(at + 1).toUpper().unicode());
-    // A closed dialog may have taken the activation with it: try a few times.
-    for (int attempt = 0; attempt < 4 && !menu->isVisible(); ++attempt) {
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        QTest::qWait(20 + 100 * attempt);
-        QTest::keyClick(&window, key, Qt::AltModifier);
-        WaitVisible(menu);
-    }
-    return menu->isVisible() ? menu : nullptr;
-}
-
-// Opens the menus down to the action (submenus by a click on their entries) and clicks it.
-bool TriggerThroughMenu(MainWindow& window, QAction* action)
-{
-    QList<QMenu*> chain;
-    for (QAction* entry : window.menuBar()->actions())
-        if (entry->menu() && entry->isVisible() && FindChain(entry->menu(), action, chain))
-            break;
-    if (chain.isEmpty() || !OpenWithMnemonic(window, chain.first()))
-        return false;
-    for (int i = 1; i < chain.size(); ++i) {
-        const QRect where = chain[i - 1]->actionGeometry(chain[i]->menuAction());
-        QTest::mouseClick(chain[i - 1], Qt::LeftButton, Qt::NoModifier, where.center());
-        if (!WaitVisible(chain[i]))
-            return false;
-    }
-    const QRect where = chain.last()->actionGeometry(action);
-    if (!where.isValid())
-        return false;
-    QTest::mouseClick(chain.last(), Qt::LeftButton, Qt::NoModifier, where.center());
-    QCoreApplication::processEvents();
-    return true;
 }
 
 QString ModelChecksum(Study* study)
@@ -270,8 +211,8 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"FourViewAction", "stack 1, checked", [&] { return index() == 1 && checked("FourViewAction"); }},
         {"SixViewAction", "stack 3, checked", [&] { return index() == 3 && checked("SixViewAction"); }},
         {"CustomViewAction", "stack 4, checked", [&] { return index() == 4 && checked("CustomViewAction"); }},
-        {"OcclusionViewAction", "stack 5, checked",
-         [&] { return index() == 5 && checked("OcclusionViewAction"); }},
+        {"OcclusionViewAction", "stack 5, checked, occlusion map on",
+         [&] { return index() == 5 && checked("OcclusionViewAction") && checked("ShowOclussionAction"); }},
         {"OneViewAction", "stack 0, checked", [&] { return index() == 0 && checked("OneViewAction"); }},
         {"FrontViewAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
         {"BackViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
@@ -322,10 +263,11 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
              return true;
          }},
         {"ExportAction", "STL of the visible objects", [&] { return QFile::exists(exportPath); }},
-        {"ShowOclussionAction", "occlusion map on, one undo step",
-         [&] { return checked("ShowOclussionAction") && undos() == undoBefore + 1; }},
+        // The occlusion view turned the occlusion map on.
+        {"ShowOclussionAction", "occlusion map off, one undo step",
+         [&] { return !checked("ShowOclussionAction") && undos() == undoBefore + 1; }},
+        {"ShowOclussionAction", "occlusion map on", [&] { return checked("ShowOclussionAction"); }},
         {"UpdateOclussionAction", "map kept on", [&] { return checked("ShowOclussionAction"); }},
-        {"ShowOclussionAction", "occlusion map off", [&] { return !checked("ShowOclussionAction"); }},
         {"SuperImposeModelsAction", "dialog cancelled: nothing changed", unchanged},
         // Commands of other menus' owners whose dialog is cancelled here: nothing changes.
         {"ImportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
