@@ -63,9 +63,13 @@ inline bool TriggerThroughMenu(MainWindow& window, QAction* action)
         return false;
     for (int i = 1; i < chain.size(); ++i) {
         const QRect where = chain[i - 1]->actionGeometry(chain[i]->menuAction());
-        // The pointer over the entry opens the submenu after a delay; a click opens it at
-        // once. Either may come late on a loaded machine.
+        // A submenu may open late on a loaded machine: by keyboard, then by pointer.
         for (int attempt = 0; attempt < 3 && !chain[i]->isVisible(); ++attempt) {
+            // The keyboard first: the entry made current, Right opens its submenu.
+            chain[i - 1]->setActiveAction(chain[i]->menuAction());
+            QTest::keyClick(chain[i - 1], Qt::Key_Right);
+            if (WaitVisible(chain[i], 400))
+                break;
             QTest::mouseMove(chain[i - 1], where.center());
             if (!WaitVisible(chain[i], 400))
                 QTest::mouseClick(chain[i - 1], Qt::LeftButton, Qt::NoModifier, where.center());
