@@ -1,8 +1,9 @@
 // Pick latency per mouse move on a jaw of about a million vertices: one PickPoint per
 // move along a path across the jaw, as the view does while the pointer moves in a
 // picking mode, against the scan of every face in the same run (which must give the same
-// answers). Prints the median, the 95th percentile and the first move, which builds the
-// search tree.
+// answers). Prints the median, the 95th percentile, the search tree's build (done by the
+// jaw import on its worker, or by the first pick on a jaw read from a study file) and the
+// first move after it.
 //   bench_pick [jaw.stl] [moves]
 // Without a file the sample-jaw generator writes a jaw of 2,000,000 triangles (about
 // 1,000,000 vertices once the corners are merged).
@@ -120,6 +121,18 @@ int main(int argc, char** argv)
         pointer.push_back(p.Transform(frame));
     }
 
+    // The jaw import builds the search tree on its worker; a jaw read from a study file gets
+    // it at its first pick, which then costs about this much more on the GUI thread.
+    QElapsedTimer buildTimer;
+    const double buildCpuStart = ThreadCpuMs();
+    buildTimer.start();
+    if (!jaw.PreparePickTree()) {
+        std::fprintf(stderr, "no pick tree\n");
+        return 1;
+    }
+    const double buildMs = double(buildTimer.nsecsElapsed()) / 1e6;
+    const double buildCpu = ThreadCpuMs() - buildCpuStart;
+
     std::vector<double> times;
     times.reserve(size_t(moves));
     int hits = 0;
@@ -168,10 +181,15 @@ int main(int argc, char** argv)
     std::printf(
         "pick per mouse move: median %.4f ms, 95th percentile %.4f ms, worst %.2f ms (%d moves, %d hits)\n",
         median, p95, times.back(), moves, hits);
-    std::printf("first move (builds the search tree): %.2f ms wall, %.2f ms cpu\n", first, firstCpu);
+    std::printf(
+        "search tree built as the import does (on its worker): %.2f ms wall, %.2f ms cpu of this thread\n",
+        buildMs, buildCpu);
+    std::printf("first move after the import: %.3f ms wall, %.3f ms cpu\n", first, firstCpu);
     std::printf("scan of every face (baseline): median %.2f ms over %zu moves; %d answers differ\n",
                 scanMedian, scanTimes.size(), differences);
-    std::printf("ratio pick / scan (median): %.5f; goals: median <= 0.1 ms %s, first move <= 300 ms %s\n",
-                median / scanMedian, median <= 0.1 ? "met" : "MISSED", first <= 300.0 ? "met" : "MISSED");
+    std::printf("ratio pick / scan (median): %.5f; goals: median <= 0.1 ms %s, first move <= 300 ms %s "
+                "(a first pick that builds the tree: %s)\n",
+                median / scanMedian, median <= 0.1 ? "met" : "MISSED", first <= 300.0 ? "met" : "MISSED",
+                first + buildMs <= 300.0 ? "met" : "MISSED");
     return differences == 0 ? 0 : 1;
 }

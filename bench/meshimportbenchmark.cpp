@@ -6,6 +6,7 @@
 // run is a child process of its own, so its peak memory is its own; medians of several
 // runs are printed with the machine's load.
 //   bench_mesh_import [runs] [FILE.stl ...]
+//   bench_mesh_import --child import-only FILE.stl   (one import and nothing else, to profile)
 // Without files, scripts/make-sample-jaws writes upper jaws of 100,000, 1,000,000 and
 // 2,000,000 triangles. The saved study's object chunk of the new import and of the old one
 // must be byte-identical; their MD5 digests are printed.
@@ -37,6 +38,8 @@
 #include "studies/study.h"
 #include "studies/studyfilechunks.h"
 
+#include "minimalstlreader.h"
+
 using namespace Mivo;
 using Geometry::GeometryObject;
 
@@ -47,67 +50,6 @@ long PeakKilobytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-// The minimal reader: the whole file into memory, each corner looked up by its twelve
-// bytes in an open-addressing table; positions and corner indices out.
-bool MinimalRead(const char* path, std::vector<float>& positions, std::vector<uint32_t>& corners)
-{
-    FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return false;
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[1 << 16];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    std::fclose(file);
-    if (bytes.size() < 84)
-        return false;
-    uint32_t count;
-    std::memcpy(&count, bytes.data() + 80, 4);
-    if (bytes.size() != 84 + size_t(count) * 50)
-        return false;
-    size_t capacity = 1024;
-    while (capacity < size_t(count))
-        capacity *= 2;
-    std::vector<uint32_t> table(capacity, 0xFFFFFFFFu);
-    const auto slotOf = [&](const uint32_t key[3], const std::vector<uint32_t>& in) {
-        uint64_t h = (uint64_t(key[0]) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(key[1]) * 0xC2B2AE3D27D4EB4Full) ^
-                     (uint64_t(key[2]) * 0x165667B19E3779F9ull);
-        size_t slot = size_t(h ^ (h >> 29)) & (in.size() - 1);
-        while (in[slot] != 0xFFFFFFFFu && std::memcmp(&positions[size_t(in[slot]) * 3], key, 12) != 0)
-            slot = (slot + 1) & (in.size() - 1);
-        return slot;
-    };
-    corners.resize(size_t(count) * 3);
-    positions.reserve(size_t(count) * 3 / 2);
-    for (uint32_t t = 0; t < count; ++t) {
-        for (int k = 0; k < 3; ++k) {
-            uint32_t key[3];
-            std::memcpy(key, bytes.data() + 84 + size_t(t) * 50 + 12 + 12 * k, 12);
-            const size_t slot = slotOf(key, table);
-            if (table[slot] != 0xFFFFFFFFu) {
-                corners[size_t(t) * 3 + k] = table[slot];
-                continue;
-            }
-            const uint32_t index = uint32_t(positions.size() / 3);
-            table[slot] = index;
-            corners[size_t(t) * 3 + k] = index;
-            const float* p = reinterpret_cast<const float*>(key);
-            positions.insert(positions.end(), p, p + 3);
-            if (size_t(index + 1) * 2 > table.size()) {
-                std::vector<uint32_t> bigger(table.size() * 2, 0xFFFFFFFFu);
-                for (uint32_t v = 0; v <= index; ++v) {
-                    uint32_t w[3];
-                    std::memcpy(w, &positions[size_t(v) * 3], 12);
-                    bigger[slotOf(w, bigger)] = v;
-                }
-                table.swap(bigger);
-            }
-        }
-    }
-    return true;
 }
 
 // The import before corners were merged while reading, step by step as the scene ran it.
@@ -186,7 +128,7 @@ int Child(const std::string& kind, const QString& path)
             return 1;
         faces = uint32_t(corners.size() / 3);
         vertices = uint32_t(positions.size() / 3);
-    } else if (kind == "velunda") {
+    } else if (kind == "velunda" || kind == "import-only") {
         study.reset(new Studies::Study(true));
         Studies::Study::ImportSettings request; // centred
         timer.start();
@@ -205,6 +147,12 @@ int Child(const std::string& kind, const QString& path)
     const double seconds = timer.nsecsElapsed() / 1e9;
     const long peak = PeakKilobytes();
     std::string digest = "-";
+    // "import-only" stops here, for a profiler to see the import alone.
+    if (study && kind == "import-only") {
+        GeometryObject* model = study->GetGeometry(0)->GetGeometryObjectOfType(0);
+        std::printf("%.6f %ld %u %u -\n", seconds, peak, model->GetFaceCount(), model->GetVertexCount());
+        return 0;
+    }
     if (study) {
         GeometryObject* model = study->GetGeometry(0)->GetGeometryObjectOfType(0);
         faces = model->GetFaceCount();

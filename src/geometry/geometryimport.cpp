@@ -268,11 +268,17 @@ bool Geometry::ImportJawModel(const std::wstring& file, const Importers::MeshImp
     if (!upper)
         model->GetParameters().followsBaseMatrix = true;
     model->MergeDuplicateVertices();
+    // The import runs on a worker: the pick tree is built here rather than at the first
+    // mouse move over the new jaw, on the GUI thread. Built before the topology, its
+    // sorting memory is given back before the topology takes its own.
+    model->PreparePickTree();
     // The importer's topology still holds the positions from before the shift.
     if (centre && (model->GetMeshTopology() || topologyLeft))
         model->CreateMeshTopology();
     model->CalculateNormals();
     model->CalculateAxes();
+    // The normals left positions and corners as they were: this only confirms the tree.
+    model->PreparePickTree();
 
     // One undo step: the previous model of this jaw leaves the scene (its command holds it
     // from then on) and the new one enters it.

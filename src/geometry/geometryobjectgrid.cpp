@@ -98,6 +98,33 @@ struct CellLayout
     }
 };
 
+// The box tests of a face against the candidate cells, done per axis: a corner lies in a
+// cell exactly when it lies within the cell's span on each axis, and a triangle is beyond
+// a cell exactly when it is beyond one of the cell's faces; the same float expressions as
+// BoundBoxContainsPoint and BoundBoxOverlapsTriangle, without making a box per cell.
+struct AxisTests
+{
+    // Bit k set: corner k within the span (with the containment tolerance).
+    uint8_t inside[kMaxCellsPerAxis];
+    // Not all three corners beyond the same end of the span.
+    bool overlaps[kMaxCellsPerAxis];
+
+    void Fill(const CellLayout& layout, int axis, int first, int last, float pa, float pb, float pc)
+    {
+        const float e = Math::kFloatEqualityTolerance;
+        for (int k = first; k <= last; ++k) {
+            const float lower = layout.Lower(axis, k);
+            const float upper = layout.Upper(axis, k);
+            const float lo = lower - e;
+            const float hi = upper + e;
+            inside[k - first] = uint8_t((pa >= lo && pa <= hi ? 1u : 0u) | (pb >= lo && pb <= hi ? 2u : 0u) |
+                                        (pc >= lo && pc <= hi ? 4u : 0u));
+            overlaps[k - first] =
+                !(pa < lower && pb < lower && pc < lower) && !(pa > upper && pb > upper && pc > upper);
+        }
+    }
+};
+
 class GridBuilder
 {
 public:
@@ -165,25 +192,31 @@ public:
                 const Math::Point& c = vertices[face.c].position;
                 int first[3];
                 int last[3];
+                AxisTests tests[3];
                 for (int axis = 0; axis < 3; ++axis) {
                     const float pa = Coord(a, axis), pb = Coord(b, axis), pc = Coord(c, axis);
                     const float lo = std::min(pa, std::min(pb, pc));
                     const float hi = std::max(pa, std::max(pb, pc));
                     layout.Candidates(axis, lo, hi, first[axis], last[axis]);
+                    tests[axis].Fill(layout, axis, first[axis], last[axis], pa, pb, pc);
                 }
                 int moved = -1;
                 for (int kx = first[0]; kx <= last[0] && moved < 0; ++kx) {
+                    const int ix = kx - first[0];
                     for (int ky = first[1]; ky <= last[1] && moved < 0; ++ky) {
+                        const int iy = ky - first[1];
+                        const unsigned insideXY = tests[0].inside[ix] & tests[1].inside[iy];
+                        const bool overlapXY = tests[0].overlaps[ix] && tests[1].overlaps[iy];
                         for (int kz = first[2]; kz <= last[2] && moved < 0; ++kz) {
-                            const Math::BoundBox box = layout.Box(kx, ky, kz);
-                            const int inside = int(box.BoundBoxContainsPoint(a)) +
-                                               int(box.BoundBoxContainsPoint(b)) +
-                                               int(box.BoundBoxContainsPoint(c));
+                            const int iz = kz - first[2];
+                            const unsigned insideMask = insideXY & tests[2].inside[iz];
+                            const int inside = int(insideMask & 1u) + int((insideMask >> 1) & 1u) +
+                                               int((insideMask >> 2) & 1u);
                             const int cell = layout.Index(kx, ky, kz);
                             if (inside == 3) {
                                 moved = cell;
                                 ++received[size_t(cell)];
-                            } else if (inside > 0 || box.BoundBoxOverlapsTriangle(a, b, c)) {
+                            } else if (inside > 0 || (overlapXY && tests[2].overlaps[iz])) {
                                 copies.push_back(cell);
                                 ++received[size_t(cell)];
                             }
@@ -290,18 +323,27 @@ private:
         return face.a < vertexCount && face.b < vertexCount && face.c < vertexCount;
     }
 
+    // The cells containing p are those whose span contains it on every axis, so the first
+    // one in creation order (x, then y, then z) is made of the first such span per axis.
     static int FirstContainingCell(const CellLayout& layout, const Math::Point& p)
     {
-        int first[3];
-        int last[3];
-        for (int axis = 0; axis < 3; ++axis)
-            layout.Candidates(axis, Coord(p, axis), Coord(p, axis), first[axis], last[axis]);
-        for (int kx = first[0]; kx <= last[0]; ++kx)
-            for (int ky = first[1]; ky <= last[1]; ++ky)
-                for (int kz = first[2]; kz <= last[2]; ++kz)
-                    if (layout.Box(kx, ky, kz).BoundBoxContainsPoint(p))
-                        return layout.Index(kx, ky, kz);
-        return -1;
+        const float e = Math::kFloatEqualityTolerance;
+        int found[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const float c = Coord(p, axis);
+            int first, last;
+            layout.Candidates(axis, c, c, first, last);
+            found[axis] = -1;
+            for (int k = first; k <= last; ++k) {
+                if (c >= layout.Lower(axis, k) - e && c <= layout.Upper(axis, k) + e) {
+                    found[axis] = k;
+                    break;
+                }
+            }
+            if (found[axis] < 0)
+                return -1;
+        }
+        return layout.Index(found[0], found[1], found[2]);
     }
 
     const Vertex* vertices;

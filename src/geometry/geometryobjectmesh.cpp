@@ -21,11 +21,25 @@
 #include "mesh/vertexconnections.h"
 #include "utils/colorcycle.h"
 #include "utils/memorypool.h"
+#include "utils/parallelparts.h"
 
 namespace Mivo {
 namespace Geometry {
 
 namespace {
+
+// Below this many faces the normals are made on one thread: starting threads would cost
+// more.
+constexpr uint32_t kParallelNormalFaces = 1u << 16;
+
+// The face's unnormalised normal (c - b) x (a - b).
+Math::Vector FaceCross(const Vertex* vertices, const Face& face)
+{
+    const Math::Point& a = vertices[face.a].position;
+    const Math::Point& b = vertices[face.b].position;
+    const Math::Point& c = vertices[face.c].position;
+    return Math::Vector(c - b).CrossProduct(a - b);
+}
 
 void FeedUInt32(Math::MD5& md5, uint32_t v)
 {
@@ -46,27 +60,47 @@ void FeedFloat(Math::MD5& md5, float f)
 int GeometryObject::CalculateNormals()
 {
     InvalidatePickTree();
-    for (uint32_t i = 0; i < vertexCount; ++i)
-        vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
-    for (uint32_t i = 0; i < faceCount; ++i) {
-        Face& face = faces[i];
-        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
-            continue;
-        const Math::Point& a = vertices[face.a].position;
-        const Math::Point& b = vertices[face.b].position;
-        const Math::Point& c = vertices[face.c].position;
-        Math::Vector n = Math::Vector(c - b).CrossProduct(a - b);
-        // Unnormalised, so that larger faces weigh more in the vertex normals.
-        if (face.flags == Face::SmoothFlag) {
-            vertices[face.a].normal += n;
-            vertices[face.b].normal += n;
-            vertices[face.c].normal += n;
+    const size_t parts = Utils::PartsFor(faceCount, kParallelNormalFaces);
+    // The faces' own normals do not depend on each other.
+    Utils::RunInParts(faceCount, parts, [this](size_t, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            Face& face = faces[i];
+            if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+                continue;
+            Math::Vector n = FaceCross(vertices, face);
+            n.Normalize();
+            face.normal = n;
         }
-        n.Normalize();
-        face.normal = n;
-    }
-    for (uint32_t i = 0; i < vertexCount; ++i)
-        vertices[i].normal.Normalize();
+    });
+    // Each part owns a run of vertices and walks every face in order, adding only to its
+    // own corners: every vertex sums its faces in face order, as one pass over the faces
+    // does, so the sums are the same to the bit for any number of parts.
+    Utils::RunInParts(vertexCount, parts, [this](size_t, size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i)
+            vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
+        for (uint32_t i = 0; i < faceCount; ++i) {
+            const Face& face = faces[i];
+            if (face.flags != Face::SmoothFlag)
+                continue;
+            if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+                continue;
+            const bool ownA = face.a >= from && face.a < to;
+            const bool ownB = face.b >= from && face.b < to;
+            const bool ownC = face.c >= from && face.c < to;
+            if (!ownA && !ownB && !ownC)
+                continue;
+            // Unnormalised, so that larger faces weigh more in the vertex normals.
+            const Math::Vector n = FaceCross(vertices, face);
+            if (ownA)
+                vertices[face.a].normal += n;
+            if (ownB)
+                vertices[face.b].normal += n;
+            if (ownC)
+                vertices[face.c].normal += n;
+        }
+        for (size_t i = from; i < to; ++i)
+            vertices[i].normal.Normalize();
+    });
     return 0;
 }
 

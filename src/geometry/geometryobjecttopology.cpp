@@ -3,6 +3,7 @@
 #include "geometry/geometryobject.h"
 
 #include <new>
+#include <vector>
 
 #include "math/meshtopology.h"
 
@@ -29,6 +30,27 @@ void FillTopology(Math::MeshTopology& topology, const Vertex* vertices, uint32_t
         record->color[3] = v.color.alpha;
         if (vertexMap)
             vertexMap->push_back(index);
+    }
+    // Each vertex's face list is sized once to the faces that will name it, instead of
+    // growing step by step: a million small lists otherwise cost millions of allocations.
+    {
+        const size_t added = vertexMap ? vertexMap->size() : size_t(vertexCount);
+        std::vector<int32_t> uses(added, 0);
+        for (uint32_t i = 0; i < faceCount; ++i) {
+            const Face& f = faces[i];
+            if (f.a < added && f.b < added && f.c < added) {
+                ++uses[f.a];
+                ++uses[f.b];
+                ++uses[f.c];
+            }
+        }
+        for (size_t v = 0; v < added; ++v) {
+            if (uses[v] == 0)
+                continue;
+            const int32_t index = vertexMap ? (*vertexMap)[v] : int32_t(v);
+            if (Math::MeshTopologyVertex* record = topology.MeshTopologyGetVertex(index))
+                record->faces.Reserve(uses[v]);
+        }
     }
     for (uint32_t i = 0; i < faceCount; ++i) {
         const Face& f = faces[i];

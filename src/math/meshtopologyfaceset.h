@@ -22,6 +22,8 @@ public:
     bool IsEmpty() const { return faces.empty(); }
     // Empties the set and releases its storage.
     void Clear();
+    // Room for n members, so that a set filled in one go is allocated once.
+    void Reserve(int n) { faces.reserve(static_cast<size_t>(n)); }
 
     std::vector<int32_t>::const_iterator begin() const { return faces.begin(); }
     std::vector<int32_t>::const_iterator end() const { return faces.end(); }

@@ -33,6 +33,7 @@
 #include "studies/studynotechunks.h"
 #include "utils/compression.h"
 #include "utils/log.h"
+#include "utils/parallelparts.h"
 #include "utils/progress.h"
 #include "utils/progressguard.h"
 
@@ -40,12 +41,15 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <memory>
 #include <new>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace Mivo {
@@ -59,6 +63,9 @@ namespace {
 // beyond that bound is damage and is refused before anything is allocated.
 constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint64_t kInflateSlack = 64;
+
+// Below this many records a mesh is made on one thread: starting threads would cost more.
+constexpr uint32_t kParallelMeshRecords = 1u << 16;
 
 int32_t ProgressValue(uint64_t value)
 {
@@ -95,6 +102,8 @@ struct ObjectChunk
     uint32_t faceCount = 0;
     uint32_t vertexCount = 0;
     uint32_t meshSize = 0;
+    std::unique_ptr<uint8_t[]> packed; // the block as stored
+    uint32_t packedSize = 0;
     std::unique_ptr<uint8_t[]> mesh; // the inflated block
     uint8_t parameterFlag = 0;
     bool nerve = false;
@@ -109,7 +118,7 @@ enum class ObjectForm
     Surgery  // GEOMETRYOBJECT_SURGERY: vertices before faces
 };
 
-// Reads the counts, the packed block and the byte after it, and inflates the block.
+// Reads the counts, the packed block and the byte after it; InflateMesh inflates the block.
 // Texts are numbered as the object chunk numbers its fields.
 bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers)
 {
@@ -130,26 +139,39 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
         Utils::Log("%s mesh size error", who);
         return false;
     }
-    std::unique_ptr<uint8_t[]> packed(new (std::nothrow) uint8_t[packedSize ? packedSize : 1]);
-    chunk.mesh.reset(new (std::nothrow) uint8_t[chunk.meshSize ? chunk.meshSize : 1]);
-    if (!packed || !chunk.mesh) {
+    chunk.packed.reset(new (std::nothrow) uint8_t[packedSize ? packedSize : 1]);
+    chunk.packedSize = packedSize;
+    if (!chunk.packed) {
         Utils::Log("%s memory error", who);
         return false;
     }
-    if (!in.ReadBytes(packed.get(), packedSize)) {
+    if (!in.ReadBytes(chunk.packed.get(), packedSize)) {
         Utils::Log("%s read error(%d)", who, oldNumbers ? 10 : 11);
         return false;
     }
     if (!in.ReadField(chunk.parameterFlag, who, oldNumbers ? 11 : 12))
         return false;
+    return true;
+}
+
+// Inflates the packed block of a chunk read by ReadMesh. It touches the chunk only, so it
+// may run on any thread.
+bool InflateMesh(ObjectChunk& chunk, const char* who)
+{
+    chunk.mesh.reset(new (std::nothrow) uint8_t[chunk.meshSize ? chunk.meshSize : 1]);
+    if (!chunk.mesh) {
+        Utils::Log("%s memory error", who);
+        return false;
+    }
     uint32_t inflated = chunk.meshSize;
-    if (chunk.meshSize > 0 || packedSize > 0) {
-        if (!Utils::Uncompress(chunk.mesh.get(), inflated, packed.get(), packedSize) ||
+    if (chunk.meshSize > 0 || chunk.packedSize > 0) {
+        if (!Utils::Uncompress(chunk.mesh.get(), inflated, chunk.packed.get(), chunk.packedSize) ||
             inflated != chunk.meshSize) {
             Utils::Log("%s uncompress error", who);
             return false;
         }
     }
+    chunk.packed.reset();
     return true;
 }
 
@@ -184,27 +206,41 @@ bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32
         return false;
     }
     const uint8_t* block = chunk.mesh.get();
-    const uint8_t* faceBytes = verticesFirst ? block + uint64_t(chunk.vertexCount) * 12 : block;
-    const uint8_t* vertexBytes = verticesFirst ? block : block + uint64_t(chunk.faceCount) * faceSize;
-    for (uint32_t i = 0; i < chunk.vertexCount; ++i, vertexBytes += 12)
-        new (&vertices[i])
-            Geometry::Vertex{Math::Point(LittleEndianFloat(vertexBytes), LittleEndianFloat(vertexBytes + 4),
-                                         LittleEndianFloat(vertexBytes + 8))};
-    for (uint32_t i = 0; i < chunk.faceCount; ++i, faceBytes += faceSize) {
-        Geometry::Face& face = *new (&faces[i]) Geometry::Face;
-        face.a = LittleEndian32(faceBytes);
-        face.b = LittleEndian32(faceBytes + 4);
-        face.c = LittleEndian32(faceBytes + 8);
-        face.flags = faceBytes[12];
-        if (faceSize == 14)
-            face.flags2 = faceBytes[13];
-        if (face.a >= chunk.vertexCount || face.b >= chunk.vertexCount || face.c >= chunk.vertexCount) {
-            // The records after this one were never made: no half-built mesh stays.
-            object.CreateFaces(0);
-            object.CreateVertices(0);
-            Utils::Log("%s face index error", who);
-            return false;
+    const uint8_t* faceBlock = verticesFirst ? block + uint64_t(chunk.vertexCount) * 12 : block;
+    const uint8_t* vertexBlock = verticesFirst ? block : block + uint64_t(chunk.faceCount) * faceSize;
+    // The records do not depend on each other: a large mesh is made on several threads.
+    const size_t vertexParts = Utils::PartsFor(chunk.vertexCount, kParallelMeshRecords);
+    Utils::RunInParts(chunk.vertexCount, vertexParts, [&](size_t, size_t from, size_t to) {
+        const uint8_t* vertexBytes = vertexBlock + from * 12;
+        for (size_t i = from; i < to; ++i, vertexBytes += 12)
+            new (&vertices[i]) Geometry::Vertex{Math::Point(LittleEndianFloat(vertexBytes),
+                                                            LittleEndianFloat(vertexBytes + 4),
+                                                            LittleEndianFloat(vertexBytes + 8))};
+    });
+    const size_t faceParts = Utils::PartsFor(chunk.faceCount, kParallelMeshRecords);
+    std::atomic<bool> badIndex{false};
+    Utils::RunInParts(chunk.faceCount, faceParts, [&](size_t, size_t from, size_t to) {
+        const uint8_t* faceBytes = faceBlock + from * faceSize;
+        for (size_t i = from; i < to; ++i, faceBytes += faceSize) {
+            Geometry::Face& face = *new (&faces[i]) Geometry::Face;
+            face.a = LittleEndian32(faceBytes);
+            face.b = LittleEndian32(faceBytes + 4);
+            face.c = LittleEndian32(faceBytes + 8);
+            face.flags = faceBytes[12];
+            if (faceSize == 14)
+                face.flags2 = faceBytes[13];
+            if (face.a >= chunk.vertexCount || face.b >= chunk.vertexCount || face.c >= chunk.vertexCount) {
+                badIndex = true;
+                return;
+            }
         }
+    });
+    if (badIndex) {
+        // Records after the bad one may never have been made: no half-built mesh stays.
+        object.CreateFaces(0);
+        object.CreateVertices(0);
+        Utils::Log("%s face index error", who);
+        return false;
     }
     return true;
 }
@@ -322,7 +358,8 @@ bool ReadObjectChunk(StudyFileReader& in, ObjectChunk& chunk, ObjectForm form, u
 
 // Builds the object of a chunk read whole; null on failure (nothing added to a scene).
 Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk& chunk, ObjectForm form,
-                                      uint32_t version, bool surgeryMatrix, const char* who)
+                                      uint32_t version, bool surgeryMatrix, const char* who,
+                                      bool withMesh = true)
 {
     std::unique_ptr<Geometry::GeometryObject, void (*)(Geometry::GeometryObject*)> object(
         new (std::nothrow) Geometry::GeometryObject(geometry, chunk.nerve), &Discard);
@@ -342,15 +379,137 @@ Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk&
     p.centerPoints[0] = chunk.centre;
     p.groupId = chunk.groupId;
     const uint32_t faceSize = (form == ObjectForm::Old || version == 0) ? 13 : 14;
-    if (!FillMesh(*object, chunk, faceSize, form == ObjectForm::Surgery, who))
-        return nullptr;
+    if (withMesh) {
+        if (!InflateMesh(chunk, who) || !FillMesh(*object, chunk, faceSize, form == ObjectForm::Surgery, who))
+            return nullptr;
+        chunk.mesh.reset();
+    }
     StoreParameterFlagByte(p, chunk.parameterFlag);
-    chunk.mesh.reset();
     if (chunk.nerve) {
         p.curveThickness = chunk.nerveDiameter;
         p.curvePoints = std::move(chunk.nervePoints);
     }
     return object.release();
+}
+
+// Mesh blocks of this many bytes or more are inflated and made into arrays on a thread of
+// their own while the reader goes on with the next chunks (the two jaws of a model file
+// then inflate side by side); smaller ones are made at once.
+constexpr uint32_t kDeferredMeshBytes = 1u << 20;
+// Most meshes under way at once.
+constexpr size_t kMostPendingMeshes = 4;
+
+// The meshes under way during one file read. Their objects are in the scene already (the
+// side chunks after an object set its parameters, never its mesh); the reader waits for
+// them (Finish) before any other chunk and at the end of the file.
+class PendingMeshes
+{
+public:
+    PendingMeshes() : previous(current) { current = this; }
+    ~PendingMeshes()
+    {
+        Wait();
+        current = previous;
+    }
+    PendingMeshes(const PendingMeshes&) = delete;
+    PendingMeshes& operator=(const PendingMeshes&) = delete;
+
+    // The reader of this thread's file, if any.
+    static PendingMeshes* Current() { return current; }
+
+    // Starts the mesh of an object already in geometry's list; false when no thread could
+    // be started (the chunk is then left as it was, for the caller to make the mesh).
+    bool Start(Geometry::Geometry* geometry, Geometry::GeometryObject* object,
+               std::unique_ptr<ObjectChunk>& chunk, uint32_t faceSize, const char* who)
+    {
+        if (running >= kMostPendingMeshes)
+            Wait();
+        std::unique_ptr<Item> item(new (std::nothrow) Item);
+        if (!item)
+            return false;
+        item->geometry = geometry;
+        item->object = object;
+        item->chunk = std::move(chunk);
+        Item* work = item.get();
+        try {
+            item->thread = std::thread([work, faceSize, who] {
+                try {
+                    work->ok = InflateMesh(*work->chunk, who) &&
+                               FillMesh(*work->object, *work->chunk, faceSize, false, who);
+                    work->chunk.reset();
+                    if (work->ok) {
+                        work->object->CalculateNormals();
+                        work->object->UpdateBoundBox();
+                    }
+                } catch (...) {
+                    // Out of memory or threads: the load fails, the object leaves the scene.
+                    work->ok = false;
+                    work->chunk.reset();
+                }
+            });
+        } catch (...) {
+            chunk = std::move(item->chunk);
+            return false;
+        }
+        items.push_back(std::move(item));
+        ++running;
+        return true;
+    }
+
+    // Waits for every mesh under way; false when one of them failed, whose object then
+    // leaves its scene (no half-made object stays).
+    bool Finish()
+    {
+        Wait();
+        bool ok = true;
+        for (const std::unique_ptr<Item>& item : items) {
+            if (item->ok)
+                continue;
+            ok = false;
+            std::vector<Geometry::GeometryObject*>& list = item->geometry->objects;
+            const auto at = std::find(list.begin(), list.end(), item->object);
+            if (at != list.end()) {
+                list.erase(at);
+                Discard(item->object);
+            }
+        }
+        items.clear();
+        return ok;
+    }
+
+private:
+    struct Item
+    {
+        Geometry::Geometry* geometry = nullptr;
+        Geometry::GeometryObject* object = nullptr;
+        std::unique_ptr<ObjectChunk> chunk;
+        std::thread thread;
+        bool ok = false;
+    };
+
+    void Wait()
+    {
+        for (const std::unique_ptr<Item>& item : items)
+            if (item->thread.joinable())
+                item->thread.join();
+        running = 0;
+    }
+
+    static thread_local PendingMeshes* current;
+    PendingMeshes* previous;
+    std::vector<std::unique_ptr<Item>> items;
+    size_t running = 0;
+};
+
+thread_local PendingMeshes* PendingMeshes::current = nullptr;
+
+// Chunks that may follow a mesh object while its mesh is still being made: they set the
+// object's parameters only.
+bool KeepsMeshesPending(uint32_t id)
+{
+    return (id >= Chunks::GEOMETRYOBJECT_FIRST && id <= Chunks::GEOMETRYOBJECT_LAST) ||
+           id == Chunks::GEOMETRYOBJECT_SURGERY_SCALE || id == Chunks::GEOMETRYOBJECT_NAMEDMATRICES ||
+           id == Chunks::GEOMETRYOBJECT_BEFORETREATMENT_FIRST || id == Chunks::GEOMETRYOBJECT_BEFORETREATMENT;
 }
 
 } // namespace
@@ -363,18 +522,38 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
         return false;
     const char* who = "Study::LoadChunkGEOMETRYOBJECT";
     StudyFileReader in(stream);
-    ObjectChunk chunk;
-    if (!ReadObjectChunk(in, chunk, ObjectForm::Current, version, who))
+    std::unique_ptr<ObjectChunk> chunk(new (std::nothrow) ObjectChunk);
+    if (!chunk)
         return false;
-    Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Current, version, false, who);
+    if (!ReadObjectChunk(in, *chunk, ObjectForm::Current, version, who))
+        return false;
+    PendingMeshes* pending = PendingMeshes::Current();
+    const bool deferred = pending && !toBackup && chunk->meshSize >= kDeferredMeshBytes;
+    Geometry::GeometryObject* object =
+        BuildObject(geometry, *chunk, ObjectForm::Current, version, false, who, !deferred);
     if (!object)
         return false;
-    object->CalculateNormals();
-    object->UpdateBoundBox();
     // A lower-jaw object always follows the scene's base matrix.
-    if (Geometry::GeometryObjectTypes::IsLowerJawObject(chunk.typeCode))
+    if (Geometry::GeometryObjectTypes::IsLowerJawObject(chunk->typeCode))
         object->GetParameters().followsBaseMatrix = true;
     object->AddObserver(geometry);
+    if (deferred) {
+        geometry->AppendGeometryObject(object);
+        const uint32_t faceSize = version == 0 ? 13 : 14;
+        if (pending->Start(geometry, object, chunk, faceSize, who))
+            return true;
+        // No thread to be had: made here after all.
+        if (!InflateMesh(*chunk, who) || !FillMesh(*object, *chunk, faceSize, false, who)) {
+            geometry->objects.pop_back();
+            Discard(object);
+            return false;
+        }
+        object->CalculateNormals();
+        object->UpdateBoundBox();
+        return true;
+    }
+    object->CalculateNormals();
+    object->UpdateBoundBox();
     if (toBackup) {
         geometry->AppendExtraObject(object);
         Discard(object);
@@ -1132,6 +1311,8 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
         return false;
     }
 
+    // Large meshes are made on threads of their own while the chunks after them are read.
+    PendingMeshes pendingMeshes;
     uint64_t offset = 4;
     for (;;) {
         const std::istream::pos_type here = stream.tellg();
@@ -1151,6 +1332,11 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
         Utils::Log("Chunk %x length %d", id, static_cast<int>(length));
         Utils::Log("Loading chunk %d\t%d", static_cast<int>(id), static_cast<int>(length));
 
+        // Meshes still being made are complete before any chunk that might look at them.
+        if (!KeepsMeshesPending(id) && !pendingMeshes.Finish()) {
+            Utils::Log("Study::LoadStudyFile mesh failed");
+            return false;
+        }
         bool ok = true;
         const Inline inlineResult = ReadInlineChunk(*this, in, id, length);
         int family = -1;
@@ -1226,6 +1412,10 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
             progress->SetValue(ProgressValue(std::min(offset, size)));
     }
 
+    if (!pendingMeshes.Finish()) {
+        Utils::Log("Study::LoadStudyFile mesh failed");
+        return false;
+    }
     // The end of the file: finish the model set being filled.
     Geometry::Geometry* geometry = currentGeometry.get();
     if (geometry) {

@@ -192,13 +192,25 @@ bool STLImporter::ReadTrianglesMerged(QFile& file, uint32_t count, GeometryObjec
 {
     if (uint64_t(count) * 3 > std::numeric_limits<uint32_t>::max())
         return false;
-    std::vector<uint32_t> corners;
-    std::vector<Math::Vector> normals;
+    // The face records are written once, in place, while the file is read; the vertices
+    // follow from the table at the end.
+    Face* faces = object->AllocateFaces(count);
+    if (!faces)
+        return false;
+    // Until the vertices exist the faces name nothing: on every failure they go again.
+    struct DropFaces
+    {
+        GeometryObject* object;
+        bool keep = false;
+        ~DropFaces()
+        {
+            if (!keep)
+                object->CreateFaces(0);
+        }
+    } dropFaces{object};
     try {
         // A closed scan has about half as many vertices as triangles.
         PositionTable table(count / 2 + 16);
-        corners.resize(size_t(count) * 3);
-        normals.resize(count);
         std::vector<unsigned char> block(size_t(std::min(count, kBlockTriangles)) * kRecordSize);
         qint64 bytes = kHeaderSize;
         uint32_t i = 0;
@@ -211,41 +223,33 @@ bool STLImporter::ReadTrianglesMerged(QFile& file, uint32_t count, GeometryObjec
             }
             const unsigned char* record = block.data();
             for (uint32_t k = 0; k < n; ++k, ++i, record += kRecordSize) {
-                normals[i] = Math::Vector(ReadFloat(record), ReadFloat(record + 4), ReadFloat(record + 8));
+                Face* face = new (&faces[i]) Face;
+                face->normal = Math::Vector(ReadFloat(record), ReadFloat(record + 4), ReadFloat(record + 8));
+                uint32_t corners[3];
                 for (uint32_t corner = 0; corner < 3; ++corner) {
                     const unsigned char* p = record + 12 + 12 * corner;
-                    corners[size_t(i) * 3 + corner] =
+                    corners[corner] =
                         table.Find(ConvertPosition(ReadFloat(p), ReadFloat(p + 4), ReadFloat(p + 8)));
                 }
+                SetCorners(*face, corners[0], corners[1], corners[2]);
+                face->flags = Face::SmoothFlag;
                 bytes += kRecordSize;
                 if (progress && i % 1000 == 0)
                     progress->SetValue(ClampToInt32(bytes));
             }
         }
 
-        // Every record is written once, in place.
         const std::vector<Math::Point>& points = table.Points();
-        Face* faces = object->AllocateFaces(count);
-        if (!faces)
-            return false;
-        for (uint32_t f = 0; f < count; ++f) {
-            Face* face = new (&faces[f]) Face;
-            face->normal = normals[f];
-            SetCorners(*face, corners[size_t(f) * 3], corners[size_t(f) * 3 + 1], corners[size_t(f) * 3 + 2]);
-            face->flags = Face::SmoothFlag;
-        }
         Vertex* vertices = object->AllocateVertices(uint32_t(points.size()));
-        if (!vertices) {
-            // New faces over the old vertices could name vertices that do not exist.
-            object->CreateFaces(0);
+        if (!vertices)
             return false;
-        }
         for (size_t v = 0; v < points.size(); ++v)
             new (&vertices[v]) Vertex{points[v]};
     } catch (const std::bad_alloc&) {
         Utils::Log("Geometry::LoadSTLFile Memory error");
         return false;
     }
+    dropFaces.keep = true;
     return true;
 }
 
