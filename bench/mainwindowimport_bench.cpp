@@ -8,6 +8,7 @@
 //   HOME=$(mktemp -d) xvfb-run -a -s "-screen 0 1600x1200x24" bench_mainwindow_import [runs] [FILE.stl]
 // Without a file, scripts/make-sample-jaws writes an upper jaw of 1,000,000 triangles.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
