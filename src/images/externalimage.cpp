@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <new>
 
 #include "applicationsettings/applicationsettings.h"
@@ -111,7 +112,8 @@ QImage* ExternalImage::GetSmallImageVersion()
         return nullptr;
     const float height = float(picture->height());
     const float width = float(picture->width());
-    const QSize size(int(150.0 / double(height) * double(width)), 150);
+    // A very narrow picture keeps one column rather than vanishing.
+    const QSize size(std::max(1, int(150.0 / double(height) * double(width))), 150);
     smallImage.reset(new (std::nothrow)
                          QImage(picture->scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     return smallImage.get();

@@ -19,6 +19,7 @@
 #include <QSaveFile>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -33,7 +34,8 @@ QSize SmallSize(const QImage& picture)
 {
     const float height = float(picture.height());
     const float width = float(picture.width());
-    return QSize(int(150.0 / double(height) * double(width)), 150);
+    // A very narrow picture keeps one column rather than vanishing.
+    return QSize(std::max(1, int(150.0 / double(height) * double(width))), 150);
 }
 
 const ApplicationSettings::ApplicationSettings& Settings()

@@ -230,6 +230,12 @@ TEST_F(InternalImageTest, ThumbnailIs150HighAndAdjustedImageIsACopy)
     EXPECT_EQ(adjusted->size(), QSize(400, 300));
     EXPECT_EQ(qRed(adjusted->pixel(10, 10)), 127); // contrast 0
     EXPECT_NE(qRed(picture.GetImage()->pixel(10, 10)), 127);
+
+    // A very narrow picture still gets a thumbnail one column wide.
+    InternalImage narrow;
+    ASSERT_TRUE(narrow.LoadFromFile(ImagesTest::Smooth(1, 400), L"n", L""));
+    ASSERT_NE(narrow.GetSmallImageVersion(), nullptr);
+    EXPECT_EQ(narrow.GetSmallImageVersion()->size(), QSize(1, 150));
 }
 
 // Every change of the content, undone and redone: the bytes come back exactly.
