@@ -101,6 +101,11 @@ void HistoryCommandInternalImage::AfterSwap()
     }
     if (picture && (kind == 0 || kind == 3)) {
         picture->DropCachedImages();
+        // Menus, the picture lists and the views all show the picture's name or content.
+        for (::Mivo::Images::InternalImageObserver* observer : picture->GetObservers())
+            observer->OnImageActionsChanged();
+        for (::Mivo::Images::InternalImageObserver* observer : picture->GetObservers())
+            observer->OnImageContentsChanged();
         for (::Mivo::Images::InternalImageObserver* observer : picture->GetObservers())
             observer->OnImageChanged();
     }

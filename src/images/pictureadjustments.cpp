@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QTransform>
+
 namespace Mivo {
 namespace Images {
 
@@ -79,6 +81,19 @@ QImage AdjustImage(const QImage& picture, int value, int kind)
         }
     }
     return copy;
+}
+
+QImage AdjustPicture(const QImage& picture, int brightness, int contrast, int gamma)
+{
+    return AdjustGamma(AdjustContrast(AdjustBrightness(picture, brightness), contrast), gamma);
+}
+
+QImage RotateAndMirrorPicture(const QImage& picture, int angle, bool horizontal, bool vertical)
+{
+    QImage result = (horizontal || vertical) ? picture.mirrored(horizontal, vertical) : picture;
+    if (angle % 360 != 0)
+        result = result.transformed(QTransform().rotate(angle), Qt::SmoothTransformation);
+    return result;
 }
 
 } // namespace Images

@@ -20,6 +20,13 @@ QImage AdjustContrast(const QImage& picture, int value);
 // value in percent, neutral 100 (a plain copy); 0 maps everything below 255 to 0.
 QImage AdjustGamma(const QImage& picture, int value);
 QImage AdjustImage(const QImage& picture, int value, int kind);
+// The three in their order: brightness, then contrast, then gamma.
+QImage AdjustPicture(const QImage& picture, int brightness, int contrast, int gamma);
+
+// Mirrors first (left-right, top-bottom as asked), then turns by the angle in degrees
+// (positive turns clockwise on screen) with smooth transformation. Quarter turns and
+// mirrors move pixels exactly.
+QImage RotateAndMirrorPicture(const QImage& picture, int angle, bool horizontal, bool vertical);
 
 } // namespace Images
 } // namespace Mivo

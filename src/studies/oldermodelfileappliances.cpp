@@ -323,7 +323,7 @@ bool OlderModelFileReader::LoadMIVOImageData(StudyFileReader& in)
     std::unique_ptr<Images::InternalImage> image(new (std::nothrow) Images::InternalImage(-1));
     if (!image)
         return FailText("Geometry::LoadMIVOImageData memory error (1)");
-    if (!image->AllocateBuffer(size, name, description))
+    if (!image->SetData(size, name, description))
         return FailText("Geometry::LoadMIVOImageData memory error (2)");
     if (size > 0 && !in.ReadBytes(image->GetBuffer(), size))
         return FailText("Geometry::LoadMIVOImageData read error (3)");

@@ -252,6 +252,7 @@ bool ReadInternalImage(StudyFileReader& in, uint32_t length, uint32_t id, Geomet
         return false;
     const uint32_t version = id - Chunks::INTERNALIMAGE_FIRST;
     StudyChunkPayload payload(in, length);
+    const uint64_t nonBmpStart = in.NonBmpRead();
     const auto fail = [](int number) {
         Utils::Log("Study::LoadChunkINTERNALIMAGE read error(%d)", number);
         return false;
@@ -270,7 +271,7 @@ bool ReadInternalImage(StudyFileReader& in, uint32_t length, uint32_t id, Geomet
     if (size > in.BytesLeft())
         return fail(5);
     std::unique_ptr<Images::InternalImage> picture(new (std::nothrow) Images::InternalImage(-1));
-    if (!picture || !picture->AllocateBuffer(size, name, description))
+    if (!picture || !picture->SetData(size, name, description))
         return false;
     if (!in.ReadBytes(picture->GetBuffer(), size))
         return fail(5);
@@ -305,7 +306,10 @@ bool ReadInternalImage(StudyFileReader& in, uint32_t length, uint32_t id, Geomet
     } else {
         picture->SetDate(QDate::currentDate(), false);
     }
-    if (!payload.SkipRest())
+    // Older writers declared 4 bytes more than they wrote: the next chunk starts right
+    // after the year.
+    const bool olderLength = version >= 4 && payload.Left() == 4 * (in.NonBmpRead() - nonBmpStart) + 4;
+    if (!olderLength && !payload.SkipRest())
         return false;
     // The stored bytes stay as they are: decoding happens only for display, so a saved
     // picture keeps its exact bytes however often the study is opened and saved.

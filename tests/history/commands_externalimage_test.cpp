@@ -69,7 +69,7 @@ TEST_F(ExternalImageCommandTest, RotationUndoRedoGivesTheExpectedSizes)
     Images::ExternalImage picture(path.toStdWString());
     picture.AddObserver(&observer);
 
-    ASSERT_TRUE(picture.Rotate90(true));
+    ASSERT_TRUE(picture.RotateRight(true));
     EXPECT_EQ(SizeOf(path), QSize(32, 64));
     ASSERT_EQ(History().GetUndoCount(), 1);
 
@@ -95,7 +95,7 @@ TEST_F(ExternalImageCommandTest, RotationTurnsTheTopLeftCornerToTheRight)
         for (int x = 0; x < 8; ++x)
             marked.setPixel(x, y, qRgb(255, 255, 255));
     ASSERT_TRUE(marked.save(path, "JPEG", 100));
-    ASSERT_TRUE(picture.Rotate90(false));
+    ASSERT_TRUE(picture.RotateRight(false));
     const QImage turned(path);
     ASSERT_EQ(turned.size(), QSize(32, 64));
     // Clockwise: the top-left corner ends at the top right.
@@ -119,7 +119,7 @@ TEST_F(ExternalImageCommandTest, MirrorsUndoThemselves)
 TEST_F(ExternalImageCommandTest, FailedOperationRecordsNothing)
 {
     Images::ExternalImage missing(folder.filePath("none.jpg").toStdWString());
-    EXPECT_FALSE(missing.Rotate90(true));
+    EXPECT_FALSE(missing.RotateRight(true));
     EXPECT_EQ(History().GetUndoCount(), 0);
 }
 

@@ -21,7 +21,7 @@ namespace {
 InternalImage* AddPicture(Geometry::Geometry& scene, const std::wstring& name, int32_t number = -1)
 {
     auto* picture = new InternalImage(-1);
-    picture->AllocateBuffer(0, name, L"");
+    picture->SetData(0, name, L"");
     picture->number = number;
     scene.internalImages.push_back(picture);
     return picture;

@@ -25,7 +25,7 @@ Images::InternalImage* AddPicture(Geometry::Geometry& scene, const QByteArray& b
                                   const std::wstring& name, int32_t number)
 {
     auto* picture = new Images::InternalImage(-1);
-    picture->AllocateBuffer(static_cast<uint32_t>(bytes.size()), name, name + L" – opis \U0001F600");
+    picture->SetData(static_cast<uint32_t>(bytes.size()), name, name + L" – opis \U0001F600");
     std::copy(bytes.constBegin(), bytes.constEnd(), reinterpret_cast<char*>(picture->GetBuffer()));
     picture->number = number;
     picture->SetDate(QDate(2026, 12, 3), true);
