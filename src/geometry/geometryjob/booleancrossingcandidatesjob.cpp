@@ -3,6 +3,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace Mivo {
 namespace Geometry {
 
@@ -78,20 +80,55 @@ void BooleanCrossingCandidatesJob::FindCandidates(const Math::DoubleBoundBox& x,
                                        vertexArray[record.Vertex(1)].position,
                                        vertexArray[record.Vertex(2)].position);
     };
-    // The planes depend on the face alone, so each is made once for this pair of leaves.
+    auto boxOf = [&](int32_t face, TriangleBox& box) {
+        const BooleanFace& record = faceArray[size_t(face)];
+        const Math::DoublePoint& a = vertexArray[record.Vertex(0)].position;
+        const Math::DoublePoint& b = vertexArray[record.Vertex(1)].position;
+        const Math::DoublePoint& c = vertexArray[record.Vertex(2)].position;
+        box.low[0] = std::min({a.x, b.x, c.x});
+        box.low[1] = std::min({a.y, b.y, c.y});
+        box.low[2] = std::min({a.z, b.z, c.z});
+        box.high[0] = std::max({a.x, b.x, c.x});
+        box.high[1] = std::max({a.y, b.y, c.y});
+        box.high[2] = std::max({a.z, b.z, c.z});
+    };
+    // Every exact test of a pair records only points within about twice epsilon of both
+    // triangles, so a pair whose triangles' boxes lie further apart than that can never
+    // record anything: it is dropped before the planes are made. The margin is generous.
+    const double margin = 4.0 * epsilon;
+    leafBoxes.resize(y.faceIndices.size());
     leafPlanes.resize(y.faceIndices.size());
+    leafPlaneMade.assign(y.faceIndices.size(), 0);
     size_t n = 0;
     for (int32_t q : y.faceIndices)
-        planeOf(q, leafPlanes[n++]);
+        boxOf(q, leafBoxes[n++]);
+    TriangleBox own;
     for (int32_t p : x.faceIndices) {
         if (faceArray[size_t(p)].removed)
             continue;
-        planeOf(p, firstPlane);
+        boxOf(p, own);
+        bool planeMade = false;
         n = 0;
         for (int32_t q : y.faceIndices) {
-            secondPlane = leafPlanes[n++];
+            const size_t k = n++;
             if (faceArray[size_t(q)].removed)
                 continue;
+            const TriangleBox& other = leafBoxes[k];
+            if (own.low[0] > other.high[0] + margin || other.low[0] > own.high[0] + margin ||
+                own.low[1] > other.high[1] + margin || other.low[1] > own.high[1] + margin ||
+                own.low[2] > other.high[2] + margin || other.low[2] > own.high[2] + margin)
+                continue;
+            if (!planeMade) {
+                planeOf(p, firstPlane);
+                planeMade = true;
+            }
+            // The planes depend on the face alone, so each is made once for this pair of
+            // leaves.
+            if (!leafPlaneMade[k]) {
+                planeOf(q, leafPlanes[k]);
+                leafPlaneMade[k] = 1;
+            }
+            secondPlane = leafPlanes[k];
             ClassifyFaceVertices(p, q);
             // A triangle wholly on one side of the other's plane cannot meet it.
             if (firstSides[0] == firstSides[1] && firstSides[1] == firstSides[2] && firstSides[0] != 1)

@@ -55,8 +55,16 @@ private:
     Math::DoublePlane secondPlane;
     int32_t firstSides[3] = {0, 0, 0};
     int32_t secondSides[3] = {0, 0, 0};
-    // Planes of the faces of the other leaf, made once per pair of leaves.
+    struct TriangleBox
+    {
+        double low[3];
+        double high[3];
+    };
+    // Boxes and planes of the faces of the other leaf, made once per pair of leaves (the
+    // planes when first needed).
+    std::vector<TriangleBox> leafBoxes;
     std::vector<Math::DoublePlane> leafPlanes;
+    std::vector<uint8_t> leafPlaneMade;
 };
 
 } // namespace Geometry

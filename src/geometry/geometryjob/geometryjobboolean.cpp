@@ -205,41 +205,7 @@ bool GeometryJobBoolean::FindFaceCuts()
         StartCrossingCandidatesJobs(operandDataA, operandDataB);
         threadPool->waitForDone();
 
-        // Each pass first looks in the maps filled by the earlier ones and skips what they
-        // found, so the order of the passes matters.
-        for (const auto& pair : candidatePairs) {
-            const int32_t a = pair.first;
-            for (int32_t b : pair.second) {
-                PrepareFacePlanes(a, b);
-                for (int i = 0; i < 3; ++i)
-                    for (int j = 0; j < 3; ++j) {
-                        CheckEdgeVertexCrossing(faces[size_t(a)].edges[i], FaceVertex(b, j));
-                        CheckEdgeVertexCrossing(faces[size_t(b)].edges[i], FaceVertex(a, j));
-                    }
-            }
-        }
-        ProgressStep();
-        for (const auto& pair : candidatePairs) {
-            const int32_t a = pair.first;
-            for (int32_t b : pair.second) {
-                PrepareFacePlanes(a, b);
-                for (int i = 0; i < 3; ++i)
-                    for (int j = 0; j < 3; ++j)
-                        CheckEdgeEdgeCrossing(faces[size_t(a)].edges[i], faces[size_t(b)].edges[j]);
-            }
-        }
-        ProgressStep();
-        for (const auto& pair : candidatePairs) {
-            const int32_t a = pair.first;
-            for (int32_t b : pair.second) {
-                PrepareFacePlanes(a, b);
-                for (int i = 0; i < 3; ++i) {
-                    CheckFaceEdgeCrossing(a, planeA, faces[size_t(b)].edges[i]);
-                    CheckFaceEdgeCrossing(b, planeB, faces[size_t(a)].edges[i]);
-                }
-            }
-        }
-        ProgressStep();
+        RunCrossingPasses();
 
         CollectFaceInsideVertices();
         ProgressStep();
@@ -254,6 +220,45 @@ bool GeometryJobBoolean::FindFaceCuts()
         return false;
     }
     return true;
+}
+
+void GeometryJobBoolean::RunCrossingPasses()
+{
+    // Each pass first looks in the maps filled by the earlier ones and skips what they
+    // found, so the order of the passes matters.
+    for (const auto& pair : candidatePairs) {
+        const int32_t a = pair.first;
+        for (int32_t b : pair.second) {
+            PrepareFacePlanes(a, b);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    CheckEdgeVertexCrossing(faces[size_t(a)].edges[i], FaceVertex(b, j));
+                    CheckEdgeVertexCrossing(faces[size_t(b)].edges[i], FaceVertex(a, j));
+                }
+        }
+    }
+    ProgressStep();
+    for (const auto& pair : candidatePairs) {
+        const int32_t a = pair.first;
+        for (int32_t b : pair.second) {
+            PrepareFacePlanes(a, b);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    CheckEdgeEdgeCrossing(faces[size_t(a)].edges[i], faces[size_t(b)].edges[j]);
+        }
+    }
+    ProgressStep();
+    for (const auto& pair : candidatePairs) {
+        const int32_t a = pair.first;
+        for (int32_t b : pair.second) {
+            PrepareFacePlanes(a, b);
+            for (int i = 0; i < 3; ++i) {
+                CheckFaceEdgeCrossing(a, planeA, faces[size_t(b)].edges[i]);
+                CheckFaceEdgeCrossing(b, planeB, faces[size_t(a)].edges[i]);
+            }
+        }
+    }
+    ProgressStep();
 }
 
 bool GeometryJobBoolean::PrepareVerticesBelongingToFacesAndEdgesData()

@@ -88,6 +88,11 @@ public:
     bool CheckDegenerateEdges();
     void ApplyOperation();
 
+    // The three crossing passes over every candidate pair: vertices on edges, edges on
+    // edges, edges through faces, in ascending order of the pairs (a progress step after
+    // each).
+    void RunCrossingPasses();
+
     // Crossing tests of one candidate pair.
     void PrepareFacePlanes(int32_t f, int32_t g);
     void AddVertexVertexCrossing(int32_t a, int32_t b);

@@ -131,3 +131,44 @@ TEST(MeshBooleanCandidates, NearlyCoplanarTrianglesArePaired)
     ASSERT_TRUE(loaded.Load());
     EXPECT_EQ(Search(*loaded.job, 2), (Pairs{{0, 0}}));
 }
+
+TEST(MeshBooleanCandidates, CrossingsFromTheCandidatesEqualThoseFromEveryPair)
+{
+    // The crossing passes over the candidates record exactly what they record over every
+    // pair of faces: no pair left out could have recorded anything.
+    const Fixture fixtures[] = {
+        {"crossing spheres", Sphere(10, 10, 12, DoublePoint(0, 0, 0)),
+         Sphere(8, 9, 11, DoublePoint(7, 3, 2))},
+        {"boxes sharing part of a face", Box(DoublePoint(0, 0, 0), DoublePoint(10, 10, 10), 4),
+         Box(DoublePoint(5, 2, 10), DoublePoint(15, 8, 20), 3)},
+        {"crossing unit cubes", Box(DoublePoint(0, 0, 0), DoublePoint(1, 1, 1), 2),
+         Box(DoublePoint(0.5, 0.5, 0.5), DoublePoint(1.5, 1.5, 1.5), 2)},
+    };
+    for (const Fixture& fixture : fixtures) {
+        LoadedJob searched(fixture.a, fixture.b);
+        ASSERT_TRUE(searched.Load());
+        Search(*searched.job, 4);
+        searched.job->RunCrossingPasses();
+
+        LoadedJob everything(fixture.a, fixture.b);
+        ASSERT_TRUE(everything.Load());
+        GeometryJobBoolean& all = *everything.job;
+        for (int32_t a = 0; a < all.operandDataA.faceCount; ++a)
+            for (int32_t b = 0; b < all.operandDataB.faceCount; ++b)
+                all.candidatePairs[a].insert(all.operandDataB.firstFace + b);
+        all.RunCrossingPasses();
+
+        const GeometryJobBoolean& job = *searched.job;
+        // (The unit cubes on a grid of halves meet only in coinciding vertices.)
+        EXPECT_FALSE(job.edgeEdgeCrossings.empty() && job.faceEdgeCrossings.empty() &&
+                     job.vertexVertexCrossings.empty())
+            << fixture.name;
+        EXPECT_EQ(job.vertexVertexCrossings, all.vertexVertexCrossings) << fixture.name;
+        EXPECT_EQ(job.edgeVertexCrossings, all.edgeVertexCrossings) << fixture.name;
+        EXPECT_EQ(job.edgeEdgeCrossings, all.edgeEdgeCrossings) << fixture.name;
+        EXPECT_EQ(job.faceVertexCrossings, all.faceVertexCrossings) << fixture.name;
+        EXPECT_EQ(job.faceEdgeCrossings, all.faceEdgeCrossings) << fixture.name;
+        EXPECT_EQ(job.edgeFaceCrossings, all.edgeFaceCrossings) << fixture.name;
+        ASSERT_EQ(job.vertices.size(), all.vertices.size()) << fixture.name;
+    }
+}
