@@ -4,18 +4,17 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <new>
 
 namespace Mivo {
 namespace Geometry {
 
-BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertexArray,
-                                                           const std::vector<BooleanFace>* faceArray,
-                                                           const Math::DoubleBoundBox* itemBox,
-                                                           const BooleanOperand* other, QMutex* jobMutex,
-                                                           double tolerance,
-                                                           std::map<int32_t, std::set<int32_t>>* pairs)
+BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(
+    const std::vector<BooleanVertex>* vertexArray, const std::vector<BooleanFace>* faceArray,
+    const Math::DoubleBoundBox* itemBox, const BooleanOperand* other, QMutex* jobMutex, double tolerance,
+    std::map<int32_t, std::set<int32_t>>* pairs, bool* failedFlag)
     : vertices(vertexArray), faces(faceArray), box(itemBox), otherRoot(other), mutex(jobMutex),
-      epsilon(tolerance), resultMap(pairs)
+      epsilon(tolerance), resultMap(pairs), failed(failedFlag)
 {
     firstPlane.ClearDoublePlane();
     secondPlane.ClearDoublePlane();
@@ -32,14 +31,22 @@ bool BooleanCrossingCandidatesJob::BoxesMeet(const Math::DoubleBoundBox& a, cons
 
 void BooleanCrossingCandidatesJob::run()
 {
-    FindCandidates(*box, otherRoot->root);
-    QMutexLocker lock(mutex);
-    for (const auto& entry : ownPairs) {
-        auto it = resultMap->find(entry.first);
-        if (it != resultMap->end())
-            it->second.insert(entry.second.begin(), entry.second.end());
-        else
-            resultMap->emplace(entry.first, entry.second);
+    try {
+        FindCandidates(*box, otherRoot->root);
+        QMutexLocker lock(mutex);
+        for (const auto& entry : ownPairs) {
+            auto it = resultMap->find(entry.first);
+            if (it != resultMap->end())
+                it->second.insert(entry.second.begin(), entry.second.end());
+            else
+                resultMap->emplace(entry.first, entry.second);
+        }
+    } catch (const std::bad_alloc&) {
+        ownPairs.clear();
+        if (failed) {
+            QMutexLocker lock(mutex);
+            *failed = true;
+        }
     }
 }
 

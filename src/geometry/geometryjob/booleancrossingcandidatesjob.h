@@ -28,7 +28,7 @@ public:
     BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices,
                                  const std::vector<BooleanFace>* faces, const Math::DoubleBoundBox* box,
                                  const BooleanOperand* otherRoot, QMutex* mutex, double epsilon,
-                                 std::map<int32_t, std::set<int32_t>>* resultMap);
+                                 std::map<int32_t, std::set<int32_t>>* resultMap, bool* failed = nullptr);
     ~BooleanCrossingCandidatesJob() override;
 
     void run() override;
@@ -51,6 +51,9 @@ private:
     double epsilon;
     std::map<int32_t, std::set<int32_t>>* resultMap;
     std::map<int32_t, std::set<int32_t>> ownPairs;
+    // Set under the mutex when the item ran out of memory: an exception must not leave a
+    // pool thread, so the job learns of it here after waiting for the pool.
+    bool* failed;
     Math::DoublePlane firstPlane;
     Math::DoublePlane secondPlane;
     int32_t firstSides[3] = {0, 0, 0};

@@ -204,6 +204,8 @@ bool GeometryJobBoolean::FindFaceCuts()
         threadPool->setMaxThreadCount(2 * QThread::idealThreadCount());
         StartCrossingCandidatesJobs(operandDataA, operandDataB);
         threadPool->waitForDone();
+        if (candidateSearchFailed)
+            throw std::bad_alloc();
 
         RunCrossingPasses();
 

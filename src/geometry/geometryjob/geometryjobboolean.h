@@ -181,6 +181,8 @@ private:
 
     QThreadPool* threadPool;
     QMutex mutex;
+    // A work item ran out of memory (set under the mutex).
+    bool candidateSearchFailed = false;
     // Created vertices by grid cell of the tolerance's size, so that AddVertex finds its
     // match among many crossing points without a scan of all of them.
     std::unordered_map<CellKey, std::vector<int32_t>, CellKeyHash> createdVertexCells;

@@ -121,7 +121,7 @@ void GeometryJobBoolean::StartCrossingCandidatesJobs(BooleanOperand& a, BooleanO
     const BooleanOperand& other = splitA ? b : a;
     auto start = [&](const Math::DoubleBoundBox& box) {
         auto* item = new BooleanCrossingCandidatesJob(&vertices, &faces, &box, &other, &mutex, epsilon,
-                                                      &candidatePairs);
+                                                      &candidatePairs, &candidateSearchFailed);
         threadPool->start(item, 0);
     };
     if (!hasSecondLevel(split)) {
