@@ -1,0 +1,333 @@
+#include "geometry/geometryjob/geometryjobboolean.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/vertex.h"
+#include "math/matrix.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+#include "utils/progressguard.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <new>
+
+namespace Mivo {
+namespace Geometry {
+
+GeometryJobBoolean::GeometryJobBoolean(Geometry* scene, double tolerance)
+    : GeometryJob(scene), epsilon(tolerance), threadPool(new QThreadPool)
+{
+}
+
+GeometryJobBoolean::~GeometryJobBoolean()
+{
+    delete result;
+    // The pool waits for its threads before it goes.
+    delete threadPool;
+    vertexConnections.clear();
+}
+
+void GeometryJobBoolean::SetOperands(GeometryObject* first, GeometryObject* second, int32_t operationCode)
+{
+    operandA = first;
+    operandB = second;
+    operation = operationCode;
+}
+
+GeometryObject* GeometryJobBoolean::TakeResult()
+{
+    GeometryObject* taken = result;
+    result = nullptr;
+    return taken;
+}
+
+void GeometryJobBoolean::ProgressStep()
+{
+    if (!progress)
+        return;
+    ++progressValue;
+    progress->SetValue(progressValue);
+}
+
+void GeometryJobBoolean::Fail(const char* text)
+{
+    Utils::Log("%s", text);
+    ok = false;
+}
+
+void GeometryJobBoolean::DoThreadJob()
+{
+    if (!owner || !operandA || !operandB)
+        return;
+    Utils::ProgressGuard guard(progress, 10);
+    if (progress) {
+        progress->SetRange(0, 10);
+        progress->SetValue(progressValue);
+    }
+    if (!PrepareWorkingMesh())
+        return;
+    if (!FindFaceCuts())
+        return;
+}
+
+bool GeometryJobBoolean::PrepareWorkingMesh()
+{
+    if (!owner || !operandA || !operandB)
+        return false;
+    // Both operands are placed by the same rule, so that their copies share one frame.
+    const GeometryObjectIndirectMatrix indirect(owner, 255);
+    Math::Matrix placementA = indirect.GetObjectMatrix(operandA);
+    placementA.Multiply(owner->GetSceneMatrix());
+    placementA.Multiply(operandA->GetCurrentMatrix());
+    Math::Matrix placementB = indirect.GetObjectMatrix(operandB);
+    placementB.Multiply(owner->GetSceneMatrix());
+    placementB.Multiply(operandB->GetCurrentMatrix());
+    return LoadOperands(placementA, placementB);
+}
+
+bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math::Matrix& placementB)
+{
+    if (!operandA || !operandB)
+        return false;
+    const int64_t vA = operandA->GetVertexCount();
+    const int64_t vB = operandB->GetVertexCount();
+    const int64_t fA = operandA->GetFaceCount();
+    const int64_t fB = operandB->GetFaceCount();
+    // Twice the counts must still be valid 32-bit indices.
+    if (vA + vB > 0x3FFFFFFF || fA + fB > 0x3FFFFFFF) {
+        Fail("GeometryJobBoolean::DoThreadJob memory error 1");
+        return false;
+    }
+    try {
+        edges.reserve(size_t(1.5 * double(fA + fB)));
+        vertices.reserve(size_t(2 * (vA + vB)));
+        vertices.resize(size_t(vA + vB));
+        faces.reserve(size_t(2 * (fA + fB)));
+        faces.resize(size_t(fA + fB));
+        vertexConnections.reserve(size_t(2 * (vA + vB)));
+        vertexConnections.resize(size_t(vA + vB));
+    } catch (const std::bad_alloc&) {
+        Fail("GeometryJobBoolean::DoThreadJob memory error 1");
+        return false;
+    }
+    operandDataA.firstVertex = 0;
+    operandDataA.vertexCount = int32_t(vA);
+    operandDataA.firstFace = 0;
+    operandDataA.faceCount = int32_t(fA);
+    operandDataB.firstVertex = int32_t(vA);
+    operandDataB.vertexCount = int32_t(vB);
+    operandDataB.firstFace = int32_t(fA);
+    operandDataB.faceCount = int32_t(fB);
+
+    auto loadVertices = [this](const GeometryObject* object, const Math::Matrix& placement, int32_t first,
+                               BooleanOperand& operand) {
+        const Vertex* source = object->GetVertices();
+        const uint32_t count = object->GetVertexCount();
+        for (uint32_t i = 0; i < count; ++i) {
+            const Math::Point& p = source[i].position;
+            const Math::Vector& o = source[i].offset;
+            const Math::DoublePoint sum(double(p.x + o.x), double(p.y + o.y), double(p.z + o.z));
+            const Math::DoublePoint placed = sum.TransformDoublePoint(placement);
+            vertices[size_t(first) + i].position = placed;
+            if (i == 0)
+                operand.root.ResetDoubleBoundBox(placed);
+            else
+                operand.root.ExtendDoubleBoundBox(placed);
+        }
+    };
+    loadVertices(operandA, placementA, 0, operandDataA);
+    loadVertices(operandB, placementB, int32_t(vA), operandDataB);
+
+    const Face* sourceA = operandA->GetFaces();
+    for (int64_t i = 0; i < fA; ++i) {
+        BooleanFace& face = faces[size_t(i)];
+        face.face = sourceA[i];
+        face.fromB = 0;
+    }
+    const Face* sourceB = operandB->GetFaces();
+    for (int64_t i = 0; i < fB; ++i) {
+        BooleanFace& face = faces[size_t(fA + i)];
+        face.face = sourceB[i];
+        face.face.a += uint32_t(vA);
+        face.face.b += uint32_t(vA);
+        face.face.c += uint32_t(vA);
+        face.fromB = 1;
+    }
+    for (VertexConnections& list : vertexConnections)
+        list.pool = &connectionPool;
+
+    // A face index out of its operand's range would make every later stage read outside
+    // the arrays: such faces are left out like degenerate ones.
+    int32_t degenerate = 0;
+    for (int64_t i = 0; i < fA + fB; ++i) {
+        BooleanFace& face = faces[size_t(i)];
+        const uint32_t limit = i < fA ? uint32_t(vA) : uint32_t(vA + vB);
+        const uint32_t low = i < fA ? 0u : uint32_t(vA);
+        const bool outside = face.face.a < low || face.face.b < low || face.face.c < low ||
+                             face.face.a >= limit || face.face.b >= limit || face.face.c >= limit;
+        if (outside || face.face.a == face.face.b || face.face.b == face.face.c ||
+            face.face.a == face.face.c) {
+            face.removed = 1;
+            ++degenerate;
+        }
+    }
+    if (degenerate != 0)
+        Utils::Log("Found degenerate faces: %d", degenerate);
+
+    if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+        Fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
+        return false;
+    }
+    minEdgeLength = 10.0;
+    if (!CheckDegenerateEdges()) {
+        Fail("Error in CheckDegenerateEdges");
+        return false;
+    }
+    if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+        Fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
+        return false;
+    }
+    if (!BuildBoundBoxTree(operandDataA) || !BuildBoundBoxTree(operandDataB)) {
+        Fail("GeometryJobBoolean::DoThreadJob memory error 2");
+        return false;
+    }
+    return true;
+}
+
+bool GeometryJobBoolean::FindFaceCuts()
+{
+    try {
+        ProgressStep();
+        threadPool->setMaxThreadCount(2 * QThread::idealThreadCount());
+        StartCrossingCandidatesJobs(operandDataA, operandDataB);
+        threadPool->waitForDone();
+        if (candidateSearchFailed)
+            throw std::bad_alloc();
+
+        RunCrossingPasses();
+
+        CollectFaceInsideVertices();
+        ProgressStep();
+        CollectFaceEdgeVertices();
+        ProgressStep();
+        PrepareEdgeFaces();
+        ConnectFaceCutVertices();
+        ProgressStep();
+    } catch (const std::bad_alloc&) {
+        threadPool->waitForDone();
+        Fail("GeometryJobBoolean::DoThreadJob memory error 2");
+        return false;
+    }
+    return true;
+}
+
+void GeometryJobBoolean::RunCrossingPasses()
+{
+    // Each pass first looks in the maps filled by the earlier ones and skips what they
+    // found, so the order of the passes matters.
+    for (const auto& pair : candidatePairs) {
+        const int32_t a = pair.first;
+        for (int32_t b : pair.second) {
+            PrepareFacePlanes(a, b);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    CheckEdgeVertexCrossing(faces[size_t(a)].edges[i], FaceVertex(b, j));
+                    CheckEdgeVertexCrossing(faces[size_t(b)].edges[i], FaceVertex(a, j));
+                }
+        }
+    }
+    ProgressStep();
+    for (const auto& pair : candidatePairs) {
+        const int32_t a = pair.first;
+        for (int32_t b : pair.second) {
+            PrepareFacePlanes(a, b);
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    CheckEdgeEdgeCrossing(faces[size_t(a)].edges[i], faces[size_t(b)].edges[j]);
+        }
+    }
+    ProgressStep();
+    for (const auto& pair : candidatePairs) {
+        const int32_t a = pair.first;
+        for (int32_t b : pair.second) {
+            PrepareFacePlanes(a, b);
+            for (int i = 0; i < 3; ++i) {
+                CheckFaceEdgeCrossing(a, planeA, faces[size_t(b)].edges[i]);
+                CheckFaceEdgeCrossing(b, planeB, faces[size_t(a)].edges[i]);
+            }
+        }
+    }
+    ProgressStep();
+}
+
+bool GeometryJobBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
+{
+    // Every list is filled anew (its old items are not kept), so only the new items are
+    // counted, in 32 bits: a list holds at most kMaximumCount items, and a vertex with more
+    // faces (a huge fan) fails the step instead of wrapping the count.
+    std::vector<uint32_t> counts(vertexConnections.size(), 0);
+    for (const BooleanFace& face : faces) {
+        if (face.removed)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t v = face.Vertex(k);
+            if (v >= counts.size())
+                return false;
+            counts[v] += 3;
+        }
+    }
+    for (size_t i = 0; i < vertexConnections.size(); ++i) {
+        if (counts[i] > VertexConnections::kMaximumCount) {
+            Utils::Log("GeometryJobBoolean::PrepareVerticesBelongingToFacesAndEdgesData too many faces at "
+                       "vertex %d",
+                       int(i));
+            return false;
+        }
+        VertexConnections& list = vertexConnections[i];
+        list.count = uint16_t(counts[i]);
+        if (!list.MemoryAlloc())
+            return false;
+        list.count = 0;
+    }
+    for (int32_t f = operandDataA.firstFace; f < operandDataA.firstFace + operandDataA.faceCount; ++f) {
+        if (faces[size_t(f)].removed)
+            continue;
+        for (int i = 0; i < 3; ++i)
+            if (!AddVerticesBelongingToFaceAndEdgesData(f, i))
+                return false;
+    }
+    operandDataA.edgeCount = int32_t(edges.size());
+    for (int32_t f = operandDataB.firstFace; f < operandDataB.firstFace + operandDataB.faceCount; ++f) {
+        if (faces[size_t(f)].removed)
+            continue;
+        for (int i = 0; i < 3; ++i)
+            if (!AddVerticesBelongingToFaceAndEdgesData(f, i))
+                return false;
+    }
+    operandDataB.firstEdge = operandDataA.edgeCount;
+    operandDataB.edgeCount = int32_t(edges.size()) - operandDataA.edgeCount;
+    return true;
+}
+
+void GeometryJobBoolean::RemoveFaceConnections(int32_t face, int32_t i)
+{
+    const int32_t ends[2] = {FaceVertex(face, i % 3), FaceVertex(face, (i + 1) % 3)};
+    for (int32_t v : ends) {
+        if (v < 0 || size_t(v) >= vertexConnections.size())
+            continue;
+        VertexConnections& list = vertexConnections[size_t(v)];
+        uint32_t k = 0;
+        while (k + 2 < list.count) {
+            if (list.items[k + 1] == face)
+                list.RemoveConnection(k, 3);
+            else
+                k += 3;
+        }
+    }
+}
+
+} // namespace Geometry
+} // namespace Mivo

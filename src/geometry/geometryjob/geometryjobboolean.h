@@ -1,0 +1,192 @@
+#pragma once
+// Union and subtraction of two triangle meshes. The job never works on the operands' own
+// arrays: both are copied into one joint working mesh in double precision (A first, B
+// second), crossing points and pieces of split faces are appended to it, and the faces
+// that survive the operation are copied out into a new object at the end.
+//
+// The crossing search runs in stages: the faces of each operand are sorted into a box
+// tree; work items on the job's own thread pool walk the two trees against each other and
+// collect the pairs of faces that may meet; exact tests record where vertices, edges and
+// faces of one operand meet those of the other; every cut face then gets its cut points,
+// its outline and its cut edges.
+#include "geometry/geometryjob/booleanedge.h"
+#include "geometry/geometryjob/booleanface.h"
+#include "geometry/geometryjob/booleanoperand.h"
+#include "geometry/geometryjob/booleanvertex.h"
+#include "geometry/geometryjob/facecutrecord.h"
+#include "geometry/geometryjob/geometryjob.h"
+#include "math/doubleplane.h"
+#include "mesh/vertexconnections.h"
+#include "utils/memorypool.h"
+
+#include <QMutex>
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+class QThreadPool;
+
+namespace Mivo {
+namespace Geometry {
+
+class GeometryObject;
+struct TriangulationNode;
+
+class GeometryJobBoolean : public GeometryJob
+{
+public:
+    // vertex or edge or face -> vertex or edge or face of the other operand -> a vertex
+    using CrossingMap = std::map<int32_t, std::map<int32_t, int32_t>>;
+
+    static constexpr int32_t Union = 0;
+    static constexpr int32_t Subtraction = 1;
+    static constexpr int32_t SubtractionOfClassified = 2;
+
+    // Box tree constants, in model units.
+    static constexpr double kFirstCellSize = 40.0;
+    static constexpr double kSecondCellSize = 20.0;
+    static constexpr double kThirdCellSize = 10.0;
+    static constexpr int32_t kDeeperGridDepth = 3;
+    static constexpr int32_t kCrowdingThreshold = 50;
+    // Most cells one grid of a box tree may have: a larger grid (an operand in micrometres,
+    // say) would run for hours behind a dialog that cannot be cancelled.
+    static constexpr double kMaximumGridCells = 1000000.0;
+
+    GeometryJobBoolean(Geometry* owner, double epsilon);
+    ~GeometryJobBoolean() override;
+    GeometryJobBoolean(const GeometryJobBoolean&) = delete;
+    GeometryJobBoolean& operator=(const GeometryJobBoolean&) = delete;
+
+    void SetOperands(GeometryObject* first, GeometryObject* second, int32_t operationCode);
+    void DoThreadJob() override;
+    // The new object, owned by the caller once taken; null when the run made none.
+    GeometryObject* TakeResult();
+    QThreadPool* GetThreadPool() const { return threadPool; }
+
+    // Pipeline stages up to the cut records of the faces: the working copies of both
+    // operands with their connections and box trees, then the crossing search. False when
+    // a stage failed (its text is logged, the ok flag cleared).
+    bool PrepareWorkingMesh();
+    bool FindFaceCuts();
+    // Loads both operands placed by the given matrices (the job's own run takes them from
+    // the scene) into the joint arrays.
+    bool LoadOperands(const Math::Matrix& placementA, const Math::Matrix& placementB);
+
+    // Working mesh primitives.
+    int32_t AddVertex(const Math::DoublePoint& position);
+    int32_t AddEdge(int32_t v, int32_t w);
+    bool AddVerticesBelongingToFaceAndEdgesData(int32_t face, int32_t i);
+    bool AddFace(int32_t parentFace, int32_t a, int32_t b, int32_t c);
+    void AddParentFacesForVertex(int32_t vertex, std::vector<int32_t>& out, int32_t fromB) const;
+    void AddFacesAroundEdge(int32_t edge, std::vector<int32_t>& out, int32_t fromB) const;
+    void RemoveFaceConnections(int32_t face, int32_t i);
+    bool PrepareVerticesBelongingToFacesAndEdgesData();
+    bool CheckDegenerateEdges();
+    void ApplyOperation();
+
+    // The three crossing passes over every candidate pair: vertices on edges, edges on
+    // edges, edges through faces, in ascending order of the pairs (a progress step after
+    // each).
+    void RunCrossingPasses();
+
+    // Crossing tests of one candidate pair.
+    void PrepareFacePlanes(int32_t f, int32_t g);
+    void AddVertexVertexCrossing(int32_t a, int32_t b);
+    void CheckEdgeVertexCrossing(int32_t edge, int32_t p);
+    void CheckEdgeEdgeCrossing(int32_t e1, int32_t e2);
+    void CheckFaceVertexCrossing(int32_t face, const Math::DoublePlane& plane, int32_t p);
+    void CheckFaceEdgeCrossing(int32_t face, const Math::DoublePlane& plane, int32_t edge);
+    bool IsPointInPolygon(const Math::DoublePoint& point, const std::vector<int32_t>& polygon,
+                          const Math::DoublePlane& plane) const;
+    void CollectTouchingFaces(int32_t f, std::vector<int32_t>& touching,
+                              std::map<int32_t, bool>& parallel) const;
+    bool AreFacesParallel(int32_t f, int32_t g) const;
+
+    // Box trees. False when a grid would pass kMaximumGridCells cells.
+    bool BuildBoundBoxTree(BooleanOperand& operand);
+    bool SubdivideBoundBox(Math::DoubleBoundBox& box, double cellSize, int32_t depth);
+
+    // Crossing candidates: queues the work items on the pool and returns; the caller waits
+    // for the pool.
+    void StartCrossingCandidatesJobs(BooleanOperand& a, BooleanOperand& b);
+
+    // Polygon routines.
+    bool ConnectInsideEdgesIntoLists(std::vector<int32_t>& edgeIndices,
+                                     std::vector<std::list<int32_t>>& loops) const;
+    static std::list<int32_t> CleanVertexLoop(const std::list<int32_t>& loop);
+    static void ComputeNodeAngle(TriangulationNode& node, const Math::DoublePlane& plane);
+    // Stable, larger measures first.
+    static void SortNodesByAngle(std::list<TriangulationNode*>& nodes);
+
+    // Cut points, outlines and cut edges of faces.
+    void CollectFaceInsideVertices();
+    void CollectFaceEdgeVertices();
+    void CollectEdgeCutVertices(int32_t f, int32_t e, int32_t s, int32_t t, std::vector<int32_t>& out,
+                                bool& flag);
+    void ChainEdgeCutVertices(int32_t f, std::vector<int32_t> cut);
+    int32_t PrepareEdgeFaces();
+    int32_t ConnectFaceCutVertices();
+    void SortFaceCutEdges(int32_t f);
+
+    GeometryObject* operandA = nullptr;
+    GeometryObject* operandB = nullptr;
+    GeometryObject* result = nullptr;
+    double epsilon;
+    BooleanOperand operandDataA;
+    BooleanOperand operandDataB;
+    std::map<int32_t, std::set<int32_t>> candidatePairs;
+    Math::DoublePlane planeA;
+    Math::DoublePlane planeB;
+    std::vector<BooleanVertex> vertices;
+    std::vector<BooleanFace> faces;
+    std::vector<BooleanEdge> edges;
+    std::vector<std::set<int32_t>> edgeFaces;
+    Utils::MemoryPool connectionPool{10000000};
+    std::vector<VertexConnections> vertexConnections;
+    CrossingMap edgesByVertices;
+    CrossingMap vertexVertexCrossings;
+    CrossingMap edgeVertexCrossings;
+    CrossingMap edgeEdgeCrossings;
+    CrossingMap faceVertexCrossings;
+    CrossingMap faceEdgeCrossings;
+    CrossingMap edgeFaceCrossings;
+    std::map<int32_t, int32_t> parentFaces;
+    std::map<int32_t, FaceCutRecord> faceCutData;
+    double minEdgeLength = 10.0;
+    int32_t operation = Union;
+    int32_t progressValue = 0;
+
+private:
+    struct CellKey
+    {
+        int64_t x, y, z;
+        bool operator==(const CellKey& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    struct CellKeyHash
+    {
+        size_t operator()(const CellKey& k) const;
+    };
+
+    void ProgressStep();
+    void Fail(const char* text);
+    bool DivideBoundBox(Math::DoubleBoundBox& box, double cellSize);
+    const Math::DoublePoint& Position(int32_t vertex) const { return vertices[size_t(vertex)].position; }
+    int32_t FaceVertex(int32_t face, int k) const { return int32_t(faces[size_t(face)].Vertex(k)); }
+    // Number of vertices loaded from the operands; created vertices follow.
+    int32_t FirstCreatedVertex() const { return operandDataB.firstVertex + operandDataB.vertexCount; }
+
+    QThreadPool* threadPool;
+    QMutex mutex;
+    // A work item ran out of memory (set under the mutex).
+    bool candidateSearchFailed = false;
+    // Created vertices by grid cell of the tolerance's size, so that AddVertex finds its
+    // match among many crossing points without a scan of all of them.
+    std::unordered_map<CellKey, std::vector<int32_t>, CellKeyHash> createdVertexCells;
+};
+
+} // namespace Geometry
+} // namespace Mivo
