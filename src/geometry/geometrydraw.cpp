@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -37,6 +38,23 @@ void Geometry::OGLRender(int firstType, int lastType)
         if (SetClipPlanesForObject(object->GetType()))
             object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), colourMap, true, faceSelection);
         glPopAttrib();
+    }
+    OGLRenderAppliances();
+}
+
+void Geometry::OGLRenderAppliances()
+{
+    if (!motionTabVisible)
+        return;
+    const GeometryObjectIndirectMatrix indirect(this, 255);
+    for (const auto& entry : motions) {
+        GeometryObject* tooth = GetToothObject(entry.first);
+        if (!entry.second || !tooth || !tooth->IsVisible())
+            continue;
+        Math::Matrix m = indirect.GetObjectMatrix(tooth);
+        m.Multiply(GetSceneMatrix());
+        m.Multiply(tooth->GetCurrentMatrix());
+        entry.second->Draw(tooth, &m, entry.first == parameters.activeMotion);
     }
 }
 
