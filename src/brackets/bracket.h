@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -46,7 +47,10 @@ public:
     bool IsAccepted() const { return settings.IsAccepted(); }
     bool IsRefined() const { return settings.IsRefined(); }
     bool IsOnWire() const { return settings.IsOnWire(); }
-    bool IsLingual() const { return lingual; }
+    // The bracket's own lingual flag, or else what the catalogue says of the item.
+    bool IsLingual() const;
+    // The bracket's own flag alone (the value stored in the study file).
+    bool GetLingualFlag() const { return lingual; }
     void SetLingual(bool value) { lingual = value; }
     // The appliance option "Allow free movement" (stored beside the lingual flag).
     bool IsFreeMovementAllowed() const { return freeMovement; }
@@ -179,7 +183,77 @@ public:
     // Records the settings into set when one is given (also when nothing changes); a
     // bracket without a library gets the library last chosen, with torque index 0.
     void AssignLastLibrary(History::HistorySet* set);
+
+    // Queries.
+    bool IsAnteriorBracket() const;
+    bool IsComplete() const { return settings.IsComplete(); }
+    // Front bracket numbers need plane points 0..2, the others all four.
+    bool ArePlanePointsComplete() const;
+    bool IsMandible() const;
+    bool IsMandibleBracket() const;
+    bool IsRightQuadrant() const;
+    bool IsUsed() const { return settings.IsUsed(); }
+    // The scene's picking pass: complete brackets switch the scene to the brackets mode and
+    // answer with their mesh's pick (built from the catalogue on first use).
+    bool PickPoint(float x, float y, float* nearestDepth, const Math::Matrix& view,
+                   Math::GeometryObjectPoint& hit, const std::function<bool(const Math::Point&)>& accept);
+
+    // Changes. Those with a tooth glue the bracket on it again; record adds an undo step.
+    // With a set, SetLibrary records into it and leaves gluing and notifying to the caller.
+    void SetLibrary(int library, Geometry::GeometryObject* tooth, bool record, History::HistorySet* set);
+    void SetBracketNumber(int number, Geometry::GeometryObject* tooth, bool record);
+    void SetTorkIndex(int tork, Geometry::GeometryObject* tooth, bool record);
+    // Without commit nothing reaches the history (a set made here is dropped).
+    void SetUseBracket(bool use, History::HistorySet* set, bool commit);
+    void SetAccepted(bool accepted);
+    void SetRefined(bool refined, Geometry::GeometryObject* tooth);
+    void SetAfterMode(bool refined, Geometry::GeometryObject* tooth) { SetRefined(refined, tooth); }
+    // A refined angulation that fails the placement check is taken back silently.
+    void SetAngulation(Geometry::GeometryObject* tooth, float angle, bool record);
+    void SetEdgeDistance(Geometry::GeometryObject* tooth, float value, bool record);
+    void SetSectionPosition(Geometry::GeometryObject* tooth, float value, bool record);
+    void ResetAngulation() { settings.SetAngulation(0.0f); }
+    void ResetSectionPosition() { settings.SetSectionPosition(0.5f); }
+    void ResetPlacement(Geometry::GeometryObject* tooth);
+    void SetOffset(Geometry::GeometryObject* tooth, float value, bool keepInvalid, bool record);
+    void SetValueAroundAxial(float value, Geometry::GeometryObject* tooth, bool keepInvalid);
+    void SetValueAroundSagittal(float value, Geometry::GeometryObject* tooth, bool keepInvalid);
+    void SetXAxis(bool on);
+    void SetYAxis(bool on);
+    void SetZAxis(bool on);
+    void SetArchSpacing(float value) { settings.SetWireValue(value); }
+    void SetArchSpacingRecorded(float value, bool record, bool refresh);
+    // The bracket numbers the library offers (asked for torque index 0; 7, 15, 23 and 31
+    // never asked).
+    void ReloadAvailableBracketNumbers(int library);
+    void RecalculateMidPoints();
+    void SwapToothPoints() { settings.SwapToothPoints(); }
+    // Turns object point 3 about object point 1 by the library torque (lingual sign rule).
+    void ApplyTorqueToObjectPoint();
     // --- end of settings changes ---
+
+    // --- Handles, drawing and dragging ---
+    // The handle of the active bracket under the pointer (toPick maps model points to the
+    // pointer's coordinates); stores and returns its code (0 none) and the depth of the hit.
+    int HitTestHandles(const Math::Matrix& toPick, const Math::Point& pick, float& depth);
+    // The bracket on its tooth (toothMatrix places the tooth); the active one shows its
+    // handles, and with a measurement choice 1..7 the segment of that position measure.
+    void Draw(Geometry::GeometryObject* tooth, const Math::Matrix& toothMatrix, bool active,
+              int measurementChoice = 0);
+    void DrawMidLine(const Math::Matrix& toothMatrix);
+    // The two end points of position measure 1..7 (false for another choice).
+    bool GetPositionMeasureSegment(int choice, Math::Point& a, Math::Point& b) const;
+    // One pointer event of a handle drag (toPointer maps tooth model points to the pointer's
+    // coordinates); FinishDrag ends it with the full gluing a quick glue left owing.
+    void Drag(Geometry::GeometryObject* tooth, const Math::Matrix& toPointer, const Math::Point& a,
+              const Math::Point& b, bool first, bool direct);
+    void FinishDrag(Geometry::GeometryObject* tooth);
+    // Angle (degrees) of the pointer around the ring of centre s spanned by u and v.
+    static float GetRingAngle(const Math::Matrix& r, const Math::Point& s, const Math::Vector& u,
+                              const Math::Vector& v, const Math::Point& p);
+    // Each ring of the handles: 37 points, 0..360 degrees in steps of 10, radius 5.
+    std::vector<Math::Point> GetRingPoints(int handle) const;
+    // --- end of handles, drawing and dragging ---
 
     // --- Placement on the arch ---
     // --- end of placement on the arch ---
@@ -187,6 +261,25 @@ public:
 private:
     void CopyFrom(const Bracket& other);
     void ClearWorkingData();
+    // Settings changes: the undo records, the mesh that a new catalogue item replaces, and
+    // the scene notifications (only when the bracket belongs to a scene).
+    void RecordPlain();
+    void RecordWithTooth(Geometry::GeometryObject* tooth);
+    void DeleteMesh();
+    void NotifyChanged() const;
+    void NotifyActionsChanged() const;
+    void NotifyRedraw() const;
+    void NotifyModified() const;
+    // Dragging: whether the set-up flip holds, and the tooth's set-up placement.
+    bool IsSetupFlip() const;
+    Math::Matrix GetSetupPlacement(Geometry::GeometryObject* tooth) const;
+    void DragArrow(Geometry::GeometryObject* tooth, const Math::Matrix& toPointer, const Math::Point& a,
+                   const Math::Point& b, bool first, bool direct);
+    void DragAngulation(Geometry::GeometryObject* tooth, const Math::Matrix& toPointer, const Math::Point& b,
+                        bool first, bool direct);
+    void DragRotation(Geometry::GeometryObject* tooth, const Math::Matrix& toPointer, const Math::Point& b,
+                      bool first);
+    void EndDragEvent(Geometry::GeometryObject* tooth, bool direct);
 
 public:
     int32_t dragHandle;

@@ -765,6 +765,30 @@ public:
     void ToggleActiveBracket(int tooth);
     // --- end of segmentation steps, active tooth, orientations, active bracket ---
 
+    // --- Working with the active bracket ---
+    // Each forwards to the bracket of the active bracket tooth with that tooth's object;
+    // false (and nothing changed or recorded) without such a bracket.
+    bool SetActiveBracketAngulation(float degrees, bool record);
+    bool SetActiveBracketDistanceToPrevious(float value, bool record);
+    bool SetActiveBracketLibrary(int library);
+    bool SetActiveBracketHeight(float value, bool record);
+    bool SetActiveBracketParam3(float value, bool record);
+    bool SetActiveBracketOffset(float value, bool keepInvalid);
+    bool SetActiveBracketNr(int number);
+    // The view's keys that turn the active bracket by one degree, in the brackets mode only.
+    void RotateActiveBracketByKey();
+    void RotateActiveBracketByKeyBack();
+    int GetMode() const { return mode; }
+    // The brackets panel is shown: brackets are drawn and picked.
+    void ShowIPATab(bool shown);
+    bool IsIPATabShown() const { return ipaTabVisible != 0; }
+    // Each bracket on its shown tooth, the active one with its handles.
+    void OGLRenderBrackets();
+    // The bracket measurement chosen in the measurement choice windows (0 none, 1..7 the
+    // position measures A1, A2, B, C, D1, D2, E); drawn at the active bracket. Not stored.
+    int32_t BracketMeasurementChoice = 0;
+    // --- end of working with the active bracket ---
+
     // --- Replacing, sections, resets and hiding ---
     void ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record);
     void SwapAlternativeGeometryObjects(History::HistorySet* set);

@@ -76,5 +76,127 @@ void Geometry::ToggleActiveBracket(int tooth)
     parameters.activeBracketTooth = 99999;
 }
 
+// --- Working with the active bracket ---
+
+namespace {
+
+// The bracket of the active bracket tooth (never added to the map) and its tooth object.
+struct ActiveBracket
+{
+    Brackets::Bracket* bracket = nullptr;
+    GeometryObject* tooth = nullptr;
+};
+
+ActiveBracket FindActiveBracket(const Geometry& scene, int tooth)
+{
+    ActiveBracket active;
+    active.bracket = scene.GetToothBracket(tooth);
+    if (active.bracket)
+        active.tooth = scene.GetToothObject(tooth);
+    return active;
+}
+
+} // namespace
+
+bool Geometry::SetActiveBracketAngulation(float degrees, bool record)
+{
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return false;
+    a.bracket->SetAngulation(a.tooth, degrees, record);
+    return true;
+}
+
+bool Geometry::SetActiveBracketDistanceToPrevious(float value, bool record)
+{
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return false;
+    a.bracket->SetArchSpacingRecorded(value, record, true);
+    return true;
+}
+
+bool Geometry::SetActiveBracketLibrary(int library)
+{
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return false;
+    a.bracket->SetLibrary(library, a.tooth, true, nullptr);
+    return true;
+}
+
+bool Geometry::SetActiveBracketHeight(float value, bool record)
+{
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return false;
+    a.bracket->SetSectionPosition(a.tooth, value, record);
+    return true;
+}
+
+bool Geometry::SetActiveBracketParam3(float value, bool record)
+{
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return false;
+    a.bracket->SetEdgeDistance(a.tooth, value, record);
+    return true;
+}
+
+bool Geometry::SetActiveBracketOffset(float value, bool keepInvalid)
+{
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return false;
+    a.bracket->SetOffset(a.tooth, value, keepInvalid, true);
+    return true;
+}
+
+bool Geometry::SetActiveBracketNr(int number)
+{
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return false;
+    a.bracket->SetBracketNumber(number, a.tooth, true);
+    return true;
+}
+
+void Geometry::RotateActiveBracketByKey()
+{
+    if (mode != 1)
+        return;
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return;
+    if (a.bracket->IsRefined()) {
+        a.bracket->SetValueAroundSagittal(a.bracket->GetValueAroundSagittal() + 1.0f, a.tooth, false);
+        return;
+    }
+    const float angle = a.bracket->GetSettings().GetAngulation();
+    a.bracket->SetAngulation(a.tooth, parameters.wirePlacementFlag ? angle - 1.0f : angle + 1.0f, true);
+}
+
+void Geometry::RotateActiveBracketByKeyBack()
+{
+    if (mode != 1)
+        return;
+    const ActiveBracket a = FindActiveBracket(*this, parameters.activeBracketTooth);
+    if (!a.bracket)
+        return;
+    if (a.bracket->IsRefined()) {
+        a.bracket->SetValueAroundSagittal(a.bracket->GetValueAroundSagittal() - 1.0f, a.tooth, false);
+        return;
+    }
+    const float angle = a.bracket->GetSettings().GetAngulation();
+    a.bracket->SetAngulation(a.tooth, parameters.wirePlacementFlag ? angle + 1.0f : angle - 1.0f, true);
+}
+
+void Geometry::ShowIPATab(bool shown)
+{
+    ipaTabVisible = shown ? 1 : 0;
+    Changed0();
+    Changed1();
+}
+
 } // namespace Geometry
 } // namespace Mivo

@@ -436,8 +436,14 @@ void Geometry::ShowBracketsOnWires(bool on, History::HistorySet* set)
         ThreadPlaceBracketsOnArch();
     }
 
+    // The gingiva follows the teeth that moved onto or off the wires.
+    ClearSoftTissueWeights();
+    CalculateSoftTissueMovement(true, true, target, true);
+
     if (ownSet)
         History::HistoryManager::Instance().AddSet(ownSet);
+    if (parameters.autoUpdateOcclusion)
+        UpdateOcclusionNow();
     Changed0(); // repaint
     Changed1(); // actions changed
 }

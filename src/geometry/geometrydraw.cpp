@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -39,7 +40,32 @@ void Geometry::OGLRender(int firstType, int lastType)
             object->OGLRender(sceneMatrix, indirect.GetObjectMatrix(object), colourMap, true, faceSelection);
         glPopAttrib();
     }
+    OGLRenderBrackets();
     OGLRenderAppliances();
+}
+
+void Geometry::OGLRenderBrackets()
+{
+    if (!ipaTabVisible && !contourTabVisible)
+        return;
+    if (contourTabVisible && !bracketsShown)
+        return;
+    if (!ipaTabVisible && !bracketsShown)
+        return;
+    const Math::Matrix sceneMatrix = GetSceneMatrix();
+    const GeometryObjectIndirectMatrix indirect(this, 255);
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const auto& entry : brackets) {
+        GeometryObject* tooth = GetToothObject(entry.first);
+        if (!entry.second || !tooth || !tooth->IsVisible())
+            continue;
+        Math::Matrix placement = indirect.GetObjectMatrix(tooth);
+        placement.Multiply(sceneMatrix);
+        placement.Multiply(tooth->GetCurrentMatrix());
+        entry.second->Draw(tooth, placement, entry.first == parameters.activeBracketTooth,
+                           BracketMeasurementChoice);
+    }
+    glPopAttrib();
 }
 
 void Geometry::OGLRenderAppliances()

@@ -59,8 +59,6 @@ void HistoryCommandSelection::Swap()
     ::Mivo::Geometry::Selection* live = *handle;
     std::swap(live->radius, state->radius);
     std::swap(live->active, state->active);
-    live->selected = state->selected;
-    live->deselected = state->deselected;
 
     ::Mivo::Geometry::Geometry* scene = live->scene;
     if (scene) {
@@ -78,6 +76,11 @@ void HistoryCommandSelection::Swap()
     }
     applied = !applied;
 
+    // The live lists hold the faces changed since the last step. After an undo or redo
+    // there are none: kept, a later clear or invert would take these faces into its own
+    // step, and undoing that step would mark faces it never changed.
+    live->selected.clear();
+    live->deselected.clear();
     live->Refresh();
 }
 

@@ -202,6 +202,7 @@ void MainWindow::CreateLayouts()
     doubleViewWidget = CreateDoubleViewLayout();
     fourViewWidget = CreateFourViewLayout();
     occlusionViewWidget = CreateOcclusionViewLayout();
+    panoramicViewWidget = CreatePanoramicViewLayout();
     oneViewWidget = CreateOneViewLayout();
 
     centralStack = new QStackedLayout(container);
@@ -214,6 +215,7 @@ void MainWindow::CreateLayouts()
     centralStack->addWidget(customViewWidget);
     centralStack->addWidget(occlusionViewWidget);
     centralStack->addWidget(superimpositionViewWidget);
+    centralStack->addWidget(panoramicViewWidget);
     centralStack->setCurrentWidget(oneViewWidget);
 
     setCentralWidget(container);
@@ -442,6 +444,7 @@ void MainWindow::DicomViewActionTriggered()
 
 void MainWindow::PanoramicViewActionTriggered()
 {
+    SwitchLayoutWithUndo(panoramicViewWidget);
 }
 
 void MainWindow::CreateGeometryFromLayersActionTriggered()

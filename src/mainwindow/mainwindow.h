@@ -80,7 +80,8 @@ public:
         CustomViewIndex = 4,
         OcclusionViewIndex = 5,
         SuperimpositionViewIndex = 6,
-        LayoutCount = 7
+        PanoramicViewIndex = 7,
+        LayoutCount = 8
     };
 
     MainWindow();
@@ -993,4 +994,9 @@ private:
     Mivo::Components::ExportCephalometryDialog* cephalometryDeleteListDialog = nullptr;
     QString panelTitles[SidePanelCount];
     // --- end of language, cephalometry files and stripping ---
+
+    // --- Panoramic layout (mainwindowlayouts.cpp) ---
+private:
+    QWidget* CreatePanoramicViewLayout();
+    // --- end of panoramic layout ---
 };

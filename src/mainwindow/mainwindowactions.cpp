@@ -63,7 +63,6 @@ const char* const kPendingActions[] = {
     "Show3DObjectsAction",
     "ShowOclussionOnlyContactAction",
     "DetectCollisionsAction",
-    "PanoramicViewAction",
     // Planes, sections and measurements (when they exist).
     "HorizontalPlaneAction",
     "SagittalPlaneAction",

@@ -10,6 +10,7 @@
 #include "components/glwidget.h"
 #include "components/occlusionviewwidget.h"
 #include "components/oneviewwidget.h"
+#include "components/panoramicviewwidget.h"
 #include "components/sixviewwidget.h"
 
 using Mivo::Components::BaseViewWidget;
@@ -74,6 +75,15 @@ QWidget* MainWindow::CreateOcclusionViewLayout()
     return layout;
 }
 
+QWidget* MainWindow::CreatePanoramicViewLayout()
+{
+    auto* layout = new Mivo::Components::PanoramicViewWidget();
+    layout->SetActive(false);
+    connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    connect(layout, &Mivo::Components::PanoramicViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    return layout;
+}
+
 QWidget* MainWindow::GetLayoutWidget(LayoutIndex index) const
 {
     return centralStack ? centralStack->widget(index) : nullptr;
@@ -84,13 +94,11 @@ void MainWindow::SetCurrentLayout(BaseViewWidget* layout)
     // Every layout learns whether it is the new one: only the shown one draws its scene.
     QWidget* const layouts[] = {dicomViewWidget,           fourViewWidget, doubleViewWidget,
                                 occlusionViewWidget,       sixViewWidget,  customViewWidget,
-                                superimpositionViewWidget, oneViewWidget};
+                                superimpositionViewWidget, oneViewWidget,  panoramicViewWidget};
     for (QWidget* widget : layouts) {
         if (auto* each = qobject_cast<BaseViewWidget*>(widget))
             each->SetActive(each == layout);
     }
-    if (layout && layout == panoramicViewWidget)
-        layout->SetActive(true);
 
     // Leaving the custom layout empties its cells so that its views stop drawing.
     auto* custom = qobject_cast<CustomViewWidget*>(customViewWidget);

@@ -35,7 +35,8 @@ enum LayoutKind
     DoubleKind,
     SixKind,
     CustomKind,
-    OcclusionKind
+    OcclusionKind,
+    PanoramicKind
 };
 
 void En(QAction* action, bool value)
@@ -98,6 +99,8 @@ void MainWindow::UpdateActions()
         kind = CustomKind;
     else if (shown && shown == occlusionViewWidget)
         kind = OcclusionKind;
+    else if (shown && shown == panoramicViewWidget)
+        kind = PanoramicKind;
 
     if (layout) {
         UpdateDisplayActionStates(layout, kind, cephActive);
@@ -110,12 +113,11 @@ void MainWindow::UpdateActions()
         Chk(DicomViewAction, false);
         QAction* const byKind[] = {
             OneViewAction, SuperimpositionViewAction, FourViewAction,     DoubleViewAction,
-            SixViewAction, CustomViewAction,          OcclusionViewAction};
+            SixViewAction, CustomViewAction,          OcclusionViewAction, PanoramicViewAction};
         Chk(byKind[kind], true);
         for (QAction* action : byKind)
             if (action && action != byKind[kind])
                 action->setChecked(false);
-        Chk(PanoramicViewAction, false);
 
         UpdateModeActionStates(layout, cephActive);
 

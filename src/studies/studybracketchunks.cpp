@@ -588,7 +588,7 @@ bool ReadAttachmentSettings(Geometry::Geometry& scene, StudyFileReader& in, uint
         settings.SetBracketNr(block.bracketNr);
         settings.SetTork(block.tork);
         Apply(block, settings, true);
-        bool lingual = appliance.IsLingual(), freeMovement = appliance.IsFreeMovementAllowed();
+        bool lingual = appliance.GetLingualFlag(), freeMovement = appliance.IsFreeMovementAllowed();
         if (firstByte && !reader.Byte(lingual, "read error(52)"))
             return false;
         if (secondByte && !reader.Byte(freeMovement, "read error(52)"))
@@ -620,7 +620,7 @@ bool WriteAttachmentBrackets(StudyFileWriter& out, const Geometry::Geometry& sce
         const Brackets::Bracket& appliance = object->GetParameters().appliance;
         out.WriteI32(object->GetType());
         WriteBlock(out, appliance.GetSettings());
-        out.WriteFlag(appliance.IsLingual());
+        out.WriteFlag(appliance.GetLingualFlag());
         out.WriteFlag(appliance.IsFreeMovementAllowed());
     }
     return out.EndChunk();

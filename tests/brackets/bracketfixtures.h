@@ -226,4 +226,19 @@ inline std::unique_ptr<GeometryObject> MakeBox(const Point& lo, const Point& hi,
     return object;
 }
 
+// Switches a glued bracket to refined placement, lifted off the tooth by the refined
+// offset so that the placement check passes (a glued bracket's contacts touch the tooth).
+// The offset used; 0 when neither direction passed.
+inline float MakeRefinedOffTheTooth(Mivo::Brackets::Bracket& bracket, GeometryObject* tooth)
+{
+    bracket.GetSettings().SetRefined(true);
+    for (float offset : {0.5f, -0.5f}) {
+        bracket.GetSettings().SetOffset(offset);
+        if (bracket.ApplyRefinedValues(tooth))
+            return offset;
+    }
+    bracket.GetSettings().SetOffset(0.0f);
+    return 0.0f;
+}
+
 } // namespace BracketFixtures

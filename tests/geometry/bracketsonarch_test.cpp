@@ -91,6 +91,15 @@ std::vector<Point> StraightWire()
     return points;
 }
 
+// Counts the occlusion updates that the wire display asks for.
+class OcclusionCountingScene : public Geometry
+{
+public:
+    using Geometry::Geometry;
+    void UpdateOcclusionNow() override { ++occlusionUpdates; }
+    int occlusionUpdates = 0;
+};
+
 class BracketsOnArchTest : public ::testing::Test
 {
 protected:
@@ -138,7 +147,7 @@ protected:
     float X(int index) { return At(index)->GetWirePosition().x; }
     float Spacing(int index) { return At(index)->GetSettings().GetWireValue(); }
 
-    Geometry scene{nullptr};
+    OcclusionCountingScene scene{nullptr};
     std::map<int, GeometryObject*> teeth;
 };
 
@@ -558,6 +567,16 @@ TEST_F(BracketsOnArchCollisionTest, WireDisplaySwitchResolvesPendingCollisionsOn
     const int steps = HistoryManager::Instance().GetUndoCount();
     scene.ShowBracketsOnWires(true, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    EXPECT_EQ(scene.occlusionUpdates, 0) << "the automatic occlusion update is off";
+
+    // With it on, each switch updates the occlusion exactly once, after the placement.
+    scene.GetParameters().autoUpdateOcclusion = true;
+    scene.ShowBracketsOnWires(false, nullptr);
+    EXPECT_EQ(scene.occlusionUpdates, 1);
+    scene.ShowBracketsOnWires(true, nullptr);
+    EXPECT_EQ(scene.occlusionUpdates, 2);
+    scene.ShowBracketsOnWires(true, nullptr);
+    EXPECT_EQ(scene.occlusionUpdates, 2);
 }
 
 TEST_F(BracketsOnArchCollisionTest, WireDisplayWithoutFrontBracketsPlacesDirectly)

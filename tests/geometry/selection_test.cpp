@@ -212,6 +212,42 @@ TEST_F(SelectionTest, InvertingTwiceRestoresTheMarksInTwoSteps)
     EXPECT_EQ(SelectedFaces(*object), before);
 }
 
+// Undo and redo leave no face lists behind: a clear or invert after them records only
+// its own faces, so its undo puts back exactly the marks from before it.
+TEST_F(SelectionTest, StepsAfterAnUndoAndRedoRecordOnlyTheirOwnFaces)
+{
+    for (int face : {2, 7, 11})
+        object->GetFaces()[face].flags |= Face::SelectedFlag;
+    const std::set<int> three = SelectedFaces(*object);
+    selection->InvertSelection();
+    const std::set<int> inverted = SelectedFaces(*object);
+    ASSERT_EQ(inverted.size(), 17u);
+
+    History().Undo();
+    EXPECT_EQ(SelectedFaces(*object), three);
+    History().Redo();
+    EXPECT_EQ(SelectedFaces(*object), inverted);
+    EXPECT_TRUE(selection->GetSelectedFaces().empty());
+    EXPECT_TRUE(selection->GetDeselectedFaces().empty());
+
+    selection->ClearSelection(nullptr);
+    EXPECT_TRUE(SelectedFaces(*object).empty());
+    History().Undo();
+    EXPECT_EQ(SelectedFaces(*object), inverted);
+    History().Undo();
+    EXPECT_EQ(SelectedFaces(*object), three);
+    History().Redo();
+    History().Redo();
+    EXPECT_TRUE(SelectedFaces(*object).empty());
+
+    History().Undo();
+    History().Undo();
+    selection->InvertSelection(); // a new branch after two undos
+    EXPECT_EQ(SelectedFaces(*object), inverted);
+    History().Undo();
+    EXPECT_EQ(SelectedFaces(*object), three);
+}
+
 // An undo step keeps the objects it names alive while their scene lives, and lets go of
 // them when the scene goes; a step without its scene does nothing.
 class CountedObject : public GeometryObject

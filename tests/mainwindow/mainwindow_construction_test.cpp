@@ -68,7 +68,7 @@ public:
 
 } // namespace
 
-TEST_F(MainWindowTest, StacksTheSevenLayoutsWithTheOneViewLayoutCurrentAndActive)
+TEST_F(MainWindowTest, StacksTheEightLayoutsWithTheOneViewLayoutCurrentAndActive)
 {
     MainWindow window;
     QStackedLayout* stack = window.GetCentralStack();
@@ -76,11 +76,13 @@ TEST_F(MainWindowTest, StacksTheSevenLayoutsWithTheOneViewLayoutCurrentAndActive
     ASSERT_EQ(stack->count(), MainWindow::LayoutCount);
 
     const char* const names[] = {"One view", "Four views", "Two views", "Six views",
-                                 "Custom views", "Occlusion view", "Superimposition view"};
+                                 "Custom views", "Occlusion view", "Superimposition view",
+                                 "Panoramic view"};
     const char* const classes[] = {"Mivo::Components::OneViewWidget",    "Mivo::Components::FourViewWidget",
                                    "Mivo::Components::DoubleViewWidget", "Mivo::Components::SixViewWidget",
                                    "Mivo::Components::CustomViewWidget", "Mivo::Components::OcclusionViewWidget",
-                                   "Mivo::Components::SuperimpositionViewWidget"};
+                                   "Mivo::Components::SuperimpositionViewWidget",
+                                   "Mivo::Components::PanoramicViewWidget"};
     for (int i = 0; i < MainWindow::LayoutCount; ++i) {
         // The GL layouts: their class at their index, only the one view drawing its scene.
         auto* gl = qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i));

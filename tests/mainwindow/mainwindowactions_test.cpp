@@ -302,7 +302,6 @@ const char* const kHiddenAtStart[] = {
     "Show3DObjectsAction",
     "ShowOclussionOnlyContactAction",
     "DetectCollisionsAction",
-    "PanoramicViewAction",
     "HorizontalPlaneAction",
     "SagittalPlaneAction",
     "FrontalPlaneAction",

@@ -9,6 +9,9 @@
 #include "components/glwidget.h"
 #include "components/mytoolbar.h"
 #include "components/oneviewwidget.h"
+#include "components/panoramicsliceswidget.h"
+#include "components/panoramicviewwidget.h"
+#include "components/panoramicwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -260,7 +263,7 @@ TEST_F(ViewActionsWindowTest, PerspectiveChangesEveryLayoutAndOneUndoRestoresFla
     Trigger("PerspectiveOrIsometricViewAction");
     EXPECT_EQ(UndoCount(), undo + 1);
     const LayoutsState after = StateOf(*window);
-    ASSERT_EQ(after.perspective.size(), 7u);
+    ASSERT_EQ(after.perspective.size(), size_t(MainWindow::LayoutCount));
     for (bool flag : after.perspective)
         EXPECT_EQ(flag, !was);
     EXPECT_EQ(Action("PerspectiveOrIsometricViewAction")->isChecked(), !was);
@@ -535,4 +538,43 @@ TEST_F(ViewActionsWindowTest, ResetSoftwareGuiAsksFirstThenRestartsTheProgramFil
     EXPECT_TRUE(Settings().resetSoftwareGUI);
     EXPECT_EQ(started, QStringList({QCoreApplication::applicationFilePath()}));
     Settings().SetResetSoftwareGUI(false);
+}
+
+// The panoramic layout is a page of its own, reached in one undo step. Without a volume its
+// image widgets stay empty, a splitter drag records nothing, and ending the nerve points
+// ends the scene's point tool in one step.
+TEST_F(ViewActionsWindowTest, PanoramicViewIsOneUndoStepAndWorksWithoutAVolume)
+{
+    Trigger("PanoramicViewAction");
+    EXPECT_EQ(UndoCount(), 1);
+    ASSERT_EQ(StackIndex(), MainWindow::PanoramicViewIndex);
+    EXPECT_TRUE(Action("PanoramicViewAction")->isChecked());
+    EXPECT_FALSE(Action("OneViewAction")->isChecked());
+    auto* layout = qobject_cast<Mivo::Components::PanoramicViewWidget*>(window->GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_TRUE(layout->GetView()->IsSceneEnabled());
+    EXPECT_TRUE(layout->GetSlicesWidget()->GetCells().empty());
+    EXPECT_TRUE(layout->GetPanoramicWidget()->GetCells().empty());
+    EXPECT_FLOAT_EQ(layout->GetSlicesWidget()->GetScale(), 1.0f);
+    EXPECT_FLOAT_EQ(layout->GetPanoramicWidget()->GetScale(), -1.0f);
+    SaveScreen(QStringLiteral("panoramic-view"));
+
+    layout->SplitterMovedSlot(100, 1);
+    EXPECT_EQ(UndoCount(), 1) << "nothing to refit without a volume";
+
+    Scene()->GetParameters().toolMode = 30;
+    layout->GetPanoramicWidget()->FinishSetNerveObjectPointsActionTriggered();
+    EXPECT_EQ(Scene()->GetParameters().toolMode, 0);
+    EXPECT_EQ(UndoCount(), 2);
+    layout->GetSlicesWidget()->FinishSetNerveObjectPointsActionTriggered();
+    EXPECT_EQ(UndoCount(), 2) << "nothing left to end";
+
+    Trigger("UndoAction");
+    EXPECT_EQ(Scene()->GetParameters().toolMode, 30);
+    Trigger("UndoAction");
+    EXPECT_EQ(StackIndex(), MainWindow::OneViewIndex);
+    EXPECT_TRUE(Action("OneViewAction")->isChecked());
+    EXPECT_FALSE(Action("PanoramicViewAction")->isChecked());
+    Trigger("RedoAction");
+    EXPECT_EQ(StackIndex(), MainWindow::PanoramicViewIndex);
 }

@@ -213,6 +213,8 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"CustomViewAction", "stack 4, checked", [&] { return index() == 4 && checked("CustomViewAction"); }},
         {"OcclusionViewAction", "stack 5, checked, occlusion map on",
          [&] { return index() == 5 && checked("OcclusionViewAction") && checked("ShowOclussionAction"); }},
+        {"PanoramicViewAction", "stack 7, checked alone",
+         [&] { return index() == 7 && checked("PanoramicViewAction") && !checked("OcclusionViewAction"); }},
         {"OneViewAction", "stack 0, checked", [&] { return index() == 0 && checked("OneViewAction"); }},
         {"FrontViewAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
         {"BackViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},

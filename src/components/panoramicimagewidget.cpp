@@ -1,0 +1,181 @@
+#include "components/panoramicimagewidget.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "components/baseviewwidget.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "studies/study.h"
+
+namespace Mivo {
+namespace Components {
+
+PanoramicImageWidget::PanoramicImageWidget(float initialScale, QWidget* parent)
+    : QWidget(parent), study(nullptr), lastMouseX(0), lastMouseY(0), specialPoint(-1)
+{
+    view.zoom = initialScale;
+    setMouseTracking(true);
+    setMinimumSize(120, 90);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+PanoramicImageWidget::~PanoramicImageWidget() = default;
+
+void PanoramicImageWidget::SetStudy(Studies::Study* value)
+{
+    study = value;
+    cells.clear();
+    specialPoint = -1;
+    update();
+}
+
+bool PanoramicImageWidget::HasVolumeSlices() const
+{
+    // The slices along the panoramic curve come from the volume's slice layouts; a study
+    // without a volume, or a volume without a curve, leaves the widget empty. The volume
+    // does not lay out slices yet, so there are never cells to show.
+    return false;
+}
+
+void PanoramicImageWidget::SetLastMousePosition(int x, int y)
+{
+    lastMouseX = x;
+    lastMouseY = y;
+}
+
+int PanoramicImageWidget::CellAtLastMousePosition() const
+{
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& c = cells[i];
+        if (lastMouseX >= c.x && lastMouseX < c.x + c.width && lastMouseY >= c.y &&
+            lastMouseY < c.y + c.height)
+            return int(i);
+    }
+    return -1;
+}
+
+void PanoramicImageWidget::AddImplantActionTriggered()
+{
+    AddImplantActionTriggered(true);
+}
+
+void PanoramicImageWidget::AddImplantActionTriggered(bool)
+{
+    if (!study)
+        return;
+    // Nothing happens with the mouse in no cell. A cell exists only where the volume laid
+    // out a slice, and mapping the mouse into the volume and inserting the implant there
+    // are the volume's and the implant planner's work: without them there is no cell.
+    if (CellAtLastMousePosition() < 0)
+        return;
+}
+
+void PanoramicImageWidget::EditSpecialPoint(int mode)
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    if (Geometry::GeometryObject* object = scene->GetSelectedGeometryObject())
+        object->InsertCurvePoint(specialPoint, mode); // only a curve object keeps a point list
+}
+
+void PanoramicImageWidget::RemoveSpecialPointActionTriggered()
+{
+    EditSpecialPoint(0);
+}
+
+void PanoramicImageWidget::AddPointBeforeSpecialPointActionTriggered()
+{
+    EditSpecialPoint(1);
+}
+
+void PanoramicImageWidget::AddPointAfterSpecialPointActionTriggered()
+{
+    EditSpecialPoint(2);
+}
+
+void PanoramicImageWidget::FinishSetNerveObjectPointsActionTriggered()
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        scene->FinishPointTool();
+}
+
+void PanoramicImageWidget::AfterViewExchange()
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* layout = qobject_cast<BaseViewWidget*>(w)) {
+            layout->UpdateComponents();
+            break;
+        }
+    }
+    update();
+}
+
+void PanoramicImageWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    SetLastMousePosition(event->pos().x(), event->pos().y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PanoramicImageWidget::mousePressEvent(QMouseEvent* event)
+{
+    SetLastMousePosition(event->pos().x(), event->pos().y());
+    QWidget::mousePressEvent(event);
+}
+
+void PanoramicImageWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (cells.empty()) {
+        painter.setPen(QColor(160, 160, 160));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, EmptyText());
+        return;
+    }
+    painter.setPen(QColor(90, 90, 90));
+    for (const Cell& c : cells)
+        painter.drawRect(c.x, c.y, c.width - 1, c.height - 1);
+}
+
+void PanoramicImageWidget::AddOwnMenuEntries(QMenu*) {}
+
+void PanoramicImageWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    SetLastMousePosition(event->pos().x(), event->pos().y());
+    if (!study)
+        return;
+    QMenu menu(this);
+    AddOwnMenuEntries(&menu);
+    if (HasVolumeSlices()) {
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        if (CellAtLastMousePosition() >= 0)
+            menu.addAction(tr("Add implant"), this,
+                           qOverload<>(&PanoramicImageWidget::AddImplantActionTriggered));
+        if (specialPoint >= 0) {
+            menu.addAction(tr("Remove point"), this,
+                           &PanoramicImageWidget::RemoveSpecialPointActionTriggered);
+            menu.addAction(tr("Add point before"), this,
+                           &PanoramicImageWidget::AddPointBeforeSpecialPointActionTriggered);
+            menu.addAction(tr("Add point after"), this,
+                           &PanoramicImageWidget::AddPointAfterSpecialPointActionTriggered);
+        }
+    }
+    // Ends the picking of the nerve's points in the scene, also without a volume.
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (scene && (scene->GetParameters().toolMode != 0 || !scene->GetParameters().toolPoints.empty() ||
+                  !scene->GetParameters().viewLinePoints.empty())) {
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        menu.addAction(tr("Finish nerve points"), this,
+                       &PanoramicImageWidget::FinishSetNerveObjectPointsActionTriggered);
+    }
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
+}
+
+} // namespace Components
+} // namespace Mivo

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "components/multiviewwidget.h"
+#include "implants/implant.h"
+#include "math/geometryobjectpoint.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "math/volumepoint.h"
+
+#include <vector>
+
+class QHBoxLayout;
+class QScrollBar;
+class QSplitter;
+
+namespace Mivo {
+namespace History {
+class HistorySet;
+}
+namespace Components {
+
+class PanoramicSlicesWidget;
+class PanoramicWidget;
+
+// The panoramic layout for implant planning in a CBCT volume: a 3D view beside the grid of
+// cross-sections across the panoramic curve, over the panoramic image, with a scroll bar
+// that moves the cross-sections along the curve and one that turns them.
+class PanoramicViewWidget : public MultiViewWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PanoramicViewWidget(QWidget* parent = nullptr);
+    ~PanoramicViewWidget() override;
+
+    GLWidget* GetView() const { return view3D; }
+    PanoramicSlicesWidget* GetSlicesWidget() const { return slicesWidget; }
+    PanoramicWidget* GetPanoramicWidget() const { return panoramicWidget; }
+    QScrollBar* GetSlicesScrollBar() const { return slicesScrollBar; }
+    QScrollBar* GetSlicesRotationScrollBar() const { return rotationScrollBar; }
+    QSplitter* GetSplitter() const { return splitter; }
+    // While set, the scroll-bar slots do nothing (the layout moves its bars itself).
+    void SetUpdating(bool value) { updating = value; }
+
+    // The two points of the slice view that asked for the panoramic view, recorded into set
+    // by the slice view; without a slice view in the layout nothing happens.
+    void SetSliceViewPoints(Math::Point first, Math::Point second, History::HistorySet* set);
+
+    std::vector<GLWidget*> Views() const override;
+    void SetStudy(Studies::Study* value) override;
+    void RetranslateUi() override;
+    QImage* ScreenShot(int width, int height) override;
+    int GetScreenShotWidth() override;
+    int GetScreenShotHeight() override;
+
+public slots:
+    void AdditionalPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point point) override;
+    void VolumePointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::VolumePoint point) override;
+    void GeometryObjectPointPickedSlot(Mivo::Components::GLWidget* sender,
+                                       Mivo::Math::GeometryObjectPoint point) override;
+    void ViewPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
+                             Mivo::Math::Vector direction) override;
+    void ViewPointMovedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
+                            Mivo::Math::Vector direction);
+    void ViewDoubleClickSlot(Mivo::Components::GLWidget* view) override;
+    void SlicesScrollBarValueChangedSlot(int value);
+    void SlicesRotationScrollBarValueChangedSlot(int value);
+    void SlicesScrollBarActionTriggeredSlot(int action);
+    void SplitterMovedSlot(int position, int index);
+    void ImplantPositioningMaxillaTriggered();
+    void ImplantPositioningMandibleTriggered();
+    void ImplantSelectedSlot(Mivo::Implants::Implant* implant);
+    void ToothPositionSelectedSlot(int tooth);
+
+private:
+    // The common part of the two implant positionings: the volume hidden, the 3D view
+    // turned to direction 5 (upper jaw, from above) or 4 (lower jaw, from below).
+    void PositionForImplants(bool upperJaw);
+
+    bool updating;
+    GLWidget* view3D;
+    PanoramicSlicesWidget* slicesWidget;
+    PanoramicWidget* panoramicWidget;
+    QScrollBar* slicesScrollBar;
+    QScrollBar* rotationScrollBar;
+    QSplitter* splitter;
+    QSplitter* topRow;
+    QHBoxLayout* boxLayout;
+    int lastSplitterCommand;        // ids of the last recorded steps of the three merged
+    int lastRotationCommand;        // controls, -1 none: a drag continues its step while
+    int lastFollowedImplantCommand; // the newest undo set still holds it
+};
+
+} // namespace Components
+} // namespace Mivo
