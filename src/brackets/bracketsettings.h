@@ -49,6 +49,9 @@ public:
     // Forgets the choice, so the catalogue's first library counts again (after the
     // catalogue has been exchanged).
     static void ForgetLastUsedLibraryID();
+    // Stores the library id without making it the library last chosen (motion appliances,
+    // whose library is not a bracket library).
+    void RestoreLibraryID(int32_t value) { libraryId = value; }
 
     // --- Modes and handle switches ---
     bool IsAccepted() const { return accepted; }

@@ -1050,6 +1050,16 @@ public:
     void FitAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copy, bool store,
                               bool noTurn);
     void RepositionBracket(int tooth, double value, int option);
+    // The motion appliance of the tooth placed at the distance (no entry is added for a tooth
+    // without one); notifies like RepositionBracket.
+    void RepositionMotion(int tooth, double value, int option);
+    // The motion appliance of activeMotion: its angulation or length changed and glued again;
+    // nothing without an appliance on that tooth.
+    void SetActiveMotionAngulation(float degrees, bool record);
+    void SetActiveMotionNr(int number);
+    // While the motion panel is shown: every motion appliance on its shown tooth, the one of
+    // activeMotion with its handles.
+    void OGLRenderAppliances();
     // --- end of attachments on teeth ---
 
     // --- Background operations, occlusion and collision maps, small shells ---

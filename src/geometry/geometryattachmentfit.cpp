@@ -11,6 +11,7 @@
 
 #include "brackets/attachmentcatalog.h"
 #include "brackets/bracket.h"
+#include "brackets/motion.h"
 #include "geometry/geometryobject.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -274,6 +275,38 @@ void Geometry::RepositionBracket(int tooth, double value, int option)
     }
     Changed1();
     Changed0();
+    Modified();
+}
+
+void Geometry::RepositionMotion(int tooth, double value, int option)
+{
+    GeometryObject* object = GetToothObject(tooth);
+    if (object && object->IsVisible()) {
+        const auto found = motions.find(tooth);
+        if (found != motions.end() && found->second)
+            found->second->RepositionAndGlue(object, value, option, nullptr, true);
+    }
+    Changed1();
+    Changed0();
+    Modified();
+}
+
+void Geometry::SetActiveMotionAngulation(float degrees, bool record)
+{
+    const auto found = motions.find(parameters.activeMotion);
+    if (found == motions.end() || !found->second)
+        return;
+    found->second->SetAngulationAndGlue(GetToothObject(parameters.activeMotion), degrees, record);
+}
+
+void Geometry::SetActiveMotionNr(int number)
+{
+    const auto found = motions.find(parameters.activeMotion);
+    if (found == motions.end() || !found->second)
+        return;
+    found->second->SetLengthAndGlue(number, GetToothObject(parameters.activeMotion));
+    Changed0();
+    Changed1();
     Modified();
 }
 

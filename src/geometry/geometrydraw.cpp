@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "brackets/bracket.h"
+#include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -40,6 +41,7 @@ void Geometry::OGLRender(int firstType, int lastType)
         glPopAttrib();
     }
     OGLRenderBrackets();
+    OGLRenderAppliances();
 }
 
 void Geometry::OGLRenderBrackets()
@@ -64,6 +66,22 @@ void Geometry::OGLRenderBrackets()
                            BracketMeasurementChoice);
     }
     glPopAttrib();
+}
+
+void Geometry::OGLRenderAppliances()
+{
+    if (!motionTabVisible)
+        return;
+    const GeometryObjectIndirectMatrix indirect(this, 255);
+    for (const auto& entry : motions) {
+        GeometryObject* tooth = GetToothObject(entry.first);
+        if (!entry.second || !tooth || !tooth->IsVisible())
+            continue;
+        Math::Matrix m = indirect.GetObjectMatrix(tooth);
+        m.Multiply(GetSceneMatrix());
+        m.Multiply(tooth->GetCurrentMatrix());
+        entry.second->Draw(tooth, &m, entry.first == parameters.activeMotion);
+    }
 }
 
 void Geometry::SetUpperLowerVisible(bool upper, bool lower)

@@ -29,7 +29,19 @@ public:
     AngleMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~AngleMeasurement() override;
 
+    // All three points set.
+    bool AreAllPointsSet() const;
+    // The angle at point 1 between the directions to points 0 and 2, in degrees 0..180;
+    // 0 until all three points are set.
+    float GetValue() const override;
+    // Fills the next free point (point 0, then 1, then 2; after three it starts again at
+    // point 0) without an undo record, then tells the scene if there is one. Always true.
+    bool AppendPoint(const Math::GeometryObjectPoint& point);
+
     Data data;
+
+private:
+    void NotifyPointsChanged();
 };
 
 } // namespace Measurements

@@ -304,11 +304,15 @@ void Apply(const StoredBlock& b, BracketSettings& s, bool withOwnValues)
 
 // The catalogue choice, the modes and handle switches from the accept flag and the after
 // mode, the mid points (from the pairs unless stored), then the check of the tooth points.
-void FinishRecord(const StoredBlock& b, BracketSettings& s, bool accept)
+// A motion appliance's library is not a bracket library: it leaves the last library alone.
+void FinishRecord(const StoredBlock& b, BracketSettings& s, bool accept, bool motion = false)
 {
     s.SetExtraText(std::wstring());
     s.SetExtraInfoText(std::wstring());
-    s.SetLibraryID(b.library);
+    if (motion)
+        s.RestoreLibraryID(b.library);
+    else
+        s.SetLibraryID(b.library);
     s.SetBracketNr(b.bracketNr);
     s.SetTork(b.tork);
     const bool afterMode = b.afterMode;
@@ -425,7 +429,7 @@ bool ReadLabBracket(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
     Apply(block, motionSettings, false);
     // A motion appliance read with a bracket is in use and never accepted yet.
     motionSettings.SetUseBracket(true);
-    FinishRecord(block, motionSettings, false);
+    FinishRecord(block, motionSettings, false, true);
 
     // A second chunk for one tooth leaves the first bracket (and appliance) in place.
     if (scene.brackets.find(tooth) == scene.brackets.end())
@@ -486,7 +490,7 @@ bool ReadMotion(Geometry::Geometry& scene, StudyFileReader& in)
     s.SetUpperJaw(upperJaw);
     s.SetArmAngleZ(armAngleZ);
     s.SetArmAngleX(armAngleX);
-    FinishRecord(block, s, block.accept);
+    FinishRecord(block, s, block.accept, true);
     if (created)
         scene.motions[tooth] = created.release();
     return true;

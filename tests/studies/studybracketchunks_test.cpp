@@ -467,8 +467,13 @@ TEST(StudyBracketChunks, MotionChunkNeedsItsAppliance)
     molar.tooth = 5;
     molar.library = 3;
     {
+        // The bracket read with the appliance sets the last bracket library; the appliance's
+        // records leave it as the bracket left it.
+        BracketSettings::ForgetLastUsedLibraryID();
         Studies::Study study(false);
         ASSERT_TRUE(LoadInto(study, StudyWith(dir, LabBracket(4, molar) + MotionChunk(5), "motion")));
+        EXPECT_EQ(BracketSettings::GetLastUsedLibraryID(), 3);
+        BracketSettings::ForgetLastUsedLibraryID();
         const BracketSettings& m = study.GetGeometry(0)->GetMotion(5)->GetSettings();
         EXPECT_EQ(m.GetMotionVariant(), 3);
         EXPECT_TRUE(m.IsRightSide());
