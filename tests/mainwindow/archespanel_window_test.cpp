@@ -10,6 +10,8 @@
 #include "components/baseviewwidget.h"
 #include "components/doublespinbox.h"
 #include "components/glwidget.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
 #include "components/tabwidgets/archestabwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
@@ -30,9 +32,11 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBox>
 
 #include <gtest/gtest.h>
 
@@ -86,11 +90,15 @@ struct WirePixels
     int green = 0;
 };
 
-WirePixels CountWirePixels(const QImage& image)
+// Counted among the pixels that differ from the frame before, so that blue or green
+// models do not count.
+WirePixels CountWirePixels(const QImage& before, const QImage& image)
 {
     WirePixels count;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
+            if (before.pixel(x, y) == image.pixel(x, y))
+                continue;
             const QColor c = image.pixelColor(x, y);
             if (c.blue() > c.red() + 40 && c.blue() > c.green() + 40)
                 ++count.blue;
@@ -157,7 +165,7 @@ TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWith
         ASSERT_TRUE(QFile::exists(path));
         window.CloseStudyActionTriggered();
     }
-    ASSERT_TRUE(MainWindowTest::TriggerThroughMenu(window, window.GetAction("OpenStudyAction")));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction("OpenStudyAction")));
     ASSERT_TRUE(MainWindowTest::Choose(window, path));
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -176,7 +184,6 @@ TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWith
     GLWidget* view = layout->GetFocusedGLWidget();
     ASSERT_NE(view, nullptr);
     const QImage before = Frame(view);
-    const WirePixels bare = CountWirePixels(before);
 
     // The tab button (also the View -> Panels entry) shows the panel and the wires.
     QAction* button = window.GetSidePanelButton(MainWindow::ArchesPanel);
@@ -195,9 +202,14 @@ TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWith
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(scene->archesTabVisible, 1);
     const QImage shown = Frame(view);
-    const WirePixels wires = CountWirePixels(shown);
-    EXPECT_GT(wires.blue, bare.blue + 200);
-    EXPECT_GT(wires.green, bare.green + 200);
+    const WirePixels wires = CountWirePixels(before, shown);
+    EXPECT_GT(wires.blue, 200);
+    EXPECT_GT(wires.green, 200);
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        before.save(QDir(shots).filePath(QStringLiteral("arches_view_before.png")));
+        shown.save(QDir(shots).filePath(QStringLiteral("arches_view_shown.png")));
+    }
     SaveShot(window, "arches_panel.png");
 
     // The second upper form, then 5.0 typed into the upper position X.
@@ -222,10 +234,10 @@ TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWith
     // Edit -> Undo twice: the place, then the form.
     QAction* undo = window.GetAction("UndoAction");
     ASSERT_NE(undo, nullptr);
-    ASSERT_TRUE(MainWindowTest::TriggerThroughMenu(window, undo));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     EXPECT_FLOAT_EQ(upper->GetPosition().x, 0.0f);
     EXPECT_EQ(upper->GetCurrentWireID(), 102);
-    ASSERT_TRUE(MainWindowTest::TriggerThroughMenu(window, undo));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     EXPECT_EQ(upper->GetCurrentWireID(), 101);
     EXPECT_EQ(page.formComboBox->currentIndex(), 0);
     EXPECT_DOUBLE_EQ(x->value(), 0.0);

@@ -13,9 +13,11 @@
 #include "history/historymanager.h"
 #include "studies/study.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -66,10 +68,11 @@ protected:
     // Types the value into the box and finishes the edit as the user would.
     static void Type(DoubleSpinBox* box, const QString& text)
     {
-        box->setFocus();
-        box->lineEdit()->selectAll();
-        QTest::keyClicks(box->lineEdit(), text);
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &focus);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
     }
     Mivo::Geometry::GeometryObject* AddTooth(int index)
     {
