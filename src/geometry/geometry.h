@@ -1100,6 +1100,28 @@ public:
     bool colourMapDrawn = false;
     // --- end of background operations ---
 
+    // --- Arches panel and the arches and curves in the views ---
+    bool IsMaxillaArchCurrent() const { return IsCurrentArchMaxilla(); }
+    void SetCurrentArch(bool upper) { SelectMaxillaArch(upper); }
+    // Stores whether the arches panel is shown; a change repaints and rebuilds the actions.
+    void ShowArchesTab(bool shown);
+    // The arch wires (while the arches panel or an arch display flag asks for them).
+    void OGLRenderBoneCurvesAndArches();
+    // The arch curves (while the curves are shown in the set-up or in global scope).
+    void OGLRenderWireCurves();
+    uint8_t showArchesGlobal = 0;    // the arches panel's global arches switch
+    uint8_t bracketsOnArchShown = 0; // brackets drawn on the arch in the arches panel
+    uint8_t showArches = 0;          // the set-up's arches switch
+    uint8_t curvesShown = 0;
+    uint8_t curvesGlobalScope = 0;
+    uint8_t setupCurvesShown = 0; // the set-up panel's own curves switch
+    // The 3-3 and 6-6 widths of each arch are shown.
+    bool upperWidth33Shown = true;
+    bool upperWidth66Shown = true;
+    bool lowerWidth33Shown = true;
+    bool lowerWidth66Shown = true;
+    // --- end of arches panel ---
+
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 

@@ -19,5 +19,15 @@ void Geometry::SelectArch(Arches::Arch* arch, History::HistorySet* set)
     parameters.currentArch = arch;
 }
 
+void Geometry::ShowArchesTab(bool shown)
+{
+    const uint8_t value = shown ? 1 : 0;
+    if (archesTabVisible == value)
+        return;
+    archesTabVisible = value;
+    Changed2();
+    Changed1();
+}
+
 } // namespace Geometry
 } // namespace Mivo

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "arches/archcurve.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "geometry/geometrygroup.h"
@@ -42,6 +45,78 @@ void Geometry::OGLRender(int firstType, int lastType)
     }
     OGLRenderBrackets();
     OGLRenderAppliances();
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
+    OGLRenderBoneCurvesAndArches();
+    OGLRenderWireCurves();
+    glPopAttrib();
+}
+
+namespace {
+
+// The jaw model a jaw's arch is drawn over: the model itself, else its remainder; null when
+// the scene has neither.
+GeometryObject* ArchBase(const Geometry& scene, int32_t model, int32_t remainder)
+{
+    GeometryObject* object = scene.GetGeometryObjectOfType(model);
+    return object ? object : scene.GetGeometryObjectOfType(remainder);
+}
+
+// Multiplies the jaw's placement onto the model view: the model's matrix, and for the lower
+// jaw also its own current matrix (the lower jaw moves on its own).
+void MultiplyJawMatrix(const GeometryObjectIndirectMatrix& indirect, GeometryObject* base, bool lower)
+{
+    if (!base)
+        return;
+    glMultMatrixd(indirect.GetObjectMatrix(base).Data());
+    if (lower)
+        glMultMatrixd(base->GetCurrentMatrix().Data());
+}
+
+} // namespace
+
+void Geometry::OGLRenderBoneCurvesAndArches()
+{
+    if (!archesTabVisible && !(showArches && contourTabVisible) && !showArchesGlobal)
+        return;
+    const GeometryObjectIndirectMatrix indirect(this, 255);
+    if (archMaxilla && upperVisible) {
+        glPushMatrix();
+        MultiplyJawMatrix(indirect, ArchBase(*this, 0x0, 0x700), false);
+        archMaxilla->Render();
+        glPopMatrix();
+    }
+    if (archMandible && lowerVisible) {
+        glPushMatrix();
+        MultiplyJawMatrix(indirect, ArchBase(*this, 0x10000, 0x10700), true);
+        archMandible->Render();
+        glPopMatrix();
+    }
+}
+
+void Geometry::OGLRenderWireCurves()
+{
+    if (!curvesShown || !(setupCurvesShown || curvesGlobalScope))
+        return;
+    const GeometryObjectIndirectMatrix indirect(this, 255);
+    const bool fiorelli = fiorelliArch.IsValid();
+    if (upperVisible) {
+        glPushMatrix();
+        MultiplyJawMatrix(indirect, ArchBase(*this, 0x0, 0x700), false);
+        if (fiorelli)
+            fiorelliArch.RenderUpper();
+        else if (upperArchRecord)
+            upperArchRecord->Render();
+        glPopMatrix();
+    }
+    if (lowerVisible && archMandible) {
+        glPushMatrix();
+        MultiplyJawMatrix(indirect, ArchBase(*this, 0x10000, 0x10700), true);
+        if (fiorelli)
+            fiorelliArch.RenderLower();
+        else if (lowerArchRecord)
+            lowerArchRecord->Render();
+        glPopMatrix();
+    }
 }
 
 void Geometry::OGLRenderBrackets()

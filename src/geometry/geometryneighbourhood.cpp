@@ -206,7 +206,7 @@ float Geometry::GetToothArchValue(int code, int kind, int value) const
             return fiorelliArch.GetStripping(code, value);
         const Arches::ArchCurve* record =
             GeometryObjectTypes::IsUpperJawObject(code) ? upperArchRecord : lowerArchRecord;
-        return record ? record->GetToothValue(code, value) : 0.0f;
+        return record ? record->GetStripping(code, value) : 0.0f;
     }
     return 0.0f;
 }

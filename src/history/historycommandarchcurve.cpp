@@ -15,8 +15,8 @@ HistoryCommandArchCurve::HistoryCommandArchCurve(HistorySet* set, int kind_,
     if (source) {
         snapshot = *source;
     } else if (curve) {
-        snapshot.points = curve->points;
-        snapshot.toothRecord = curve->toothRecord;
+        snapshot.points = curve->m_vPoints;
+        snapshot.parameters = curve->m_Parameters;
     }
 }
 
@@ -26,15 +26,15 @@ void HistoryCommandArchCurve::Swap()
 {
     if (kind != 0 || !curve)
         return;
-    curve->points.swap(snapshot.points);
-    std::swap(curve->toothRecord, snapshot.toothRecord);
+    curve->m_vPoints.swap(snapshot.points);
+    std::swap(curve->m_Parameters.m_aEntries, snapshot.parameters.m_aEntries);
 }
 
 void HistoryCommandArchCurve::AfterSwap()
 {
-    if (kind == 0 && curve && curve->geometry) {
-        curve->geometry->Changed1();
-        curve->geometry->Changed2();
+    if (kind == 0 && curve && curve->m_pGeometry) {
+        curve->m_pGeometry->Changed1();
+        curve->m_pGeometry->Changed2();
     }
 }
 

@@ -10,14 +10,16 @@ namespace Mivo {
 namespace History {
 namespace Arches {
 
-// Undo record of one of the scene's two arch curves: its points and per-tooth record.
+// Undo record of one of the scene's two arch curves: its control points and the entries of
+// its tooth parameters.
 class HistoryCommandArchCurve : public HistoryCommand
 {
 public:
     struct Snapshot
     {
         std::vector<::Mivo::Math::Point> points;
-        ::Mivo::Arches::ArchCurve::ToothRecord toothRecord; // markers start at 99999 (none)
+        // The starts of an empty snapshot are 99999 (none); only the entries are exchanged.
+        ::Mivo::Arches::ArchToothParameters parameters{99999, 99999};
     };
 
     // snapshot null copies the curve as it is now.

@@ -163,7 +163,9 @@ void MainWindow::CreateMenus()
                       HideShowAction,
                       ShowAllTabsAction});
     // The panels' own entries join this submenu as the panels are built.
-    AddSubmenu(view, tr("P&anels"), "PanelsMenu");
+    QMenu* panels = AddSubmenu(view, tr("P&anels"), "PanelsMenu");
+    if (QAction* arches = sidePanelButtons[ArchesPanel])
+        panels->addAction(arches);
     QMenu* themes = AddSubmenu(view, tr("&Themes"), "ThemesMenu");
     AddActions(themes, {SkinDarkAction, SkinLightAction, SkinBeigeAction, SkinGreyAction, SkinMoonAction});
 

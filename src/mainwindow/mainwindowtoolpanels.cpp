@@ -1,7 +1,8 @@
-// The grid, surgery and selection side panels: created at start with their tab buttons,
+// The grid, surgery, selection and arches side panels: created at start with their tab buttons,
 // and handed the open study at every action refresh.
 #include "mainwindow/mainwindow.h"
 
+#include "components/tabwidgets/archestabwidget.h"
 #include "components/tabwidgets/gridtabwidget.h"
 #include "components/tabwidgets/selectiontabwidget.h"
 #include "components/tabwidgets/surgerytabwidget.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 
+using Mivo::Components::ArchesTabWidget;
 using Mivo::Components::GridTabWidget;
 using Mivo::Components::SelectionTabWidget;
 using Mivo::Components::SurgeryTabWidget;
@@ -21,6 +23,8 @@ void MainWindow::CreateToolPanels()
         RegisterSidePanel(SurgeryPanel, new SurgeryTabWidget(this), tr("Surgery"), QString());
     if (!GetSidePanel(SelectionPanel))
         RegisterSidePanel(SelectionPanel, new SelectionTabWidget(this), tr("Selection"), QString());
+    if (!GetSidePanel(ArchesPanel))
+        RegisterSidePanel(ArchesPanel, new ArchesTabWidget(this), tr("Arches"), QString());
 }
 
 void MainWindow::UpdateToolPanels()
@@ -41,5 +45,9 @@ void MainWindow::UpdateToolPanels()
     if (auto* selection = qobject_cast<SelectionTabWidget*>(GetSidePanel(SelectionPanel))) {
         selection->SetStudy(study);
         selection->setEnabled(hasStudy);
+    }
+    if (auto* arches = qobject_cast<ArchesTabWidget*>(GetSidePanel(ArchesPanel))) {
+        arches->Update(study);
+        arches->setEnabled(hasStudy && !newModel);
     }
 }

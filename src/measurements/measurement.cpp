@@ -29,6 +29,11 @@ float Measurement::GetPlanarDistance() const
     return 0.0f;
 }
 
+bool Measurement::GetPoint(int, Math::Point&) const
+{
+    return false;
+}
+
 void Measurement::ClearFlags(History::HistorySet*) {}
 
 void Measurement::ResetPoints(History::HistorySet*) {}

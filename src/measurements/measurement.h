@@ -9,6 +9,9 @@ class Geometry;
 namespace History {
 class HistorySet;
 }
+namespace Math {
+class Point;
+}
 
 namespace Measurements {
 
@@ -28,6 +31,8 @@ public:
     bool IsMissingTooth() const { return unavailable; }
     // Distance of the first two points with both z set to 0.
     virtual float GetPlanarDistance() const;
+    // Point index (0 or 1) of the measurement; false when it is not set.
+    virtual bool GetPoint(int index, Math::Point& point) const;
     // Records the measurement (into set, else as an undo step of its own) and clears its
     // two display flags, then notifies the scene. Kinds without an undo record of their
     // own change nothing.

@@ -26,6 +26,14 @@ PointToPointMeasurement::PointToPointMeasurement(Geometry::Geometry* geometry, i
 
 PointToPointMeasurement::~PointToPointMeasurement() = default;
 
+bool PointToPointMeasurement::GetPoint(int index, Math::Point& point) const
+{
+    if (index < 0 || index > 1 || !data.pointSet[index])
+        return false;
+    point = data.points[index].point;
+    return true;
+}
+
 void PointToPointMeasurement::SetPointObjects(int32_t first, int32_t second, History::HistorySet* set)
 {
     if (set)

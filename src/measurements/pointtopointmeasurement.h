@@ -39,6 +39,7 @@ public:
 
     // Both points set, or the tooth marked missing.
     bool IsDefined() const override;
+    bool GetPoint(int index, Math::Point& point) const override;
     // Binds the two points to the objects first and second and forgets where they were
     // picked; the previous record goes into set (kind 0) when one is given.
     void SetPointObjects(int32_t first, int32_t second, History::HistorySet* set);

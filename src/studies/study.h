@@ -170,6 +170,9 @@ public:
     void NotifyCustomLayoutChanged() override;
     void NotifyCustomLayoutCellChanged(int cell) override;
     void NotifyViewsChanged();
+    // Every scene learns whether the arches panel is shown; brackets show on the arch while it
+    // is and the setting "ShowBracketsInArchTab" is on.
+    void ShowArchesTab(bool shown);
 
     // --- Scene notifications, forwarded to the observers. ---
     void OnModelViewsChanged() override;

@@ -153,20 +153,18 @@ bool WriteArchCurves(StudyFileWriter& out, const Geometry::Geometry& scene)
         {Chunks::ARCH_CURVE_B, scene.lowerArchRecord}, {Chunks::ARCH_CURVE_A, scene.upperArchRecord}};
     for (const auto& entry : curves) {
         const Arches::ArchCurve& curve = entry.second ? *entry.second : empty;
-        const uint64_t length = kArchCurveFixedLength + Chunks::kPointSize * uint64_t(curve.points.size());
+        const uint64_t length = kArchCurveFixedLength + Chunks::kPointSize * uint64_t(curve.m_vPoints.size());
         if (length > 0xFFFFFFFFull)
             return false;
         out.BeginChunk(entry.first, static_cast<uint32_t>(length));
-        out.WriteU32(static_cast<uint32_t>(curve.points.size()));
-        for (const Math::Point& point : curve.points)
+        out.WriteU32(static_cast<uint32_t>(curve.m_vPoints.size()));
+        for (const Math::Point& point : curve.m_vPoints)
             out.WritePoint(point);
-        // The two point sets, each point stored as x, z, y.
-        for (const Math::Point* set : {curve.toothRecord.set1, curve.toothRecord.set2}) {
-            for (int i = 0; i < 8; ++i) {
-                out.WriteFloat(set[i].x);
-                out.WriteFloat(set[i].z);
-                out.WriteFloat(set[i].y);
-            }
+        // The sixteen tooth entries, each as first stripping, space, second stripping.
+        for (const Arches::ArchToothParameters::Entry& e : curve.m_Parameters.m_aEntries) {
+            out.WriteFloat(e.fStripping1);
+            out.WriteFloat(e.fSpace);
+            out.WriteFloat(e.fStripping2);
         }
         if (!out.EndChunk())
             return false;
@@ -308,18 +306,17 @@ bool Study::LoadArchCurve(Arches::ArchCurve* curve, std::istream& stream, uint32
                 return fail(2 + v);
             take();
         }
-        curve->points.emplace_back(values[0], values[1], values[2]);
+        curve->m_vPoints.emplace_back(values[0], values[1], values[2]);
     }
-    // The two point sets, stored as x, z, y; what the chunk does not hold stays.
-    Math::Point* sets[2] = {curve->toothRecord.set1, curve->toothRecord.set2};
-    for (int s = 0; s < 2; ++s) {
-        for (int i = 0; i < 8; ++i) {
-            float* targets[3] = {&sets[s][i].x, &sets[s][i].z, &sets[s][i].y};
-            for (int v = 0; v < 3 && remaining != 0; ++v) {
-                if (!in.ReadFloat(*targets[v]))
-                    return fail(5 + 3 * s + v);
-                take();
-            }
+    // The sixteen tooth entries, stored as first stripping, space, second stripping; what
+    // the chunk does not hold stays.
+    for (int e = 0; e < Arches::ArchToothParameters::kEntryCount; ++e) {
+        Arches::ArchToothParameters::Entry& entry = curve->m_Parameters.m_aEntries[e];
+        float* targets[3] = {&entry.fStripping1, &entry.fSpace, &entry.fStripping2};
+        for (int v = 0; v < 3 && remaining != 0; ++v) {
+            if (!in.ReadFloat(*targets[v]))
+                return fail(5 + 3 * (e / 8) + v);
+            take();
         }
     }
     if (remaining != 0 && !in.Skip(std::min<uint64_t>(remaining, in.BytesLeft())))

@@ -42,6 +42,13 @@ inline std::vector<std::string>& Calls()
     return calls;
 }
 
+// Wire ids the library accepts.
+inline std::vector<int>& AcceptedWires()
+{
+    static std::vector<int> wires;
+    return wires;
+}
+
 inline const FakeForm* Find(const std::vector<FakeForm>& forms, int library, int wire)
 {
     if (library != kLibrary)
@@ -53,6 +60,13 @@ inline const FakeForm* Find(const std::vector<FakeForm>& forms, int library, int
 }
 
 extern "C" {
+inline int FakeAcceptWire(int wire)
+{
+    for (int accepted : AcceptedWires())
+        if (accepted == wire)
+            return 1;
+    return 0;
+}
 inline int FakeNumberOfLibraries()
 {
     return LibraryCount();
@@ -155,6 +169,7 @@ public:
         table.GetMandibleWireName = &FakeLowerName;
         table.GetMandibleWirePointsSize = &FakeLowerPointsSize;
         table.GetMandibleWirePoints = &FakeLowerPoints;
+        table.GetAcceptWireByWireLibrary = &FakeAcceptWire;
         Mivo::Arches::SetWireCatalog(table);
     }
     ~FakeWireCatalog() { Mivo::Arches::SetWireCatalog(Mivo::Arches::WireCatalogFunctions()); }
@@ -172,11 +187,26 @@ public:
     {
         unavailable = missing;
     }
+    FakeWidth(float width, const Mivo::Math::Point& first, const Mivo::Math::Point& second) : FakeWidth(width)
+    {
+        points[0] = first;
+        points[1] = second;
+        pointsSet = true;
+    }
     float GetValue() const override { return width; }
     bool IsDefined() const override { return defined || unavailable; }
+    bool GetPoint(int index, Mivo::Math::Point& point) const override
+    {
+        if (!pointsSet || index < 0 || index > 1)
+            return false;
+        point = points[index];
+        return true;
+    }
 
     float width;
     bool defined;
+    bool pointsSet = false;
+    Mivo::Math::Point points[2];
 };
 
 } // namespace ArchTest

@@ -77,8 +77,8 @@ TEST(GeometrySceneTest, NewSceneDefaults)
     EXPECT_TRUE(scene.IsLowerVisible());
     EXPECT_EQ(scene.pickingAllowed, 1);
     EXPECT_EQ(scene.GetUpdateCounter(), 0);
-    EXPECT_EQ(scene.upperArchRecord->first, 8);
-    EXPECT_EQ(scene.lowerArchRecord->second, 24);
+    EXPECT_EQ(scene.upperArchRecord->m_nLeftStart, 8);
+    EXPECT_EQ(scene.lowerArchRecord->m_nRightStart, 24);
     ASSERT_NE(scene.GetFaceSelection(), nullptr);
     EXPECT_FLOAT_EQ(scene.GetFaceSelection()->GetRadius(), 1.5f);
     EXPECT_EQ(scene.GetFaceSelection()->GetScene(), &scene);

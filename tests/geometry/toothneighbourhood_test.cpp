@@ -227,8 +227,8 @@ TEST_F(ToothNeighbourhood, ArchValuesAndTheCurveAngle)
     EXPECT_EQ(scene.GetToothArchValue(Code(12), 1, 0), 0.0f);
     EXPECT_EQ(scene.GetToothArchValue(Code(11), 3, 0), 0.0f);
     // Without a Fiorelli arch the jaw's arch record answers.
-    EXPECT_EQ(scene.GetToothArchValue(Code(11), 2, 1),
-              scene.GetUpperArchRecord()->GetToothValue(Code(11), 1));
+    scene.GetUpperArchRecord()->SetStripping(Code(11), 1, -0.25f, nullptr);
+    EXPECT_FLOAT_EQ(scene.GetToothArchValue(Code(11), 2, 1), -0.25f);
 
     // A point more than 1.5 mm from both ends takes the segment's own direction.
     const Point p1(0, 0, 0), p2(10, 0, 0);

@@ -220,13 +220,19 @@ TEST_F(SceneStateCommandTest, ArchAndArchCurveRecords)
 
     Arches::ArchCurve* curve = scene.GetUpperArchRecord();
     History::Arches::HistoryCommandArchCurve::Snapshot empty;
-    EXPECT_EQ(empty.toothRecord.marker1, 99999);
-    curve->points.push_back(Math::Point(1, 1, 1));
+    EXPECT_EQ(empty.parameters.m_nLeftStart, 99999);
+    EXPECT_EQ(empty.parameters.m_nRightStart, 99999);
+    curve->m_vPoints.push_back(Math::Point(1, 1, 1));
+    curve->SetSpace(3, 1.5f, nullptr);
     History().AddCommand(new History::Arches::HistoryCommandArchCurve(nullptr, 0, curve, &empty));
     History().Undo();
-    EXPECT_TRUE(curve->points.empty());
+    EXPECT_TRUE(curve->m_vPoints.empty());
+    EXPECT_EQ(curve->GetSpace(3), 0.0f);
+    // The empty snapshot's starts never reach the curve.
+    EXPECT_EQ(curve->m_Parameters.m_nLeftStart, 8);
     History().Redo();
-    EXPECT_EQ(curve->points.size(), 1u);
+    EXPECT_EQ(curve->m_vPoints.size(), 1u);
+    EXPECT_EQ(curve->GetSpace(3), 1.5f);
 }
 
 TEST_F(SceneStateCommandTest, ToothContourRemovalAndPointInsertion)

@@ -200,7 +200,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
         window.grab().save(QDir(shots).filePath(QStringLiteral("panels_dock.png")));
 
     // Slots of panels that do not exist change nothing; the Roruro switch keeps the title.
-    window.ShowTabArchesActionTriggered();
+    window.ShowTabAlignersActionTriggered();
     window.ShowTabSetupActionTriggered();
     window.ShowRoruroActionTriggered();
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), pictures);

@@ -92,7 +92,7 @@ TEST(AppliancesFixture, ReadersFollowTheFileTables)
          }},
         {"arch_curve_20", true,
          [](Studies::Study& study, Geometry::Geometry& scene) {
-             const std::vector<Math::Point>& points = scene.upperArchRecord->points;
+             const std::vector<Math::Point>& points = scene.upperArchRecord->m_vPoints;
              ASSERT_EQ(points.size(), 2u);
              EXPECT_FLOAT_EQ(points[0].z, 3.0f);
              EXPECT_FLOAT_EQ(points[1].x, 4.0f);

@@ -82,11 +82,15 @@ TEST(AppliancesRoundTrip, SaveLoadSaveKeepsEverything)
     ASSERT_EQ(scene.alignersData.setupDistances.size(), 2u);
     EXPECT_TRUE(scene.alignersData.setupDistances[1].distances.empty());
 
-    // Arch curves: the upper curve's set point stored as x, z, y reads back whole.
-    ASSERT_EQ(scene.upperArchRecord->points.size(), 5u);
-    EXPECT_FLOAT_EQ(scene.upperArchRecord->toothRecord.set1[3].x, 3.0f);
-    EXPECT_FLOAT_EQ(scene.upperArchRecord->toothRecord.set1[3].y, 2.0f);
-    EXPECT_FLOAT_EQ(scene.lowerArchRecord->points[4].z, -1.0f);
+    // Arch curves: an entry stored as first stripping, space, second stripping reads back
+    // whole, in both halves of the table.
+    ASSERT_EQ(scene.upperArchRecord->m_vPoints.size(), 5u);
+    const Arches::ArchToothParameters::Entry& third = scene.upperArchRecord->m_Parameters.m_aEntries[3];
+    EXPECT_FLOAT_EQ(third.fStripping1, 3.0f);
+    EXPECT_FLOAT_EQ(third.fStripping2, -1.0f);
+    EXPECT_FLOAT_EQ(third.fSpace, 4.5f);
+    EXPECT_FLOAT_EQ(scene.lowerArchRecord->m_Parameters.m_aEntries[12].fSpace, 9.0f);
+    EXPECT_FLOAT_EQ(scene.lowerArchRecord->m_vPoints[4].z, -1.0f);
 
     // Motion appliances on 5 (with its bracket) and 13 (without one), own arm angles.
     ASSERT_TRUE(scene.GetMotion(5) && scene.GetMotion(13));

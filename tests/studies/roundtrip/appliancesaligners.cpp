@@ -148,16 +148,14 @@ void AddAppliancesAligners(Studies::Study& study, const QString& workDir)
     aligners.setupDistances.push_back(row);
     aligners.setupDistances.push_back(Arches::ToothDistanceRow{0x0D00, {}});
 
-    // Arch curves: points and both point sets.
+    // Arch curves: points and the sixteen tooth entries.
     for (Arches::ArchCurve* curve : {scene.upperArchRecord, scene.lowerArchRecord}) {
         if (!curve)
             continue;
         for (int i = 0; i < 5; ++i)
-            curve->points.emplace_back(float(i), float(i * i), curve == scene.upperArchRecord ? 1.0f : -1.0f);
-        for (int i = 0; i < 8; ++i) {
-            curve->toothRecord.set1[i] = Math::Point(float(i), 2.0f, 3.0f);
-            curve->toothRecord.set2[i] = Math::Point(-float(i), 5.0f, 6.0f);
-        }
+            curve->m_vPoints.emplace_back(float(i), float(i * i), curve == scene.upperArchRecord ? 1.0f : -1.0f);
+        for (int i = 0; i < 16; ++i)
+            curve->m_Parameters.m_aEntries[i] = {float(i), 2.0f - i, 3.0f + 0.5f * i};
     }
 
     // Brackets on teeth 0 and 5, motion appliances on 5 (with its bracket) and 13 (without).

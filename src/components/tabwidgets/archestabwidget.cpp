@@ -1,0 +1,699 @@
+#include "components/tabwidgets/archestabwidget.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "arches/arch.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "arches/archshape.h"
+#include "arches/wirecatalog.h"
+#include "brackets/bracket.h"
+#include "components/doublespinbox.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "math/matrix.h"
+#include "measurements/measurement.h"
+#include "studies/study.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+namespace Mivo {
+namespace Components {
+
+namespace {
+
+constexpr int kMaxilla = 0;
+constexpr int kMandible = 1;
+// Tooth-measurement ids of the 6-6 widths: "16_TO_26" and "36_TO_46".
+constexpr int kUpperWidth66 = 48;
+constexpr int kLowerWidth66 = 51;
+
+DoubleSpinBox* MakeSpinBox(QWidget* parent, double minimum, double maximum, double step)
+{
+    auto* box = new DoubleSpinBox(parent);
+    box->setRange(minimum, maximum);
+    box->setSingleStep(step);
+    box->setDecimals(2);
+    return box;
+}
+
+QLineEdit* MakeReadOnlyEdit(QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QString Number(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+// The distance of the reference points 1 of the brackets on two teeth, each placed as its
+// tooth is drawn; 0 when a tooth, its object or its bracket is missing.
+float BracketDistance(Geometry::Geometry& scene, const Geometry::GeometryObjectIndirectMatrix& indirect,
+                      int first, int second)
+{
+    Math::Point points[2];
+    const int teeth[2] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        const Brackets::Bracket* bracket = scene.GetToothBracketByIndex(teeth[i]);
+        Geometry::GeometryObject* tooth = scene.GetToothObject(teeth[i]);
+        if (!bracket || !tooth)
+            return 0.0f;
+        Math::Matrix m = indirect.GetObjectMatrix(tooth);
+        m.Multiply(scene.GetSceneMatrix());
+        m.Multiply(tooth->GetCurrentMatrix());
+        points[i] = bracket->GetPlanePoint(1).Transform(m);
+    }
+    return (points[0] - points[1]).Length();
+}
+
+float MeasurementValue(Geometry::Geometry& scene, int id)
+{
+    const Measurements::Measurement* measurement = scene.GetToothMeasurement(id);
+    return measurement ? measurement->GetValue() : 0.0f;
+}
+
+} // namespace
+
+ArchesTabWidget::ArchesTabWidget(QWidget* parent)
+    : TabVisibility(parent), study(nullptr), visible(false), refreshing(false)
+{
+    setObjectName(QStringLiteral("ArchesTabWidget"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(LayoutMargins());
+    layout->setSpacing(LayoutSpacing());
+
+    jawPages = new QToolBox(this);
+    jawPages->setObjectName(QStringLiteral("ArchesJawPages"));
+    for (int page = 0; page < 2; ++page)
+        BuildPage(page);
+    jawPages->addItem(pages[kMaxilla].page, tr("Maxilla"));
+    jawPages->addItem(pages[kMandible].page, tr("Mandible"));
+    layout->addWidget(jawPages, 1);
+
+    showBracketsCheckBox = new QCheckBox(tr("Show brackets"), this);
+    showBracketsCheckBox->setObjectName(QStringLiteral("ArchesShowBracketsCheckBox"));
+    showArchesCheckBox = new QCheckBox(tr("Show arches"), this);
+    showArchesCheckBox->setObjectName(QStringLiteral("ArchesShowArchesCheckBox"));
+    calculateBeginEndShapeButton = new QPushButton(tr("Calculate begin and end of the arches"), this);
+    calculateBeginEndShapeButton->setVisible(false);
+    layout->addWidget(showBracketsCheckBox);
+    layout->addWidget(showArchesCheckBox);
+    layout->addWidget(calculateBeginEndShapeButton);
+
+    connect(jawPages, &QToolBox::currentChanged, this, &ArchesTabWidget::ArchesIndexChangedSlot);
+    for (int page = 0; page < 2; ++page)
+        ConnectPage(page);
+    connect(showBracketsCheckBox, &QCheckBox::stateChanged, this, &ArchesTabWidget::SetShowBrackets);
+    connect(showArchesCheckBox, &QCheckBox::stateChanged, this, &ArchesTabWidget::SetShowArchesGlobal);
+    connect(pages[kMaxilla].width33CheckBox, &QCheckBox::stateChanged, this,
+            &ArchesTabWidget::MaxillaArch33WidthCB_Changed);
+    connect(pages[kMaxilla].width66CheckBox, &QCheckBox::stateChanged, this,
+            &ArchesTabWidget::MaxillaArch66WidthCB_Changed);
+    connect(pages[kMandible].width33CheckBox, &QCheckBox::stateChanged, this,
+            &ArchesTabWidget::MandibleArch33WidthCB_Changed);
+    connect(pages[kMandible].width66CheckBox, &QCheckBox::stateChanged, this,
+            &ArchesTabWidget::MandibleArch66WidthCB_Changed);
+}
+
+void ArchesTabWidget::BuildPage(int index)
+{
+    JawPage& p = pages[index];
+    p.page = new QWidget(this);
+    p.page->setObjectName(index == kMaxilla ? QStringLiteral("MaxillaArchPage")
+                                            : QStringLiteral("MandibleArchPage"));
+    auto* layout = new QVBoxLayout(p.page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(LayoutSpacing());
+
+    auto* form = new QFormLayout();
+    p.formComboBox = new QComboBox(p.page);
+    form->addRow(tr("Arch form"), p.formComboBox);
+    p.lockCheckBox = new QCheckBox(tr("Locked"), p.page);
+    form->addRow(QString(), p.lockCheckBox);
+    p.beginClippingSpinBox = MakeSpinBox(p.page, 0.0, 0.0, 0.5);
+    form->addRow(tr("Begin clipping"), p.beginClippingSpinBox);
+    p.endClippingSpinBox = MakeSpinBox(p.page, 0.0, 0.0, 0.5);
+    form->addRow(tr("End clipping"), p.endClippingSpinBox);
+    const char* const scaleNames[2] = {QT_TR_NOOP("Scale X"), QT_TR_NOOP("Scale Z")};
+    for (int i = 0; i < 2; ++i) {
+        p.scaleSpinBoxes[i] = MakeSpinBox(p.page, 0.1, 10.0, 0.01);
+        form->addRow(tr(scaleNames[i]), p.scaleSpinBoxes[i]);
+    }
+    const char* const rotationNames[3] = {QT_TR_NOOP("Rotation X"), QT_TR_NOOP("Rotation Y"),
+                                          QT_TR_NOOP("Rotation Z")};
+    for (int i = 0; i < 3; ++i) {
+        p.rotationSpinBoxes[i] = MakeSpinBox(p.page, -360.0, 360.0, 1.0);
+        form->addRow(tr(rotationNames[i]), p.rotationSpinBoxes[i]);
+    }
+    const char* const positionNames[3] = {QT_TR_NOOP("Position X"), QT_TR_NOOP("Position Y"),
+                                          QT_TR_NOOP("Position Z")};
+    for (int i = 0; i < 3; ++i) {
+        p.positionSpinBoxes[i] = MakeSpinBox(p.page, -500.0, 500.0, 0.5);
+        form->addRow(tr(positionNames[i]), p.positionSpinBoxes[i]);
+    }
+    p.middlePointOffsetSpinBox = MakeSpinBox(p.page, -100.0, 100.0, 0.1);
+    form->addRow(tr("Middle point offset"), p.middlePointOffsetSpinBox);
+    layout->addLayout(form);
+
+    auto* bolton = new QGroupBox(tr("Bolton"), p.page);
+    auto* boltonLayout = new QVBoxLayout(bolton);
+    p.showBoltonCheckBox = new QCheckBox(tr("Show Bolton"), bolton);
+    boltonLayout->addWidget(p.showBoltonCheckBox);
+    auto* buttons = new QHBoxLayout();
+    const char* const modeNames[3] = {QT_TR_NOOP("Numbers"), QT_TR_NOOP("Measurements"),
+                                      QT_TR_NOOP("Nothing")};
+    p.boltonGroup = new QButtonGroup(bolton);
+    p.boltonGroup->setExclusive(true);
+    for (int i = 0; i < 3; ++i) {
+        p.boltonButtons[i] = new QRadioButton(tr(modeNames[i]), bolton);
+        p.boltonGroup->addButton(p.boltonButtons[i], i);
+        buttons->addWidget(p.boltonButtons[i]);
+    }
+    boltonLayout->addLayout(buttons);
+    layout->addWidget(bolton);
+
+    auto* sizes = new QGroupBox(tr("Measurements"), p.page);
+    auto* sizesLayout = new QFormLayout(sizes);
+    p.lengthEdit = MakeReadOnlyEdit(sizes);
+    sizesLayout->addRow(tr("Arch length"), p.lengthEdit);
+    p.teethWidthEdit = MakeReadOnlyEdit(sizes);
+    sizesLayout->addRow(tr("Teeth widths"), p.teethWidthEdit);
+    p.width33Edit = MakeReadOnlyEdit(sizes);
+    p.width33CheckBox = new QCheckBox(tr("Width 3-3"), sizes);
+    sizesLayout->addRow(p.width33CheckBox, p.width33Edit);
+    p.width66Edit = MakeReadOnlyEdit(sizes);
+    p.width66CheckBox = new QCheckBox(tr("Width 6-6"), sizes);
+    sizesLayout->addRow(p.width66CheckBox, p.width66Edit);
+    layout->addWidget(sizes);
+    layout->addStretch(1);
+}
+
+void ArchesTabWidget::ConnectPage(int index)
+{
+    JawPage& p = pages[index];
+    using Spin = void (ArchesTabWidget::*)(double, bool);
+    using State = void (ArchesTabWidget::*)(int);
+    using Click = void (ArchesTabWidget::*)(bool);
+    const bool upper = index == kMaxilla;
+    const auto spin = [&](DoubleSpinBox* box, Spin slot) {
+        connect(box, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this, slot);
+    };
+    connect(p.formComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            upper ? &ArchesTabWidget::MaxillaArchIndexChangedSlot
+                  : &ArchesTabWidget::MandibleArchIndexChangedSlot);
+    connect(p.lockCheckBox, &QCheckBox::stateChanged, this,
+            upper ? State(&ArchesTabWidget::MaxillaArchLockChangedSlot)
+                  : State(&ArchesTabWidget::MandibleArchLockChangedSlot));
+    spin(p.beginClippingSpinBox, upper ? &ArchesTabWidget::MaxillaBeginClipingChangedSlot
+                                       : &ArchesTabWidget::MandibleBeginClipingChangedSlot);
+    spin(p.endClippingSpinBox, upper ? &ArchesTabWidget::MaxillaEndClipingChangedSlot
+                                     : &ArchesTabWidget::MandibleEndClipingChangedSlot);
+    spin(p.scaleSpinBoxes[0],
+         upper ? &ArchesTabWidget::MaxillaScaleXChangedSlot : &ArchesTabWidget::MandibleScaleXChangedSlot);
+    spin(p.scaleSpinBoxes[1],
+         upper ? &ArchesTabWidget::MaxillaScaleZChangedSlot : &ArchesTabWidget::MandibleScaleZChangedSlot);
+    const Spin rotations[2][3] = {
+        {&ArchesTabWidget::MaxillaRotationXChangedSlot, &ArchesTabWidget::MaxillaRotationYChangedSlot,
+         &ArchesTabWidget::MaxillaRotationZChangedSlot},
+        {&ArchesTabWidget::MandibleRotationXChangedSlot, &ArchesTabWidget::MandibleRotationYChangedSlot,
+         &ArchesTabWidget::MandibleRotationZChangedSlot}};
+    const Spin positions[2][3] = {
+        {&ArchesTabWidget::MaxillaPositionXChangedSlot, &ArchesTabWidget::MaxillaPositionYChangedSlot,
+         &ArchesTabWidget::MaxillaPositionZChangedSlot},
+        {&ArchesTabWidget::MandiblePositionXChangedSlot, &ArchesTabWidget::MandiblePositionYChangedSlot,
+         &ArchesTabWidget::MandiblePositionZChangedSlot}};
+    for (int i = 0; i < 3; ++i) {
+        spin(p.rotationSpinBoxes[i], rotations[index][i]);
+        spin(p.positionSpinBoxes[i], positions[index][i]);
+    }
+    spin(p.middlePointOffsetSpinBox, upper ? &ArchesTabWidget::MaxillaMiddlePointOffsetChangedSlot
+                                           : &ArchesTabWidget::MandibleMiddlePointOffsetChangedSlot);
+    connect(p.showBoltonCheckBox, &QCheckBox::stateChanged, this,
+            upper ? State(&ArchesTabWidget::MaxillaShowBoltonChangedSlot)
+                  : State(&ArchesTabWidget::MandibleShowBoltonChangedSlot));
+    const Click modes[2][3] = {{&ArchesTabWidget::MaxillaBoltonNumbersClickedSlot,
+                                &ArchesTabWidget::MaxillaBoltonMeasurementsClickedSlot,
+                                &ArchesTabWidget::MaxillaBoltonNothingClickedSlot},
+                               {&ArchesTabWidget::MandibleBoltonNumbersClickedSlot,
+                                &ArchesTabWidget::MandibleBoltonMeasurementsClickedSlot,
+                                &ArchesTabWidget::MandibleBoltonNothingClickedSlot}};
+    for (int i = 0; i < 3; ++i)
+        connect(p.boltonButtons[i], &QRadioButton::clicked, this, modes[index][i]);
+}
+
+// Refresh ---------------------------------------------------------------------------
+
+void ArchesTabWidget::Update(Studies::Study* value)
+{
+    study = value;
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    refreshing = true;
+    showBracketsCheckBox->setChecked(
+        ApplicationSettings::ApplicationSettings::Instance().showBracketsInArchTab);
+    jawPages->setCurrentIndex(scene->IsMaxillaArchCurrent() ? kMaxilla : kMandible);
+    if (Arches::Arch* upper = scene->GetArchMaxilla())
+        FillPage(kMaxilla, upper, scene->IsUpperVisible());
+    if (Arches::Arch* lower = scene->GetArchMandible())
+        FillPage(kMandible, lower, scene->lowerVisible != 0);
+    FillMeasurements();
+    showArchesCheckBox->setChecked(scene->showArchesGlobal != 0);
+    refreshing = false;
+}
+
+void ArchesTabWidget::FillForms(QComboBox* combo, Arches::Arch* arch)
+{
+    combo->clear();
+    const Arches::ArchShape* current = arch->GetCurrentShape();
+    int currentEntry = -1;
+    for (const Arches::ArchShape* shape : arch->m_vShapes) {
+        if (!shape)
+            continue;
+        QString text = QString::fromStdWString(shape->GetName());
+        if (Arches::GetAcceptWireByWireLibrary(shape->m_nWireID))
+            text += QStringLiteral(" (*)");
+        combo->addItem(QIcon(), text, shape->m_nWireID);
+        if (shape == current)
+            currentEntry = combo->count() - 1;
+    }
+    if (currentEntry < 0 && current) {
+        combo->addItem(QIcon(), QString::fromStdWString(current->GetName()) + tr("(UNDEFINED)"),
+                       current->m_nWireID);
+        currentEntry = combo->count() - 1;
+    }
+    combo->setCurrentIndex(currentEntry);
+}
+
+void ArchesTabWidget::FillPage(int index, Arches::Arch* arch, bool jawShown)
+{
+    JawPage& p = pages[index];
+    FillForms(p.formComboBox, arch);
+    p.lockCheckBox->setChecked(arch->IsLocked());
+    const float length = arch->GetLength();
+    for (DoubleSpinBox* box : {p.beginClippingSpinBox, p.endClippingSpinBox})
+        box->setRange(0.0, length / 2.0);
+    p.beginClippingSpinBox->SetValue(arch->GetBeginClipping());
+    p.endClippingSpinBox->SetValue(arch->GetEndClipping());
+    // The panel's axes: position X shows -x, Y shows z, Z shows -y; rotation X shows x,
+    // Y shows -z, Z shows y; scale X shows x and Z shows y.
+    const Math::Point& scale = arch->GetScale();
+    const Math::Point& rotation = arch->GetRotation();
+    const Math::Point& position = arch->GetPosition();
+    p.scaleSpinBoxes[0]->SetValue(scale.x);
+    p.scaleSpinBoxes[1]->SetValue(scale.y);
+    p.rotationSpinBoxes[0]->SetValue(rotation.x);
+    p.rotationSpinBoxes[1]->SetValue(-rotation.z);
+    p.rotationSpinBoxes[2]->SetValue(rotation.y);
+    p.positionSpinBoxes[0]->SetValue(-position.x);
+    p.positionSpinBoxes[1]->SetValue(position.z);
+    p.positionSpinBoxes[2]->SetValue(-position.y);
+    p.showBoltonCheckBox->setChecked(arch->IsShowBolton());
+    p.middlePointOffsetSpinBox->SetValue(arch->GetMiddlePointOffset());
+    const int mode = arch->GetBoltonMode();
+    if (mode >= 0 && mode < 3)
+        p.boltonButtons[mode]->setChecked(true);
+    p.lengthEdit->setText(Number(length - arch->GetBeginClipping() - arch->GetEndClipping()));
+    p.teethWidthEdit->setText(Number(arch->GetTeethWidthsSum()));
+
+    for (QWidget* child : p.page->findChildren<QWidget*>())
+        child->setEnabled(jawShown);
+    for (QRadioButton* button : p.boltonButtons)
+        button->setEnabled(jawShown && arch->IsShowBolton());
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    const bool upper = index == kMaxilla;
+    p.width33CheckBox->setChecked(upper ? scene->upperWidth33Shown : scene->lowerWidth33Shown);
+    p.width66CheckBox->setChecked(upper ? scene->upperWidth66Shown : scene->lowerWidth66Shown);
+}
+
+void ArchesTabWidget::FillMeasurements()
+{
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    const Geometry::GeometryObjectIndirectMatrix indirect(scene, 255);
+    // Canines 13 and 23, and 33 and 43.
+    pages[kMaxilla].width33Edit->setText(Number(BracketDistance(*scene, indirect, 2, 10)));
+    pages[kMandible].width33Edit->setText(Number(BracketDistance(*scene, indirect, 18, 26)));
+    pages[kMaxilla].width66Edit->setText(Number(MeasurementValue(*scene, kUpperWidth66)));
+    pages[kMandible].width66Edit->setText(Number(MeasurementValue(*scene, kLowerWidth66)));
+    const bool shown[2] = {scene->IsUpperVisible(), scene->lowerVisible != 0};
+    for (int page = 0; page < 2; ++page) {
+        pages[page].width33Edit->setEnabled(shown[page]);
+        pages[page].width66Edit->setEnabled(shown[page]);
+    }
+}
+
+// Edits -----------------------------------------------------------------------------
+
+Arches::Arch* ArchesTabWidget::EditedArch(int page) const
+{
+    if (refreshing || !study)
+        return nullptr;
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return nullptr;
+    return page == kMaxilla ? static_cast<Arches::Arch*>(scene->GetArchMaxilla())
+                            : static_cast<Arches::Arch*>(scene->GetArchMandible());
+}
+
+void ArchesTabWidget::SetTabActive(bool value)
+{
+    active = value;
+    visibilityChangedSlot(value);
+}
+
+void ArchesTabWidget::visibilityChangedSlot(bool value)
+{
+    visible = value;
+    if (!study)
+        return;
+    if (!study->superimposition)
+        study->ShowArchesTab(value);
+    study->NotifyViewsChanged();
+}
+
+void ArchesTabWidget::ArchesIndexChangedSlot(int page)
+{
+    if (refreshing || !study)
+        return;
+    if (Geometry::Geometry* scene = study->GetActiveGeometry())
+        scene->SetCurrentArch(page == kMaxilla);
+}
+
+void ArchesTabWidget::ChangeForm(int page, int index)
+{
+    Arches::Arch* arch = EditedArch(page);
+    if (!arch || index < 0)
+        return;
+    study->GetActiveGeometry()->ShowBracketsOnWires(false, nullptr);
+    arch->SetCurrentShape(pages[page].formComboBox->itemData(index).toInt(), nullptr);
+}
+
+void ArchesTabWidget::ChangeScale(int page, int axis, double value, bool record)
+{
+    Arches::Arch* arch = EditedArch(page);
+    if (!arch)
+        return;
+    Math::Point scale = arch->GetScale();
+    (axis == 0 ? scale.x : scale.y) = static_cast<float>(value);
+    arch->SetScale(scale, record);
+}
+
+void ArchesTabWidget::ChangeRotation(int page, int axis, double value, bool record)
+{
+    Arches::Arch* arch = EditedArch(page);
+    if (!arch)
+        return;
+    Math::Point rotation = arch->GetRotation();
+    if (axis == 0)
+        rotation.x = static_cast<float>(value);
+    else if (axis == 1)
+        rotation.z = static_cast<float>(-value);
+    else
+        rotation.y = static_cast<float>(value);
+    arch->SetRotation(rotation, record);
+}
+
+void ArchesTabWidget::ChangePosition(int page, int axis, double value, bool record)
+{
+    Arches::Arch* arch = EditedArch(page);
+    if (!arch)
+        return;
+    Math::Point position = arch->GetPosition();
+    if (axis == 0)
+        position.x = static_cast<float>(-value);
+    else if (axis == 1)
+        position.z = static_cast<float>(value);
+    else
+        position.y = static_cast<float>(-value);
+    arch->SetPosition(position, record);
+}
+
+void ArchesTabWidget::ChangeBoltonMode(int page, int mode, bool checked)
+{
+    // The exclusive group unchecks the previous button too; only the checked one counts.
+    if (!checked)
+        return;
+    if (Arches::Arch* arch = EditedArch(page))
+        arch->SetBoltonMode(mode);
+}
+
+void ArchesTabWidget::MandibleArchIndexChangedSlot(int index)
+{
+    ChangeForm(kMandible, index);
+}
+
+void ArchesTabWidget::MandibleArchLockChangedSlot(int state)
+{
+    if (Arches::Arch* arch = EditedArch(kMandible))
+        arch->SetLocked(state == Qt::Checked);
+}
+
+void ArchesTabWidget::MandibleBeginClipingChangedSlot(double value, bool record)
+{
+    if (Arches::Arch* arch = EditedArch(kMandible))
+        arch->SetBeginClipping(static_cast<float>(value), record);
+}
+
+void ArchesTabWidget::MandibleEndClipingChangedSlot(double value, bool record)
+{
+    if (Arches::Arch* arch = EditedArch(kMandible))
+        arch->SetEndClipping(static_cast<float>(value), record);
+}
+
+void ArchesTabWidget::MandibleScaleXChangedSlot(double value, bool record)
+{
+    ChangeScale(kMandible, 0, value, record);
+}
+
+void ArchesTabWidget::MandibleScaleZChangedSlot(double value, bool record)
+{
+    ChangeScale(kMandible, 1, value, record);
+}
+
+void ArchesTabWidget::MandibleRotationXChangedSlot(double value, bool record)
+{
+    ChangeRotation(kMandible, 0, value, record);
+}
+
+void ArchesTabWidget::MandibleRotationYChangedSlot(double value, bool record)
+{
+    ChangeRotation(kMandible, 1, value, record);
+}
+
+void ArchesTabWidget::MandibleRotationZChangedSlot(double value, bool record)
+{
+    ChangeRotation(kMandible, 2, value, record);
+}
+
+void ArchesTabWidget::MandiblePositionXChangedSlot(double value, bool record)
+{
+    ChangePosition(kMandible, 0, value, record);
+}
+
+void ArchesTabWidget::MandiblePositionYChangedSlot(double value, bool record)
+{
+    ChangePosition(kMandible, 1, value, record);
+}
+
+void ArchesTabWidget::MandiblePositionZChangedSlot(double value, bool record)
+{
+    ChangePosition(kMandible, 2, value, record);
+}
+
+void ArchesTabWidget::MandibleShowBoltonChangedSlot(int state)
+{
+    if (Arches::Arch* arch = EditedArch(kMandible))
+        arch->SetShowBolton(state == Qt::Checked);
+}
+
+void ArchesTabWidget::MandibleMiddlePointOffsetChangedSlot(double value, bool record)
+{
+    if (Arches::Arch* arch = EditedArch(kMandible))
+        arch->SetMiddlePointOffset(static_cast<float>(value), record);
+}
+
+void ArchesTabWidget::MandibleBoltonNumbersClickedSlot(bool checked)
+{
+    ChangeBoltonMode(kMandible, 0, checked);
+}
+
+void ArchesTabWidget::MandibleBoltonMeasurementsClickedSlot(bool checked)
+{
+    ChangeBoltonMode(kMandible, 1, checked);
+}
+
+void ArchesTabWidget::MandibleBoltonNothingClickedSlot(bool checked)
+{
+    ChangeBoltonMode(kMandible, 2, checked);
+}
+
+void ArchesTabWidget::MaxillaArchIndexChangedSlot(int index)
+{
+    ChangeForm(kMaxilla, index);
+}
+
+void ArchesTabWidget::MaxillaArchLockChangedSlot(int state)
+{
+    if (Arches::Arch* arch = EditedArch(kMaxilla))
+        arch->SetLocked(state == Qt::Checked);
+}
+
+void ArchesTabWidget::MaxillaBeginClipingChangedSlot(double value, bool record)
+{
+    if (Arches::Arch* arch = EditedArch(kMaxilla))
+        arch->SetBeginClipping(static_cast<float>(value), record);
+}
+
+void ArchesTabWidget::MaxillaEndClipingChangedSlot(double value, bool record)
+{
+    if (Arches::Arch* arch = EditedArch(kMaxilla))
+        arch->SetEndClipping(static_cast<float>(value), record);
+}
+
+void ArchesTabWidget::MaxillaScaleXChangedSlot(double value, bool record)
+{
+    ChangeScale(kMaxilla, 0, value, record);
+}
+
+void ArchesTabWidget::MaxillaScaleZChangedSlot(double value, bool record)
+{
+    ChangeScale(kMaxilla, 1, value, record);
+}
+
+void ArchesTabWidget::MaxillaRotationXChangedSlot(double value, bool record)
+{
+    ChangeRotation(kMaxilla, 0, value, record);
+}
+
+void ArchesTabWidget::MaxillaRotationYChangedSlot(double value, bool record)
+{
+    ChangeRotation(kMaxilla, 1, value, record);
+}
+
+void ArchesTabWidget::MaxillaRotationZChangedSlot(double value, bool record)
+{
+    ChangeRotation(kMaxilla, 2, value, record);
+}
+
+void ArchesTabWidget::MaxillaPositionXChangedSlot(double value, bool record)
+{
+    ChangePosition(kMaxilla, 0, value, record);
+}
+
+void ArchesTabWidget::MaxillaPositionYChangedSlot(double value, bool record)
+{
+    ChangePosition(kMaxilla, 1, value, record);
+}
+
+void ArchesTabWidget::MaxillaPositionZChangedSlot(double value, bool record)
+{
+    ChangePosition(kMaxilla, 2, value, record);
+}
+
+void ArchesTabWidget::MaxillaShowBoltonChangedSlot(int state)
+{
+    if (Arches::Arch* arch = EditedArch(kMaxilla))
+        arch->SetShowBolton(state == Qt::Checked);
+}
+
+void ArchesTabWidget::MaxillaMiddlePointOffsetChangedSlot(double value, bool record)
+{
+    if (Arches::Arch* arch = EditedArch(kMaxilla))
+        arch->SetMiddlePointOffset(static_cast<float>(value), record);
+}
+
+void ArchesTabWidget::MaxillaBoltonNumbersClickedSlot(bool checked)
+{
+    ChangeBoltonMode(kMaxilla, 0, checked);
+}
+
+void ArchesTabWidget::MaxillaBoltonMeasurementsClickedSlot(bool checked)
+{
+    ChangeBoltonMode(kMaxilla, 1, checked);
+}
+
+void ArchesTabWidget::MaxillaBoltonNothingClickedSlot(bool checked)
+{
+    ChangeBoltonMode(kMaxilla, 2, checked);
+}
+
+void ArchesTabWidget::SetShowBrackets(int)
+{
+    if (refreshing || !study)
+        return;
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return;
+    const bool checked = showBracketsCheckBox->isChecked();
+    ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    settings.showBracketsInArchTab = checked;
+    settings.Save();
+    scene->bracketsOnArchShown = checked ? 1 : 0;
+    scene->Changed3();
+}
+
+void ArchesTabWidget::ChangeWidthFlag(int page, bool width33)
+{
+    if (refreshing || !study)
+        return;
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return;
+    const JawPage& p = pages[page];
+    const bool checked = (width33 ? p.width33CheckBox : p.width66CheckBox)->isChecked();
+    if (page == kMaxilla)
+        (width33 ? scene->upperWidth33Shown : scene->upperWidth66Shown) = checked;
+    else
+        (width33 ? scene->lowerWidth33Shown : scene->lowerWidth66Shown) = checked;
+    study->NotifyViewsChanged();
+    study->NotifyActionsChanged();
+}
+
+void ArchesTabWidget::MaxillaArch33WidthCB_Changed(int)
+{
+    ChangeWidthFlag(kMaxilla, true);
+}
+
+void ArchesTabWidget::MaxillaArch66WidthCB_Changed(int)
+{
+    ChangeWidthFlag(kMaxilla, false);
+}
+
+void ArchesTabWidget::MandibleArch33WidthCB_Changed(int)
+{
+    ChangeWidthFlag(kMandible, true);
+}
+
+void ArchesTabWidget::MandibleArch66WidthCB_Changed(int)
+{
+    ChangeWidthFlag(kMandible, false);
+}
+
+void ArchesTabWidget::SetShowArchesGlobal(int)
+{
+    if (refreshing || !study)
+        return;
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return;
+    scene->showArchesGlobal = scene->showArchesGlobal ? 0 : 1;
+    study->NotifyViewsChanged();
+}
+
+} // namespace Components
+} // namespace Mivo

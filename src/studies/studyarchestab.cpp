@@ -1,0 +1,21 @@
+#include "studies/study.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "geometry/geometry.h"
+
+namespace Mivo {
+namespace Studies {
+
+void Study::ShowArchesTab(bool shown)
+{
+    const bool brackets = shown && ApplicationSettings::ApplicationSettings::Instance().showBracketsInArchTab;
+    for (const std::shared_ptr<Geometry::Geometry>& scene : geometries) {
+        if (!scene)
+            continue;
+        scene->ShowArchesTab(shown);
+        scene->bracketsOnArchShown = brackets ? 1 : 0;
+    }
+}
+
+} // namespace Studies
+} // namespace Mivo
