@@ -17,14 +17,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 
-namespace TestUtil {
-// The fixtures' data path, here the source tree's tests/data.
-QString DataPath(const QString& relative)
-{
-    return QStringLiteral(VELUNDA_SOURCE_DIR "/tests/data/") + relative;
-}
-} // namespace TestUtil
-
+#define CONTOUR_FIXTURES_SCRIPT QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws")
 #include "contours/contourfixtures.h"
 
 using namespace ContourTest;

@@ -21,7 +21,11 @@
 #include "geometry/vertex.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
+// Where make-sample-jaws lives; programs outside the tests name it themselves.
+#ifndef CONTOUR_FIXTURES_SCRIPT
 #include "support/testutil.h"
+#define CONTOUR_FIXTURES_SCRIPT TestUtil::DataPath("../../scripts/make-sample-jaws")
+#endif
 
 namespace ContourTest {
 
@@ -154,7 +158,7 @@ inline QString MakeSampleJaw(const QTemporaryDir& dir, const QString& jaw, int t
 {
     const QString out = dir.filePath(jaw + ".stl");
     QProcess process;
-    process.start(TestUtil::DataPath("../../scripts/make-sample-jaws"),
+    process.start(CONTOUR_FIXTURES_SCRIPT,
                   {"--jaw", jaw, "--triangles", QString::number(triangles), "--out", out});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
