@@ -1,49 +1,161 @@
 #pragma once
 
+#include "contours/borderedge.h"
+#include "contours/clippath.h"
+#include "math/doubleplane.h"
+#include "math/doublepoint.h"
 #include "math/geometryobjectpoint.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Mivo {
+namespace Brackets {
+class Bracket;
+}
 namespace Geometry {
 class Geometry;
-}
+class GeometryObject;
+} // namespace Geometry
 namespace History {
 class HistorySet;
+}
+namespace Math {
+class Matrix;
 }
 
 namespace Contours {
 
-// The contour of one tooth on a jaw mesh: picked points joined by paths over the mesh.
+class GeometryObjectHelperData;
+
+// The closed outline of one tooth on a jaw mesh. While it is edited it holds the few
+// points picked around the tooth; once created, the dense closed path built over the mesh
+// surface. A point's type code names the mesh object it lies on, its face index the face
+// under it. The scene keeps its contours in a map keyed by tooth index.
 class ToothContour
 {
 public:
+    explicit ToothContour(Geometry::Geometry* geometry);
+    // The tooth index is only the scene's key; kept here for the callers that name it.
     ToothContour(Geometry::Geometry* geometry, int32_t toothIndex);
-    virtual ~ToothContour();
+    // The scene keeps backup copies: everything is copied except the nearest contact point;
+    // the contact vertices and side planes become the copy's own records.
+    ToothContour(const ToothContour& other);
+    ToothContour& operator=(const ToothContour&) = delete;
+    ~ToothContour();
 
     Geometry::Geometry* GetGeometry() const { return geometry; }
     int32_t GetToothIndex() const { return toothIndex; }
 
-    // "Tooth: " and the FDI number of the tooth index (0-31 over 11-18, 21-28, 31-38, 41-48).
-    void SetNameFromToothIndex(int32_t index);
+    // "Tooth:" and the FDI number of the tooth index (0-31 over 11-18, 21-28, 31-38,
+    // 41-48); any other index names the contour "Object".
+    void SetNameFromToothIndex(unsigned index);
     const std::wstring& GetName() const { return name; }
-    // Takes every point out, each recorded into set (nothing recorded without one).
+    void SetConeRotation(int32_t rotation) { m_nConeRotation = rotation; }
+    int32_t GetConeRotation() const { return m_nConeRotation; }
+    // Mean position of the points, summed in double precision; (0, 0, 0) for none.
+    static Math::DoublePoint GetPointsCenter(const std::vector<Math::GeometryObjectPoint>& list);
+
+    // The finished flag lives in the state byte, which the point undo records exchange.
+    bool IsFinished() const { return state != 0; }
+    void SetFinished(bool finished) { state = finished ? 1 : 0; }
+
+    // --- Point editing ---
+    // Appends; when undoable the addition is recorded (into set, which then goes to the
+    // history, or alone) and the scene is notified. Not undoable: only appends.
+    void AppendPoint(const Math::GeometryObjectPoint& point, bool undoable, History::HistorySet* set);
+    // A new point in the middle of the longer segment at the point (towards the next one
+    // on a tie), walked there over the surface.
+    void InsertPoint(int index);
+    void RemovePoint(int index);
+    // Takes every point out and clears the finished flag, each step recorded into set
+    // (nothing recorded without one). No notification: the caller sends it.
     void RemoveAllPoints(History::HistorySet* set);
+    // Index of the visible, front-facing point under the cursor (normalised screen
+    // coordinates), or -1. A drag start records the point and up to ten neighbours a side.
+    int FindPointUnderCursor(float x, float y, float depthLimit, const Math::Matrix& projection,
+                             unsigned neighbours, bool dragStart);
+    // Sets the point; up to n neighbours a side follow over the surface, less the farther.
+    void MoveGeometryObjectPoint(int index, unsigned neighbours, const Math::GeometryObjectPoint& point);
+    // Walks p over the faces of its object towards target by their straight distance;
+    // false (p unchanged) for an empty step, no forward edge or a mesh border on the way.
+    bool MovePointOnSurface(Math::GeometryObjectPoint& p, const Math::DoublePoint& target) const;
 
-    // The picked points, joined in order by paths over the mesh.
+    // --- Path search ---
+    // The faces whose corners all lie within twice the points' spread of their centre.
+    void SelectRegionAroundPoints(std::vector<int32_t>& region,
+                                  const std::vector<Math::GeometryObjectPoint>& list, bool record);
+    void SelectRegionAroundContour(std::vector<int32_t>& region, bool record);
+    // Appends the vertices of the cheapest crease-weighted edge path from a to b (without
+    // a's own corner); over the whole object when the region does not join them.
+    void FindPathOnAllModel(const std::vector<int32_t>& region, std::vector<Math::GeometryObjectPoint>& path,
+                            GeometryObjectHelperData* data, const Math::GeometryObjectPoint& a,
+                            const Math::GeometryObjectPoint& b);
+
+    // --- Path refinement (the path is a closed loop) ---
+    void ResamplePath(std::vector<Math::GeometryObjectPoint>& path) const;
+    void SmoothPath(std::vector<Math::GeometryObjectPoint>& path) const;
+    void SmoothPathNearBracket(std::vector<Math::GeometryObjectPoint>& path,
+                               const Math::Point toothPoints[4]) const;
+    static void GetSmoothingWeights(int a, int b, int c, double& previous, double& own, double& next);
+    void ProjectPath(const std::vector<int32_t>& region, std::vector<Math::GeometryObjectPoint>& path) const;
+    Math::GeometryObjectPoint ProjectPathPoint(const std::vector<int32_t>& region,
+                                               const std::vector<Math::GeometryObjectPoint>& path,
+                                               size_t index, const Math::DoublePoint& direction) const;
+    Math::DoublePoint GetRegionNormal(const std::vector<int32_t>& region) const;
+    static void RemovePointsWithoutFace(std::vector<Math::GeometryObjectPoint>& path);
+    void SmoothPathOnSurface(std::vector<Math::GeometryObjectPoint>& path) const;
+    void SmoothPathOnSurfaceNearBracket(std::vector<Math::GeometryObjectPoint>& path,
+                                        const Math::Point toothPoints[4]) const;
+    // Tests fix the fallback's random sequence; 0 seeds it from the time.
+    void SetRandomSeed(uint32_t seed) { randomSeed = seed; }
+
+    // Sets the tooth axis of the bracket from the contour: the mean inward face normal
+    // through the points' centre, or the bracket's plane points when its mid point is set.
+    bool SetToothAxisFromContour(Brackets::Bracket* bracket) const;
+
+    // --- Drawing (current OpenGL context) ---
+    void Draw(int toothIndex) const;
+    void DrawToothAxis(int toothIndex) const;
+    void DrawConePreview(int toothIndex) const;
+    // The preview's radius factor by tooth index, and the two crown widths it uses;
+    // false when the scene has no bracket for the tooth or the contour has no points.
+    static double GetConeRadiusFactor(int toothIndex);
+    bool GetConeWidths(int toothIndex, double& w1, double& w2) const;
+
+    // The points in order around the tooth; the last joins the first.
     std::vector<Math::GeometryObjectPoint> points;
-    uint8_t state = 0;   // editing state of the contour
-    bool closed = false; // the last point joins the first
+    // Bit value 1: the contour has been created (finished). Exchanged by the undo records.
+    uint8_t state = 0;
 
-    ToothContour(const ToothContour&) = delete;
-    ToothContour& operator=(const ToothContour&) = delete;
+    // Working data of the jaw clipping and the cones.
+    std::vector<ClipPath> m_vClipPaths;
+    std::vector<Math::DoublePoint> m_vRegionVertices;
+    std::vector<BorderEdge> m_vPrevSideEdges;
+    std::vector<BorderEdge> m_vNextSideEdges;
+    int32_t m_nPrevTooth = -1;
+    int32_t m_nNextTooth = -1;
+    Math::DoublePoint m_ptContactFirst;
+    Math::DoublePoint m_ptContactSecond;
+    Math::DoublePoint m_ptContactNearest;
+    std::unique_ptr<int32_t[]> m_pContactVertices; // four vertex indices, or null
+    std::unique_ptr<Math::DoublePlane> m_pPrevSidePlane;
+    std::unique_ptr<Math::DoublePlane> m_pNextSidePlane;
+    int32_t m_nConeRotation = 1;
 
 private:
+    Geometry::GeometryObject* GetPointsObject() const;
+    Math::DoublePoint GetRegionNormal(const std::vector<int32_t>& region,
+                                      const Geometry::GeometryObject* object) const;
+    void NotifyChanged() const;
+    void NotifyModifiedChangedActions() const;
+
     Geometry::Geometry* geometry;
-    int32_t toothIndex;
+    int32_t toothIndex = -1;
     std::wstring name;
+    uint32_t randomSeed = 0;
 };
 
 } // namespace Contours

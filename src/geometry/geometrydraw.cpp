@@ -10,6 +10,7 @@
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
+#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -263,14 +264,62 @@ void Geometry::OGLRenderMeasurements() {}
 void Geometry::OGLRenderAnalysis() {}
 void Geometry::OGLRenderContacts() {}
 void Geometry::OGLRenderXRayPictures() {}
-void Geometry::OGLRenderToothContours() {}
-void Geometry::OGLRenderActiveContour() {}
-void Geometry::OGLRenderContourCuts() {}
 void Geometry::OGLRenderOrientationMarks() {}
 void Geometry::OGLRenderArticulatorPoints(const Math::Matrix&) {}
 void Geometry::OGLRenderOrientationPoints(const Math::Matrix&) {}
 void Geometry::OGLRenderOcclusionHistogram(int, int) {}
 void Geometry::OGLRenderNoteRegions(int, int) {}
+
+
+// --- Tooth contours ---
+// Past stage 2, the cone preview and the axis of every contoured tooth of a shown jaw.
+void Geometry::OGLRenderToothContours()
+{
+    if (!setupTabVisible || parameters.segmentationStage <= 2)
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+    for (const auto& entry : toothContours) {
+        const int tooth = entry.first;
+        const bool shown = (tooth >= 0 && tooth <= 15 && upperVisible) || (tooth >= 16 && tooth <= 31 && lowerVisible);
+        if (!entry.second || !shown)
+            continue;
+        entry.second->DrawConePreview(tooth);
+        entry.second->DrawToothAxis(tooth);
+    }
+    glPopAttrib();
+}
+
+// At stages 2 and 3, every contour of a shown jaw with points: its points and closed line.
+void Geometry::OGLRenderActiveContour()
+{
+    const int32_t stage = parameters.segmentationStage;
+    if (!setupTabVisible || (stage != 2 && stage != 3))
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+    for (const auto& entry : toothContours) {
+        const int tooth = entry.first;
+        const bool shown = (tooth >= 0 && tooth <= 15 && upperVisible) || (tooth >= 16 && tooth <= 31 && lowerVisible);
+        if (entry.second && shown && !entry.second->points.empty())
+            entry.second->Draw(tooth);
+    }
+    glPopAttrib();
+}
+
+// At stage 3, the active tooth's axis once more.
+void Geometry::OGLRenderContourCuts()
+{
+    const int32_t tooth = parameters.activeTooth;
+    if (parameters.segmentationStage != 3 || !setupTabVisible || tooth == 99999)
+        return;
+    const Contours::ToothContour* contour = GetToothContour(tooth);
+    const bool shown = (tooth >= 0 && tooth <= 15 && upperVisible) || (tooth >= 16 && tooth <= 31 && lowerVisible);
+    if (!contour || !GetToothBracket(tooth) || !shown)
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+    contour->DrawToothAxis(tooth);
+    glPopAttrib();
+}
+// --- end of tooth contours ---
 
 } // namespace Geometry
 } // namespace Mivo

@@ -79,7 +79,7 @@ void Geometry::SetToothContourMode(int tooth, History::HistorySet* set)
         target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
     }
     const Contours::ToothContour* contour = GetToothContour(tooth);
-    parameters.toolMode = contour && contour->closed ? 0 : 23;
+    parameters.toolMode = contour && contour->IsFinished() ? 0 : 23;
     parameters.pickedTooth = 99999;
     parameters.activeTooth = tooth;
     if (tooth >= 0 && tooth <= 15)

@@ -302,7 +302,7 @@ bool OlderModelFileReader::LoadMIVOToothContours(StudyFileReader& in, uint32_t s
     }
     if (count > 0) {
         contour->SetNameFromToothIndex(static_cast<int32_t>(tooth));
-        contour->closed = true;
+        contour->SetFinished(true);
         Replace(scene.toothContours, static_cast<int32_t>(tooth), contour.release());
     }
     if (!scene.toothContours.empty() && scene.GetParameters().segmentationStage != 5)

@@ -339,7 +339,7 @@ bool WriteContourMap(StudyFileWriter& out, uint32_t id, const std::map<int32_t, 
         for (const GeometryObjectPoint& point : contour->points)
             WriteObjectPoint(out, point);
         out.WriteU32(3); // the contour's stored kind, always 3
-        out.WriteFlag(contour->closed);
+        out.WriteFlag(contour->IsFinished());
         if (!out.EndChunk())
             return false;
     }
@@ -859,7 +859,7 @@ bool ReadToothContour(Geometry::Geometry& scene, StudyFileReader& in, uint32_t i
     uint8_t flag = 0;
     if (!in.ReadU8(flag))
         return fail(9);
-    contour->closed = flag != 0;
+    contour->SetFinished(flag != 0);
     std::map<int32_t, Contours::ToothContour*>& map = id == Chunks::TOOTH_CONTOUR ? scene.toothContours
                                                       : id == Chunks::AUX_TOOTH_CONTOUR_1
                                                           ? scene.jobToothContours

@@ -68,7 +68,7 @@ Studies::Study* MakeStudy()
     scene.guideLines.push_back(new Measurements::GuideLine(&scene, L"Guide", Math::Point(1, 2, 3)));
     auto* contour = new Contours::ToothContour(&scene, 5);
     contour->points.resize(4);
-    contour->closed = true;
+    contour->SetFinished(true);
     scene.toothContours[5] = contour;
 
     auto* implant = new Implants::Implant(&scene);

@@ -174,14 +174,14 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
 
     ASSERT_EQ(scene.toothContours.size(), 2u);
     EXPECT_EQ(scene.toothContours[5]->points.size(), 4u);
-    EXPECT_TRUE(scene.toothContours[5]->closed);
+    EXPECT_TRUE(scene.toothContours[5]->IsFinished());
     EXPECT_EQ(scene.toothContours[5]->GetName(), L"Tooth: 16");
     EXPECT_TRUE(scene.toothContours[30]->points.empty());
     EXPECT_EQ(scene.toothContours[30]->GetName(), L"Tooth: 47");
     ASSERT_EQ(scene.jobToothContours.size(), 1u);
     EXPECT_EQ(scene.jobToothContours[5]->points.size(), 2u);
     ASSERT_EQ(scene.loadedToothContours.size(), 1u);
-    EXPECT_TRUE(scene.loadedToothContours[12]->closed);
+    EXPECT_TRUE(scene.loadedToothContours[12]->IsFinished());
 }
 
 // An independent reader of the file's tables finds every declared length exact.

@@ -211,7 +211,7 @@ TEST_P(OlderModelFile, EveryChunkKindOpensAsAModelSet)
     EXPECT_EQ(contour.points[0].faceIndex, 2u);
     EXPECT_EQ(contour.points[1].faceIndex, 0u);
     EXPECT_TRUE(Near(contour.points[0].point, -2.0f, 1.0f, 3.0f));
-    EXPECT_TRUE(contour.closed);
+    EXPECT_TRUE(contour.IsFinished());
     EXPECT_EQ(contour.GetName(), L"Tooth: 11");
 
     // The region note marks tooth 11's face that was face 0 before the ordering.

@@ -215,7 +215,7 @@ void AddMeasurements(Geometry::Geometry& scene)
         c->SetNameFromToothIndex(tooth);
         for (int i = 0; i < points; ++i)
             c->points.push_back(Pick(float(i), float(tooth), 0, 0x10000, uint32_t(i)));
-        c->closed = closed;
+        c->SetFinished(closed);
         return c;
     };
     scene.toothContours[5] = contour(5, 4, true);

@@ -1,0 +1,126 @@
+#include "contours/geometryobjecthelperdata.h"
+
+#include <algorithm>
+
+#include "geometry/face.h"
+#include "geometry/geometryobject.h"
+#include "geometry/vertex.h"
+#include "math/doubleplane.h"
+#include "math/planecoefficients.h"
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Contours {
+
+using Math::DoublePoint;
+
+GeometryObjectHelperData::GeometryObjectHelperData(Geometry::GeometryObject* object_)
+    : object(object_), pool(10000000)
+{
+    if (!object)
+        return;
+    try {
+        connections.resize(object->GetVertexCount());
+    } catch (const std::bad_alloc&) {
+        connections.clear();
+        return;
+    }
+    for (Geometry::VertexConnections& list : connections)
+        list.pool = &pool;
+    if (!object->BuildVertexNeighbourTable(connections))
+        Utils::Log("GeometryObjectHelperData::GeometryObjectHelperData memory error");
+}
+
+GeometryObjectHelperData::~GeometryObjectHelperData()
+{
+    vertexData.clear();
+    // The lists point into the pool; they go before it.
+    connections.clear();
+}
+
+bool GeometryObjectHelperData::ClearShortestPathVertexDat(const std::vector<int32_t>& region)
+{
+    if (!object)
+        return false;
+    const uint32_t count = object->GetVertexCount();
+    try {
+        vertexData.assign(count, ShortestPathVertexData());
+    } catch (const std::bad_alloc&) {
+        vertexData.clear();
+    }
+    if (vertexData.size() < count) {
+        Utils::Log("GeometryObjectHelperData::ClearShortestPathVertexDat memory error");
+        return false;
+    }
+    const Geometry::Face* faces = object->GetFaces();
+    const uint32_t faceCount = object->GetFaceCount();
+    if (!faces)
+        return true;
+    for (int32_t f : region) {
+        if (f < 0 || uint32_t(f) >= faceCount)
+            continue;
+        for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+            if (v < count)
+                vertexData[v].allowed = 1;
+    }
+    return true;
+}
+
+void GeometryObjectHelperData::ExcludeBelowPointsPlane(const Math::Point&, const Math::Point& r1,
+                                                       const Math::Point& p, const Math::Point& q)
+{
+    if (!object || !object->GetVertices())
+        return;
+    const DoublePoint dp = Math::InitDoublePointFromPoint(p);
+    Math::DoublePlane plane;
+    plane.SetDoublePlaneFromPoints(dp, Math::InitDoublePointFromPoint(q), Math::InitDoublePointFromPoint(r1));
+    const DoublePoint n = plane.normal;
+    Math::DoublePlane moved;
+    moved.SetDoublePlaneFromPointAndNormal(dp - n * 1.5, n);
+    const Geometry::Vertex* vertices = object->GetVertices();
+    const size_t count = std::min<size_t>(vertexData.size(), object->GetVertexCount());
+    for (size_t v = 0; v < count; ++v) {
+        if (vertexData[v].allowed &&
+            !moved.IsDoublePointAbovePlane(Math::InitDoublePointFromPoint(vertices[v].position),
+                                           Math::kPlaneSideTolerance))
+            vertexData[v].allowed = 0;
+    }
+}
+
+void GeometryObjectHelperData::ExcludeBracketArea(const Math::Point& r0, const Math::Point& r1,
+                                                  const Math::Point toothPoints[4])
+{
+    if (!object || !object->GetVertices())
+        return;
+    const DoublePoint t0 = Math::InitDoublePointFromPoint(toothPoints[0]);
+    const DoublePoint t1 = Math::InitDoublePointFromPoint(toothPoints[1]);
+    const DoublePoint t2 = Math::InitDoublePointFromPoint(toothPoints[2]);
+    const DoublePoint t3 = Math::InitDoublePointFromPoint(toothPoints[3]);
+    const DoublePoint dr0 = Math::InitDoublePointFromPoint(r0);
+    const DoublePoint dr1 = Math::InitDoublePointFromPoint(r1);
+    Math::DoublePlane p0;
+    p0.SetDoublePlaneFromPoints(t2, dr1, t3);
+    const DoublePoint normal = p0.normal;
+    const DoublePoint m = (t0 + t1) * 0.5;
+    Math::DoublePlane s;
+    s.SetDoublePlaneFromPoints(m, m + normal, m + (dr0 - dr1));
+    const double a = std::min(s.GetDoublePlanePointDistance(t2), s.GetDoublePlanePointDistance(t3)) - 1.0;
+    if (a < 0.0)
+        return;
+    const double b = Math::DoublePointLength(t0 - t1) * 0.5 - 1.0;
+    const double a2 = a * a, b2 = b * b;
+    const Geometry::Vertex* vertices = object->GetVertices();
+    const size_t count = std::min<size_t>(vertexData.size(), object->GetVertexCount());
+    for (size_t v = 0; v < count; ++v) {
+        if (!vertexData[v].allowed)
+            continue;
+        const DoublePoint x = Math::InitDoublePointFromPoint(vertices[v].position);
+        const double ds = s.GetDoublePlanePointDistance(x);
+        const double d0 = p0.GetDoublePlanePointDistance(x);
+        if (a2 * (1.0 - d0 * d0 / b2) > ds * ds && d0 * d0 < b2 * (1.0 - ds * ds / a2))
+            vertexData[v].allowed = 0;
+    }
+}
+
+} // namespace Contours
+} // namespace Mivo

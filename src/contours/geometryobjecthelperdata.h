@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "contours/shortestpathvertexdata.h"
+#include "math/point.h"
+#include "mesh/vertexconnections.h"
+#include "utils/memorypool.h"
+
+namespace Mivo {
+namespace Geometry {
+class GeometryObject;
+}
+namespace Contours {
+
+// The shortest-path search data of one mesh object: per-vertex search state and the
+// vertex neighbour lists (their memory from one pool). Made once per object and reused
+// for every segment of every contour while a contour job runs.
+class GeometryObjectHelperData
+{
+public:
+    explicit GeometryObjectHelperData(Geometry::GeometryObject* object);
+    ~GeometryObjectHelperData();
+    GeometryObjectHelperData(const GeometryObjectHelperData&) = delete;
+    GeometryObjectHelperData& operator=(const GeometryObjectHelperData&) = delete;
+
+    // Every vertex back to its reset state; then the corners of the region's faces are
+    // allowed. False without an object or when the state list cannot be sized.
+    bool ClearShortestPathVertexDat(const std::vector<int32_t>& region);
+    // Disallows the vertices below the plane through p, q and the second reference point,
+    // moved 1.5 against its normal: keeps a segment on its own side of the tooth.
+    void ExcludeBelowPointsPlane(const Math::Point& r0, const Math::Point& r1, const Math::Point& p,
+                                 const Math::Point& q);
+    // Disallows the vertices inside the elliptic cylinder around the bracket area.
+    void ExcludeBracketArea(const Math::Point& r0, const Math::Point& r1, const Math::Point toothPoints[4]);
+
+    Geometry::GeometryObject* object;
+    std::vector<ShortestPathVertexData> vertexData;
+    Utils::MemoryPool pool;
+    std::vector<Geometry::VertexConnections> connections;
+};
+
+} // namespace Contours
+} // namespace Mivo

@@ -1,0 +1,256 @@
+#include "geometry/geometryjob/geometryjobcontour.h"
+
+#include <memory>
+#include <new>
+
+#include "brackets/bracket.h"
+#include "contours/geometryobjecthelperdata.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandtoothcontourpoint.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "utils/log.h"
+#include "utils/progress.h"
+#include "utils/progressguard.h"
+
+namespace Mivo {
+namespace Geometry {
+
+using History::Contours::HistoryCommandToothContourPoint;
+using Math::GeometryObjectPoint;
+
+GeometryJobContour::GeometryJobContour(Geometry* owner_) : GeometryJob(owner_) {}
+
+GeometryJobContour::~GeometryJobContour()
+{
+    for (auto& entry : pathData)
+        delete entry.second;
+    // A run that stopped early never handed its own set on.
+    if (!bSetGiven)
+        delete pSet;
+}
+
+void GeometryJobContour::SetParams(bool manualContour, bool useBrackets, bool contourAllTeeth,
+                                   History::HistorySet* set, bool commit)
+{
+    bManualContour = manualContour;
+    bUseBrackets = useBrackets;
+    bContourAllTeeth = contourAllTeeth;
+    bCommit = commit;
+    bSetGiven = set != nullptr;
+    pSet = set ? set : new (std::nothrow) History::HistorySet();
+}
+
+void GeometryJobContour::Step()
+{
+    if (progress)
+        progress->Step();
+}
+
+void GeometryJobContour::DoThreadJob()
+{
+    errors.clear();
+    failedTeeth.clear();
+    if (!owner || (!bUseBrackets && owner->toothContours.empty())) {
+        ok = false;
+        return;
+    }
+    if (!pSet)
+        return;
+    int32_t pointCount = 0;
+    if (bManualContour) {
+        const Contours::ToothContour* contour = owner->GetToothContour(owner->GetParameters().activeTooth);
+        if (!contour) {
+            ok = false;
+            return;
+        }
+        pointCount = static_cast<int32_t>(contour->points.size());
+    }
+    const int32_t range = (bManualContour ? pointCount + 10 : 0) + (bContourAllTeeth ? 448 : 0);
+    if (progress) {
+        progress->SetRange(0, range);
+        progress->SetValue(0);
+    }
+    Utils::ProgressGuard guard(progress, range);
+
+    // Snapshot for undo: the scene's parameters and every point as it is now.
+    pSet->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(pSet, 0, owner, nullptr));
+    for (const auto& entry : owner->toothContours) {
+        if (!entry.second)
+            continue;
+        for (size_t i = 0; i < entry.second->points.size(); ++i)
+            pSet->Add(new (std::nothrow) HistoryCommandToothContourPoint(pSet, 0, entry.second, int(i)));
+    }
+
+    if (bContourAllTeeth) {
+        // Each tooth on its own: one that cannot be built keeps its state.
+        for (int tooth = 0; tooth < 32; ++tooth)
+            CreateToothContour(pSet, tooth);
+        ok = true;
+    }
+    if (bManualContour && !CreateToothContour(pSet, -1)) {
+        Utils::Log("GeometryJobContour::CreateToothContourManualMode() failed");
+        ok = false;
+    }
+
+    if (ok) {
+        owner->CheckSelectedItem(pSet);
+        if (!bSetGiven) {
+            if (pSet->GetCount() > 0 && bCommit)
+                History::HistoryManager::Instance().AddSet(pSet);
+            else
+                delete pSet;
+            pSet = nullptr;
+        }
+    } else {
+        pSet->SetSilent(true);
+        pSet->Toggle();
+        if (!bSetGiven) {
+            delete pSet;
+            pSet = nullptr;
+        }
+    }
+}
+
+bool GeometryJobContour::CreateToothContour(History::HistorySet* set, int toothIndex)
+{
+    Geometry& scene = *owner;
+    const int t = toothIndex == -1 ? scene.GetParameters().activeTooth : toothIndex;
+    Math::Point toothPoints[4];
+    Math::Point r0, r1;
+    bool guided = false;
+    std::vector<GeometryObjectPoint> guide;
+
+    if (bUseBrackets) {
+        Brackets::Bracket* bracket = scene.GetToothBracket(t);
+        Contours::ToothContour* existing = scene.GetToothContour(t);
+        // A finished contour keeps its path, and a tooth without a complete bracket keeps
+        // its picked points: neither is seeded.
+        if (existing && existing->IsFinished())
+            return true;
+        if (!bracket || !bracket->GetSettings().IsComplete())
+            return false;
+        Contours::ToothContour* contour = existing;
+        if (!contour) {
+            contour = new (std::nothrow) Contours::ToothContour(&scene, t);
+            if (!contour)
+                return false;
+            contour->SetNameFromToothIndex(unsigned(t));
+            scene.toothContours[t] = contour;
+        }
+        contour->RemoveAllPoints(nullptr);
+        contour->AppendPoint(bracket->GetToothObjectPoint(2), false, nullptr);
+        contour->AppendPoint(bracket->GetToothObjectPoint(3), false, nullptr);
+        for (unsigned i = 0; i < 4; ++i) {
+            guide.push_back(bracket->GetToothObjectPoint(i));
+            toothPoints[i] = bracket->GetToothPoint(i);
+        }
+        const auto mid = [](const Math::Point& a, const Math::Point& b) {
+            return Math::Point((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, (a.z + b.z) * 0.5f);
+        };
+        if (!bracket->IsMidPointDefined()) {
+            r0 = mid(toothPoints[2], toothPoints[3]);
+            r1 = mid(toothPoints[0], toothPoints[1]);
+        } else if (Brackets::Bracket::IsAnterior(bracket->GetBracketNr())) {
+            r0 = mid(bracket->GetPlanePoint(0), bracket->GetPlanePoint(2));
+            r1 = bracket->GetPlanePoint(1);
+        } else {
+            r0 = mid(bracket->GetPlanePoint(0), bracket->GetPlanePoint(3));
+            r1 = mid(bracket->GetPlanePoint(1), bracket->GetPlanePoint(2));
+        }
+        guided = true;
+    }
+
+    Contours::ToothContour* contour = scene.GetToothContour(t);
+    if (!contour)
+        return false;
+    if (contour->IsFinished())
+        return true;
+    if (contour->points.empty())
+        return false;
+
+    std::vector<int32_t> region;
+    if (guided)
+        contour->SelectRegionAroundPoints(region, guide, false);
+    else
+        contour->SelectRegionAroundContour(region, false);
+    // The picked points go onto the region's faces; those that find none are dropped. A
+    // copy is projected, so that a creation that fails leaves the user's points as picked.
+    std::vector<GeometryObjectPoint> picked = contour->points;
+    contour->ProjectPath(region, picked);
+    Step();
+
+    std::vector<GeometryObjectPoint> path;
+    const size_t n = picked.size();
+    for (size_t i = 0; i < n; ++i) {
+        const GeometryObjectPoint& a = picked[i];
+        const GeometryObjectPoint& b = picked[(i + 1) % n];
+        Contours::GeometryObjectHelperData*& data = pathData[a.typeCode];
+        if (!data)
+            data = new (std::nothrow)
+                Contours::GeometryObjectHelperData(scene.GetGeometryObjectOfType(a.typeCode));
+        if (!data || !data->ClearShortestPathVertexDat(region))
+            return false;
+        if (guided) {
+            data->ExcludeBelowPointsPlane(r0, r1, a.point, b.point);
+            data->ExcludeBracketArea(r0, r1, toothPoints);
+        }
+        contour->FindPathOnAllModel(region, path, data, a, b);
+        Step();
+    }
+    if (path.empty())
+        return false;
+
+    contour->ResamplePath(path);
+    Step();
+    if (path.empty())
+        return false;
+    if (guided)
+        contour->SmoothPathNearBracket(path, toothPoints);
+    else
+        contour->SmoothPath(path);
+    Step();
+    if (path.empty())
+        return false;
+    contour->ProjectPath(region, path);
+    Step();
+    if (path.empty())
+        return false;
+    Contours::ToothContour::RemovePointsWithoutFace(path);
+    Step();
+    if (path.empty())
+        return false;
+    if (guided)
+        contour->SmoothPathOnSurfaceNearBracket(path, toothPoints);
+    else
+        contour->SmoothPathOnSurface(path);
+    Step();
+    if (path.empty() || picked.empty())
+        return false;
+
+    // The path replaces the points, every step recorded.
+    for (int i = static_cast<int>(contour->points.size()) - 1; i >= 0; --i)
+        set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, 1, contour, i));
+    contour->points = path;
+    for (size_t i = 0; i < contour->points.size(); ++i)
+        set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, 2, contour, int(i)));
+    set->Add(new (std::nothrow) HistoryCommandToothContourPoint(set, contour, 3, contour->state));
+    contour->SetFinished(true);
+
+    scene.GetParameters().toolMode = 0;
+    Brackets::Bracket* bracket = scene.GetToothBracket(t);
+    if (!bracket) {
+        bracket = new (std::nothrow) Brackets::Bracket(&scene, 0, 0);
+        if (bracket)
+            scene.brackets[t] = bracket;
+    }
+    contour->SetToothAxisFromContour(bracket);
+    Step();
+    return true;
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,343 @@
+// Shortest paths over a mesh: against SciPy's Dijkstra on a creased grid, against a
+// brute-force search on a generated jaw, and the fallback and degenerate segments.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contourfixtures.h"
+#include "contours/geometryobjecthelperdata.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "mesh/vertexconnections.h"
+#include "support/testutil.h"
+#include "utils/log.h"
+
+using namespace ContourTest;
+using Mivo::Contours::GeometryObjectHelperData;
+using Mivo::Contours::ToothContour;
+
+namespace {
+
+struct Graph
+{
+    std::vector<Point> positions;
+    std::vector<std::vector<uint32_t>> neighbours;
+    const double* weights = nullptr;
+    double Cost(uint32_t u, uint32_t v) const
+    {
+        const Point& a = positions[u];
+        const Point& b = positions[v];
+        return std::sqrt(double(b.x - a.x) * (b.x - a.x) + double(b.y - a.y) * (b.y - a.y) +
+                         double(b.z - a.z) * (b.z - a.z)) *
+               weights[v];
+    }
+};
+
+Graph GraphOf(GeometryObject& object, const GeometryObjectHelperData& data)
+{
+    Graph g;
+    EXPECT_TRUE(object.ShowConcavity());
+    g.weights = object.GetConcavityValues();
+    for (uint32_t v = 0; v < object.GetVertexCount(); ++v) {
+        g.positions.push_back(object.GetVertices()[v].position);
+        const Mivo::Geometry::VertexConnections& list = data.connections[v];
+        g.neighbours.emplace_back(list.items, list.items + list.count);
+    }
+    return g;
+}
+
+// Plain O(n^2) Dijkstra over every vertex.
+double BruteForce(const Graph& g, uint32_t start, uint32_t end)
+{
+    const size_t n = g.positions.size();
+    std::vector<double> d(n, std::numeric_limits<double>::infinity());
+    std::vector<bool> done(n, false);
+    d[start] = 0.0;
+    for (;;) {
+        size_t u = n;
+        for (size_t i = 0; i < n; ++i)
+            if (!done[i] && std::isfinite(d[i]) && (u == n || d[i] < d[u]))
+                u = i;
+        if (u == n)
+            break;
+        done[u] = true;
+        for (uint32_t v : g.neighbours[u])
+            d[v] = std::min(d[v], d[u] + g.Cost(uint32_t(u), v));
+    }
+    return d[end];
+}
+
+// Weighted length of start followed by the path's vertices (found by position).
+double PathCost(const Graph& g, uint32_t start, const std::vector<GeometryObjectPoint>& path)
+{
+    std::map<std::tuple<float, float, float>, uint32_t> index;
+    for (uint32_t v = 0; v < g.positions.size(); ++v)
+        index[std::make_tuple(g.positions[v].x, g.positions[v].y, g.positions[v].z)] = v;
+    double total = 0.0;
+    uint32_t u = start;
+    for (const GeometryObjectPoint& p : path) {
+        const auto it = index.find(std::make_tuple(p.point.x, p.point.y, p.point.z));
+        EXPECT_NE(it, index.end());
+        if (it == index.end())
+            return -1.0;
+        const uint32_t v = it->second;
+        bool joined = false;
+        for (uint32_t w : g.neighbours[u])
+            joined = joined || w == v;
+        EXPECT_TRUE(joined) << "path leaves the edges between " << u << " and " << v;
+        total += g.Cost(u, v);
+        u = v;
+    }
+    return total;
+}
+
+// The face whose first corner is vertex v.
+uint32_t FaceAt(const GeometryObject& object, uint32_t v)
+{
+    for (uint32_t f = 0; f < object.GetFaceCount(); ++f)
+        if (object.GetFaces()[f].a == v)
+            return f;
+    return 0;
+}
+
+std::vector<int32_t> AllFaces(const GeometryObject& object)
+{
+    std::vector<int32_t> region;
+    for (uint32_t f = 0; f < object.GetFaceCount(); ++f)
+        region.push_back(int32_t(f));
+    return region;
+}
+
+struct LogCatcher
+{
+    std::vector<std::string> texts;
+    LogCatcher()
+    {
+        Mivo::Utils::SetLogHandler([this](const std::string& text) { texts.push_back(text); });
+    }
+    ~LogCatcher() { Mivo::Utils::SetLogHandler({}); }
+    int Count(const std::string& text) const { return int(std::count(texts.begin(), texts.end(), text)); }
+};
+
+} // namespace
+
+TEST(ShortestPath, CreasedGridMatchesScipyDijkstra)
+{
+    Geometry scene(nullptr);
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    MakeCreasedGrid(14, 7.0, 0.8, points, faces);
+    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    ASSERT_NE(object, nullptr);
+    GeometryObjectHelperData data(object);
+    const Graph g = GraphOf(*object, data);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("graph.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream out(&file);
+    out.setRealNumberPrecision(17);
+    out << g.positions.size() << "\n";
+    for (uint32_t u = 0; u < g.positions.size(); ++u)
+        for (uint32_t v : g.neighbours[u])
+            out << u << " " << v << " " << g.Cost(u, v) << "\n";
+    out.flush();
+    file.close();
+    const QString script =
+        "import sys\n"
+        "import numpy as np\n"
+        "from scipy.sparse import csr_matrix\n"
+        "from scipy.sparse.csgraph import dijkstra\n"
+        "lines = open(sys.argv[1]).read().split('\\n')\n"
+        "n = int(lines[0])\n"
+        "rows = [l.split() for l in lines[1:] if l.strip()]\n"
+        "u = [int(r[0]) for r in rows]; v = [int(r[1]) for r in rows]; w = [float(r[2]) for r in rows]\n"
+        "m = csr_matrix((w, (u, v)), shape=(n, n))\n"
+        "d = dijkstra(m, directed=True, indices=[int(a) for a in sys.argv[2:]])\n"
+        "print(' '.join('%.12f' % x for x in d.ravel()))\n";
+
+    // Pairs across the crease, along it and within one side.
+    const int n = 15;
+    const std::vector<std::pair<uint32_t, uint32_t>> pairs = {{uint32_t(1 * n + 1), uint32_t(12 * n + 12)},
+                                                              {uint32_t(2 * n + 6), uint32_t(12 * n + 7)},
+                                                              {uint32_t(0 * n + 3), uint32_t(13 * n + 2)},
+                                                              {uint32_t(6 * n + 12), uint32_t(1 * n + 0)}};
+    const std::vector<int32_t> region = AllFaces(*object);
+    // One SciPy run for every start: rows of distances, one per start.
+    QStringList arguments = {"-c", script, file.fileName()};
+    for (const auto& pair : pairs)
+        arguments << QString::number(pair.first);
+    QProcess python;
+    python.start("/usr/bin/python3", arguments);
+    ASSERT_TRUE(python.waitForFinished(60000));
+    if (python.exitCode() != 0) {
+        SKIP_OR_FAIL("python3-scipy missing: " + python.readAllStandardError().toStdString());
+    }
+    const QStringList values = QString::fromLatin1(python.readAllStandardOutput()).trimmed().split(' ');
+    ASSERT_EQ(values.size(), int(g.positions.size() * pairs.size()));
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const auto& pair = pairs[k];
+        const double expected = values[int(k * g.positions.size() + pair.second)].toDouble();
+
+        ToothContour contour(&scene, 16);
+        contour.points.push_back(PointOnFace(*object, FaceAt(*object, pair.first)));
+        ASSERT_TRUE(data.ClearShortestPathVertexDat(region));
+        std::vector<GeometryObjectPoint> path;
+        contour.FindPathOnAllModel(region, path, &data, PointOnFace(*object, FaceAt(*object, pair.first)),
+                                   PointOnFace(*object, FaceAt(*object, pair.second)));
+        ASSERT_FALSE(path.empty());
+        EXPECT_NEAR(PathCost(g, pair.first, path), expected, 1e-4) << pair.first << " -> " << pair.second;
+        EXPECT_NEAR(PathCost(g, pair.first, path), BruteForce(g, pair.first, pair.second), 1e-4);
+        for (const GeometryObjectPoint& p : path) {
+            EXPECT_EQ(p.typeCode, 0x10000);
+            EXPECT_EQ(p.faceIndex, 0u);
+        }
+    }
+}
+
+TEST(ShortestPath, GeneratedJawMatchesBruteForce)
+{
+    QTemporaryDir dir;
+    const QString stl = MakeSampleJaw(dir, "lower", 2500);
+    if (stl.isEmpty()) {
+        SKIP_OR_FAIL("make-sample-jaws did not run");
+    }
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    ASSERT_TRUE(ReadStl(stl, points, faces));
+    Geometry scene(nullptr);
+    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    GeometryObjectHelperData data(object);
+    const Graph g = GraphOf(*object, data);
+    const std::vector<int32_t> region = AllFaces(*object);
+    const uint32_t count = object->GetFaceCount();
+    for (const auto& facePair : {std::make_pair(count / 7, count / 2), std::make_pair(count / 3, count - 5),
+                                 std::make_pair(11u, count / 5)}) {
+        const uint32_t fa = facePair.first, fb = facePair.second;
+        const auto pair = std::make_pair(object->GetFaces()[fa].a, object->GetFaces()[fb].a);
+        // The corners nearest to points exactly at the first corners are those corners.
+        ToothContour contour(&scene, 16);
+        contour.points.push_back(PointOnFace(*object, fa));
+        ASSERT_TRUE(data.ClearShortestPathVertexDat(region));
+        std::vector<GeometryObjectPoint> path;
+        contour.FindPathOnAllModel(region, path, &data, PointOnFace(*object, fa), PointOnFace(*object, fb));
+        const double expected = BruteForce(g, pair.first, pair.second);
+        if (!std::isfinite(expected)) {
+            EXPECT_TRUE(path.empty());
+            continue;
+        }
+        EXPECT_NEAR(PathCost(g, pair.first, path), expected, 1e-4 * std::max(1.0, expected));
+    }
+}
+
+TEST(ShortestPath, EndOutsideTheRegionIsFoundOverTheWholeObject)
+{
+    Geometry scene(nullptr);
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    MakeCreasedGrid(10, 5.0, 0.5, points, faces);
+    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    GeometryObjectHelperData data(object);
+    // The region holds only the cells left of x = 4.
+    std::vector<int32_t> region;
+    for (uint32_t f = 0; f < object->GetFaceCount(); ++f)
+        if (points[faces[f][0]].x < 3.5f && points[faces[f][1]].x < 4.5f)
+            region.push_back(int32_t(f));
+    ToothContour contour(&scene, 16);
+    const GeometryObjectPoint a = PointOnFace(*object, FaceAt(*object, 2 * 11 + 1));
+    const GeometryObjectPoint b = PointOnFace(*object, FaceAt(*object, 8 * 11 + 9));
+    contour.points.push_back(a);
+    ASSERT_TRUE(data.ClearShortestPathVertexDat(region));
+    LogCatcher log;
+    std::vector<GeometryObjectPoint> path;
+    contour.FindPathOnAllModel(region, path, &data, a, b);
+    EXPECT_EQ(log.Count("ToothContour::FindPathOnAllModel starts"), 1);
+    ASSERT_FALSE(path.empty());
+    EXPECT_FLOAT_EQ(path.back().point.x, 9.0f);
+    EXPECT_FLOAT_EQ(path.back().point.y, 8.0f);
+
+    // Within the region no fallback is needed.
+    ASSERT_TRUE(data.ClearShortestPathVertexDat(region));
+    log.texts.clear();
+    path.clear();
+    contour.FindPathOnAllModel(region, path, &data, a, PointOnFace(*object, FaceAt(*object, 7 * 11 + 2)));
+    EXPECT_EQ(log.Count("ToothContour::FindPathOnAllModel starts"), 0);
+    EXPECT_FALSE(path.empty());
+}
+
+TEST(ShortestPath, DegenerateSegmentsAddNothing)
+{
+    Geometry scene(nullptr);
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    MakeCreasedGrid(6, 3.0, 0.5, points, faces);
+    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    GeometryObjectHelperData data(object);
+    const std::vector<int32_t> region = AllFaces(*object);
+    ToothContour contour(&scene, 16);
+    // Two points whose nearest corner is the same vertex.
+    GeometryObjectPoint a = PointOnFace(*object, 8);
+    GeometryObjectPoint b = a;
+    b.point.x += 0.05f;
+    b.point.y += 0.05f;
+    contour.points.push_back(a);
+    ASSERT_TRUE(data.ClearShortestPathVertexDat(region));
+    std::vector<GeometryObjectPoint> path;
+    contour.FindPathOnAllModel(region, path, &data, a, b);
+    EXPECT_TRUE(path.empty());
+
+    // Without search data nothing is appended.
+    LogCatcher log;
+    contour.FindPathOnAllModel(region, path, nullptr, a, PointOnFace(*object, 40));
+    EXPECT_TRUE(path.empty());
+    EXPECT_EQ(log.Count("ToothContour::FindPathOnAllModel starts"), 1);
+
+    // Search data without an object cannot be prepared.
+    GeometryObjectHelperData empty(nullptr);
+    EXPECT_FALSE(empty.ClearShortestPathVertexDat(region));
+}
+
+TEST(ShortestPath, RegionAroundPoints)
+{
+    Geometry scene(nullptr);
+    std::vector<Point> points;
+    std::vector<Triangle> faces;
+    MakeCreasedGrid(10, 20.0, 0.0, points, faces); // flat
+    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    ToothContour contour(&scene, 16);
+    std::vector<GeometryObjectPoint> picked;
+    for (const auto& xy : {std::make_pair(4.0f, 5.0f), std::make_pair(6.0f, 5.0f)}) {
+        GeometryObjectPoint p;
+        p.point = Point(xy.first, xy.second, 0);
+        p.typeCode = 0x10000;
+        picked.push_back(p);
+    }
+    // Centre (5, 5), spread 1, radius 2: the faces whose corners all lie within 2.
+    std::vector<int32_t> region;
+    contour.SelectRegionAroundPoints(region, picked, true);
+    ASSERT_FALSE(region.empty());
+    EXPECT_EQ(contour.m_vRegionVertices.size(), 3 * region.size());
+    for (int32_t f : region)
+        for (uint32_t v : faces[size_t(f)]) {
+            const double dx = points[v].x - 5.0, dy = points[v].y - 5.0;
+            EXPECT_LT(std::sqrt(dx * dx + dy * dy), 2.0);
+        }
+    // A single point has radius 0: no faces.
+    std::vector<int32_t> single = {99};
+    contour.SelectRegionAroundPoints(single, {picked.front()}, false);
+    EXPECT_TRUE(single.empty());
+    // No points: the region stays as given.
+    std::vector<int32_t> kept = {7};
+    contour.SelectRegionAroundPoints(kept, {}, false);
+    EXPECT_EQ(kept, std::vector<int32_t>{7});
+}
