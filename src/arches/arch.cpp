@@ -1,4 +1,5 @@
 #include "arches/arch.h"
+#include "arches/findtoothmeasurement.h"
 
 #include "arches/archshape.h"
 #include "arches/wirecatalog.h"
@@ -364,7 +365,7 @@ Measurements::Measurement* Arch::GetUsableMeasurement(int32_t index) const
 {
     if (!m_pGeometry)
         return nullptr;
-    Measurements::Measurement* measurement = m_pGeometry->GetToothMeasurement(index);
+    Measurements::Measurement* measurement = FindToothMeasurement(m_pGeometry, index);
     if (measurement && measurement->IsDefined() && !measurement->IsMissingTooth())
         return measurement;
     return nullptr;
@@ -406,7 +407,7 @@ float Arch::SumTeethWidths() const
     const int32_t first = GetJawFirstIndex();
     int32_t hundredths = 0;
     for (int32_t index = first; index < first + 16; ++index) {
-        if (const Measurements::Measurement* measurement = m_pGeometry->GetToothMeasurement(index))
+        if (const Measurements::Measurement* measurement = FindToothMeasurement(m_pGeometry, index))
             hundredths += static_cast<int32_t>(measurement->GetValue() * 100.0f + 0.5f);
     }
     return static_cast<float>(hundredths * 0.01);

@@ -1,4 +1,5 @@
 #include "arches/archcurve.h"
+#include "arches/findtoothmeasurement.h"
 
 #include "geometry/geometry.h"
 #include "history/historycommandarchcurve.h"
@@ -142,7 +143,7 @@ Measurements::Measurement* ArchCurve::GetUsableMeasurement(int32_t index) const
 {
     if (!m_pGeometry || index < 0 || index > 31)
         return nullptr;
-    Measurements::Measurement* measurement = m_pGeometry->GetToothMeasurement(index);
+    Measurements::Measurement* measurement = FindToothMeasurement(m_pGeometry, index);
     if (measurement && measurement->IsDefined() && !measurement->IsMissingTooth())
         return measurement;
     return nullptr;

@@ -2,6 +2,7 @@
 // the wire and its cut markers, and in the Bolton view the teeth laid along it with their
 // separator plates and labels.
 #include "arches/arch.h"
+#include "arches/findtoothmeasurement.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archshape.h"
@@ -68,7 +69,7 @@ void Arch::DrawArch(float opacity)
             if (m_nBoltonMode == 0) {
                 text = std::to_wstring(GetToothFDI(tooth));
             } else if (m_nBoltonMode == 1 && m_pGeometry) {
-                if (const Measurements::Measurement* width = m_pGeometry->GetToothMeasurement(tooth))
+                if (const Measurements::Measurement* width = FindToothMeasurement(m_pGeometry, tooth))
                     text = Utils::FloatToWString(width->GetValue(), 2);
             }
             if (!text.empty())

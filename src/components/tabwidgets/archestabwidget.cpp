@@ -83,7 +83,10 @@ float BracketDistance(Geometry::Geometry& scene, const Geometry::GeometryObjectI
 
 float MeasurementValue(Geometry::Geometry& scene, int id)
 {
-    const Measurements::Measurement* measurement = scene.GetToothMeasurement(id);
+    // Only looked up: showing a value must not add an empty measurement to the study (the
+    // scene's getter makes one on first use, which would change what is saved).
+    const auto found = scene.toothMeasurements.find(id);
+    const Measurements::Measurement* measurement = found != scene.toothMeasurements.end() ? found->second : nullptr;
     return measurement ? measurement->GetValue() : 0.0f;
 }
 
