@@ -165,7 +165,9 @@ TEST_F(ArchesPanelWindow, DISABLED_TabButtonShowsBothWiresAndThePanelMovesTheUpp
         ASSERT_TRUE(QFile::exists(path));
         window.CloseStudyActionTriggered();
     }
-    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction("LoadMIVOFileAction")));
+    QAction* open = window.GetFileAction("openStudyAction");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
     ASSERT_TRUE(MainWindowTest::Choose(window, path));
     // The file is read on the loading thread.
     QTest::qWaitFor([&window]() { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); },
@@ -206,7 +208,7 @@ TEST_F(ArchesPanelWindow, DISABLED_TabButtonShowsBothWiresAndThePanelMovesTheUpp
     EXPECT_EQ(scene->archesTabVisible, 1);
     const QImage shown = Frame(view);
     const WirePixels wires = CountWirePixels(before, shown);
-    EXPECT_GT(wires.blue, 200);
+    EXPECT_GT(wires.blue, 100); // the upper wire runs partly behind the front teeth
     EXPECT_GT(wires.green, 200);
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
