@@ -1,5 +1,7 @@
 #include "components/tabwidgets/archestabwidget.h"
 
+#include "arches/findtoothmeasurement.h"
+
 #include "applicationsettings/applicationsettings.h"
 #include "arches/arch.h"
 #include "arches/archmandible.h"
@@ -83,10 +85,8 @@ float BracketDistance(Geometry::Geometry& scene, const Geometry::GeometryObjectI
 
 float MeasurementValue(Geometry::Geometry& scene, int id)
 {
-    // Only looked up: showing a value must not add an empty measurement to the study (the
-    // scene's getter makes one on first use, which would change what is saved).
-    const auto found = scene.toothMeasurements.find(id);
-    const Measurements::Measurement* measurement = found != scene.toothMeasurements.end() ? found->second : nullptr;
+    // Only looked up: showing a value must not add an empty measurement to the study.
+    const Measurements::Measurement* measurement = Arches::FindToothMeasurement(&scene, id);
     return measurement ? measurement->GetValue() : 0.0f;
 }
 
