@@ -789,6 +789,19 @@ public:
     int32_t BracketMeasurementChoice = 0;
     // --- end of working with the active bracket ---
 
+    // --- Libraries applied to all teeth ---
+    // Switch every complete bracket (or set up the first molars' motion appliances) of the
+    // chosen jaws to one catalogue library, recording into set (null: one undo step of
+    // their own); always true. The motion run shows its error text through
+    // libraryMessageSink.
+    bool ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
+                                       History::HistorySet* set);
+    bool ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool lowerJaw, bool option,
+                                      History::HistorySet* set);
+    // Shows a critical message box; the main window sets it, tests answer it.
+    static std::function<void(const QString& title, const QString& text)> libraryMessageSink;
+    // --- end of libraries applied to all teeth ---
+
     // --- Replacing, sections, resets and hiding ---
     void ReplaceModifiedGeometryObjects(History::HistorySet* set, bool record);
     void SwapAlternativeGeometryObjects(History::HistorySet* set);

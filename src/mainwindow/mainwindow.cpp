@@ -3,6 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
+#include "geometry/geometry.h"
 #include "history/historychangehub.h"
 #include "history/historymanager.h"
 #include "history/removalquestion.h"
@@ -138,6 +139,11 @@ MainWindow::MainWindow()
     Mivo::History::GetHistoryChangeHub().SetListener(this);
     removalQuestion.reset(new MainWindowRemovalQuestion(this));
     Mivo::History::RemovalQuestion::Install(removalQuestion.get());
+    // The library runs' error text: a critical box without a parent, as it may outlive us.
+    if (!Mivo::Geometry::Geometry::libraryMessageSink)
+        Mivo::Geometry::Geometry::libraryMessageSink = [](const QString& title, const QString& text) {
+            QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+        };
     QApplication::setStyle(new Mivo::Components::MenuStyle());
 }
 
