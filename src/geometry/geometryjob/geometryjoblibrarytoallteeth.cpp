@@ -19,7 +19,38 @@ namespace Geometry {
 
 namespace {
 std::atomic<int> workerCountOverride{0};
-}
+
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+#endif
+
+// Holds the job's mutex for a scope. Qt's own library is not built for the thread
+// sanitizer, which therefore cannot see what QMutex orders; the lock tells it.
+class JobLock
+{
+public:
+    explicit JobLock(QMutex& m) : mutex(m)
+    {
+        mutex.lock();
+#if defined(__SANITIZE_THREAD__)
+        __tsan_acquire(&mutex);
+#endif
+    }
+    ~JobLock()
+    {
+#if defined(__SANITIZE_THREAD__)
+        __tsan_release(&mutex);
+#endif
+        mutex.unlock();
+    }
+    JobLock(const JobLock&) = delete;
+    JobLock& operator=(const JobLock&) = delete;
+
+private:
+    QMutex& mutex;
+};
+} // namespace
 
 GeometryJobLibraryToAllTeeth::GeometryJobLibraryToAllTeeth(Geometry* owner_) : GeometryJob(owner_) {}
 
@@ -56,13 +87,13 @@ int GeometryJobLibraryToAllTeeth::GetWorkerCount()
 
 int GeometryJobLibraryToAllTeeth::TakeTooth()
 {
-    QMutexLocker lock(&mutex);
+    JobLock lock(mutex);
     return queue.isEmpty() ? -1 : queue.takeFirst();
 }
 
 void GeometryJobLibraryToAllTeeth::FinishTooth(TransferableHistorySet& recorded, bool step)
 {
-    QMutexLocker lock(&mutex);
+    JobLock lock(mutex);
     if (historySet)
         recorded.MoveCommandsTo(*historySet);
     if (step && progress)
@@ -71,15 +102,21 @@ void GeometryJobLibraryToAllTeeth::FinishTooth(TransferableHistorySet& recorded,
 
 void GeometryJobLibraryToAllTeeth::Step()
 {
-    QMutexLocker lock(&mutex);
+    JobLock lock(mutex);
     if (progress)
         progress->Step();
 }
 
 void GeometryJobLibraryToAllTeeth::WorkerEnded()
 {
-    QMutexLocker lock(&mutex);
+    JobLock lock(mutex);
     --running;
+}
+
+void GeometryJobLibraryToAllTeeth::WithLock(const std::function<void()>& work)
+{
+    JobLock lock(mutex);
+    work();
 }
 
 void GeometryJobLibraryToAllTeeth::RunOnWorkers(int32_t steps, const std::function<void()>& fill,
@@ -107,7 +144,7 @@ void GeometryJobLibraryToAllTeeth::RunOnWorkers(int32_t steps, const std::functi
     std::vector<std::unique_ptr<QThread>> threads;
     for (int i = 0; i < n; ++i) {
         {
-            QMutexLocker lock(&mutex);
+            JobLock lock(mutex);
             ++running;
         }
         threads.emplace_back(makeWorker());
@@ -115,7 +152,7 @@ void GeometryJobLibraryToAllTeeth::RunOnWorkers(int32_t steps, const std::functi
     }
     for (;;) {
         {
-            QMutexLocker lock(&mutex);
+            JobLock lock(mutex);
             if (running <= 0)
                 break;
         }

@@ -41,6 +41,8 @@ public:
     void FinishTooth(TransferableHistorySet& recorded, bool step);
     void Step();
     void WorkerEnded();
+    // Runs work with the mutex held.
+    void WithLock(const std::function<void()>& work);
 
     QMutex mutex;
     int32_t library = -1;

@@ -43,8 +43,7 @@ bool GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(const std::vector<int
 
 void GeometryJobOnSelectedLibraryToAllMotion::AppendError(const std::wstring& text)
 {
-    QMutexLocker lock(&mutex);
-    errorText += text;
+    WithLock([this, &text] { errorText += text; });
 }
 
 void GeometryJobOnSelectedLibraryToAllMotion::DoThreadJob()
