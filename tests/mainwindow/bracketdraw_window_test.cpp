@@ -307,21 +307,21 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     EXPECT_LT(unglued.teal, turned.teal / 10);
     EXPECT_GT(unglued.yellow, 5);
 
-    // Choice 3 shows measure B with its length, 3.00, as a white label, counted among the
-    // pixels that turn white (the lit tooth is nearly white itself); looked at from the
-    // side, with the body not drawn. The segment itself runs from the contour end into the
-    // body and the tooth, which hide it from every side.
+    // Choice 3 shows measure B's segment in white with its length, 3.00, as a label; counted
+    // among the pixels that turn white (the lit tooth is nearly white itself), looked at
+    // from the side: the segment runs along the line of sight above. The label alone turns
+    // fewer than 40 pixels white.
+    opened->GetSettings().SetGlued(true);
+    Mivo::Math::Point from, to;
+    ASSERT_TRUE(opened->GetPositionMeasureSegment(3, from, to));
+    EXPECT_NEAR(from.DistanceTo(to), 3.0f, 0.005f);
     Mivo::Math::Matrix quarterTurn;
     quarterTurn.RotateY(90.0f);
     view->RotateBy(quarterTurn);
     const QImage unchosen = Frame(view);
     scene->BracketMeasurementChoice = 3;
     const QImage chosen = Frame(view);
-    EXPECT_GT(NewlyWhite(unchosen, chosen), 15);
-    Mivo::Math::Point from, to;
-    ASSERT_TRUE(opened->GetPositionMeasureSegment(3, from, to));
-    EXPECT_NEAR(from.DistanceTo(to), 3.0f, 0.005f);
-    opened->GetSettings().SetGlued(true);
+    EXPECT_GT(NewlyWhite(unchosen, chosen), 100);
 
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
