@@ -357,11 +357,14 @@ void Bracket::Draw(Geometry::GeometryObject* tooth, const Matrix& toothMatrix, b
             gluDeleteQuadric(quadric);
         }
 
-        // The chosen position measure as a segment with its length.
+        // The chosen position measure as a segment with its length. The segment mostly lies
+        // on the tooth's surface or inside the body, where the depth test would hide it:
+        // it is drawn over them, as its label is.
         Point from, to;
         if (measurementChoice >= 1 && measurementChoice <= 7 &&
             GetPositionMeasureSegment(measurementChoice, from, to)) {
             glDisable(GL_LIGHTING);
+            glDisable(GL_DEPTH_TEST);
             glLineWidth(3.0f);
             Colour(1.0f, 1.0f, 1.0f);
             glBegin(GL_LINES);
@@ -369,6 +372,7 @@ void Bracket::Draw(Geometry::GeometryObject* tooth, const Matrix& toothMatrix, b
             Vertex(to);
             glEnd();
             glLineWidth(1.0f);
+            glEnable(GL_DEPTH_TEST);
             if (geometry) {
                 double modelView[16];
                 double projection[16];

@@ -104,12 +104,16 @@ QWidget* MainWindow::CreateSuperimpositionViewLayout()
     layout->SetActive(false);
     connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
     connect(layout, &SuperimpositionViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
-    // The scene's pair check reports through the window.
-    if (!Mivo::Geometry::Geometry::superimpositionMessageSink)
+    // The scene's pair check reports through the window; the window takes its report back
+    // when it goes, so that no later check reaches a deleted window.
+    if (!Mivo::Geometry::Geometry::superimpositionMessageSink) {
         Mivo::Geometry::Geometry::superimpositionMessageSink = [this](const QString& title,
                                                                       const QString& text) {
             QMessageBox::information(this, title, text);
         };
+        connect(this, &QObject::destroyed,
+                [] { Mivo::Geometry::Geometry::superimpositionMessageSink = nullptr; });
+    }
     return layout;
 }
 

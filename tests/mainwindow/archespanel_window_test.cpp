@@ -22,10 +22,12 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
+#include "modalwatcher.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +35,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,7 +148,7 @@ protected:
         {{201, "Lower", ArchForm(24.0f, 18.0f, -6.0f)}}};
 };
 
-TEST_F(ArchesPanelWindow, DISABLED_TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWithUndo)
+TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWithUndo)
 {
     MainWindow window;
     window.resize(1400, 900);
@@ -249,9 +252,29 @@ TEST_F(ArchesPanelWindow, DISABLED_TabButtonShowsBothWiresAndThePanelMovesTheUpp
     const QImage restored = Frame(view);
     EXPECT_LT(ChangedPixels(shown, restored), ChangedPixels(shown, moved));
     SaveShot(window, "arches_undone.png");
+    if (!shots.isEmpty()) {
+        moved.save(QDir(shots).filePath(QStringLiteral("arches_view_moved.png")));
+        restored.save(QDir(shots).filePath(QStringLiteral("arches_view_undone.png")));
+    }
 
-    // After "New file" the panel is disabled.
-    window.NewModelFileActionTrigered();
+    // After "New file" the panel is disabled. The edited study asks first whether to save
+    // it (undoing the edits does not take the study back to its saved state); the
+    // changes are discarded.
+    {
+        ModalWatcher watcher([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QAbstractButton* discard = box ? box->button(QMessageBox::Discard) : nullptr;
+            if (discard)
+                discard->click();
+            else
+                modal->close();
+        });
+        window.NewModelFileActionTrigered();
+        EXPECT_TRUE(watcher.Seen());
+        EXPECT_TRUE(watcher.Text().contains(QStringLiteral("Do you want to save your changes?")));
+    }
+    ASSERT_NE(window.GetStudy(), nullptr);
+    EXPECT_TRUE(window.GetStudy()->GetActiveGeometry()->GetGeometryObjects().empty());
     EXPECT_FALSE(panel->isEnabled());
 }
 
