@@ -15,6 +15,7 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "math/matrix.h"
 #include "measurements/measurement.h"
+#include "studies/rusiancarddata.h"
 #include "studies/study.h"
 
 #include <QButtonGroup>
@@ -648,6 +649,35 @@ void ArchesTabWidget::SetShowBrackets(int)
     settings.Save();
     scene->bracketsOnArchShown = checked ? 1 : 0;
     scene->Changed3();
+}
+
+void ArchesTabWidget::CopyToRusianMeasureClicked()
+{
+    if (refreshing || !study)
+        return;
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return;
+    // The card keeps each jaw's dental-arch length as its longitudinal length (Nance) among
+    // the sizes of item 21.3.1: the upper jaw's row first, the lower jaw's row last.
+    const struct
+    {
+        Arches::Arch* arch;
+        int row;
+    } jaws[2] = {{scene->GetArchMandible(), 11}, {scene->GetArchMaxilla(), 0}};
+    bool copied = false;
+    for (const auto& jaw : jaws) {
+        if (!jaw.arch || !jaw.arch->GetCurrentShape())
+            continue;
+        if (!scene->rusianCardData)
+            scene->rusianCardData = new Studies::RusianCardData;
+        scene->rusianCardData->archSizes[jaw.row] =
+            jaw.arch->GetLength() - jaw.arch->GetBeginClipping() - jaw.arch->GetEndClipping();
+        copied = true;
+    }
+    // The card is part of the study: a copy must not be lost when the study is closed.
+    if (copied)
+        scene->Modified();
 }
 
 void ArchesTabWidget::ChangeWidthFlag(int page, bool width33)

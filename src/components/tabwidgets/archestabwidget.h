@@ -106,6 +106,7 @@ public slots:
     void MaxillaBoltonMeasurementsClickedSlot(bool checked);
     void MaxillaBoltonNothingClickedSlot(bool checked);
     void SetShowBrackets(int state);
+    void CopyToRusianMeasureClicked();
     void MaxillaArch33WidthCB_Changed(int state);
     void MaxillaArch66WidthCB_Changed(int state);
     void MandibleArch33WidthCB_Changed(int state);

@@ -11,6 +11,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "history/historymanager.h"
+#include "studies/rusiancarddata.h"
 #include "studies/study.h"
 
 #include <QApplication>
@@ -285,3 +286,24 @@ TEST_F(ArchesPanelTest, CanineDistanceIsMeasuredBetweenThePlacedBracketPoints)
 }
 
 } // namespace
+
+TEST_F(ArchesPanelTest, ArchLengthsLessTheirClippingsGoIntoTheCard)
+{
+    Mivo::Arches::ArchMaxilla* upper = scene->GetArchMaxilla();
+    Mivo::Arches::ArchMandible* lower = scene->GetArchMandible();
+    ASSERT_NE(upper->GetCurrentShape(), nullptr);
+    ASSERT_NE(lower->GetCurrentShape(), nullptr);
+    panel->MaxillaBeginClipingChangedSlot(2.0, true);
+    panel->MaxillaEndClipingChangedSlot(3.0, true);
+    panel->MandibleEndClipingChangedSlot(1.5, true);
+    ASSERT_GT(upper->GetLength(), 5.0f);
+    ASSERT_EQ(scene->rusianCardData, nullptr);
+    study->modified = 0;
+    panel->CopyToRusianMeasureClicked();
+    ASSERT_NE(scene->rusianCardData, nullptr);
+    EXPECT_FLOAT_EQ(scene->rusianCardData->archSizes[0], upper->GetLength() - 5.0f);
+    EXPECT_FLOAT_EQ(scene->rusianCardData->archSizes[11], lower->GetLength() - 1.5f);
+    for (int row = 1; row < 11; ++row)
+        EXPECT_EQ(scene->rusianCardData->archSizes[row], 0.0f) << row;
+    EXPECT_TRUE(study->IsModified());
+}
