@@ -1,8 +1,13 @@
 // Loads a model file holding two jaws of about 500,000 triangles each and compares the
 // time with C zlib's uncompress of the same packed mesh blocks into fresh buffers, which
-// is the floor any reader of the format pays. Medians of the rounds.
+// is the floor any reader of the format pays. Medians of the rounds. Then the open as the
+// program's load thread runs it (the reader, then the pick trees of the meshes) and the
+// first pick on the upper jaw after it, which then needs no tree of its own.
 //   bench_study_load [triangles per jaw] [rounds]
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 #include "studies/study.h"
 
 #include <QCoreApplication>
@@ -178,5 +183,44 @@ int main(int argc, char** argv)
                 "average %s)\n",
                 file.size() / 1e6, load, inflate, n, machine.constData());
     std::printf("ratio load / uncompress: %.2f (goal <= 1.5)\n", load / inflate);
+
+    std::vector<double> opens, picks;
+    for (int round = 0; round < n; ++round) {
+        Studies::Study study(false);
+        study.SkipRecentFilesFlag() = 1;
+        study.SetStudyFile(path.toStdWString(), nullptr);
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = study.Load(nullptr, false, false);
+        opens.push_back(timer.nsecsElapsed() / 1e6);
+        Geometry::Geometry* scene = ok ? study.GetGeometry(0) : nullptr;
+        if (!scene || scene->objects.empty()) {
+            std::fprintf(stderr, "open failed (%d, %d scenes)\n", int(ok), int(study.GetGeometryCount()));
+            return 1;
+        }
+        // A tilted view over the middle of the upper jaw.
+        Geometry::GeometryObject& jaw = *scene->objects[0];
+        Math::Matrix view;
+        view.RotateX(-60.0f);
+        view.RotateY(12.0f);
+        Math::Matrix frame = view;
+        frame.Multiply(jaw.GetCurrentMatrix());
+        const Math::Point at = jaw.GetVertices()[jaw.GetVertexCount() / 2].position.Transform(frame);
+        float depth = 10000.0f;
+        Math::GeometryObjectPoint hit;
+        timer.start();
+        const bool found = jaw.PickPoint(at.x, at.y, &depth, view, hit, nullptr);
+        picks.push_back(timer.nsecsElapsed() / 1e6);
+        if (!found) {
+            std::fprintf(stderr, "the first pick found nothing\n");
+            return 1;
+        }
+    }
+    std::sort(opens.begin(), opens.end());
+    std::sort(picks.begin(), picks.end());
+    const double pick = picks[picks.size() / 2];
+    std::printf("open on the load thread (reader and pick trees) %.1f ms; first pick after it %.3f ms "
+                "(goal <= 300 ms %s)\n",
+                opens[opens.size() / 2], pick, pick <= 300.0 ? "met" : "MISSED");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -142,18 +143,21 @@ public:
     {
         const int cellCount = layout.n[0] * layout.n[1] * layout.n[2];
         // Items each cell receives; an empty cell is never created. Long lists (the root's)
-        // are classified on several threads, each part counting for itself.
+        // are classified and handed out on several threads, each part counting for itself.
         std::vector<int32_t> vertexReceived(size_t(cellCount), 0);
         std::vector<int32_t> faceReceived(size_t(cellCount), 0);
 
-        // A vertex belongs to the first cell, in creation order, that contains it.
+        // A vertex belongs to the first cell, in creation order, that contains it. The
+        // per-item arrays are written once for every item, never cleared first.
         const size_t vertexTotal = parent.vertexIndices.size();
         const size_t vertexParts = Utils::PartsFor(vertexTotal, kParallelGridFaces);
-        std::vector<int32_t> vertexCell(vertexTotal);
+        std::unique_ptr<int32_t[]> vertexCell(new int32_t[vertexTotal + 1]);
         std::vector<std::vector<int32_t>> partVertexReceived(vertexParts);
+        std::vector<size_t> partVerticesKept(vertexParts, 0);
         Utils::RunInParts(vertexTotal, vertexParts, [&](size_t part, size_t from, size_t to) {
             std::vector<int32_t>& received = partVertexReceived[part];
             received.assign(size_t(cellCount), 0);
+            size_t kept = 0;
             for (size_t i = from; i < to; ++i) {
                 const int32_t index = parent.vertexIndices[i];
                 int cell = -1;
@@ -162,7 +166,10 @@ public:
                 vertexCell[i] = cell;
                 if (cell >= 0)
                     ++received[size_t(cell)];
+                else
+                    ++kept;
             }
+            partVerticesKept[part] = kept;
         });
         for (const std::vector<int32_t>& received : partVertexReceived)
             for (int cell = 0; cell < cellCount; ++cell)
@@ -172,17 +179,21 @@ public:
         // cell that holds all three of its corners, which takes it over.
         const size_t faceTotal = parent.faceIndices.size();
         const size_t faceParts = Utils::PartsFor(faceTotal, kParallelGridFaces);
-        std::vector<int32_t> faceMovedTo(faceTotal, -1);
-        std::vector<size_t> copyStart(faceTotal + 1, 0);
+        std::unique_ptr<int32_t[]> faceMovedTo(new int32_t[faceTotal + 1]);
+        // Where each face's copies start in its part's list.
+        std::unique_ptr<size_t[]> copyStart(new size_t[faceTotal + 1]);
         std::vector<std::vector<int32_t>> partCopies(faceParts);
         std::vector<std::vector<int32_t>> partFaceReceived(faceParts);
+        std::vector<size_t> partFacesKept(faceParts, 0);
         Utils::RunInParts(faceTotal, faceParts, [&](size_t part, size_t from, size_t to) {
             std::vector<int32_t>& copies = partCopies[part];
             std::vector<int32_t>& received = partFaceReceived[part];
             received.assign(size_t(cellCount), 0);
+            size_t kept = 0;
             for (size_t i = from; i < to; ++i) {
-                // Within the part for now; moved to the whole list below.
                 copyStart[i] = copies.size();
+                faceMovedTo[i] = -1;
+                ++kept;
                 const int32_t index = parent.faceIndices[i];
                 if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index]))
                     continue;
@@ -224,22 +235,17 @@ public:
                     }
                 }
                 faceMovedTo[i] = moved;
+                if (moved >= 0)
+                    --kept;
             }
+            partFacesKept[part] = kept;
         });
-        std::vector<int32_t> copies;
-        for (size_t part = 0; part < faceParts; ++part) {
-            const size_t from = faceTotal * part / faceParts, to = faceTotal * (part + 1) / faceParts;
-            const size_t base = copies.size();
-            for (size_t i = from; i < to; ++i)
-                copyStart[i] += base;
-            copies.insert(copies.end(), partCopies[part].begin(), partCopies[part].end());
-            std::vector<int32_t>().swap(partCopies[part]);
+        for (const std::vector<int32_t>& received : partFaceReceived)
             for (int cell = 0; cell < cellCount; ++cell)
-                faceReceived[size_t(cell)] += partFaceReceived[part][size_t(cell)];
-        }
-        copyStart[faceTotal] = copies.size();
+                faceReceived[size_t(cell)] += received[size_t(cell)];
 
-        // The children are created in one go, so the addresses taken below stay valid.
+        // The children are created in one go, so the addresses taken below stay valid;
+        // their lists get their final sizes at once.
         int created = 0;
         for (int cell = 0; cell < cellCount; ++cell)
             created += vertexReceived[size_t(cell)] + faceReceived[size_t(cell)] > 0 ? 1 : 0;
@@ -254,37 +260,75 @@ public:
                     parent.children.push_back(layout.Box(kx, ky, kz));
                     Math::BoundBox& child = parent.children.back();
                     child.level = ++cellsCreated;
-                    child.vertexIndices.reserve(size_t(vertexReceived[size_t(cell)]));
-                    child.faceIndices.reserve(size_t(faceReceived[size_t(cell)]));
+                    child.vertexIndices.resize(size_t(vertexReceived[size_t(cell)]));
+                    child.faceIndices.resize(size_t(faceReceived[size_t(cell)]));
                     cells[size_t(cell)] = &child;
                 }
             }
         }
 
-        // Walking the parent's lists in order keeps every cell's lists in that order. What
-        // a cell takes over leaves the parent's list; the rest stays there in order.
-        size_t kept = 0;
-        for (size_t i = 0; i < parent.vertexIndices.size(); ++i) {
-            const int32_t index = parent.vertexIndices[i];
-            if (vertexCell[i] >= 0)
-                cells[size_t(vertexCell[i])]->vertexIndices.push_back(index);
-            else
-                parent.vertexIndices[kept++] = index;
-        }
-        parent.vertexIndices.resize(kept);
-        parent.vertexIndices.shrink_to_fit();
-        kept = 0;
-        for (size_t i = 0; i < parent.faceIndices.size(); ++i) {
-            const int32_t index = parent.faceIndices[i];
-            for (size_t k = copyStart[i]; k < copyStart[i + 1]; ++k)
-                cells[size_t(copies[k])]->faceIndices.push_back(index);
-            if (faceMovedTo[i] >= 0)
-                cells[size_t(faceMovedTo[i])]->faceIndices.push_back(index);
-            else
-                parent.faceIndices[kept++] = index;
-        }
-        parent.faceIndices.resize(kept);
-        parent.faceIndices.shrink_to_fit();
+        // Each part writes its items where the parts before it end, walking its run of the
+        // parent's lists in order: every cell's lists keep the parent's order, as one walk
+        // over the whole list gives. What a cell takes over leaves the parent's list; the
+        // rest stays there in order.
+        const auto startsOf = [cellCount](const std::vector<std::vector<int32_t>>& received) {
+            std::vector<std::vector<size_t>> starts(received.size(), std::vector<size_t>(size_t(cellCount)));
+            for (int cell = 0; cell < cellCount; ++cell) {
+                size_t at = 0;
+                for (size_t part = 0; part < received.size(); ++part) {
+                    starts[part][size_t(cell)] = at;
+                    at += size_t(received[part][size_t(cell)]);
+                }
+            }
+            return starts;
+        };
+        const auto keptStartsOf = [](const std::vector<size_t>& kept, size_t& total) {
+            std::vector<size_t> starts(kept.size());
+            total = 0;
+            for (size_t part = 0; part < kept.size(); ++part) {
+                starts[part] = total;
+                total += kept[part];
+            }
+            return starts;
+        };
+        size_t keptTotal = 0;
+        std::vector<std::vector<size_t>> next = startsOf(partVertexReceived);
+        std::vector<size_t> keptNext = keptStartsOf(partVerticesKept, keptTotal);
+        Math::BoundBox::IndexList keptVertices(keptTotal);
+        Utils::RunInParts(vertexTotal, vertexParts, [&](size_t part, size_t from, size_t to) {
+            std::vector<size_t>& at = next[part];
+            size_t kept = keptNext[part];
+            for (size_t i = from; i < to; ++i) {
+                const int32_t index = parent.vertexIndices[i];
+                const int32_t cell = vertexCell[i];
+                if (cell >= 0)
+                    cells[size_t(cell)]->vertexIndices[at[size_t(cell)]++] = index;
+                else
+                    keptVertices[kept++] = index;
+            }
+        });
+        parent.vertexIndices.swap(keptVertices);
+        Math::BoundBox::IndexList().swap(keptVertices);
+
+        next = startsOf(partFaceReceived);
+        keptNext = keptStartsOf(partFacesKept, keptTotal);
+        Math::BoundBox::IndexList keptFaces(keptTotal);
+        Utils::RunInParts(faceTotal, faceParts, [&](size_t part, size_t from, size_t to) {
+            std::vector<size_t>& at = next[part];
+            const std::vector<int32_t>& copies = partCopies[part];
+            size_t kept = keptNext[part];
+            for (size_t i = from; i < to; ++i) {
+                const int32_t index = parent.faceIndices[i];
+                const size_t end = i + 1 < to ? copyStart[i + 1] : copies.size();
+                for (size_t k = copyStart[i]; k < end; ++k)
+                    cells[size_t(copies[k])]->faceIndices[at[size_t(copies[k])]++] = index;
+                if (faceMovedTo[i] >= 0)
+                    cells[size_t(faceMovedTo[i])]->faceIndices[at[size_t(faceMovedTo[i])]++] = index;
+                else
+                    keptFaces[kept++] = index;
+            }
+        });
+        parent.faceIndices.swap(keptFaces);
     }
 
     static bool IsCrowded(const Math::BoundBox& cell)

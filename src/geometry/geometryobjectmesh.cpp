@@ -6,9 +6,11 @@
 #include <GL/gl.h>
 #include <QCoreApplication>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 #include "contours/borderedge.h"
 #include "contours/labelconnectededges.h"
@@ -61,8 +63,46 @@ int GeometryObject::CalculateNormals()
 {
     InvalidatePickTree();
     const size_t parts = Utils::PartsFor(faceCount, kParallelNormalFaces);
+    if (parts <= 1) {
+        // One pass: each face's cross product gives its own normal and, unnormalised (so
+        // that larger faces weigh more), is added to its corners in face order.
+        for (uint32_t i = 0; i < vertexCount; ++i)
+            vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
+        for (uint32_t i = 0; i < faceCount; ++i) {
+            Face& face = faces[i];
+            if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+                continue;
+            const Math::Vector n = FaceCross(vertices, face);
+            if (face.flags == Face::SmoothFlag) {
+                vertices[face.a].normal += n;
+                vertices[face.b].normal += n;
+                vertices[face.c].normal += n;
+            }
+            Math::Vector unit = n;
+            unit.Normalize();
+            face.normal = unit;
+        }
+        for (uint32_t i = 0; i < vertexCount; ++i)
+            vertices[i].normal.Normalize();
+        return 0;
+    }
+    // The run of vertices a vertex part below owns; the part of vertex v.
+    const auto vertexPart = [this, parts](uint32_t v) {
+        size_t q = size_t(uint64_t(v) * parts / vertexCount);
+        while (q + 1 < parts && uint64_t(vertexCount) * (q + 1) / parts <= v)
+            ++q;
+        while (q > 0 && uint64_t(vertexCount) * q / parts > v)
+            --q;
+        return q;
+    };
+    // First and last smooth face touching each vertex part, per face part: the faces of a
+    // scan come in runs of neighbouring vertices, so each vertex part walks a short run of
+    // faces instead of all of them.
+    std::vector<uint32_t> firstFace(parts * parts, UINT32_MAX), lastFace(parts * parts, 0);
     // The faces' own normals do not depend on each other.
-    Utils::RunInParts(faceCount, parts, [this](size_t, size_t from, size_t to) {
+    Utils::RunInParts(faceCount, parts, [&](size_t part, size_t from, size_t to) {
+        uint32_t* first = &firstFace[part * parts];
+        uint32_t* last = &lastFace[part * parts];
         for (size_t i = from; i < to; ++i) {
             Face& face = faces[i];
             if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
@@ -70,15 +110,29 @@ int GeometryObject::CalculateNormals()
             Math::Vector n = FaceCross(vertices, face);
             n.Normalize();
             face.normal = n;
+            if (face.flags == Face::SmoothFlag) {
+                for (const uint32_t v : {face.a, face.b, face.c}) {
+                    const size_t q = vertexPart(v);
+                    first[q] = std::min(first[q], uint32_t(i));
+                    last[q] = std::max(last[q], uint32_t(i));
+                }
+            }
         }
     });
-    // Each part owns a run of vertices and walks every face in order, adding only to its
+    // Each part owns a run of vertices and walks the faces in order, adding only to its
     // own corners: every vertex sums its faces in face order, as one pass over the faces
     // does, so the sums are the same to the bit for any number of parts.
-    Utils::RunInParts(vertexCount, parts, [this](size_t, size_t from, size_t to) {
+    Utils::RunInParts(vertexCount, parts, [&](size_t part, size_t from, size_t to) {
         for (size_t i = from; i < to; ++i)
             vertices[i].normal = Math::Vector(0.0f, 0.0f, 0.0f);
-        for (uint32_t i = 0; i < faceCount; ++i) {
+        uint32_t begin = UINT32_MAX, end = 0;
+        for (size_t p = 0; p < parts; ++p) {
+            if (firstFace[p * parts + part] == UINT32_MAX)
+                continue;
+            begin = std::min(begin, firstFace[p * parts + part]);
+            end = std::max(end, lastFace[p * parts + part] + 1);
+        }
+        for (uint32_t i = begin; i < end; ++i) {
             const Face& face = faces[i];
             if (face.flags != Face::SmoothFlag)
                 continue;

@@ -31,7 +31,6 @@
 #include "studies/studyimplantchunks.h"
 #include "studies/studymeasurementchunks.h"
 #include "studies/studynotechunks.h"
-#include "utils/compression.h"
 #include "utils/log.h"
 #include "utils/parallelparts.h"
 #include "utils/progress.h"
@@ -40,8 +39,9 @@
 #include <QFile>
 #include <QString>
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -63,9 +63,6 @@ namespace {
 // beyond that bound is damage and is refused before anything is allocated.
 constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint64_t kInflateSlack = 64;
-
-// Below this many records a mesh is made on one thread: starting threads would cost more.
-constexpr uint32_t kParallelMeshRecords = 1u << 16;
 
 int32_t ProgressValue(uint64_t value)
 {
@@ -104,7 +101,6 @@ struct ObjectChunk
     uint32_t meshSize = 0;
     std::unique_ptr<uint8_t[]> packed; // the block as stored
     uint32_t packedSize = 0;
-    std::unique_ptr<uint8_t[]> mesh; // the inflated block
     uint8_t parameterFlag = 0;
     bool nerve = false;
     float nerveDiameter = 1.5f;
@@ -118,7 +114,7 @@ enum class ObjectForm
     Surgery  // GEOMETRYOBJECT_SURGERY: vertices before faces
 };
 
-// Reads the counts, the packed block and the byte after it; InflateMesh inflates the block.
+// Reads the counts, the packed block and the byte after it; InflateMesh makes the mesh.
 // Texts are numbered as the object chunk numbers its fields.
 bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const char* who, bool oldNumbers)
 {
@@ -154,27 +150,6 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
     return true;
 }
 
-// Inflates the packed block of a chunk read by ReadMesh. It touches the chunk only, so it
-// may run on any thread.
-bool InflateMesh(ObjectChunk& chunk, const char* who)
-{
-    chunk.mesh.reset(new (std::nothrow) uint8_t[chunk.meshSize ? chunk.meshSize : 1]);
-    if (!chunk.mesh) {
-        Utils::Log("%s memory error", who);
-        return false;
-    }
-    uint32_t inflated = chunk.meshSize;
-    if (chunk.meshSize > 0 || chunk.packedSize > 0) {
-        if (!Utils::Uncompress(chunk.mesh.get(), inflated, chunk.packed.get(), chunk.packedSize) ||
-            inflated != chunk.meshSize) {
-            Utils::Log("%s uncompress error", who);
-            return false;
-        }
-    }
-    chunk.packed.reset();
-    return true;
-}
-
 uint32_t LittleEndian32(const uint8_t* b)
 {
     return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
@@ -188,10 +163,16 @@ float LittleEndianFloat(const uint8_t* b)
     return value;
 }
 
-// Builds the object's face and vertex arrays from the inflated block; false when a face
-// names a vertex the block does not hold.
-bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32_t faceSize,
-              bool verticesFirst, const char* who)
+// Bytes inflated at a time: the records are made from them while they are still in the
+// cache, and the inflated block as a whole never exists.
+constexpr size_t kInflateWindow = size_t(1) << 16;
+
+// Inflates the packed block of a chunk read by ReadMesh and builds the object's face and
+// vertex arrays from it as it comes; false when the block does not inflate to exactly its
+// stored size or a face names a vertex the block does not hold (no half-built mesh stays).
+// It touches the chunk and the object's arrays only, so it may run on any thread.
+bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t faceSize, bool verticesFirst,
+                 const char* who)
 {
     // The arrays are not cleared first: every record is made once, from the block.
     Geometry::Face* faces = chunk.faceCount ? object.AllocateFaces(chunk.faceCount) : nullptr;
@@ -205,43 +186,95 @@ bool FillMesh(Geometry::GeometryObject& object, const ObjectChunk& chunk, uint32
         Utils::Log("%s create vertices error", who);
         return false;
     }
-    const uint8_t* block = chunk.mesh.get();
-    const uint8_t* faceBlock = verticesFirst ? block + uint64_t(chunk.vertexCount) * 12 : block;
-    const uint8_t* vertexBlock = verticesFirst ? block : block + uint64_t(chunk.faceCount) * faceSize;
-    // The records do not depend on each other: a large mesh is made on several threads.
-    const size_t vertexParts = Utils::PartsFor(chunk.vertexCount, kParallelMeshRecords);
-    Utils::RunInParts(chunk.vertexCount, vertexParts, [&](size_t, size_t from, size_t to) {
-        const uint8_t* vertexBytes = vertexBlock + from * 12;
-        for (size_t i = from; i < to; ++i, vertexBytes += 12)
-            new (&vertices[i]) Geometry::Vertex{Math::Point(LittleEndianFloat(vertexBytes),
-                                                            LittleEndianFloat(vertexBytes + 4),
-                                                            LittleEndianFloat(vertexBytes + 8))};
-    });
-    const size_t faceParts = Utils::PartsFor(chunk.faceCount, kParallelMeshRecords);
-    std::atomic<bool> badIndex{false};
-    Utils::RunInParts(chunk.faceCount, faceParts, [&](size_t, size_t from, size_t to) {
-        const uint8_t* faceBytes = faceBlock + from * faceSize;
-        for (size_t i = from; i < to; ++i, faceBytes += faceSize) {
-            Geometry::Face& face = *new (&faces[i]) Geometry::Face;
-            face.a = LittleEndian32(faceBytes);
-            face.b = LittleEndian32(faceBytes + 4);
-            face.c = LittleEndian32(faceBytes + 8);
-            face.flags = faceBytes[12];
-            if (faceSize == 14)
-                face.flags2 = faceBytes[13];
-            if (face.a >= chunk.vertexCount || face.b >= chunk.vertexCount || face.c >= chunk.vertexCount) {
-                badIndex = true;
-                return;
-            }
-        }
-    });
-    if (badIndex) {
-        // Records after the bad one may never have been made: no half-built mesh stays.
+    // Records not yet made may be bytes the allocator left: nothing may stay behind.
+    const auto fail = [&object, who](const char* what) {
         object.CreateFaces(0);
         object.CreateVertices(0);
-        Utils::Log("%s face index error", who);
+        Utils::Log("%s %s", who, what);
         return false;
+    };
+    if (chunk.meshSize == 0 && chunk.packedSize == 0) {
+        chunk.packed.reset();
+        return true;
     }
+    std::unique_ptr<uint8_t[]> window(new (std::nothrow) uint8_t[kInflateWindow + 16]);
+    z_stream stream;
+    std::memset(&stream, 0, sizeof(stream));
+    if (!window || inflateInit(&stream) != Z_OK)
+        return fail("memory error");
+    stream.next_in = chunk.packed.get();
+    stream.avail_in = chunk.packedSize;
+
+    // The block is two runs of records, faces then vertices (vertices first in the older
+    // form); a record cut by the end of a window is finished at the start of the next.
+    const bool facesFirst = !verticesFirst;
+    const uint32_t runCount[2] = {facesFirst ? chunk.faceCount : chunk.vertexCount,
+                                  facesFirst ? chunk.vertexCount : chunk.faceCount};
+    const uint32_t runSize[2] = {facesFirst ? faceSize : 12u, facesFirst ? 12u : faceSize};
+    int run = 0;
+    uint32_t made = 0;
+    size_t carried = 0;
+    uint64_t inflated = 0;
+    bool badIndex = false;
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        stream.next_out = window.get() + carried;
+        stream.avail_out = uInt(kInflateWindow);
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END)
+            break;
+        const size_t produced = kInflateWindow - stream.avail_out;
+        inflated += produced;
+        if (inflated > chunk.meshSize) {
+            result = Z_DATA_ERROR;
+            break;
+        }
+        const uint8_t* bytes = window.get();
+        size_t left = carried + produced;
+        while (run < 2) {
+            if (made == runCount[run]) {
+                ++run;
+                made = 0;
+                continue;
+            }
+            const size_t size = runSize[run];
+            // Whole records of this run in the window.
+            const uint32_t whole = uint32_t(std::min<size_t>(left / size, runCount[run] - made));
+            if (whole == 0)
+                break;
+            if (size == 12) {
+                for (uint32_t i = made; i < made + whole; ++i, bytes += 12)
+                    new (&vertices[i])
+                        Geometry::Vertex{Math::Point(LittleEndianFloat(bytes), LittleEndianFloat(bytes + 4),
+                                                     LittleEndianFloat(bytes + 8))};
+            } else {
+                for (uint32_t i = made; i < made + whole; ++i, bytes += size) {
+                    Geometry::Face& face = *new (&faces[i]) Geometry::Face;
+                    face.a = LittleEndian32(bytes);
+                    face.b = LittleEndian32(bytes + 4);
+                    face.c = LittleEndian32(bytes + 8);
+                    face.flags = bytes[12];
+                    if (size == 14)
+                        face.flags2 = bytes[13];
+                    badIndex = badIndex || face.a >= chunk.vertexCount || face.b >= chunk.vertexCount ||
+                               face.c >= chunk.vertexCount;
+                }
+            }
+            made += whole;
+            left -= size_t(whole) * size;
+        }
+        if (badIndex)
+            break;
+        // Less than one record is left over: it moves to the start of the window.
+        std::memmove(window.get(), bytes, left);
+        carried = left;
+    }
+    inflateEnd(&stream);
+    if (badIndex)
+        return fail("face index error");
+    if (result != Z_STREAM_END || inflated != chunk.meshSize || run < 2 || carried != 0)
+        return fail("uncompress error");
+    chunk.packed.reset();
     return true;
 }
 
@@ -380,9 +413,8 @@ Geometry::GeometryObject* BuildObject(Geometry::Geometry* geometry, ObjectChunk&
     p.groupId = chunk.groupId;
     const uint32_t faceSize = (form == ObjectForm::Old || version == 0) ? 13 : 14;
     if (withMesh) {
-        if (!InflateMesh(chunk, who) || !FillMesh(*object, chunk, faceSize, form == ObjectForm::Surgery, who))
+        if (!InflateMesh(*object, chunk, faceSize, form == ObjectForm::Surgery, who))
             return nullptr;
-        chunk.mesh.reset();
     }
     StoreParameterFlagByte(p, chunk.parameterFlag);
     if (chunk.nerve) {
@@ -433,9 +465,11 @@ public:
         Item* work = item.get();
         try {
             item->thread = std::thread([work, faceSize, who] {
+                // The meshes under way already keep the cores busy side by side: the
+                // normals of each are made in one pass on its own thread.
+                const Utils::ScopedPartsLimit oneThread(1);
                 try {
-                    work->ok = InflateMesh(*work->chunk, who) &&
-                               FillMesh(*work->object, *work->chunk, faceSize, false, who);
+                    work->ok = InflateMesh(*work->object, *work->chunk, faceSize, false, who);
                     work->chunk.reset();
                     if (work->ok) {
                         work->object->CalculateNormals();
@@ -543,7 +577,7 @@ bool Study::LoadChunkGEOMETRYOBJECT(std::istream& stream, uint32_t /*length*/, u
         if (pending->Start(geometry, object, chunk, faceSize, who))
             return true;
         // No thread to be had: made here after all.
-        if (!InflateMesh(*chunk, who) || !FillMesh(*object, *chunk, faceSize, false, who)) {
+        if (!InflateMesh(*object, *chunk, faceSize, false, who)) {
             geometry->objects.pop_back();
             Discard(object);
             return false;

@@ -24,6 +24,7 @@
 #include <list>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace Mivo {
 namespace Studies {
@@ -55,6 +56,19 @@ void PointBothAt(Measurements::PointToPointMeasurement& measurement, int32_t cod
 {
     measurement.data.points[0].typeCode = code;
     measurement.data.points[1].typeCode = code;
+}
+
+// The load runs on a worker: the pick trees of the meshes read are built here rather than
+// at the first mouse move over each of them, on the GUI thread.
+void PreparePickTrees(const std::vector<std::shared_ptr<Geometry::Geometry>>& geometries)
+{
+    for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
+        if (!geometry)
+            continue;
+        for (Geometry::GeometryObject* object : geometry->objects)
+            if (object)
+                object->PreparePickTree();
+    }
 }
 
 bool HasToothObjects(const Geometry::Geometry& geometry)
@@ -255,6 +269,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         CreateGeneratedPicturesIfMissing();
         RenumberPictures();
         createInitialMatrices();
+        PreparePickTrees(geometries);
         return true;
     }
 
@@ -334,6 +349,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
                 geometry->SetDefaultColors();
             RepointToothMeasurements(*geometry);
         }
+        PreparePickTrees(geometries);
         return true;
     }
 

@@ -314,7 +314,11 @@ TEST(BoundBoxGrid, MatchesThePlainCellByCellBuild)
     MakeTerrain(terrain, 120, 60.0f, 8.0f);
     GeometryObject exact(nullptr, false);
     MakeBox(exact, Point(0, 0, 0), Point(9.998f, 9.998f, 9.998f), 40);
-    for (GeometryObject* o : {&box, &terrain, &exact}) {
+    // Lists long enough to be classified and handed out on several threads.
+    GeometryObject large(nullptr, false);
+    MakeTerrain(large, 260, 60.0f, 8.0f);
+    ASSERT_GT(large.GetVertexCount(), 65536u);
+    for (GeometryObject* o : {&box, &terrain, &exact, &large}) {
         o->CalculateBoundBoxGrid();
         const BoundBox reference = ReferenceGrid(*o).Build();
         EXPECT_TRUE(TakeSnapshot(o->GetBoundBoxGrid()) == TakeSnapshot(reference));

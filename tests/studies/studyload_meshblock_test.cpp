@@ -1,0 +1,216 @@
+// The packed mesh block of an object chunk is inflated a window at a time and its records
+// made as they come: every face and vertex must equal the stored record, whether the mesh
+// is made at once (small) or on a thread of its own (a block of a megabyte or more), with
+// records cut by the window ends; the normals equal a fresh calculation; a block that is
+// damaged, cut short, longer than stored or names a missing vertex fails the load.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/vertex.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+
+using namespace Mivo;
+
+namespace {
+
+void PutU32(std::string& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(char((v >> (8 * i)) & 0xFF));
+}
+
+void PutF32(std::string& out, float f)
+{
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    PutU32(out, v);
+}
+
+// A mesh object chunk (current form, version 1) whose header says faces, vertices and
+// meshSize and whose packed block is packed as given.
+std::string ObjectChunk(const std::string& packed, uint32_t faces, uint32_t vertices, uint32_t meshSize)
+{
+    std::string p;
+    p.push_back(1);
+    PutU32(p, 1);
+    PutU32(p, 0xFFFFFFFF);
+    PutU32(p, 1);
+    PutU32(p, 'j');
+    for (int i = 0; i < 16; ++i) {
+        const double d = (i % 5 == 0) ? 1.0 : 0.0;
+        uint64_t v;
+        std::memcpy(&v, &d, 8);
+        PutU32(p, uint32_t(v));
+        PutU32(p, uint32_t(v >> 32));
+    }
+    for (int i = 0; i < 3; ++i)
+        PutF32(p, 0.0f);
+    PutU32(p, 0xFFFFFFFF);
+    PutU32(p, faces);
+    PutU32(p, vertices);
+    PutU32(p, meshSize);
+    PutU32(p, uint32_t(packed.size()));
+    p += packed;
+    p.push_back(1);
+    std::string chunk;
+    PutU32(chunk, 0x311);
+    PutU32(chunk, uint32_t(p.size()));
+    return chunk + p;
+}
+
+std::string Pack(const std::string& block)
+{
+    uLongf size = compressBound(uLong(block.size()));
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(block.data()),
+              uLong(block.size()), 6);
+    packed.resize(size);
+    return packed;
+}
+
+struct Mesh
+{
+    uint32_t faces = 0;
+    uint32_t vertices = 0;
+    std::vector<uint32_t> corners;
+    std::vector<uint8_t> flags;
+    std::vector<float> positions;
+    std::string block;
+};
+
+// Random corners and flag bytes (both flag bytes vary), random positions.
+Mesh RandomMesh(uint32_t faces, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Mesh m;
+    m.faces = faces;
+    m.vertices = faces / 2 + 3;
+    for (uint32_t i = 0; i < faces; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            m.corners.push_back(random() % m.vertices);
+            PutU32(m.block, m.corners.back());
+        }
+        for (int k = 0; k < 2; ++k) {
+            m.flags.push_back(uint8_t(random()));
+            m.block.push_back(char(m.flags.back()));
+        }
+    }
+    for (uint32_t i = 0; i < 3 * m.vertices; ++i) {
+        m.positions.push_back(float(random() % 100000) * 0.001f - 50.0f);
+        PutF32(m.block, m.positions.back());
+    }
+    return m;
+}
+
+class StudyLoadMeshBlock : public ::testing::Test
+{
+protected:
+    // Loads a model file of the chunks; the objects read, or null when the load failed.
+    std::shared_ptr<Geometry::Geometry> Load(const std::string& chunks)
+    {
+        const QString path = dir.filePath("mesh.qel");
+        const std::string file = std::string("\x51\x65\x60\x06", 4) + chunks;
+        if (!TestUtil::WriteAll(path, QByteArray(file.data(), int(file.size()))))
+            return nullptr;
+        study.reset(new Studies::Study(false));
+        study->fileName = path.toStdWString();
+        study->currentGeometry = std::make_shared<Geometry::Geometry>(study.get());
+        return study->LoadStudyFile(false) ? study->currentGeometry : nullptr;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Studies::Study> study;
+};
+
+TEST_F(StudyLoadMeshBlock, RecordsAndNormalsEqualTheStoredMeshMadeAtOnceOrOnAThread)
+{
+    // 3,000 faces are made at once; 90,000 (1.8 MB) on a thread of their own, twice over so
+    // that two meshes are under way together.
+    for (uint32_t faces : {3000u, 90000u}) {
+        SCOPED_TRACE(faces);
+        const Mesh m = RandomMesh(faces, faces);
+        const std::string chunk = ObjectChunk(Pack(m.block), m.faces, m.vertices, uint32_t(m.block.size()));
+        const std::shared_ptr<Geometry::Geometry> scene = Load(chunk + chunk);
+        ASSERT_TRUE(scene);
+        ASSERT_EQ(scene->objects.size(), 2u);
+        for (const Geometry::GeometryObject* o : scene->objects) {
+            ASSERT_EQ(o->GetFaceCount(), m.faces);
+            ASSERT_EQ(o->GetVertexCount(), m.vertices);
+            size_t differing = 0;
+            for (uint32_t i = 0; i < m.faces; ++i) {
+                const Geometry::Face& f = o->GetFaces()[i];
+                differing += f.a != m.corners[3 * i] || f.b != m.corners[3 * i + 1] ||
+                             f.c != m.corners[3 * i + 2] || f.flags != m.flags[2 * i] ||
+                             f.flags2 != m.flags[2 * i + 1];
+            }
+            for (uint32_t i = 0; i < m.vertices; ++i) {
+                const Geometry::Vertex& v = o->GetVertices()[i];
+                differing += std::memcmp(&v.position.x, &m.positions[3 * i], 4) != 0 ||
+                             std::memcmp(&v.position.y, &m.positions[3 * i + 1], 4) != 0 ||
+                             std::memcmp(&v.position.z, &m.positions[3 * i + 2], 4) != 0 ||
+                             v.offset.x != 0.0f || v.offset.y != 0.0f || v.offset.z != 0.0f ||
+                             v.color.red != 1.0f || v.color.alpha != 1.0f;
+            }
+            EXPECT_EQ(differing, 0u);
+
+            // The normals as a fresh calculation over the same arrays makes them.
+            Geometry::GeometryObject copy(nullptr, false);
+            ASSERT_TRUE(copy.CopyMesh(o, 0));
+            copy.CalculateNormals();
+            for (uint32_t i = 0; i < m.faces; ++i)
+                differing += std::memcmp(&copy.GetFaces()[i].normal, &o->GetFaces()[i].normal, 12) != 0;
+            for (uint32_t i = 0; i < m.vertices; ++i)
+                differing += std::memcmp(&copy.GetVertices()[i].normal, &o->GetVertices()[i].normal, 12) != 0;
+            EXPECT_EQ(differing, 0u);
+        }
+    }
+}
+
+TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
+{
+    for (uint32_t faces : {3000u, 90000u}) {
+        SCOPED_TRACE(faces);
+        const Mesh m = RandomMesh(faces, 7);
+        const uint32_t size = uint32_t(m.block.size());
+        std::string damaged = Pack(m.block);
+        damaged[damaged.size() / 2] ^= 0x5A;
+        std::string cut = Pack(m.block);
+        cut.resize(cut.size() - 9);
+        std::string missingVertex = m.block;
+        missingVertex[14 * (faces - 1) + 11] = char(0x7F); // the last face's third corner
+        const struct
+        {
+            const char* what;
+            std::string packed;
+        } cases[] = {
+            {"damaged stream", damaged},
+            {"stream cut short", cut},
+            {"block longer than stored", Pack(m.block + std::string(5, '\0'))},
+            {"block shorter than stored", Pack(m.block.substr(0, m.block.size() - 5))},
+            {"face names a missing vertex", Pack(missingVertex)},
+        };
+        const std::string good = ObjectChunk(Pack(m.block), m.faces, m.vertices, size);
+        for (const auto& c : cases) {
+            // After a good mesh under way, so that a failed one is found while another runs.
+            EXPECT_FALSE(Load(good + ObjectChunk(c.packed, m.faces, m.vertices, size))) << c.what;
+        }
+        EXPECT_TRUE(Load(good + good));
+    }
+}
+
+} // namespace
