@@ -6,6 +6,8 @@
 
 #include "contours/borderedge.h"
 #include "contours/clipsegment.h"
+#include "contours/workface.h"
+#include "contours/workvertex.h"
 #include "math/doubleplane.h"
 #include "math/doublepoint.h"
 
@@ -36,14 +38,40 @@ struct ClipPath
     int32_t m_nPrevJoinVertex = -1;
     int32_t m_nNextJoinVertex = -1;
 
-    // Empties what a new cut rebuilds; the candidate list stays usable.
-    void Reset()
-    {
-        m_vEdgeChain.clear();
-        m_vCutVertices.clear();
-        m_vSegments.clear();
-        m_lstCandidateFaces.clear();
-    }
+    // The turns of a clip plane about its edge, in the order they are tried (degrees).
+    static constexpr int kRotationCount = 35;
+    static const int kRotationAngles[kRotationCount];
+
+    // --- Directions and planes (clippath.cpp) ---
+    void ComputeClipDirection(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                              const std::vector<int32_t>& region);
+    void SetClipPlane(bool record);
+    void SetBoundaryPlanes(const std::vector<ClipPath>& paths, bool record);
+    void CollectNearestFaces(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                             const std::vector<int32_t>& region, bool record);
+    // The plane turned about the edge by table angle i, from the clip direction d and the
+    // plane normal c (both unit).
+    void TurnClipPlane(const Math::DoublePoint& d, const Math::DoublePoint& c, int i);
+
+    // --- The clip test (clippath.cpp) ---
+    // Whether the plane gives a run of cut faces from the start (or the previous path's cut)
+    // to just past the end (or the next path's cut). The vertex count is left as it was.
+    bool TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                  std::vector<ClipPath>& paths);
+    int32_t GetCutVertex(int32_t x, int32_t y, std::vector<WorkVertex>& vertices);
+    bool IsSegmentInSlab(const std::vector<WorkVertex>& vertices, const ClipSegment& segment) const;
+    bool SelectSegmentPath(int32_t previousJoin, int32_t nextJoin, const std::vector<WorkVertex>& vertices,
+                           const std::vector<ClipPath>& paths);
+
+    // --- The cut (clippathcut.cpp) ---
+    bool CheckingContinuousContour(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                   std::vector<int32_t>& region, std::vector<ClipPath>& paths);
+    void CutFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                  std::vector<int32_t>& region, std::vector<ClipPath>& paths);
+    // direction 0 towards the previous paths, 1 towards the next.
+    bool SplitNeighbourEdge(std::vector<ClipPath>& paths, const ClipPath* caller, int direction, int depth,
+                            int32_t x, int32_t y, int32_t w, std::vector<WorkVertex>& vertices);
+    void OrderEdgeChain();
 };
 
 } // namespace Contours

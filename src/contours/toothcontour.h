@@ -2,6 +2,8 @@
 
 #include "contours/borderedge.h"
 #include "contours/clippath.h"
+#include "contours/workface.h"
+#include "contours/workvertex.h"
 #include "math/doubleplane.h"
 #include "math/doublepoint.h"
 #include "math/geometryobjectpoint.h"
@@ -24,6 +26,12 @@ class HistorySet;
 }
 namespace Math {
 class Matrix;
+}
+namespace Utils {
+class MemoryPool;
+}
+namespace Geometry {
+class VertexConnections;
 }
 
 namespace Contours {
@@ -124,6 +132,43 @@ public:
     // false when the scene has no bracket for the tooth or the contour has no points.
     static double GetConeRadiusFactor(int toothIndex);
     bool GetConeWidths(int toothIndex, double& w1, double& w2) const;
+
+    // --- Working mesh (toothcontourworkmesh.cpp) ---
+    // Mode 0: each undirected edge once per face at its smaller vertex, as (larger, face);
+    // mode 1: per face around a vertex both other vertices, as (vertex, face). Excluded
+    // faces add nothing and end removed. The lists come from pool, released with it.
+    static void BuildVertexConnections(std::vector<WorkFace>& faces,
+                                       std::vector<Geometry::VertexConnections>& table, int mode,
+                                       Utils::MemoryPool& pool);
+    static void ClearVertexConnections(std::vector<Geometry::VertexConnections>& table);
+    // The largest open border loop as a chain of edges that run against their faces'
+    // winding; false for a closed mesh. Recording appends the chain's ends to the region
+    // vertices.
+    bool FindBorderLoop(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                        std::vector<BorderEdge>& loop, bool record);
+    void AddWorkFace(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, uint32_t a, uint32_t b,
+                     uint32_t c, bool update);
+    void UpdateFaceNormal(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, uint32_t face);
+    static void RemoveMarkedFaces(std::vector<WorkFace>& faces);
+    static double GetTriangleArea(const std::vector<WorkVertex>& vertices, uint32_t p, uint32_t q,
+                                  uint32_t r);
+    static double GetFaceArea(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                              uint32_t face);
+    // Per border edge a direction in the surface across the border and the plane through
+    // its start with the smoothed surface normal; false for an empty chain or a lone edge.
+    bool BuildBorderFrames(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                           const std::vector<BorderEdge>& chain, std::vector<Math::DoublePoint>& directions,
+                           std::vector<Math::DoublePlane>& planes, bool record);
+
+    // --- Cutting the jaw along the contour (toothcontourclip.cpp) ---
+    // One clip path per point; cuts the working mesh edge by edge. False when an edge finds
+    // no cut that joins its neighbours' cuts (the mesh keeps what was cut so far).
+    bool ClipToothByToothContour(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                 std::vector<int32_t>& region);
+    // Splits the faces not yet in a tooth into components along the cut line; the second
+    // largest becomes the tooth (label and excluded = label), the largest the jaw.
+    bool FindClipedTeeth(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                         int32_t label);
 
     // The points in order around the tooth; the last joins the first.
     std::vector<Math::GeometryObjectPoint> points;

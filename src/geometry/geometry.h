@@ -718,6 +718,17 @@ public:
     void SetCephalometry(Cephalometry::Cephalometry* cephalometry);
     void SetSegmentationStepFlag(bool value, History::HistorySet* set);
     void SetContourTabVisible(bool value);
+    // The set-up panel flag: the contours and cone previews are drawn while it is set.
+    void ShowSetupTab(bool shown)
+    {
+        if ((setupTabVisible != 0) == shown)
+            return;
+        setupTabVisible = shown ? 1 : 0;
+        Changed2();
+        Changed1();
+    }
+    // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
+    void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius, float coneHeight) const;
     void SetFocusedTooth(int index) { focusedTooth = index; }
     void SetMode(int value) { mode = value; }
     void SetName(const std::wstring& value) { parameters.name = value; }

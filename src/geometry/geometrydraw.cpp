@@ -317,6 +317,17 @@ void Geometry::OGLRenderContourCuts()
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     contour->DrawToothAxis(tooth);
+    // The handles at both axis ends, where the axis is drawn: through the contour object's
+    // matrix, then back out of the scene matrix the marker applies again.
+    Math::Matrix back = GetSceneMatrix();
+    if (!contour->points.empty() && back.Invert()) {
+        const Math::Matrix m = GetGeometryObjectMatrix(contour->points.front().typeCode);
+        const Brackets::BracketSettings& settings = GetToothBracket(tooth)->GetSettings();
+        for (int end = 0; end < 2; ++end) {
+            const Math::Point p = settings.GetAxisLinePoint(end).Transform(m).Transform(back);
+            OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
+        }
+    }
     glPopAttrib();
 }
 // --- end of tooth contours ---

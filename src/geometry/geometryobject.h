@@ -26,6 +26,8 @@ class PlaneClipper;
 }
 namespace Contours {
 struct BorderEdge;
+struct WorkFace;
+struct WorkVertex;
 }
 namespace Utils {
 class Progress;
@@ -242,6 +244,7 @@ public:
                                                      const GeometryObjectParameters& parameters,
                                                      const std::list<SegmentRecord>& pairs, Geometry* owner,
                                                      bool onlyUsedVertices);
+    static GeometryObject* CreateFromWorkingMesh(const std::vector<Contours::WorkFace>& faces, std::vector<Contours::WorkVertex>& vertices, int32_t label, const GeometryObjectParameters& parameters, const std::list<SegmentRecord>& pairs, Geometry* owner);
     static GeometryObject* CreateObjectFromDoubleWorkFaces(
         std::vector<WorkFace>& workFaces, std::vector<DoubleWorkVertex>& workVertices, int32_t key,
         const GeometryObjectParameters& parameters, const std::list<SegmentRecord>& pairs, Geometry* owner);

@@ -133,9 +133,9 @@ TEST(ToothContoursMainWindow, StageThreeDrawsTheSelectedContourInItsColourAndOth
     ASSERT_FALSE(views.empty());
     GLWidget* view = views.front();
     view->ResetView(nullptr);
-    scene->setupTabVisible = 0;
+    scene->ShowSetupTab(false);
     const QImage off = Frame(view);
-    scene->setupTabVisible = 1;
+    scene->ShowSetupTab(true);
     const QImage on = Frame(view);
 
     const Mivo::Geometry::ColorRGBA c = ApplicationSettings::Instance().GetColor(21);
@@ -151,8 +151,19 @@ TEST(ToothContoursMainWindow, StageThreeDrawsTheSelectedContourInItsColourAndOth
         window.grab().save(QDir(shots).filePath(QStringLiteral("tooth_contours_window.png")));
         on.save(QDir(shots).filePath(QStringLiteral("tooth_contours_view.png")));
     }
+    // The active tooth's axis gets a handle marker at each end: red, yellow and blue axes
+    // with cones, seen only when the tooth is active.
+    scene->GetParameters().activeTooth = 99999;
+    const QImage inactive = Frame(view);
+    scene->GetParameters().activeTooth = 0;
+    const QImage active = Frame(view);
+    EXPECT_GT(ChangedTo(inactive, active, QColor(255, 0, 0), 60), 10);
+    EXPECT_GT(ChangedTo(inactive, active, QColor(255, 255, 0), 60), 10);
+    if (!shots.isEmpty())
+        active.save(QDir(shots).filePath(QStringLiteral("tooth_contours_axis_markers.png")));
+
     // Without the set-up panel flag nothing of it is drawn.
-    scene->setupTabVisible = 0;
+    scene->ShowSetupTab(false);
     EXPECT_EQ(ChangedTo(off, Frame(view), finished, 40), 0);
     window.SetStudy(nullptr, true);
 }

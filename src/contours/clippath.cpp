@@ -1,0 +1,453 @@
+// The clip plane of one contour edge and the test whether it gives a usable cut.
+#include "contours/clippath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Contours {
+
+using Math::DoublePoint;
+
+namespace {
+
+constexpr double kAbove = 2.220446049250313e-16;
+
+DoublePoint Unit(const DoublePoint& p)
+{
+    const double l = Math::DoublePointLength(p);
+    return l > 0.0 ? p * (1.0 / l) : p;
+}
+
+bool Above(const Math::DoublePlane& plane, const DoublePoint& p)
+{
+    return Math::IsDoublePointAbovePlane(plane, p, kAbove);
+}
+
+bool SameSide(const Math::DoublePlane& plane, const WorkFace& f, const std::vector<WorkVertex>& v)
+{
+    const bool a = Above(plane, v[f.a].position);
+    return a == Above(plane, v[f.b].position) && a == Above(plane, v[f.c].position);
+}
+
+bool HasEdge(const std::vector<BorderEdge>& chain, int32_t x, int32_t y)
+{
+    for (const BorderEdge& e : chain)
+        if ((e.first == x && e.second == y) || (e.first == y && e.second == x))
+            return true;
+    return false;
+}
+
+bool SameSegment(const ClipSegment& s, const ClipSegment& t)
+{
+    return s.m_nCutA == t.m_nCutA && s.m_nCutB == t.m_nCutB;
+}
+
+double SegmentLength(const ClipSegment& s, const std::vector<WorkVertex>& v)
+{
+    return Math::DoublePointLength(v[size_t(s.m_nCutA)].position - v[size_t(s.m_nCutB)].position);
+}
+
+} // namespace
+
+const int ClipPath::kRotationAngles[ClipPath::kRotationCount] = {
+    10,  350, 20,  340, 30,  330, 40,  320, 50,  310, 60,  300, 70,  290, 80,  280, 90, 270,
+    100, 260, 110, 250, 120, 240, 130, 230, 140, 220, 150, 210, 160, 200, 170, 190, 180};
+
+void ClipPath::ComputeClipDirection(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                    const std::vector<int32_t>& region)
+{
+    const DoublePoint edge = m_ptEnd - m_ptStart;
+    const double length = Math::DoublePointLength(edge);
+    const DoublePoint u = Unit(edge);
+    const DoublePoint q[3] = {m_ptStart, m_ptStart + u * (length / 2.0), m_ptStart + u * length};
+    Math::DoublePlane across[3];
+    for (int k = 0; k < 3; ++k)
+        across[k].SetDoublePlaneFromPointAndNormal(q[k], edge);
+    const DoublePoint mean = (m_ptStartFaceNormal + m_ptEndFaceNormal) * 0.5;
+    const bool normals = Math::DoublePointLength(mean) > 0.0001;
+
+    CollectNearestFaces(faces, vertices, region, false);
+    DoublePoint direction;
+    for (int32_t face : m_lstCandidateFaces) {
+        const WorkFace& f = faces[size_t(face)];
+        const DoublePoint g =
+            (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
+        const DoublePoint nf = Math::InitDoublePointFromPoint(f.normal);
+        for (int k = 0; k < 3; ++k) {
+            const double d = Math::DoublePointLength(g - q[k]);
+            if (d >= 1.0)
+                continue;
+            if (normals && Math::DoublePointDotProduct(nf, mean) < 0.0)
+                continue;
+            if (SameSide(across[k], f, vertices))
+                continue;
+            direction += d > 0.1 ? Unit(nf) * (0.1 / d) : Unit(nf);
+        }
+    }
+    direction = Unit(direction);
+    if (normals && Math::DoublePointLength(direction) < 0.0001)
+        direction = mean;
+    m_ptClipDirection = direction;
+}
+
+void ClipPath::CollectNearestFaces(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                   const std::vector<int32_t>& region, bool record)
+{
+    // q is left at full length: the samples lie at multiples of |q|^2 / 2 along the edge.
+    const DoublePoint q = m_ptEnd - m_ptStart;
+    const double h = Math::DoublePointLength(q) / 2.0;
+    const double radius = 2.5 * Math::DoublePointLength(q);
+    const DoublePoint middle = (m_ptStart + m_ptEnd) * 0.5;
+    for (int32_t face : region)
+        faces[size_t(face)].label = 0;
+    for (int k = 0; k <= 4; ++k) {
+        for (int sign : {1, -1}) {
+            if (k == 0 && sign < 0)
+                continue;
+            const DoublePoint sample = middle + q * (sign * k * h);
+            for (int32_t face : region) {
+                WorkFace& f = faces[size_t(face)];
+                if (f.removed || f.label != 0)
+                    continue;
+                for (uint32_t v : {f.a, f.b, f.c}) {
+                    if (Math::DoublePointLength(vertices[v].position - sample) < radius) {
+                        f.label = 1;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    m_lstCandidateFaces.clear();
+    for (int32_t face : region) {
+        const WorkFace& f = faces[size_t(face)];
+        if (f.label != 1 || f.removed)
+            continue;
+        m_lstCandidateFaces.push_back(face);
+        if (record)
+            for (uint32_t v : {f.a, f.b, f.c})
+                m_vDebugPoints.push_back(vertices[v].position);
+    }
+}
+
+void ClipPath::SetClipPlane(bool record)
+{
+    if (Math::DoublePointLength(m_ptClipDirection) < 0.0001)
+        Utils::Log("ERROR: Empty clip plane avg normal");
+    const DoublePoint c = m_ptStart + m_ptClipDirection * 3.0;
+    // Taken through (start, C, end): the part above then lies where the faces' winding runs
+    // the cut from the start towards the end, so that each run can reach the end plane.
+    m_plClip.SetDoublePlaneFromPoints(m_ptStart, c, m_ptEnd);
+    if (record) {
+        m_vDebugPoints.push_back(m_ptEnd);
+        m_vDebugPoints.push_back(c);
+        m_vDebugPoints.push_back(m_ptStart);
+    }
+}
+
+void ClipPath::SetBoundaryPlanes(const std::vector<ClipPath>& paths, bool record)
+{
+    const DoublePoint u = Unit(m_ptEnd - m_ptStart);
+    const ClipPath& previous = paths[size_t(m_nPrev)];
+    const ClipPath& next = paths[size_t(m_nNext)];
+    const DoublePoint before = Unit(previous.m_ptEnd - previous.m_ptStart);
+    const DoublePoint after = Unit(next.m_ptEnd - next.m_ptStart);
+    m_plStart.SetDoublePlaneFromPointAndNormal(m_ptStart, u + before);
+    m_plEnd.SetDoublePlaneFromPointAndNormal(m_ptEnd, u + after);
+    if (record) {
+        m_vDebugPoints.push_back(m_ptStart);
+        m_vDebugPoints.push_back(m_ptStart + u + before);
+        m_vDebugPoints.push_back(m_ptEnd);
+        m_vDebugPoints.push_back(m_ptEnd + u + after);
+    }
+}
+
+void ClipPath::TurnClipPlane(const DoublePoint& d, const DoublePoint& c, int i)
+{
+    const float alpha = float(kRotationAngles[i]) * 3.141592653589793f / 180.0f;
+    const DoublePoint r = Unit(d * std::cos(alpha) + c * std::sin(alpha));
+    m_plClip.SetDoublePlaneFromPoints(m_ptStart, m_ptStart + r * 3.0, m_ptEnd);
+}
+
+int32_t ClipPath::GetCutVertex(int32_t x, int32_t y, std::vector<WorkVertex>& vertices)
+{
+    for (const BorderEdge& e : m_vCutVertices)
+        if ((e.first == x && e.second == y) || (e.first == y && e.second == x))
+            return e.label;
+    WorkVertex w;
+    w.position = Math::IntersectDoublePlaneWithLine(m_plClip, vertices[size_t(x)].position,
+                                                    vertices[size_t(y)].position);
+    vertices.push_back(w);
+    BorderEdge entry;
+    entry.first = x;
+    entry.second = y;
+    entry.label = int32_t(vertices.size() - 1);
+    m_vCutVertices.push_back(entry);
+    return entry.label;
+}
+
+bool ClipPath::IsSegmentInSlab(const std::vector<WorkVertex>& vertices, const ClipSegment& segment) const
+{
+    const DoublePoint u = Unit(m_ptEnd - m_ptStart);
+    Math::DoublePlane beyondEnd, beforeStart;
+    beyondEnd.SetDoublePlaneFromPointAndNormal(m_ptEnd + u, u);
+    beforeStart.SetDoublePlaneFromPointAndNormal(m_ptStart - u, -u);
+    const auto outside = [&](int32_t v) {
+        const DoublePoint& p = vertices[size_t(v)].position;
+        return Above(beforeStart, p) != Above(beyondEnd, p);
+    };
+    return !(outside(segment.m_nCutA) && outside(segment.m_nCutB));
+}
+
+bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                        std::vector<ClipPath>& paths)
+{
+    const size_t first = vertices.size();
+    if (m_lstCandidateFaces.empty()) {
+        Utils::Log("TestClip nearest faces not found");
+        return false;
+    }
+    m_vCutVertices.clear();
+    m_vSegments.clear();
+    for (int32_t face : m_lstCandidateFaces) {
+        const WorkFace& f = faces[size_t(face)];
+        if (f.removed)
+            continue;
+        for (uint32_t v : {f.a, f.b, f.c})
+            vertices[v].mark = Above(m_plClip, vertices[v].position) ? 1 : 0;
+    }
+    const std::vector<BorderEdge>& previousChain = paths[size_t(m_nPrev)].m_vEdgeChain;
+    const std::vector<BorderEdge>& nextChain = paths[size_t(m_nNext)].m_vEdgeChain;
+    bool previousJoined = previousChain.empty();
+    bool nextJoined = nextChain.empty();
+    int32_t previousSegment = -1, nextSegment = -1;
+    for (int32_t face : m_lstCandidateFaces) {
+        const WorkFace& f = faces[size_t(face)];
+        if (f.removed)
+            continue;
+        const int ma = vertices[f.a].mark, mb = vertices[f.b].mark, mc = vertices[f.c].mark;
+        if (ma == mb && mb == mc)
+            continue;
+        bool joinsPrevious = false, joinsNext = false;
+        // Walked in winding order: the corners above the plane and the cut vertices.
+        std::vector<int32_t> items;
+        const uint32_t corners[3] = {f.a, f.b, f.c};
+        for (int k = 0; k < 3; ++k) {
+            const int32_t x = int32_t(corners[k]), y = int32_t(corners[(k + 1) % 3]);
+            if (vertices[size_t(x)].mark == 1)
+                items.push_back(x);
+            if (vertices[size_t(x)].mark == vertices[size_t(y)].mark)
+                continue;
+            if (!previousJoined && HasEdge(previousChain, x, y))
+                previousJoined = joinsPrevious = true;
+            if (!nextJoined && HasEdge(nextChain, x, y))
+                nextJoined = joinsNext = true;
+            items.push_back(GetCutVertex(x, y, vertices));
+        }
+        ClipSegment segment;
+        segment.m_nFace = face;
+        size_t positions[2] = {0, 0};
+        int found = 0;
+        for (size_t i = 0; i < items.size() && found < 2; ++i)
+            if (size_t(items[i]) >= first)
+                positions[found++] = i;
+        segment.m_nCutA = items[positions[0]];
+        segment.m_nCutB = items[positions[1]];
+        // Adjacent cut vertices in the walk: the part above lies round the other way.
+        if (positions[1] == positions[0] + 1)
+            std::swap(segment.m_nCutA, segment.m_nCutB);
+        if (IsSegmentInSlab(vertices, segment)) {
+            m_vSegments.push_back(segment);
+            if (joinsPrevious)
+                previousSegment = int32_t(m_vSegments.size() - 1);
+            if (joinsNext)
+                nextSegment = int32_t(m_vSegments.size() - 1);
+        }
+    }
+    bool result = false;
+    if (previousJoined && nextJoined)
+        result = SelectSegmentPath(previousSegment, nextSegment, vertices, paths);
+    vertices.resize(first);
+    return result;
+}
+
+bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
+                                 const std::vector<WorkVertex>& vertices, const std::vector<ClipPath>&)
+{
+    const bool hasPrevious = previousJoin >= 0 && size_t(previousJoin) < m_vSegments.size();
+    const bool hasNext = nextJoin >= 0 && size_t(nextJoin) < m_vSegments.size();
+    const ClipSegment previous = hasPrevious ? m_vSegments[size_t(previousJoin)] : ClipSegment();
+    const ClipSegment next = hasNext ? m_vSegments[size_t(nextJoin)] : ClipSegment();
+    for (ClipSegment& s : m_vSegments) {
+        s.m_nChain = 0;
+        s.m_bKept = false;
+    }
+
+    // Chains of segments joined exit to entry, each contiguous in W.
+    std::vector<ClipSegment> w;
+    w.reserve(m_vSegments.size());
+    std::vector<std::pair<size_t, size_t>> chains; // [begin, end) in w, by chain number - 1
+    for (int32_t number = 1;; ++number) {
+        size_t start = m_vSegments.size();
+        for (size_t i = 0; i < m_vSegments.size(); ++i)
+            if (m_vSegments[i].m_nChain == 0) {
+                start = i;
+                break;
+            }
+        if (start == m_vSegments.size())
+            break;
+        std::deque<ClipSegment> chain;
+        m_vSegments[start].m_nChain = number;
+        chain.push_back(m_vSegments[start]);
+        bool added = true;
+        while (added) {
+            added = false;
+            for (ClipSegment& s : m_vSegments) {
+                if (s.m_nChain != 0)
+                    continue;
+                if (s.m_nCutB == chain.front().m_nCutA) {
+                    s.m_nChain = number;
+                    chain.push_front(s);
+                } else if (s.m_nCutA == chain.back().m_nCutB) {
+                    s.m_nChain = number;
+                    chain.push_back(s);
+                } else {
+                    continue;
+                }
+                added = true;
+                break;
+            }
+        }
+        const size_t begin = w.size();
+        w.insert(w.end(), chain.begin(), chain.end());
+        chains.emplace_back(begin, w.size());
+    }
+    if (chains.empty())
+        return false;
+
+    size_t keep = 0;
+    const auto chainOf = [&](const ClipSegment& s) -> size_t {
+        for (size_t c = 0; c < chains.size(); ++c)
+            for (size_t i = chains[c].first; i < chains[c].second; ++i)
+                if (SameSegment(w[i], s))
+                    return c;
+        return 0;
+    };
+    if (hasPrevious) {
+        keep = chainOf(previous);
+    } else if (hasNext) {
+        keep = chainOf(next);
+    } else {
+        for (size_t c = 1; c < chains.size(); ++c)
+            if (chains[c].second - chains[c].first > chains[keep].second - chains[keep].first)
+                keep = c;
+    }
+    m_vSegments.assign(w.begin() + std::ptrdiff_t(chains[keep].first),
+                       w.begin() + std::ptrdiff_t(chains[keep].second));
+
+    int32_t start = -1;
+    if (hasPrevious) {
+        for (size_t i = 0; i < m_vSegments.size() && start < 0; ++i)
+            if (SameSegment(m_vSegments[i], previous))
+                start = int32_t(i);
+    } else {
+        for (size_t i = 0; i < m_vSegments.size() && start < 0; ++i) {
+            const DoublePoint& a = vertices[size_t(m_vSegments[i].m_nCutA)].position;
+            const DoublePoint& b = vertices[size_t(m_vSegments[i].m_nCutB)].position;
+            if (Above(m_plStart, a) == Above(m_plStart, b))
+                continue;
+            const DoublePoint crossing = Math::IntersectDoublePlaneWithLine(m_plStart, a, b);
+            if (Math::DoublePointLength(crossing - m_ptStart) < 0.002)
+                start = int32_t(i);
+        }
+    }
+    if (start < 0)
+        return false;
+    m_vSegments[size_t(start)].m_bKept = true;
+
+    int32_t end = -1;
+    if (hasNext) {
+        for (size_t i = 0; i < m_vSegments.size() && end < 0; ++i)
+            if (SameSegment(m_vSegments[i], next))
+                end = int32_t(i);
+    } else {
+        double best = 1000.0;
+        for (size_t i = m_vSegments.size(); i-- > 0;) {
+            for (int32_t v : {m_vSegments[i].m_nCutA, m_vSegments[i].m_nCutB}) {
+                const DoublePoint& p = vertices[size_t(v)].position;
+                if (!Above(m_plEnd, p))
+                    continue;
+                const double d = Math::GetDoublePlaneSignedDistance(m_plEnd, p);
+                if (d > 0.1 && d < best) {
+                    best = d;
+                    end = int32_t(i);
+                }
+            }
+        }
+    }
+    if (end < 0)
+        return false;
+    m_vSegments[size_t(end)].m_bKept = true;
+    if (end < start)
+        return false;
+    if (end == start)
+        return true;
+
+    const size_t n = m_vSegments.size();
+    for (size_t i = 0; i < n; ++i) {
+        ClipSegment& s = m_vSegments[i];
+        s.m_vNeighbours.clear();
+        s.m_bVisited = false;
+        s.m_nPredecessor = -1;
+        s.m_dPathLength = 10000.0;
+        for (size_t j = 0; j < n; ++j) {
+            const ClipSegment& t = m_vSegments[j];
+            if (i != j && (s.m_nCutA == t.m_nCutA || s.m_nCutA == t.m_nCutB || s.m_nCutB == t.m_nCutA ||
+                           s.m_nCutB == t.m_nCutB))
+                s.m_vNeighbours.push_back(int32_t(j));
+        }
+    }
+    // Shortest run over the segment lengths from the start segment.
+    ClipSegment& first = m_vSegments[size_t(start)];
+    first.m_bVisited = true;
+    first.m_dPathLength = SegmentLength(first, vertices);
+    for (int32_t j : first.m_vNeighbours) {
+        m_vSegments[size_t(j)].m_nPredecessor = start;
+        m_vSegments[size_t(j)].m_dPathLength =
+            SegmentLength(m_vSegments[size_t(j)], vertices) + first.m_dPathLength;
+    }
+    for (;;) {
+        int32_t chosen = -1;
+        for (size_t i = 0; i < n; ++i) {
+            const ClipSegment& s = m_vSegments[i];
+            if (s.m_bVisited || s.m_dPathLength >= 9999.0)
+                continue;
+            if (chosen < 0 || s.m_dPathLength < m_vSegments[size_t(chosen)].m_dPathLength)
+                chosen = int32_t(i);
+        }
+        if (chosen < 0)
+            return false;
+        if (chosen == end) {
+            for (int32_t k = end; k >= 0 && k != start; k = m_vSegments[size_t(k)].m_nPredecessor)
+                m_vSegments[size_t(k)].m_bKept = true;
+            return true;
+        }
+        ClipSegment& c = m_vSegments[size_t(chosen)];
+        for (int32_t j : c.m_vNeighbours) {
+            ClipSegment& t = m_vSegments[size_t(j)];
+            const double length = SegmentLength(t, vertices) + c.m_dPathLength;
+            if (t.m_dPathLength > length) {
+                t.m_dPathLength = length;
+                t.m_nPredecessor = chosen;
+            }
+        }
+        c.m_bVisited = true;
+    }
+}
+
+} // namespace Contours
+} // namespace Mivo

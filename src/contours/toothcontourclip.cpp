@@ -1,0 +1,237 @@
+// Cutting the working mesh of a jaw along one tooth contour and separating the crown.
+#include "contours/toothcontour.h"
+
+#include <new>
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "mesh/vertexconnections.h"
+#include "utils/log.h"
+#include "utils/memorypool.h"
+
+namespace Mivo {
+namespace Contours {
+
+using Math::DoublePoint;
+
+namespace {
+
+DoublePoint Unit(const DoublePoint& p)
+{
+    const double l = Math::DoublePointLength(p);
+    return l > 0.0 ? p * (1.0 / l) : p;
+}
+
+} // namespace
+
+bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                           std::vector<int32_t>& region)
+{
+    if (points.empty())
+        return false;
+    const size_t n = points.size();
+    m_vClipPaths.resize(n);
+    const DoublePoint centre = GetPointsCenter(points);
+    (void)centre;
+    Geometry::GeometryObject* object =
+        geometry ? geometry->GetGeometryObjectOfType(points.front().typeCode) : nullptr;
+    if (!object) {
+        Utils::Log("ToothContour::ClipToothByToothContour object not found");
+        return false;
+    }
+    if (!object->ShowConcavity()) {
+        Utils::Log("ToothContour::ClipToothByToothContour object concavity not found");
+        return false;
+    }
+    const auto faceNormal = [&faces](int32_t face) {
+        if (face < 0 || size_t(face) >= faces.size())
+            return DoublePoint();
+        return Math::InitDoublePointFromPoint(faces[size_t(face)].normal);
+    };
+    for (size_t m = 0; m < n; ++m) {
+        const size_t previous = m == 0 ? n - 1 : m - 1;
+        const size_t next = m + 1 == n ? 0 : m + 1;
+        ClipPath& path = m_vClipPaths[m];
+        path = ClipPath();
+        path.m_ptStart = Math::InitDoublePointFromPoint(points[m].point);
+        path.m_ptEnd = Math::InitDoublePointFromPoint(points[next].point);
+        path.m_ptStartFaceNormal = faceNormal(points[m].faceIndex);
+        path.m_ptEndFaceNormal = faceNormal(points[next].faceIndex);
+        path.m_nPrev = int32_t(previous);
+        path.m_nNext = int32_t(next);
+        path.ComputeClipDirection(faces, vertices, region);
+    }
+    for (ClipPath& path : m_vClipPaths)
+        path.m_ptDirectionSum = m_vClipPaths[size_t(path.m_nPrev)].m_ptClipDirection +
+                                path.m_ptClipDirection + m_vClipPaths[size_t(path.m_nNext)].m_ptClipDirection;
+    for (ClipPath& path : m_vClipPaths) {
+        path.m_ptClipDirection = Unit(path.m_ptDirectionSum);
+        path.SetClipPlane(false);
+    }
+    for (ClipPath& path : m_vClipPaths)
+        path.SetBoundaryPlanes(m_vClipPaths, false);
+
+    for (size_t m = 0; m < n; ++m) {
+        ClipPath& path = m_vClipPaths[m];
+        int i = 0;
+        for (;;) {
+            path.CollectNearestFaces(faces, vertices, region, false);
+            const DoublePoint d = Unit(path.m_ptClipDirection);
+            const DoublePoint c = Unit(path.m_plClip.normal);
+            while (!path.TestClip(faces, vertices, m_vClipPaths)) {
+                if (i >= ClipPath::kRotationCount) {
+                    Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", i);
+                    return false;
+                }
+                path.TurnClipPlane(d, c, i);
+                ++i;
+            }
+            // A plane accepted only after the last turn does not count.
+            if (i >= ClipPath::kRotationCount) {
+                Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", i);
+                return false;
+            }
+            if (path.CheckingContinuousContour(faces, vertices, region, m_vClipPaths)) {
+                path.CutFaces(faces, vertices, region, m_vClipPaths);
+                break;
+            }
+            Utils::Log("CheckingContinuousContour failed %d", i);
+            if (++i >= ClipPath::kRotationCount)
+                return false;
+        }
+    }
+
+    // Breaks in the cut line are only reported.
+    for (size_t m = 0; m < n; ++m) {
+        const std::vector<BorderEdge>& chain = m_vClipPaths[m].m_vEdgeChain;
+        for (size_t e = 0; e + 1 < chain.size(); ++e)
+            if (chain[e].second != chain[e + 1].first)
+                Utils::Log("Not continues edge %d on plane %d", int(e), int(m));
+        const std::vector<BorderEdge>& next = m_vClipPaths[size_t(m_vClipPaths[m].m_nNext)].m_vEdgeChain;
+        if (!chain.empty() && !next.empty() && chain.back().second != next.front().first)
+            Utils::Log("Not continues last edge on plane %d and first edge on plane %d", int(m),
+                       m_vClipPaths[m].m_nNext);
+    }
+    return true;
+}
+
+bool ToothContour::FindClipedTeeth(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                   int32_t label)
+{
+    if (m_vClipPaths.empty()) {
+        Utils::Log("FaileedContoursClipPlane");
+        return false;
+    }
+    for (WorkFace& f : faces)
+        f.removed = 0;
+    Utils::MemoryPool pool(10000000);
+    std::vector<Geometry::VertexConnections> table(vertices.size());
+    BuildVertexConnections(faces, table, 0, pool);
+    // The cut line separates the faces on its two sides.
+    for (const ClipPath& path : m_vClipPaths) {
+        for (const BorderEdge& e : path.m_vEdgeChain) {
+            const int32_t lo = std::min(e.first, e.second), hi = std::max(e.first, e.second);
+            if (lo < 0 || size_t(lo) >= table.size())
+                continue;
+            Geometry::VertexConnections& list = table[size_t(lo)];
+            for (uint32_t i = 0; i + 1 < list.count;) {
+                if (list.items[i] == hi)
+                    list.RemoveConnection(i, 2);
+                else
+                    i += 2;
+            }
+        }
+    }
+    const uint32_t count = uint32_t(faces.size());
+    const uint32_t unvisited = count + 1, root = count + 2;
+    std::vector<uint32_t> parent, component;
+    try {
+        parent.assign(count, unvisited);
+        component.assign(count, 0);
+    } catch (const std::bad_alloc&) {
+        Utils::Log("ToothContour::FindClipedTeeth Failed 1");
+        for (WorkFace& f : faces)
+            f.removed = 0;
+        return false;
+    }
+    // Depth first, the way back kept in the parent links.
+    std::vector<uint32_t> sizes;
+    for (uint32_t start = 0; start < count; ++start) {
+        if (faces[start].removed)
+            continue;
+        const uint32_t number = uint32_t(sizes.size());
+        uint32_t size = 0;
+        parent[start] = root;
+        uint32_t g = start;
+        while (true) {
+            WorkFace& f = faces[g];
+            if (!f.removed) {
+                ++size;
+                f.removed = 1;
+                f.excluded = uint8_t(number & 0xFF);
+                component[g] = number;
+            }
+            uint32_t found = count;
+            const uint32_t edges[3][2] = {{f.a, f.b}, {f.b, f.c}, {f.c, f.a}};
+            for (const auto& e : edges) {
+                const uint32_t lo = std::min(e[0], e[1]), hi = std::max(e[0], e[1]);
+                const Geometry::VertexConnections& list = table[lo];
+                for (uint32_t i = 0; i + 1 < list.count; i += 2) {
+                    const uint32_t other = uint32_t(list.items[i + 1]);
+                    if (uint32_t(list.items[i]) == hi && other != g && parent[other] == unvisited) {
+                        found = other;
+                        break;
+                    }
+                }
+                if (found != count)
+                    break;
+            }
+            if (found != count) {
+                parent[found] = g;
+                g = found;
+                continue;
+            }
+            if (parent[g] == root)
+                break;
+            g = parent[g];
+        }
+        sizes.push_back(size);
+    }
+    for (WorkFace& f : faces)
+        f.removed = 0;
+
+    int64_t largest = -1, second = -1;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (sizes[i] <= 100)
+            continue;
+        if (largest < 0 || sizes[i] > sizes[size_t(largest)]) {
+            second = largest;
+            largest = int64_t(i);
+        } else if (second < 0 || sizes[i] > sizes[size_t(second)]) {
+            second = int64_t(i);
+        }
+    }
+    if (second < 0) {
+        for (WorkFace& f : faces) {
+            f.excluded = 0;
+            f.label = 0;
+        }
+        Utils::Log("ToothContour::FindClipedTeeth Failed 2");
+        return false;
+    }
+    for (uint32_t k = 0; k < count; ++k) {
+        if (parent[k] == unvisited)
+            continue; // an earlier tooth, not searched
+        if (component[k] == uint32_t(second)) {
+            faces[k].label = label;
+            faces[k].excluded = uint8_t(label);
+        } else if (component[k] == uint32_t(largest)) {
+            faces[k].label = 0;
+            faces[k].excluded = 0;
+        }
+    }
+    return true;
+}
+
+} // namespace Contours
+} // namespace Mivo

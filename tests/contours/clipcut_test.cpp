@@ -1,0 +1,442 @@
+// The cut of a working mesh along one contour edge: the clip test and its retries, the
+// cut itself, and the separation of the crown along the finished cut line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "contourfixtures.h"
+#include "contours/clippath.h"
+#include "contours/toothcontour.h"
+#include "utils/log.h"
+#include "workingmeshfixtures.h"
+
+using Mivo::Contours::BorderEdge;
+using Mivo::Contours::ClipPath;
+using Mivo::Contours::ClipSegment;
+using Mivo::Contours::ToothContour;
+using Mivo::Contours::WorkFace;
+using Mivo::Contours::WorkVertex;
+using Mivo::Math::DoublePoint;
+
+namespace {
+
+struct LogSink
+{
+    std::vector<std::string> lines;
+    Mivo::Utils::LogHandler previous;
+    LogSink()
+    {
+        previous = Mivo::Utils::SetLogHandler([this](const std::string& text) { lines.push_back(text); });
+    }
+    ~LogSink() { Mivo::Utils::SetLogHandler(previous); }
+    int Count(const std::string& text) const { return int(std::count(lines.begin(), lines.end(), text)); }
+};
+
+std::vector<WorkVertex> Vertices(const std::vector<DoublePoint>& points)
+{
+    std::vector<WorkVertex> vertices(points.size());
+    for (size_t i = 0; i < points.size(); ++i)
+        vertices[i].position = points[i];
+    return vertices;
+}
+
+WorkFace Face(uint32_t a, uint32_t b, uint32_t c)
+{
+    WorkFace f;
+    f.a = a;
+    f.b = b;
+    f.c = c;
+    return f;
+}
+
+// A path over the x-axis from start to end whose clip plane is y = 0 (normal -y or +y).
+ClipPath PathAlongX(double start, double end)
+{
+    ClipPath path;
+    path.m_ptStart = DoublePoint(start, 0, 0);
+    path.m_ptEnd = DoublePoint(end, 0, 0);
+    path.m_ptClipDirection = DoublePoint(0, 0, 1);
+    path.SetClipPlane(false);
+    path.m_plStart.SetDoublePlaneFromPointAndNormal(path.m_ptStart, DoublePoint(1, 0, 0));
+    path.m_plEnd.SetDoublePlaneFromPointAndNormal(path.m_ptEnd, DoublePoint(1, 0, 0));
+    path.m_nPrev = 0;
+    path.m_nNext = 0;
+    return path;
+}
+
+// A flat grid of n x n unit cells in z = 0 centred on the origin, two faces per cell.
+void Grid(int n, std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+{
+    faces.clear();
+    vertices.clear();
+    const double h = n / 2.0;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            WorkVertex v;
+            v.position = DoublePoint(i - h, j - h, 0.0);
+            vertices.push_back(v);
+        }
+    const auto id = [n](int i, int j) { return uint32_t(j * (n + 1) + i); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            faces.push_back(Face(id(i, j), id(i + 1, j), id(i + 1, j + 1)));
+            faces.push_back(Face(id(i, j), id(i + 1, j + 1), id(i, j + 1)));
+        }
+}
+
+} // namespace
+
+TEST(ClipTest, RunAlongTheEdgeAndTheVertexCountKept)
+{
+    // A grid cut by the plane y = 0.3 along x from -2.3 to 2.3: one run of crossed faces.
+    std::vector<WorkFace> faces;
+    std::vector<WorkVertex> vertices;
+    Grid(10, faces, vertices);
+    std::vector<ClipPath> paths(1);
+    ClipPath& path = paths[0];
+    path.m_ptStart = DoublePoint(-2.3, 0.3, 0);
+    path.m_ptEnd = DoublePoint(2.3, 0.3, 0);
+    path.m_ptClipDirection = DoublePoint(0, 0, 1);
+    path.SetClipPlane(false);
+    path.m_nPrev = path.m_nNext = 0;
+    path.SetBoundaryPlanes(paths, false);
+    std::vector<int32_t> region(faces.size());
+    for (size_t i = 0; i < region.size(); ++i)
+        region[i] = int32_t(i);
+    path.CollectNearestFaces(faces, vertices, region, false);
+    ASSERT_FALSE(path.m_lstCandidateFaces.empty());
+    const size_t before = vertices.size();
+    ASSERT_TRUE(path.TestClip(faces, vertices, paths));
+    EXPECT_EQ(vertices.size(), before);
+    // The kept run starts at the start point and ends 0.1 to 1 past the end.
+    int kept = 0;
+    for (const ClipSegment& s : path.m_vSegments)
+        kept += s.m_bKept ? 1 : 0;
+    EXPECT_GE(kept, 9);
+    EXPECT_LE(kept, 14);
+
+    // Without candidates the test fails with its message.
+    LogSink sink;
+    path.m_lstCandidateFaces.clear();
+    EXPECT_FALSE(path.TestClip(faces, vertices, paths));
+    EXPECT_EQ(sink.Count("TestClip nearest faces not found"), 1);
+}
+
+TEST(ClipTest, EndPlaneDistanceIsExclusive)
+{
+    // One segment through the start plane whose far end lies d past the end plane.
+    for (const auto& row : std::vector<std::pair<double, bool>>{{0.1, false}, {0.1001, true}, {0.5, true}}) {
+        std::vector<ClipPath> paths{PathAlongX(-1.0, 0.0)};
+        ClipPath& path = paths[0];
+        std::vector<WorkVertex> vertices = Vertices({DoublePoint(-1.5, 0, 0), DoublePoint(row.first, 0, 0)});
+        ClipSegment s;
+        s.m_nFace = 0;
+        s.m_nCutA = 0;
+        s.m_nCutB = 1;
+        path.m_vSegments = {s};
+        EXPECT_EQ(path.SelectSegmentPath(-1, -1, vertices, paths), row.second) << row.first;
+    }
+}
+
+TEST(ClipTest, RetriesTurnThePlaneThroughTheTableAndGiveUpAfterTheLast)
+{
+    const int expected[35] = {10,  350, 20,  340, 30,  330, 40,  320, 50,  310, 60,  300,
+                              70,  290, 80,  280, 90,  270, 100, 260, 110, 250, 120, 240,
+                              130, 230, 140, 220, 150, 210, 160, 200, 170, 190, 180};
+    for (int i = 0; i < 35; ++i)
+        EXPECT_EQ(ClipPath::kRotationAngles[i], expected[i]);
+
+    // Turning by table entry i leaves the plane containing the edge, its direction at the
+    // table angle from the clip direction towards the plane normal.
+    ClipPath path = PathAlongX(0.0, 2.0);
+    const DoublePoint d(0, 0, 1);
+    const DoublePoint c = path.m_plClip.normal;
+    for (int i : {0, 1, 34}) {
+        path.TurnClipPlane(d, c, i);
+        EXPECT_NEAR(path.m_plClip.GetDoublePlanePointDistance(path.m_ptStart), 0.0, 1e-12);
+        EXPECT_NEAR(path.m_plClip.GetDoublePlanePointDistance(path.m_ptEnd), 0.0, 1e-12);
+        const double alpha = expected[i] * M_PI / 180.0;
+        const DoublePoint r = d * std::cos(alpha) + c * std::sin(alpha);
+        EXPECT_NEAR(path.m_plClip.GetDoublePlanePointDistance(path.m_ptStart + r), 0.0, 1e-6) << i;
+    }
+
+    // A contour far from every face: every test fails, the 35 turns are used up, and the
+    // clipping ends with the count in its message.
+    Mivo::Geometry::Geometry scene(nullptr);
+    std::vector<Mivo::Math::Point> points;
+    std::vector<ContourTest::Triangle> triangles;
+    ContourTest::MakeIcosphere(2, 5.0f, points, triangles);
+    Mivo::Geometry::GeometryObject* sphere = ContourTest::AddMesh(scene, 0, points, triangles);
+    ASSERT_NE(sphere, nullptr);
+    std::vector<WorkFace> faces;
+    std::vector<WorkVertex> vertices;
+    ContourTest::FillWorkingMesh(*sphere, faces, vertices);
+    ToothContour contour(&scene, 0);
+    for (int k = 0; k < 4; ++k) {
+        Mivo::Math::GeometryObjectPoint p;
+        p.point = Mivo::Math::Point(100.0f + float(k % 2), 100.0f + float(k / 2), 0.0f);
+        p.typeCode = 0;
+        p.faceIndex = 0;
+        contour.points.push_back(p);
+    }
+    std::vector<int32_t> region(faces.size());
+    for (size_t i = 0; i < region.size(); ++i)
+        region[i] = int32_t(i);
+    LogSink sink;
+    EXPECT_FALSE(contour.ClipToothByToothContour(faces, vertices, region));
+    EXPECT_EQ(sink.Count("TestClip nearest faces not found"), 36);
+    EXPECT_EQ(sink.Count("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = 35"), 1);
+    EXPECT_EQ(vertices.size(), points.size());
+
+    // A contour without a mesh object under its points.
+    ToothContour lost(&scene, 1);
+    Mivo::Math::GeometryObjectPoint p;
+    p.typeCode = 0x1234;
+    lost.points.push_back(p);
+    EXPECT_FALSE(lost.ClipToothByToothContour(faces, vertices, region));
+    EXPECT_EQ(sink.Count("ToothContour::ClipToothByToothContour object not found"), 1);
+    ToothContour empty(&scene, 2);
+    EXPECT_FALSE(empty.ClipToothByToothContour(faces, vertices, region));
+}
+
+TEST(ClipCut, Table)
+{
+    // One vertex above the plane y = 0: one triangle above and two below.
+    {
+        std::vector<ClipPath> paths{PathAlongX(-1.0, 1.0)};
+        ClipPath& path = paths[0];
+        std::vector<WorkVertex> vertices =
+            Vertices({DoublePoint(0, 1, 0), DoublePoint(-1, -1, 0), DoublePoint(1, -1, 0)});
+        std::vector<WorkFace> faces{Face(0, 1, 2)};
+        const bool above = path.m_plClip.IsDoublePointAbovePlane(vertices[0].position, 0.0);
+        if (!above)
+            std::swap(vertices[0].position, vertices[1].position); // keep the lone vertex above
+        ClipSegment s;
+        s.m_nFace = 0;
+        s.m_bKept = true;
+        path.m_vSegments = {s};
+        std::vector<int32_t> region{0};
+        path.CutFaces(faces, vertices, region, paths);
+        EXPECT_EQ(faces[0].removed, 1);
+        ASSERT_EQ(faces.size(), 4u);
+        EXPECT_EQ(vertices.size(), 5u);
+        EXPECT_EQ(region.size(), 4u);
+        ASSERT_EQ(path.m_vEdgeChain.size(), 1u);
+        // Each new face lies on one side; the chain edge joins the two cut vertices.
+        for (size_t k = 1; k < 4; ++k) {
+            int up = 0, down = 0;
+            for (uint32_t v : {faces[k].a, faces[k].b, faces[k].c}) {
+                const double y = vertices[v].position.y;
+                up += y > 1e-12 ? 1 : 0;
+                down += y < -1e-12 ? 1 : 0;
+            }
+            EXPECT_TRUE(up == 0 || down == 0) << k;
+            EXPECT_EQ(faces[k].flags, 1);
+        }
+        EXPECT_GE(path.m_vEdgeChain[0].first, 3);
+        EXPECT_GE(path.m_vEdgeChain[0].second, 3);
+    }
+    // Two crossed faces sharing an edge share one cut vertex; a touched face beside the cut
+    // becomes two triangles meeting at the cut vertex.
+    {
+        std::vector<ClipPath> paths{PathAlongX(-2.0, 2.0)};
+        ClipPath& path = paths[0];
+        // Square -1..1 with a diagonal, plane y = 0 crosses both faces; a third face hangs
+        // on the right side's edge (1,-1)-(1,1) and is only touched.
+        std::vector<WorkVertex> vertices =
+            Vertices({DoublePoint(-1, -1, 0), DoublePoint(1, -1, 0), DoublePoint(1, 1, 0),
+                      DoublePoint(-1, 1, 0), DoublePoint(3, 0.5, 0)});
+        std::vector<WorkFace> faces{Face(0, 1, 2), Face(0, 2, 3), Face(1, 4, 2)};
+        ClipSegment s0, s1;
+        s0.m_nFace = 0;
+        s0.m_bKept = true;
+        s1.m_nFace = 1;
+        s1.m_bKept = true;
+        path.m_vSegments = {s0, s1};
+        path.m_lstCandidateFaces = {0, 1, 2};
+        std::vector<int32_t> region{0, 1, 2};
+        path.CutFaces(faces, vertices, region, paths);
+        // Cut vertices on (1,2), (2,0) shared, (3,0): three, not four.
+        EXPECT_EQ(vertices.size(), 8u);
+        ASSERT_EQ(path.m_vEdgeChain.size(), 2u);
+        EXPECT_EQ(path.m_vEdgeChain[0].second, path.m_vEdgeChain[1].first);
+        EXPECT_EQ(faces[2].removed, 1);
+        // 2 + 3 new faces for the crossed ones, 2 for the touched one.
+        EXPECT_EQ(faces.size(), 3u + 3u + 3u + 2u);
+        int32_t onRight = -1;
+        for (const BorderEdge& e : path.m_vCutVertices)
+            if ((e.first == 1 && e.second == 2) || (e.first == 2 && e.second == 1))
+                onRight = e.label;
+        ASSERT_GE(onRight, 0);
+        const WorkFace& a = faces[faces.size() - 2];
+        const WorkFace& b = faces[faces.size() - 1];
+        EXPECT_EQ(int32_t(a.a), onRight);
+        EXPECT_EQ(int32_t(b.a), onRight);
+        EXPECT_EQ(a.c, b.b); // the two meet along (w, 4)
+    }
+    // The previous path's chain holds the mesh edge this cut crosses: that chain gains the
+    // cut vertex and both paths join there.
+    {
+        std::vector<ClipPath> paths{PathAlongX(-5.0, -1.0), PathAlongX(-1.0, 1.0)};
+        paths[0].m_nPrev = paths[0].m_nNext = 1;
+        paths[1].m_nPrev = paths[1].m_nNext = 0;
+        std::vector<WorkVertex> vertices =
+            Vertices({DoublePoint(0, 1, 0), DoublePoint(-1, -1, 0), DoublePoint(1, -1, 0),
+                      DoublePoint(-3, 1, 0), DoublePoint(5, 5, 0)});
+        std::vector<WorkFace> faces{Face(0, 1, 2)};
+        // The previous chain runs 3 -> 1 -> 0 -> 4 over the mesh edge (1, 0).
+        BorderEdge e1, e2, e3;
+        e1.first = 3;
+        e1.second = 1;
+        e2.first = 1;
+        e2.second = 0;
+        e3.first = 0;
+        e3.second = 4;
+        paths[0].m_vEdgeChain = {e1, e2, e3};
+        ClipSegment s;
+        s.m_nFace = 0;
+        s.m_bKept = true;
+        paths[1].m_vSegments = {s};
+        std::vector<int32_t> region{0};
+        paths[1].CutFaces(faces, vertices, region, paths);
+        const int32_t w = paths[1].m_nPrevJoinVertex;
+        ASSERT_GE(w, 5);
+        EXPECT_EQ(paths[0].m_nNextJoinVertex, w);
+        // Ordered and ended at the join: 3 -> 1 -> w.
+        ASSERT_EQ(paths[0].m_vEdgeChain.size(), 2u);
+        EXPECT_EQ(paths[0].m_vEdgeChain[0].first, 3);
+        EXPECT_EQ(paths[0].m_vEdgeChain[1].first, 1);
+        EXPECT_EQ(paths[0].m_vEdgeChain[1].second, w);
+        ASSERT_EQ(paths[1].m_vEdgeChain.size(), 1u);
+        EXPECT_TRUE(paths[1].m_vEdgeChain[0].first == w || paths[1].m_vEdgeChain[0].second == w);
+    }
+    // A chain given backwards comes out forwards from the previous join vertex.
+    {
+        ClipPath path;
+        path.m_nPrevJoinVertex = 5;
+        std::vector<BorderEdge> chain(3);
+        chain[0].first = 7;
+        chain[0].second = 8;
+        chain[1].first = 6;
+        chain[1].second = 7;
+        chain[2].first = 5;
+        chain[2].second = 6;
+        path.m_vEdgeChain = chain;
+        path.OrderEdgeChain();
+        ASSERT_EQ(path.m_vEdgeChain.size(), 3u);
+        EXPECT_EQ(path.m_vEdgeChain[0].first, 5);
+        EXPECT_EQ(path.m_vEdgeChain[1].first, 6);
+        EXPECT_EQ(path.m_vEdgeChain[2].first, 7);
+        EXPECT_EQ(path.m_vEdgeChain[2].second, 8);
+    }
+}
+
+namespace {
+
+// A strip of n triangles, each sharing an edge with the next, starting at vertex base.
+void AddStrip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, uint32_t n)
+{
+    const uint32_t base = uint32_t(vertices.size());
+    for (uint32_t i = 0; i < n + 2; ++i) {
+        WorkVertex v;
+        v.position = DoublePoint(i / 2, i % 2, base);
+        vertices.push_back(v);
+    }
+    for (uint32_t i = 0; i < n; ++i)
+        faces.push_back(i % 2 == 0 ? Face(base + i, base + i + 1, base + i + 2)
+                                   : Face(base + i + 1, base + i, base + i + 2));
+}
+
+} // namespace
+
+TEST(ClipSeparation, Table)
+{
+    Mivo::Geometry::Geometry scene(nullptr);
+    // Components of 5000, 800 and 300 faces: the 800 one is the tooth, the 300 one keeps its
+    // number; faces of an earlier tooth keep their label.
+    {
+        std::vector<WorkFace> faces;
+        std::vector<WorkVertex> vertices;
+        AddStrip(faces, vertices, 5000);
+        AddStrip(faces, vertices, 800);
+        AddStrip(faces, vertices, 300);
+        AddStrip(faces, vertices, 200);
+        for (size_t k = 6100; k < 6300; ++k) {
+            faces[k].label = 12;
+            faces[k].excluded = 12;
+        }
+        ToothContour contour(&scene, 0);
+        contour.m_vClipPaths.resize(1);
+        ASSERT_TRUE(contour.FindClipedTeeth(faces, vertices, 11));
+        EXPECT_EQ(faces[0].label, 0);
+        EXPECT_EQ(faces[0].excluded, 0);
+        EXPECT_EQ(faces[5000].label, 11);
+        EXPECT_EQ(faces[5799].excluded, 11);
+        EXPECT_EQ(faces[5800].label, 0);
+        EXPECT_EQ(faces[5800].excluded, 2);
+        EXPECT_EQ(faces[6100].label, 12);
+        EXPECT_EQ(faces[6299].excluded, 12);
+        for (const WorkFace& f : faces)
+            EXPECT_EQ(f.removed, 0);
+    }
+    // 100 faces is not large, 101 is.
+    for (const auto& row : std::vector<std::pair<uint32_t, bool>>{{100, false}, {101, true}}) {
+        std::vector<WorkFace> faces;
+        std::vector<WorkVertex> vertices;
+        AddStrip(faces, vertices, 3000);
+        AddStrip(faces, vertices, row.first);
+        ToothContour contour(&scene, 0);
+        contour.m_vClipPaths.resize(1);
+        LogSink sink;
+        EXPECT_EQ(contour.FindClipedTeeth(faces, vertices, 11), row.second) << row.first;
+        EXPECT_EQ(sink.Count("ToothContour::FindClipedTeeth Failed 2"), row.second ? 0 : 1);
+    }
+    // A closed cut line along grid edges separates the square inside it; an open one leaves
+    // one piece, fails and clears every label.
+    {
+        std::vector<WorkFace> faces;
+        std::vector<WorkVertex> vertices;
+        Grid(40, faces, vertices);
+        const auto id = [](int i, int j) { return int32_t(j * 41 + i); };
+        std::vector<BorderEdge> loop;
+        const auto add = [&](int32_t a, int32_t b) {
+            BorderEdge e;
+            e.first = a;
+            e.second = b;
+            loop.push_back(e);
+        };
+        for (int i = 10; i < 20; ++i) {
+            add(id(i, 10), id(i + 1, 10));
+            add(id(20, i), id(20, i + 1));
+            add(id(i + 1, 20), id(i, 20));
+            add(id(10, i + 1), id(10, i));
+        }
+        ToothContour contour(&scene, 0);
+        contour.m_vClipPaths.resize(2);
+        contour.m_vClipPaths[0].m_vEdgeChain.assign(loop.begin(), loop.begin() + 20);
+        contour.m_vClipPaths[1].m_vEdgeChain.assign(loop.begin() + 20, loop.end());
+        ASSERT_TRUE(contour.FindClipedTeeth(faces, vertices, 20));
+        int tooth = 0;
+        for (const WorkFace& f : faces)
+            tooth += f.label == 20 ? 1 : 0;
+        EXPECT_EQ(tooth, 200);
+
+        contour.m_vClipPaths[1].m_vEdgeChain.pop_back();
+        for (WorkFace& f : faces) {
+            f.label = 0;
+            f.excluded = 0;
+        }
+        LogSink sink;
+        EXPECT_FALSE(contour.FindClipedTeeth(faces, vertices, 20));
+        EXPECT_EQ(sink.Count("ToothContour::FindClipedTeeth Failed 2"), 1);
+        for (const WorkFace& f : faces) {
+            EXPECT_EQ(f.label, 0);
+            EXPECT_EQ(f.excluded, 0);
+        }
+        ToothContour none(&scene, 1);
+        EXPECT_FALSE(none.FindClipedTeeth(faces, vertices, 20));
+        EXPECT_EQ(sink.Count("FaileedContoursClipPlane"), 1);
+    }
+}

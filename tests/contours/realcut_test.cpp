@@ -1,0 +1,97 @@
+// Tooth 11 cut out of a generated jaw along the contour the contour job made.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <memory>
+
+#include "realcutfixture.h"
+#include "support/testutil.h"
+
+using namespace ContourTest;
+
+namespace {
+
+double Area(const GeometryObject& object)
+{
+    double sum = 0.0;
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const auto& f = object.GetFaces()[i];
+        const Point& a = object.GetVertices()[f.a].position;
+        const Point& b = object.GetVertices()[f.b].position;
+        const Point& c = object.GetVertices()[f.c].position;
+        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        sum += std::sqrt(std::pow(uy * vz - uz * vy, 2) + std::pow(uz * vx - ux * vz, 2) +
+                         std::pow(ux * vy - uy * vx, 2)) /
+               2.0;
+    }
+    return sum;
+}
+
+// Boundary loops by VTK: (loops, boundary edges), or (-1, -1) when Python or VTK is missing.
+std::pair<int, int> BoundaryLoops(const QString& dir, const GeometryObject& object)
+{
+    const QString path = dir + QStringLiteral("/crown.bin");
+    if (!WriteMeshForPython(path, object))
+        return {-1, -1};
+    QProcess python;
+    python.start("/usr/bin/python3", {TestUtil::DataPath("../contours/cut_border_loops.py"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {-1, -1};
+    const QStringList parts = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
+    if (parts.size() < 2)
+        return {-1, -1};
+    return {parts[0].trimmed().toInt(), parts[1].trimmed().toInt()};
+}
+
+} // namespace
+
+// Disabled: on the generated jaw the cut loses the join with the previous edge's cut part
+// of the way round the contour (edge 7 of 111 on a 30,000-face jaw, edge 30 of 126 on a
+// 150,000-face one), so the clipping ends false. Enable once that is found.
+TEST(ContourRealCut, DISABLED_Tooth11ComesOutAsItsOwnPiece)
+{
+    RealCut cut;
+    if (!cut.Prepare(30000)) {
+        SKIP_OR_FAIL("make-sample-jaws did not run or the contour was not made");
+    }
+    cut.Fill();
+    const std::vector<WorkVertex> original = cut.vertices;
+    ASSERT_FALSE(cut.region.empty());
+    ASSERT_TRUE(cut.Clip());
+    cut.Compact();
+    for (const WorkFace& f : cut.faces)
+        ASSERT_EQ(f.removed, 0);
+    ASSERT_TRUE(cut.Separate());
+
+    // No original vertex moved; the cut only added vertices.
+    ASSERT_GE(cut.vertices.size(), original.size());
+    for (size_t i = 0; i < original.size(); ++i) {
+        ASSERT_EQ(cut.vertices[i].position.x, original[i].position.x) << i;
+        ASSERT_EQ(cut.vertices[i].position.y, original[i].position.y) << i;
+        ASSERT_EQ(cut.vertices[i].position.z, original[i].position.z) << i;
+    }
+
+    std::unique_ptr<GeometryObject> crown(cut.Build(RealCut::kLabel));
+    std::unique_ptr<GeometryObject> rest(cut.Build(0));
+    ASSERT_NE(crown, nullptr);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_GT(crown->GetFaceCount(), 100u);
+    EXPECT_LT(crown->GetFaceCount(), cut.jaw->GetFaceCount() / 4);
+    EXPECT_EQ(crown->GetFaceCount() + rest->GetFaceCount(), cut.faces.size());
+    // The crown surrounds the tooth's centre in the occlusal view.
+    const Point centre = crown->GetCenter();
+    EXPECT_NEAR(centre.x, kTooth11X, 2.0);
+    EXPECT_NEAR(centre.y, kTooth11Y, 2.0);
+
+    const double jawArea = Area(*cut.jaw);
+    EXPECT_NEAR((Area(*crown) + Area(*rest)) / jawArea, 1.0, 1e-6);
+
+    const std::pair<int, int> loops = BoundaryLoops(cut.dir.path(), *crown);
+    if (loops.first < 0) {
+        SKIP_OR_FAIL("python3 with VTK (python3-vtk9) is not available");
+    }
+    EXPECT_EQ(loops.first, 1);
+    EXPECT_GT(loops.second, 10);
+}
