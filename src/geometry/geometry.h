@@ -1146,6 +1146,14 @@ public:
     bool lowerWidth66Shown = true;
     // --- end of arches panel ---
 
+    // --- Optimising an object (geometryoptimize.cpp) ---
+    // Replaces the selected object by its optimised copy, undoably; false (scene unchanged)
+    // when nothing is selected, the job cannot be made or gives no result.
+    bool OptimizeObject(int faceThreshold, double minAngle, double minEdge);
+    // Tests only: the optimising job cannot be made.
+    static void SetOptimizeJobUnavailableForTests(bool value);
+    // --- end of optimising an object ---
+
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 

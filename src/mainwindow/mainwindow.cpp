@@ -4,6 +4,8 @@
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobmerger.h"
+#include "opengl/openglfunctions.h"
 #include "history/historychangehub.h"
 #include "history/historymanager.h"
 #include "history/removalquestion.h"
@@ -320,8 +322,41 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
 {
 }
 
-void MainWindow::MergeTeethForSetup(bool)
+void MainWindow::MergeTeethForSetup(bool upper)
 {
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    auto* merger = new Mivo::Geometry::GeometryJobMerger(scene);
+    auto* worker = new QThread;
+    merger->moveToThread(worker);
+    ProgressDialog* dialog = GetProgressDialog();
+    dialog->setLabelText(upper ? tr("Merging upper teeth") : tr("Merging lower teeth"));
+    dialog->setRange(0, 100);
+    dialog->setValue(0);
+    dialog->show();
+    // The views do not draw while the merger moves the teeth through the steps; they draw
+    // again once it has ended.
+    Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(false);
+    auto drawAgain = [dialog]() {
+        Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(true);
+        if (dialog)
+            dialog->reset();
+    };
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::setProgress, dialog,
+            [dialog](qlonglong value) { dialog->setValue(int(value)); });
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::setWindowTitle, dialog, &QProgressDialog::setLabelText);
+    connect(worker, &QThread::started, merger,
+            upper ? &Mivo::Geometry::GeometryJobMerger::mergeUpperObjects
+                  : &Mivo::Geometry::GeometryJobMerger::mergeLowerObjects);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, this, drawAgain);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, this, &MainWindow::ThreadError);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, worker, &QThread::quit);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::returnError, merger, &QObject::deleteLater);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, this, drawAgain);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, worker, &QThread::quit);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, this, &MainWindow::ThreadFinished);
+    connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, merger, &QObject::deleteLater);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 void MainWindow::MergeLowerAttachmentsActionTriggered()

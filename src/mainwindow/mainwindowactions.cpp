@@ -88,10 +88,8 @@ const char* const kPendingActions[] = {
     "ExportVisibleObjectsSeperatelyAction",
     "RevertSoftTissueObjectTypeAction",
     "LoadAttachmentAction",
-    "MergeUpperObjectsAction",
     "MergeUpperObjectsFromViewAction",
     "MergeLowerObjectsFromViewAction",
-    "MergeLowerObjectsAction",
     "ReplaceGeometryObjectAction",
     // Tools, printing, appearance and help.
     "TakePictureAction",

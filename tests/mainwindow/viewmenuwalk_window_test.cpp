@@ -7,6 +7,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -199,6 +200,13 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     auto unchanged = [&]() { return window.GetStudy() == study && undos() == undoBefore; };
     const auto language = Settings().language;
     bool cancelFileDialogs = false;
+    // The merger reports on queued signals: wait until its dialog has closed.
+    auto mergerEnded = [&]() {
+        for (int i = 0; i < 3000 && window.GetProgressDialog()->isVisible(); ++i)
+            QTest::qWait(10);
+        QTest::qWait(100);
+        return !window.GetProgressDialog()->isVisible() && window.GetStudy() == study && undos() == undoBefore;
+    };
 
     // The table: each command with what it must have done.
     const struct
@@ -279,6 +287,11 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
          [&] { return unchanged() && Settings().language == language; }},
         {"ResetSoftwareGUIAction", "question cancelled: nothing changed",
          [&] { return window.isVisible() && window.GetStudy() && !Settings().resetSoftwareGUI; }},
+        // The merges run on a thread of their own behind the progress dialog; the sample has
+        // no teeth, so at most empty merged objects are added. Last, so that the export
+        // above sees the sample alone.
+        {"MergeUpperObjectsAction", "merger ended, progress dialog closed", mergerEnded},
+        {"MergeLowerObjectsAction", "merger ended, progress dialog closed", mergerEnded},
     };
 
     // The object modes need a movable selection: the lower jaw (an undo step of its own).

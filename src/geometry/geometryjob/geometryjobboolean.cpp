@@ -2,7 +2,10 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/doubleworkvertex.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjectparameters.h"
+#include "geometry/workface.h"
 #include "geometry/vertex.h"
 #include "math/matrix.h"
 #include "utils/log.h"
@@ -71,6 +74,99 @@ void GeometryJobBoolean::DoThreadJob()
         return;
     if (!FindFaceCuts())
         return;
+    try {
+        if (!PrepareFaceDataForTriangulation()) {
+            Fail("GeometryJobBoolean::DoThreadJob PrepareFaceDataForTriangulation error");
+            return;
+        }
+        failedTriangulations = 0;
+        PrepareFaceDataTriangulateParallelFaces();
+        // An area left untriangulated would leave a hole in the result: the run fails
+        // instead, and callers keep what they had.
+        if (failedTriangulations != 0) {
+            Fail("GeometryJobBoolean::DoThreadJob PrepareFaceDataTriangulateParallelFaces error");
+            return;
+        }
+        PrepareFaceDataTriangulate();
+        if (failedTriangulations != 0) {
+            Fail("GeometryJobBoolean::DoThreadJob PrepareFaceDataTriangulate error");
+            return;
+        }
+        ProgressStep();
+        // The pieces made from the areas take the place of their cut faces.
+        for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
+            BooleanFace& face = faces[size_t(f)];
+            if (face.removed)
+                continue;
+            face.state = BooleanFace::NotClassified;
+            if (faceCutData.count(f) != 0)
+                face.removed = 1;
+        }
+        // A region where both surfaces coincide was made once, as pieces of the first
+        // operand's face only: it lies on the other operand, whatever the crossing edges
+        // around it decide. Left unclassified, A minus A would give A back.
+        for (int32_t piece : sharedPieces)
+            if (!faces[size_t(piece)].removed)
+                faces[size_t(piece)].state = BooleanFace::OnSurface;
+        PrepareFaceBelongingFlag();
+        ApplyOperation();
+        ProgressStep();
+    } catch (const std::bad_alloc&) {
+        Fail("GeometryJobBoolean::DoThreadJob memory error 2");
+        return;
+    }
+    if (!BuildResult())
+        return;
+    ProgressStep();
+}
+
+bool GeometryJobBoolean::BuildResult()
+{
+    GeometryObjectParameters parameters;
+    InitGeometryObjectParameters(parameters);
+    Math::Matrix inverse = owner->GetSceneMatrix();
+    inverse.Invert();
+    parameters.transform = inverse;
+    parameters.color = ColorRGBA(1.0f, 0.0f, 0.0f, parameters.color.alpha);
+
+    GeometryObject* made = nullptr;
+    try {
+        std::vector<WorkFace> workFaces;
+        workFaces.reserve(faces.size());
+        for (const BooleanFace& face : faces) {
+            WorkFace work;
+            work.face = face.face;
+            work.kind = face.state;
+            work.removed = face.removed;
+            workFaces.push_back(work);
+        }
+        std::vector<DoubleWorkVertex> workVertices(vertices.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            workVertices[i].x = vertices[i].position.x;
+            workVertices[i].y = vertices[i].position.y;
+            workVertices[i].z = vertices[i].position.z;
+        }
+        made = GeometryObject::CreateObjectFromDoubleWorkFaces(workFaces, workVertices, BooleanFace::Inside,
+                                                               parameters, {}, owner);
+    } catch (const std::bad_alloc&) {
+        DestroyGeometryObjectParameters(parameters);
+        Fail("GeometryJobBoolean::DoThreadJob memory error 2");
+        return false;
+    }
+    DestroyGeometryObjectParameters(parameters);
+    if (!made)
+        return true; // nothing kept: no result, and no failure
+    // A result that does not close (an edge not shared by exactly two faces) would be
+    // handed on as a broken solid: the run fails instead and nothing is handed out.
+    if (!made->CheckMeshEdges(false)) {
+        delete made;
+        Fail("Boolean object mesh error");
+        return false;
+    }
+    made->SetType(owner->GetNewGeometryObjectType());
+    Utils::Log("Triangles in object: %d", int(made->GetFaceCount()));
+    result = made;
+    return true;
 }
 
 bool GeometryJobBoolean::PrepareWorkingMesh()

@@ -132,6 +132,46 @@ public:
     int32_t ConnectFaceCutVertices();
     void SortFaceCutEdges(int32_t f);
 
+    // Areas of cut faces: closed polygons of vertex indices that tile each cut face, one
+    // per region between its cut lines.
+    bool PrepareFaceDataForTriangulation();
+    bool PrepareFaceAreas(int32_t f);
+    void AddCutPathToAreaGraph(FaceCutRecord& record, int32_t v);
+    bool PrepareFaceGetNextAreaEdge(const Math::DoublePlane& plane, FaceCutRecord& record, int32_t previous,
+                                    int32_t current, int32_t& next);
+    bool MergeFaceAreasAndInsideAreas(FaceCutRecord& record, std::vector<std::list<int32_t>>& loops,
+                                      const Math::DoublePlane& plane);
+    bool MergeFaceAreasAndInsideVertices(std::list<int32_t>& area, int32_t v, const Math::DoublePlane& plane);
+    bool BridgeAreaAndLoop(std::list<int32_t>& area, const std::list<int32_t>& loop,
+                           const Math::DoublePlane& plane);
+    bool IsLoopAlignedWithNormal(const std::list<int32_t>& loop, const Math::DoublePoint& normal) const;
+    // The plane through a face's vertices c, b, a: areas run anticlockwise round its normal.
+    Math::DoublePlane FaceAreaPlane(int32_t f) const;
+    // Corner measure at m of the direction to q, from the direction to p (1 down to -3
+    // turning clockwise round the plane's normal).
+    double AreaAngleMeasure(const Math::DoublePlane& plane, int32_t p, int32_t m, int32_t q) const;
+
+    // Triangles of the areas, each a piece of its cut face.
+    bool PrepareFaceDataTriangulateParallelFaces();
+    bool PrepareFaceDataTriangulate();
+    static void ExtractSharedLoops(std::list<int32_t>& x, std::list<int32_t>& y,
+                                   std::vector<std::list<int32_t>>& shared);
+    static void RemoveLoopNodes(std::list<int32_t>& list, std::list<int32_t>::iterator start, int32_t count);
+    bool Triangulate2D(const std::list<int32_t>& loop, int32_t parentFace, const Math::DoublePlane& plane);
+    // Triangulations that failed in the last run (an area left untriangulated).
+    int32_t failedTriangulations = 0;
+    // Pieces made from regions where coplanar faces of both operands coincide.
+    std::vector<int32_t> sharedPieces;
+
+    // Inside and outside of every face against the other operand.
+    void PrepareFaceBelongingFlag();
+    bool IsFaceOnArea(int32_t p, int32_t f) const;
+    std::set<int32_t> crossingEdges;
+
+    // Makes the result object from the kept faces (state Inside); false when the kept
+    // faces do not close (an edge not shared by exactly two faces).
+    bool BuildResult();
+
     GeometryObject* operandA = nullptr;
     GeometryObject* operandB = nullptr;
     GeometryObject* result = nullptr;

@@ -1,0 +1,172 @@
+#include "geometry/geometryjob/geometryjobmerger.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobboolean.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaObject>
+#include <QThread>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+GeometryJobMerger::GeometryJobMerger(Geometry* owner) : scene(owner) {}
+
+void GeometryJobMerger::mergeUpperObjects()
+{
+    Merge(true);
+}
+
+void GeometryJobMerger::mergeLowerObjects()
+{
+    Merge(false);
+}
+
+void GeometryJobMerger::reportProgress(qlonglong value)
+{
+    emit setProgress(value);
+}
+
+void GeometryJobMerger::reportTitleChange(const std::wstring& title)
+{
+    emit setWindowTitle(QString::fromStdWString(title));
+}
+
+GeometryObject* GeometryJobMerger::Join(GeometryObject* merged, GeometryObject* object, int32_t operation)
+{
+    GeometryJobBoolean job(scene, 1.1920928955078125e-07);
+    job.SetOperands(merged, object, operation);
+    job.Run(nullptr, L"");
+    GeometryObject* result = job.TakeResult();
+    if (result) {
+        delete merged;
+        merged = result;
+    }
+    merged->ClearObservers();
+    return merged;
+}
+
+void GeometryJobMerger::Merge(bool upper)
+{
+    if (!scene) {
+        emit returnError(tr("No geometry loaded"));
+        return;
+    }
+    const std::map<uint32_t, std::wstring> steps = scene->GetNames();
+    if (steps.size() == 1) {
+        emit returnError(tr("No named matrices"));
+        return;
+    }
+    auto isBase = [upper](int32_t code) {
+        return upper ? GeometryObjectTypes::IsMaxillaBase(code) || GeometryObjectTypes::IsMaxilla(code)
+                     : GeometryObjectTypes::IsMandibleBase(code) || GeometryObjectTypes::IsMandible(code);
+    };
+    auto isJawObject = [upper](int32_t code) {
+        return GeometryObjectTypes::IsToothOrAttachment(code) &&
+               (upper ? GeometryObjectTypes::IsUpperJawObject(code)
+                      : GeometryObjectTypes::IsLowerJawObject(code));
+    };
+    const std::vector<GeometryObject*> objects = scene->GetGeometryObjects();
+    int count = 0;
+    for (const GeometryObject* object : objects) {
+        const int32_t code = object->GetType();
+        if ((upper ? GeometryObjectTypes::IsMaxillaBase(code) : GeometryObjectTypes::IsMandibleBase(code)) ||
+            isJawObject(code))
+            ++count;
+    }
+    if (upper && count == 0) {
+        emit returnError(tr("No teeth"));
+        return;
+    }
+    const uint32_t initial = scene->GetInitialId();
+    const float share = steps.size() > 1 ? 99.0f / float(steps.size() - 1) : 99.0f;
+    const double step = double(share) / double(count + 2);
+    double progress = 0.0;
+    int32_t number = 0;
+
+    // Every object of the jaw takes the step's placement as its live transform; the live
+    // transforms are put back at the end, so nothing stored changes.
+    std::vector<std::pair<GeometryObject*, Math::Matrix>> saved;
+    for (GeometryObject* object : objects)
+        if (isJawObject(object->GetType()) || isBase(object->GetType())) {
+            Math::Matrix live;
+            object->GetCurrentMatrix(live);
+            saved.emplace_back(object, live);
+        }
+    const QString suffix = upper ? tr(" upper - merged") : tr(" lower - merged");
+    const QString done = upper ? tr(" upper - merged DONE") : tr(" lower - merged DONE");
+
+    for (const auto& entry : steps) {
+        if (entry.first == initial)
+            continue;
+        for (const auto& pair : saved)
+            if (pair.first->HasNamedMatrix(entry.first)) {
+                Math::Matrix old;
+                pair.first->ExchangeCurrentMatrix(old, pair.first->GetNamedMatrix(entry.first), nullptr);
+            }
+        reportTitleChange(tr("Merging").toStdWString() + L" " + entry.second);
+        auto* merged = new GeometryObject(scene, false);
+        GeometryObject* base = nullptr;
+        for (GeometryObject* object : objects) {
+            const int32_t code = object->GetType();
+            if (isBase(code)) {
+                base = object;
+                progress += step;
+            } else if (isJawObject(code) && !object->IsAttachment()) {
+                merged = Join(merged, object, GeometryJobBoolean::Union);
+                progress += step;
+            }
+            emit setProgress(qlonglong(progress));
+        }
+        for (GeometryObject* object : objects) {
+            const int32_t code = object->GetType();
+            if (!object->IsAttachment() || !(upper ? GeometryObjectTypes::IsUpperJawObject(code)
+                                                   : GeometryObjectTypes::IsLowerJawObject(code)))
+                continue;
+            merged = Join(merged, object,
+                          object->GetParameters().attachmentKind == 2 ? GeometryJobBoolean::Subtraction
+                                                                      : GeometryJobBoolean::Union);
+            progress += step;
+        }
+        emit setProgress(qlonglong(progress));
+        if (base)
+            merged = Join(merged, base, GeometryJobBoolean::Union);
+        progress += step;
+        emit setProgress(qlonglong(progress));
+
+        merged->SetType((upper ? 0x1D00 : 0x13100) + number);
+        ++number;
+        merged->ClearObservers();
+        merged->SetGeometry(scene);
+        merged->CalculateNormals();
+        const QString name = QString::fromStdWString(entry.second) + suffix;
+        merged->SetNameWithoutHistory(name.toStdWString());
+        qDebug().noquote() << QString::fromStdWString(entry.second) + done;
+        // The scene's object list is read by the GUI thread: the object joins it there.
+        Geometry* owner = scene;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [owner, merged]() {
+                merged->AddObserver(owner);
+                owner->AppendGeometryObject(merged);
+            },
+            QThread::currentThread() == QCoreApplication::instance()->thread() ? Qt::DirectConnection
+                                                                               : Qt::QueuedConnection);
+    }
+    for (const auto& pair : saved) {
+        Math::Matrix old;
+        pair.first->ExchangeCurrentMatrix(old, pair.second, nullptr);
+    }
+    emit setProgress(100);
+    emit finished();
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,48 @@
+#pragma once
+// Joins the teeth of one jaw, in the position each set-up step gives them, with the jaw
+// into one mesh per step, adding the jaw's attachments or cutting them out. Runs as an
+// object moved to a thread of its own and reports through queued signals; the merged
+// objects join the scene on the thread the scene lives on.
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+namespace Mivo {
+namespace Geometry {
+
+class Geometry;
+class GeometryObject;
+
+class GeometryJobMerger : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GeometryJobMerger(Geometry* scene);
+
+signals:
+    void finished();
+    void returnError(QString text);
+    void setProgressRange(qlonglong minimum, qlonglong maximum);
+    void setProgress(qlonglong value);
+    void setWindowTitle(QString title);
+
+public slots:
+    void mergeUpperObjects();
+    void mergeLowerObjects();
+    void reportProgress(qlonglong value);
+    void reportTitleChange(const std::wstring& title);
+
+private:
+    void Merge(bool upper);
+    // merged joined with object by the operation; merged itself when the boolean made
+    // nothing.
+    GeometryObject* Join(GeometryObject* merged, GeometryObject* object, int32_t operation);
+
+    Geometry* scene;
+};
+
+} // namespace Geometry
+} // namespace Mivo

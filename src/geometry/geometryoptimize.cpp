@@ -1,0 +1,76 @@
+// Replacing the selected object by an optimised copy (fewer, better shaped triangles).
+#include "geometry/geometry.h"
+
+#include "geometry/geometryjob/geometryjobremovesmallobjects.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <new>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+std::atomic<bool> optimizeJobUnavailable{false};
+
+} // namespace
+
+void Geometry::SetOptimizeJobUnavailableForTests(bool value)
+{
+    optimizeJobUnavailable = value;
+}
+
+bool Geometry::OptimizeObject(int faceThreshold, double minAngle, double minEdge)
+{
+    // A job that cannot be made did no work: that is a failure, not a success.
+    std::unique_ptr<GeometryJobRemoveSmallObjects> job(
+        optimizeJobUnavailable ? nullptr : new (std::nothrow) GeometryJobRemoveSmallObjects(this));
+    if (!job)
+        return false;
+    bool isObject = false;
+    int selected = 0;
+    GetSelection(&isObject, &selected);
+    GeometryObject* source = isObject ? FindFirstObjectOfType(selected) : nullptr;
+    job->SetParams(source, uint32_t(std::max(faceThreshold, 0)), minAngle, minEdge);
+    job->Run(progress, QCoreApplication::translate("QLabel", "Optimizing...").toStdWString());
+    GeometryObject* fresh = job->TakeResult();
+    if (!fresh)
+        return false;
+    const auto slot = source ? std::find(objects.begin(), objects.end(), source) : objects.end();
+    if (slot == objects.end()) {
+        delete fresh;
+        return false;
+    }
+    objects.erase(slot);
+    source->ClearObservers();
+    fresh->SetNameWithoutHistory(source->GetName());
+    fresh->GetParameters().color = source->GetParameters().color;
+    fresh->AddObserver(this);
+    objects.push_back(fresh);
+
+    if (History::HistorySet* set = new (std::nothrow) History::HistorySet()) {
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometryObject(set, 2, this, fresh, nullptr));
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometryObject(set, 1, this, source, nullptr));
+        History::HistoryManager::Instance().AddSet(set);
+    } else if (source->Release()) {
+        // Nothing can hold the source for an undo.
+        delete source;
+    }
+    OrderObjectsByTypeCode();
+    Changed0();
+    Changed1();
+    return true;
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,56 @@
+#pragma once
+// Whole boolean runs on generated meshes, and the independent reference: the CGAL check
+// program (built beside the tests) and admesh, both run on binary STL files.
+#include "geometry/meshboolean/meshbooleanfixtures.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace MeshBooleanRun {
+
+using MeshBooleanFixtures::Mesh;
+
+struct Outcome
+{
+    bool ok = false;
+    bool hasResult = false;
+    // The result in file orientation (anticlockwise seen from outside).
+    Mesh mesh;
+};
+
+// Both meshes are given in file orientation; the job works on them as the scene stores
+// them (winding reversed). The operands' meshes are compared before and after.
+Outcome Run(const Mesh& a, const Mesh& b, int32_t operation, bool* operandsUntouched = nullptr);
+
+// Enclosed volume of a mesh in file orientation.
+double Volume(const Mesh& mesh);
+// Edges not shared by exactly two faces, and the number of connected parts.
+int BadEdges(const Mesh& mesh);
+int Parts(const Mesh& mesh);
+bool WriteStl(const Mesh& mesh, const QString& path);
+
+struct Reference
+{
+    bool ran = false;
+    bool closed = false;
+    bool selfIntersecting = false;
+    double volume = 0.0;
+};
+// Path of the check program, empty when it was not built.
+QString CgalCheckProgram();
+// "union" or "difference" of two STL files into out (an .off file); "info" when b is empty.
+Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out);
+double CgalHausdorff(const QString& a, const QString& b);
+
+struct AdmeshReport
+{
+    bool ran = false;
+    int facets = -1;
+    int parts = -1;
+    int edgesFixed = -1;
+    int facetsRemoved = -1;
+    int facetsAdded = -1;
+};
+AdmeshReport Admesh(const QString& path);
+
+} // namespace MeshBooleanRun
