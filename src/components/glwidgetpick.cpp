@@ -70,15 +70,27 @@ bool GLWidget::PickGeometryObjectPoint(float x, float y, const Math::Matrix* vie
     return scene->PickGeometryObjectPoint(x, y, *view, out, first, last);
 }
 
-bool GLWidget::PickVolumePoint(float, float, const Math::Matrix* view, Math::VolumePoint* out)
+bool GLWidget::PickVolumePoint(float x, float y, const Math::Matrix* view, Math::VolumePoint* out)
 {
     if (!study || !owner || !view || !out)
         return false;
     if (!owner->IsVolumeShown(this))
         return false;
-    // The study's layers hold no reconstructed volume to cast the ray into yet, so there
-    // is nothing to hit (and no clip plane to set for the view's clip side).
-    return false;
+    Layers::LayerContainer& layers = study->GetLayers();
+    // The clip side keeps one half of the volume: only that half can be hit.
+    const int side = viewState.volumeClipSide;
+    const Math::Point origin(0.0f, 0.0f, 0.0f);
+    if (side == 1)
+        layers.SetClipPlane(true, origin, Math::Vector(1.0f, 0.0f, 0.0f));
+    else if (side == 2)
+        layers.SetClipPlane(true, origin, Math::Vector(-1.0f, 0.0f, 0.0f));
+    else if (side == 3)
+        layers.SetClipPlane(true, origin, Math::Vector(0.0f, -1.0f, 0.0f));
+    const bool result = layers.PickVolumePoint(viewState.rotation, static_cast<int32_t>(x),
+                                               static_cast<int32_t>(y), *view, *out);
+    if (side != 0)
+        layers.SetClipPlane(false, origin, Math::Vector(1.0f, 0.0f, 0.0f));
+    return result;
 }
 
 bool GLWidget::HasPickTarget()

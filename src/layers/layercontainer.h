@@ -4,7 +4,13 @@
 #include "layers/layercontainerdisplay.h"
 #include "layers/layermaskcontainerobserver.h"
 #include "layers/toothpositions.h"
+#include "layers/volumeaxis.h"
+#include "math/boundbox.h"
+#include "math/matrix.h"
+#include "math/plane.h"
 #include "math/point.h"
+#include "math/vector.h"
+#include "math/volumepoint.h"
 
 #include <cstdint>
 
@@ -12,6 +18,9 @@
 #include <vector>
 
 namespace Mivo {
+namespace History {
+class HistorySet;
+}
 namespace Layers {
 
 class Layer;
@@ -27,6 +36,65 @@ public:
 
     // A new zeroed layer appended to the layer list (owned); null when memory fails.
     Layer* AddLayer(int32_t width, int32_t height, int32_t bits);
+    // A new empty layer attached to the container and appended; null when memory fails.
+    Layer* AddLayer();
+    // Frees every layer and empties the layer and file-name lists.
+    void Clear();
+    void AddFileName(const std::wstring& name) { sourceFiles.push_back(name); }
+    // Takes over the other container's layers, file names, voxel size, value range and
+    // study texts (the other keeps this one's): a volume built aside becomes the study's
+    // only once it is complete.
+    void SwapVolume(LayerContainer& other);
+
+    uint16_t GetMinValue() const { return minValue; }
+    uint16_t GetMaxValue() const { return maxValue; }
+    void SetVoxelSize(float x, float y, float z);
+    // Axis 1: (x, z, y); axis 2: (y, z, x); any other: (x, y, z).
+    void GetAxisVoxelSize(int32_t axis, float* x, float* y, float* z) const;
+    // Every layer has the width, height and bits of the first.
+    bool IsNormalized() const;
+    // The slice sizes seen along the axis (0 stored layers, 1 rows, 2 columns), optionally
+    // raised to the next power of two from 8 to 4096 and lowered to a raised limit.
+    bool GetSizes(int32_t axis, uint32_t* width, uint32_t* height, int32_t* bits, uint32_t* depth, bool round,
+                  uint32_t limit) const;
+    // Recomputes the value range and sets the two windows; 65535 = not given (from the data
+    // or the settings).
+    void UpdateRanges(uint16_t imageLow, uint16_t imageHigh, uint16_t volumeLow, uint16_t volumeHigh,
+                      bool useDataRange);
+    void ComputeHistogram(std::vector<uint32_t>& counters);
+    uint16_t GetImageWindowLow() const { return static_cast<uint16_t>(display.displayRange[0]); }
+    uint16_t GetImageWindowHigh() const { return static_cast<uint16_t>(display.displayRange[1]); }
+    uint16_t GetVolumeWindowLow() const { return static_cast<uint16_t>(display.displayRange[2]); }
+    uint16_t GetVolumeWindowHigh() const { return static_cast<uint16_t>(display.displayRange[3]); }
+    // The first three study texts: last name, first name, birth date.
+    void SetStudyText1(const std::string& text);
+    void SetStudyText2(const std::string& text);
+    void SetStudyText3(const std::string& text);
+    std::vector<Math::VolumePoint>& GetVolumePoints() { return volumePoints; }
+
+    // One cross section along the axis into out, which must already have its size and bits.
+    bool GetNormalizedCrossLayer(int32_t axis, uint32_t index, Layer* out);
+    // The frame of the current jaw (current) or the free frame 2.
+    VolumeAxis& GetAxis(bool current);
+    Math::Matrix GetAxisMatrix(Math::Matrix& out, Math::Vector& a, Math::Vector& b, bool current);
+    void SetAxisPosition(const Math::Point& p, bool undoable, History::HistorySet* set, bool current);
+    void SetAxisRotation(const Math::Point& angles, History::HistorySet* set, bool current);
+    float GetFitScale(int32_t viewWidth, int32_t viewHeight, Math::Vector a, Math::Vector b, bool current);
+    Math::Point ProjectToView(Math::Point& out, Math::Vector a, Math::Vector b, float scale, bool current);
+    Math::Point UnprojectFromView(Math::Point& out, Math::Vector a, Math::Vector b, int32_t x, int32_t y,
+                                  float scale, bool current);
+    Math::Point GetScaledAxisPosition(Math::Point& out, float scale, bool current);
+    Math::Point GetOffsetPoint(Math::Point& out, const Math::Point& origin, const Math::Vector& a,
+                               const Math::Vector& b, int32_t x, int32_t y, float scale) const;
+    Math::BoundBox GetBoundBox(Math::BoundBox& box, const Math::Matrix& matrix) const;
+    // Stores the clip plane; the GL clip plane is set only when a context is current.
+    void SetClipPlane(bool on, const Math::Point& p, const Math::Vector& normal);
+    bool IsClipPlaneOn() const { return clipPlaneOn; }
+    const Math::Plane& GetClipPlane() const { return clipPlane; }
+    // The nearest voxel inside the volume window under window point (x, y); view is the
+    // model-view matrix, toWindow maps model coordinates to window coordinates with depth.
+    bool PickVolumePoint(const Math::Matrix& view, int32_t x, int32_t y, const Math::Matrix& toWindow,
+                         Math::VolumePoint& out);
     const std::vector<Layer*>& GetLayers() const { return layers; }
     // The layer at index; null when out of range.
     Layer* GetLayer(size_t index) const { return index < layers.size() ? layers[index] : nullptr; }
@@ -64,11 +132,23 @@ public:
     ToothPositions toothPositions;
     LayerContainerDisplay display;
     std::vector<LayerMask*> masks; // owned
+    // The volume's three further texts from a series: study time, study date and dose text
+    // are kept in scanTime, scanDate and scanSecondDate (the study file's scan data).
 
     LayerContainer(const LayerContainer&) = delete;
     LayerContainer& operator=(const LayerContainer&) = delete;
 
 private:
+    bool PickTriangle(int32_t x, int32_t y, float* depth, const Math::Matrix& toWindow,
+                      const Math::Matrix& fromWindow, const Math::Point model[3], const Math::Point voxel[3],
+                      Math::VolumePoint& out);
+
+    uint16_t minValue = 0;
+    uint16_t maxValue = 0;
+    uint32_t histogramBins = 4096;
+    std::vector<Math::VolumePoint> volumePoints;
+    bool clipPlaneOn = false;
+    Math::Plane clipPlane;
     std::vector<LayerContainerObserver*> observers;
     std::vector<Layer*> layers; // owned
     bool volumeDirty = false;   // the 3D volume is rebuilt from the layers

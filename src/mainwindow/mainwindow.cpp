@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "dicom/dicomloader.h"
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
 #include "geometry/geometry.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMenu>
@@ -292,10 +294,64 @@ void MainWindow::ImportXRayFileCalibrationDoneSlot()
 
 void MainWindow::ImportDICOMFilesActionTriggered()
 {
+    Settings().Save();
+    if (!MaybeSaveModifiedStudy())
+        return;
+    QFileDialog* dialog = PrepareFileDialog(importDICOMDialog, SLOT(ImportDICOMFilesActionTriggeredStep2()));
+    dialog->setWindowTitle(tr("Import DICOM files"));
+    dialog->setNameFilter(tr("DICOM Files (*)"));
+    dialog->setDirectory(QString::fromStdWString(Settings().GetOpenPath()));
+    dialog->open();
 }
 
 void MainWindow::ImportDICOMFilesActionTriggeredStep2()
 {
+    const QString file = FirstSelectedFile(importDICOMDialog);
+    if (file.isEmpty())
+        return;
+    Mivo::Dicom::DicomLoader header;
+    if (!header.ReadDicomFilePrefix(file.toStdWString(), true)) {
+        ShowCriticalMessage(tr("Loading error"), tr("Selected file is not valid DICOM file"));
+        return;
+    }
+    StoreWorkingDirectory(file);
+    const int count = QFileInfo(file).absoluteDir().entryList(QDir::Files | QDir::Hidden).size();
+    bool wholeSeries = false;
+    if (count > 1 && header.GetNumberOfFrames() == 1) {
+        wholeSeries = true;
+        if (Settings().showImportDICOMInformationDialog) {
+            const QString name = QString::fromStdString(header.GetPatientName());
+            const int comma = name.indexOf(QLatin1Char(','));
+            const QString text = tr("Patient: %1 %2\n").arg(comma < 0 ? name : name.left(comma),
+                                                            comma < 0 ? QString() : name.mid(comma + 1)) +
+                                 tr("Do you want to import all files from directory ?");
+            const auto answer =
+                QMessageBox::question(this, tr("Found %1 DICOM files").arg(count), text,
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+                return;
+            wholeSeries = answer == QMessageBox::Yes;
+        }
+    }
+    Study* loaded = new (std::nothrow) Study(false);
+    if (!loaded) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return;
+    }
+    Mivo::Layers::LayerContainerDICOMLoader& loader = loaded->GetDICOMLoader();
+    if (wholeSeries)
+        loader.SetSeriesFile(file.toStdWString(), this);
+    else
+        loader.SetSingleFile(file.toStdWString(), this);
+    loaded->SetDICOMImport(this);
+    if (!RunLoad(loaded, tr("Loading DICOMs"), ContextHandOver::MoveContext, tr("Error during loading DICOM file(s)"))) {
+        delete loaded;
+        return;
+    }
+    if (loader.GetBrokenFilesCount() > 0)
+        QMessageBox::warning(this, tr("Loading warning"),
+                             tr("%1 files are broken and have been replaced.").arg(loader.GetBrokenFilesCount()));
+    InstallLoadedStudy(loaded);
 }
 
 void MainWindow::ImportXRayFileActionTriggered()

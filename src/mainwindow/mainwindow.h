@@ -635,6 +635,7 @@ private:
     QFileDialog* loadModelDialog = nullptr;
     QFileDialog* replaceModelDialog = nullptr;
     QFileDialog* saveStudyAsDialog = nullptr;
+    QFileDialog* importDICOMDialog = nullptr;
     QComboBox* modelSetComboBox = nullptr;
     QMenu* sceneMenu = nullptr;
     bool sceneMenuConnected = false;
@@ -650,6 +651,7 @@ private:
     QAction* ImportMaxillaSTLFileAction = nullptr;
     QAction* ImportMandibleSTLFileAction = nullptr;
     QAction* ImportSTLFileAction = nullptr;
+    QAction* ImportDICOMFilesAction = nullptr;
     // Per chain: the file dialog and the options dialog (an STLImportDialog), created on
     // first use and kept, so that each shows its last choices again.
     class QFileDialog* importFileDialogs[ImportChainCount] = {nullptr, nullptr, nullptr};

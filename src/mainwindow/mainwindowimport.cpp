@@ -103,6 +103,11 @@ void MainWindow::CreateImportActions()
         *members[chain] = action;
         menu->insertAction(before, action);
     }
+    // A DICOM series (or a folder of pictures) read into a new study's volume.
+    ImportDICOMFilesAction = new QAction(tr("Import DICOM files"), this);
+    ImportDICOMFilesAction->setObjectName(QStringLiteral("ImportDICOMFilesAction"));
+    connect(ImportDICOMFilesAction, &QAction::triggered, this, &MainWindow::ImportDICOMFilesActionTriggered);
+    menu->insertAction(before, ImportDICOMFilesAction);
     connect(menu, &QMenu::aboutToShow, this, &MainWindow::UpdateImportActions);
     UpdateImportActions();
 }
@@ -112,7 +117,8 @@ void MainWindow::UpdateImportActions()
     // Like the other commands that open files: available with or without an open study
     // (an import without one starts a new study), but not into a comparison.
     const bool enabled = !study || !study->comparison;
-    for (QAction* action : {ImportMaxillaSTLFileAction, ImportMandibleSTLFileAction, ImportSTLFileAction}) {
+    for (QAction* action :
+         {ImportMaxillaSTLFileAction, ImportMandibleSTLFileAction, ImportSTLFileAction, ImportDICOMFilesAction}) {
         if (action)
             action->setEnabled(enabled);
     }

@@ -88,6 +88,7 @@ void MainWindow::RetranslateActions()
         {&MainWindow::ImportMaxillaSTLFileAction, QT_TRANSLATE_NOOP("MainWindow", "Import maxilla STL file")},
         {&MainWindow::ImportMandibleSTLFileAction, QT_TRANSLATE_NOOP("MainWindow", "Import mandible STL file")},
         {&MainWindow::ImportSTLFileAction, QT_TRANSLATE_NOOP("MainWindow", "Import STL file")},
+        {&MainWindow::ImportDICOMFilesAction, QT_TRANSLATE_NOOP("MainWindow", "Import DICOM files")},
         {&MainWindow::OpenStudyAction, QT_TRANSLATE_NOOP("MainWindow", "Open study")},
         {&MainWindow::OpenStudyForComparisonAction, QT_TRANSLATE_NOOP("MainWindow", "Open study for comparison")},
         {&MainWindow::ExportAction, QT_TRANSLATE_NOOP("MainWindow", "Export")},

@@ -3,6 +3,7 @@
 #include "geometry/geometryobserver.h"
 #include "history/historycustomviewwidgettarget.h"
 #include "layers/layercontainer.h"
+#include "layers/layercontainerdicomloader.h"
 #include "layers/layercontainerobserver.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -159,6 +160,10 @@ public:
     bool IsModified() const { return modified != 0; }
     bool IsLoaded() const { return loaded != 0; }
     Layers::LayerContainer& GetLayers() { return layers; }
+    // The loader of a DICOM series or picture folder: given its source, a load of kind 0
+    // builds the volume with it.
+    Layers::LayerContainerDICOMLoader& GetDICOMLoader() { return dicomLoader; }
+    void SetDICOMImport(Utils::Progress* sink) { progress = sink; requestKind = 0; }
 
     // --- Volume notifications, forwarded to the observers. ---
     void NotifyActionsChanged() override;
@@ -229,6 +234,7 @@ public:
     int32_t requestKind;
     int32_t fileMagic;
     Layers::LayerContainer layers;
+    Layers::LayerContainerDICOMLoader dicomLoader;
     std::vector<std::shared_ptr<Geometry::Geometry>> geometries;
     std::shared_ptr<Geometry::Geometry> currentGeometry;
     uint8_t loaded;

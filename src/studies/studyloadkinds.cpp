@@ -246,11 +246,22 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
     };
 
     switch (requestKind) {
-    case 0:
-        // Reading a DICOM series needs the volume loader, which this program does not have
-        // yet: the request fails and the study stays as it was.
-        Utils::Log("Error durring loading DICOMs");
-        return false;
+    case 0: {
+        // The series is read into a volume of its own and takes the study's place only
+        // when complete: a refused or failed series leaves the study as it was.
+        std::unique_ptr<Layers::LayerContainer> volume(new (std::nothrow) Layers::LayerContainer);
+        if (!volume || !dicomLoader.Execute(volume.get())) {
+            Utils::Log("Error durring loading DICOMs");
+            return false;
+        }
+        layers.SwapVolume(*volume);
+        layers.UpdateRanges(65535, 65535, 65535, 65535, false);
+        for (int i = 0; i < 4; ++i)
+            imageRange[i] = static_cast<int16_t>(layers.display.displayRange[i]);
+        loaded = 1;
+        modified = 1;
+        return true;
+    }
 
     case 1: {
         newCurrentGeometry();

@@ -330,6 +330,9 @@ public:
         uint32_t count = 0;
         if (!Count(count, kToothPositionSize, number))
             return false;
+        // Stored teeth replace the layout that adding the curve points made.
+        if (count > 0)
+            record.teeth[jaw].clear();
         for (uint32_t i = 0; i < count && More(); ++i) {
             ToothPosition tooth;
             uint32_t raw[3] = {0, 0, 0};

@@ -163,10 +163,11 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     for (auto chain : {MainWindow::MaxillaImport, MainWindow::MandibleImport, MainWindow::ObjectImport})
         EXPECT_EQ(placed.value(window.GetImportAction(chain)), 1);
     EXPECT_EQ(placed.value(window.CreateCDContainerAction), 1);
+    EXPECT_EQ(placed.value(window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"))), 1);
     // View -> Panels holds the arches panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArchesPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 5);
+    EXPECT_EQ(placed.size(), 162 + 6);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

@@ -1,0 +1,165 @@
+// File > Import DICOM files in the real window: the file dialog answered, the series read
+// behind the progress dialog into a new study, Save as writing its slices, and the real CT
+// folder giving its one slice.
+#include "applicationsettings/applicationsettings.h"
+#include "filedialogdriver.h"
+#include "layers/layer.h"
+#include "mainwindow/mainwindow.h"
+#include "menudriver.h"
+#include "modalwatcher.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+#include "utils/log.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+using Mivo::Studies::Study;
+using namespace MainWindowTest;
+
+namespace {
+
+int RunPython(const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitCode();
+}
+
+// Import DICOM files through the File menu with the file chosen in the dialog.
+bool Import(MainWindow& window, const QString& file)
+{
+    QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
+    if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
+        return false;
+    for (int i = 0; i < 100 && !VisibleFileDialog(window); ++i)
+        QTest::qWait(20);
+    QFileDialog* dialog = VisibleFileDialog(window);
+    if (!dialog || dialog->windowTitle() != QStringLiteral("Import DICOM files"))
+        return false;
+    // Through the file-name field, as a user types it.
+    dialog->setDirectory(QFileInfo(file).absolutePath());
+    dialog->selectFile(file);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(QFileInfo(file).fileName());
+    // The question whether to read the whole folder is answered with its default, Yes; an
+    // error box fails the import.
+    ModalWatcher watcher([](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else
+            widget->close();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    if (watcher.Seen() && !watcher.Title().startsWith(QStringLiteral("Found "))) {
+        fprintf(stderr, "message: %s: %s\n", qPrintable(watcher.Title()), qPrintable(watcher.Text()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(DicomImportWindowTest, SeriesImportedSavedAndRealSlice)
+{
+    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
+        if (TestUtil::UnderCI())
+            FAIL() << "python3-pydicom or python3-numpy is missing";
+        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    }
+    TestEnv::InitResources();
+    Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString series = dir.filePath("series");
+    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+
+    // The load's own report, shown when a step fails.
+    std::vector<std::string> log;
+    std::mutex logMutex;
+    const Mivo::Utils::LogHandler previous = Mivo::Utils::SetLogHandler([&](const std::string& text) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        log.push_back(text);
+    });
+    struct Restore
+    {
+        Mivo::Utils::LogHandler handler;
+        ~Restore() { Mivo::Utils::SetLogHandler(handler); }
+    } restore{previous};
+    const auto report = [&]() {
+        std::lock_guard<std::mutex> lock(logMutex);
+        std::string all;
+        for (const std::string& line : log)
+            all += line + "\n";
+        return all;
+    };
+
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
+    Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr) << report();
+    ASSERT_EQ(study->layers.GetLayers().size(), 20u);
+    EXPECT_EQ(study->layers.GetLayer(0)->GetWidth(), 64);
+    EXPECT_EQ(study->layers.GetLayer(0)->GetHeight(), 48);
+    // The window is the load's progress sink: two steps per file of the folder.
+    EXPECT_EQ(window.GetMaximum(), 2 * 24);
+    EXPECT_EQ(window.GetValue(), 2 * 24);
+
+    const QString shot = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shot.isEmpty())
+        window.grab().save(QDir(shot).filePath("dicomimport.png"));
+
+    // Save as: the slices in the file inflate to the series' pattern.
+    QAction* saveAs = window.GetFileAction("saveStudyAsAction");
+    ASSERT_NE(saveAs, nullptr);
+    const QString saved = dir.filePath("volume.qel");
+    saveAs->trigger();
+    ASSERT_TRUE(Choose(window, saved));
+    ASSERT_TRUE(QFile::exists(saved));
+    QByteArray output;
+    EXPECT_EQ(RunPython({TestUtil::DataPath("../mainwindow/layers_savedvolume.py"), saved,
+                         dir.filePath("expected.raw"), "64", "48", "20"},
+                        &output),
+              0)
+        << output.constData();
+
+    // The real CT folder: every transcoding carries instance 1, so the first by name is the
+    // volume's one slice.
+    const QString ct = TestUtil::SharedDataPath("dicom-lossless/cornerstone-ctimage/CTImage.dcm");
+    if (QFile::exists(ct)) {
+        ASSERT_TRUE(Import(window, ct));
+        Study* opened = window.GetStudy();
+        ASSERT_NE(opened, nullptr);
+        ASSERT_EQ(opened->layers.GetLayers().size(), 1u);
+        EXPECT_EQ(opened->layers.GetLayer(0)->GetWidth(), 512);
+        EXPECT_EQ(opened->layers.GetLayer(0)->GetHeight(), 512);
+        if (!shot.isEmpty())
+            window.grab().save(QDir(shot).filePath("dicomimport_ct.png"));
+    }
+    window.close();
+}

@@ -1,0 +1,116 @@
+// Load kind 0: a DICOM series read into the study's volume on request, the study left as
+// it was when the series is refused, and a study holding the volume and its tooth
+// positions saved, loaded and saved again to the same bytes.
+#include "layers/layer.h"
+#include "layers/layercontainer.h"
+#include "roundtrip/roundtripstudy.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "utils/progress.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using Mivo::Studies::Study;
+
+namespace {
+
+bool WriteSeries(const QString& variant, const QString& folder)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"),
+                  {TestUtil::DataPath(QStringLiteral("../layers/layers_series.py")), variant, folder});
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+bool HavePydicom()
+{
+    return QProcess::execute(QStringLiteral("/usr/bin/python3"), {"-c", "import pydicom, numpy"}) == 0;
+}
+
+class CountingProgress : public Mivo::Utils::Progress
+{
+public:
+    void SetRange(int32_t low, int32_t high) override
+    {
+        minimum = low;
+        maximum = high;
+        value = low;
+    }
+    void SetValue(int32_t v) override
+    {
+        if (v >= value && v <= maximum)
+            value = v;
+    }
+    int32_t minimum = -1;
+};
+
+bool LoadSeries(Study& study, const QString& file, Mivo::Utils::Progress* progress)
+{
+    study.GetDICOMLoader().SetSeriesFile(file.toStdWString(), progress);
+    study.SetDICOMImport(progress);
+    return study.Load(nullptr, false, false);
+}
+
+} // namespace
+
+TEST(StudyVolumeLoad, SeriesBecomesTheVolumeAndSurvivesSaveLoadSave)
+{
+    if (!HavePydicom()) {
+        if (TestUtil::UnderCI())
+            FAIL() << "python3-pydicom or python3-numpy is missing";
+        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WriteSeries(QStringLiteral("axial"), dir.path() + "/good"));
+    ASSERT_TRUE(WriteSeries(QStringLiteral("neither"), dir.path() + "/bad"));
+
+    std::unique_ptr<Study> study = RoundTrip::MakeBaseStudy();
+    CountingProgress progress;
+    ASSERT_TRUE(LoadSeries(*study, dir.path() + "/good/slice_04.dcm", &progress));
+    Mivo::Layers::LayerContainer& layers = study->GetLayers();
+    ASSERT_EQ(layers.GetLayers().size(), 20u);
+    EXPECT_EQ(progress.minimum, 0);
+    EXPECT_EQ(progress.GetMaximum(), 2 * 24);
+    EXPECT_EQ(progress.GetValue(), 2 * 24);
+    EXPECT_TRUE(study->IsLoaded());
+    EXPECT_TRUE(study->IsModified());
+    // The windows come from the settings and go to the study's stored range.
+    EXPECT_EQ(uint16_t(study->imageRange[0]), layers.GetImageWindowLow());
+    EXPECT_EQ(layers.GetLayer(0)->GetContainer(), &layers);
+    const std::vector<uint16_t> before = layers.GetLayer(7)->GetSamples();
+
+    // A refused series leaves the volume as it was.
+    EXPECT_FALSE(LoadSeries(*study, dir.path() + "/bad/slice_00.dcm", &progress));
+    ASSERT_EQ(layers.GetLayers().size(), 20u);
+    EXPECT_EQ(layers.GetLayer(7)->GetSamples(), before);
+    EXPECT_EQ(layers.sourceFiles.size(), 20u);
+
+    // Tooth positions along an upper curve, then save, load and save again.
+    layers.toothPositions.SetCurrentJaw(0);
+    layers.toothPositions.referencePoints[0][0] = Mivo::Math::Point(1.0f, 0.0f, 0.0f);
+    layers.toothPositions.referencePoints[0][1] = Mivo::Math::Point(0.0f, 0.0f, 1.0f);
+    for (const Mivo::Math::Point& p :
+         {Mivo::Math::Point(-30.0f, 0.0f, 0.0f), Mivo::Math::Point(0.0f, 0.0f, 25.0f),
+          Mivo::Math::Point(30.0f, 0.0f, 0.0f)})
+        layers.toothPositions.AddCurvePoint(p);
+    layers.toothPositions.SelectToothPosition(21, false);
+    ASSERT_EQ(layers.toothPositions.teeth[0].size(), 16u);
+    std::unique_ptr<Study> reloaded;
+    EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
+    ASSERT_TRUE(reloaded);
+    Mivo::Layers::LayerContainer& again = reloaded->GetLayers();
+    ASSERT_EQ(again.GetLayers().size(), 20u);
+    for (size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(again.GetLayer(i)->GetSamples(), layers.GetLayer(i)->GetSamples()) << i;
+    ASSERT_EQ(again.toothPositions.teeth[0].size(), 16u);
+    for (size_t i = 0; i < 16; ++i) {
+        EXPECT_EQ(again.toothPositions.teeth[0][i].toothNumber,
+                  layers.toothPositions.teeth[0][i].toothNumber);
+        EXPECT_EQ(again.toothPositions.teeth[0][i].distance, layers.toothPositions.teeth[0][i].distance);
+    }
+}
