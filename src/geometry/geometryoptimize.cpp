@@ -3,9 +3,7 @@
 
 #include "geometry/geometryjob/geometryjobremovesmallobjects.h"
 #include "geometry/geometryobject.h"
-#include "history/historycommandgeometryobject.h"
-#include "history/historymanager.h"
-#include "history/historyset.h"
+#include "geometry/objectreplacement.h"
 
 #include <QCoreApplication>
 
@@ -44,32 +42,11 @@ bool Geometry::OptimizeObject(int faceThreshold, double minAngle, double minEdge
     GeometryObject* fresh = job->TakeResult();
     if (!fresh)
         return false;
-    const auto slot = source ? std::find(objects.begin(), objects.end(), source) : objects.end();
-    if (slot == objects.end()) {
-        delete fresh;
-        return false;
+    if (source) {
+        fresh->SetNameWithoutHistory(source->GetName());
+        fresh->GetParameters().color = source->GetParameters().color;
     }
-    objects.erase(slot);
-    source->ClearObservers();
-    fresh->SetNameWithoutHistory(source->GetName());
-    fresh->GetParameters().color = source->GetParameters().color;
-    fresh->AddObserver(this);
-    objects.push_back(fresh);
-
-    if (History::HistorySet* set = new (std::nothrow) History::HistorySet()) {
-        set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometryObject(set, 2, this, fresh, nullptr));
-        set->Add(new (std::nothrow)
-                     History::Geometry::HistoryCommandGeometryObject(set, 1, this, source, nullptr));
-        History::HistoryManager::Instance().AddSet(set);
-    } else if (source->Release()) {
-        // Nothing can hold the source for an undo.
-        delete source;
-    }
-    OrderObjectsByTypeCode();
-    Changed0();
-    Changed1();
-    return true;
+    return ReplaceObjectRecorded(*this, source, fresh);
 }
 
 } // namespace Geometry
