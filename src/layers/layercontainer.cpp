@@ -394,19 +394,26 @@ Math::Matrix LayerContainer::GetAxisMatrix(Math::Matrix& out, Math::Vector& a, M
     return out;
 }
 
+namespace {
+// The container's state before a change: into set, or as an undo step of its own.
+void RecordContainer(LayerContainer* container, History::HistorySet* set)
+{
+    auto* command = new History::Layers::HistoryCommandLayerContainer(set, 0, container, nullptr);
+    if (set) {
+        set->Add(command);
+        return;
+    }
+    auto* own = new History::HistorySet();
+    own->Add(command);
+    History::HistoryManager::Instance().AddSet(own);
+}
+} // namespace
+
 void LayerContainer::SetAxisPosition(const Math::Point& p, bool undoable, History::HistorySet* set,
                                      bool current)
 {
-    if (undoable) {
-        auto* command = new History::Layers::HistoryCommandLayerContainer(set, 0, this, nullptr);
-        if (set) {
-            set->Add(command);
-        } else {
-            auto* own = new History::HistorySet();
-            own->Add(command);
-            History::HistoryManager::Instance().AddSet(own);
-        }
-    }
+    if (undoable)
+        RecordContainer(this, set);
     GetAxis(current).position = p;
     if (set) {
         set->NotifyChange0();
@@ -416,14 +423,7 @@ void LayerContainer::SetAxisPosition(const Math::Point& p, bool undoable, Histor
 
 void LayerContainer::SetAxisRotation(const Math::Point& angles, History::HistorySet* set, bool current)
 {
-    auto* command = new History::Layers::HistoryCommandLayerContainer(set, 0, this, nullptr);
-    if (set) {
-        set->Add(command);
-    } else {
-        auto* own = new History::HistorySet();
-        own->Add(command);
-        History::HistoryManager::Instance().AddSet(own);
-    }
+    RecordContainer(this, set);
     VolumeAxis& frame = GetAxis(current);
     frame.angles = angles;
     frame.viewRotations = Math::Point(angles.x, -angles.y, angles.z);
