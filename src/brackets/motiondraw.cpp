@@ -121,7 +121,10 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const Matrix* modelView, bool
         return;
     }
 
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
+    // The lighting bit keeps the material: the spheres below change it through colour
+    // tracking, and popping only the current colour leaves the material behind, so the
+    // next appliance of this colour would be drawn in the last sphere's.
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
     Colour(0.0f, 1.0f, 0.0f, 1.0f);

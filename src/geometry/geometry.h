@@ -793,6 +793,8 @@ public:
     // The brackets panel is shown: brackets are drawn and picked.
     void ShowIPATab(bool shown);
     bool IsIPATabShown() const { return ipaTabVisible != 0; }
+    // The motion panel is shown: motion appliances are drawn. Stored only, no notification.
+    void ShowMotionTab(bool shown);
     // Each bracket on its shown tooth, the active one with its handles.
     void OGLRenderBrackets();
     // The bracket measurement chosen in the measurement choice windows (0 none, 1..7 the

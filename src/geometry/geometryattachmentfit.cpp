@@ -291,6 +291,11 @@ void Geometry::RepositionMotion(int tooth, double value, int option)
     Modified();
 }
 
+void Geometry::ShowMotionTab(bool shown)
+{
+    motionTabVisible = shown ? 1 : 0;
+}
+
 void Geometry::SetActiveMotionAngulation(float degrees, bool record)
 {
     const auto found = motions.find(parameters.activeMotion);
