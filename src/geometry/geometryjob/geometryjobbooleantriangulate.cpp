@@ -100,7 +100,7 @@ void GeometryJobBoolean::ExtractSharedLoops(std::list<int32_t>& x, std::list<int
     bool found = true;
     while (found) {
         found = false;
-        for (auto xi = x.begin(); xi != x.end() && !found; ++xi) {
+        for (auto xi = x.begin(); xi != x.end(); ++xi) {
             auto yi = y.begin();
             for (; yi != y.end(); ++yi)
                 if (*yi == *xi)
@@ -151,7 +151,9 @@ void GeometryJobBoolean::ExtractSharedLoops(std::list<int32_t>& x, std::list<int
             shared.push_back(run);
             RemoveLoopNodes(x, Next(x, xb), steps - 1);
             RemoveLoopNodes(y, Next(y, yb), steps - 1);
+            // The removal may have taken xi itself: scan again from the start.
             found = true;
+            break;
         }
     }
 }
