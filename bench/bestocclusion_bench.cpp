@@ -71,6 +71,7 @@ GeometryObject* AddJaw(Geometry& scene, int code, int n, bool upper)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     Geometry scene(nullptr);
     const int n = 388; // 150,544 vertices per jaw
     GeometryObject* upper = AddJaw(scene, 0x0, n, true);
@@ -81,12 +82,13 @@ int main(int argc, char** argv)
     p.translateX = false;
     p.translateY = false;
     p.translateZ = true;
-    p.translationSteps = 5;
+    p.translationSteps = 3;
     p.translationStep = 0.2f;
+    p.useRotation = true;
     p.rotateX = true;
     p.rotateY = false;
-    p.rotateZ = true;
-    p.rotationSteps = 3;
+    p.rotateZ = false;
+    p.rotationSteps = 2;
     p.rotationStep = 0.5f;
     p.targetId = 0x10000;
     std::vector<Matrix> trials;
