@@ -4,6 +4,7 @@
 #include "arches/fiorelliarch.h"
 #include "geometry/bigimagewithmatrix.h"
 #include "geometry/geometrygroupobserver.h"
+#include "geometry/geometryjob/bestocclusioncandidate.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/importers/meshimportsettings.h"
@@ -1099,6 +1100,35 @@ public:
     // The bodies run by the scene's job (pending operations 0, 3 and 4).
     bool ThreadCreateWafer();
     void ThreadCalculateOcclusion();
+public:
+    // --- Best-occlusion search (geometrybestocclusion.cpp) ---
+    // The body of pending operation 2: tries every placement of the stored search on one
+    // worker per core and applies the best one as one undo step. A search of more than
+    // FindBestOcclusionParameters::kMaximumTrials trials runs nothing and changes nothing.
+    void ThreadFindBestOcclusion();
+    // One trial, on a worker thread: the record's vertex lists, score and valid flag.
+    void SingleStepFindBestOcclusion(BestOcclusionCandidate* record);
+    // Signed distances within 1.2 mm (normal threshold 0.3) between the vertices of an
+    // upper and a lower object, kept as minima in the moving objects' lists; a fixed
+    // object is read from the search's cache of world positions.
+    void CalculateTrialDistances(GeometryObject* a, const Math::Matrix& matrixA,
+                                 std::vector<BestOcclusionVertex>& listA, GeometryObject* b,
+                                 const Math::Matrix& matrixB, std::vector<BestOcclusionVertex>& listB);
+    void CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Matrix& matrixA,
+                                        std::vector<BestOcclusionVertex>& listA, GeometryObject* b);
+    void CalculateTrialDistancesOfSecond(GeometryObject* a, GeometryObject* b, const Math::Matrix& matrixB,
+                                         std::vector<BestOcclusionVertex>& listB);
+    FindBestOcclusionParameters findBestOcclusionParameters;
+    // Worker threads the last search started (0 when it was refused or had no target).
+    int32_t bestOcclusionWorkersStarted = 0;
+    // Tests only: the worker count (0: one per core) and a look at every harvested trial.
+    static void SetBestOcclusionWorkerCountForTests(int count);
+    static void SetBestOcclusionTrialObserverForTests(std::function<void(const BestOcclusionCandidate&)> observer);
+    // The fixed objects' world positions, normals and reach cells while a search runs.
+    struct TrialCache;
+    TrialCache* trialCache = nullptr;
+    // --- end of best-occlusion search ---
+public:
     void ThreadCalculateCollisions();
     // No wafer mesh exists: false, nothing changed.
     bool CreateWafer(int32_t flags, const std::wstring& name);
