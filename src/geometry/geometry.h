@@ -263,6 +263,31 @@ public:
     int32_t GetStateValue() const { return parameters.stateValue; }
     int32_t GetPickFlags() const { return pickFlags; }
     uint8_t GetSetupStepsFlag() const { return setupStepsFlag; }
+    // --- Shown set-up position, set-ups from the arches and brackets, stripping ---
+    // Both positions (0 initial placement .. 1000 the set-up); the end position alone.
+    void SetInitialNamedMatrix(int position, bool undoable);
+    void SetFinalNamedMatrix(int position, bool undoable);
+    // The current named matrix set and the placement-dirty value (set null: own undo step).
+    void SetCurrentNamedMatrix(int index, bool undoable, int dirty, History::HistorySet* set);
+    // Puts the uncut objects back and cuts them again by the custom planes.
+    void ApplyCuttingPlanes(History::HistorySet* set);
+    bool GetSetupOptionFlag() const { return parameters.setupOptionFlag; }
+    void SetSetupOptionFlag(bool value);
+    // Each one undo step that adds a named matrix set and makes it current.
+    void SetSetupFromToothArch();
+    void SetSetupFromBrackets();
+    // Opens the gap between teeth a and b (indices 0..31) on the Fiorelli arch beyond x mm.
+    void SetToothSpaceOnToothArch(int a, int b, float x);
+    // Kind 1 (a gap label) strips the gap of the contact that starts at the code.
+    void SetSetupLabelValue(int code, int kind, float value);
+    // The tooth's current matrix carried from its set-up under one arch state to that
+    // under the other, through its bracket's tooth frame; the matrix itself without one.
+    Math::Matrix GetSetupMovedMatrix(GeometryObject* object, const Arches::FiorelliArch& before,
+                                     const Arches::FiorelliArch& after);
+    // Distances between neighbouring teeth per aligner step after a set-up from the
+    // brackets; set by the aligners subsystem, nothing while unset.
+    static std::function<void(Geometry& scene)> setupDistancesCalculator;
+    // --- end of shown set-up position ---
     Cephalometry::Cephalometry* GetActiveCephalometry() const { return activeCephalometry; }
     Selection* GetFaceSelection() const { return selection; }
     bool IsToolMode32() const { return parameters.toolMode == 32; }
