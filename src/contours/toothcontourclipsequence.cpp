@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <unordered_map>
 
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
@@ -90,17 +91,63 @@ void ToothContour::OrientAgainstBracket(int32_t tooth, History::HistorySet* set)
 void ToothContour::AttachPointsToFaces(const std::vector<WorkFace>& faces,
                                        const std::vector<WorkVertex>& vertices, History::HistorySet* set)
 {
+    // Only faces with a corner closer than 3 to a point can take it. They are found through
+    // a grid of 3 mm cells over the corners and visited in face order, so the result is that
+    // of a walk over every face, without the walk.
+    constexpr double kReach = 3.0;
+    const auto cell = [](double v) { return int64_t(std::floor(v / kReach)); };
+    const auto key = [](int64_t x, int64_t y, int64_t z) {
+        return (uint64_t(x & 0x1FFFFF) << 42) | (uint64_t(y & 0x1FFFFF) << 21) | uint64_t(z & 0x1FFFFF);
+    };
+    std::vector<uint32_t> start(vertices.size() + 1, 0), byVertex(faces.size() * 3);
+    for (const WorkFace& f : faces)
+        for (uint32_t v : {f.a, f.b, f.c})
+            ++start[v + 1];
+    for (size_t v = 0; v < vertices.size(); ++v)
+        start[v + 1] += start[v];
+    {
+        std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+        for (uint32_t k = 0; k < faces.size(); ++k)
+            for (uint32_t v : {faces[k].a, faces[k].b, faces[k].c})
+                byVertex[fill[v]++] = k;
+    }
+    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
+    for (uint32_t v = 0; v < vertices.size(); ++v) {
+        if (start[v] == start[v + 1])
+            continue;
+        const DoublePoint& q = vertices[v].position;
+        grid[key(cell(q.x), cell(q.y), cell(q.z))].push_back(v);
+    }
+
+    std::vector<uint32_t> near;
     size_t i = 0;
     while (i < points.size()) {
         const DoublePoint p = Widen(points[i].point);
+        near.clear();
+        const int64_t cx = cell(p.x), cy = cell(p.y), cz = cell(p.z);
+        for (int64_t x = cx - 1; x <= cx + 1; ++x)
+            for (int64_t y = cy - 1; y <= cy + 1; ++y)
+                for (int64_t z = cz - 1; z <= cz + 1; ++z) {
+                    const auto found = grid.find(key(x, y, z));
+                    if (found == grid.end())
+                        continue;
+                    for (uint32_t v : found->second)
+                        if (Distance(vertices[v].position, p) < kReach)
+                            near.insert(near.end(), byVertex.begin() + start[v],
+                                        byVertex.begin() + start[v + 1]);
+                }
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+
         double best = 1000.0;
         int64_t bestFace = -1;
-        for (size_t k = 0; k < faces.size(); ++k) {
+        for (uint32_t k : near) {
             const WorkFace& f = faces[k];
             for (uint32_t v : {f.a, f.b, f.c}) {
                 const double d = Distance(vertices[v].position, p);
-                if (!(d < best && d < 3.0))
+                if (!(d < best && d < kReach))
                     continue;
+                // Outside the prism over the face: its other corners are not looked at.
                 if (!AboveFace(f, vertices, p))
                     break;
                 best = d;

@@ -161,13 +161,19 @@ struct JawClip
             c->FindNeighbourTeeth(t);
             c->OrientAgainstBracket(t, &set);
             c->AttachPointsToFaces(faces, vertices, &set);
-            double top = -1e9;
-            for (const GeometryObjectPoint& p : c->points)
+            double top = -1e9, low[2] = {1e9, 1e9}, high[2] = {-1e9, -1e9};
+            for (const GeometryObjectPoint& p : c->points) {
                 top = std::max(top, double(p.point.z));
+                low[0] = std::min(low[0], double(p.point.x));
+                low[1] = std::min(low[1], double(p.point.y));
+                high[0] = std::max(high[0], double(p.point.x));
+                high[1] = std::max(high[1], double(p.point.y));
+            }
             for (WorkFace& f : faces) {
                 const Mivo::Math::DoublePoint g =
                     (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
-                if (f.excluded == 0 && g.z < top + 1.0 && Inside(c->points, g))
+                if (f.excluded == 0 && g.z < top + 1.0 && g.x > low[0] && g.x < high[0] && g.y > low[1] &&
+                    g.y < high[1] && Inside(c->points, g))
                     f.excluded = uint8_t(t + 11), f.label = t + 11;
             }
             crowns[t] = GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, jaw->GetParameters(),
