@@ -63,7 +63,9 @@ void ToothContour::OrientAgainstBracket(int32_t tooth, History::HistorySet* set)
     if (n == 0 || !geometry)
         return;
     DoublePoint winding;
+    // Edge i runs from point i to the next; the last one back to point 0.
     const auto edge = [&](size_t i) {
+        i %= n;
         return Math::SubtractDoublePoints(Widen(points[(i + 1) % n].point), Widen(points[i].point));
     };
     for (size_t i = 0; i < n; ++i)
