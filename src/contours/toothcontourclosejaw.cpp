@@ -258,7 +258,10 @@ void ToothContour::FindContactVertices(const std::vector<WorkFace>& faces, std::
 
 void ToothContour::CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
 {
-    if (!m_pContactVertices)
+    // Without a previous tooth there is no contact, and with one vertex for both ends no
+    // stretch to bridge: filling the whole loop here would cover the holes of several teeth
+    // with one patch. The remaining holes are filled loop by loop afterwards.
+    if (!m_pContactVertices || m_nPrevTooth == -1 || m_pContactVertices[0] == m_pContactVertices[1])
         return;
     std::vector<BorderEdge> loop;
     if (FindBorderLoopThroughVertex(faces, vertices, loop, m_pContactVertices[0], false))

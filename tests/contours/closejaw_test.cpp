@@ -337,6 +337,16 @@ TEST(CloseJaw, HoleOnASphereClosesWithTheBridgeAndTheRings)
     EXPECT_EQ(contour.m_pContactVertices[1], b);
     EXPECT_EQ(contour.m_pContactVertices[2], 0);
 
+    // No previous tooth (no contact), or one vertex for both ends: nothing to bridge, the
+    // hole stays for the fill of every loop.
+    contour.CloseGapUnderTooth(mesh.faces, mesh.vertices);
+    EXPECT_EQ(mesh.faces.size(), jawFaces);
+    contour.m_nPrevTooth = 1;
+    contour.m_pContactVertices[1] = a;
+    contour.CloseGapUnderTooth(mesh.faces, mesh.vertices);
+    EXPECT_EQ(mesh.faces.size(), jawFaces);
+    contour.m_pContactVertices[1] = b;
+
     contour.CloseGapUnderTooth(mesh.faces, mesh.vertices);
     const size_t afterGap = mesh.faces.size();
     EXPECT_GT(afterGap, jawFaces);
