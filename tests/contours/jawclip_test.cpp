@@ -116,15 +116,19 @@ GeometryObjectPoint AddStrayPoint(JawClip& clip)
 
 } // namespace
 
-// Disabled: the cut along one contour still fails part of the way round on the generated
-// jaw (see ContourRealCut), so the first tooth ends the jaw. Enable with that test.
+// Disabled: the cut along one contour still fails on this jaw. With the contours made by
+// the contour job from six outline points each (as the user makes them), the cut of the
+// first tooth (11) ends false on a 60,000-face jaw, whichever way the points wind and
+// whether the region comes from the tooth points or from the contour. Enable once the cut
+// holds for these contours.
 TEST(JawClip, DISABLED_GeneratedUpperJawComesApartAndCloses)
 {
     JawClip clip;
     ASSERT_TRUE(clip.Prepare(60000));
+    ASSERT_TRUE(clip.CreateContoursByJob());
     const GeometryObjectPoint stray = AddStrayPoint(clip);
     const std::vector<GeometryObjectPoint> before = clip.Contour(3)->points;
-    ASSERT_TRUE(clip.Run()) << "tooth " << clip.failedTooth;
+    ASSERT_TRUE(clip.Run()) << "tooth " << clip.failedTooth << " " << clip.failedStep;
     CheckClippedJaw(clip, before, stray);
 }
 

@@ -18,6 +18,7 @@
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/segmentrecord.h"
 #include "history/historyset.h"
 #include "workingmeshfixtures.h"
@@ -38,6 +39,7 @@ struct JawClip
     GeometryObject* rest = nullptr;
     Mivo::History::HistorySet set;
     int32_t failedTooth = -1; // the tooth whose cut or separation failed
+    const char* failedStep = "";
     size_t jawVertexCount = 0;
     size_t firstFilledFace = 0;
 
@@ -107,6 +109,52 @@ struct JawClip
         return records.size() == 14;
     }
 
+    // Each contour made again by the contour job from six of its outline points, each
+    // moved to the nearest corner of a face on the jaw's occlusal side: a dense path over
+    // the mesh, as the user gets it. False when the job fails for a tooth.
+    bool CreateContoursByJob()
+    {
+        std::vector<uint32_t> faceOf(points.size(), UINT32_MAX);
+        for (uint32_t f = 0; f < triangles.size(); ++f)
+            if (jaw->GetFaces()[f].normal.z < -0.3f)
+                for (int k = 0; k < 3; ++k)
+                    if (faceOf[triangles[f][k]] == UINT32_MAX)
+                        faceOf[triangles[f][k]] = f;
+        for (auto& entry : scene->toothContours) {
+            Mivo::Contours::ToothContour* contour = entry.second;
+            const std::vector<GeometryObjectPoint> outline = contour->points;
+            contour->points.clear();
+            contour->SetFinished(false);
+            for (size_t k = 0; k < outline.size(); k += outline.size() / 6) {
+                const Point& q = outline[k].point;
+                uint32_t best = 0;
+                double bestDistance = 1e9;
+                for (uint32_t v = 0; v < points.size(); ++v) {
+                    if (faceOf[v] == UINT32_MAX)
+                        continue;
+                    const double d =
+                        std::hypot(std::hypot(points[v].x - q.x, points[v].y - q.y), points[v].z - q.z);
+                    if (d < bestDistance) {
+                        bestDistance = d;
+                        best = v;
+                    }
+                }
+                GeometryObjectPoint p;
+                p.point = points[best];
+                p.typeCode = jaw->GetType();
+                p.faceIndex = faceOf[best];
+                contour->AppendPoint(p, false, nullptr);
+            }
+            scene->GetParameters().activeTooth = entry.first;
+            Mivo::Geometry::GeometryJobContour job(scene);
+            job.SetParams(true, false, false, nullptr, true);
+            job.Run(nullptr, L"Creating tooth contour...");
+            if (!job.IsOk() || !contour->IsFinished())
+                return false;
+        }
+        return true;
+    }
+
     Mivo::Contours::ToothContour* Contour(int32_t tooth) const { return scene->GetToothContour(tooth); }
 
     // Clipped when it has a contour with points and a bracket.
@@ -134,11 +182,13 @@ struct JawClip
             c->SelectToothRegion(faces, vertices, region, bracket, false);
             if (!c->ClipToothByToothContour(faces, vertices, region)) {
                 failedTooth = t;
+                failedStep = "cut";
                 return false;
             }
             ToothContour::RemoveMarkedFaces(faces);
             if (!c->FindClipedTeeth(faces, vertices, t + 11)) {
                 failedTooth = t;
+                failedStep = "separation";
                 return false;
             }
             crowns[t] = GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, jaw->GetParameters(),
