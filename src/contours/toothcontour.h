@@ -170,6 +170,78 @@ public:
     bool FindClipedTeeth(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                          int32_t label);
 
+    // --- Neighbouring teeth (toothcontourneighbours.cpp) ---
+    // The previous (towards 18 / 48) and next (towards 28 / 38) tooth along the arch; -1
+    // for none. A missing contour record leaves a side as it was.
+    void FindNeighbourTeeth(int32_t tooth);
+    // Whether every third point of the two contours comes within 5 mm somewhere.
+    bool AreContoursClose(int32_t tooth, int32_t other) const;
+    // The nearest point to the previous tooth's contour and the outermost midpoints, on
+    // either side of it, where the two contours run within 2 mm.
+    void FindContactWithPrevTooth();
+    // The crown's border edges that face the previous (next) tooth, between the contact ends.
+    void FindPrevSideEdges(Geometry::GeometryObject& crown);
+    void FindNextSideEdges(Geometry::GeometryObject& crown);
+    // The plane between this crown and the previous one, kept by both contours when the
+    // three side points are not nearly on one line.
+    void SetSidePlanes(const Geometry::GeometryObject& previousCrown, const Geometry::GeometryObject& crown,
+                       bool record);
+    void ClearClipData();
+
+    // --- Jaw clipping sequence (toothcontourclipsequence.cpp) ---
+    // Reverses the points (the first stays first) when they wind along the bracket axis.
+    void OrientAgainstBracket(int32_t tooth, History::HistorySet* set);
+    // Gives each point the face under it (a vertex within 3 mm); points without one go.
+    void AttachPointsToFaces(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                             History::HistorySet* set);
+    // The faces whose three corners lie within the tooth's sphere (from the bracket's tooth
+    // points when all four are set, else from the contour points).
+    void SelectToothRegion(const std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                           std::vector<int32_t>& region, const Brackets::Bracket* bracket, bool record);
+    static void RemoveLabelledFaces(std::vector<WorkFace>& faces);
+
+    // --- Closing the jaw (toothcontourclosejaw.cpp) ---
+    void RemoveContactZoneFaces(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                const std::vector<int32_t>& region, int32_t tooth, bool record);
+    static void RemoveSmallShells(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                  uint32_t minimumSize);
+    void FindContactVertices(const std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                             const std::vector<int32_t>& region);
+    void CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices);
+    bool FindBorderLoopThroughVertex(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                     std::vector<BorderEdge>& edges, int32_t vertex, bool record);
+    static void LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t label);
+    bool CloseBorderArc(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                        std::vector<BorderEdge>& loop, int32_t a, int32_t b);
+    bool FillLoopConcentric(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                            std::vector<BorderEdge>& loop, const Math::DoublePoint& centre,
+                            const double* xyFactors, const double* zFactors, int rings);
+    bool FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices);
+    // Per vertex the faces using it, in face order; the lists come from pool.
+    static uint32_t BuildVertexFaces(const std::vector<WorkFace>& faces,
+                                     std::vector<Geometry::VertexConnections>& lists, Utils::MemoryPool& pool);
+    // The ring factors of the hole fill (xy and z, one per ring).
+    static const double kFillFactorsXY[4];
+    static const double kFillFactorsZ[4];
+
+    // --- Clean-up of the closed jaw (toothcontourcleanup.cpp) ---
+    // Only faces made by the hole fills (WorkFace::created) are merged or moved; the jaw's
+    // own faces and everything touching them stay as they are.
+    static void CollapseShortEdges(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, float limit,
+                                   int passes);
+    static bool CollapseEdge(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                             std::vector<Geometry::VertexConnections>& lists, uint32_t kept, uint32_t dropped);
+    static bool ReplaceVertexInFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                     std::vector<Geometry::VertexConnections>& lists, uint32_t kept,
+                                     uint32_t dropped);
+    static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                    uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
+                                    int iterations);
+    // Per vertex the other corners of its faces, each once; the lists come from pool.
+    static uint32_t BuildVertexNeighbours(const std::vector<WorkFace>& faces,
+                                          std::vector<Geometry::VertexConnections>& lists,
+                                          Utils::MemoryPool& pool);
+
     // The points in order around the tooth; the last joins the first.
     std::vector<Math::GeometryObjectPoint> points;
     // Bit value 1: the contour has been created (finished). Exchanged by the undo records.

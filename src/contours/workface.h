@@ -23,6 +23,9 @@ struct WorkFace
     int32_t label = 0;
     // Non-zero: deleted; dropped when the faces are compacted or an object is built.
     uint8_t removed = 0;
+    // Non-zero: made by the hole fills of the closed jaw. The clean-up moves and merges only
+    // these; faces copied from the jaw, and the pieces the cut makes of them, carry 0.
+    uint8_t created = 0;
 };
 
 } // namespace Contours

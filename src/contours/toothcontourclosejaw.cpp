@@ -1,0 +1,496 @@
+// Closing the rest of the jaw once the crowns have left the working mesh: the faces around
+// the contacts between teeth and small loose pieces go, the gap under each tooth is
+// bridged, and every hole is filled with rings that close towards a centre.
+#include "contours/toothcontour.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "brackets/bracket.h"
+#include "contours/labelconnectededges.h"
+#include "geometry/geometry.h"
+#include "mesh/vertexconnections.h"
+#include "utils/memorypool.h"
+
+namespace Mivo {
+namespace Contours {
+
+using Math::DoublePoint;
+
+const double ToothContour::kFillFactorsXY[4] = {0.1, 0.3, 0.3, 0.2};
+const double ToothContour::kFillFactorsZ[4] = {0.0, 0.6, 0.25, 0.1};
+
+namespace {
+
+constexpr double kAbove = 2.220446049250313e-16;
+constexpr uint32_t kPoolBlock = 10000000;
+
+double Distance(const DoublePoint& a, const DoublePoint& b)
+{
+    return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
+}
+
+DoublePoint Unit(const DoublePoint& p)
+{
+    const double l = Math::DoublePointLength(p);
+    return l > 0.0 ? Math::MultiplyDoublePoint(p, 1.0 / l) : p;
+}
+
+uint32_t NextInFace(const WorkFace& f, uint32_t v)
+{
+    if (f.a == v)
+        return f.b;
+    if (f.b == v)
+        return f.c;
+    return f.a;
+}
+
+bool UsesVertex(const WorkFace& f, uint32_t v)
+{
+    return f.a == v || f.b == v || f.c == v;
+}
+
+// Every edge used by exactly one face that is not excluded, in vertex index order and then
+// in the order of the vertex's connections, running against its face's winding.
+std::vector<BorderEdge> CollectBorderEdges(std::vector<WorkFace>& faces, size_t vertexCount)
+{
+    Utils::MemoryPool pool(kPoolBlock);
+    std::vector<Geometry::VertexConnections> table(vertexCount);
+    ToothContour::BuildVertexConnections(faces, table, 0, pool);
+    std::vector<BorderEdge> edges;
+    for (uint32_t v = 0; v < table.size(); ++v) {
+        const Geometry::VertexConnections& list = table[v];
+        for (uint32_t i = 0; i + 1 < list.count; i += 2) {
+            const int32_t w = list.items[i];
+            int count = 0;
+            for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                count += list.items[k] == w ? 1 : 0;
+            if (count != 1)
+                continue;
+            BorderEdge edge;
+            if (NextInFace(faces[size_t(list.items[i + 1])], v) == uint32_t(w)) {
+                edge.first = w;
+                edge.second = int32_t(v);
+            } else {
+                edge.first = int32_t(v);
+                edge.second = w;
+            }
+            edges.push_back(edge);
+        }
+    }
+    return edges;
+}
+
+// Chains edges from edges[start]: each step appends the first unused edge (in list order)
+// that starts where the chain ends. Used edges get label 1.
+std::vector<BorderEdge> ChainFrom(std::vector<BorderEdge>& edges, size_t start,
+                                  const std::vector<std::pair<int32_t, uint32_t>>& byFirst)
+{
+    std::vector<BorderEdge> chain{edges[start]};
+    edges[start].label = 1;
+    for (;;) {
+        const int32_t end = chain.back().second;
+        auto it = std::lower_bound(byFirst.begin(), byFirst.end(), std::make_pair(end, uint32_t(0)));
+        for (; it != byFirst.end() && it->first == end && edges[it->second].label != 0; ++it) {
+        }
+        if (it == byFirst.end() || it->first != end)
+            break;
+        edges[it->second].label = 1;
+        chain.push_back(edges[it->second]);
+    }
+    return chain;
+}
+
+std::vector<std::pair<int32_t, uint32_t>> IndexByFirst(const std::vector<BorderEdge>& edges)
+{
+    std::vector<std::pair<int32_t, uint32_t>> byFirst;
+    byFirst.reserve(edges.size());
+    for (uint32_t i = 0; i < edges.size(); ++i)
+        byFirst.emplace_back(edges[i].first, i);
+    std::sort(byFirst.begin(), byFirst.end());
+    return byFirst;
+}
+
+// (c - b) x (a - b), unit, in single precision as the face records keep it.
+Math::Point FaceNormal(const std::vector<WorkVertex>& vertices, uint32_t a, uint32_t b, uint32_t c)
+{
+    const DoublePoint n = Unit(Math::DoublePointCrossProduct(
+        Math::SubtractDoublePoints(vertices[c].position, vertices[b].position),
+        Math::SubtractDoublePoints(vertices[a].position, vertices[b].position)));
+    return Math::Point(float(n.x), float(n.y), float(n.z));
+}
+
+uint32_t AppendVertex(std::vector<WorkVertex>& vertices, const DoublePoint& position)
+{
+    WorkVertex v;
+    InitPointPairRecord(v);
+    v.position = position;
+    vertices.push_back(v);
+    return uint32_t(vertices.size() - 1);
+}
+
+} // namespace
+
+void ToothContour::RemoveContactZoneFaces(std::vector<WorkFace>& faces,
+                                          const std::vector<WorkVertex>& vertices,
+                                          const std::vector<int32_t>& region, int32_t tooth, bool record)
+{
+    const Brackets::Bracket* bracket = geometry ? geometry->GetToothBracket(tooth) : nullptr;
+    if (points.empty() || !bracket)
+        return;
+    const Math::Vector axis = bracket->GetSettings().GetAxisLineVector();
+    const DoublePoint s(axis.x, axis.y, axis.z);
+    const DoublePoint& p1 = m_ptContactFirst;
+    const DoublePoint& p2 = m_ptContactSecond;
+    Math::DoublePlane across;
+    across.SetDoublePlaneFromPoints(p1, Math::AddDoublePoints(p1, s), p2);
+    const DoublePoint r = across.normal;
+    Math::DoublePlane planeA, planeB;
+    planeA.SetDoublePlaneFromPoints(p1, Math::AddDoublePoints(p1, r), Math::AddDoublePoints(p1, s));
+    planeB.SetDoublePlaneFromPoints(p2, Math::AddDoublePoints(p2, r), Math::AddDoublePoints(p2, s));
+    // Each plane 0.4 outwards along the line between the ends: the slab is wider than the zone.
+    const DoublePoint t = Math::MultiplyDoublePoint(Unit(Math::SubtractDoublePoints(p1, p2)), 0.4);
+    planeA.SetDoublePlaneFromPointAndNormal(Math::AddDoublePoints(p1, t), planeA.normal);
+    planeB.SetDoublePlaneFromPointAndNormal(Math::SubtractDoublePoints(p2, t), planeB.normal);
+
+    for (int32_t index : region) {
+        if (index < 0 || size_t(index) >= faces.size())
+            continue;
+        WorkFace& f = faces[size_t(index)];
+        if (f.excluded != 0 || f.removed != 0)
+            continue;
+        const DoublePoint& a = vertices[f.a].position;
+        const DoublePoint& b = vertices[f.b].position;
+        const DoublePoint& c = vertices[f.c].position;
+        const DoublePoint g = Math::AddDoublePoints(
+            Math::MultiplyDoublePoint(Math::AddDoublePoints(a, b), 0.25), Math::MultiplyDoublePoint(c, 0.5));
+        const bool between =
+            planeB.IsDoublePointAbovePlane(g, kAbove) != planeA.IsDoublePointAbovePlane(g, kAbove);
+        if (!between || !(Distance(g, p1) < 2.0 || Distance(g, p2) < 2.0))
+            continue;
+        f.removed = 1;
+        if (record) {
+            m_vRegionVertices.push_back(a);
+            m_vRegionVertices.push_back(b);
+            m_vRegionVertices.push_back(c);
+        }
+    }
+}
+
+void ToothContour::RemoveSmallShells(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                     uint32_t minimumSize)
+{
+    Utils::MemoryPool pool(kPoolBlock);
+    std::vector<Geometry::VertexConnections> lists(vertices.size());
+    BuildVertexFaces(faces, lists, pool);
+    for (WorkFace& f : faces)
+        f.label = 0;
+    // Shells joined through shared edges, walked depth first with an explicit stack.
+    std::vector<uint32_t> shellOf(faces.size(), 0);
+    std::vector<uint32_t> sizes;
+    std::vector<uint32_t> stack;
+    for (uint32_t start = 0; start < faces.size(); ++start) {
+        if (faces[start].label == 1)
+            continue;
+        const uint32_t shell = uint32_t(sizes.size());
+        uint32_t count = 0;
+        faces[start].label = 1;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const uint32_t face = stack.back();
+            stack.pop_back();
+            shellOf[face] = shell;
+            ++count;
+            const WorkFace& f = faces[face];
+            const uint32_t edges[3][2] = {{f.a, f.b}, {f.b, f.c}, {f.c, f.a}};
+            for (const auto& e : edges) {
+                const Geometry::VertexConnections& list = lists[e[0]];
+                for (uint32_t i = 0; i < list.count; ++i) {
+                    const uint32_t other = uint32_t(list.items[i]);
+                    if (faces[other].label == 1 || !UsesVertex(faces[other], e[1]))
+                        continue;
+                    faces[other].label = 1;
+                    stack.push_back(other);
+                }
+            }
+        }
+        sizes.push_back(count);
+    }
+    for (uint32_t k = 0; k < faces.size(); ++k)
+        faces[k].removed = sizes[shellOf[k]] > minimumSize ? 0 : 1;
+    RemoveMarkedFaces(faces);
+}
+
+void ToothContour::FindContactVertices(const std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                       const std::vector<int32_t>& region)
+{
+    for (const WorkFace& f : faces)
+        for (uint32_t v : {f.a, f.b, f.c})
+            vertices[v].mark = 0;
+    m_pContactVertices.reset(new (std::nothrow) int32_t[4]{0, 0, 0, 0});
+    if (!m_pContactVertices)
+        return;
+    float bestFirst = 100.0f, bestSecond = 100.0f;
+    for (int32_t index : region) {
+        if (index < 0 || size_t(index) >= faces.size())
+            continue;
+        const WorkFace& f = faces[size_t(index)];
+        for (uint32_t v : {f.a, f.b, f.c}) {
+            WorkVertex& vertex = vertices[v];
+            if (vertex.mark != 0)
+                continue;
+            const float first = float(Distance(vertex.position, m_ptContactFirst));
+            if (first < bestFirst) {
+                m_pContactVertices[0] = int32_t(v);
+                vertex.mark = 1;
+                bestFirst = first;
+            }
+            const float second = float(Distance(vertex.position, m_ptContactSecond));
+            if (second < bestSecond) {
+                m_pContactVertices[1] = int32_t(v);
+                vertex.mark = 1;
+                bestSecond = second;
+            }
+        }
+    }
+}
+
+void ToothContour::CloseGapUnderTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+{
+    // Without a previous tooth there is no contact, and with one vertex for both ends no
+    // stretch to bridge: filling the whole loop here would cover the holes of several teeth
+    // with one patch. The remaining holes are filled loop by loop afterwards.
+    if (!m_pContactVertices || m_nPrevTooth == -1 || m_pContactVertices[0] == m_pContactVertices[1])
+        return;
+    std::vector<BorderEdge> loop;
+    if (FindBorderLoopThroughVertex(faces, vertices, loop, m_pContactVertices[0], false))
+        CloseBorderArc(faces, vertices, loop, m_pContactVertices[0], m_pContactVertices[1]);
+}
+
+bool ToothContour::FindBorderLoopThroughVertex(std::vector<WorkFace>& faces,
+                                               const std::vector<WorkVertex>& vertices,
+                                               std::vector<BorderEdge>& edges, int32_t vertex, bool record)
+{
+    edges = CollectBorderEdges(faces, vertices.size());
+    if (edges.empty())
+        return false;
+    int32_t number = 1;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (edges[i].label != 0)
+            continue;
+        LabelConnectedEdges(edges, edges[i].first, number);
+        LabelConnectedEdges(edges, edges[i].second, number);
+        ++number;
+    }
+    const auto through = std::find_if(edges.begin(), edges.end(), [vertex](const BorderEdge& e) {
+        return e.first == vertex || e.second == vertex;
+    });
+    if (through == edges.end())
+        return false;
+    const int32_t loop = through->label;
+    edges.erase(
+        std::remove_if(edges.begin(), edges.end(), [loop](const BorderEdge& e) { return e.label != loop; }),
+        edges.end());
+    for (BorderEdge& e : edges)
+        e.label = 0;
+    std::vector<BorderEdge> chain = ChainFrom(edges, 0, IndexByFirst(edges));
+    for (BorderEdge& e : chain)
+        e.label = 0;
+    edges = std::move(chain);
+    if (record) {
+        for (const BorderEdge& e : edges) {
+            m_vRegionVertices.push_back(vertices[size_t(e.first)].position);
+            m_vRegionVertices.push_back(vertices[size_t(e.second)].position);
+        }
+    }
+    return true;
+}
+
+void ToothContour::LabelConnectedEdges(std::vector<BorderEdge>& edges, int32_t vertex, int32_t label)
+{
+    Contours::LabelConnectedEdges(edges, vertex, label);
+}
+
+bool ToothContour::CloseBorderArc(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                  std::vector<BorderEdge>& loop, int32_t a, int32_t b)
+{
+    if (loop.empty())
+        return false;
+    if (a != b) {
+        const auto start =
+            std::find_if(loop.begin(), loop.end(), [a](const BorderEdge& e) { return e.first == a; });
+        if (start == loop.end())
+            return false;
+        // Walked once round from A: the edges before the first that leaves B are arc 1, the
+        // rest arc 2.
+        const size_t n = loop.size();
+        const size_t s = size_t(start - loop.begin());
+        std::vector<BorderEdge> arc1, arc2;
+        double length1 = 0.0, length2 = 0.0;
+        bool second = false;
+        for (size_t k = 0; k < n; ++k) {
+            const BorderEdge& e = loop[(s + k) % n];
+            second = second || e.first == b;
+            const double length =
+                Distance(vertices[size_t(e.first)].position, vertices[size_t(e.second)].position);
+            if (second) {
+                arc2.push_back(e);
+                length2 += length;
+            } else {
+                arc1.push_back(e);
+                length1 += length;
+            }
+        }
+        const bool first = !(length1 > length2);
+        loop = first ? std::move(arc1) : std::move(arc2);
+        if (loop.empty())
+            return false;
+        const int32_t from = first ? a : b; // S
+        const int32_t to = first ? b : a;   // T
+        // A straight bridge of five steps from T back to S.
+        const DoublePoint pS = vertices[size_t(from)].position;
+        const DoublePoint pT = vertices[size_t(to)].position;
+        int32_t previous = to;
+        for (int k = 1; k <= 4; ++k) {
+            const int32_t v = int32_t(AppendVertex(
+                vertices, Math::AddDoublePoints(
+                              pT, Math::MultiplyDoublePoint(Math::SubtractDoublePoints(pS, pT), 0.2 * k))));
+            loop.push_back(BorderEdge{previous, v, 0, 0});
+            previous = v;
+        }
+        loop.push_back(BorderEdge{previous, from, 0, 0});
+    }
+    DoublePoint centre;
+    for (const BorderEdge& e : loop)
+        centre = Math::AddDoublePoints(centre, vertices[size_t(e.first)].position);
+    centre = Math::MultiplyDoublePoint(centre, 1.0 / double(loop.size()));
+    FillLoopConcentric(faces, vertices, loop, centre, kFillFactorsXY, kFillFactorsZ, 4);
+    return true;
+}
+
+bool ToothContour::FillLoopConcentric(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                      std::vector<BorderEdge>& loop, const DoublePoint& centre,
+                                      const double* xyFactors, const double* zFactors, int rings)
+{
+    // A loop of one or two edges encloses nothing a triangle could cover.
+    if (loop.size() < 3)
+        return true;
+    // The vertex normals hold the vectors to the centre here, so the new faces get their own
+    // normal without adding it into their corners.
+    const auto addFace = [&](uint32_t a, uint32_t b, uint32_t c) {
+        AddWorkFace(faces, vertices, a, b, c, false);
+        WorkFace& f = faces.back();
+        f.normal = FaceNormal(vertices, a, b, c);
+        f.flags |= 1;
+        f.label = 0;
+        f.removed = 0;
+        f.excluded = 0;
+        f.created = 1;
+    };
+    const uint32_t centreVertex = AppendVertex(vertices, centre);
+    // Both ends, so that an open chain's last vertex carries no stale mark either.
+    for (const BorderEdge& e : loop) {
+        for (int32_t index : {e.first, e.second}) {
+            WorkVertex& v = vertices[size_t(index)];
+            v.mark = -1;
+            v.normal = Math::SubtractDoublePoints(centre, v.position);
+        }
+    }
+    // The moved copy of v for ring i, made once per ring.
+    const auto copyOf = [&](int32_t v, int i) {
+        if (vertices[size_t(v)].mark != -1)
+            return vertices[size_t(v)].mark;
+        const WorkVertex& from = vertices[size_t(v)];
+        const DoublePoint n = from.normal;
+        const DoublePoint p(from.position.x + xyFactors[i] * n.x, from.position.y + xyFactors[i] * n.y,
+                            from.position.z + zFactors[i] * n.z);
+        const uint32_t copy = AppendVertex(vertices, p);
+        vertices[copy].mark = -1;
+        vertices[copy].normal = n;
+        vertices[size_t(v)].mark = int32_t(copy);
+        return int32_t(copy);
+    };
+    for (int i = 0; i < rings; ++i) {
+        const size_t m = loop.size();
+        // A ring halves the rim; once it would leave fewer than three edges the fan closes it.
+        if ((m + 1) / 2 < 3)
+            break;
+        for (size_t k = 0; k + 1 < m; k += 2) {
+            const int32_t x = loop[k].first, y = loop[k].second, z = loop[k + 1].second;
+            const int32_t xc = copyOf(x, i);
+            const int32_t zc = copyOf(z, i);
+            addFace(uint32_t(x), uint32_t(y), uint32_t(xc));
+            addFace(uint32_t(y), uint32_t(zc), uint32_t(xc));
+            addFace(uint32_t(y), uint32_t(z), uint32_t(zc));
+            loop[k].first = xc;
+            loop[k + 1].second = zc;
+        }
+        if (m % 2 == 1) {
+            BorderEdge& last = loop[m - 1];
+            const int32_t f = last.first, g = last.second;
+            const int32_t fc = copyOf(f, i);
+            const int32_t gc = copyOf(g, i);
+            addFace(uint32_t(f), uint32_t(g), uint32_t(gc));
+            addFace(uint32_t(gc), uint32_t(fc), uint32_t(f));
+            last.first = fc;
+            last.second = gc;
+        }
+        std::vector<BorderEdge> rim;
+        rim.reserve(m / 2 + 1);
+        for (size_t k = 0; k + 1 < m; k += 2)
+            rim.push_back(BorderEdge{loop[k].first, loop[k + 1].second, 0, 0});
+        if (m % 2 == 1)
+            rim.push_back(loop[m - 1]);
+        loop = std::move(rim);
+    }
+    for (const BorderEdge& e : loop)
+        addFace(uint32_t(e.first), uint32_t(e.second), centreVertex);
+    return true;
+}
+
+bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+{
+    std::vector<BorderEdge> edges = CollectBorderEdges(faces, vertices.size());
+    const std::vector<std::pair<int32_t, uint32_t>> byFirst = IndexByFirst(edges);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (edges[i].label != 0)
+            continue;
+        std::vector<BorderEdge> chain = ChainFrom(edges, i, byFirst);
+        const int32_t start = chain.front().first;
+        CloseBorderArc(faces, vertices, chain, start, start);
+    }
+    return true;
+}
+
+uint32_t ToothContour::BuildVertexFaces(const std::vector<WorkFace>& faces,
+                                        std::vector<Geometry::VertexConnections>& lists,
+                                        Utils::MemoryPool& pool)
+{
+    size_t needed = lists.size();
+    for (const WorkFace& f : faces)
+        needed = std::max<size_t>(needed, std::max({f.a, f.b, f.c}) + size_t(1));
+    lists.resize(needed);
+    for (Geometry::VertexConnections& list : lists) {
+        list.FreeMemory();
+        list.pool = &pool;
+    }
+    for (const WorkFace& f : faces)
+        for (uint32_t v : {f.a, f.b, f.c})
+            lists[v].count =
+                uint16_t(std::min<uint32_t>(lists[v].count + 1u, Geometry::VertexConnections::kMaximumCount));
+    for (Geometry::VertexConnections& list : lists) {
+        if (list.count != 0)
+            list.MemoryAlloc();
+        list.count = 0;
+    }
+    for (uint32_t k = 0; k < faces.size(); ++k) {
+        const WorkFace& f = faces[k];
+        for (uint32_t v : {f.a, f.b, f.c})
+            lists[v].AddConnection(int32_t(k));
+    }
+    return uint32_t(faces.size());
+}
+
+} // namespace Contours
+} // namespace Mivo

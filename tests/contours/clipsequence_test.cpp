@@ -1,0 +1,173 @@
+// Preparing a contour for cutting the jaw: its winding against the tooth axis, the faces
+// under its points (with undo) and the faces around the tooth.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "brackets/bracket.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "history/historyset.h"
+#include "workmeshbuilder.h"
+
+using ContourTest::WorkMesh;
+using Mivo::Contours::ToothContour;
+using Mivo::Contours::WorkFace;
+using Mivo::Math::GeometryObjectPoint;
+using Mivo::Math::Point;
+
+namespace {
+
+Mivo::Brackets::Bracket* AddBracket(Mivo::Geometry::Geometry& scene, int tooth)
+{
+    auto* bracket = new Mivo::Brackets::Bracket(&scene, tooth, 0);
+    scene.brackets[tooth] = bracket;
+    GeometryObjectPoint e0, e1;
+    e1.point = Point(0, 0, 10);
+    bracket->GetSettings().SetAxisLine(e0, e1);
+    return bracket;
+}
+
+GeometryObjectPoint At(float x, float y, float z)
+{
+    GeometryObjectPoint p;
+    p.point = Point(x, y, z);
+    return p;
+}
+
+std::vector<float> Xs(const ToothContour& contour)
+{
+    std::vector<float> xs;
+    for (const GeometryObjectPoint& p : contour.points)
+        xs.push_back(p.point.x);
+    return xs;
+}
+
+// A flat grid of unit squares from (x0, y0), each split along its rising diagonal.
+void Grid(WorkMesh& mesh, int x0, int y0, int n)
+{
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            mesh.Vertex(x0 + i, y0 + j, 0);
+    const auto at = [n](int i, int j) { return uint32_t(j * (n + 1) + i); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            mesh.Face(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+            mesh.Face(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+        }
+}
+
+} // namespace
+
+TEST(ClipSequence, OrientAgainstBracketTable)
+{
+    // Points keyed by their x; the axis points along +z. Counter-clockwise seen from +z
+    // winds along the axis and is reversed with the first point kept first.
+    struct Row
+    {
+        const char* what;
+        std::vector<Point> points;
+        std::vector<float> after;
+    };
+    const std::vector<Row> table = {
+        {"three points along the axis", {Point(0, 0, 0), Point(1, 0, 0), Point(2, 1, 0)}, {0, 2, 1}},
+        {"three points against it", {Point(0, 0, 0), Point(2, 1, 0), Point(1, 0, 0)}, {0, 2, 1}},
+        {"five points along it",
+         {Point(0, 0, 0), Point(1, -1, 0), Point(2, 0, 0), Point(3, 2, 0), Point(4, 4, 0)},
+         {0, 4, 3, 2, 1}},
+        {"four points along it",
+         {Point(0, 0, 0), Point(1, 0, 0), Point(2, 1, 0), Point(1.5f, 2, 0)},
+         {0, 1.5f, 2, 1}},
+    };
+    for (const Row& row : table) {
+        Mivo::Geometry::Geometry scene(nullptr);
+        AddBracket(scene, 5);
+        ToothContour contour(&scene, 5);
+        for (const Point& p : row.points)
+            contour.points.push_back(At(p.x, p.y, p.z));
+        const std::vector<float> before = Xs(contour);
+        Mivo::History::HistorySet set;
+        contour.OrientAgainstBracket(5, &set);
+        EXPECT_EQ(Xs(contour), row.after) << row.what;
+        // Undoing the set gives the old order back.
+        set.Toggle();
+        EXPECT_EQ(Xs(contour), before) << row.what;
+        // A tooth without a bracket keeps its order.
+        contour.OrientAgainstBracket(6, nullptr);
+        EXPECT_EQ(Xs(contour), before) << row.what;
+    }
+}
+
+TEST(ClipSequence, AttachPointsToFacesDropsPointsOffTheMesh)
+{
+    // A 6 x 6 grid at z = 0. A point over it gets the face under it; points more than 3
+    // from every vertex go, two neighbours among them, and undo puts them back in place.
+    Mivo::Geometry::Geometry scene(nullptr);
+    WorkMesh mesh;
+    Grid(mesh, 0, 0, 6);
+    ToothContour contour(&scene, 2);
+    contour.points = {At(2.3f, 4.6f, 0.5f),  At(50, 0, 0),   At(60, 0, 0),
+                      At(4.8f, 1.1f, -0.2f), At(3, 3, 3.2f), At(6.5f, 6.5f, 0)};
+    const std::vector<float> before = Xs(contour);
+    Mivo::History::HistorySet set;
+    contour.AttachPointsToFaces(mesh.faces, mesh.vertices, &set);
+    ASSERT_EQ(contour.points.size(), 2u);
+    EXPECT_EQ(Xs(contour), (std::vector<float>{2.3f, 4.8f}));
+    // Square (2, 4) above its diagonal, square (4, 1) below it.
+    EXPECT_EQ(contour.points[0].faceIndex, uint32_t(2 * (4 * 6 + 2) + 1));
+    EXPECT_EQ(contour.points[1].faceIndex, uint32_t(2 * (1 * 6 + 4)));
+    set.Toggle();
+    EXPECT_EQ(Xs(contour), before);
+
+    // Without a set the points simply go.
+    contour.AttachPointsToFaces(mesh.faces, mesh.vertices, nullptr);
+    EXPECT_EQ(contour.points.size(), 2u);
+}
+
+TEST(ClipSequence, RegionAroundTheTooth)
+{
+    // Complete bracket tooth points 2 from their mean (the origin): the region holds exactly
+    // the faces whose three corners lie closer than 4 to it. With a tooth point missing, the
+    // contour's points (1 from their centre) give a radius of 3.
+    for (bool complete : {true, false}) {
+        Mivo::Geometry::Geometry scene(nullptr);
+        Mivo::Brackets::Bracket* bracket = AddBracket(scene, 2);
+        const Point teeth[4] = {Point(2, 0, 0), Point(-2, 0, 0), Point(0, 2, 0), Point(0, -2, 0)};
+        for (unsigned i = 0; i < (complete ? 4u : 3u); ++i)
+            bracket->GetSettings().RestoreToothPoint(i, At(teeth[i].x, teeth[i].y, teeth[i].z), true);
+        ToothContour contour(&scene, 2);
+        contour.points = {At(1, 0, 0), At(0, 1, 0), At(-1, 0, 0), At(0, -1, 0)};
+        WorkMesh mesh;
+        Grid(mesh, -6, -6, 12);
+        mesh.faces[5].removed = 1;
+        const double radius = complete ? 4.0 : 3.0;
+        std::vector<int32_t> expected;
+        for (size_t k = 0; k < mesh.faces.size(); ++k) {
+            const WorkFace& f = mesh.faces[k];
+            bool inside = !f.removed;
+            for (uint32_t v : {f.a, f.b, f.c})
+                inside = inside && Mivo::Math::DoublePointLength(mesh.vertices[v].position) < radius;
+            if (inside)
+                expected.push_back(int32_t(k));
+        }
+        std::vector<int32_t> region{99};
+        contour.SelectToothRegion(mesh.faces, mesh.vertices, region, bracket, true);
+        EXPECT_EQ(region, expected) << complete;
+        EXPECT_FALSE(region.empty());
+        EXPECT_EQ(contour.m_vRegionVertices.size(), 3 * region.size());
+    }
+}
+
+TEST(ClipSequence, RemoveLabelledFacesKeepsTheRestInOrder)
+{
+    WorkMesh mesh;
+    for (uint8_t excluded : {0, 11, 0, 27, 0})
+        mesh.faces[mesh.Face(0, 0, 0)].excluded = excluded;
+    for (size_t k = 0; k < mesh.faces.size(); ++k)
+        mesh.faces[k].a = uint32_t(k);
+    ToothContour::RemoveLabelledFaces(mesh.faces);
+    ASSERT_EQ(mesh.faces.size(), 3u);
+    EXPECT_EQ(mesh.faces[1].a, 2u);
+    EXPECT_EQ(mesh.faces[2].a, 4u);
+}

@@ -1,0 +1,293 @@
+#pragma once
+// A generated upper jaw with its 14 crowns' outlines as contours and their tooth points on
+// brackets, clipped in the order the contour job follows: every tooth cut out and
+// separated, then the rest of the jaw closed and cleaned up.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "brackets/bracket.h"
+#include "contourfixtures.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobcontour.h"
+#include "geometry/segmentrecord.h"
+#include "history/historyset.h"
+#include "workingmeshfixtures.h"
+
+namespace ContourTest {
+
+struct JawClip
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Mivo::Geometry::Geometry> own;
+    Mivo::Geometry::Geometry* scene = nullptr;
+    GeometryObject* jaw = nullptr;
+    std::vector<Point> points;
+    std::vector<Triangle> triangles;
+    std::vector<WorkFace> faces;
+    std::vector<WorkVertex> vertices;
+    std::map<int32_t, GeometryObject*> crowns; // by tooth index, not in the scene's list
+    GeometryObject* rest = nullptr;
+    Mivo::History::HistorySet set;
+    int32_t failedTooth = -1; // the tooth whose cut or separation failed
+    const char* failedStep = "";
+    size_t jawVertexCount = 0;
+    size_t firstFilledFace = 0;
+
+    // Upper arch order (tooth indices of 18 .. 11, 21 .. 28).
+    static constexpr int32_t kArch[16] = {15, 14, 13, 12, 11, 10, 9, 8, 0, 1, 2, 3, 4, 5, 6, 7};
+
+    static int32_t ToothIndex(int fdi)
+    {
+        const int quadrant = fdi / 10, n = fdi % 10;
+        return quadrant == 1 ? n - 1 : (quadrant == 2 ? 8 + n - 1 : -1);
+    }
+
+    // The jaw and its crowns' records from make-sample-jaws; each outline becomes a finished
+    // contour on the jaw, the tooth points a bracket whose axis runs up into the jaw.
+    bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr)
+    {
+        if (!into) {
+            own = std::make_unique<Mivo::Geometry::Geometry>(nullptr);
+            into = own.get();
+        }
+        scene = into;
+        const QString stl = dir.filePath("upper.stl"), json = dir.filePath("upper.json");
+        QProcess process;
+        process.start(CONTOUR_FIXTURES_SCRIPT,
+                      {"--jaw", "upper", "--triangles", QString::number(triangleCount), "--out", stl,
+                       "--crowns-json", json, "--quiet"});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            return false;
+        if (!ReadStl(stl, points, triangles))
+            return false;
+        jaw = AddMesh(*scene, 0, points, triangles);
+        QFile file(json);
+        if (!jaw || !file.open(QIODevice::ReadOnly))
+            return false;
+        const QJsonArray records = QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray();
+        const auto point = [](const QJsonValue& v) {
+            const QJsonArray a = v.toArray();
+            GeometryObjectPoint p;
+            p.point = Point(float(a[0].toDouble()), float(a[1].toDouble()), float(a[2].toDouble()));
+            return p;
+        };
+        for (const QJsonValue& value : records) {
+            const QJsonObject record = value.toObject();
+            const int32_t tooth = ToothIndex(record.value("fdi").toInt());
+            if (tooth < 0)
+                return false;
+            auto* contour = new Mivo::Contours::ToothContour(scene, tooth);
+            contour->SetNameFromToothIndex(unsigned(tooth));
+            for (const QJsonValue& p : record.value("outline").toArray())
+                contour->points.push_back(point(p));
+            contour->SetFinished(true);
+            scene->toothContours[tooth] = contour;
+            auto* bracket = new Mivo::Brackets::Bracket(scene, tooth, 0);
+            scene->brackets[tooth] = bracket;
+            const QJsonArray toothPoints = record.value("tooth_points").toArray();
+            Point mean(0, 0, 0);
+            for (unsigned i = 0; i < 4; ++i) {
+                const GeometryObjectPoint p = point(toothPoints[int(i)]);
+                bracket->GetSettings().RestoreToothPoint(i, p, true);
+                mean = Point(mean.x + p.point.x / 4, mean.y + p.point.y / 4, mean.z + p.point.z / 4);
+            }
+            GeometryObjectPoint e0, e1;
+            e0.point = mean;
+            e1.point = Point(mean.x, mean.y, mean.z + 10.0f);
+            bracket->GetSettings().SetAxisLine(e0, e1);
+        }
+        return records.size() == 14;
+    }
+
+    // Each contour made again by the contour job from six of its outline points, each
+    // moved to the nearest corner of a face on the jaw's occlusal side: a dense path over
+    // the mesh, as the user gets it. False when the job fails for a tooth.
+    bool CreateContoursByJob()
+    {
+        std::vector<uint32_t> faceOf(points.size(), UINT32_MAX);
+        for (uint32_t f = 0; f < triangles.size(); ++f)
+            if (jaw->GetFaces()[f].normal.z < -0.3f)
+                for (int k = 0; k < 3; ++k)
+                    if (faceOf[triangles[f][k]] == UINT32_MAX)
+                        faceOf[triangles[f][k]] = f;
+        for (auto& entry : scene->toothContours) {
+            Mivo::Contours::ToothContour* contour = entry.second;
+            const std::vector<GeometryObjectPoint> outline = contour->points;
+            contour->points.clear();
+            contour->SetFinished(false);
+            for (size_t k = 0; k < outline.size(); k += outline.size() / 6) {
+                const Point& q = outline[k].point;
+                uint32_t best = 0;
+                double bestDistance = 1e9;
+                for (uint32_t v = 0; v < points.size(); ++v) {
+                    if (faceOf[v] == UINT32_MAX)
+                        continue;
+                    const double d =
+                        std::hypot(std::hypot(points[v].x - q.x, points[v].y - q.y), points[v].z - q.z);
+                    if (d < bestDistance) {
+                        bestDistance = d;
+                        best = v;
+                    }
+                }
+                GeometryObjectPoint p;
+                p.point = points[best];
+                p.typeCode = jaw->GetType();
+                p.faceIndex = faceOf[best];
+                contour->AppendPoint(p, false, nullptr);
+            }
+            scene->GetParameters().activeTooth = entry.first;
+            Mivo::Geometry::GeometryJobContour job(scene);
+            job.SetParams(true, false, false, nullptr, true);
+            job.Run(nullptr, L"Creating tooth contour...");
+            if (!job.IsOk() || !contour->IsFinished())
+                return false;
+        }
+        return true;
+    }
+
+    Mivo::Contours::ToothContour* Contour(int32_t tooth) const { return scene->GetToothContour(tooth); }
+
+    // Clipped when it has a contour with points and a bracket.
+    bool Clipped(int32_t tooth) const
+    {
+        const auto* c = Contour(tooth);
+        return c && !c->points.empty() && scene->GetToothBracket(tooth);
+    }
+
+    // The whole sequence for the upper jaw; false when a tooth fails (failedTooth says which).
+    bool Run()
+    {
+        using Mivo::Contours::ToothContour;
+        FillWorkingMesh(*jaw, faces, vertices);
+        jawVertexCount = vertices.size();
+        std::vector<int32_t> region;
+        for (int32_t t = 0; t < 16; ++t) {
+            if (!Clipped(t))
+                continue;
+            ToothContour* c = Contour(t);
+            auto* bracket = scene->GetToothBracket(t);
+            c->FindNeighbourTeeth(t);
+            c->OrientAgainstBracket(t, &set);
+            c->AttachPointsToFaces(faces, vertices, &set);
+            c->SelectToothRegion(faces, vertices, region, bracket, false);
+            if (!c->ClipToothByToothContour(faces, vertices, region)) {
+                failedTooth = t;
+                failedStep = "cut";
+                return false;
+            }
+            ToothContour::RemoveMarkedFaces(faces);
+            if (!c->FindClipedTeeth(faces, vertices, t + 11)) {
+                failedTooth = t;
+                failedStep = "separation";
+                return false;
+            }
+            crowns[t] = GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, jaw->GetParameters(),
+                                                              {}, scene);
+        }
+        return Close();
+    }
+
+    // Step 2 without the cut: each crown's faces are those whose centre lies inside its
+    // outline seen along z (and below the gum line), labelled as the separation labels
+    // them. The border of each hole is then jagged, as a cut along the faces would leave it.
+    bool RunWithoutCut()
+    {
+        FillWorkingMesh(*jaw, faces, vertices);
+        jawVertexCount = vertices.size();
+        for (int32_t t = 0; t < 16; ++t) {
+            if (!Clipped(t))
+                continue;
+            Mivo::Contours::ToothContour* c = Contour(t);
+            c->FindNeighbourTeeth(t);
+            c->OrientAgainstBracket(t, &set);
+            c->AttachPointsToFaces(faces, vertices, &set);
+            double top = -1e9, low[2] = {1e9, 1e9}, high[2] = {-1e9, -1e9};
+            for (const GeometryObjectPoint& p : c->points) {
+                top = std::max(top, double(p.point.z));
+                low[0] = std::min(low[0], double(p.point.x));
+                low[1] = std::min(low[1], double(p.point.y));
+                high[0] = std::max(high[0], double(p.point.x));
+                high[1] = std::max(high[1], double(p.point.y));
+            }
+            for (WorkFace& f : faces) {
+                const Mivo::Math::DoublePoint g =
+                    (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
+                if (f.excluded == 0 && g.z < top + 1.0 && g.x > low[0] && g.x < high[0] && g.y > low[1] &&
+                    g.y < high[1] && Inside(c->points, g))
+                    f.excluded = uint8_t(t + 11), f.label = t + 11;
+            }
+            crowns[t] = GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, jaw->GetParameters(),
+                                                              {}, scene);
+        }
+        return Close();
+    }
+
+    static bool Inside(const std::vector<GeometryObjectPoint>& outline, const Mivo::Math::DoublePoint& g)
+    {
+        bool inside = false;
+        const size_t n = outline.size();
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Point& a = outline[i].point;
+            const Point& b = outline[j].point;
+            if ((a.y > g.y) != (b.y > g.y) && g.x < (b.x - a.x) * (g.y - a.y) / (b.y - a.y) + a.x)
+                inside = !inside;
+        }
+        return inside;
+    }
+
+    // Steps 3 to 12: the crowns leave, the rest is closed and cleaned up, its object built.
+    bool Close()
+    {
+        using Mivo::Contours::ToothContour;
+        std::vector<int32_t> region;
+        ToothContour::RemoveLabelledFaces(faces);
+        for (int32_t t = 0; t < 16; ++t) {
+            if (!Clipped(t))
+                continue;
+            ToothContour* c = Contour(t);
+            c->SelectToothRegion(faces, vertices, region, scene->GetToothBracket(t), false);
+            c->FindContactWithPrevTooth();
+            c->RemoveContactZoneFaces(faces, vertices, region, t, false);
+            ToothContour::RemoveMarkedFaces(faces);
+        }
+        ToothContour::RemoveSmallShells(faces, vertices, 5000);
+        for (int32_t t = 0; t < 16; ++t) {
+            if (!Clipped(t))
+                continue;
+            Contour(t)->SelectToothRegion(faces, vertices, region, scene->GetToothBracket(t), false);
+            Contour(t)->FindContactVertices(faces, vertices, region);
+        }
+        firstFilledFace = faces.size();
+        ToothContour* any = nullptr;
+        for (int32_t t : kArch) {
+            ToothContour* c = Contour(t);
+            if (c && c->m_pContactVertices)
+                c->CloseGapUnderTooth(faces, vertices);
+            if (c && !any)
+                any = c;
+        }
+        if (!any)
+            return false;
+        any->FillAllBorderLoops(faces, vertices);
+        ToothContour::CollapseShortEdges(faces, vertices, 0.15f, 5);
+        ToothContour::SmoothFilledRegions(faces, vertices, uint32_t(firstFilledFace), 6, 5.0f, 5.0f, 5.0f, 8);
+        ToothContour::RemoveMarkedFaces(faces);
+        for (WorkFace& f : faces)
+            f.label = f.excluded != 0 ? 1 : 0;
+        if (!faces.empty())
+            rest = GeometryObject::CreateFromWorkingMesh(faces, vertices, 0, jaw->GetParameters(), {}, scene);
+        return rest != nullptr;
+    }
+};
+
+} // namespace ContourTest
