@@ -33,6 +33,11 @@ bool LayerFilterMIP::PrepareTarget(Layer* target, uint32_t* depth) const
 // The projection reads every layer once, row by row, rather than gathering each cross
 // section: along axes 1 and 2 a cross section is strided across all layers, and reading
 // it that way is many times slower on a full volume. The values are the same.
+// The per-row loops are the hot path over a whole volume; they are vectorised like the
+// array reductions they are measured against.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
 void LayerFilterMIP::Accumulate(Layer* target, uint32_t* sums) const
 {
     const std::vector<Layer*>& layers = container->GetLayers();
