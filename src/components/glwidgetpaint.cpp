@@ -11,9 +11,11 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
+#include "layers/layercontainer.h"
 #include "opengl/openglfunctions.h"
 #include "opengl/openglstereocolortable.h"
 #include "opengl/openglvertexbufferfunctions.h"
+#include "opengl/openglvolumefunctions.h"
 #include "opengl/printrenderflags.h"
 #include "opengl/tilerendering.h"
 
@@ -76,7 +78,9 @@ void GLWidget::initializeGL()
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // The volume renderer's one-time set-up joins here once volumes are drawn.
+    // The volume's one-time set-up reports the driver once a context exists.
+    OpenGL::OpenGLVolumeFunctions::Install();
+    Layers::LayerContainer::OGLInit();
 }
 
 void GLWidget::ComputeStereoEyeShift(float eyeSign, int eyeDistance, float* shift, float* angle)

@@ -184,7 +184,9 @@ void GLWidget::DrawScene()
             scene->SetUpperLowerVisible(viewState.showUpperJaw, viewState.showLowerJaw);
         }
     }
-    // 3. The volume is drawn here once the study draws volumes.
+    // 3. The volume's overlays: the frame planes where the layout shows planes.
+    if (study && owner && owner->ArePlanesShown(this))
+        study->OGLRenderVolume(true, false);
 
     const int objectMode = viewState.objectMouseMode;
     if (scene) {

@@ -115,10 +115,12 @@ LayerContainer::LayerContainer() : voxelSize{1.0f, 1.0f, 1.0f}
     // column, one row, no implant.
     const uint32_t defaults[9] = {FloatBits(1.0f), 0, FloatBits(0.0f), FloatBits(20.0f), 0, 0, 1, 1, 0};
     std::copy(defaults, defaults + 9, sliceValues);
+    OGLInit();
 }
 
 LayerContainer::~LayerContainer()
 {
+    FreeTextures();
     for (LayerMask* mask : masks)
         delete mask;
     for (Layer* layer : layers)

@@ -5,12 +5,17 @@
 #include "layers/layermaskcontainerobserver.h"
 #include "layers/toothpositions.h"
 #include "layers/volumeaxis.h"
+#include "images/pixelbuffer.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "math/triangle.h"
 #include "math/volumepoint.h"
+#include "utils/threadjob.h"
+
+#include <QString>
 
 #include <cstdint>
 
@@ -21,6 +26,15 @@ namespace Mivo {
 namespace History {
 class HistorySet;
 }
+namespace Geometry {
+class GeometryObject;
+}
+namespace Math {
+class EdgeVertexMap;
+}
+namespace Utils {
+class Progress;
+}
 namespace Layers {
 
 class Layer;
@@ -28,7 +42,9 @@ class LayerContainerObserver;
 class LayerMask;
 
 // The volume of a study: its slice layers and display state.
-class LayerContainer : public History::HistoryUpdateCounter, public LayerMaskContainerObserver
+class LayerContainer : public History::HistoryUpdateCounter,
+                       public LayerMaskContainerObserver,
+                       public Utils::ThreadJob
 {
 public:
     LayerContainer();
@@ -152,6 +168,67 @@ private:
     std::vector<LayerContainerObserver*> observers;
     std::vector<Layer*> layers; // owned
     bool volumeDirty = false;   // the 3D volume is rebuilt from the layers
+
+    // --- OpenGL set-up, frame planes, the volume job and slice textures ---
+public:
+    // Reports the driver's capabilities once per process, as soon as it is called with an
+    // OpenGL context current (calls without one wait for a later call).
+    static void OGLInit();
+    static bool IsOGLInitDone();
+    // Forgets the set-up, so that the next call reports again (for a new context).
+    static void ResetOGLInit();
+    // The three planes of a view frame (red x = 0, yellow z = 0, blue y = 0), each drawn
+    // as its outline inside the volume box; nothing without layers.
+    void DrawAxisPlanes(bool current);
+    // The two triangles of plane 0, 1 or 2 of DrawAxisPlanes, in volume coordinates.
+    std::vector<Math::Triangle> GetAxisPlaneTriangles(int plane, bool current);
+    // The part of the triangles inside the volume box (empty without layers).
+    std::vector<Math::Triangle> ClipToVolumeBox(std::vector<Math::Triangle> triangles) const;
+    // Edges used by exactly one of the triangles, as pairs of corners in model coordinates.
+    static std::vector<Math::Point> GetOutlineEdges(const std::vector<Math::Triangle>& triangles);
+    void DrawClippedOutline(std::vector<Math::Triangle> triangles);
+    static std::vector<Math::Triangle> ClipTriangles(const std::vector<Math::Triangle>& triangles,
+                                                     const Math::Plane& plane, Math::EdgeVertexMap& map);
+    // Turning the volume into a mesh is not available: always null, with the job error set.
+    Geometry::GeometryObject* Create3DObject(int32_t target, const std::wstring& name, const Math::Matrix& matrix,
+                                             int32_t value);
+    void DoThreadJob() override;
+    void SetJobParameters(Utils::Progress* sink, const std::wstring& name);
+    const QString& GetJobError() const { return jobError; }
+    // Runs the texture job: one RGBA texture per slice, retried with halved size limits.
+    void CreateSliceTextures();
+    bool CreateTextures();
+    bool CreateCrossLayer(int32_t axis, uint32_t index, Layer* out, bool round, uint32_t limit, double fraction);
+    const std::vector<unsigned>& GetTextureNames() const { return textureNames; }
+    int32_t GetTextureWidth() const { return textureWidth; }
+    int32_t GetTextureHeight() const { return textureHeight; }
+    bool AreTexturesDone() const { return texturesDone; }
+    static uint32_t GetTextureSizeLimit();
+    static void SetTextureSizeLimit(uint32_t limit);
+    static bool IsGoodVolumeQuality();
+
+protected:
+    // Loads one slice texture from the work buffer; false on an OpenGL error.
+    virtual bool LoadSliceTexture(unsigned name, const Images::PixelBuffer& pixels);
+
+private:
+    void FreeTextures();
+
+    int32_t jobKind = 0; // 0 slice textures, 1 3D object
+    Utils::Progress* progress = nullptr;
+    Geometry::GeometryObject* jobResult = nullptr;
+    int32_t jobTarget = 0;
+    std::wstring jobObjectName;
+    Math::Matrix jobMatrix;
+    int32_t jobValue = 0;
+    QString jobError;
+    int32_t textureWidth = 0;
+    int32_t textureHeight = 0;
+    std::vector<unsigned> textureNames; // from glGenTextures; slice i uses element i
+    bool texturesDone = false;
+    Images::PixelBuffer workBuffer{0};
+    Images::PixelBuffer colourTable{0};
+    int32_t textureAxis = 0;
 };
 
 } // namespace Layers

@@ -7,29 +7,30 @@
 namespace Mivo {
 namespace Layers {
 
-LayerFilterSwap::LayerFilterSwap(bool rightLeft_) : rightLeft(rightLeft_) {}
+LayerFilterSwap::LayerFilterSwap() : horizontal(true) {}
+
+LayerFilterSwap::LayerFilterSwap(bool horizontal_) : horizontal(horizontal_) {}
+
+LayerFilterSwap::~LayerFilterSwap() = default;
 
 bool LayerFilterSwap::Apply(Layer* layer) const
 {
-    if (!layer)
+    if (!layer || !HasAllPixels(*layer))
         return false;
-    const int32_t width = layer->GetWidth();
-    const int32_t height = layer->GetHeight();
-    std::vector<uint16_t>& samples = layer->GetSamples();
-    if (width <= 0 || height <= 0 ||
-        samples.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
-        return false;
-    if (rightLeft) {
-        for (int32_t row = 0; row < height; ++row) {
-            auto begin = samples.begin() + static_cast<size_t>(row) * width;
+    const size_t width = static_cast<size_t>(layer->GetWidth());
+    const size_t height = static_cast<size_t>(layer->GetHeight());
+    std::vector<uint16_t>& samples = GetPixels(*layer);
+    if (horizontal) {
+        for (size_t row = 0; row < height; ++row) {
+            auto begin = samples.begin() + row * width;
             std::reverse(begin, begin + width);
         }
     } else {
-        for (int32_t row = 0; row < height / 2; ++row)
-            std::swap_ranges(samples.begin() + static_cast<size_t>(row) * width,
-                             samples.begin() + static_cast<size_t>(row + 1) * width,
-                             samples.begin() + static_cast<size_t>(height - 1 - row) * width);
+        for (size_t row = 0; row < height / 2; ++row)
+            std::swap_ranges(samples.begin() + row * width, samples.begin() + (row + 1) * width,
+                             samples.begin() + (height - 1 - row) * width);
     }
+    layer->Update(1u);
     return true;
 }
 

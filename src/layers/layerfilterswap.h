@@ -1,20 +1,22 @@
 #pragma once
+#include "layers/layerunaryfilter.h"
 
 namespace Mivo {
 namespace Layers {
 
-class Layer;
-
-// Exchanges a layer's pixels in one of two directions: with the switch on, the columns
-// (right with left), with it off, the rows (front with back). Each is its own inverse.
-class LayerFilterSwap
+// Mirrors a layer's pixels: horizontal reverses every row (right with left), otherwise
+// the rows are exchanged top to bottom (front with back). Each is its own inverse.
+class LayerFilterSwap : public LayerUnaryFilter
 {
 public:
-    explicit LayerFilterSwap(bool rightLeft);
-    bool Apply(Layer* layer) const;
+    LayerFilterSwap();
+    explicit LayerFilterSwap(bool horizontal);
+    ~LayerFilterSwap() override;
 
-private:
-    bool rightLeft;
+    // Mirrors, then recomputes the layer's value range.
+    bool Apply(Layer* layer) const override;
+
+    bool horizontal;
 };
 
 } // namespace Layers

@@ -57,7 +57,6 @@ const char* const kPendingActions[] = {
     // Display and layouts.
     "ShowVolumeAction",
     "ShowOutlineAction",
-    "ShowPlanesAction",
     "ShowMIPVolumeQualityAction",
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",

@@ -164,6 +164,9 @@ public:
     // builds the volume with it.
     Layers::LayerContainerDICOMLoader& GetDICOMLoader() { return dicomLoader; }
     void SetDICOMImport(Utils::Progress* sink) { progress = sink; requestKind = 0; }
+    // Draws the volume's overlays into the current 3D view: with planes, the free view
+    // frame's three planes inside the volume box (studyvolumedrawing.cpp).
+    void OGLRenderVolume(bool planes, bool outline);
 
     // --- Volume notifications, forwarded to the observers. ---
     void NotifyActionsChanged() override;

@@ -4,15 +4,24 @@
 #include "studies/study.h"
 
 #include "geometry/geometry.h"
+#include "history/historycommandinternalimage.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
+#include "layers/layer.h"
+#include "layers/layerfiltermipaverage.h"
+#include "layers/layerfiltermipmax.h"
 #include "studies/regionnote.h"
 #include "studies/regionnotecollectors.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <utility>
 
 namespace Mivo {
@@ -85,12 +94,76 @@ Images::InternalImage* Study::GetPictureByNumber(int number) const
     return nullptr;
 }
 
-void Study::GenerateCephalometryPictures(bool /*undoable*/)
+namespace {
+
+// One picture from a projection of the volume along axis 2 (a side view), drawn through
+// the projection's own value range and scaled to four pixels per millimetre. Null when the
+// projection fails or gives no pixels.
+std::unique_ptr<Images::InternalImage> GeneratedPicture(Layers::LayerFilterMIP& filter,
+                                                        Layers::LayerContainer& layers)
 {
-    // A generated picture is the average- or maximum-intensity projection of the volume.
-    // This program has no projection of the volume yet, so both projections give no image
-    // and, as for any projection without an image, no picture is added. The views are
-    // still told, as after every generation.
+    filter.SetSource(&layers, 2);
+    Layers::Layer projection;
+    if (!filter.Apply(&projection) || projection.GetWidth() <= 0 || projection.GetHeight() <= 0)
+        return nullptr;
+    projection.ComputeMinMax();
+    const int width = projection.GetWidth();
+    const int height = projection.GetHeight();
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return nullptr;
+    const uint32_t low = projection.GetMin();
+    const uint32_t range = std::max<uint32_t>(1u, uint32_t(projection.GetMax()) - low);
+    const uint16_t* values = projection.GetSamples().data();
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int grey = int((uint32_t(values[size_t(y) * size_t(width) + size_t(x)]) - low) * 255u / range);
+            row[x] = qRgba(grey, grey, grey, 255);
+        }
+    }
+    const float* scale = filter.GetVoxelSize();
+    const int scaledWidth = int(float(width) * 4.0f * scale[0]);
+    const int scaledHeight = int(float(height) * 4.0f * scale[1]);
+    if (scaledWidth <= 0 || scaledHeight <= 0)
+        return nullptr;
+    const QImage scaled =
+        image.scaled(scaledWidth, scaledHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::unique_ptr<Images::InternalImage> picture(new (std::nothrow) Images::InternalImage(-1));
+    if (!picture || scaled.isNull() ||
+        !picture->LoadFromFile(scaled, L"Generated", L"Generated cephalometry picture"))
+        return nullptr;
+    picture->SetCalibrated(true);
+    return picture;
+}
+
+} // namespace
+
+void Study::GenerateCephalometryPictures(bool undoable)
+{
+    // A generated picture is the average- or maximum-intensity projection of the volume;
+    // both are added, or neither.
+    Layers::LayerFilterMIPAverage average;
+    Layers::LayerFilterMIPMax maximum;
+    std::unique_ptr<Images::InternalImage> averagePicture = GeneratedPicture(average, layers);
+    std::unique_ptr<Images::InternalImage> maximumPicture = GeneratedPicture(maximum, layers);
+    Geometry::Geometry* active = GetActiveGeometry();
+    if (averagePicture && maximumPicture && active) {
+        for (Images::InternalImage* picture : {averagePicture.get(), maximumPicture.get()}) {
+            picture->MirrorHorizontally(false);
+            picture->secondPicture = true;
+        }
+        History::HistorySet* set = undoable ? new (std::nothrow) History::HistorySet() : nullptr;
+        for (std::unique_ptr<Images::InternalImage>* picture : {&averagePicture, &maximumPicture}) {
+            active->internalImages.push_back(picture->get());
+            if (set)
+                set->Add(new (std::nothrow) History::Images::HistoryCommandInternalImage(
+                    set, 2, active, picture->get(), -1));
+            picture->release();
+        }
+        if (set)
+            History::HistoryManager::Instance().AddSet(set);
+    }
     OnModelViewsChanged();
     NotifyActionsChanged();
 }

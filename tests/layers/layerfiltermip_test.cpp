@@ -1,10 +1,10 @@
 #include "layers/layercontainer.h"
-#include "layers/layerfiltermip.h"
+#include "layers/layerfiltermipmax.h"
 
 #include <gtest/gtest.h>
 
 using Mivo::Layers::LayerContainer;
-using Mivo::Layers::LayerFilterMIP;
+using Mivo::Layers::LayerFilterMIPMax;
 
 TEST(LayerFilterMIP, PrepareBindsVolumeAndAxis)
 {
@@ -17,7 +17,8 @@ TEST(LayerFilterMIP, PrepareBindsVolumeAndAxis)
     second.voxelSize[1] = 0.25f;
     second.voxelSize[2] = 0.125f;
 
-    LayerFilterMIP filter;
+    // The projection itself is abstract; a concrete one binds the same way.
+    LayerFilterMIPMax filter;
     filter.Prepare(&first, 2); // the generated cephalometry picture projects along axis 2
     EXPECT_EQ(filter.GetContainer(), &first);
     EXPECT_EQ(filter.GetAxis(), 2);

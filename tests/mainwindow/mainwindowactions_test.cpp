@@ -296,7 +296,6 @@ const char* const kHiddenAtStart[] = {
     "ReplaceMIVOFileAction",
     "ShowVolumeAction",
     "ShowOutlineAction",
-    "ShowPlanesAction",
     "ShowMIPVolumeQualityAction",
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",

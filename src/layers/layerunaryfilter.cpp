@@ -1,0 +1,9 @@
+#include "layers/layerunaryfilter.h"
+
+namespace Mivo {
+namespace Layers {
+
+LayerUnaryFilter::~LayerUnaryFilter() = default;
+
+} // namespace Layers
+} // namespace Mivo

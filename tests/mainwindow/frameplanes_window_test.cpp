@@ -1,0 +1,177 @@
+// View > Show planes in the real window: the imported volume's frame planes appear in the
+// four views as red, yellow and blue lines.
+#include "applicationsettings/applicationsettings.h"
+#include "components/glwidget.h"
+#include "filedialogdriver.h"
+#include "mainwindow/mainwindow.h"
+#include "menudriver.h"
+#include "modalwatcher.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using Mivo::Studies::Study;
+using namespace MainWindowTest;
+
+namespace {
+
+int RunPython(const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitCode();
+}
+
+// Import DICOM files through the File menu with the file chosen in the dialog.
+bool Import(MainWindow& window, const QString& file)
+{
+    QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
+    if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
+        return false;
+    for (int i = 0; i < 100 && !VisibleFileDialog(window); ++i)
+        QTest::qWait(20);
+    QFileDialog* dialog = VisibleFileDialog(window);
+    if (!dialog || dialog->windowTitle() != QStringLiteral("Import DICOM files"))
+        return false;
+    // Through the file-name field, as a user types it.
+    dialog->setDirectory(QFileInfo(file).absolutePath());
+    dialog->selectFile(file);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(QFileInfo(file).fileName());
+    // The question whether to read the whole folder is answered with its default, Yes; an
+    // error box fails the import.
+    ModalWatcher watcher([](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else
+            widget->close();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    if (watcher.Seen() && !watcher.Title().startsWith(QStringLiteral("Found "))) {
+        fprintf(stderr, "message: %s: %s\n", qPrintable(watcher.Title()), qPrintable(watcher.Text()));
+        return false;
+    }
+    return true;
+}
+
+// Pixels of one pure colour (each channel above 200 or below 60).
+int CountColour(const QImage& image, bool red, bool green, bool blue)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const auto on = [](int v, bool want) { return want ? v > 200 : v < 60; };
+            if (on(qRed(p), red) && on(qGreen(p), green) && on(qBlue(p), blue))
+                ++count;
+        }
+    }
+    return count;
+}
+
+struct Colours
+{
+    int red = 0;
+    int yellow = 0;
+    int blue = 0;
+};
+
+// The colours in the framebuffers of the shown GL views, added up.
+Colours ShownColours(MainWindow& window, const QString& saveAs = QString())
+{
+    Colours total;
+    int index = 0;
+    for (Mivo::Components::GLWidget* view : window.findChildren<Mivo::Components::GLWidget*>()) {
+        if (!view->isVisible())
+            continue;
+        view->updateGL();
+        const QImage image = view->grabFrameBuffer();
+        if (!saveAs.isEmpty())
+            image.save(saveAs.arg(index++));
+        total.red += CountColour(image, true, false, false);
+        total.yellow += CountColour(image, true, true, false);
+        total.blue += CountColour(image, false, false, true);
+    }
+    return total;
+}
+
+} // namespace
+
+TEST(FramePlanesWindowTest, ShowPlanesDrawsTheFramePlanes)
+{
+    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
+        if (TestUtil::UnderCI())
+            FAIL() << "python3-pydicom or python3-numpy is missing";
+        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    }
+    TestEnv::InitResources();
+    Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString series = dir.filePath("series");
+    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
+    Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    ASSERT_EQ(study->layers.GetLayers().size(), 20u);
+    QTest::qWait(100);
+
+    // The single view shows no planes; the four views do.
+    QAction* four = window.GetAction(QStringLiteral("FourViewAction"));
+    ASSERT_NE(four, nullptr);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, four));
+    QTest::qWait(100);
+    QAction* planes = window.GetAction(QStringLiteral("ShowPlanesAction"));
+    ASSERT_NE(planes, nullptr);
+    ASSERT_TRUE(planes->isVisible());
+    ASSERT_TRUE(planes->isEnabled());
+    // Start from planes off, whatever the layout shows first.
+    if (planes->isChecked()) {
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
+        QTest::qWait(100);
+    }
+    ASSERT_FALSE(planes->isChecked());
+    const Colours before = ShownColours(window);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
+    QTest::qWait(100);
+    EXPECT_TRUE(planes->isChecked());
+    // The views' own frames (a grab of the window leaves OpenGL views black).
+    const QString shot = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    const Colours after =
+        ShownColours(window, shot.isEmpty() ? QString() : QDir(shot).filePath("frameplanes_view%1.png"));
+    EXPECT_GT(after.red, before.red + 10);
+    EXPECT_GT(after.yellow, before.yellow + 10);
+    EXPECT_GT(after.blue, before.blue + 10);
+
+    // Switched off again, the lines are gone.
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
+    QTest::qWait(100);
+    const Colours off = ShownColours(window);
+    EXPECT_EQ(off.red, before.red);
+    EXPECT_EQ(off.yellow, before.yellow);
+    EXPECT_EQ(off.blue, before.blue);
+    window.close();
+}
