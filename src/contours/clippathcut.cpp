@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 
 #include "utils/log.h"
 
@@ -58,6 +59,11 @@ void AppendFace(std::vector<WorkFace>& faces, std::vector<int32_t>& region, uint
     f.excluded = excluded;
     faces.push_back(f);
     region.push_back(int32_t(faces.size() - 1));
+}
+
+uint64_t EdgeKey(uint32_t x, uint32_t y)
+{
+    return x < y ? (uint64_t(x) << 32) | y : (uint64_t(y) << 32) | x;
 }
 
 } // namespace
@@ -175,24 +181,29 @@ void ClipPath::CutFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
     if (joinedNext)
         next.OrderEdgeChain();
 
-    // Faces beside the cut whose edge gained a cut vertex: two triangles meeting there.
-    for (int32_t face : m_lstCandidateFaces) {
+    // Faces beside the cut whose edge gained a cut vertex: two triangles meeting there. The
+    // whole region is examined, with the faces this makes: a face across a cut edge can lie
+    // outside the candidates, and a face can border the cut on two edges. A face left whole
+    // would keep a hanging vertex, and the cut of the next edge would run into a break there.
+    std::unordered_map<uint64_t, int32_t> split;
+    split.reserve(m_vCutVertices.size() * 2);
+    for (const BorderEdge& e : m_vCutVertices)
+        split.emplace(EdgeKey(uint32_t(e.first), uint32_t(e.second)), e.label);
+    for (size_t r = 0; r < region.size(); ++r) {
+        const int32_t face = region[r];
         if (faces[size_t(face)].removed)
             continue;
         const WorkFace f = faces[size_t(face)];
         const uint32_t corners[3] = {f.a, f.b, f.c};
         for (int k = 0; k < 3; ++k) {
             const uint32_t x = corners[k], y = corners[(k + 1) % 3], z = corners[(k + 2) % 3];
-            int32_t w = -1;
-            for (const BorderEdge& e : m_vCutVertices)
-                if ((e.first == int32_t(x) && e.second == int32_t(y)) ||
-                    (e.first == int32_t(y) && e.second == int32_t(x)))
-                    w = e.label;
-            if (w < 0)
+            const auto found = split.find(EdgeKey(x, y));
+            if (found == split.end())
                 continue;
+            const uint32_t w = uint32_t(found->second);
             faces[size_t(face)].removed = 1;
-            AppendFace(faces, region, uint32_t(w), y, z, f.excluded);
-            AppendFace(faces, region, uint32_t(w), z, x, f.excluded);
+            AppendFace(faces, region, w, y, z, f.excluded);
+            AppendFace(faces, region, w, z, x, f.excluded);
             break;
         }
     }

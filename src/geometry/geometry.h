@@ -4,6 +4,7 @@
 #include "arches/fiorelliarch.h"
 #include "geometry/bigimagewithmatrix.h"
 #include "geometry/geometrygroupobserver.h"
+#include "geometry/geometryjob/bestocclusioncandidate.h"
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/importers/meshimportsettings.h"
@@ -262,6 +263,31 @@ public:
     int32_t GetStateValue() const { return parameters.stateValue; }
     int32_t GetPickFlags() const { return pickFlags; }
     uint8_t GetSetupStepsFlag() const { return setupStepsFlag; }
+    // --- Shown set-up position, set-ups from the arches and brackets, stripping ---
+    // Both positions (0 initial placement .. 1000 the set-up); the end position alone.
+    void SetInitialNamedMatrix(int position, bool undoable);
+    void SetFinalNamedMatrix(int position, bool undoable);
+    // The current named matrix set and the placement-dirty value (set null: own undo step).
+    void SetCurrentNamedMatrix(int index, bool undoable, int dirty, History::HistorySet* set);
+    // Puts the uncut objects back and cuts them again by the custom planes.
+    void ApplyCuttingPlanes(History::HistorySet* set);
+    bool GetSetupOptionFlag() const { return parameters.setupOptionFlag; }
+    void SetSetupOptionFlag(bool value);
+    // Each one undo step that adds a named matrix set and makes it current.
+    void SetSetupFromToothArch();
+    void SetSetupFromBrackets();
+    // Opens the gap between teeth a and b (indices 0..31) on the Fiorelli arch beyond x mm.
+    void SetToothSpaceOnToothArch(int a, int b, float x);
+    // Kind 1 (a gap label) strips the gap of the contact that starts at the code.
+    void SetSetupLabelValue(int code, int kind, float value);
+    // The tooth's current matrix carried from its set-up under one arch state to that
+    // under the other, through its bracket's tooth frame; the matrix itself without one.
+    Math::Matrix GetSetupMovedMatrix(GeometryObject* object, const Arches::FiorelliArch& before,
+                                     const Arches::FiorelliArch& after);
+    // Distances between neighbouring teeth per aligner step after a set-up from the
+    // brackets; set by the aligners subsystem, nothing while unset.
+    static std::function<void(Geometry& scene)> setupDistancesCalculator;
+    // --- end of shown set-up position ---
     Cephalometry::Cephalometry* GetActiveCephalometry() const { return activeCephalometry; }
     Selection* GetFaceSelection() const { return selection; }
     bool IsToolMode32() const { return parameters.toolMode == 32; }
@@ -1099,6 +1125,35 @@ public:
     // The bodies run by the scene's job (pending operations 0, 3 and 4).
     bool ThreadCreateWafer();
     void ThreadCalculateOcclusion();
+public:
+    // --- Best-occlusion search (geometrybestocclusion.cpp) ---
+    // The body of pending operation 2: tries every placement of the stored search on one
+    // worker per core and applies the best one as one undo step. A search of more than
+    // FindBestOcclusionParameters::kMaximumTrials trials runs nothing and changes nothing.
+    void ThreadFindBestOcclusion();
+    // One trial, on a worker thread: the record's vertex lists, score and valid flag.
+    void SingleStepFindBestOcclusion(BestOcclusionCandidate* record);
+    // Signed distances within 1.2 mm (normal threshold 0.3) between the vertices of an
+    // upper and a lower object, kept as minima in the moving objects' lists; a fixed
+    // object is read from the search's cache of world positions.
+    void CalculateTrialDistances(GeometryObject* a, const Math::Matrix& matrixA,
+                                 std::vector<BestOcclusionVertex>& listA, GeometryObject* b,
+                                 const Math::Matrix& matrixB, std::vector<BestOcclusionVertex>& listB);
+    void CalculateTrialDistancesOfFirst(GeometryObject* a, const Math::Matrix& matrixA,
+                                        std::vector<BestOcclusionVertex>& listA, GeometryObject* b);
+    void CalculateTrialDistancesOfSecond(GeometryObject* a, GeometryObject* b, const Math::Matrix& matrixB,
+                                         std::vector<BestOcclusionVertex>& listB);
+    FindBestOcclusionParameters findBestOcclusionParameters;
+    // Worker threads the last search started (0 when it was refused or had no target).
+    int32_t bestOcclusionWorkersStarted = 0;
+    // Tests only: the worker count (0: one per core) and a look at every harvested trial.
+    static void SetBestOcclusionWorkerCountForTests(int count);
+    static void SetBestOcclusionTrialObserverForTests(std::function<void(const BestOcclusionCandidate&)> observer);
+    // The fixed objects' world positions, normals and reach cells while a search runs.
+    struct TrialCache;
+    TrialCache* trialCache = nullptr;
+    // --- end of best-occlusion search ---
+public:
     void ThreadCalculateCollisions();
     // No wafer mesh exists: false, nothing changed.
     bool CreateWafer(int32_t flags, const std::wstring& name);

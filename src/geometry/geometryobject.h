@@ -134,6 +134,9 @@ public:
     bool GetVisibleFlag() const { return parameters.visible; }
     bool IsAttachment() const { return parameters.attachment; }
     bool IsPhantom() const { return parameters.phantom; }
+    // A model marked for implant planning: checked against the implants' safety zones.
+    bool IsSurgery() const { return surgery; }
+    void SetSurgery(bool value) { surgery = value; }
     bool IsCutWithAttachments() const { return parameters.cutWithAttachments; }
     bool IsFreeMovementAllowed() const;
     bool IsCurveObject() const { return curveObject; }
@@ -433,6 +436,7 @@ protected:
     bool curveObject;
 
 public:
+    bool surgery = false;
     int32_t occlusionStatistics[2][9];
     // Surface area per distance band of the last occlusion map (mm^2).
     float occlusionAreas[9] = {};

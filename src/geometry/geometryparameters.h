@@ -48,6 +48,8 @@ public:
         std::vector<ContactRecord> contacts;
         std::map<int32_t, int32_t> contactsByType;
         std::map<int32_t, float> distancesByType;
+        // (first tooth code, second tooth code) in walk order -> position in contacts.
+        std::map<std::pair<int32_t, int32_t>, int32_t> contactsByPair;
         float values[6] = {0, 0, 0, 0, 0, 0};
     };
 
@@ -56,6 +58,9 @@ public:
     std::vector<Math::Point> planePoints;  // while it holds 3 or more points nothing moves
     DrillGuideSettings drillGuideSettings; // tool mode 26
     InterproximalContacts interproximalContacts;
+    // Set-ups from an arch leave out the angulation and the in-out offset (torque only).
+    bool setupOptionFlag = false;
+    int32_t placementDirty = 0;
     std::vector<Math::Point> viewLinePoints; // tool mode 1
     Math::Point viewLinePoint;
     int32_t viewLineValue;

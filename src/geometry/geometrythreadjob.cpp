@@ -18,6 +18,9 @@ void Geometry::DoThreadJob()
         // Cutting by the outline is not built: the result must not claim a cut.
         cuttingResult = false;
         break;
+    case 2:
+        ThreadFindBestOcclusion();
+        break;
     case 3:
         ThreadCalculateOcclusion();
         break;
@@ -28,7 +31,6 @@ void Geometry::DoThreadJob()
         ThreadPlaceBracketsOnArch();
         break;
     default:
-        // 2 (best-occlusion search) joins with its search.
         break;
     }
 }

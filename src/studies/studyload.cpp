@@ -632,6 +632,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_SURGERY(std::istream& stream, uint32_t /*len
     Geometry::GeometryObject* object = BuildObject(geometry, chunk, ObjectForm::Surgery, 1, true, who);
     if (!object)
         return false;
+    object->SetSurgery(true);
     object->CalculateNormals();
     object->UpdateBoundBox();
     object->AddObserver(geometry);

@@ -276,6 +276,77 @@ TEST(ClipCut, Table)
         EXPECT_EQ(int32_t(b.a), onRight);
         EXPECT_EQ(a.c, b.b); // the two meet along (w, 4)
     }
+    // No face is left holding a mesh edge that the cut split, else its hanging vertex breaks
+    // the cut of the next edge: a face beside the cut outside the candidates, and a crossed
+    // face left off the run between two cut faces (two split edges), are split as well.
+    {
+        struct Case
+        {
+            const char* name;
+            std::vector<DoublePoint> points;
+            std::vector<WorkFace> faces;
+            std::vector<int32_t> kept;
+            std::vector<int32_t> candidates;
+        };
+        const std::vector<Case> cases{
+            {"outside the candidates",
+             {DoublePoint(-1, -1, 0), DoublePoint(1, -1, 0), DoublePoint(1, 1, 0), DoublePoint(-1, 1, 0),
+              DoublePoint(3, 0.5, 0)},
+             {Face(0, 1, 2), Face(0, 2, 3), Face(1, 4, 2)},
+             {0, 1},
+             {0, 1}},
+            {"two split edges",
+             {DoublePoint(0, -1, 0), DoublePoint(1, -1, 0), DoublePoint(2, -1, 0), DoublePoint(0, 1, 0),
+              DoublePoint(1, 1, 0)},
+             {Face(0, 1, 3), Face(3, 1, 4), Face(1, 2, 4)},
+             {0, 2},
+             {0, 1, 2}},
+        };
+        for (const Case& c : cases) {
+            std::vector<ClipPath> paths{PathAlongX(-2.0, 4.0)};
+            ClipPath& path = paths[0];
+            std::vector<WorkVertex> vertices = Vertices(c.points);
+            std::vector<WorkFace> faces = c.faces;
+            for (int32_t f : c.kept) {
+                ClipSegment s;
+                s.m_nFace = f;
+                s.m_bKept = true;
+                path.m_vSegments.push_back(s);
+            }
+            path.m_lstCandidateFaces.assign(c.candidates.begin(), c.candidates.end());
+            std::vector<int32_t> region;
+            for (size_t f = 0; f < faces.size(); ++f)
+                region.push_back(int32_t(f));
+            path.CutFaces(faces, vertices, region, paths);
+            ASSERT_FALSE(path.m_vCutVertices.empty()) << c.name;
+            for (const WorkFace& f : faces) {
+                if (f.removed)
+                    continue;
+                const uint32_t corners[3] = {f.a, f.b, f.c};
+                for (int k = 0; k < 3; ++k)
+                    for (const BorderEdge& e : path.m_vCutVertices) {
+                        const int32_t x = int32_t(corners[k]), y = int32_t(corners[(k + 1) % 3]);
+                        EXPECT_FALSE((e.first == x && e.second == y) || (e.first == y && e.second == x))
+                            << c.name << ": a face still holds the split edge " << x << "-" << y;
+                    }
+            }
+            // The faces still cover the same area: nothing was lost or doubled.
+            double area = 0.0;
+            for (const WorkFace& f : faces)
+                if (!f.removed) {
+                    const DoublePoint u = vertices[f.b].position - vertices[f.a].position;
+                    const DoublePoint v = vertices[f.c].position - vertices[f.a].position;
+                    area += std::abs(u.x * v.y - u.y * v.x) / 2.0;
+                }
+            double original = 0.0;
+            for (const WorkFace& f : c.faces) {
+                const DoublePoint u = c.points[f.b] - c.points[f.a];
+                const DoublePoint v = c.points[f.c] - c.points[f.a];
+                original += std::abs(u.x * v.y - u.y * v.x) / 2.0;
+            }
+            EXPECT_NEAR(area, original, 1e-9) << c.name;
+        }
+    }
     // The previous path's chain holds the mesh edge this cut crosses: that chain gains the
     // cut vertex and both paths join there.
     {

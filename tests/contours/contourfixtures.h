@@ -186,6 +186,15 @@ inline std::vector<GeometryObjectPoint> PickAroundTooth11(const std::vector<Poin
                                                           const std::vector<Triangle>& faces,
                                                           const GeometryObject& object)
 {
+    // Only corners of the occlusal surface can be picked: it faces down in the upper jaw,
+    // while the side walls and the flat base of the closed model lie under the same
+    // occlusal-view positions.
+    std::vector<uint32_t> faceOf(points.size(), UINT32_MAX);
+    for (uint32_t f = 0; f < faces.size(); ++f)
+        if (object.GetFaces()[f].normal.z < -0.3f)
+            for (int k = 0; k < 3; ++k)
+                if (faceOf[faces[f][k]] == UINT32_MAX)
+                    faceOf[faces[f][k]] = f;
     std::vector<GeometryObjectPoint> picked;
     for (int k = 0; k < 6; ++k) {
         const double angle = (30.0 + 60.0 * k) * M_PI / 180.0;
@@ -193,7 +202,7 @@ inline std::vector<GeometryObjectPoint> PickAroundTooth11(const std::vector<Poin
         uint32_t best = 0;
         double bestDistance = 1e9;
         for (uint32_t v = 0; v < points.size(); ++v) {
-            if (points[v].z < 3.0f)
+            if (points[v].z < 3.0f || faceOf[v] == UINT32_MAX)
                 continue;
             const double d = std::hypot(points[v].x - x, points[v].y - y);
             if (d < bestDistance) {
@@ -204,13 +213,7 @@ inline std::vector<GeometryObjectPoint> PickAroundTooth11(const std::vector<Poin
         GeometryObjectPoint p;
         p.point = points[best];
         p.typeCode = object.GetType();
-        for (uint32_t f = 0; f < faces.size(); ++f) {
-            const Triangle& t = faces[f];
-            if ((t[0] == best || t[1] == best || t[2] == best) && object.GetFaces()[f].normal.z < 0) {
-                p.faceIndex = f;
-                break;
-            }
-        }
+        p.faceIndex = faceOf[best];
         picked.push_back(p);
     }
     return picked;

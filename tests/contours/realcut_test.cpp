@@ -47,10 +47,10 @@ std::pair<int, int> BoundaryLoops(const QString& dir, const GeometryObject& obje
 
 } // namespace
 
-// Disabled: on the generated jaw the cut loses the join with the previous edge's cut part
-// of the way round the contour (edge 7 of 111 on a 30,000-face jaw, edge 30 of 126 on a
-// 150,000-face one), so the clipping ends false. Enable once that is found.
-TEST(ContourRealCut, DISABLED_Tooth11ComesOutAsItsOwnPiece)
+// The cut runs the whole way round and leaves no hanging vertex: the faces beside a cut
+// edge that lay outside the edge's candidates are split too, else the next edge's cut
+// broke off there.
+TEST(ContourRealCut, Tooth11ComesOutAsItsOwnPiece)
 {
     RealCut cut;
     if (!cut.Prepare(30000)) {

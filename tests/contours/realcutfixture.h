@@ -48,6 +48,9 @@ struct RealCut
             return false;
         contour = new Mivo::Contours::ToothContour(scene, 0);
         contour->SetNameFromToothIndex(0);
+        // A picked point that misses every face straight below goes to a random spot near
+        // the nearest corner; a fixed seed keeps the contour, and so the cut, the same each run.
+        contour->SetRandomSeed(1);
         scene->toothContours[0] = contour;
         for (const GeometryObjectPoint& p : PickAroundTooth11(points, triangles, *jaw))
             contour->AppendPoint(p, false, nullptr);

@@ -48,9 +48,7 @@ int Differing(const QImage& a, const QImage& b)
 
 } // namespace
 
-// Disabled while the real cut of the generated jaw fails (see ContourRealCut in the
-// contour tests); it needs that cut's crown and rest.
-TEST(ContourCutMainWindow, DISABLED_CrownAndRestOfTheJawOpenFromTheFileMenu)
+TEST(ContourCutMainWindow, CrownAndRestOfTheJawOpenFromTheFileMenu)
 {
     TestEnv::InitResources();
     ApplicationSettings::Instance().disableUpdate = true;
@@ -63,7 +61,7 @@ TEST(ContourCutMainWindow, DISABLED_CrownAndRestOfTheJawOpenFromTheFileMenu)
     {
         auto study = std::make_unique<Mivo::Studies::Study>(true);
         Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
-        if (!cut.Prepare(20000, &scene)) {
+        if (!cut.Prepare(30000, &scene)) {
             SKIP_OR_FAIL("make-sample-jaws did not run or the contour was not made");
         }
         cut.Fill();

@@ -1,0 +1,21 @@
+#include "geometry/geometryjob/singlestepfindbestocclusionthread.h"
+
+#include "geometry/geometry.h"
+
+namespace Mivo {
+namespace Geometry {
+
+void SingleStepFindBestOcclusionThread::Init(Geometry* owner, BestOcclusionCandidate* candidate)
+{
+    scene = owner;
+    record = candidate;
+}
+
+void SingleStepFindBestOcclusionThread::run()
+{
+    if (scene && record)
+        scene->SingleStepFindBestOcclusion(record);
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,159 @@
+// Set-ups computed from the Fiorelli arch and from the brackets on their wires, each one
+// named matrix set made current in one undo step.
+#include "geometry/geometrysetupfromarches.h"
+
+#include "arches/fiorelliarch.h"
+#include "brackets/bracket.h"
+#include "brackets/toothprescriptionroth.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryinterproximalcontacts.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommandfiorelliarch.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/plane.h"
+
+#include <QCoreApplication>
+
+#include <new>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// The bracket of a tooth code, or null (attachments and other codes have none).
+Brackets::Bracket* ToothBracket(const Geometry& scene, int32_t code)
+{
+    const int index = ToothIndexOfTypeCode(code);
+    return index < 0 ? nullptr : scene.GetToothBracketByIndex(index);
+}
+
+} // namespace
+
+void CalculateToothSetupMatrixFromArch(Math::Matrix& out, const Geometry& scene,
+                                       const ToothSetupRecord& record)
+{
+    out = Math::Matrix();
+    if (!record.tooth || !record.arch || !record.prescription)
+        return;
+    const int32_t code = record.tooth->GetType();
+    if (!GeometryObjectTypes::IsToothOrAttachment(code))
+        return;
+    const Brackets::Bracket* bracket = ToothBracket(scene, code);
+    if (!bracket)
+        return;
+    const int32_t number = code / 256;
+    const int index = ToothIndexOfTypeCode(code);
+    const Arches::FiorelliArch& arch = *record.arch;
+    Math::Matrix m = arch.GetToothFrame(number, arch.GetOcclusalPlane(), arch.m_vArchPoints);
+
+    // The prescription is written for the lower jaw's view; the upper jaw turns the other way.
+    const float sign = GeometryObjectTypes::IsUpperJawObject(code) ? -1.0f : 1.0f;
+    const bool torqueOnly = scene.GetSetupOptionFlag();
+    if (!torqueOnly)
+        m.RotateY(sign * record.prescription->GetAngulation(number));
+    m.RotateX(sign * record.prescription->GetTorque(number));
+    if (!torqueOnly)
+        m.Translate(0.0f, 0.0f, sign * record.prescription->GetVerticalOffset(number));
+
+    const Arches::ArchToothParameters& table =
+        GeometryObjectTypes::IsUpperJawObject(code) ? arch.m_UpperParameters : arch.m_LowerParameters;
+    m.Multiply(bracket->GetSetupFrameMatrix(torqueOnly, table.GetStripping1(index), table.GetSpace(index)));
+    out = m;
+}
+
+void Geometry::SetSetupFromToothArch()
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    const Brackets::ToothPrescriptionRoth prescription;
+
+    // The arch laid out again from the teeth's measured points, recorded for undo.
+    set->Add(new (std::nothrow) History::Arches::HistoryCommandFiorelliArch(set, 0, &fiorelliArch, nullptr));
+    fiorelliArch.Calculate();
+
+    const uint32_t id = CreateNamedMatrix(L"Setup from arch", set);
+    const std::vector<GeometryObject*> list = objects;
+    for (GeometryObject* object : list) {
+        if (!object)
+            continue;
+        const int32_t code = object->GetType();
+        if (!GeometryObjectTypes::IsToothOrAttachment(code) || GeometryObjectTypes::IsWisdomTooth(code)) {
+            SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            object->CalculateAxes();
+            continue;
+        }
+        if (!ToothBracket(*this, code))
+            continue;
+        ToothSetupRecord record;
+        record.tooth = object;
+        record.prescription = &prescription;
+        record.arch = &fiorelliArch;
+        Math::Matrix m;
+        CalculateToothSetupMatrixFromArch(m, *this, record);
+        SetOwnerMatrix(object, id, m, set);
+        object->CalculateAxes();
+    }
+    NamedMatricesManager::SetActiveId(id, set);
+    CalculateSoftTissueMovement(true, true, set, true);
+    History::HistoryManager::Instance().AddSet(set);
+    FindInterproximalContacts(this);
+    Changed0();
+    Changed1();
+}
+
+void Geometry::SetSetupFromBrackets()
+{
+    // The collisions are resolved once after segmentation, and only with a front or
+    // side tooth bracket in use on the wire.
+    bool onWire = false;
+    for (int index = 0; index <= 6 && !onWire; ++index) {
+        const Brackets::Bracket* bracket = GetToothBracket(index);
+        onWire = bracket && bracket->IsUsed() && bracket->IsOnWire();
+    }
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.wirePlacementFlag = true;
+    if (onWire && IsWireCollisionCheckPending()) {
+        SetWireCollisionCheckPending(false);
+        SetTitle(QCoreApplication::translate("Geometry", "Checking collisions between teeth").toStdWString());
+        PlaceBracketsOnArch(true, true, set);
+        Changed2();
+        Changed1();
+    }
+    parameters.wirePlacementFlag = false;
+
+    const uint32_t id = CreateNamedMatrix(L"Setup from brackets", set);
+    const GeometryObjectIndirectMatrix placements(this, 255);
+    const std::vector<GeometryObject*> list = objects;
+    for (GeometryObject* object : list) {
+        if (!object)
+            continue;
+        if (GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
+            SetOwnerMatrix(object, id, placements.GetToothOnWire(object), set);
+        } else {
+            SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            object->CalculateAxes();
+        }
+    }
+    NamedMatricesManager::SetActiveId(id, set);
+    History::HistoryManager::Instance().AddSet(set);
+
+    if (setupDistancesCalculator)
+        setupDistancesCalculator(*this);
+    FindInterproximalContacts(this);
+    Changed0();
+    Changed1();
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,144 @@
+// Stripping (interproximal reduction): the extra space of a tooth along the Fiorelli arch
+// grows in 0.1 mm steps until the gap of the picked pair exceeds the wanted value; every
+// bracketed tooth is then carried from its old set-up place to its new one.
+#include "geometry/geometrystripping.h"
+
+#include "arches/fiorelliarch.h"
+#include "brackets/bracket.h"
+#include "brackets/toothprescriptionroth.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryinterproximalcontacts.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/geometrysetupfromarches.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "utils/log.h"
+
+#include <limits>
+#include <new>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+constexpr int kMaximumPasses = 500;
+constexpr float kSpaceStep = 0.1f;
+
+// The bracket of a tooth code, or null.
+Brackets::Bracket* ToothBracket(const Geometry& scene, int32_t code)
+{
+    const int index = ToothIndexOfTypeCode(code);
+    return index < 0 ? nullptr : scene.GetToothBracketByIndex(index);
+}
+
+Math::Matrix SetupMatrix(const Geometry& scene, GeometryObject* tooth, const Arches::FiorelliArch& arch)
+{
+    static const Brackets::ToothPrescriptionRoth prescription;
+    ToothSetupRecord record;
+    record.tooth = tooth;
+    record.prescription = &prescription;
+    record.arch = &arch;
+    Math::Matrix m;
+    CalculateToothSetupMatrixFromArch(m, scene, record);
+    return m;
+}
+
+} // namespace
+
+Math::Matrix Geometry::GetSetupMovedMatrix(GeometryObject* object, const Arches::FiorelliArch& before,
+                                           const Arches::FiorelliArch& after)
+{
+    if (!object)
+        return Math::Matrix();
+    const Brackets::Bracket* bracket = ToothBracket(*this, object->GetType());
+    if (!bracket)
+        return object->GetMatrix();
+    const Math::Matrix frameBefore = bracket->CalculateToothFrame(SetupMatrix(*this, object, before));
+    Math::Matrix result = bracket->CalculateToothFrame(SetupMatrix(*this, object, after));
+    // A frame without inverse (a bracket without its points) leaves the tooth where it is.
+    if (!result.Invert())
+        return object->GetMatrix();
+    result.Multiply(frameBefore);
+    result.Multiply(object->GetMatrix());
+    return result;
+}
+
+void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
+{
+    GeometryObject* first = GetToothObject(a);
+    GeometryObject* second = GetToothObject(b);
+    if (!first || !second) {
+        Utils::Log("Stripping: from or to object not found");
+        return;
+    }
+    if (!GeometryObjectTypes::IsToothOrAttachment(first->GetType()) ||
+        !GeometryObjectTypes::IsToothOrAttachment(second->GetType())) {
+        Utils::Log("Stripping: from or to object are not tooth");
+        return;
+    }
+    // The space opens before the member of the pair farther from the midline.
+    const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
+    const int32_t number = (firstIsDistal ? first : second)->GetType() / 256;
+
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    Arches::FiorelliArch before(this);
+    before = fiorelliArch;
+    fiorelliArch.SetSpace(number, 0.0f, set);
+    for (int pass = 0; pass < kMaximumPasses; ++pass) {
+        const GeometryParameters::ContactRecord contact =
+            FindInterproximalContact(this, first, GetSetupMovedMatrix(first, before, fiorelliArch), second,
+                                     GetSetupMovedMatrix(second, before, fiorelliArch));
+        if (contact.distance > x)
+            break;
+        fiorelliArch.SetSpace(number, fiorelliArch.GetSpace(number) + kSpaceStep, nullptr);
+    }
+
+    const std::vector<GeometryObject*> list = objects;
+    for (GeometryObject* object : list) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
+            !ToothBracket(*this, object->GetType()))
+            continue;
+        object->SetMatrixWithHistory(GetSetupMovedMatrix(object, before, fiorelliArch), set);
+        object->CalculateAxes();
+    }
+    const int32_t code = second->GetType();
+    CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                GeometryObjectTypes::IsLowerJawObject(code), set, true);
+    History::HistoryManager::Instance().AddSet(set);
+    FindInterproximalContacts(this);
+    Changed0();
+    Changed1();
+}
+
+void ApplyStripping(Geometry* geometry, int32_t code, float gap)
+{
+    if (!geometry)
+        return;
+    const GeometryParameters::InterproximalContacts& cache = geometry->parameters.interproximalContacts;
+    const auto found = cache.contactsByPair.lower_bound({code, std::numeric_limits<int32_t>::min()});
+    if (found == cache.contactsByPair.end() || found->first.first != code)
+        return;
+    const int a = ToothIndexOfTypeCode(found->first.first);
+    const int b = ToothIndexOfTypeCode(found->first.second);
+    if (a < 0 || b < 0)
+        return;
+    if (geometry->GetFiorelliArch().IsValid())
+        geometry->SetToothSpaceOnToothArch(a, b, gap);
+    // The wire arch's tooth layout has no spaces to set yet.
+}
+
+void Geometry::SetSetupLabelValue(int code, int kind, float value)
+{
+    if (kind == 1 && !parameters.interproximalContacts.contacts.empty())
+        ApplyStripping(this, code, value);
+}
+
+} // namespace Geometry
+} // namespace Mivo

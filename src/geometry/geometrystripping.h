@@ -1,0 +1,15 @@
+#pragma once
+// Stripping: setting the gap between two neighbouring teeth of the set-up.
+#include <cstdint>
+
+namespace Mivo {
+namespace Geometry {
+
+class Geometry;
+
+// Re-spaces the teeth along the arch so that the gap of the contact that starts at the
+// tooth code exceeds the wanted value (millimetres); nothing without such a contact.
+void ApplyStripping(Geometry* geometry, int32_t code, float gap);
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,173 @@
+// Set-ups from the Fiorelli arch and from the brackets.
+#include "arches/fiorelliarch.h"
+#include "geometry/geometryinterproximalcontacts.h"
+#include "history/historymanager.h"
+
+#include "setupfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <string>
+
+using Mivo::Arches::FiorelliArch;
+using Mivo::Geometry::FindInterproximalContacts;
+using Mivo::Geometry::GetInterproximalDistance;
+using Mivo::History::HistoryManager;
+using PlacementTest::ExpectMatrixNear;
+using PlacementTest::Translation;
+using SetupTest::AddBoxTooth;
+using SetupTest::Code;
+using SetupTest::Geometry;
+using SetupTest::GeometryObject;
+using SetupTest::Index;
+using SetupTest::Matrix;
+using SetupTest::Point;
+
+namespace {
+
+class SetupFromArches : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        scene.initialNamedMatrix = 1000;
+        scene.finalNamedMatrix = 1000;
+        SetupTest::MakeFiorelliArch(scene.fiorelliArch);
+        ASSERT_TRUE(scene.fiorelliArch.IsValid());
+    }
+    void TearDown() override
+    {
+        HistoryManager::Instance().Clear();
+        Geometry::setupDistancesCalculator = nullptr;
+    }
+
+    uint32_t IdOfName(const std::wstring& name) const
+    {
+        for (const auto& entry : scene.GetNames())
+            if (entry.second == name)
+                return entry.first;
+        return 0;
+    }
+
+    // The job for numpy's composition of a tooth's set-up matrix from the arch frame, the
+    // prescription values and the bracket frame.
+    QJsonObject ReferenceJob(int fdi, float angulation, float torque, float offset, bool torqueOnly)
+    {
+        const FiorelliArch& arch = scene.fiorelliArch;
+        const Matrix frame = arch.GetToothFrame(Code(fdi) / 256, arch.GetOcclusalPlane(), arch.m_vArchPoints);
+        EXPECT_NE(frame, Matrix()) << fdi;
+        const auto& table = fdi < 30 ? arch.m_UpperParameters : arch.m_LowerParameters;
+        const Matrix bracketFrame = scene.GetToothBracket(Index(fdi))
+                                        ->GetSetupFrameMatrix(torqueOnly, table.GetStripping1(Index(fdi)),
+                                                              table.GetSpace(Index(fdi)));
+        return QJsonObject{{"F", SetupTest::ToJson(frame)},
+                           {"S", SetupTest::ToJson(bracketFrame)},
+                           {"angulation", angulation},
+                           {"torque", torque},
+                           {"offset", offset},
+                           {"torqueOnly", torqueOnly}};
+    }
+
+    static Matrix ToMatrix(const QJsonValue& value)
+    {
+        Matrix m;
+        for (int i = 0; i < 16; ++i)
+            m[i] = value.toArray().at(i).toDouble();
+        return m;
+    }
+
+    Geometry scene{nullptr};
+};
+
+TEST_F(SetupFromArches, ToothArchSetupComposesArchPrescriptionAndBracket)
+{
+    GeometryObject* jaw = PlacementTest::AddBox(scene, 0x0000, Point(-60, -5, -5), Point(60, 5, 0));
+    jaw->SetMatrix(Translation(0, 0, -1));
+    GeometryObject* t11 = AddBoxTooth(scene, 11, 0.15f, 8.0f);
+    GeometryObject* t12 = PlacementTest::AddBox(scene, Code(12)); // no bracket
+    GeometryObject* t18 = AddBoxTooth(scene, 18, -50.0f, -41.0f);
+    t18->SetMatrix(Translation(1, 2, 3));
+    GeometryObject* t31 = AddBoxTooth(scene, 31, 0.15f, 8.0f);
+    scene.CreateInitialMatrices(nullptr);
+    const uint32_t manual = scene.GetActiveId();
+    // Upper 11: the prescription's -5, 33 and 2.0 turned round; lower 31 as it stands; 11
+    // again with the option flag (torque only).
+    const QJsonArray jobs{ReferenceJob(11, 5.0f, -33.0f, -2.0f, false),
+                          ReferenceJob(31, 0.0f, 17.0f, 1.0f, false),
+                          ReferenceJob(11, 0.0f, -33.0f, 0.0f, true)};
+    QJsonArray references;
+    ASSERT_TRUE(SetupTest::RunReference("compose", jobs, &references)) << "python3 with numpy is needed";
+
+    scene.SetSetupFromToothArch();
+    const uint32_t id = IdOfName(L"Setup from arch");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(scene.GetActiveId(), id);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    const Matrix expected11 = ToMatrix(references.at(0));
+    ExpectMatrixNear(t11->GetNamedMatrix(id), expected11, 1e-9);
+    ExpectMatrixNear(t11->GetMatrix(), expected11, 1e-9);
+    ExpectMatrixNear(t31->GetNamedMatrix(id), ToMatrix(references.at(1)), 1e-9);
+    // The third molar and the jaw keep their matrices; the tooth without bracket has none.
+    ExpectMatrixNear(t18->GetNamedMatrix(id), Translation(1, 2, 3));
+    ExpectMatrixNear(jaw->GetNamedMatrix(id), Translation(0, 0, -1));
+    EXPECT_FALSE(t12->HasNamedMatrix(id));
+
+    // One undo step takes the whole set-up back.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(IdOfName(L"Setup from arch"), 0u);
+    EXPECT_EQ(scene.GetActiveId(), manual);
+    ExpectMatrixNear(t11->GetMatrix(), Matrix());
+
+    // With the option flag only the torque turns the tooth.
+    scene.SetSetupOptionFlag(true);
+    EXPECT_TRUE(scene.GetSetupOptionFlag());
+    scene.SetSetupFromToothArch();
+    const uint32_t second = IdOfName(L"Setup from arch");
+    ASSERT_NE(second, 0u);
+    ExpectMatrixNear(t11->GetNamedMatrix(second), ToMatrix(references.at(2)), 1e-9);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.GetSetupOptionFlag());
+}
+
+TEST_F(SetupFromArches, BracketSetupTakesTheWireSeatsAndHandsOverTheDistances)
+{
+    GeometryObject* jaw = PlacementTest::AddBox(scene, 0x0000, Point(-60, -5, -5), Point(60, 5, 0));
+    jaw->SetMatrix(Translation(0, 0, -1));
+    GeometryObject* t11 = AddBoxTooth(scene, 11, 0.15f, 8.0f);
+    GeometryObject* t12 = AddBoxTooth(scene, 12, -8.0f, -0.15f);
+    t11->SetMatrix(Translation(0, 0, 2));
+    scene.CreateInitialMatrices(nullptr);
+    scene.SetWireCollisionCheckPending(true);
+    int distances = 0;
+    Geometry::setupDistancesCalculator = [&](Geometry& s) {
+        EXPECT_EQ(&s, &scene);
+        ++distances;
+    };
+
+    scene.SetSetupFromBrackets();
+    const uint32_t id = IdOfName(L"Setup from brackets");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(scene.GetActiveId(), id);
+    EXPECT_EQ(distances, 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // Brackets off the wire seat their teeth nowhere: the teeth's base placement.
+    ExpectMatrixNear(t11->GetNamedMatrix(id), Matrix());
+    ExpectMatrixNear(jaw->GetNamedMatrix(id), Translation(0, 0, -1));
+    // No bracket of 11..17 on the wire: the pending collision check waits; the wire
+    // display ends off.
+    EXPECT_TRUE(scene.IsWireCollisionCheckPending());
+    EXPECT_FALSE(scene.parameters.wirePlacementFlag);
+    // The gaps are measured at the new set-up.
+    EXPECT_NEAR(GetInterproximalDistance(&scene, Code(11)), 0.3, 1e-5);
+    (void)t12;
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(IdOfName(L"Setup from brackets"), 0u);
+    ExpectMatrixNear(t11->GetMatrix(), Translation(0, 0, 2));
+}
+
+} // namespace
