@@ -165,6 +165,10 @@ public:
     // tiles, column by column and row by row, until the layout is full.
     void ComputeCrossSections(Images::PixelBuffer* picture, float scale, const Math::Point* offset,
                               std::vector<CrossSection>& out, uint8_t sharpen, bool current);
+    // The square of the current slice in the 3D view, as the study's drawing hook outlines
+    // it: the slices along the curve in the free frame, the one at the current-slice index,
+    // slice size wide and high about its centre. False when there is no such slice.
+    bool GetCurrentSliceOutline(Math::Point corners[4]);
     // Renders the slab of the slice at centre (directions u across, v up, thickness w0 at
     // the left edge and w1 at the right, sx and sy millimetres per pixel) into the tile as
     // grey RGBA through the image window. The tile is left as it is without layers.

@@ -371,6 +371,24 @@ void LayerContainer::ComputeCrossSections(Images::PixelBuffer* picture, float sc
     }
 }
 
+bool LayerContainer::GetCurrentSliceOutline(Math::Point corners[4])
+{
+    std::vector<CrossSection> sections;
+    const Point zero(0.0f, 0.0f, 0.0f);
+    ComputeCrossSections(nullptr, 1.0f, &zero, sections, 0, false);
+    const int32_t index = parameters.currentSlice;
+    if (index < 0 || static_cast<size_t>(index) >= sections.size())
+        return false;
+    const CrossSection& section = sections[static_cast<size_t>(index)];
+    const float half = parameters.sliceSize / 2.0f;
+    const Point across = section.across * half, up = section.up * half;
+    corners[0] = section.centre - across - up;
+    corners[1] = section.centre + across - up;
+    corners[2] = section.centre + across + up;
+    corners[3] = section.centre - across + up;
+    return true;
+}
+
 void LayerContainer::RenderSlab(Images::PixelBuffer& tile, const Math::Vector& u, const Math::Vector& v,
                                 const Math::Vector& w0, const Math::Vector& w1, float sx, float sy,
                                 const Math::Point* offset, const Math::Point& centre, float, uint8_t sharpen)

@@ -84,6 +84,23 @@ TEST_F(CrossSectionsTest, SlicesStandEveryMillimetreAlongAStraightCurve)
     EXPECT_TRUE(out.empty());
 }
 
+TEST_F(CrossSectionsTest, CurrentSliceOutlineIsTheSliceSquare)
+{
+    Point corners[4];
+    EXPECT_FALSE(volume.GetCurrentSliceOutline(corners)); // no curve
+    StraightCurve(30.0f);
+    volume.parameters.currentSlice = 4;
+    volume.parameters.sliceSize = 10.0f;
+    ASSERT_TRUE(volume.GetCurrentSliceOutline(corners));
+    // Centre (-4.5, 0, 0); across +z, up -y.
+    EXPECT_EQ(corners[0], Point(-4.5f, 5.0f, -5.0f));
+    EXPECT_EQ(corners[1], Point(-4.5f, 5.0f, 5.0f));
+    EXPECT_EQ(corners[2], Point(-4.5f, -5.0f, 5.0f));
+    EXPECT_EQ(corners[3], Point(-4.5f, -5.0f, -5.0f));
+    volume.parameters.currentSlice = 40;
+    EXPECT_FALSE(volume.GetCurrentSliceOutline(corners));
+}
+
 TEST_F(CrossSectionsTest, PictureTilesStartAtTheCurrentSliceAndStopWhenFull)
 {
     for (int k = 0; k < 8; ++k)
