@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "layers/layercontainer.h"
-#include "layers/layercontainerdisplay.h"
+#include "layers/layercontainerparameters.h"
 
 namespace Mivo {
 namespace History {
@@ -11,13 +11,13 @@ namespace Layers {
 
 HistoryCommandLayerContainer::HistoryCommandLayerContainer(
     HistorySet* set, int kind_, ::Mivo::Layers::LayerContainer* container_,
-    const ::Mivo::Layers::LayerContainerDisplay* source)
+    const ::Mivo::Layers::LayerContainerParameters* source)
     : HistoryCommand(set), container(container_), kind(kind_)
 {
     if (source)
-        display.reset(new ::Mivo::Layers::LayerContainerDisplay(*source));
+        parameters.reset(new ::Mivo::Layers::LayerContainerParameters(*source));
     else if (container && kind == 0)
-        display.reset(new ::Mivo::Layers::LayerContainerDisplay(container->display));
+        parameters.reset(new ::Mivo::Layers::LayerContainerParameters(container->parameters));
 }
 
 HistoryCommandLayerContainer::~HistoryCommandLayerContainer() = default;
@@ -34,17 +34,17 @@ void HistoryCommandLayerContainer::Swap()
         return;
     switch (kind) {
     case 0:
-        if (display)
-            std::swap(container->display, *display);
+        if (parameters)
+            std::swap(container->parameters, *parameters);
         break;
     case 1:
-        container->SwapLayers(false);
+        container->MirrorColumns();
         break;
     case 2:
         container->ReverseLayers();
         break;
     case 3:
-        container->SwapLayers(true);
+        container->MirrorRows();
         break;
     default:
         break;
@@ -56,9 +56,10 @@ void HistoryCommandLayerContainer::AfterSwap()
     if (!container || kind < 0 || kind > 3)
         return;
     container->Decrement();
+    // Actions, views and slices.
     container->OnMaskListChanged();
-    container->OnMaskChanged();
     container->OnMaskDisplayChanged();
+    container->OnMaskChanged();
 }
 
 } // namespace Layers

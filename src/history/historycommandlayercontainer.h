@@ -7,20 +7,21 @@
 namespace Mivo {
 namespace Layers {
 class LayerContainer;
-struct LayerContainerDisplay;
+struct LayerContainerParameters;
 } // namespace Layers
 namespace History {
 namespace Layers {
 
-// Undo record of the volume. Kind 0 exchanges its display record; kinds 1 and 3 swap the
-// pixels of every layer (front with back, right with left) and kind 2 reverses the layer
-// order: each of these is its own inverse.
+// Undo record of the volume. Kind 0 exchanges its parameters snapshot with the container's;
+// kind 1 reverses every row of every layer (right with left), kind 2 reverses the layer
+// order and kind 3 exchanges the rows of every layer (front with back): each of these is
+// its own inverse and takes the masks along.
 class HistoryCommandLayerContainer : public HistoryCommand
 {
 public:
-    // display null copies the container's display record as it is now (kind 0).
+    // parameters null copies the container's parameters as they are now (kind 0).
     HistoryCommandLayerContainer(HistorySet* set, int kind, ::Mivo::Layers::LayerContainer* container,
-                                 const ::Mivo::Layers::LayerContainerDisplay* display);
+                                 const ::Mivo::Layers::LayerContainerParameters* parameters);
     ~HistoryCommandLayerContainer() override;
 
     void BeforeSwap() override;
@@ -33,7 +34,7 @@ public:
 private:
     ::Mivo::Layers::LayerContainer* container;
     int kind;
-    std::unique_ptr<::Mivo::Layers::LayerContainerDisplay> display;
+    std::unique_ptr<::Mivo::Layers::LayerContainerParameters> parameters;
 };
 
 } // namespace Layers

@@ -31,12 +31,64 @@ uint32_t PixelBuffer::BytesPerPixel(int32_t format)
 
 uint64_t PixelBuffer::ByteCount() const
 {
+    if (bitmap)
+        return uint64_t(width) * height / 8 + 1;
     return uint64_t(width) * height * BytesPerPixel(format);
+}
+
+void PixelBuffer::ClearBits()
+{
+    if (pixels && bitmap)
+        std::memset(pixels.get(), 0, size_t(ByteCount()));
+}
+
+bool PixelBuffer::ResizeBits(uint32_t newWidth, uint32_t newHeight)
+{
+    if (newWidth != width || newHeight != height || !pixels || !bitmap) {
+        const uint64_t bytes = uint64_t(newWidth) * newHeight / 8 + 1;
+        if (bytes > std::numeric_limits<size_t>::max())
+            return false;
+        std::unique_ptr<uint8_t[]> fresh(new (std::nothrow) uint8_t[size_t(bytes)]);
+        if (!fresh)
+            return false;
+        pixels = std::move(fresh);
+        width = newWidth;
+        height = newHeight;
+        bitmap = true;
+    }
+    ClearBits();
+    return true;
+}
+
+bool PixelBuffer::IsEmptyMask() const
+{
+    if (!pixels)
+        return true;
+    const uint8_t* data = pixels.get();
+    return std::all_of(data, data + size_t(ByteCount()), [](uint8_t b) { return b == 0; });
+}
+
+bool PixelBuffer::GetBit(uint32_t index) const
+{
+    if (!pixels || !bitmap || uint64_t(index) >= uint64_t(width) * height)
+        return false;
+    return (pixels[index / 8] >> (index % 8)) & 1u;
+}
+
+void PixelBuffer::SetBit(uint32_t index, bool value)
+{
+    if (!pixels || !bitmap || uint64_t(index) >= uint64_t(width) * height)
+        return;
+    const uint8_t bit = static_cast<uint8_t>(1u << (index % 8));
+    if (value)
+        pixels[index / 8] |= bit;
+    else
+        pixels[index / 8] &= static_cast<uint8_t>(~bit);
 }
 
 bool PixelBuffer::Allocate(uint32_t newWidth, uint32_t newHeight)
 {
-    if (newWidth != width || newHeight != height || !pixels) {
+    if (newWidth != width || newHeight != height || !pixels || bitmap) {
         const uint64_t count = uint64_t(newWidth) * newHeight;
         const uint32_t bytesPerPixel = BytesPerPixel(format);
         if (count > std::numeric_limits<size_t>::max() / bytesPerPixel)
@@ -51,6 +103,7 @@ bool PixelBuffer::Allocate(uint32_t newWidth, uint32_t newHeight)
         pixels = std::move(fresh);
         width = newWidth;
         height = newHeight;
+        bitmap = false;
     }
     Clear();
     return true;

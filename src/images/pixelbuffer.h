@@ -65,6 +65,18 @@ public:
     // Copies a format 0 buffer into this format 0 buffer with its top left corner at (x, y).
     void Blit(int32_t x, int32_t y, const PixelBuffer& source);
 
+    // The buffer as a bitmap of width x height bits plus one spare byte: pixel i (row
+    // after row) is bit i % 8 of byte i / 8, bit 0 the least significant.
+    // Zeroes every byte of the bitmap.
+    void ClearBits();
+    // Takes the size (reallocating only when it changes; false, old data and size kept, when
+    // memory fails) and clears every byte.
+    bool ResizeBits(uint32_t width, uint32_t height);
+    // No data, or every byte zero.
+    bool IsEmptyMask() const;
+    bool GetBit(uint32_t index) const;
+    void SetBit(uint32_t index, bool value);
+
     uint32_t GetWidth() const { return width; }
     uint32_t GetHeight() const { return height; }
     int32_t GetFormat() const { return format; }
@@ -84,6 +96,7 @@ private:
     uint32_t width;
     uint32_t height;
     int32_t format;
+    bool bitmap = false; // sized by ResizeBits: one bit per pixel
 };
 
 // Rounds an edge up to 8, 16, 32, ... 2048; anything larger becomes 4096.

@@ -17,7 +17,6 @@
 #include "layers/axisvoxelsize.h"
 #include "layers/layer.h"
 #include "layers/layercontainerobserver.h"
-#include "layers/layerfilterswap.h"
 #include "layers/layermask.h"
 #include "utils/log.h"
 
@@ -25,13 +24,6 @@ namespace Mivo {
 namespace Layers {
 
 namespace {
-
-uint32_t FloatBits(float value)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    return bits;
-}
 
 // The next size of 8, 16, ... 2048; anything above 2048 becomes 4096.
 uint32_t RoundUpSize(uint32_t value)
@@ -111,10 +103,6 @@ void CrossSectionCorners(int direction, uint32_t k, uint32_t n, uint32_t width, 
 
 LayerContainer::LayerContainer() : voxelSize{1.0f, 1.0f, 1.0f}
 {
-    // Slice spacing 1 mm, slab 0, slice size 20 mm, current slice 0, rotation 0, one
-    // column, one row, no implant.
-    const uint32_t defaults[9] = {FloatBits(1.0f), 0, FloatBits(0.0f), FloatBits(20.0f), 0, 0, 1, 1, 0};
-    std::copy(defaults, defaults + 9, sliceValues);
     OGLInit();
 }
 
@@ -173,7 +161,10 @@ void LayerContainer::SwapVolume(LayerContainer& other)
     std::swap(scanTime, other.scanTime);
     std::swap(scanDate, other.scanDate);
     std::swap(scanSecondDate, other.scanSecondDate);
-    std::swap(display.displayRange, other.display.displayRange);
+    std::swap(parameters.imageWindowLow, other.parameters.imageWindowLow);
+    std::swap(parameters.imageWindowHigh, other.parameters.imageWindowHigh);
+    std::swap(parameters.volumeWindowLow, other.parameters.volumeWindowLow);
+    std::swap(parameters.volumeWindowHigh, other.parameters.volumeWindowHigh);
     for (Layer* layer : layers)
         layer->SetContainer(this);
     for (Layer* layer : other.layers)
@@ -279,8 +270,10 @@ void LayerContainer::UpdateRanges(uint16_t imageLow, uint16_t imageHigh, uint16_
         window[2] = useDataRange ? minValue : FromSetting(settings.volumeRangeStart);
         window[3] = useDataRange ? maxValue : FromSetting(settings.volumeRangeEnd);
     }
-    for (int i = 0; i < 4; ++i)
-        display.displayRange[i] = static_cast<int16_t>(window[i]);
+    parameters.imageWindowLow = window[0];
+    parameters.imageWindowHigh = window[1];
+    parameters.volumeWindowLow = window[2];
+    parameters.volumeWindowHigh = window[3];
     if (!layers.empty() && IsNormalized())
         Utils::Log("Study sizes: %dx%dx%d", layers.front()->GetWidth(), layers.front()->GetHeight(),
                    static_cast<int>(layers.size()));
@@ -366,7 +359,7 @@ bool LayerContainer::GetNormalizedCrossLayer(int32_t axis, uint32_t index, Layer
 
 VolumeAxis& LayerContainer::GetAxis(bool current)
 {
-    return display.axes[current ? (toothPositions.currentJaw == 1 ? 1 : 0) : 2];
+    return parameters.axes[current ? (parameters.toothPositions.currentJaw == 1 ? 1 : 0) : 2];
 }
 
 Math::Matrix LayerContainer::GetAxisMatrix(Math::Matrix& out, Math::Vector& a, Math::Vector& b, bool current)
@@ -649,38 +642,6 @@ bool LayerContainer::PickTriangle(int32_t x, int32_t y, float* depth, const Math
     out.value = static_cast<int16_t>(value);
     *depth = hit.z;
     return true;
-}
-
-void LayerContainer::SwapLayers(bool rightLeft)
-{
-    const LayerFilterSwap filter(rightLeft);
-    for (Layer* layer : layers)
-        filter.Apply(layer);
-    volumeDirty = true;
-}
-
-void LayerContainer::ReverseLayers()
-{
-    std::reverse(layers.begin(), layers.end());
-    volumeDirty = true;
-}
-
-void LayerContainer::OnMaskListChanged()
-{
-    for (LayerContainerObserver* observer : observers)
-        observer->NotifyActionsChanged();
-}
-
-void LayerContainer::OnMaskChanged()
-{
-    for (LayerContainerObserver* observer : observers)
-        observer->NotifyLayersChanged();
-}
-
-void LayerContainer::OnMaskDisplayChanged()
-{
-    for (LayerContainerObserver* observer : observers)
-        observer->NotifyVolumeViewsChanged();
 }
 
 void LayerContainer::AddObserver(LayerContainerObserver* observer)

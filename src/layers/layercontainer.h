@@ -1,9 +1,9 @@
 #pragma once
 
 #include "history/historyupdatecounter.h"
-#include "layers/layercontainerdisplay.h"
+#include "layers/crosssection.h"
+#include "layers/layercontainerparameters.h"
 #include "layers/layermaskcontainerobserver.h"
-#include "layers/toothpositions.h"
 #include "layers/volumeaxis.h"
 #include "images/pixelbuffer.h"
 #include "math/boundbox.h"
@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class HistorySet;
 }
 namespace Geometry {
 class GeometryObject;
+}
+namespace Images {
+class PixelBuffer;
+}
+namespace Implants {
+class Implant;
 }
 namespace Math {
 class EdgeVertexMap;
@@ -78,10 +85,10 @@ public:
     void UpdateRanges(uint16_t imageLow, uint16_t imageHigh, uint16_t volumeLow, uint16_t volumeHigh,
                       bool useDataRange);
     void ComputeHistogram(std::vector<uint32_t>& counters);
-    uint16_t GetImageWindowLow() const { return static_cast<uint16_t>(display.displayRange[0]); }
-    uint16_t GetImageWindowHigh() const { return static_cast<uint16_t>(display.displayRange[1]); }
-    uint16_t GetVolumeWindowLow() const { return static_cast<uint16_t>(display.displayRange[2]); }
-    uint16_t GetVolumeWindowHigh() const { return static_cast<uint16_t>(display.displayRange[3]); }
+    uint16_t GetImageWindowLow() const { return parameters.imageWindowLow; }
+    uint16_t GetImageWindowHigh() const { return parameters.imageWindowHigh; }
+    uint16_t GetVolumeWindowLow() const { return parameters.volumeWindowLow; }
+    uint16_t GetVolumeWindowHigh() const { return parameters.volumeWindowHigh; }
     // The first three study texts: last name, first name, birth date.
     void SetStudyText1(const std::string& text);
     void SetStudyText2(const std::string& text);
@@ -114,17 +121,85 @@ public:
     const std::vector<Layer*>& GetLayers() const { return layers; }
     // The layer at index; null when out of range.
     Layer* GetLayer(size_t index) const { return index < layers.size() ? layers[index] : nullptr; }
-    // Exchanges the pixels of every layer right with left (rightLeft) or front with back.
-    void SwapLayers(bool rightLeft);
-    // Reverses the order of the layers.
+
+    // Undoable settings and edits. The two windows: a drag (successive changes while the
+    // top undo step still holds the first one's command) is one undo step; the four values
+    // are kept in the application settings.
+    void SetImageRange(uint16_t low, uint16_t high);
+    void SetVolumeRange(uint16_t low, uint16_t high);
+    // Mirrors the data (with the masks) as one undo step each: front with back exchanges the
+    // rows of every layer, right with left reverses every row, top with bottom reverses the
+    // order of the layers. True.
+    bool SwapFrontWithBackLayers();
+    bool SwapRightLeftDICOMPixels();
+    bool SwapTopWithBottomLayers();
+    // The same three changes unrecorded and unannounced (the undo command's exchange).
+    void MirrorRows();
+    void MirrorColumns();
     void ReverseLayers();
+    // 0 none, 1 adding mask points, 2 removing them; not recorded.
+    void SetMaskEditMode(int32_t mode);
+    int32_t GetMaskEditMode() const { return maskEditMode; }
+    // A new mask, empty or marking the values inside the image window, appended and
+    // selected as one undo step; false (nothing changed) when memory fails.
+    bool CreateNewemptyMask();
+    bool CreateNewMaskFromFilter();
+    // Takes the selected mask out of the list as one undo step (the step keeps it).
+    void RemoveSelectedMask();
+    void SelectMask(int32_t index);
+    // The mask at the selected index; null when the index is out of range.
+    LayerMask* GetSelectedMask() const;
+    void SetBrushSize(float size);
+
+    // The panoramic curve of the current jaw: point edits (out of range, or an insertion
+    // into a curve of 5 points, does nothing) are each one undo step and show the middle
+    // slice.
+    void InsertCurvePointAfter(int32_t index);
+    void InsertCurvePointBefore(int32_t index);
+    void RemoveCurvePoint(int32_t index);
+    // Into set when given (no notification then), else one undo step.
+    void ClearCurve(History::HistorySet* set);
+    void SelectToothPosition(int32_t toothNumber, bool toggle, History::HistorySet* set);
+    // Millimetres; 0 for fewer than 2 points.
+    float GetCurveLength() const;
+    // Millimetres per pixel of the slice layout in a view of that size.
+    float GetSlicesScale(uint32_t viewWidth, uint32_t viewHeight) const;
+    // The fit scale of the free frame for the jaw plane's view; -1 without a curve or layers.
+    float GetPanoramicFitScale(uint32_t viewWidth, uint32_t viewHeight);
+    // Signed distance of the frame's position from the jaw plane through the origin.
+    float GetFrameHeight(bool current);
+    // Mode, and columns and rows unless -1; one undo step.
+    void SetSlicesLayout(int32_t mode, int32_t columns, int32_t rows);
+    // The undoable ones return the id of the recorded command (0 when nothing was
+    // recorded), so that a drag can merge its steps.
+    uint32_t SetCurrentSlice(int32_t index, bool undoable);
+    uint32_t SetSlicesRotation(int32_t degrees, bool undoable);
+    void SetSliceSize(float size, History::HistorySet* set);
+    uint32_t SetSelectedImplant(Implants::Implant* implant, bool undoable);
+    // The slices along the current jaw's curve (frame of the current jaw, or the free
+    // frame). With a picture, the slices from the current one on are rendered into its
+    // tiles, column by column and row by row, until the layout is full.
+    void ComputeCrossSections(Images::PixelBuffer* picture, float scale, const Math::Point* offset,
+                              std::vector<CrossSection>& out, uint8_t sharpen, bool current);
+    // The square of the current slice in the 3D view, as the study's drawing hook outlines
+    // it: the slices along the curve in the free frame, the one at the current-slice index,
+    // slice size wide and high about its centre. False when there is no such slice.
+    bool GetCurrentSliceOutline(Math::Point corners[4]);
+    // Renders the slab of the slice at centre (directions u across, v up, thickness w0 at
+    // the left edge and w1 at the right, sx and sy millimetres per pixel) into the tile as
+    // grey RGBA through the image window. The tile is left as it is without layers.
+    void RenderSlab(Images::PixelBuffer& tile, const Math::Vector& u, const Math::Vector& v,
+                    const Math::Vector& w0, const Math::Vector& w1, float sx, float sy,
+                    const Math::Point* offset, const Math::Point& centre, float sliceSize, uint8_t sharpen);
     bool IsVolumeDirty() const { return volumeDirty; }
     void SetVolumeDirty(bool value) { volumeDirty = value; }
 
-    // Mask changes reach the container's observers.
+    // Mask changes reach the container's observers (actions, views, slices, modified),
+    // held back while the update counter is raised.
     void OnMaskListChanged() override;
-    void OnMaskChanged() override;
     void OnMaskDisplayChanged() override;
+    void OnMaskChanged() override;
+    void OnMaskModified() override;
 
     void AddObserver(LayerContainerObserver* observer);
     const std::vector<LayerContainerObserver*>& GetObservers() const { return observers; }
@@ -138,15 +213,8 @@ public:
     std::string scanTime;
     std::string scanDate;
     std::string scanSecondDate;
-    // The planning values the study file keeps: the four reference points of the view
-    // axis, the cross-section values (slice spacing, reserved, slab thickness, slice size,
-    // current slice, slice rotation, slice columns, slice rows and the followed implant's
-    // slot, each as its 32 stored bits), the slices mode and both jaws' curves and teeth.
-    Math::Point axisPoints[4];
-    uint32_t sliceValues[9];
-    int32_t slicesMode = 0;
-    ToothPositions toothPositions;
-    LayerContainerDisplay display;
+    // The settings undo exchanges and the study file keeps.
+    LayerContainerParameters parameters;
     std::vector<LayerMask*> masks; // owned
     // The volume's three further texts from a series: study time, study date and dose text
     // are kept in scanTime, scanDate and scanSecondDate (the study file's scan data).
@@ -159,6 +227,21 @@ private:
                       const Math::Matrix& fromWindow, const Math::Point model[3], const Math::Point voxel[3],
                       Math::VolumePoint& out);
 
+    // Sends the notifications of the given observer slots in order (0 actions, 1 views,
+    // 3 slices, 4 modified); nothing while the update counter is raised.
+    void Notify(std::initializer_list<int> which);
+    bool AddNewMask(LayerMask* mask);
+    // A snapshot of the parameters into set, or as an undo step of its own; the command's
+    // id, 0 when the history refused it.
+    uint32_t RecordParameters(History::HistorySet* set);
+    // (length / spacing - 1) truncated toward zero: the last slice's index, possibly negative.
+    int32_t LastSliceIndex() const;
+    void ShowMiddleSlice();
+    void StoreRangeSettings() const;
+
+    uint32_t lastImageRangeCommand = 0;
+    uint32_t lastVolumeRangeCommand = 0;
+    int32_t maskEditMode = 0;
     uint16_t minValue = 0;
     uint16_t maxValue = 0;
     uint32_t histogramBins = 4096;

@@ -8,9 +8,10 @@ class LayerMaskContainerObserver
 {
 public:
     virtual ~LayerMaskContainerObserver() = default;
-    virtual void OnMaskListChanged() = 0;    // a mask was added or removed
-    virtual void OnMaskChanged() = 0;        // a mask's name, colour or voxels changed
+    virtual void OnMaskListChanged() = 0;    // actions changed: a mask was added, removed or renamed
     virtual void OnMaskDisplayChanged() = 0; // the views showing the masks repaint
+    virtual void OnMaskChanged() = 0;        // a mask's voxels changed: the slices are redrawn
+    virtual void OnMaskModified() = 0;       // the study holding the mask is modified
 };
 
 } // namespace Layers

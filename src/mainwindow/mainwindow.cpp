@@ -548,16 +548,23 @@ void MainWindow::CreateGeometryFromLayersActionTriggered()
 {
 }
 
+// The three mirrors of the open study's volume, each one undo step.
 void MainWindow::SwapRightLeftDICOMPixelsActionTriggered()
 {
+    if (study)
+        study->GetLayers().SwapRightLeftDICOMPixels();
 }
 
 void MainWindow::SwapTopWithBottomLayersActionTriggered()
 {
+    if (study)
+        study->GetLayers().SwapTopWithBottomLayers();
 }
 
 void MainWindow::SwapFrontWithBackLayersActionTriggered()
 {
+    if (study)
+        study->GetLayers().SwapFrontWithBackLayers();
 }
 
 void MainWindow::ImageRangeChangedSlot(ushort, ushort)

@@ -256,8 +256,10 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         }
         layers.SwapVolume(*volume);
         layers.UpdateRanges(65535, 65535, 65535, 65535, false);
-        for (int i = 0; i < 4; ++i)
-            imageRange[i] = static_cast<int16_t>(layers.display.displayRange[i]);
+        imageRange[0] = static_cast<int16_t>(layers.GetImageWindowLow());
+        imageRange[1] = static_cast<int16_t>(layers.GetImageWindowHigh());
+        imageRange[2] = static_cast<int16_t>(layers.GetVolumeWindowLow());
+        imageRange[3] = static_cast<int16_t>(layers.GetVolumeWindowHigh());
         loaded = 1;
         modified = 1;
         return true;

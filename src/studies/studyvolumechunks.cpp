@@ -143,18 +143,20 @@ bool Write(StudyFileWriter& out, LayerContainer& layers, const int16_t imageRang
     if (!out.EndChunk())
         return false;
 
-    ToothPositions& record = layers.toothPositions;
+    ToothPositions& record = layers.parameters.toothPositions;
     const uint64_t length = kParametersFixedLength +
                             Chunks::kPointSize * (record.curves[0].size() + record.curves[1].size()) +
                             kToothPositionSize * (record.teeth[0].size() + record.teeth[1].size());
     if (length > 0xFFFFFFFFull)
         return false;
     out.BeginChunk(Chunks::LAYER_CONTAINER_PARAMETERS, static_cast<uint32_t>(length));
-    for (const Math::Point& point : layers.axisPoints)
+    for (const Math::Point& point : layers.parameters.axisPoints)
         out.WritePoint(point);
-    for (uint32_t value : layers.sliceValues)
+    uint32_t sliceValues[9];
+    layers.parameters.GetSliceValues(sliceValues);
+    for (uint32_t value : sliceValues)
         out.WriteU32(value);
-    out.WriteI32(layers.slicesMode);
+    out.WriteI32(layers.parameters.slicesMode);
     // Each jaw is written as the current one; the jaw current before comes back after.
     const int32_t currentJaw = record.currentJaw;
     record.SetCurrentJaw(0);
@@ -360,20 +362,26 @@ private:
 bool ReadAxisAndSlices(ParameterReader& reader, LayerContainer& layers, int firstNumber)
 {
     for (int i = 0; i < 4; ++i)
-        if (!reader.Point(layers.axisPoints[i], firstNumber + i))
+        if (!reader.Point(layers.parameters.axisPoints[i], firstNumber + i))
             return false;
     return true;
 }
 
 bool ReadSliceValues(ParameterReader& reader, LayerContainer& layers, int firstNumber)
 {
-    for (int i = 0; i < 9; ++i)
-        if (!reader.U32(layers.sliceValues[i], firstNumber + i))
-            return false;
+    // A group that stops early keeps the values not stored.
+    uint32_t values[9];
+    layers.parameters.GetSliceValues(values);
+    bool ok = true;
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = reader.U32(values[i], firstNumber + i);
+    layers.parameters.SetSliceValues(values);
+    if (!ok)
+        return false;
     uint32_t mode = 0;
     if (!reader.U32(mode, firstNumber + 9))
         return false;
-    layers.slicesMode = static_cast<int32_t>(mode);
+    layers.parameters.slicesMode = static_cast<int32_t>(mode);
     return true;
 }
 
@@ -382,7 +390,7 @@ bool ReadSliceValues(ParameterReader& reader, LayerContainer& layers, int firstN
 bool ReadParameters(StudyFileReader& in, uint32_t length, LayerContainer& layers)
 {
     ParameterReader reader(in, length, "LAYER_CONTAINER_PARAMETERS");
-    ToothPositions& record = layers.toothPositions;
+    ToothPositions& record = layers.parameters.toothPositions;
     if (!ReadAxisAndSlices(reader, layers, 1) || !ReadSliceValues(reader, layers, 5))
         return false;
     record.SetCurrentJaw(0);
@@ -402,7 +410,7 @@ bool ReadParameters(StudyFileReader& in, uint32_t length, LayerContainer& layers
 bool ReadParametersOld(StudyFileReader& in, uint32_t length, LayerContainer& layers)
 {
     ParameterReader reader(in, length, "LAYER_CONTAINER_PARAMETERS_OLD");
-    ToothPositions& record = layers.toothPositions;
+    ToothPositions& record = layers.parameters.toothPositions;
     record.SetCurrentJaw(0);
     if (!ReadAxisAndSlices(reader, layers, 1) || !reader.Curve(record, 5) || !reader.EndPoints(record, 0, 7))
         return false;
@@ -416,7 +424,7 @@ bool ReadParametersOld(StudyFileReader& in, uint32_t length, LayerContainer& lay
 bool ReadParametersMandibleOld(StudyFileReader& in, uint32_t length, LayerContainer& layers)
 {
     ParameterReader reader(in, length, "LAYER_CONTAINER_PARAMETERS_MANDIBLE_OLD");
-    ToothPositions& record = layers.toothPositions;
+    ToothPositions& record = layers.parameters.toothPositions;
     record.SetCurrentJaw(1);
     record.ClearSelection(1);
     const bool ok = reader.Curve(record, 1) && reader.EndPoints(record, 1, 3) && reader.Teeth(record, 1, 5) &&

@@ -345,23 +345,26 @@ TEST_F(SceneStateCommandTest, LayerOrderAndSwapsAreTheirOwnInverse)
     EXPECT_EQ(volume.GetLayers(), order);
     EXPECT_EQ(observer.calls, 6);
 
-    // Right-left (kind 3) and front-back (kind 1) exchanges of the pixels.
-    History().AddCommand(new History::Layers::HistoryCommandLayerContainer(nullptr, 3, &volume, nullptr));
-    History().Undo();
-    EXPECT_EQ(order[0]->GetSamples(), (std::vector<uint16_t>{2, 1, 0, 5, 4, 3}));
-    History().Redo();
-    EXPECT_EQ(order[0]->GetSamples(), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5}));
+    // Kind 1 reverses every row (right with left), kind 3 exchanges the rows (front with
+    // back); each recomputes the layers' range.
     History().AddCommand(new History::Layers::HistoryCommandLayerContainer(nullptr, 1, &volume, nullptr));
     History().Undo();
+    EXPECT_EQ(order[0]->GetSamples(), (std::vector<uint16_t>{2, 1, 0, 5, 4, 3}));
+    EXPECT_EQ(order[0]->GetMax(), 5);
+    History().Redo();
+    EXPECT_EQ(order[0]->GetSamples(), (std::vector<uint16_t>{0, 1, 2, 3, 4, 5}));
+    History().AddCommand(new History::Layers::HistoryCommandLayerContainer(nullptr, 3, &volume, nullptr));
+    History().Undo();
     EXPECT_EQ(order[1]->GetSamples(), (std::vector<uint16_t>{13, 14, 15, 10, 11, 12}));
+    EXPECT_EQ(order[1]->GetMin(), 10);
     EXPECT_TRUE(volume.IsVolumeDirty());
 
-    // The display record.
-    volume.display.slicesMode = 1;
+    // The parameters.
+    volume.parameters.slicesMode = 1;
     History().AddCommand(new History::Layers::HistoryCommandLayerContainer(nullptr, 0, &volume, nullptr));
-    volume.display.slicesMode = 4;
+    volume.parameters.slicesMode = 4;
     History().Undo();
-    EXPECT_EQ(volume.display.slicesMode, 1);
+    EXPECT_EQ(volume.parameters.slicesMode, 1);
     EXPECT_EQ(volume.GetUpdateCounter(), 0);
 }
 

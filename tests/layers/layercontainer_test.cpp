@@ -155,11 +155,11 @@ TEST(LayerContainer, FramesHistogramAndVoxelOrder)
 {
     LayerContainer volume;
     volume.SetAxisRotation(Mivo::Math::Point(10.0f, 20.0f, 30.0f), nullptr, false);
-    const Mivo::Layers::VolumeAxis& frame = volume.display.axes[2];
+    const Mivo::Layers::VolumeAxis& frame = volume.parameters.axes[2];
     EXPECT_EQ(frame.angles, Mivo::Math::Point(10.0f, 20.0f, 30.0f));
     EXPECT_EQ(frame.viewRotations, Mivo::Math::Point(10.0f, -20.0f, 30.0f));
     volume.SetAxisPosition(Mivo::Math::Point(1.0f, 2.0f, 3.0f), false, nullptr, true);
-    EXPECT_EQ(volume.display.axes[0].position, Mivo::Math::Point(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(volume.parameters.axes[0].position, Mivo::Math::Point(1.0f, 2.0f, 3.0f));
 
     float x = 0, y = 0, z = 0;
     volume.SetVoxelSize(1.0f, 2.0f, 3.0f);

@@ -279,6 +279,10 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"ShowOclussionAction", "occlusion map on", [&] { return checked("ShowOclussionAction"); }},
         {"UpdateOclussionAction", "map kept on", [&] { return checked("ShowOclussionAction"); }},
         {"SuperImposeModelsAction", "dialog cancelled: nothing changed", unchanged},
+        // The volume's mirrors: the sample has no slices, each is still its own undo step.
+        {"SwapRightLeftDICOMPixelsAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
+        {"SwapTopWithBottomLayersAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
+        {"SwapFrontWithBackLayersAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
         // Commands of other menus' owners whose dialog is cancelled here: nothing changes.
         {"ImportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
         {"ExportCefalometryAction", "dialog cancelled: nothing changed", unchanged},

@@ -85,7 +85,7 @@ TEST(NotesPicturesVolumeRoundTrip, SaveLoadSaveKeepsEveryChunk)
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_TRUE(reloaded);
     // The save left the container's current jaw as it was.
-    EXPECT_EQ(study->layers.toothPositions.currentJaw, 1);
+    EXPECT_EQ(study->layers.parameters.toothPositions.currentJaw, 1);
 
     // Notes with their header, text and date.
     Geometry::Geometry& first = *reloaded->GetGeometry(0);
@@ -146,15 +146,18 @@ TEST(NotesPicturesVolumeRoundTrip, SaveLoadSaveKeepsEveryChunk)
     }
     EXPECT_FLOAT_EQ(layers.voxelSize[0], 0.25f);
     EXPECT_EQ(reloaded->imageRange[3], 4000);
-    EXPECT_EQ(layers.slicesMode, 2);
-    EXPECT_EQ(layers.sliceValues[8], 0x3F800008u);
-    EXPECT_EQ(layers.toothPositions.curves[1].size(), 4u);
-    ASSERT_EQ(layers.toothPositions.teeth[1].size(), 2u);
-    EXPECT_EQ(layers.toothPositions.teeth[1][1].toothNumber, 32);
-    EXPECT_FLOAT_EQ(layers.toothPositions.teeth[1][1].distance, 12.5f);
-    EXPECT_FLOAT_EQ(layers.toothPositions.furtherPoints[7].z, -3.5f);
+    EXPECT_EQ(layers.parameters.slicesMode, 2);
+    uint32_t sliceValues[9];
+    layers.parameters.GetSliceValues(sliceValues);
+    EXPECT_EQ(sliceValues[8], 0x3F800008u);
+    EXPECT_EQ(sliceValues[3], 0x3F800003u);
+    EXPECT_EQ(layers.parameters.toothPositions.curves[1].size(), 4u);
+    ASSERT_EQ(layers.parameters.toothPositions.teeth[1].size(), 2u);
+    EXPECT_EQ(layers.parameters.toothPositions.teeth[1][1].toothNumber, 32);
+    EXPECT_FLOAT_EQ(layers.parameters.toothPositions.teeth[1][1].distance, 12.5f);
+    EXPECT_FLOAT_EQ(layers.parameters.toothPositions.furtherPoints[7].z, -3.5f);
     // The file has no place for the current jaw: a reopened study starts on the upper jaw.
-    EXPECT_EQ(layers.toothPositions.currentJaw, 0);
+    EXPECT_EQ(layers.parameters.toothPositions.currentJaw, 0);
     EXPECT_EQ(layers.patientLastName, L"Kowalski");
     EXPECT_EQ(layers.scanSecondDate, "2026.12.02");
     EXPECT_EQ(layers.sourceFiles.back(), L"C:\\Badania\\CT\\slice002.dcm");
@@ -344,15 +347,17 @@ TEST_F(NotesFixtures, FirstNoteFormLayoutWithoutModelsAndContainerOldForms)
     Studies::Study container(false);
     ASSERT_TRUE(Load(container, "container_old.qel"));
     const Layers::LayerContainer& layers = container.layers;
-    EXPECT_FLOAT_EQ(layers.axisPoints[3].x, 3.0f);
-    ASSERT_EQ(layers.toothPositions.curves[0].size(), 2u);
-    EXPECT_FLOAT_EQ(layers.toothPositions.referencePoints[1][0].x, 8.0f); // the mandible form's own
-    EXPECT_EQ(layers.sliceValues[8], 9u);
-    EXPECT_EQ(layers.slicesMode, 3);
-    ASSERT_EQ(layers.toothPositions.curves[1].size(), 1u);
-    ASSERT_EQ(layers.toothPositions.teeth[1].size(), 1u);
-    EXPECT_EQ(layers.toothPositions.teeth[1][0].toothNumber, 31);
-    EXPECT_EQ(layers.toothPositions.currentJaw, 0);
+    EXPECT_FLOAT_EQ(layers.parameters.axisPoints[3].x, 3.0f);
+    ASSERT_EQ(layers.parameters.toothPositions.curves[0].size(), 2u);
+    EXPECT_FLOAT_EQ(layers.parameters.toothPositions.referencePoints[1][0].x, 8.0f); // the mandible form's own
+    uint32_t sliceValues[9];
+    layers.parameters.GetSliceValues(sliceValues);
+    EXPECT_EQ(sliceValues[8], 9u);
+    EXPECT_EQ(layers.parameters.slicesMode, 3);
+    ASSERT_EQ(layers.parameters.toothPositions.curves[1].size(), 1u);
+    ASSERT_EQ(layers.parameters.toothPositions.teeth[1].size(), 1u);
+    EXPECT_EQ(layers.parameters.toothPositions.teeth[1][0].toothNumber, 31);
+    EXPECT_EQ(layers.parameters.toothPositions.currentJaw, 0);
 }
 
 TEST_F(NotesFixtures, SmileDesignOutlinesNameThePictureByNumber)

@@ -91,15 +91,15 @@ TEST(StudyVolumeLoad, SeriesBecomesTheVolumeAndSurvivesSaveLoadSave)
     EXPECT_EQ(layers.sourceFiles.size(), 20u);
 
     // Tooth positions along an upper curve, then save, load and save again.
-    layers.toothPositions.SetCurrentJaw(0);
-    layers.toothPositions.referencePoints[0][0] = Mivo::Math::Point(1.0f, 0.0f, 0.0f);
-    layers.toothPositions.referencePoints[0][1] = Mivo::Math::Point(0.0f, 0.0f, 1.0f);
+    layers.parameters.toothPositions.SetCurrentJaw(0);
+    layers.parameters.toothPositions.referencePoints[0][0] = Mivo::Math::Point(1.0f, 0.0f, 0.0f);
+    layers.parameters.toothPositions.referencePoints[0][1] = Mivo::Math::Point(0.0f, 0.0f, 1.0f);
     for (const Mivo::Math::Point& p :
          {Mivo::Math::Point(-30.0f, 0.0f, 0.0f), Mivo::Math::Point(0.0f, 0.0f, 25.0f),
           Mivo::Math::Point(30.0f, 0.0f, 0.0f)})
-        layers.toothPositions.AddCurvePoint(p);
-    layers.toothPositions.SelectToothPosition(21, false);
-    ASSERT_EQ(layers.toothPositions.teeth[0].size(), 16u);
+        layers.parameters.toothPositions.AddCurvePoint(p);
+    layers.parameters.toothPositions.SelectToothPosition(21, false);
+    ASSERT_EQ(layers.parameters.toothPositions.teeth[0].size(), 16u);
     std::unique_ptr<Study> reloaded;
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_TRUE(reloaded);
@@ -107,10 +107,10 @@ TEST(StudyVolumeLoad, SeriesBecomesTheVolumeAndSurvivesSaveLoadSave)
     ASSERT_EQ(again.GetLayers().size(), 20u);
     for (size_t i = 0; i < 20; ++i)
         EXPECT_EQ(again.GetLayer(i)->GetSamples(), layers.GetLayer(i)->GetSamples()) << i;
-    ASSERT_EQ(again.toothPositions.teeth[0].size(), 16u);
+    ASSERT_EQ(again.parameters.toothPositions.teeth[0].size(), 16u);
     for (size_t i = 0; i < 16; ++i) {
-        EXPECT_EQ(again.toothPositions.teeth[0][i].toothNumber,
-                  layers.toothPositions.teeth[0][i].toothNumber);
-        EXPECT_EQ(again.toothPositions.teeth[0][i].distance, layers.toothPositions.teeth[0][i].distance);
+        EXPECT_EQ(again.parameters.toothPositions.teeth[0][i].toothNumber,
+                  layers.parameters.toothPositions.teeth[0][i].toothNumber);
+        EXPECT_EQ(again.parameters.toothPositions.teeth[0][i].distance, layers.parameters.toothPositions.teeth[0][i].distance);
     }
 }

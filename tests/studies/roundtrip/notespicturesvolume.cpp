@@ -123,11 +123,13 @@ void AddNotesPicturesVolume(Studies::Study& study, const QString& workDir)
     study.imageRange[2] = 200;
     study.imageRange[3] = 4000;
     for (int i = 0; i < 4; ++i)
-        layers.axisPoints[i] = Math::Point(float(i), 2.0f * i, -1.0f * i);
+        layers.parameters.axisPoints[i] = Math::Point(float(i), 2.0f * i, -1.0f * i);
+    uint32_t sliceValues[9];
     for (int i = 0; i < 9; ++i)
-        layers.sliceValues[i] = 0x3F800000u + uint32_t(i);
-    layers.slicesMode = 2;
-    Layers::ToothPositions& record = layers.toothPositions;
+        sliceValues[i] = 0x3F800000u + uint32_t(i);
+    layers.parameters.SetSliceValues(sliceValues);
+    layers.parameters.slicesMode = 2;
+    Layers::ToothPositions& record = layers.parameters.toothPositions;
     for (int jaw = 0; jaw < 2; ++jaw) {
         record.referencePoints[jaw][0] = Math::Point(1.0f + jaw, 0, 0);
         record.referencePoints[jaw][1] = Math::Point(0, 1.0f + jaw, 0);
