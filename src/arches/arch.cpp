@@ -2,6 +2,7 @@
 #include "arches/findtoothmeasurement.h"
 
 #include "arches/archshape.h"
+#include "arches/archtoothlayout.h"
 #include "arches/wirecatalog.h"
 #include "geometry/geometry.h"
 #include "history/historycommandarch.h"
@@ -33,7 +34,7 @@ Math::Point Along(const Math::Point& a, const Math::Point& b, float distance)
 
 } // namespace
 
-Arch::Arch(Geometry::Geometry* owner) : m_pGeometry(owner) {}
+Arch::Arch(Geometry::Geometry* owner) : m_pToothLayout(new ArchToothLayout(this)), m_pGeometry(owner) {}
 
 Arch::~Arch()
 {
@@ -283,6 +284,14 @@ Math::Matrix Arch::GetToothFrame(const Math::Point& a, const Math::Point& b) con
     frame.Translate(middle.x, middle.y, middle.z);
     frame.Multiply(rotation);
     return frame;
+}
+
+Math::Matrix Arch::GetMatrixAtPoints(const std::pair<Math::Point, Math::Point>& points) const
+{
+    // A tooth of no width has no direction along the wire.
+    if (!(Math::GetDistance(points.first, points.second) > 1e-6f))
+        return Math::Matrix();
+    return GetToothFrame(points.first, points.second);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class Measurement;
 namespace Arches {
 
 class ArchShape;
+class ArchToothLayout;
 
 // Tooth index (0-31) -> the two placed points the tooth takes along the arch, the one
 // farther along the form (towards its last point) first.
@@ -128,6 +130,14 @@ public:
     // towards the last point starting at firstStart, the second towards the first point
     // starting at secondStart. Requires a current form.
     void CalculateTeethPositions(TeethPositions& positions, int32_t firstStart, int32_t secondStart);
+
+    // --- The jaw's wire tooth layout and the placement on the wire at a tooth. ---
+    ArchToothLayout& GetToothLayout() const { return *m_pToothLayout; }
+    // Frame at a pair of wire points: origin at their middle, x from the first point to the
+    // second, z the arch plane's normal made perpendicular to x, y = z x x. The identity
+    // when the points coincide.
+    Math::Matrix GetMatrixAtPoints(const std::pair<Math::Point, Math::Point>& points) const;
+    std::unique_ptr<ArchToothLayout> m_pToothLayout; // owned, made with the arch
 
     // The parameter block as a copy, and its replacement (no notification).
     Parameters GetParameters() const;

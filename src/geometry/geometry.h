@@ -278,6 +278,10 @@ public:
     void SetSetupFromBrackets();
     // Opens the gap between teeth a and b (indices 0..31) on the Fiorelli arch beyond x mm.
     void SetToothSpaceOnToothArch(int a, int b, float x);
+    // The same two on the jaws' wire arches: every bracketed tooth placed at its wire points
+    // ("Setup from arch"), and the gap opened on the wire tooth layout of the pair's jaw.
+    void SetSetupFromWireArch();
+    void SetToothSpaceOnWireArch(int a, int b, float x);
     // Kind 1 (a gap label) strips the gap of the contact that starts at the code.
     void SetSetupLabelValue(int code, int kind, float value);
     // The tooth's current matrix carried from its set-up under one arch state to that

@@ -1,7 +1,10 @@
-// Set-ups computed from the Fiorelli arch and from the brackets on their wires, each one
-// named matrix set made current in one undo step.
+// Set-ups computed from the Fiorelli arch, from the wire arches and from the brackets on
+// their wires, each one named matrix set made current in one undo step.
 #include "geometry/geometrysetupfromarches.h"
 
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/toothprescriptionroth.h"
@@ -15,6 +18,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/plane.h"
+#include "math/vector.h"
 
 #include <QCoreApplication>
 
@@ -33,7 +37,68 @@ Brackets::Bracket* ToothBracket(const Geometry& scene, int32_t code)
     return index < 0 ? nullptr : scene.GetToothBracketByIndex(index);
 }
 
+// The prescription's turn and in-out offset after the arch placement m; the prescription
+// is written for the lower jaw's view, the upper jaw turns the other way.
+void ApplyPrescription(Math::Matrix& m, const Geometry& scene,
+                       const Brackets::ToothPrescriptionRoth& prescription, int32_t code)
+{
+    const int32_t number = code / 256;
+    const float sign = GeometryObjectTypes::IsUpperJawObject(code) ? -1.0f : 1.0f;
+    const bool torqueOnly = scene.GetSetupOptionFlag();
+    if (!torqueOnly)
+        m.RotateY(sign * prescription.GetAngulation(number));
+    m.RotateX(sign * prescription.GetTorque(number));
+    if (!torqueOnly)
+        m.Translate(0.0f, 0.0f, sign * prescription.GetVerticalOffset(number));
+}
+
 } // namespace
+
+WireArchData CaptureWireArchData(const Geometry& scene)
+{
+    WireArchData data;
+    data.upperArch = scene.GetArchMaxilla();
+    data.lowerArch = scene.GetArchMandible();
+    if (data.upperArch)
+        data.upperPoints = data.upperArch->GetToothLayout().GetWirePoints();
+    if (data.lowerArch)
+        data.lowerPoints = data.lowerArch->GetToothLayout().GetWirePoints();
+    for (const Arches::TeethPositions* points : {&data.upperPoints, &data.lowerPoints}) {
+        const Arches::Arch* arch = points == &data.upperPoints ? data.upperArch : data.lowerArch;
+        for (const auto& entry : *points)
+            data.frameValues[entry.first] = arch->GetToothLayout().GetFrameValues(entry.first);
+    }
+    return data;
+}
+
+void CalculateToothSetupMatrixFrom3DArch(Math::Matrix& out, const Geometry& scene,
+                                         const WireToothSetupRecord& record)
+{
+    out = Math::Matrix();
+    if (!record.tooth || !record.arch || !record.prescription)
+        return;
+    const int32_t code = record.tooth->GetType();
+    if (!GeometryObjectTypes::IsToothOrAttachment(code))
+        return;
+    const Brackets::Bracket* bracket = ToothBracket(scene, code);
+    if (!bracket)
+        return;
+    const int index = ToothIndexOfTypeCode(code);
+    const bool upper = GeometryObjectTypes::IsUpperJawObject(code);
+    const WireArchData& data = *record.arch;
+    const Arches::Arch* arch = upper ? data.upperArch : data.lowerArch;
+    const Arches::TeethPositions& points = upper ? data.upperPoints : data.lowerPoints;
+    const auto pair = points.find(index);
+    if (!arch || pair == points.end())
+        return;
+    Math::Matrix m = arch->GetMatrixAtPoints(pair->second);
+    ApplyPrescription(m, scene, *record.prescription, code);
+    const auto values = data.frameValues.find(index);
+    const std::pair<float, float> extensions =
+        values != data.frameValues.end() ? values->second : std::pair<float, float>(0.0f, 0.0f);
+    m.Multiply(bracket->GetSetupFrameMatrix(scene.GetSetupOptionFlag(), extensions.first, extensions.second));
+    out = m;
+}
 
 void CalculateToothSetupMatrixFromArch(Math::Matrix& out, const Geometry& scene,
                                        const ToothSetupRecord& record)
@@ -52,14 +117,8 @@ void CalculateToothSetupMatrixFromArch(Math::Matrix& out, const Geometry& scene,
     const Arches::FiorelliArch& arch = *record.arch;
     Math::Matrix m = arch.GetToothFrame(number, arch.GetOcclusalPlane(), arch.m_vArchPoints);
 
-    // The prescription is written for the lower jaw's view; the upper jaw turns the other way.
-    const float sign = GeometryObjectTypes::IsUpperJawObject(code) ? -1.0f : 1.0f;
+    ApplyPrescription(m, scene, *record.prescription, code);
     const bool torqueOnly = scene.GetSetupOptionFlag();
-    if (!torqueOnly)
-        m.RotateY(sign * record.prescription->GetAngulation(number));
-    m.RotateX(sign * record.prescription->GetTorque(number));
-    if (!torqueOnly)
-        m.Translate(0.0f, 0.0f, sign * record.prescription->GetVerticalOffset(number));
 
     const Arches::ArchToothParameters& table =
         GeometryObjectTypes::IsUpperJawObject(code) ? arch.m_UpperParameters : arch.m_LowerParameters;
@@ -100,6 +159,62 @@ void Geometry::SetSetupFromToothArch()
         CalculateToothSetupMatrixFromArch(m, *this, record);
         SetOwnerMatrix(object, id, m, set);
         object->CalculateAxes();
+    }
+    NamedMatricesManager::SetActiveId(id, set);
+    CalculateSoftTissueMovement(true, true, set, true);
+    History::HistoryManager::Instance().AddSet(set);
+    FindInterproximalContacts(this);
+    Changed0();
+    Changed1();
+}
+
+void Geometry::SetSetupFromWireArch()
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    const Brackets::ToothPrescriptionRoth prescription;
+
+    const uint32_t id = CreateNamedMatrix(L"Setup from arch", set);
+    const WireArchData wire = CaptureWireArchData(*this);
+    const std::vector<GeometryObject*> list = objects;
+    for (GeometryObject* object : list) {
+        if (!object)
+            continue;
+        const int32_t code = object->GetType();
+        if (!GeometryObjectTypes::IsToothOrAttachment(code)) {
+            SetOwnerMatrix(object, id, object->GetMatrix(), set);
+            continue;
+        }
+        const Brackets::Bracket* bracket = GetBracketOfType(code);
+        if (!bracket)
+            continue;
+        WireToothSetupRecord record;
+        record.tooth = object;
+        record.prescription = &prescription;
+        record.arch = &wire;
+        Math::Matrix v;
+        CalculateToothSetupMatrixFrom3DArch(v, *this, record);
+        SetOwnerMatrix(object, id, v, set);
+
+        // Attachments stand off the set-up tooth between its bracket's first two plane
+        // points, one unit along its coronal axis.
+        const Math::Point origin = Math::Point(0.0f, 0.0f, 0.0f).Transform(v);
+        const Math::Point middle =
+            (bracket->GetPlanePoint(1).Transform(v) + bracket->GetPlanePoint(0).Transform(v)) / 2.0f;
+        Math::Vector axis = object->GetAxis(ManipulatorCoronalAxis);
+        axis.Normalize();
+        const Math::Point w = middle - origin + axis;
+        Math::Matrix attachmentMatrix;
+        attachmentMatrix.Translate(w.x, w.y, w.z);
+        attachmentMatrix.Multiply(v);
+        for (GeometryObject* attachment : object->GetAttachments()) {
+            if (!attachment)
+                continue;
+            attachment->CalculateAxes();
+            SetOwnerMatrix(attachment, id, attachmentMatrix, nullptr);
+        }
     }
     NamedMatricesManager::SetActiveId(id, set);
     CalculateSoftTissueMovement(true, true, set, true);

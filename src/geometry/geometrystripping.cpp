@@ -1,8 +1,12 @@
 // Stripping (interproximal reduction): the extra space of a tooth along the Fiorelli arch
-// grows in 0.1 mm steps until the gap of the picked pair exceeds the wanted value; every
-// bracketed tooth is then carried from its old set-up place to its new one.
+// or the wire arch of its jaw grows in 0.1 mm steps until the gap of the picked pair exceeds the wanted
+// value; every bracketed tooth is then carried from its old set-up place to its new one.
 #include "geometry/geometrystripping.h"
 
+#include "arches/arch.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "brackets/toothprescriptionroth.h"
@@ -45,6 +49,35 @@ Math::Matrix SetupMatrix(const Geometry& scene, GeometryObject* tooth, const Arc
     Math::Matrix m;
     CalculateToothSetupMatrixFromArch(m, scene, record);
     return m;
+}
+
+Math::Matrix WireSetupMatrix(const Geometry& scene, GeometryObject* tooth, const WireArchData& arch)
+{
+    static const Brackets::ToothPrescriptionRoth prescription;
+    WireToothSetupRecord record;
+    record.tooth = tooth;
+    record.prescription = &prescription;
+    record.arch = &arch;
+    Math::Matrix m;
+    CalculateToothSetupMatrixFrom3DArch(m, scene, record);
+    return m;
+}
+
+// The tooth's current matrix carried from its set-up under one wire state to that under
+// the other, through its bracket's tooth frame (the matrix itself without one).
+Math::Matrix WireMovedMatrix(const Geometry& scene, GeometryObject* object, const WireArchData& before,
+                             const WireArchData& after)
+{
+    const Brackets::Bracket* bracket = ToothBracket(scene, object->GetType());
+    if (!bracket)
+        return object->GetMatrix();
+    const Math::Matrix frameBefore = bracket->CalculateToothFrame(WireSetupMatrix(scene, object, before));
+    Math::Matrix result = bracket->CalculateToothFrame(WireSetupMatrix(scene, object, after));
+    if (!result.Invert())
+        return object->GetMatrix();
+    result.Multiply(frameBefore);
+    result.Multiply(object->GetMatrix());
+    return result;
 }
 
 } // namespace
@@ -117,6 +150,62 @@ void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
     Changed1();
 }
 
+void Geometry::SetToothSpaceOnWireArch(int a, int b, float x)
+{
+    GeometryObject* first = GetToothObject(a);
+    GeometryObject* second = GetToothObject(b);
+    if (!first || !second) {
+        Utils::Log("Stripping: from or to object not found");
+        return;
+    }
+    if (!GeometryObjectTypes::IsToothOrAttachment(first->GetType()) ||
+        !GeometryObjectTypes::IsToothOrAttachment(second->GetType())) {
+        Utils::Log("Stripping: from or to object are not tooth");
+        return;
+    }
+    const bool firstIsDistal = (a >= 8 && a <= 15) || (a >= 24 && a <= 31);
+    const int reference = firstIsDistal ? a : b;
+    Arches::Arch* arch = GeometryObjectTypes::IsUpperJawObject((firstIsDistal ? first : second)->GetType())
+                             ? static_cast<Arches::Arch*>(archMaxilla)
+                             : static_cast<Arches::Arch*>(archMandible);
+    if (!arch)
+        return;
+    Arches::ArchToothLayout& layout = arch->GetToothLayout();
+
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (!set)
+        return;
+    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    const WireArchData before = CaptureWireArchData(*this);
+    layout.SetToothSpace(reference, 0.0f, set);
+    WireArchData after = CaptureWireArchData(*this);
+    for (int pass = 0; pass < kMaximumPasses; ++pass) {
+        const GeometryParameters::ContactRecord contact =
+            FindInterproximalContact(this, first, WireMovedMatrix(*this, first, before, after), second,
+                                     WireMovedMatrix(*this, second, before, after));
+        if (contact.distance > x)
+            break;
+        layout.SetToothSpace(reference, layout.GetToothSpace(reference) + kSpaceStep, nullptr);
+        after = CaptureWireArchData(*this);
+    }
+
+    const std::vector<GeometryObject*> list = objects;
+    for (GeometryObject* object : list) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
+            !ToothBracket(*this, object->GetType()))
+            continue;
+        object->SetMatrixWithHistory(WireMovedMatrix(*this, object, before, after), set);
+        object->CalculateAxes();
+    }
+    const int32_t code = second->GetType();
+    CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                GeometryObjectTypes::IsLowerJawObject(code), set, true);
+    History::HistoryManager::Instance().AddSet(set);
+    FindInterproximalContacts(this);
+    Changed0();
+    Changed1();
+}
+
 void ApplyStripping(Geometry* geometry, int32_t code, float gap)
 {
     if (!geometry)
@@ -131,7 +220,8 @@ void ApplyStripping(Geometry* geometry, int32_t code, float gap)
         return;
     if (geometry->GetFiorelliArch().IsValid())
         geometry->SetToothSpaceOnToothArch(a, b, gap);
-    // The wire arch's tooth layout has no spaces to set yet.
+    else
+        geometry->SetToothSpaceOnWireArch(a, b, gap);
 }
 
 void Geometry::SetSetupLabelValue(int code, int kind, float value)

@@ -7,8 +7,9 @@ namespace Geometry {
 
 class Geometry;
 
-// Re-spaces the teeth along the arch so that the gap of the contact that starts at the
-// tooth code exceeds the wanted value (millimetres); nothing without such a contact.
+// Re-spaces the teeth along the arch (the tooth arch when valid, else the wire arch of the
+// pair's jaw) so that the gap of the contact that starts at the tooth code exceeds the
+// wanted value (millimetres); nothing without such a contact.
 void ApplyStripping(Geometry* geometry, int32_t code, float gap);
 
 } // namespace Geometry

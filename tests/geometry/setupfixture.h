@@ -1,12 +1,15 @@
 #pragma once
 // Small set-up scenes: box teeth with brackets whose side points lie at the boxes' ends,
 // and a Fiorelli arch whose front runs straight along x.
+#include "arches/arch.h"
+#include "arches/archshape.h"
 #include "arches/fiorelliarch.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
 #include "math/point.h"
+#include "measurements/measurement.h"
 
 #include "placementfixture.h"
 #include "support/testutil.h"
@@ -101,6 +104,31 @@ inline void MakeFiorelliArch(Mivo::Arches::FiorelliArch& arch)
         }
     }
     arch.Calculate();
+}
+
+// A tooth width the wire arches lay the teeth out by.
+class ToothWidth : public Mivo::Measurements::Measurement
+{
+public:
+    ToothWidth(Geometry* scene, float width) : Measurement(scene), width(width) {}
+    float GetValue() const override { return width; }
+    bool IsDefined() const override { return true; }
+    float width;
+};
+
+inline void SetToothWidth(Geometry& scene, int fdi, float width)
+{
+    delete scene.toothMeasurements[Index(fdi)];
+    scene.toothMeasurements[Index(fdi)] = new ToothWidth(&scene, width);
+}
+
+// Makes a form of the points current on a wire arch (the arch owns it from then on).
+inline void SetWireForm(Mivo::Arches::Arch* arch, const std::vector<Point>& points)
+{
+    auto* shape = new Mivo::Arches::ArchShape();
+    shape->m_vPoints = points;
+    arch->m_vShapes.push_back(shape);
+    arch->m_pCurrentShape = shape;
 }
 
 inline QJsonArray ToJson(const Matrix& m)

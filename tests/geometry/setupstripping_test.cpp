@@ -1,4 +1,8 @@
-// Stripping on the Fiorelli arch: the space search, the carried teeth and undo.
+// Stripping on the Fiorelli arch and on the wire arch: the space search, the carried teeth
+// and undo.
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "arches/archtoothlayout.h"
 #include "arches/fiorelliarch.h"
 #include "geometry/geometryinterproximalcontacts.h"
 #include "geometry/geometrystripping.h"
@@ -147,6 +151,114 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
         ApplyStripping(&local, Code(c.first), c.wanted);
         EXPECT_NEAR(local.fiorelliArch.GetSpace(Code(c.moving) / 256), space, 1e-5);
         ExpectMatrixNear(moving->GetMatrix(), moved, 1e-4);
+        HistoryManager::Instance().Clear();
+    }
+}
+
+// Without a valid Fiorelli arch the space opens on the wire tooth layout of the pair's
+// jaw; the wire's straight front lies along x, so the moving tooth slides along x.
+TEST_F(SetupStripping, StrippingOnTheWireArchSearchesTheLayoutSpace)
+{
+    const struct
+    {
+        int first, second; // walk order; the first stands on the +x side (upper), -x (lower)
+        int moving;        // the tooth whose space changes
+        float before;      // its space before
+        float wanted;
+        float direction; // x direction the moving tooth takes along the wire
+    } cases[] = {
+        {11, 12, 12, 0.0f, 0.5f, -1.0f},  // from a gap of 0.2, the distal tooth of 0..7 moves
+        {21, 11, 21, 0.3f, 0.45f, 1.0f},  // across the midline the left tooth moves
+        {42, 41, 42, 1.0f, -0.3f, -1.0f}, // lower, overlapping by about 0.8 at space 0
+        {42, 41, 42, 0.0f, 0.1f, -1.0f},  // already wider: only the reset to 0
+    };
+    const auto corners = [](const GeometryObject* tooth) {
+        QJsonArray list;
+        for (uint32_t i = 0; i < tooth->GetVertexCount(); ++i)
+            list.append(SetupTest::ToJson(tooth->GetVertices()[i].position));
+        return list;
+    };
+    const auto sides = [](const Geometry& scene, int fdi) {
+        const auto* bracket = scene.GetToothBracket(Index(fdi));
+        return QJsonArray{SetupTest::ToJson(bracket->GetOrderedToothPoint(0)),
+                          SetupTest::ToJson(bracket->GetOrderedToothPoint(1))};
+    };
+    const std::vector<Point> form{Point(-45, 40, 0), Point(-20, 0, 0), Point(20, 0, 0), Point(45, 40, 0)};
+
+    std::vector<std::unique_ptr<Geometry>> scenes;
+    QJsonArray jobs;
+    for (const auto& c : cases) {
+        scenes.emplace_back(new Geometry(nullptr));
+        Geometry& local = *scenes.back();
+        local.initialNamedMatrix = 1000;
+        local.finalNamedMatrix = 1000;
+        for (Mivo::Arches::Arch* arch : {static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla()),
+                                         static_cast<Mivo::Arches::Arch*>(local.GetArchMandible())}) {
+            SetupTest::SetWireForm(arch, form);
+            arch->m_ptPosition = Point(0, 0, 0);
+        }
+        const bool lower = c.first > 30;
+        GeometryObject* a =
+            lower ? AddBoxTooth(local, c.first, -16.1f, -8.2f) : AddBoxTooth(local, c.first, 0.1f, 8.0f);
+        GeometryObject* b =
+            lower ? AddBoxTooth(local, c.second, -8.0f, -0.1f) : AddBoxTooth(local, c.second, -8.0f, -0.1f);
+        SetupTest::SetToothWidth(local, c.first, 7.9f);
+        SetupTest::SetToothWidth(local, c.second, 7.9f);
+        Mivo::Arches::Arch* jaw = c.first < 30 ? static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla())
+                                               : static_cast<Mivo::Arches::Arch*>(local.GetArchMandible());
+        jaw->GetToothLayout().SetToothSpace(Index(c.moving), c.before, nullptr);
+        jobs.append(QJsonObject{{"A", corners(a)},
+                                {"B", corners(b)},
+                                {"Asides", sides(local, c.first)},
+                                {"Bsides", sides(local, c.second)},
+                                {"u", SetupTest::ToJson(Point(c.direction, 0, 0))},
+                                {"wanted", c.wanted},
+                                {"before", c.before},
+                                {"moves", c.moving == c.first ? "A" : "B"}});
+    }
+    QJsonArray references;
+    ASSERT_TRUE(SetupTest::RunReference("strip", jobs, &references)) << "python3 with numpy is needed";
+
+    for (size_t k = 0; k < scenes.size(); ++k) {
+        const auto& c = cases[k];
+        SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second) + " to " +
+                     std::to_string(c.wanted) + " from space " + std::to_string(c.before));
+        HistoryManager::Instance().Clear();
+        Geometry& local = *scenes[k];
+        ASSERT_FALSE(local.GetFiorelliArch().IsValid());
+        Mivo::Arches::ArchToothLayout& layout =
+            (c.first < 30 ? static_cast<Mivo::Arches::Arch*>(local.GetArchMaxilla())
+                          : static_cast<Mivo::Arches::Arch*>(local.GetArchMandible()))
+                ->GetToothLayout();
+        GeometryObject* a = local.GetGeometryObjectOfType(Code(c.first));
+        GeometryObject* b = local.GetGeometryObjectOfType(Code(c.second));
+        const int other = c.moving == c.first ? c.second : c.first;
+        FindInterproximalContacts(&local);
+        ASSERT_NEAR(GetInterproximalDistance(&local, Code(c.first)), 0.2, 1e-5);
+        const QJsonObject reference = references.at(static_cast<int>(k)).toObject();
+        const double space = reference.value("space").toDouble();
+        const double gap = reference.value("gap").toDouble();
+
+        ApplyStripping(&local, Code(c.first), c.wanted);
+        EXPECT_NEAR(layout.GetToothSpace(Index(c.moving)), space, 1e-5);
+        EXPECT_EQ(layout.GetToothSpace(Index(other)), 0.0f);
+        EXPECT_GT(gap, c.wanted);
+        EXPECT_NEAR(GetInterproximalDistance(&local, Code(c.first)), gap, 1e-4);
+        GeometryObject* moving = c.moving == c.first ? a : b;
+        GeometryObject* still = c.moving == c.first ? b : a;
+        const float shift = c.direction * static_cast<float>(space - c.before);
+        ExpectMatrixNear(moving->GetMatrix(), Translation(shift, 0, 0), 1e-4);
+        ExpectMatrixNear(still->GetMatrix(), Matrix(), 1e-5);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+        // Undo brings back the space and every matrix; redo the stripped state.
+        HistoryManager::Instance().Undo();
+        EXPECT_FLOAT_EQ(layout.GetToothSpace(Index(c.moving)), c.before);
+        ExpectMatrixNear(moving->GetMatrix(), Matrix(), 1e-9);
+        ExpectMatrixNear(still->GetMatrix(), Matrix(), 1e-9);
+        HistoryManager::Instance().Redo();
+        EXPECT_NEAR(layout.GetToothSpace(Index(c.moving)), space, 1e-5);
+        ExpectMatrixNear(moving->GetMatrix(), Translation(shift, 0, 0), 1e-4);
         HistoryManager::Instance().Clear();
     }
 }
