@@ -102,24 +102,31 @@ void ClipPath::CollectNearestFaces(std::vector<WorkFace>& faces, const std::vect
     const double h = Math::DoublePointLength(q) / 2.0;
     const double radius = 2.5 * Math::DoublePointLength(q);
     const DoublePoint middle = (m_ptStart + m_ptEnd) * 0.5;
-    for (int32_t face : region)
-        faces[size_t(face)].label = 0;
-    for (int k = 0; k <= 4; ++k) {
-        for (int sign : {1, -1}) {
-            if (k == 0 && sign < 0)
+    // Every sample lies within `reach` of the middle, so a corner farther than reach + radius
+    // from the middle is near none of them: one distance decides most faces. The faces
+    // marked are the same as testing each sample in turn.
+    const double reach = 4.0 * h * Math::DoublePointLength(q);
+    const double outer = reach + radius;
+    DoublePoint samples[9];
+    int sampleCount = 0;
+    for (int k = 0; k <= 4; ++k)
+        for (int sign : {1, -1})
+            if (k != 0 || sign > 0)
+                samples[sampleCount++] = middle + q * (sign * k * h);
+    for (int32_t face : region) {
+        WorkFace& f = faces[size_t(face)];
+        f.label = 0;
+        if (f.removed)
+            continue;
+        for (uint32_t v : {f.a, f.b, f.c}) {
+            const DoublePoint& p = vertices[v].position;
+            if (!(Math::DoublePointLength(p - middle) < outer))
                 continue;
-            const DoublePoint sample = middle + q * (sign * k * h);
-            for (int32_t face : region) {
-                WorkFace& f = faces[size_t(face)];
-                if (f.removed || f.label != 0)
-                    continue;
-                for (uint32_t v : {f.a, f.b, f.c}) {
-                    if (Math::DoublePointLength(vertices[v].position - sample) < radius) {
-                        f.label = 1;
-                        break;
-                    }
-                }
-            }
+            for (int k = 0; k < sampleCount && f.label == 0; ++k)
+                if (Math::DoublePointLength(p - samples[k]) < radius)
+                    f.label = 1;
+            if (f.label != 0)
+                break;
         }
     }
     m_lstCandidateFaces.clear();
