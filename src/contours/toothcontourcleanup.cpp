@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contours/workmeshhelpers.h"
 #include "mesh/vertexconnections.h"
 #include "utils/memorypool.h"
 
@@ -17,6 +18,9 @@ using Math::DoublePoint;
 
 namespace {
 
+using WorkMesh::NextInFace;
+using WorkMesh::Unit;
+
 constexpr uint32_t kPoolBlock = 10000000;
 // |cos| of the angle at b from which a triangle counts as a needle (about 5 degrees).
 constexpr double kNeedleCosine = 0.99619;
@@ -24,12 +28,6 @@ constexpr double kNeedleCosine = 0.99619;
 bool UsesVertex(const WorkFace& f, uint32_t v)
 {
     return f.a == v || f.b == v || f.c == v;
-}
-
-DoublePoint Unit(const DoublePoint& p)
-{
-    const double l = Math::DoublePointLength(p);
-    return l > 0.0 ? Math::MultiplyDoublePoint(p, 1.0 / l) : p;
 }
 
 // The two other corners of the face in winding order after v.
@@ -325,23 +323,7 @@ uint32_t ToothContour::BuildVertexNeighbours(const std::vector<WorkFace>& faces,
                                              std::vector<Geometry::VertexConnections>& lists,
                                              Utils::MemoryPool& pool)
 {
-    size_t needed = lists.size();
-    for (const WorkFace& f : faces)
-        needed = std::max<size_t>(needed, std::max({f.a, f.b, f.c}) + size_t(1));
-    lists.resize(needed);
-    for (Geometry::VertexConnections& list : lists) {
-        list.FreeMemory();
-        list.pool = &pool;
-    }
-    for (const WorkFace& f : faces)
-        for (uint32_t v : {f.a, f.b, f.c})
-            lists[v].count =
-                uint16_t(std::min<uint32_t>(lists[v].count + 2u, Geometry::VertexConnections::kMaximumCount));
-    for (Geometry::VertexConnections& list : lists) {
-        if (list.count != 0)
-            list.MemoryAlloc();
-        list.count = 0;
-    }
+    WorkMesh::PrepareVertexLists(faces, lists, pool, 2);
     for (const WorkFace& f : faces) {
         const uint32_t corners[3] = {f.a, f.b, f.c};
         for (int k = 0; k < 3; ++k) {

@@ -9,6 +9,7 @@
 
 #include "brackets/bracket.h"
 #include "contours/labelconnectededges.h"
+#include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
 #include "mesh/vertexconnections.h"
 #include "utils/memorypool.h"
@@ -23,27 +24,15 @@ const double ToothContour::kFillFactorsZ[4] = {0.0, 0.6, 0.25, 0.1};
 
 namespace {
 
+using WorkMesh::NextInFace;
+using WorkMesh::Unit;
+
 constexpr double kAbove = 2.220446049250313e-16;
 constexpr uint32_t kPoolBlock = 10000000;
 
 double Distance(const DoublePoint& a, const DoublePoint& b)
 {
     return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
-}
-
-DoublePoint Unit(const DoublePoint& p)
-{
-    const double l = Math::DoublePointLength(p);
-    return l > 0.0 ? Math::MultiplyDoublePoint(p, 1.0 / l) : p;
-}
-
-uint32_t NextInFace(const WorkFace& f, uint32_t v)
-{
-    if (f.a == v)
-        return f.b;
-    if (f.b == v)
-        return f.c;
-    return f.a;
 }
 
 bool UsesVertex(const WorkFace& f, uint32_t v)
@@ -467,23 +456,7 @@ uint32_t ToothContour::BuildVertexFaces(const std::vector<WorkFace>& faces,
                                         std::vector<Geometry::VertexConnections>& lists,
                                         Utils::MemoryPool& pool)
 {
-    size_t needed = lists.size();
-    for (const WorkFace& f : faces)
-        needed = std::max<size_t>(needed, std::max({f.a, f.b, f.c}) + size_t(1));
-    lists.resize(needed);
-    for (Geometry::VertexConnections& list : lists) {
-        list.FreeMemory();
-        list.pool = &pool;
-    }
-    for (const WorkFace& f : faces)
-        for (uint32_t v : {f.a, f.b, f.c})
-            lists[v].count =
-                uint16_t(std::min<uint32_t>(lists[v].count + 1u, Geometry::VertexConnections::kMaximumCount));
-    for (Geometry::VertexConnections& list : lists) {
-        if (list.count != 0)
-            list.MemoryAlloc();
-        list.count = 0;
-    }
+    WorkMesh::PrepareVertexLists(faces, lists, pool, 1);
     for (uint32_t k = 0; k < faces.size(); ++k) {
         const WorkFace& f = faces[k];
         for (uint32_t v : {f.a, f.b, f.c})

@@ -11,6 +11,7 @@
 #include "mesh/vertexconnections.h"
 #include "utils/log.h"
 #include "utils/memorypool.h"
+#include "contours/workmeshhelpers.h"
 
 namespace Mivo {
 namespace Contours {
@@ -19,21 +20,10 @@ using Math::DoublePoint;
 
 namespace {
 
-DoublePoint Unit(const DoublePoint& p)
-{
-    const double l = Math::DoublePointLength(p);
-    return l > 0.0 ? Math::MultiplyDoublePoint(p, 1.0 / l) : p;
-}
+using WorkMesh::NextInFace;
+using WorkMesh::Unit;
 
-// The vertex that follows v in the face's cyclic order.
-uint32_t NextInFace(const WorkFace& f, uint32_t v)
-{
-    if (f.a == v)
-        return f.b;
-    if (f.b == v)
-        return f.c;
-    return f.a;
-}
+
 
 } // namespace
 

@@ -1,0 +1,61 @@
+#pragma once
+// Small helpers the working-mesh operations of the contour files share.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "contours/workface.h"
+#include "math/doublepoint.h"
+#include "mesh/vertexconnections.h"
+#include "utils/memorypool.h"
+
+namespace Mivo {
+namespace Contours {
+namespace WorkMesh {
+
+// p scaled to length 1; a zero vector stays zero.
+inline Math::DoublePoint Unit(const Math::DoublePoint& p)
+{
+    const double l = Math::DoublePointLength(p);
+    return l > 0.0 ? Math::MultiplyDoublePoint(p, 1.0 / l) : p;
+}
+
+// The vertex that follows v in the face's cyclic order.
+inline uint32_t NextInFace(const WorkFace& f, uint32_t v)
+{
+    if (f.a == v)
+        return f.b;
+    if (f.b == v)
+        return f.c;
+    return f.a;
+}
+
+// One list per vertex of the faces, emptied, drawing from the pool, with room for
+// perFace entries for each face a vertex belongs to (capped at the list's maximum); the
+// counts are left at 0 for the caller to fill.
+inline void PrepareVertexLists(const std::vector<WorkFace>& faces,
+                               std::vector<Geometry::VertexConnections>& lists, Utils::MemoryPool& pool,
+                               uint32_t perFace)
+{
+    size_t needed = lists.size();
+    for (const WorkFace& f : faces)
+        needed = std::max<size_t>(needed, std::max({f.a, f.b, f.c}) + size_t(1));
+    lists.resize(needed);
+    for (Geometry::VertexConnections& list : lists) {
+        list.FreeMemory();
+        list.pool = &pool;
+    }
+    for (const WorkFace& f : faces)
+        for (uint32_t v : {f.a, f.b, f.c})
+            lists[v].count = uint16_t(
+                std::min<uint32_t>(lists[v].count + perFace, Geometry::VertexConnections::kMaximumCount));
+    for (Geometry::VertexConnections& list : lists) {
+        if (list.count != 0)
+            list.MemoryAlloc();
+        list.count = 0;
+    }
+}
+
+} // namespace WorkMesh
+} // namespace Contours
+} // namespace Mivo
