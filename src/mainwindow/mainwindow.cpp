@@ -567,12 +567,16 @@ void MainWindow::SwapFrontWithBackLayersActionTriggered()
         study->GetLayers().SwapFrontWithBackLayers();
 }
 
-void MainWindow::ImageRangeChangedSlot(ushort, ushort)
+void MainWindow::ImageRangeChangedSlot(ushort start, ushort end)
 {
+    if (study)
+        study->GetLayers().SetImageRange(start, end);
 }
 
-void MainWindow::VolumeRangeChangedSlot(ushort, ushort)
+void MainWindow::VolumeRangeChangedSlot(ushort start, ushort end)
 {
+    if (study)
+        study->GetLayers().SetVolumeRange(start, end);
 }
 
 void MainWindow::BrightnessContrastChangedSlot(char, char)

@@ -108,6 +108,28 @@ TEST(VolumeMirrorsWindowTest, EachSwapMirrorsTheSlicesAndUndoRestoresThem)
         if (!shot.isEmpty())
             window.grab().save(QDir(shot).filePath(QStringLiteral("volumemirrors-%1.png").arg(test.action)));
     }
+    // The range slots (the filter panel's signals) set the two windows, each one undo step.
+    {
+        Mivo::Layers::LayerContainer& layers = study->layers;
+        const uint16_t image[2] = {layers.GetImageWindowLow(), layers.GetImageWindowHigh()};
+        const uint16_t volume[2] = {layers.GetVolumeWindowLow(), layers.GetVolumeWindowHigh()};
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, "ImageRangeChangedSlot", Q_ARG(ushort, 100),
+                                              Q_ARG(ushort, 900)));
+        EXPECT_EQ(layers.GetImageWindowLow(), 100);
+        EXPECT_EQ(layers.GetImageWindowHigh(), 900);
+        window.UpdateActions();
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
+        EXPECT_EQ(layers.GetImageWindowLow(), image[0]);
+        EXPECT_EQ(layers.GetImageWindowHigh(), image[1]);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&window, "VolumeRangeChangedSlot", Q_ARG(ushort, 200),
+                                              Q_ARG(ushort, 700)));
+        EXPECT_EQ(layers.GetVolumeWindowLow(), 200);
+        EXPECT_EQ(layers.GetVolumeWindowHigh(), 700);
+        window.UpdateActions();
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
+        EXPECT_EQ(layers.GetVolumeWindowLow(), volume[0]);
+        EXPECT_EQ(layers.GetVolumeWindowHigh(), volume[1]);
+    }
     // The mirrored and restored study counts as changed: its closing question is declined.
     ModalWatcher watcher([](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
