@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     Mivo::Geometry::GeometryJobContour job(&scene);
-    job.SetParams(true, false, false, nullptr, true);
+    job.SetParams(false, false, false, true, false, false, false, nullptr, true);
     job.Run(nullptr, L"Creating tooth contour...");
     const double ours = timer.nsecsElapsed() / 1e9;
     std::printf("faces %u, contour %s with %zu points in %.3f s\n", jaw->GetFaceCount(),

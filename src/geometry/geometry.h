@@ -46,6 +46,8 @@ class Cephalometry;
 }
 namespace Contours {
 class ToothContour;
+struct WorkFace;
+struct WorkVertex;
 }
 namespace History {
 class HistorySet;
@@ -773,6 +775,18 @@ public:
     int SetSegmentationStage(int stage, History::HistorySet* set);
     void PrepareContourTeethOrder();
     void SetToothContourMode(int tooth, History::HistorySet* set);
+    // --- Segmentation and contour operations (geometrysegmentationjobs.cpp) ---
+    // The contour job with the teeth's brackets over all 32 teeth; its ok flag.
+    bool RecreateToothContours(History::HistorySet* set, bool commit);
+    // Cuts both jaws into teeth and closes them; on failure the report goes to errorText.
+    bool ToothSegmentation(std::wstring& errorText, History::HistorySet* set);
+    void StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary);
+    void UpdateStoredVisibility();
+    void PreviousRequiredStep();
+    // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays.
+    void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
+                            std::vector<Contours::WorkVertex>& vertices) const;
+    // --- end of segmentation and contour operations ---
     uint8_t placedPicturesShown = 1;
     uint8_t contourTabVisible = 0;
     int32_t focusedTooth = 99999;

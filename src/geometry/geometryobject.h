@@ -437,6 +437,8 @@ protected:
 
 public:
     bool surgery = false;
+    // Points drawn with the object, such as the placed ends of its interproximal contacts.
+    std::vector<Math::Point> markerPoints;
     int32_t occlusionStatistics[2][9];
     // Surface area per distance band of the last occlusion map (mm^2).
     float occlusionAreas[9] = {};

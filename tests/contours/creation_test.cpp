@@ -86,7 +86,7 @@ TEST(ContourCreation, SixPointsAroundTooth11)
     ASSERT_EQ(s.scene.GetToothBracket(0), nullptr);
 
     Mivo::Geometry::GeometryJobContour job(&s.scene);
-    job.SetParams(true, false, false, nullptr, true);
+    job.SetParams(false, false, false, true, false, false, false, nullptr, true);
     job.Run(nullptr, L"Creating tooth contour...");
     ASSERT_TRUE(job.IsOk());
 
@@ -133,7 +133,7 @@ TEST(ContourCreation, RefusalsAndFailures)
         other->AppendPoint(PickAroundTooth11(s.points, s.faces, *s.jaw)[1], false, nullptr);
         s.scene.toothContours[3] = other;
         Mivo::Geometry::GeometryJobContour job(&s.scene);
-        job.SetParams(true, false, false, nullptr, true);
+        job.SetParams(false, false, false, true, false, false, false, nullptr, true);
         job.Run(nullptr, L"Creating tooth contour...");
         EXPECT_FALSE(job.IsOk());
         EXPECT_FALSE(HistoryManager::Instance().CanUndo());
@@ -154,7 +154,7 @@ TEST(ContourCreation, RefusalsAndFailures)
     std::vector<std::string> log;
     Mivo::Utils::SetLogHandler([&log](const std::string& text) { log.push_back(text); });
     Mivo::Geometry::GeometryJobContour failing(&s.scene);
-    failing.SetParams(true, false, false, nullptr, true);
+    failing.SetParams(false, false, false, true, false, false, false, nullptr, true);
     failing.Run(nullptr, L"Creating tooth contour...");
     Mivo::Utils::SetLogHandler({});
     EXPECT_FALSE(failing.IsOk());

@@ -90,7 +90,7 @@ TEST(ToothContoursMainWindow, StageThreeDrawsTheSelectedContourInItsColourAndOth
             first->AppendPoint(p, false, nullptr);
         scene.GetParameters().activeTooth = 0;
         Mivo::Geometry::GeometryJobContour job(&scene);
-        job.SetParams(true, false, false, nullptr, true);
+        job.SetParams(false, false, false, true, false, false, false, nullptr, true);
         job.Run(nullptr, L"Creating tooth contour...");
         ASSERT_TRUE(job.IsOk());
         auto* second = new Mivo::Contours::ToothContour(&scene, 8);

@@ -42,7 +42,7 @@ TEST(ToothContourStudy, FinishedContourSurvivesSaveLoadSave)
         contour->AppendPoint(p, false, nullptr);
     scene.GetParameters().activeTooth = 0;
     Mivo::Geometry::GeometryJobContour job(&scene);
-    job.SetParams(true, false, false, nullptr, true);
+    job.SetParams(false, false, false, true, false, false, false, nullptr, true);
     job.Run(nullptr, L"Creating tooth contour...");
     ASSERT_TRUE(job.IsOk());
     ASSERT_TRUE(contour->IsFinished());

@@ -33,10 +33,15 @@ GeometryJobContour::~GeometryJobContour()
         delete pSet;
 }
 
-void GeometryJobContour::SetParams(bool manualContour, bool useBrackets, bool contourAllTeeth,
+void GeometryJobContour::SetParams(bool searchContours, bool clipTeeth, bool addCones, bool manualContour,
+                                   bool checkBrackets, bool useBrackets, bool contourAllTeeth,
                                    History::HistorySet* set, bool commit)
 {
+    bSearchContours = searchContours;
+    bClipTeeth = clipTeeth;
+    bAddCones = addCones;
     bManualContour = manualContour;
+    bCheckBrackets = checkBrackets;
     bUseBrackets = useBrackets;
     bContourAllTeeth = contourAllTeeth;
     bCommit = commit;

@@ -18,6 +18,8 @@ class HistorySet;
 }
 namespace Geometry {
 
+class GeometryObject;
+
 class GeometryJobContour : public GeometryJob
 {
 public:
@@ -26,17 +28,41 @@ public:
 
     // Without a set the job makes its own, and pushes it onto the history after success
     // when commit is set; a given set stays the caller's.
-    void SetParams(bool manualContour, bool useBrackets, bool contourAllTeeth, History::HistorySet* set,
-                   bool commit);
+    void SetParams(bool searchContours, bool clipTeeth, bool addCones, bool manualContour, bool checkBrackets,
+                   bool useBrackets, bool contourAllTeeth, History::HistorySet* set, bool commit);
     void DoThreadJob() override;
 
+    // --- Building one tooth's contour (geometryjobcontour.cpp) ---
     // Builds the contour of one tooth (-1: the scene's active tooth) from its points;
     // true when it is finished afterwards.
     bool CreateToothContour(History::HistorySet* set, int toothIndex);
+    // --- end of building one tooth's contour ---
+
+    // --- Cutting the jaws into teeth (geometryjobcontourclip.cpp) ---
+    bool ClipTeethByTeethContour(History::HistorySet* set);
+    bool ClipUpperJawByTeethContour(History::HistorySet* set, GeometryObject** remainder,
+                                    std::vector<GeometryObject*>& teeth);
+    bool ClipLowerJawByTeethContour(History::HistorySet* set, GeometryObject** remainder,
+                                    std::vector<GeometryObject*>& teeth);
+    void UpdateMeasurements(int32_t lowerCode, int32_t upperCode, History::HistorySet* set);
+    bool SmoothToothBorders();
+    // --- end of cutting the jaws into teeth ---
+
+    // --- Closing the cut teeth with cones (geometryjobcontourcones.cpp) ---
+    bool AddCones(History::HistorySet* set);
+    bool AddConesToUpperTeeth(History::HistorySet* set);
+    bool AddConesToLowerTeeth(History::HistorySet* set);
+    bool CreateUpperSubObjectCliped(History::HistorySet* set);
+    bool CreateLowerSubObjectCliped(History::HistorySet* set);
+    // --- end of closing the cut teeth with cones ---
 
     bool bSetGiven = false;
     bool bCommit = false;
+    bool bClipTeeth = false;
+    bool bAddCones = false;
+    bool bSearchContours = false;
     bool bManualContour = false;
+    bool bCheckBrackets = false;
     bool bUseBrackets = false;
     bool bContourAllTeeth = false;
     History::HistorySet* pSet = nullptr;

@@ -1,0 +1,33 @@
+#include "contours/workface.h"
+#include "contours/workvertex.h"
+#include "geometry/geometry.h"
+
+namespace Mivo {
+namespace Geometry {
+
+// Placeholders until the segmentation operations land: each reports a failure or does nothing.
+bool Geometry::RecreateToothContours(History::HistorySet*, bool)
+{
+    return false;
+}
+
+bool Geometry::ToothSegmentation(std::wstring&, History::HistorySet*)
+{
+    return false;
+}
+
+void Geometry::StartSemiAutomaticSetup(int, int) {}
+
+void Geometry::UpdateStoredVisibility() {}
+
+void Geometry::PreviousRequiredStep() {}
+
+void Geometry::PrepareJawWorkMesh(int, std::vector<Contours::WorkFace>& faces,
+                                  std::vector<Contours::WorkVertex>& vertices) const
+{
+    faces.clear();
+    vertices.clear();
+}
+
+} // namespace Geometry
+} // namespace Mivo
