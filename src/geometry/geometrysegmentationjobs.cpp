@@ -1,5 +1,3 @@
-#include "contours/workface.h"
-#include "contours/workvertex.h"
 #include "geometry/geometry.h"
 
 namespace Mivo {
@@ -21,13 +19,6 @@ void Geometry::StartSemiAutomaticSetup(int, int) {}
 void Geometry::UpdateStoredVisibility() {}
 
 void Geometry::PreviousRequiredStep() {}
-
-void Geometry::PrepareJawWorkMesh(int, std::vector<Contours::WorkFace>& faces,
-                                  std::vector<Contours::WorkVertex>& vertices) const
-{
-    faces.clear();
-    vertices.clear();
-}
 
 } // namespace Geometry
 } // namespace Mivo

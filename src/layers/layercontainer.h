@@ -191,6 +191,20 @@ public:
     void RenderSlab(Images::PixelBuffer& tile, const Math::Vector& u, const Math::Vector& v,
                     const Math::Vector& w0, const Math::Vector& w1, float sx, float sy,
                     const Math::Point* offset, const Math::Point& centre, float sliceSize, uint8_t sharpen);
+    // The square the 3D views show through the volume (an implant's section or the current
+    // panoramic slice): triangles of three corners each, in one colour.
+    void ClearSection()
+    {
+        section.clear();
+    }
+    void SetSection(const std::vector<Math::Point>& triangleCorners, const float colour[4])
+    {
+        section = triangleCorners;
+        for (int i = 0; i < 4; ++i)
+            sectionColour[i] = colour[i];
+    }
+    const std::vector<Math::Point>& GetSection() const { return section; }
+    const float* GetSectionColour() const { return sectionColour; }
     bool IsVolumeDirty() const { return volumeDirty; }
     void SetVolumeDirty(bool value) { volumeDirty = value; }
 
@@ -307,6 +321,8 @@ private:
     QString jobError;
     int32_t textureWidth = 0;
     int32_t textureHeight = 0;
+    std::vector<Math::Point> section;
+    float sectionColour[4] = {1.0f, 1.0f, 0.0f, 1.0f};
     std::vector<unsigned> textureNames; // from glGenTextures; slice i uses element i
     bool texturesDone = false;
     Images::PixelBuffer workBuffer{0};

@@ -303,6 +303,12 @@ public:
     // named "Tooth: NN" (with " (n)" while the name is taken) and placed by placement, lifted
     // to the height. False for any other number or a failed import.
     bool LoadWaxUpTeeth(const QString& number, const Math::Matrix& placement, float height, int32_t value);
+    // The section square the 3D views show through the volume: cleared and/or rebuilt across
+    // the selected implant (section mode not 0) or along the current panoramic slice.
+    void UpdateVolumeSection(bool clear, bool build);
+    // The selected implant's section centre, two corner directions and height (in-out); false
+    // without a selected implant in the active model set.
+    bool GetImplantSectionPoints(Math::Point& centre, Math::Point& a, Math::Point& b, float& height);
     // Answers a save-file question (title, start path, filter): the chosen path, empty when
     // cancelled. The main window sets it; unset, every question counts as cancelled.
     std::function<QString(const QString&, const QString&, const QString&)> saveFileQuestion;
