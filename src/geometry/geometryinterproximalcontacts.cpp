@@ -150,6 +150,12 @@ GeometryParameters::ContactRecord FindInterproximalContact(Geometry* geometry, G
         n.z /= length;
     }
     record.point = Math::Point(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z));
+    // Each tooth's two placed side points are kept on it for the view to mark.
+    const auto toPoint = [](const Vec& v) {
+        return Math::Point(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
+    };
+    a->markerPoints = {toPoint(a0), toPoint(a1)};
+    b->markerPoints = {toPoint(b0), toPoint(b1)};
 
     auto signedDistance = [&](const Math::Point& p, const Math::Matrix& m) {
         const Vec q = Placed(p, m);

@@ -123,6 +123,13 @@ TEST_F(SetupStripping, StrippingSearchesTheSpaceAndCarriesTheTeeth)
         const float otherSpace = local.fiorelliArch.GetSpace(Code(other) / 256);
         FindInterproximalContacts(&local);
         ASSERT_NEAR(GetInterproximalDistance(&local, Code(c.first)), 0.2, 1e-5);
+        // Both teeth keep their two side points, placed (unmoved here), for the view to mark.
+        for (const auto& tooth : {std::make_pair(a, c.first), std::make_pair(b, c.second)}) {
+            const auto* bracket = local.GetToothBracket(Index(tooth.second));
+            ASSERT_EQ(tooth.first->markerPoints.size(), 2u);
+            for (unsigned i = 0; i < 2; ++i)
+                EXPECT_LT(tooth.first->markerPoints[i].DistanceTo(bracket->GetOrderedToothPoint(i)), 1e-5f);
+        }
         const QJsonObject reference = references.at(static_cast<int>(k)).toObject();
         const double space = reference.value("space").toDouble();
         const double gap = reference.value("gap").toDouble();
