@@ -100,11 +100,12 @@ TEST_F(VolumeSection, ImplantSectionIsAYellowSquareOfTheSectionSize)
     study.UpdateVolumeSection(false, true);
     const std::vector<Point>& section = volume.GetSection();
     ASSERT_EQ(section.size(), 6u);
-    // c = (0, 0, 2), u = a - c = (0, 0, -1) and v = b - c = (1, 0, 0), each 10 long.
+    // c = (0, 0, 2), u = a - c = (0, 0, -1) and v = b - c = (1, 0, 0), each 10 long (3.1415
+    // is not quite pi: v keeps a y of about 5e-4 at that length).
     const Point corners[4] = {Point(-10, 0, 12), Point(-10, 0, -8), Point(10, 0, -8), Point(10, 0, 12)};
     const int order[6] = {0, 1, 2, 2, 3, 0};
     for (int i = 0; i < 6; ++i)
-        ExpectNear(section[i], corners[order[i]]);
+        ExpectNear(section[i], corners[order[i]], 1e-3f);
     const float* colour = volume.GetSectionColour();
     EXPECT_EQ((std::vector<float>(colour, colour + 4)), (std::vector<float>{1, 1, 0, 1}));
 
