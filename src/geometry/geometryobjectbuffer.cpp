@@ -9,6 +9,7 @@
 #include "geometry/stereocolortable.h"
 #include "geometry/vertexbuffer.h"
 #include "studies/regionnote.h"
+#include "utils/parallelparts.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -93,12 +94,32 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
         buffer.FreeClientArrays();
     const bool textured =
         textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
-    const int flags =
-        textured ? (VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::TextureCoordinates)
-                 : (VertexBuffer::Positions | VertexBuffer::Normals | VertexBuffer::Colors);
+    // Every triangle shows the base colour unless a colour map is on, a face is selected
+    // or a face carries a shown region note: then the colours go into their own array.
+    bool withColours = !textured && vertexColors;
+    for (uint32_t i = 0; !textured && !withColours && i < faceCount; ++i) {
+        const Face& face = faces[i];
+        if (face.flags & Face::SelectedFlag)
+            withColours = true;
+        else if (markerColors && (face.flags & MarkedFaceFlag) && owner) {
+            const Studies::RegionNote* note = owner->GetRegionNote(face.flags2);
+            withColours = note && note->visible;
+        }
+    }
+    buffer.uniformColour = !textured && !withColours;
+    if (buffer.uniformColour)
+        PutColor(buffer.colour, base.red * StereoColorTable::Get()->GetStereoRedFactor(),
+                 base.green * StereoColorTable::Get()->GetStereoGreenFactor(),
+                 base.blue * StereoColorTable::Get()->GetStereoBlueFactor(), alpha);
+    int flags = VertexBuffer::Positions | VertexBuffer::Normals;
+    if (textured)
+        flags |= VertexBuffer::TextureCoordinates;
+    else if (withColours)
+        flags |= VertexBuffer::Colors;
     bufferReady = buffer.Allocate(flags, faceCount);
     const bool arrays = buffer.positions && buffer.normals &&
-                        (textured ? buffer.textureCoordinates != nullptr : buffer.colors != nullptr);
+                        (textured ? buffer.textureCoordinates != nullptr
+                                  : (!withColours || buffer.colors != nullptr));
     if (bufferReady && arrays && faceCount > 0 && vertices) {
         buffer.trianglesToDraw = faceCount;
         const StereoColorTable* table = StereoColorTable::Get();
@@ -106,69 +127,77 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
         const float fg = table->GetStereoGreenFactor();
         const float fb = table->GetStereoBlueFactor();
         const ColorRGBA& highlight = GetSelectionHighlightColor();
-        float* positions = buffer.positions;
-        float* normals = buffer.normals;
-        float* colors = buffer.colors;
-        float* uv = buffer.textureCoordinates;
-        for (uint32_t i = 0; i < faceCount; ++i) {
-            const Face& face = faces[i];
-            uint32_t corners[3] = {face.a, face.b, face.c};
-            // A face naming a vertex that does not exist collapses onto vertex 0.
-            if (corners[0] >= vertexCount || corners[1] >= vertexCount || corners[2] >= vertexCount)
-                corners[0] = corners[1] = corners[2] = 0;
-            const bool smooth = face.flags == Face::SmoothFlag;
-            for (int k = 0; k < 3; ++k) {
-                const Vertex& v = vertices[corners[k]];
-                PutTriple(normals + k * 3, smooth ? v.normal : face.normal);
-                positions[k * 3 + 0] = v.position.x + v.offset.x;
-                positions[k * 3 + 1] = v.position.y + v.offset.y;
-                positions[k * 3 + 2] = v.position.z + v.offset.z;
-            }
-            positions += VertexBuffer::PositionFloats;
-            normals += VertexBuffer::NormalFloats;
-            if (textured) {
-                const TextureCoordinate& t = textureCoordinates[i];
+        // Every face writes only its own three corners, so the faces split into runs that
+        // fill side by side; the arrays come out the same for any number of runs.
+        const auto fill = [&](size_t, size_t begin, size_t end) {
+            float* positions = buffer.positions + begin * VertexBuffer::PositionFloats;
+            float* normals = buffer.normals + begin * VertexBuffer::NormalFloats;
+            float* colors = withColours ? buffer.colors + begin * VertexBuffer::ColorFloats : nullptr;
+            float* uv = textured ? buffer.textureCoordinates + begin * VertexBuffer::TextureCoordinateFloats
+                                 : nullptr;
+            for (uint32_t i = uint32_t(begin); i < uint32_t(end); ++i) {
+                const Face& face = faces[i];
+                uint32_t corners[3] = {face.a, face.b, face.c};
+                // A face naming a vertex that does not exist collapses onto vertex 0.
+                if (corners[0] >= vertexCount || corners[1] >= vertexCount || corners[2] >= vertexCount)
+                    corners[0] = corners[1] = corners[2] = 0;
+                const bool smooth = face.flags == Face::SmoothFlag;
                 for (int k = 0; k < 3; ++k) {
-                    uv[k * 2] = t.uv[k][0];
-                    uv[k * 2 + 1] = t.uv[k][1];
+                    const Vertex& v = vertices[corners[k]];
+                    PutTriple(normals + k * 3, smooth ? v.normal : face.normal);
+                    positions[k * 3 + 0] = v.position.x + v.offset.x;
+                    positions[k * 3 + 1] = v.position.y + v.offset.y;
+                    positions[k * 3 + 2] = v.position.z + v.offset.z;
                 }
-                uv += VertexBuffer::TextureCoordinateFloats;
-                continue;
-            }
-            if (!vertexColors) {
-                for (int k = 0; k < 3; ++k)
-                    PutColor(colors + k * 4, base.red * fr, base.green * fg, base.blue * fb, alpha);
-            } else if (smooth) {
-                for (int k = 0; k < 3; ++k) {
-                    const ColorRGBA& c = vertices[corners[k]].color;
-                    PutColor(colors + k * 4, c.red * fr, c.green * fg, c.blue * fb, alpha);
+                positions += VertexBuffer::PositionFloats;
+                normals += VertexBuffer::NormalFloats;
+                if (textured) {
+                    const TextureCoordinate& t = textureCoordinates[i];
+                    for (int k = 0; k < 3; ++k) {
+                        uv[k * 2] = t.uv[k][0];
+                        uv[k * 2 + 1] = t.uv[k][1];
+                    }
+                    uv += VertexBuffer::TextureCoordinateFloats;
+                    continue;
                 }
-            } else {
-                // A flat face shows one colour: the mean of its corners'.
-                float r = 0.0f, g = 0.0f, b = 0.0f;
-                for (int k = 0; k < 3; ++k) {
-                    const ColorRGBA& c = vertices[corners[k]].color;
-                    r += c.red;
-                    g += c.green;
-                    b += c.blue;
-                }
-                r /= 3.0f;
-                g /= 3.0f;
-                b /= 3.0f;
-                for (int k = 0; k < 3; ++k)
-                    PutColor(colors + k * 4, r * fr, g * fg, b * fb, alpha);
-            }
-            if (markerColors && (face.flags & MarkedFaceFlag) && owner) {
-                const Studies::RegionNote* note = owner->GetRegionNote(face.flags2);
-                if (note && note->visible) {
-                    const ColorRGBA& c = note->colour;
+                if (!withColours)
+                    continue;
+                if (!vertexColors) {
                     for (int k = 0; k < 3; ++k)
+                        PutColor(colors + k * 4, base.red * fr, base.green * fg, base.blue * fb, alpha);
+                } else if (smooth) {
+                    for (int k = 0; k < 3; ++k) {
+                        const ColorRGBA& c = vertices[corners[k]].color;
                         PutColor(colors + k * 4, c.red * fr, c.green * fg, c.blue * fb, alpha);
+                    }
+                } else {
+                    // A flat face shows one colour: the mean of its corners'.
+                    float r = 0.0f, g = 0.0f, b = 0.0f;
+                    for (int k = 0; k < 3; ++k) {
+                        const ColorRGBA& c = vertices[corners[k]].color;
+                        r += c.red;
+                        g += c.green;
+                        b += c.blue;
+                    }
+                    r /= 3.0f;
+                    g /= 3.0f;
+                    b /= 3.0f;
+                    for (int k = 0; k < 3; ++k)
+                        PutColor(colors + k * 4, r * fr, g * fg, b * fb, alpha);
                 }
+                if (markerColors && (face.flags & MarkedFaceFlag) && owner) {
+                    const Studies::RegionNote* note = owner->GetRegionNote(face.flags2);
+                    if (note && note->visible) {
+                        const ColorRGBA& c = note->colour;
+                        for (int k = 0; k < 3; ++k)
+                            PutColor(colors + k * 4, c.red * fr, c.green * fg, c.blue * fb, alpha);
+                    }
+                }
+                colors += VertexBuffer::ColorFloats;
+                WriteSelectedFaceColors(i, highlight, table, alpha);
             }
-            colors += VertexBuffer::ColorFloats;
-            WriteSelectedFaceColors(i, highlight, table, alpha);
-        }
+        };
+        Utils::RunInParts(faceCount, Utils::PartsFor(faceCount, 65536), fill);
     }
     buffer.Upload();
 }

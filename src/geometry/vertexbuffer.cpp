@@ -109,8 +109,11 @@ bool VertexBuffer::Allocate(int newFlags, unsigned triangles)
     ArraySlot arrays[4];
     GetSlots(this, arrays);
     for (ArraySlot& slot : arrays) {
-        if (!(flags & slot.bit))
+        // An array the new flags leave out would only be read stale.
+        if (!(flags & slot.bit)) {
+            FreeArray(slot.data, slot.capacity);
             continue;
+        }
         // An array left from another triangle count is made again at the new size, so
         // the owner never fills past its end.
         if (*slot.data && *slot.capacity != triangles)
@@ -169,6 +172,9 @@ void VertexBuffer::OGLRender(int mask)
     ArraySlot arrays[4];
     GetSlots(this, arrays);
     const int selected = flags & mask;
+    // One colour for the whole mesh stands in for its colour array.
+    if ((mask & Colors) && !(flags & Colors) && uniformColour)
+        glColor4f(colour[0], colour[1], colour[2], colour[3]);
 
     // Never more vertices than every selected array holds.
     unsigned count = std::min(trianglesToDraw, allocatedTriangles);

@@ -73,6 +73,11 @@ public:
     unsigned textureCoordinatesCapacity = 0;
     // Triangles loaded into the buffers by the last upload; a draw never reads beyond.
     unsigned uploadedTriangles = 0;
+    // A mesh whose triangles all show one colour keeps that colour here instead of a colour
+    // array (the largest of the four): a draw that asks for colours sets it as the current
+    // colour and leaves the array out.
+    bool uniformColour = false;
+    float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 } // namespace Geometry

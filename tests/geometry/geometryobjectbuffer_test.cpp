@@ -29,9 +29,13 @@ struct Rgba
     float r, g, b, a;
 };
 
+// The colour a corner is drawn in: from the colour array, or the one colour of a mesh
+// filled without it.
 void ExpectCorner(const VertexBuffer& buffer, uint32_t face, int corner, Rgba want, const char* what)
 {
-    const float* c = buffer.colors + face * 12 + corner * 4;
+    const float* c = buffer.colors ? buffer.colors + face * 12 + corner * 4
+                                   : (buffer.uniformColour ? buffer.colour : nullptr);
+    ASSERT_NE(c, nullptr) << what;
     EXPECT_NEAR(c[0], want.r, 1e-6) << what;
     EXPECT_NEAR(c[1], want.g, 1e-6) << what;
     EXPECT_NEAR(c[2], want.b, 1e-6) << what;
@@ -100,6 +104,9 @@ TEST_F(BufferFillTest, PositionsNormalsAndColoursPerSwitch)
     EXPECT_FLOAT_EQ(b.normals[1 * 3 + 1], 1.0f);
     EXPECT_FLOAT_EQ(b.normals[9 + 0], 1.0f);
     EXPECT_FLOAT_EQ(b.normals[9 + 6], 1.0f);
+    // One colour everywhere: no colour array, the colour kept once for the draw.
+    EXPECT_EQ(b.colors, nullptr);
+    EXPECT_EQ(b.flags, VertexBuffer::Positions | VertexBuffer::Normals);
     ExpectFace(b, 0, {0.2f, 0.4f, 0.6f, 0.8f}, "object colour");
     ExpectFace(b, 1, {0.2f, 0.4f, 0.6f, 0.8f}, "object colour");
     EXPECT_EQ(b.textureCoordinates, nullptr);
@@ -177,6 +184,16 @@ TEST_F(BufferFillTest, FlagsStateMachine)
     EXPECT_FALSE(object->AreColorsOutOfDate());
     ExpectFace(Buffer(), 1, {0.2f, 0.4f, 0.6f, 0.8f}, "filled");
 
+    // A mesh in one colour has no colour array, so the first selected face needs a refill.
+    EXPECT_EQ(Buffer().colors, nullptr);
+    EXPECT_TRUE(Buffer().uniformColour);
+    object->GetFaces()[1].flags |= Face::SelectedFlag;
+    scene.UpdateVertexBuffers(0);
+    object->UpdateBuffers(false, false);
+    ASSERT_NE(Buffer().colors, nullptr);
+    EXPECT_FALSE(Buffer().uniformColour);
+    ExpectFace(Buffer(), 1, {0.05f, 0.7f, 0.9f, 0.8f}, "selected after the refill");
+
     // Colours only: the memory arrays are still there (no buffer objects), so the selected
     // face is repainted in place without a refill.
     object->GetFaces()[0].flags |= Face::SelectedFlag;
@@ -186,6 +203,7 @@ TEST_F(BufferFillTest, FlagsStateMachine)
     ExpectFace(Buffer(), 0, {0.05f, 0.7f, 0.9f, 0.8f}, "recoloured");
     EXPECT_FLOAT_EQ(Buffer().positions[0], 0.0f) << "no refill";
     EXPECT_FALSE(object->AreBuffersOutOfDate());
+    object->GetFaces()[1].flags = 0;
 
     // Deselection asks for the full rebuild.
     object->GetFaces()[0].flags = Face::SmoothFlag;
