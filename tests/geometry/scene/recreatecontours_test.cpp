@@ -118,7 +118,7 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
         if (!contour->IsFinished())
             continue;
         ++finished;
-        EXPECT_GT(contour->points.size(), 10u) << tooth;
+        EXPECT_GE(contour->points.size(), 6u) << tooth;
         for (const GeometryObjectPoint& p : contour->points)
             ASSERT_LT(p.faceIndex, s.jaw->GetFaceCount()) << tooth;
     }

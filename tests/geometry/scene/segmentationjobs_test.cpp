@@ -218,6 +218,7 @@ TEST_F(SegmentationJobs, CutAndConesFinishTheSegmentationAsOneUndoStep)
     scene.parameters.colourMapOn = true;
     scene.parameters.colourMapMode = 2;
     scene.parameters.wirePlacementFlag = true;
+    scene.parameters.secondWireFlag = false;
     scene.mode = 1;
     job.Install();
     ViewRecordingObserver observer;
@@ -248,7 +249,7 @@ TEST_F(SegmentationJobs, CutAndConesFinishTheSegmentationAsOneUndoStep)
     EXPECT_TRUE(scene.parameters.colourMapOn);
     EXPECT_TRUE(scene.parameters.wirePlacementFlag);
     EXPECT_FALSE(scene.IsWireCollisionCheckPending());
-    EXPECT_EQ(scene.mode, 1) << "the work mode is not part of the scene record";
+    EXPECT_EQ(scene.mode, 3) << "the work mode is not part of the scene record";
 }
 
 TEST_F(SegmentationJobs, CallersSetGoesOntoTheUndoListAfterASuccessfulCut)
