@@ -61,7 +61,8 @@ struct BracketedJaw
             for (uint32_t i = 0; i < points.size(); ++i) {
                 if (faceOf[i] == UINT32_MAX)
                     continue;
-                const double d = std::hypot(std::hypot(points[i].x - q.x, points[i].y - q.y), points[i].z - q.z);
+                const double d =
+                    std::hypot(std::hypot(points[i].x - q.x, points[i].y - q.y), points[i].z - q.z);
                 if (d < bestDistance) {
                     bestDistance = d;
                     best = i;
@@ -134,4 +135,34 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
         EXPECT_TRUE(!contour || !contour->IsFinished()) << tooth;
     }
     HistoryManager::Instance().Clear();
+}
+
+// The whole semi-automatic set-up on the bracketed jaw: contours from the brackets, the jaw
+// cut into teeth closed with cones, the brackets placed on the wires. Disabled until the
+// contour job cuts the jaws and closes the teeth (its cut and cone steps do nothing yet).
+TEST(RecreateToothContours, DISABLED_SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth)
+{
+    HistoryManager::Instance().Clear();
+    BracketedJaw s;
+    if (!s.Prepare()) {
+        SKIP_OR_FAIL("make-sample-jaws did not run");
+    }
+    s.scene.SetSegmentationStep(1, nullptr);
+    s.scene.StartSemiAutomaticSetup(1, 1);
+
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(s.scene.GetSegmentationStage(), 5);
+    EXPECT_EQ(s.scene.GetSegmentationStep(), 8);
+    EXPECT_EQ(s.scene.GetGeometryObjectOfType(0x0000), nullptr) << "the jaw model gave way to its pieces";
+    const GeometryObject* remainder = s.scene.GetGeometryObjectOfType(0x0700);
+    ASSERT_NE(remainder, nullptr);
+    EXPECT_FALSE(remainder->GetVisibleFlag());
+    for (int tooth : s.teeth) {
+        const GeometryObject* object = s.scene.GetToothObject(tooth);
+        ASSERT_NE(object, nullptr) << tooth;
+        EXPECT_EQ(object->GetType(), Geometry::GetToothTypeCode(tooth)) << tooth;
+        EXPECT_TRUE(object->GetVisibleFlag()) << tooth;
+    }
+    EXPECT_TRUE(s.scene.AreBracketsShownOnWires());
+    EXPECT_TRUE(s.scene.IsSegmentationFinished());
 }

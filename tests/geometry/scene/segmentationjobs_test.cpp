@@ -122,9 +122,9 @@ TEST_F(SegmentationJobs, FailedCutReturnsToEditingTheFirstFailingToothsContour)
         int step;
     };
     const Case cases[] = {
-        {{2, 20}, true, 3},   // upper tooth 13 first: the upper contours are edited
-        {{20, 2}, true, 4},   // lower tooth 35 first: the lower ones
-        {{2, 20}, false, 3},  // the job stopped before recording anything
+        {{2, 20}, true, 3},  // upper tooth 13 first: the upper contours are edited
+        {{20, 2}, true, 4},  // lower tooth 35 first: the lower ones
+        {{2, 20}, false, 3}, // the job stopped before recording anything
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failed.front());
@@ -312,7 +312,8 @@ TEST_F(SegmentationJobs, RecreatingContoursAsksTheJobForAllTeethFromTheBrackets)
     const ContourJobRequest& run = job.runs[0];
     EXPECT_EQ(run.title, L"Conturing...");
     EXPECT_TRUE(run.useBrackets && run.contourAllTeeth);
-    EXPECT_FALSE(run.clipTeeth || run.addCones || run.searchContours || run.manualContour || run.checkBrackets);
+    EXPECT_FALSE(run.clipTeeth || run.addCones || run.searchContours || run.manualContour ||
+                 run.checkBrackets);
     EXPECT_EQ(run.set, &callers);
     EXPECT_FALSE(run.commit);
 }
@@ -372,9 +373,9 @@ TEST_F(SegmentationJobs, SemiAutomaticSetupRunsItsStepsAndCannotBeUndone)
     struct Case
     {
         const char* name;
-        bool fake;    // the stand-in job (false: the real one, which finds no contours to cut)
+        bool fake; // the stand-in job (false: the real one, which finds no contours to cut)
         bool cutOk;
-        int stage;    // where the segmentation stands afterwards
+        int stage; // where the segmentation stands afterwards
     };
     const Case cases[] = {
         {"cut and cones succeed", true, true, 5},
