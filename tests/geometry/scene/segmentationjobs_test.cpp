@@ -47,6 +47,7 @@ struct FakeContourJob
         std::vector<std::wstring> errors;
         std::vector<int> failedTeeth;
     };
+    Outcome contours;
     Outcome cut;
     Outcome cones;
     std::vector<ContourJobRequest> runs;
@@ -55,17 +56,13 @@ struct FakeContourJob
     {
         ContourJobRequest::SetRunnerForTests([this](Geometry& scene, ContourJobRequest& request) {
             runs.push_back(request);
-            const Outcome* outcome = request.clipTeeth ? &cut : request.addCones ? &cones : nullptr;
-            if (!outcome) {
-                request.ok = true;
-                return;
-            }
-            if (outcome->ok || outcome->rollBack)
-                scene.SetSegmentationStage(request.clipTeeth ? 4 : 5, request.set);
-            request.ok = outcome->ok;
-            request.errors = outcome->errors;
-            request.failedTeeth = outcome->failedTeeth;
-            if (!outcome->ok && outcome->rollBack)
+            const Outcome& outcome = request.clipTeeth ? cut : request.addCones ? cones : contours;
+            if (outcome.ok || outcome.rollBack)
+                scene.SetSegmentationStage(request.clipTeeth ? 4 : request.addCones ? 5 : 3, request.set);
+            request.ok = outcome.ok;
+            request.errors = outcome.errors;
+            request.failedTeeth = outcome.failedTeeth;
+            if (!outcome.ok && outcome.rollBack)
                 RollBack(request.set);
         });
     }
@@ -316,6 +313,24 @@ TEST_F(SegmentationJobs, RecreatingContoursAsksTheJobForAllTeethFromTheBrackets)
                  run.checkBrackets);
     EXPECT_EQ(run.set, &callers);
     EXPECT_FALSE(run.commit);
+}
+
+TEST_F(SegmentationJobs, RecreatingContoursAfterAFailedJobStillOpensTheEditingStep)
+{
+    scene.parameters.segmentationStage = 1;
+    scene.parameters.segmentationStep = 0;
+    job.contours.ok = false;
+    job.Install();
+    EXPECT_FALSE(scene.RecreateToothContours(nullptr, true));
+    EXPECT_EQ(scene.GetSegmentationStage(), 2);
+    EXPECT_EQ(scene.GetSegmentationStep(), 3);
+    // The job's rolled-back record is not part of the step, which undoes as one.
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetSegmentationStage(), 1);
+    EXPECT_EQ(scene.GetSegmentationStep(), 0);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(scene.GetSegmentationStage(), 2);
 }
 
 TEST_F(SegmentationJobs, PreviousRequiredStepIsTheLastRequiredStepBelowTheCurrentOne)
