@@ -125,6 +125,8 @@ int WindowChild(int argc, char** argv, const QString& path)
     HideWatcher hidden;
     progress->installEventFilter(&hidden);
 
+    // The window's own memory (Qt, the GL contexts of every view) before the import.
+    const long before = PeakKilobytes();
     QElapsedTimer timer;
     timer.start();
     // The click returns once the import has ended and the window has taken the new jaw.
@@ -146,8 +148,8 @@ int WindowChild(int argc, char** argv, const QString& path)
     const bool ended = (hidden.maximum > 0 && hidden.value == hidden.maximum) ||
                        (progress->isVisible() && progress->value() == progress->maximum()) ||
                        (hidden.maximum < 0 && last == maximum && maximum > 0);
-    std::printf("%.6f %.6f %ld %u %u %d %d\n", importSeconds, frameSeconds, PeakKilobytes(),
-                jaw->GetFaceCount(), jaw->GetVertexCount(), int(values.size()), ended ? 1 : 0);
+    std::printf("%.6f %.6f %ld %u %u %d %d %ld\n", importSeconds, frameSeconds, PeakKilobytes(),
+                jaw->GetFaceCount(), jaw->GetVertexCount(), int(values.size()), ended ? 1 : 0, before);
     std::fflush(stdout);
     window.SetStudy(nullptr, true);
     Mivo::History::HistoryManager::Instance().Clear();
@@ -162,7 +164,7 @@ int MinimalChild(const QString& path)
     timer.start();
     if (!MinimalRead(path.toLocal8Bit().constData(), positions, corners))
         return 1;
-    std::printf("%.6f 0 %ld %zu %zu 0 1\n", double(timer.nsecsElapsed()) / 1e9, PeakKilobytes(),
+    std::printf("%.6f 0 %ld %zu %zu 0 1 0\n", double(timer.nsecsElapsed()) / 1e9, PeakKilobytes(),
                 corners.size() / 3, positions.size() / 3);
     return 0;
 }
@@ -193,7 +195,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("load before: %s\n", LoadAverage().c_str());
-    std::vector<double> windowSeconds, frameSeconds, windowPeak, minimalSeconds, minimalPeak;
+    std::vector<double> windowSeconds, frameSeconds, windowPeak, windowAdded, minimalSeconds, minimalPeak;
     unsigned faces = 0, vertices = 0;
     int fewestValues = 1 << 30;
     bool allEnded = true;
@@ -208,7 +210,7 @@ int main(int argc, char** argv)
             }
             const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
             const QList<QByteArray> f = lines.back().trimmed().split(' ');
-            if (f.size() < 7) {
+            if (f.size() < 8) {
                 std::fprintf(stderr, "%s run printed no result\n", kind);
                 return 1;
             }
@@ -216,6 +218,7 @@ int main(int argc, char** argv)
                 windowSeconds.push_back(f[0].toDouble());
                 frameSeconds.push_back(f[1].toDouble());
                 windowPeak.push_back(f[2].toDouble() / 1024.0);
+                windowAdded.push_back((f[2].toDouble() - f[7].toDouble()) / 1024.0);
                 faces = f[3].toUInt();
                 vertices = f[4].toUInt();
                 fewestValues = std::min(fewestValues, f[5].toInt());
@@ -226,17 +229,19 @@ int main(int argc, char** argv)
             }
         }
     }
-    const double t = Median(windowSeconds), tf = Median(frameSeconds), m = Median(windowPeak);
+    const double t = Median(windowSeconds), tf = Median(frameSeconds), m = Median(windowPeak),
+                 added = Median(windowAdded);
     const double tm = Median(minimalSeconds), mm = Median(minimalPeak);
     std::printf("jaw: %u triangles, %u vertices\n", faces, vertices);
     std::printf(
-        "import through the main window: %.3f s (to the first frame %.3f s), peak %.0f MB  [median of %d]\n",
-        t, tf, m, runs);
+        "import through the main window: %.3f s (to the first frame %.3f s), peak %.0f MB, of which the "
+        "import added %.0f MB  [median of %d]\n",
+        t, tf, m, added, runs);
     std::printf("minimal reader:                 %.3f s, peak %.0f MB\n", tm, mm);
     std::printf(
-        "ratio window import / minimal: time %.2f (goal <= 1.5), memory %.2f (goal <= 2; the window's "
-        "own memory included)\n",
-        t / tm, m / mm);
+        "ratio window import / minimal: time %.2f (goal <= 1.5), memory added by the import %.2f (goal <= 2; "
+        "with the window's own memory %.2f)\n",
+        t / tm, added / mm, m / mm);
     std::printf("progress dialog: at least %d values seen per run, ended at its maximum: %s\n", fewestValues,
                 allEnded ? "yes" : "NO");
     std::printf("load after: %s\n", LoadAverage().c_str());
