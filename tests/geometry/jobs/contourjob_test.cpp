@@ -34,6 +34,7 @@
 #include "math/meshtopology.h"
 #include "measurements/customplane.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "utils/log.h"
 #include "utils/progress.h"
 
 using namespace ContourTest;
@@ -407,131 +408,179 @@ TEST_F(ContourJob, GrowVertexRingsCountsRingsFromTheSeeds)
     }
 }
 
-// --- The cut on generated jaws --------------------------------------------------------
+// --- The cut --------------------------------------------------------------------------
 
 namespace {
 
-// Upper crowns of the generated jaw that the cut takes apart cleanly.
-const int kUpperCut[] = {11, 21};
-
-struct Expected
+// Two flat jaws with round crowns: upper 11 and 21 cut, 13 with a contour but no bracket;
+// lower 41 cut. Tooth 21's bracket lacks a tooth point.
+struct CrownedJaws
 {
-    int fdi;
-    int32_t code;
-    const wchar_t* name;
+    Geometry scene{nullptr};
+    GeometryObject* upper = nullptr;
+    GeometryObject* lower = nullptr;
+    PointToPointMeasurement* general = nullptr;
+    PointToPointMeasurement* width11 = nullptr;
+    PointToPointMeasurement* width13 = nullptr;
+    PointToPointMeasurement* width41 = nullptr;
+    Mivo::Measurements::CustomPlane* plane = nullptr;
+
+    CrownedJaws()
+    {
+        const Point c11(-10, 0, 0), c21(10, 0, 0), c13(0, 12, 0);
+        upper = AddCrownedJaw(scene, 0x0000, 0.0f, {c11, c21, c13});
+        lower = AddCrownedJaw(scene, 0x10000, -30.0f, {c11});
+        AddCrownTooth(scene, 0, c11, 0.0f);
+        AddCrownTooth(scene, 8, c21, 0.0f);
+        scene.GetToothBracket(8)->GetSettings().RestoreToothPoint(3, GeometryObjectPoint(), false);
+        AddCrownTooth(scene, 2, c13, 0.0f, false);
+        AddCrownTooth(scene, 24, c11, -30.0f);
+        general = AddMeasurement(scene, 0x0000, 0x10000);
+        width11 = ToothMeasurement(scene, 0, 0x0000);
+        width13 = ToothMeasurement(scene, 2, 0x0000);
+        width41 = ToothMeasurement(scene, 24, 0x10000);
+        plane = new Mivo::Measurements::CustomPlane(&scene, L"plane", Point(0, 0, 0), 2);
+        plane->points[0].typeCode = 0x10000;
+        scene.planes.push_back(plane);
+    }
+
+    std::vector<PointToPointMeasurement*> Measurements() const
+    {
+        return {general, width11, width13, width41};
+    }
 };
-const Expected kUpperTeeth[] = {{11, 0x0B00, L"Tooth: 11"}, {21, 0x1500, L"Tooth: 21"}};
+
+std::string FirstError(const GeometryJobContour& job)
+{
+    return job.errors.empty() ? std::string() : QString::fromStdWString(job.errors[0]).toStdString();
+}
 
 } // namespace
 
-// Cutting the upper jaw along two crowns: two tooth objects with their codes, names and
-// pivot points, the rest in the gingiva colour, measurements on the new objects, stage 4;
-// one undo gives the jaw and everything else back.
-TEST_F(ContourJob, CutMakesTeethAndRemainderAndUndoesInOneStep)
+// Both jaws cut: one object per tooth with contour and bracket, with its code, name and
+// pivot; the remainders in the gingiva colour; measurements on the objects that now hold
+// their points; stage 4. One undo gives the jaws and everything else back.
+TEST_F(ContourJob, CutMakesTeethAndRemaindersAndUndoesInOneStep)
 {
-    CutScene cut;
-    ASSERT_TRUE(cut.LoadJaw(0, 60000));
-    for (int fdi : kUpperCut)
-        cut.AddTooth(fdi);
-    // A contour without a bracket is not cut.
-    cut.AddTooth(13, false);
-    PointToPointMeasurement* general = AddMeasurement(cut.scene, 0x0000, 0x10000);
-    PointToPointMeasurement* width11 = ToothMeasurement(cut.scene, 0, 0x0000);
-    PointToPointMeasurement* width13 = ToothMeasurement(cut.scene, 2, 0x0000);
-    ASSERT_TRUE(width11 && width13);
-    auto* plane = new Mivo::Measurements::CustomPlane(&cut.scene, L"plane", Point(0, 0, 0), 2);
-    plane->points[0].typeCode = 0x0000;
-    cut.scene.planes.push_back(plane);
-    GeometryObject* jaw = cut.jaws[0];
-    const SceneState before = SceneState::Take(cut.scene, {general, width11, width13});
-    const uint32_t jawFaces = jaw->GetFaceCount();
+    CrownedJaws jaws;
+    Geometry& scene = jaws.scene;
+    const SceneState before = SceneState::Take(scene, jaws.Measurements());
+    const uint32_t upperFaces = jaws.upper->GetFaceCount();
 
     Flags flags;
     flags.clip = true;
     CountingProgress progress;
-    auto job = RunJob(cut.scene, flags, nullptr, true, &progress);
-    ASSERT_TRUE(job->IsOk()) << (job->errors.empty() ? ""
-                                                     : QString::fromStdWString(job->errors[0]).toStdString());
+    auto job = RunJob(scene, flags, nullptr, true, &progress);
+    ASSERT_TRUE(job->IsOk()) << FirstError(*job);
     EXPECT_TRUE(job->errors.empty());
+    EXPECT_TRUE(job->failedTeeth.empty());
     EXPECT_EQ(progress.ranges, std::vector<int32_t>{140});
-    EXPECT_LE(progress.steps, 140);
+    EXPECT_EQ(progress.steps, 2 * 69);
 
-    // The upper jaw model is gone; the lower one (no contours) is unchanged in the scene
-    // only because there is none here.
-    const auto objects = cut.Objects();
-    EXPECT_EQ(std::count(objects.begin(), objects.end(), jaw), 0);
+    const auto objects = scene.GetGeometryObjects();
+    EXPECT_TRUE(std::is_sorted(objects.begin(), objects.end(),
+                               [](auto* a, auto* b) { return a->GetType() < b->GetType(); }));
     std::map<int32_t, GeometryObject*> byCode;
     for (GeometryObject* object : objects)
         byCode[object->GetType()] = object;
-    EXPECT_TRUE(std::is_sorted(objects.begin(), objects.end(),
-                               [](auto* a, auto* b) { return a->GetType() < b->GetType(); }));
-    ASSERT_EQ(byCode.size(), 3u);
-    ASSERT_TRUE(byCode.count(0x0700));
-    GeometryObject* rest = byCode[0x0700];
+    EXPECT_EQ(byCode.size(), 5u);
+    EXPECT_EQ(std::count(objects.begin(), objects.end(), jaws.upper), 0);
+    EXPECT_EQ(std::count(objects.begin(), objects.end(), jaws.lower), 0);
+
     const auto gingiva = Mivo::ApplicationSettings::ApplicationSettings::Instance().GetColor(29);
-    EXPECT_EQ(rest->GetParameters().color.red, gingiva.red);
-    EXPECT_EQ(rest->GetParameters().color.green, gingiva.green);
-    EXPECT_EQ(rest->GetParameters().color.blue, gingiva.blue);
-    uint32_t faceTotal = rest->GetFaceCount();
-    for (const Expected& e : kUpperTeeth) {
-        SCOPED_TRACE(e.fdi);
-        ASSERT_TRUE(byCode.count(e.code));
-        GeometryObject* tooth = byCode[e.code];
-        EXPECT_EQ(tooth->GetParameters().name, e.name);
-        EXPECT_GT(tooth->GetFaceCount(), 100u);
-        faceTotal += tooth->GetFaceCount();
-        // Pivot: the centre of the bracket's four tooth points.
-        const auto* bracket = cut.scene.GetToothBracket(ToothIndexOfFdi(e.fdi));
-        const Point centre = bracket->GetSettings().GetSidePointsCenter();
-        const Point pivot = tooth->GetParameters().centerPoints[tooth->GetParameters().pivotIndex];
-        EXPECT_FLOAT_EQ(pivot.x, centre.x);
-        EXPECT_FLOAT_EQ(pivot.y, centre.y);
-        EXPECT_FLOAT_EQ(pivot.z, centre.z);
+    for (int32_t code : {0x0700, 0x10700}) {
+        SCOPED_TRACE(code);
+        ASSERT_TRUE(byCode.count(code));
+        const GeometryObject* rest = byCode[code];
+        EXPECT_EQ(rest->GetParameters().color.red, gingiva.red);
+        EXPECT_EQ(rest->GetParameters().color.green, gingiva.green);
+        EXPECT_EQ(rest->GetParameters().color.blue, gingiva.blue);
+        EXPECT_GT(rest->GetFaceCount(), 15000u);
     }
-    // The cut adds faces along the cuts and the fills; it never loses most of the jaw.
-    EXPECT_GT(faceTotal, jawFaces * 9 / 10);
-    EXPECT_EQ(cut.scene.GetParameters().segmentationStage, 4);
+    // The cut crowns left the upper remainder; crown 13 (no bracket) stayed on it.
+    const auto highestNear = [](const GeometryObject& object, float x, float y) {
+        float top = -1e9f;
+        for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+            const Point& p = object.GetVertices()[i].position;
+            if (std::hypot(p.x - x, p.y - y) < 3.0f)
+                top = std::max(top, p.z);
+        }
+        return top;
+    };
+    EXPECT_LT(highestNear(*byCode[0x0700], -10, 0), 1.0f);
+    EXPECT_LT(highestNear(*byCode[0x0700], 10, 0), 1.0f);
+    EXPECT_GT(highestNear(*byCode[0x0700], 0, 12), 4.9f);
+    EXPECT_LT(highestNear(*byCode[0x10700], -10, 0), -29.0f);
+
+    struct Expected
+    {
+        int32_t tooth, code;
+        const wchar_t* name;
+        Point pivot; // bracket's tooth-point centre, or the contour's mean when incomplete
+    };
+    const Expected teeth[] = {
+        {0, 0x0B00, L"Tooth: 11", Point(-10, 0, 4)},
+        {8, 0x1500, L"Tooth: 21", Point(10, 0, 0)},
+        {24, 0x12900, L"Tooth: 41", Point(-10, 0, -26)},
+    };
+    for (const Expected& e : teeth) {
+        SCOPED_TRACE(e.tooth);
+        ASSERT_TRUE(byCode.count(e.code));
+        const GeometryObject* tooth = byCode[e.code];
+        EXPECT_EQ(tooth->GetParameters().name, e.name);
+        // The crown: about the faces of its round top and wall, nothing of the flat jaw.
+        EXPECT_GT(tooth->GetFaceCount(), 500u);
+        EXPECT_LT(tooth->GetFaceCount(), 2000u);
+        const Point pivot = tooth->GetParameters().centerPoints[tooth->GetParameters().pivotIndex];
+        EXPECT_NEAR(pivot.x, e.pivot.x, 1e-4);
+        EXPECT_NEAR(pivot.y, e.pivot.y, 1e-4);
+        EXPECT_NEAR(pivot.z, e.pivot.z, 1e-4);
+    }
+    EXPECT_EQ(scene.GetParameters().segmentationStage, 4);
 
     // Measurements follow the objects that now hold their points.
-    EXPECT_EQ(general->data.points[0].typeCode, 0x0700);
-    EXPECT_EQ(general->data.points[1].typeCode, 0x10000);
-    EXPECT_EQ(width11->data.points[0].typeCode, 0x0B00);
-    EXPECT_EQ(width13->data.points[0].typeCode, 0x0700); // tooth 13 was not cut
-    EXPECT_EQ(plane->points[0].typeCode, 0x0700);
+    EXPECT_EQ(jaws.general->data.points[0].typeCode, 0x0700);
+    EXPECT_EQ(jaws.general->data.points[1].typeCode, 0x10700);
+    EXPECT_EQ(jaws.width11->data.points[0].typeCode, 0x0B00);
+    EXPECT_EQ(jaws.width41->data.points[1].typeCode, 0x12900);
+    EXPECT_EQ(jaws.width13->data.points[0].typeCode, 0x0700); // 13 has no tooth object
+    EXPECT_EQ(jaws.plane->points[0].typeCode, 0x10700);
 
-    // One undo step puts everything back.
+    // One undo step puts everything back; redo brings the cut again.
     ASSERT_NE(HistoryManager::Instance().GetTopUndoSet(), nullptr);
     HistoryManager::Instance().Undo();
-    SceneState::Take(cut.scene, {general, width11, width13}).ExpectEqual(before);
-    EXPECT_EQ(jaw->GetFaceCount(), jawFaces);
-    EXPECT_EQ(plane->points[0].typeCode, 0x0000);
+    SceneState::Take(scene, jaws.Measurements()).ExpectEqual(before);
+    EXPECT_EQ(jaws.upper->GetFaceCount(), upperFaces);
+    EXPECT_EQ(jaws.plane->points[0].typeCode, 0x10000);
+    HistoryManager::Instance().Redo();
+    EXPECT_EQ(scene.GetGeometryObjects(), objects);
+    EXPECT_EQ(jaws.general->data.points[0].typeCode, 0x0700);
 }
 
 // A cut that fails on one tooth reports it by name and index and leaves objects, contours
-// and measurements exactly as before; the teeth cut before it are dropped.
+// and measurements exactly as before; the tooth cut before it is dropped.
 TEST_F(ContourJob, FailedToothRollsTheWholeCutBack)
 {
-    CutScene cut;
-    ASSERT_TRUE(cut.LoadJaw(0, 60000));
-    for (int fdi : kUpperCut)
-        cut.AddTooth(fdi);
-    // Tooth 12's contour lies far below the jaw: no point finds a face, the cut fails.
-    ToothContour* broken = cut.AddTooth(12);
+    CrownedJaws jaws;
+    Geometry& scene = jaws.scene;
+    // Tooth 12's contour lies far below the jaw: no point finds a face, its cut fails.
+    ToothContour* broken = AddCrownTooth(scene, 1, Point(0, -12, 0), 0.0f);
     for (GeometryObjectPoint& p : broken->points)
         p.point.z -= 40.0f;
-    PointToPointMeasurement* general = AddMeasurement(cut.scene, 0x0000, 0x0000);
-    PointToPointMeasurement* width = ToothMeasurement(cut.scene, 0, 0x0000);
-    const SceneState before = SceneState::Take(cut.scene, {general, width});
+    const SceneState before = SceneState::Take(scene, jaws.Measurements());
 
-    Flags flags;
-    flags.clip = true;
-    HistorySet set;
-    auto job = RunJob(cut.scene, flags, &set, true);
-    EXPECT_FALSE(job->IsOk());
-    EXPECT_EQ(job->errors, std::vector<std::wstring>{L"Tooth: 12"});
-    EXPECT_EQ(job->failedTeeth, std::vector<int>{1});
-    SceneState::Take(cut.scene, {general, width}).ExpectEqual(before);
-    EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet(), nullptr);
+    for (bool given : {true, false}) {
+        SCOPED_TRACE(given ? "caller's set" : "job's set");
+        Flags flags;
+        flags.clip = true;
+        HistorySet set;
+        auto job = RunJob(scene, flags, given ? &set : nullptr, true);
+        EXPECT_FALSE(job->IsOk());
+        EXPECT_EQ(job->errors, std::vector<std::wstring>{L"Tooth: 12"});
+        EXPECT_EQ(job->failedTeeth, std::vector<int>{1});
+        SceneState::Take(scene, jaws.Measurements()).ExpectEqual(before);
+        EXPECT_EQ(HistoryManager::Instance().GetTopUndoSet(), nullptr);
+    }
 }
 
 // All 14 crowns of both generated jaws.

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -95,5 +97,72 @@ struct CutScene
 
     std::vector<GeometryObject*> Objects() const { return scene.GetGeometryObjects(); }
 };
+
+// A flat jaw model of 20,000 faces (50 x 50, corners 0.5 apart) at height z0 with round
+// crowns of radius 5 and height 5 standing on it at the given centres.
+inline double CrownHeight(double x, double y, const std::vector<Point>& centres)
+{
+    double z = 0.0;
+    for (const Point& c : centres) {
+        const double t = std::clamp(5.0 - std::hypot(x - c.x, y - c.y), 0.0, 1.0);
+        z = std::max(z, 5.0 * t * t * (3.0 - 2.0 * t));
+    }
+    return z;
+}
+
+inline GeometryObject* AddCrownedJaw(Geometry& scene, int32_t code, float z0,
+                                     const std::vector<Point>& centres)
+{
+    const int n = 100;
+    std::vector<Point> points;
+    std::vector<Triangle> triangles;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const double x = i * 0.5 - 25.0, y = j * 0.5 - 25.0;
+            points.emplace_back(float(x), float(y), z0 + float(CrownHeight(x, y, centres)));
+        }
+    const auto id = [n](int i, int j) { return uint32_t(j * (n + 1) + i); };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            triangles.push_back({id(i, j), id(i + 1, j), id(i + 1, j + 1)});
+            triangles.push_back({id(i, j), id(i + 1, j + 1), id(i, j + 1)});
+        }
+    return AddMesh(scene, code, points, triangles);
+}
+
+// The crown at centre gets a finished contour of 32 points round its foot and, unless
+// told not to, a bracket with four tooth points on its side and its axis into the jaw.
+inline Mivo::Contours::ToothContour* AddCrownTooth(Geometry& scene, int32_t tooth, const Point& centre,
+                                                   float z0, bool withBracket = true)
+{
+    const int32_t code = tooth < 16 ? 0 : 0x10000;
+    auto* contour = new Mivo::Contours::ToothContour(&scene, tooth);
+    contour->SetNameFromToothIndex(unsigned(tooth));
+    for (int k = 0; k < 32; ++k) {
+        const double a = 2.0 * M_PI * k / 32.0;
+        GeometryObjectPoint p;
+        p.point = Point(centre.x + float(5.5 * std::cos(a)), centre.y + float(5.5 * std::sin(a)), z0);
+        p.typeCode = code;
+        contour->points.push_back(p);
+    }
+    contour->SetFinished(true);
+    scene.toothContours[tooth] = contour;
+    if (!withBracket)
+        return contour;
+    auto* bracket = new Mivo::Brackets::Bracket(&scene, tooth, 0);
+    scene.brackets[tooth] = bracket;
+    for (unsigned i = 0; i < 4; ++i) {
+        const double a = M_PI / 2.0 * i;
+        GeometryObjectPoint p;
+        p.point = Point(centre.x + float(4.0 * std::cos(a)), centre.y + float(4.0 * std::sin(a)), z0 + 4.0f);
+        p.typeCode = code;
+        bracket->GetSettings().RestoreToothPoint(i, p, true);
+    }
+    GeometryObjectPoint e0, e1;
+    e0.point = Point(centre.x, centre.y, z0 + 4.0f);
+    e1.point = Point(centre.x, centre.y, z0 - 6.0f);
+    bracket->GetSettings().SetAxisLine(e0, e1);
+    return contour;
+}
 
 } // namespace ContourTest
