@@ -59,12 +59,16 @@ void GeometryJobContour::DoThreadJob()
 {
     errors.clear();
     failedTeeth.clear();
-    if (!owner || (!bUseBrackets && owner->toothContours.empty())) {
+    clippedTeeth.clear();
+    if (!owner || (!bUseBrackets && !bCheckBrackets && owner->toothContours.empty())) {
         ok = false;
         return;
     }
     if (!pSet)
         return;
+    // The search step belongs to the wizard's first pass, never to a cut with cones.
+    if (bClipTeeth && bAddCones)
+        bSearchContours = false;
     int32_t pointCount = 0;
     if (bManualContour) {
         const Contours::ToothContour* contour = owner->GetToothContour(owner->GetParameters().activeTooth);
@@ -74,7 +78,9 @@ void GeometryJobContour::DoThreadJob()
         }
         pointCount = static_cast<int32_t>(contour->points.size());
     }
-    const int32_t range = (bManualContour ? pointCount + 10 : 0) + (bContourAllTeeth ? 448 : 0);
+    const int32_t range = (bSearchContours ? 100 : 0) + (bClipTeeth ? 140 : 0) + (bAddCones ? 103 : 0) +
+                          (bManualContour ? pointCount + 10 : 0) + (bCheckBrackets ? 32 : 0) +
+                          (bContourAllTeeth ? 448 : 0);
     if (progress) {
         progress->SetRange(0, range);
         progress->SetValue(0);
@@ -90,15 +96,48 @@ void GeometryJobContour::DoThreadJob()
             pSet->Add(new (std::nothrow) HistoryCommandToothContourPoint(pSet, 0, entry.second, int(i)));
     }
 
+    if (bSearchContours) {
+        // The search itself is the user's work in the wizard; the step only shows progress.
+        for (int i = 0; i < 100; ++i)
+            Step();
+        owner->SetSegmentationStage(3, pSet);
+        ok = true;
+    }
     if (bContourAllTeeth) {
         // Each tooth on its own: one that cannot be built keeps its state.
         for (int tooth = 0; tooth < 32; ++tooth)
             CreateToothContour(pSet, tooth);
         ok = true;
     }
+    bool clipped = false;
+    if (bClipTeeth) {
+        clipped = ClipTeethByTeethContour(pSet);
+        if (!clipped) {
+            Utils::Log("GeometryJobContour::ClipTeethByTeethContour() failed");
+            ok = false;
+        }
+    }
+    // Smoothing the borders of teeth this run did not cut would change them unrecorded.
+    if (clipped)
+        SmoothToothBorders();
+    if (bAddCones && ok && !AddCones(pSet)) {
+        Utils::Log("GeometryJobContour::AddCones() failed");
+        ok = false;
+    }
     if (bManualContour && !CreateToothContour(pSet, -1)) {
         Utils::Log("GeometryJobContour::CreateToothContourManualMode() failed");
         ok = false;
+    }
+    if (bCheckBrackets) {
+        bool found = false;
+        for (int tooth = 0; tooth < 32 && !found; ++tooth) {
+            const Brackets::Bracket* bracket = owner->GetToothBracket(tooth);
+            if (bracket && bracket->IsComplete() && bracket->IsMidPointDefined())
+                found = true;
+            else
+                Step();
+        }
+        ok = found;
     }
 
     if (ok) {

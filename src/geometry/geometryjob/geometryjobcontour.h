@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Mivo {
@@ -15,6 +16,9 @@ class GeometryObjectHelperData;
 }
 namespace History {
 class HistorySet;
+}
+namespace Math {
+class MeshTopology;
 }
 namespace Geometry {
 
@@ -45,7 +49,11 @@ public:
     bool ClipLowerJawByTeethContour(History::HistorySet* set, GeometryObject** remainder,
                                     std::vector<GeometryObject*>& teeth);
     void UpdateMeasurements(int32_t lowerCode, int32_t upperCode, History::HistorySet* set);
+    // Evens out the cut border of every tooth this run's clipping made; always false.
     bool SmoothToothBorders();
+    // The seeds and every vertex within rings edges of one of them.
+    static std::unordered_set<int32_t> GrowVertexRings(const Math::MeshTopology& topology, int rings,
+                                                       const std::vector<int32_t>& seeds);
     // --- end of cutting the jaws into teeth ---
 
     // --- Closing the cut teeth with cones (geometryjobcontourcones.cpp) ---
@@ -70,6 +78,8 @@ public:
     std::vector<int> failedTeeth;
     // Search data per mesh object (by type code), shared by all teeth of a run.
     std::map<int32_t, Contours::GeometryObjectHelperData*> pathData;
+    // The tooth objects this run's clipping put into the scene (held by the scene).
+    std::vector<GeometryObject*> clippedTeeth;
 
 private:
     void Step();

@@ -1,34 +1,524 @@
+// Cutting both jaws into tooth objects along the tooth contours, and what follows the cut:
+// the jaw models give way to the remainders and teeth, the measurements move onto them,
+// and the new teeth's cut borders are evened out.
 #include "geometry/geometryjob/geometryjobcontour.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <set>
+
+#include "applicationsettings/applicationsettings.h"
+#include "brackets/bracket.h"
+#include "contours/toothcontour.h"
+#include "contours/workface.h"
+#include "contours/workvertex.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryinterproximalcontacts.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectparameters.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/segmentrecord.h"
+#include "history/historycommandanglemeasurement.h"
+#include "history/historycommandcustomplane.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historycommandguideline.h"
+#include "history/historycommandmeasurementtraits.h"
+#include "history/historycommandoverbitemeasurement.h"
+#include "history/historycommandoverjetmeasurement.h"
+#include "history/historycommandpointtoplanemeasurement.h"
+#include "history/historycommandpointtopointmeasurement.h"
+#include "history/historycommandpointtoptpmeasurement.h"
+#include "history/historycommandreferencepointmeasurement.h"
+#include "history/historycommandsegmentareameasurement.h"
+#include "history/historycommandsegmentmeasurement.h"
+#include "history/historyset.h"
+#include "math/meshtopology.h"
+#include "measurements/anglemeasurement.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
+#include "measurements/overbitemeasurement.h"
+#include "measurements/overjetmeasurement.h"
+#include "measurements/pointtolinemeasurement.h"
+#include "measurements/pointtoplanemeasurement.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "measurements/pointtoptpmeasurement.h"
+#include "measurements/referencepointmeasurement.h"
+#include "measurements/segmentareameasurement.h"
+#include "measurements/segmentmeasurement.h"
+#include "utils/log.h"
+#include "utils/progress.h"
 
 namespace Mivo {
 namespace Geometry {
 
-// Placeholders until the cut of the jaws into teeth lands: every caller sees a failure.
-bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet*)
+using Contours::ToothContour;
+using Math::GeometryObjectPoint;
+
+namespace {
+
+constexpr int32_t kUpperRemainderType = 0x0700;
+constexpr int32_t kLowerRemainderType = 0x10700;
+constexpr int32_t kGingivaColour = 29;
+// Pieces of the remainder this small are fragments the cuts left, not gum.
+constexpr uint32_t kSmallestRemainderPiece = 5000;
+
+bool IsUpperJawModel(int32_t code)
 {
-    return false;
+    return code >= 0x0000 && code <= 0x00FF;
 }
 
-bool GeometryJobContour::ClipUpperJawByTeethContour(History::HistorySet*, GeometryObject** remainder,
-                                                    std::vector<GeometryObject*>&)
+bool IsLowerJawModel(int32_t code)
 {
+    return code >= 0x10000 && code <= 0x100FF;
+}
+
+// What differs between the two jaws.
+struct JawClipTraits
+{
+    int jawFlag;
+    bool (*isJawModel)(int32_t);
+    int32_t firstTooth;
+    // Along the arch from one end to the other.
+    int32_t archOrder[16];
+    int32_t remainderType;
+    const char* failureText;
+};
+
+const JawClipTraits kUpperJaw = {1,
+                                 IsUpperJawModel,
+                                 0,
+                                 {15, 14, 13, 12, 11, 10, 9, 8, 0, 1, 2, 3, 4, 5, 6, 7},
+                                 kUpperRemainderType,
+                                 "GeometryJobContour::ClipUpperJawByTeethContour failed for %ls "};
+const JawClipTraits kLowerJaw = {0,
+                                 IsLowerJawModel,
+                                 16,
+                                 {23, 22, 21, 20, 19, 18, 17, 16, 24, 25, 26, 27, 28, 29, 30, 31},
+                                 kLowerRemainderType,
+                                 "GeometryJobContour::ClipLowerJawByTeethContour failed for %ls "};
+
+// A point on an object of this study's upper (lower) jaw goes onto the upper (lower) code;
+// points on compared studies stay where they are.
+void Recode(GeometryObjectPoint& p, int32_t lowerCode, int32_t upperCode)
+{
+    if (p.typeCode >= GeometryObjectTypes::GetComparedTypesBegin())
+        return;
+    if (GeometryObjectTypes::IsUpperJawObject(p.typeCode))
+        p.typeCode = upperCode;
+    else if (GeometryObjectTypes::IsLowerJawObject(p.typeCode))
+        p.typeCode = lowerCode;
+}
+
+template <size_t N> void Recode(GeometryObjectPoint (&points)[N], int32_t lowerCode, int32_t upperCode)
+{
+    for (GeometryObjectPoint& p : points)
+        Recode(p, lowerCode, upperCode);
+}
+
+void Recode(std::vector<Measurements::SegmentMeasurement::Entry>& entries, int32_t lowerCode,
+            int32_t upperCode)
+{
+    for (auto& entry : entries)
+        Recode(entry.point, lowerCode, upperCode);
+}
+
+// Rebinds the measurement when it is of kind M: its record goes into the set first, so
+// that undo puts the old codes back.
+template <class M, class Command, class Points>
+bool RebindAs(Measurements::Measurement* measurement, Points M::Data::*points, Geometry& scene,
+              int32_t lowerCode, int32_t upperCode, History::HistorySet* set)
+{
+    M* item = dynamic_cast<M*>(measurement);
+    if (!item)
+        return false;
+    if (set)
+        set->Add(new (std::nothrow) Command(set, 0, &scene, item, nullptr));
+    Recode(item->data.*points, lowerCode, upperCode);
+    return true;
+}
+
+void Rebind(Measurements::Measurement* m, Geometry& scene, int32_t lowerCode, int32_t upperCode,
+            History::HistorySet* set)
+{
+    namespace M = Measurements;
+    namespace H = History::Measurements;
+    if (!m)
+        return;
+    // Derived kinds before their bases: each has an undo record of its own.
+    RebindAs<M::PointToPointMeasurement, H::HistoryCommandPointToPointMeasurement>(
+        m, &M::PointToPointMeasurement::Data::points, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::OverbiteMeasurement, H::HistoryCommandOverbiteMeasurement>(
+            m, &M::AngleMeasurement::Data::points, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::OverjetMeasurement, H::HistoryCommandOverjetMeasurement>(
+            m, &M::AngleMeasurement::Data::points, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::AngleMeasurement, H::HistoryCommandAngleMeasurement>(
+            m, &M::AngleMeasurement::Data::points, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::SegmentAreaMeasurement, H::HistoryCommandSegmentAreaMeasurement>(
+            m, &M::SegmentMeasurement::Data::points, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::SegmentMeasurement, H::HistoryCommandSegmentMeasurement>(
+            m, &M::SegmentMeasurement::Data::points, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::PointToPTPMeasurement, H::HistoryCommandPointToPTPMeasurement>(
+            m, &M::PointToPTPMeasurement::Data::point, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::PointToPlaneMeasurement, H::HistoryCommandPointToPlaneMeasurement>(
+            m, &M::PointToPlaneMeasurement::Data::point, scene, lowerCode, upperCode, set) ||
+        RebindAs<M::ReferencePointMeasurement, H::HistoryCommandReferencePointMeasurement>(
+            m, &M::ReferencePointMeasurement::Data::point, scene, lowerCode, upperCode, set) ||
+        // The point-to-line kind has no named record; the generic one copies its data.
+        RebindAs<M::PointToLineMeasurement,
+                 History::HistoryCommandSceneItem<H::MeasurementCommandTraits<M::PointToLineMeasurement>>>(
+            m, &M::PointToLineMeasurement::Data::points, scene, lowerCode, upperCode, set);
+}
+
+void Rebind(Measurements::CustomPlane* plane, Geometry& scene, int32_t lowerCode, int32_t upperCode,
+            History::HistorySet* set)
+{
+    if (!plane)
+        return;
+    if (set)
+        set->Add(new (std::nothrow)
+                     History::Measurements::HistoryCommandCustomPlane(set, 0, &scene, plane, nullptr));
+    Recode(plane->points, lowerCode, upperCode);
+}
+
+void Rebind(Measurements::GuideLine* line, Geometry& scene, int32_t lowerCode, int32_t upperCode,
+            History::HistorySet* set)
+{
+    if (!line)
+        return;
+    if (set)
+        set->Add(new (std::nothrow)
+                     History::Measurements::HistoryCommandGuideLine(set, 0, &scene, line, nullptr));
+    Recode(line->points, lowerCode, upperCode);
+}
+
+// A tooth takes part in the cut when its contour has points and it has a bracket.
+ToothContour* ClipContour(Geometry& scene, int32_t tooth)
+{
+    ToothContour* contour = scene.GetToothContour(tooth);
+    if (!contour || contour->points.empty() || !scene.GetToothBracket(tooth))
+        return nullptr;
+    return contour;
+}
+
+void StepOf(Utils::Progress* progress)
+{
+    if (progress)
+        progress->Step();
+}
+
+// Cuts one jaw's working mesh into its teeth and the remainder (see the two callers).
+bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::HistorySet* set,
+             GeometryObject** remainder, std::vector<GeometryObject*>& teeth)
+{
+    Geometry& scene = *job.GetOwner();
+    Utils::Progress* progress = job.GetProgress();
     if (remainder)
         *remainder = nullptr;
-    return false;
+
+    GeometryObjectParameters jawRecord;
+    const std::list<SegmentRecord> pairs;
+    std::vector<Contours::WorkFace> faces;
+    std::vector<Contours::WorkVertex> vertices;
+    scene.PrepareJawWorkMesh(jaw.jawFlag, faces, vertices);
+    for (const GeometryObject* object : scene.GetGeometryObjects()) {
+        if (object && jaw.isJawModel(object->GetType())) {
+            jawRecord = object->GetParameters();
+            break;
+        }
+    }
+    // Without a model of this jaw nothing is cut and no remainder is made.
+    if (faces.empty())
+        return true;
+    for (Contours::WorkFace& f : faces)
+        f.removed = 0;
+    StepOf(progress);
+
+    std::vector<int32_t> region;
+    for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
+        StepOf(progress);
+        StepOf(progress);
+        ToothContour* contour = ClipContour(scene, t);
+        if (!contour)
+            continue;
+        Brackets::Bracket* bracket = scene.GetToothBracket(t);
+        contour->FindNeighbourTeeth(t);
+        contour->OrientAgainstBracket(t, set);
+        contour->AttachPointsToFaces(faces, vertices, set);
+        contour->SelectToothRegion(faces, vertices, region, bracket, false);
+        const char* failure = nullptr;
+        if (!contour->ClipToothByToothContour(faces, vertices, region)) {
+            failure = jaw.failureText;
+        } else {
+            ToothContour::RemoveMarkedFaces(faces);
+            if (!contour->FindClipedTeeth(faces, vertices, t + 11))
+                failure = "GeometryJobContour::FindClipedTeeth failed for %ls ";
+        }
+        if (failure) {
+            Utils::Log(failure, contour->GetName().c_str());
+            job.errors.push_back(contour->GetName());
+            job.failedTeeth.push_back(t);
+            return false;
+        }
+
+        GeometryObjectParameters toothRecord = jawRecord;
+        toothRecord.name = contour->GetName();
+        const int pivot = toothRecord.pivotIndex == 1 ? 1 : 0;
+        if (bracket->GetSettings().IsComplete()) {
+            toothRecord.centerPoints[pivot] = bracket->GetSettings().GetSidePointsCenter();
+        } else {
+            const Math::DoublePoint centre = ToothContour::GetPointsCenter(contour->points);
+            toothRecord.centerPoints[pivot] = Math::Point(float(centre.x), float(centre.y), float(centre.z));
+        }
+        GeometryObject* tooth =
+            GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, toothRecord, pairs, &scene);
+        if (!tooth)
+            continue;
+        tooth->SetTypeCode(Geometry::GetToothTypeCode(t));
+        // The frame follows the tooth's bracket once the object carries the tooth's code.
+        tooth->CalculateAxes();
+        tooth->AddObserver(&scene);
+        teeth.push_back(tooth);
+    }
+
+    // The teeth, and the loose fragments the cuts took with them, leave the jaw.
+    ToothContour::RemoveLabelledFaces(faces);
+    for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
+        StepOf(progress);
+        ToothContour* contour = ClipContour(scene, t);
+        if (!contour)
+            continue;
+        contour->SelectToothRegion(faces, vertices, region, scene.GetToothBracket(t), false);
+        contour->FindContactWithPrevTooth();
+        contour->RemoveContactZoneFaces(faces, vertices, region, t, false);
+        ToothContour::RemoveMarkedFaces(faces);
+    }
+    ToothContour::RemoveSmallShells(faces, vertices, kSmallestRemainderPiece);
+    StepOf(progress);
+    for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
+        ToothContour* contour = ClipContour(scene, t);
+        if (!contour)
+            continue;
+        contour->SelectToothRegion(faces, vertices, region, scene.GetToothBracket(t), false);
+        contour->FindContactVertices(faces, vertices, region);
+    }
+    StepOf(progress);
+
+    // The gaps under the removed teeth are closed along the arch; the fills after them
+    // count from the faces the jaw has now.
+    const uint32_t firstFilledFace = uint32_t(faces.size());
+    ToothContour* filler = nullptr;
+    for (int32_t t : jaw.archOrder) {
+        StepOf(progress);
+        ToothContour* contour = ClipContour(scene, t);
+        if (!contour)
+            continue;
+        if (!filler)
+            filler = contour;
+        if (contour->m_pContactVertices)
+            contour->CloseGapUnderTooth(faces, vertices);
+    }
+    std::unique_ptr<ToothContour> scratch;
+    if (!filler) {
+        scratch.reset(new (std::nothrow) ToothContour(&scene));
+        filler = scratch.get();
+    }
+    if (filler)
+        filler->FillAllBorderLoops(faces, vertices);
+    ToothContour::CollapseShortEdges(faces, vertices, 0.15f, 5);
+    ToothContour::SmoothFilledRegions(faces, vertices, firstFilledFace, 6, 5.0f, 5.0f, 5.0f, 8);
+    ToothContour::RemoveMarkedFaces(faces);
+    StepOf(progress);
+
+    for (Contours::WorkFace& f : faces)
+        f.label = f.excluded != 0 ? 1 : 0;
+    if (!faces.empty()) {
+        GeometryObject* rest =
+            GeometryObject::CreateFromWorkingMesh(faces, vertices, 0, jawRecord, pairs, &scene);
+        if (!rest)
+            return false;
+        rest->SetTypeCode(jaw.remainderType);
+        rest->AddObserver(&scene);
+        rest->GetParameters().color =
+            ApplicationSettings::ApplicationSettings::Instance().GetColor(kGingivaColour);
+        if (remainder)
+            *remainder = rest;
+        else
+            delete rest;
+    }
+    StepOf(progress);
+    return true;
 }
 
-bool GeometryJobContour::ClipLowerJawByTeethContour(History::HistorySet*, GeometryObject** remainder,
-                                                    std::vector<GeometryObject*>&)
+// Objects that a failed cut made never reached the scene.
+void DestroyUnplaced(GeometryObject*& remainder, std::vector<GeometryObject*>& teeth)
 {
-    if (remainder)
-        *remainder = nullptr;
-    return false;
+    for (GeometryObject* tooth : teeth) {
+        tooth->ClearObservers();
+        delete tooth;
+    }
+    teeth.clear();
+    if (remainder) {
+        remainder->ClearObservers();
+        delete remainder;
+        remainder = nullptr;
+    }
 }
 
-void GeometryJobContour::UpdateMeasurements(int32_t, int32_t, History::HistorySet*) {}
+} // namespace
+
+bool GeometryJobContour::ClipUpperJawByTeethContour(History::HistorySet* set, GeometryObject** remainder,
+                                                    std::vector<GeometryObject*>& teeth)
+{
+    return ClipJaw(*this, kUpperJaw, set, remainder, teeth);
+}
+
+bool GeometryJobContour::ClipLowerJawByTeethContour(History::HistorySet* set, GeometryObject** remainder,
+                                                    std::vector<GeometryObject*>& teeth)
+{
+    return ClipJaw(*this, kLowerJaw, set, remainder, teeth);
+}
+
+bool GeometryJobContour::ClipTeethByTeethContour(History::HistorySet* set)
+{
+    clippedTeeth.clear();
+    if (!set)
+        return true;
+    Geometry& scene = *owner;
+    GeometryObject* upperRest = nullptr;
+    GeometryObject* lowerRest = nullptr;
+    std::vector<GeometryObject*> upperTeeth, lowerTeeth;
+    const bool upperDone = ClipUpperJawByTeethContour(set, &upperRest, upperTeeth);
+    if (!upperDone || !ClipLowerJawByTeethContour(set, &lowerRest, lowerTeeth)) {
+        DestroyUnplaced(upperRest, upperTeeth);
+        DestroyUnplaced(lowerRest, lowerTeeth);
+        return false;
+    }
+
+    // The jaw models give way to what was cut from them; their commands hold them.
+    for (auto it = scene.objects.begin(); it != scene.objects.end();) {
+        GeometryObject* object = *it;
+        const int32_t code = object ? object->GetType() : -1;
+        if ((upperRest && IsUpperJawModel(code)) || (lowerRest && IsLowerJawModel(code))) {
+            set->Add(new (std::nothrow)
+                         History::Geometry::HistoryCommandGeometryObject(set, 1, &scene, object, nullptr));
+            object->ClearObservers();
+            it = scene.objects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<GeometryObject*> added;
+    for (GeometryObject* rest : {upperRest, lowerRest})
+        if (rest)
+            added.push_back(rest);
+    added.insert(added.end(), upperTeeth.begin(), upperTeeth.end());
+    added.insert(added.end(), lowerTeeth.begin(), lowerTeeth.end());
+    for (GeometryObject* object : added) {
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometryObject(set, 2, &scene, object, nullptr));
+        scene.objects.push_back(object);
+    }
+    clippedTeeth = upperTeeth;
+    clippedTeeth.insert(clippedTeeth.end(), lowerTeeth.begin(), lowerTeeth.end());
+
+    UpdateMeasurements(lowerRest ? kLowerRemainderType : 0x10000, upperRest ? kUpperRemainderType : 0, set);
+    scene.SetSegmentationStage(4, set);
+    scene.OrderObjectsByTypeCode();
+    return true;
+}
+
+void GeometryJobContour::UpdateMeasurements(int32_t lowerCode, int32_t upperCode, History::HistorySet* set)
+{
+    Geometry& scene = *owner;
+    // A tooth with a contour keeps its own measurements (width and bracket mid points,
+    // keyed by the tooth index and 76 above it) on its own object.
+    std::set<int32_t> done;
+    for (GeometryObject* object : scene.GetGeometryObjects()) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
+            continue;
+        const int32_t code = object->GetType();
+        const int tooth = ToothIndexOfTypeCode(GeometryObjectTypes::GetAttachmentToothType(code));
+        if (tooth < 0 || !scene.GetToothContour(tooth))
+            continue;
+        for (int32_t key : {tooth, tooth + 76}) {
+            const auto it = scene.toothMeasurements.find(key);
+            if (it != scene.toothMeasurements.end())
+                Rebind(it->second, scene, code, code, set);
+            done.insert(key);
+        }
+    }
+    for (auto& entry : scene.toothMeasurements)
+        if (!done.count(entry.first))
+            Rebind(entry.second, scene, lowerCode, upperCode, set);
+    for (Measurements::Measurement* measurement : scene.measurements)
+        Rebind(measurement, scene, lowerCode, upperCode, set);
+    for (Measurements::CustomPlane* plane : scene.planes)
+        Rebind(plane, scene, lowerCode, upperCode, set);
+    for (Measurements::GuideLine* line : scene.guideLines)
+        Rebind(line, scene, lowerCode, upperCode, set);
+}
+
+std::unordered_set<int32_t> GeometryJobContour::GrowVertexRings(const Math::MeshTopology& topology, int rings,
+                                                                const std::vector<int32_t>& seeds)
+{
+    std::unordered_set<int32_t> result(seeds.begin(), seeds.end());
+    std::unordered_set<int32_t> frontier = result;
+    for (int ring = 0; ring < rings && !frontier.empty(); ++ring) {
+        std::unordered_set<int32_t> next;
+        for (int32_t v : frontier) {
+            if (v < 0 || v >= topology.MeshTopologyGetVertexCount())
+                continue;
+            for (int32_t neighbour : topology.MeshTopologyGetNeighbours(v))
+                if (result.insert(neighbour).second)
+                    next.insert(neighbour);
+        }
+        frontier.swap(next);
+    }
+    return result;
+}
 
 bool GeometryJobContour::SmoothToothBorders()
 {
+    // Only the teeth this run cut: their addition is in the set, so undo takes the smoothed
+    // meshes away with them; teeth from earlier runs keep their shape.
+    for (GeometryObject* tooth : clippedTeeth) {
+        if (!tooth)
+            continue;
+        tooth->PrepareMeshTopology();
+        Math::MeshTopology* topology = tooth->GetMeshTopology();
+        if (!topology)
+            continue;
+        std::vector<int32_t> seeds;
+        for (const Math::MeshTopologyEdge& edge : topology->MeshTopologyGetBoundaryEdges())
+            seeds.push_back(edge.from);
+        const std::unordered_set<int32_t> ring = GrowVertexRings(*topology, 5, seeds);
+        std::vector<int32_t> listed(ring.begin(), ring.end());
+        std::sort(listed.begin(), listed.end());
+        std::vector<Math::Point> moved(listed.size());
+        for (int pass = 0; pass < 5; ++pass) {
+            // Every vertex of a pass moves from the positions the pass started with.
+            for (size_t k = 0; k < listed.size(); ++k) {
+                const Math::Point own = topology->MeshTopologyGetVertexPosition(listed[k]);
+                const std::vector<int32_t> neighbours = topology->MeshTopologyGetNeighbours(listed[k]);
+                double sum[3] = {own.x, own.y, own.z};
+                for (int32_t n : neighbours) {
+                    const Math::Point p = topology->MeshTopologyGetVertexPosition(n);
+                    sum[0] += p.x;
+                    sum[1] += p.y;
+                    sum[2] += p.z;
+                }
+                const double count = double(neighbours.size() + 1);
+                moved[k] = Math::Point(float(own.x + 0.2 * (sum[0] / count - own.x)),
+                                       float(own.y + 0.2 * (sum[1] / count - own.y)),
+                                       float(own.z + 0.2 * (sum[2] / count - own.z)));
+            }
+            for (size_t k = 0; k < listed.size(); ++k)
+                topology->MeshTopologyGetVertex(listed[k])->position = moved[k];
+        }
+        tooth->UpdateMeshFromTopology();
+    }
     return false;
 }
 
