@@ -20,6 +20,9 @@
 #include "workmeshbuilder.h"
 
 using ContourTest::JawClip;
+using Mivo::Contours::WorkFace;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::Point;
 using Mivo::Geometry::GeometryObjectTypes;
 
 namespace {
@@ -75,7 +78,7 @@ bool WriteStl(const GeometryObject& object, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QString Run(const QString& program, const QStringList& arguments)
+QString RunProgram(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -88,7 +91,7 @@ QString Run(const QString& program, const QStringList& arguments)
 // -1 when it did not report them.
 int AdmeshOpenEdges(const QString& stl)
 {
-    const QString text = Run("admesh", {stl});
+    const QString text = RunProgram("admesh", {stl});
     const QRegularExpressionMatch open = QRegularExpression("Total disconnected facets\\s*:\\s*(\\d+)").match(text);
     const QRegularExpressionMatch back = QRegularExpression("Backwards edges\\s*:\\s*(\\d+)").match(text);
     if (!open.hasMatch() || !back.hasMatch())
@@ -166,7 +169,7 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
         ASSERT_TRUE(WriteStl(*object, stl));
         EXPECT_EQ(AdmeshOpenEdges(stl), 0);
         if (haveCgal)
-            EXPECT_TRUE(Run(cgal, {"info", stl}).contains("closed 1"));
+            EXPECT_TRUE(RunProgram(cgal, {"info", stl}).contains("closed 1"));
     }
     EXPECT_EQ(teeth, crowns.size());
 

@@ -147,7 +147,7 @@ struct JawClip
             }
             scene->GetParameters().activeTooth = entry.first;
             Mivo::Geometry::GeometryJobContour job(scene);
-            job.SetParams(true, false, false, nullptr, true);
+            job.SetParams(false, false, false, true, false, false, false, nullptr, true);
             job.Run(nullptr, L"Creating tooth contour...");
             if (!job.IsOk() || !contour->IsFinished())
                 return false;

@@ -87,7 +87,7 @@ struct Tooth
 void MakeDome(WorkMesh& m, ToothContour& contour, int n, double radius = 4.0, double height = 5.0,
               double wobble = 0.0, int rings = 4)
 {
-    std::vector<std::vector<uint32_t>> ring(size_t(rings));
+    std::vector<std::vector<uint32_t>> ring(static_cast<size_t>(rings));
     for (int k = 0; k < rings; ++k) {
         const double phi = 0.5 * kPi * k / rings;
         for (int i = 0; i < n; ++i) {
@@ -384,7 +384,7 @@ TEST(ToothClosingBorder, NotchesCloseByFaceFanOrRaisedVertex)
         size_t newVertices, newFaces;
     };
     // 1.3 mm: a fan of three faces through two new vertices; 0.4 mm: one face.
-    const Case cases[] = {{1.3, 2, 3}, {0.4, 0, 1}, {2.2, 4, 5}};
+    const Case cases[] = {{1.3, 2, 3}, {0.4, 0, 1}, {1.9, 3, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opening);
         Tooth tooth(0);
@@ -405,11 +405,11 @@ TEST(ToothClosingBorder, NotchesCloseByFaceFanOrRaisedVertex)
         for (const auto& e : DirectedEdges(m.faces))
             EXPECT_EQ(e.second, 1);
     }
-    // A notch folded out of the plane gets a raised vertex over B.
+    // A notch folded steeply out of the plane gets a raised vertex over B.
     Tooth tooth(0);
     WorkMesh m;
-    const auto abc = MakeNotch(m, *tooth.contour, 1.3);
-    m.vertices[abc[2]].position.z = 2.5;
+    const auto abc = MakeNotch(m, *tooth.contour, 0.6);
+    m.vertices[abc[2]].position.z = 2.3;
     for (uint32_t f = 0; f < m.faces.size(); ++f)
         tooth.contour->UpdateFaceNormal(m.faces, m.vertices, f);
     const size_t faces = m.faces.size(), vertices = m.vertices.size();

@@ -33,8 +33,9 @@ namespace Mivo {
 namespace Geometry {
 
 using Contours::ToothContour;
-using Contours::WorkFace;
-using Contours::WorkVertex;
+// The contour working mesh, not the scene's own work records of the same names.
+using ToothFace = Contours::WorkFace;
+using ToothVertex = Contours::WorkVertex;
 using History::Geometry::HistoryCommandGeometryObject;
 
 namespace {
@@ -50,10 +51,10 @@ bool IsJawTooth(int32_t code, bool upper)
     return code > 0 && GeometryObjectTypes::IsToothOrAttachment(code) && IsJawObject(code, upper);
 }
 
-void FillWorkingMesh(const GeometryObject& object, std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+void FillWorkingMesh(const GeometryObject& object, std::vector<ToothFace>& faces, std::vector<ToothVertex>& vertices)
 {
-    faces.assign(object.GetFaceCount(), WorkFace());
-    vertices.assign(object.GetVertexCount(), WorkVertex());
+    faces.assign(object.GetFaceCount(), ToothFace());
+    vertices.assign(object.GetVertexCount(), ToothVertex());
     for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
         const Face& f = object.GetFaces()[i];
         faces[i].a = f.a;
@@ -71,10 +72,10 @@ void FillWorkingMesh(const GeometryObject& object, std::vector<WorkFace>& faces,
 
 // A new object from the faces labelled 0, with the source's parameters and code, observed
 // by the scene; null when nothing could be built.
-GeometryObject* BuildTooth(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+GeometryObject* BuildTooth(std::vector<ToothFace>& faces, std::vector<ToothVertex>& vertices,
                            const GeometryObject& source, Geometry& scene)
 {
-    for (WorkFace& f : faces)
+    for (ToothFace& f : faces)
         f.label = 0;
     GeometryObject* built =
         GeometryObject::CreateFromWorkingMesh(faces, vertices, 0, source.GetParameters(), {}, &scene);
@@ -147,8 +148,8 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
     };
     std::vector<Entry> entries;
     std::map<const ToothContour*, GeometryObject*> crownOf;
-    std::vector<WorkFace> faces;
-    std::vector<WorkVertex> vertices;
+    std::vector<ToothFace> faces;
+    std::vector<ToothVertex> vertices;
     std::vector<int32_t> sideFaces;
 
     // Stage 1: every crown's border cleaned; the cleaned crown replaces the cut one.
@@ -230,7 +231,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         }
         if (!result)
             continue;
-        scene.objects.push_back(result);
+        scene.AppendGeometryObject(result);
         if (set)
             set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, result, nullptr));
     }
