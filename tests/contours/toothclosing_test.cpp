@@ -223,9 +223,22 @@ TEST(ToothClosingCone, MergeClosesTheCrownAndCarriesTheBorderInFourSteps)
         for (const BorderEdge& e : border)
             before.push_back(m.vertices[size_t(e.first)].position);
 
+        const size_t crownFaces = m.faces.size();
         ASSERT_TRUE(tooth.contour->MergeToothAndCone(m.faces, m.vertices, *tooth.bracket, 0, nullptr));
         EXPECT_TRUE(IsClosed(m.faces));
         EXPECT_GT(SignedVolume(m.faces, m.vertices), 0.0);
+        // The cone is wound like the crown: its cap faces down, its tube away from the axis.
+        for (size_t f = crownFaces; f < crownFaces + 108; ++f) {
+            const WorkFace& face = m.faces[f];
+            const DoublePoint& a = m.vertices[face.a].position;
+            const DoublePoint n = Mivo::Math::DoublePointCrossProduct(m.vertices[face.b].position - a,
+                                                                      m.vertices[face.c].position - a);
+            const DoublePoint g = (a + m.vertices[face.b].position + m.vertices[face.c].position) * (1.0 / 3.0);
+            if (f < crownFaces + 36)
+                EXPECT_LT(n.z, 0.0);
+            else
+                EXPECT_GT(Mivo::Math::DoublePointDotProduct(n, DoublePoint(g.x, g.y, 0.0)), 0.0);
+        }
         for (size_t k = 0; k < border.size(); ++k) {
             const uint32_t u = uint32_t(border[k].first);
             const DoublePoint d = m.vertices[u].normal;
