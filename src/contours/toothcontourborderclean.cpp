@@ -100,8 +100,7 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkFace>& faces, std::v
         size_t i = 0;
         while (i < chain.size() && chain.size() > 3) {
             const uint32_t u = uint32_t(chain[i].first), w = uint32_t(chain[i].second);
-            if (touched[u] || touched[w] ||
-                !(Distance(vertices[u].position, vertices[w].position) < limit)) {
+            if (touched[u] || touched[w] || !(Distance(vertices[u].position, vertices[w].position) < limit)) {
                 ++i;
                 continue;
             }
@@ -347,7 +346,9 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
 void ToothContour::CollectSideFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     std::vector<int32_t>& sideFaces, int side)
 {
-    const std::vector<BorderEdge>* edges = side == 0 ? &m_vPrevSideEdges : side == 1 ? &m_vNextSideEdges : nullptr;
+    const std::vector<BorderEdge>* edges = side == 0   ? &m_vPrevSideEdges
+                                           : side == 1 ? &m_vNextSideEdges
+                                                       : nullptr;
     if (!edges || edges->empty())
         return;
     Utils::MemoryPool pool(kPoolBlock);

@@ -35,8 +35,8 @@ DoublePoint Widen(const Math::Point& p)
 
 // The first and last crossing of the contour polyline (no wrap) with the plane through c
 // with normal n; false (x1, x2 unchanged) with fewer than two crossings.
-bool CrossWidth(const std::vector<DoublePoint>& pts, const DoublePoint& c, const DoublePoint& n, DoublePoint& x1,
-                DoublePoint& x2)
+bool CrossWidth(const std::vector<DoublePoint>& pts, const DoublePoint& c, const DoublePoint& n,
+                DoublePoint& x1, DoublePoint& x2)
 {
     int count = 0;
     DoublePoint first, last;
@@ -68,8 +68,8 @@ double ChainLength(const std::vector<BorderEdge>& chain, const std::vector<WorkV
 
 } // namespace
 
-void ToothContour::GetConeCrossWidths(const Brackets::Bracket& bracket, const DoublePoint& centre, DoublePoint& v,
-                                      DoublePoint& w) const
+void ToothContour::GetConeCrossWidths(const Brackets::Bracket& bracket, const DoublePoint& centre,
+                                      DoublePoint& v, DoublePoint& w) const
 {
     const Brackets::BracketSettings& settings = bracket.GetSettings();
     if (settings.IsToothPointSet(0) && settings.IsToothPointSet(1) && settings.IsToothPointSet(2) &&
@@ -147,7 +147,8 @@ bool ToothContour::GenerateCone(std::vector<WorkFace>& faces, std::vector<WorkVe
     double turn = 0.0;
     for (const BorderEdge& e : crown)
         turn += Math::DoublePointDotProduct(
-            Math::DoublePointCrossProduct(vertices[size_t(e.first)].position - G, vertices[size_t(e.second)].position - G),
+            Math::DoublePointCrossProduct(vertices[size_t(e.first)].position - G,
+                                          vertices[size_t(e.second)].position - G),
             a);
     const DoublePoint B2 =
         Unit(turn >= 0.0 ? Math::DoublePointCrossProduct(B, a) : Math::DoublePointCrossProduct(a, B));
@@ -307,8 +308,8 @@ bool ToothContour::MergeToothAndCone(std::vector<WorkFace>& faces, std::vector<W
         const double tq = Lq > 0.0 ? (doneQ + edgeQ) / Lq : 1.0;
         // Each edge of either ring ends in exactly one face of the band.
         if ((tk > tq || ik == nK) && iq < nQ) {
-            AddWorkFace(faces, vertices, uint32_t(coneCurrent), uint32_t(crownCurrent), uint32_t(conePrevious),
-                        false);
+            AddWorkFace(faces, vertices, uint32_t(coneCurrent), uint32_t(crownCurrent),
+                        uint32_t(conePrevious), false);
             doneQ += edgeQ;
             ++iq;
         } else {

@@ -67,7 +67,8 @@ bool ToothContour::GenerateAdditionalLayer(std::vector<WorkFace>& faces, std::ve
             const size_t start = groupStart[j];
             const size_t end = j + 1 < groups ? groupStart[j + 1] : chain.size();
             for (size_t i = start; i < end; ++i) {
-                AddWorkFace(faces, vertices, uint32_t(chain[i].second), ring[j], uint32_t(chain[i].first), true);
+                AddWorkFace(faces, vertices, uint32_t(chain[i].second), ring[j], uint32_t(chain[i].first),
+                            true);
                 sideFaces.push_back(int32_t(faces.size() - 1));
             }
             const uint32_t x = uint32_t(chain[end - 1].second);

@@ -47,7 +47,8 @@ double TriangleArea(const DoublePoint& p, const DoublePoint& q, const DoublePoin
 
 } // namespace
 
-bool ToothContour::SideNeedsFilling(const std::vector<WorkVertex>& vertices, const DoublePoint& P, int side) const
+bool ToothContour::SideNeedsFilling(const std::vector<WorkVertex>& vertices, const DoublePoint& P,
+                                    int side) const
 {
     const std::vector<BorderEdge>& edges = side == 0 ? m_vPrevSideEdges : m_vNextSideEdges;
     if (edges.size() < 10)
@@ -64,11 +65,12 @@ bool ToothContour::SideNeedsFilling(const std::vector<WorkVertex>& vertices, con
 }
 
 DoublePoint ToothContour::MoveTowardPlanes(const Math::DoublePlane& S, const Math::DoublePlane& C,
-                                           const Math::DoublePlane& T, const DoublePoint& X, const DoublePoint& d,
-                                           double w)
+                                           const Math::DoublePlane& T, const DoublePoint& X,
+                                           const DoublePoint& d, double w)
 {
     DoublePoint step = Unit(-d) * (0.05 * w) + (S.ProjectDoublePointOnPlane(X) - X) * 0.2 +
-                       (T.ProjectDoublePointOnPlane(X) - X) * 0.2 + (C.ProjectDoublePointOnPlane(X) - X) * 0.025;
+                       (T.ProjectDoublePointOnPlane(X) - X) * 0.2 +
+                       (C.ProjectDoublePointOnPlane(X) - X) * 0.025;
     const double length = Math::DoublePointLength(step);
     if (length > 0.3)
         step = step * (0.3 / length);
@@ -177,7 +179,8 @@ void ToothContour::BridgeSideCorners(std::vector<WorkFace>& faces, std::vector<W
             } else {
                 DoublePoint p = (pa + pc) * 0.5;
                 if (!tagged) {
-                    const DoublePoint moved = MoveTowardPlanes(fill.S, fill.C, fill.T, pb, Unit(dirs[i] + dirs[i + 1]), w);
+                    const DoublePoint moved =
+                        MoveTowardPlanes(fill.S, fill.C, fill.T, pb, Unit(dirs[i] + dirs[i + 1]), w);
                     if (!Above(PlaneThrough(pa, pb, pa + Ni), moved))
                         p = moved;
                 }
@@ -336,7 +339,8 @@ bool ToothContour::GrowSideRow(std::vector<WorkFace>& faces, std::vector<WorkVer
     int32_t previousMade = startMade;
     for (Step& step : steps) {
         const int32_t A = side[step.first].first, B = side[step.last].second;
-        const DoublePoint& d = step.last + 1 < n ? fill.directions[step.last + 1] : fill.directions[step.last];
+        const DoublePoint& d =
+            step.last + 1 < n ? fill.directions[step.last + 1] : fill.directions[step.last];
         const DoublePoint v = MoveTowardPlanes(fill.S, fill.C, fill.T, pos(B), d, w);
         const DoublePoint pa = pos(A), pb = pos(B), prev = pos(previousMade);
         const size_t e = step.first;

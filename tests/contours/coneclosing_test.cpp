@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@
 using ContourTest::JawClip;
 using Mivo::Contours::WorkFace;
 using Mivo::Geometry::GeometryObject;
-using Mivo::Math::Point;
 using Mivo::Geometry::GeometryObjectTypes;
+using Mivo::Math::Point;
 
 namespace {
 
@@ -49,7 +51,9 @@ double SignedVolume(const GeometryObject& object)
     double v = 0.0;
     for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
         const auto& f = object.GetFaces()[i];
-        const auto p = [&](uint32_t k) { return Mivo::Math::InitDoublePointFromPoint(object.GetVertices()[k].position); };
+        const auto p = [&](uint32_t k) {
+            return Mivo::Math::InitDoublePointFromPoint(object.GetVertices()[k].position);
+        };
         v += Mivo::Math::DoublePointDotProduct(p(f.a), Mivo::Math::DoublePointCrossProduct(p(f.b), p(f.c)));
     }
     return v;
@@ -92,11 +96,50 @@ QString RunProgram(const QString& program, const QStringList& arguments)
 int AdmeshOpenEdges(const QString& stl)
 {
     const QString text = RunProgram("admesh", {stl});
-    const QRegularExpressionMatch open = QRegularExpression("Total disconnected facets\\s*:\\s*(\\d+)").match(text);
+    const QRegularExpressionMatch open =
+        QRegularExpression("Total disconnected facets\\s*:\\s*(\\d+)").match(text);
     const QRegularExpressionMatch back = QRegularExpression("Backwards edges\\s*:\\s*(\\d+)").match(text);
     if (!open.hasMatch() || !back.hasMatch())
         return -1;
     return open.captured(1).toInt() + back.captured(1).toInt();
+}
+
+// The crowns enter the scene as the jaw cut leaves them (all but those left out); tooth
+// axes run from the root to the crown (the crowns of this upper jaw point down).
+bool PutCrownsIntoScene(JawClip& clip, const std::set<int32_t>& leftOut, std::vector<GeometryObject*>& crowns)
+{
+    Mivo::Geometry::Geometry& scene = *clip.scene;
+    for (auto& entry : clip.crowns) {
+        auto* bracket = scene.GetToothBracket(entry.first);
+        if (!entry.second || !bracket)
+            return false;
+        auto& settings = bracket->GetSettings();
+        Mivo::Math::GeometryObjectPoint e0 = settings.GetAxisLineObjectPoint(0), e1 = e0;
+        e1.point.z -= 10.0f;
+        settings.SetAxisLine(e0, e1);
+        entry.second->SetTypeCode(UpperToothCode(entry.first));
+        if (leftOut.count(entry.first))
+            continue;
+        entry.second->AddObserver(&scene);
+        scene.objects.push_back(entry.second);
+        crowns.push_back(entry.second);
+    }
+    return true;
+}
+
+std::vector<std::string> CaptureLog(const std::function<void()>& run)
+{
+    std::vector<std::string> log;
+    const auto previous =
+        Mivo::Utils::SetLogHandler([&log](const std::string& text) { log.push_back(text); });
+    run();
+    Mivo::Utils::SetLogHandler(previous);
+    return log;
+}
+
+bool Logged(const std::vector<std::string>& log, const std::string& text)
+{
+    return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l == text; });
 }
 
 TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
@@ -105,20 +148,8 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
     ASSERT_TRUE(clip.Prepare(60000));
     ASSERT_TRUE(clip.RunWithoutCut());
     Mivo::Geometry::Geometry& scene = *clip.scene;
-    // The crowns enter the scene as the jaw cut leaves them; tooth axes run from the root to
-    // the crown (the crowns of this upper jaw point down).
     std::vector<GeometryObject*> crowns;
-    for (auto& entry : clip.crowns) {
-        ASSERT_NE(entry.second, nullptr);
-        entry.second->SetTypeCode(UpperToothCode(entry.first));
-        entry.second->AddObserver(&scene);
-        scene.objects.push_back(entry.second);
-        crowns.push_back(entry.second);
-        auto& settings = scene.GetToothBracket(entry.first)->GetSettings();
-        Mivo::Math::GeometryObjectPoint e0 = settings.GetAxisLineObjectPoint(0), e1 = e0;
-        e1.point.z -= 10.0f;
-        settings.SetAxisLine(e0, e1);
-    }
+    ASSERT_TRUE(PutCrownsIntoScene(clip, {}, crowns));
     ASSERT_EQ(crowns.size(), 14u);
     for (GeometryObject* crown : crowns)
         ASSERT_FALSE(ContourTest::OpenEdges(FacesOf(*crown)).empty());
@@ -126,12 +157,9 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
     const int32_t stage = scene.GetSegmentationStage();
     const size_t objects = scene.GetGeometryObjects().size();
 
-    std::vector<std::string> log;
-    const auto previous = Mivo::Utils::SetLogHandler([&log](const std::string& text) { log.push_back(text); });
     Mivo::History::HistorySet set;
     Mivo::Geometry::GeometryJobContour job(&scene);
-    EXPECT_TRUE(job.AddCones(&set));
-    Mivo::Utils::SetLogHandler(previous);
+    const std::vector<std::string> log = CaptureLog([&] { EXPECT_TRUE(job.AddCones(&set)); });
     for (const std::string& line : log)
         if (line.find("GeometryJobContour::") != std::string::npos)
             std::printf("logged: %s\n", line.c_str());
@@ -139,10 +167,12 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
     EXPECT_TRUE(scene.toothContours.empty());
     EXPECT_EQ(scene.GetSegmentationStage(), 5);
     const auto& list = scene.GetGeometryObjects();
-    EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [](const GeometryObject* a, const GeometryObject* b) {
-        return a->GetType() < b->GetType();
-    }));
-    const auto copy = std::find_if(list.begin(), list.end(), [](const GeometryObject* o) { return o->GetType() == 0x0600; });
+    EXPECT_TRUE(
+        std::is_sorted(list.begin(), list.end(), [](const GeometryObject* a, const GeometryObject* b) {
+            return a->GetType() < b->GetType();
+        }));
+    const auto copy = std::find_if(list.begin(), list.end(),
+                                   [](const GeometryObject* o) { return o->GetType() == 0x0600; });
     ASSERT_NE(copy, list.end());
     EXPECT_EQ((*copy)->GetParameters().name, L"Upper cliped teeth");
     EXPECT_FALSE((*copy)->GetParameters().visible);
@@ -180,6 +210,48 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
     EXPECT_EQ(scene.GetGeometryObjects().size(), objects);
     for (GeometryObject* crown : crowns)
         EXPECT_NE(std::find(list.begin(), list.end(), crown), list.end());
+}
+
+// A crown missing from the scene (its contour still there) leaves its previous neighbour
+// without a side plane towards it; a tooth whose bracket went keeps its cleaned crown; a
+// crown without a contour stays as it was cut. Every other tooth is still closed.
+TEST(ConeClosing, TeethMissingANeighbourBracketOrContourStillEndUpInTheScene)
+{
+    JawClip clip;
+    ASSERT_TRUE(clip.Prepare(60000));
+    ASSERT_TRUE(clip.RunWithoutCut());
+    Mivo::Geometry::Geometry& scene = *clip.scene;
+    std::vector<GeometryObject*> crowns;
+    const int32_t missing = 2, bracketless = 5, contourless = 14; // 13, 16, 27
+    ASSERT_TRUE(PutCrownsIntoScene(clip, {missing}, crowns));
+    delete scene.brackets[bracketless];
+    scene.brackets.erase(bracketless);
+    delete scene.toothContours[contourless];
+    scene.toothContours.erase(contourless);
+    GeometryObject* uncontoured = clip.crowns[contourless];
+
+    Mivo::History::HistorySet set;
+    Mivo::Geometry::GeometryJobContour job(&scene);
+    const std::vector<std::string> log = CaptureLog([&] { EXPECT_TRUE(job.AddCones(&set)); });
+    // 14 faces the missing 13: its side towards 13 has no plane.
+    EXPECT_TRUE(Logged(log, "GeometryJobContour::FillToothSide (Right) failed for Tooth: 14 "));
+
+    const auto& list = scene.GetGeometryObjects();
+    std::map<int32_t, const GeometryObject*> teeth;
+    for (const GeometryObject* object : list)
+        if (object->GetType() > 0 && GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
+            teeth[object->GetType()] = object;
+    EXPECT_EQ(teeth.size(), crowns.size());
+    EXPECT_EQ(teeth.count(UpperToothCode(missing)), 0u);
+    ASSERT_EQ(teeth.count(UpperToothCode(contourless)), 1u);
+    EXPECT_EQ(teeth[UpperToothCode(contourless)], uncontoured);
+    for (const auto& entry : teeth) {
+        SCOPED_TRACE(entry.first >> 8);
+        EXPECT_EQ(std::find(crowns.begin(), crowns.end(), entry.second) == crowns.end(),
+                  entry.second != uncontoured);
+        const bool open = entry.first == UpperToothCode(bracketless) || entry.second == uncontoured;
+        EXPECT_EQ(ContourTest::IsClosed(FacesOf(*entry.second)), !open);
+    }
 }
 
 } // namespace

@@ -127,7 +127,8 @@ void MakeTetrahedron(WorkMesh& m, ToothContour& contour, double shift = 0.0)
 }
 
 // Six times the volume the faces enclose; positive when they face outwards.
-double SignedVolume(const std::vector<WorkFace>& faces, const std::vector<Mivo::Contours::WorkVertex>& vertices)
+double SignedVolume(const std::vector<WorkFace>& faces,
+                    const std::vector<Mivo::Contours::WorkVertex>& vertices)
 {
     double v = 0.0;
     for (const WorkFace& f : faces) {
@@ -182,7 +183,8 @@ struct ConeCase
 TEST(ToothClosingCone, RadiusDepthAndRingsFollowToothAndBorder)
 {
     // Tooth points 8 and 6 mm apart; the border dips 0.5 mm below its centre.
-    const ConeCase cases[] = {{0, 0.13}, {8, 0.13}, {16, 0.115}, {24, 0.115}, {3, 0.1625}, {13, 0.175}, {7, 0.115}};
+    const ConeCase cases[] = {{0, 0.13},   {8, 0.13},   {16, 0.115}, {24, 0.115},
+                              {3, 0.1625}, {13, 0.175}, {7, 0.115}};
     for (const ConeCase& c : cases) {
         SCOPED_TRACE(c.tooth);
         Tooth tooth(c.tooth);
@@ -233,7 +235,8 @@ TEST(ToothClosingCone, MergeClosesTheCrownAndCarriesTheBorderInFourSteps)
             const DoublePoint& a = m.vertices[face.a].position;
             const DoublePoint n = Mivo::Math::DoublePointCrossProduct(m.vertices[face.b].position - a,
                                                                       m.vertices[face.c].position - a);
-            const DoublePoint g = (a + m.vertices[face.b].position + m.vertices[face.c].position) * (1.0 / 3.0);
+            const DoublePoint g =
+                (a + m.vertices[face.b].position + m.vertices[face.c].position) * (1.0 / 3.0);
             if (f < crownFaces + 36)
                 EXPECT_LT(n.z, 0.0);
             else
@@ -269,7 +272,8 @@ TEST(ToothClosingCone, ABorderOfOneEdgeIsReportedAndFails)
     ASSERT_EQ(border.size(), 1u);
     LogSink log;
     EXPECT_FALSE(tooth.contour->MergeToothAndCone(m.faces, m.vertices, *tooth.bracket, 0, nullptr));
-    EXPECT_TRUE(log.Has("ToothContour::MergeToothAndCone found cone and crown edges size is to small (1, 36)"));
+    EXPECT_TRUE(
+        log.Has("ToothContour::MergeToothAndCone found cone and crown edges size is to small (1, 36)"));
 
     WorkMesh closed;
     MakeTetrahedron(closed, *tooth.contour);
@@ -318,7 +322,8 @@ TEST(ToothClosingLayer, RingsOfHalfTheBorderThenOnePerEdgeEachTwoTenthsOut)
     MakeTetrahedron(closed, *tooth.contour);
     const auto faces = closed.faces.size();
     const auto vertices = closed.vertices.size();
-    EXPECT_FALSE(tooth.contour->GenerateAdditionalLayer(closed.faces, closed.vertices, sideFaces, *tooth.bracket, 2, 3));
+    EXPECT_FALSE(tooth.contour->GenerateAdditionalLayer(closed.faces, closed.vertices, sideFaces,
+                                                        *tooth.bracket, 2, 3));
     EXPECT_EQ(closed.faces.size(), faces);
     EXPECT_EQ(closed.vertices.size(), vertices);
 }
@@ -331,7 +336,8 @@ TEST(ToothClosingLayer, CollarSmoothingAndConeGiveAClosedOutwardTooth)
         WorkMesh m;
         MakeDome(m, *tooth.contour, n, 4.0, 5.0, 1.0);
         std::vector<int32_t> sideFaces;
-        ASSERT_TRUE(tooth.contour->GenerateAdditionalLayer(m.faces, m.vertices, sideFaces, *tooth.bracket, 2, 3));
+        ASSERT_TRUE(
+            tooth.contour->GenerateAdditionalLayer(m.faces, m.vertices, sideFaces, *tooth.bracket, 2, 3));
         tooth.contour->SmoothFaceVertices(m.faces, m.vertices, sideFaces, 0.4, 4);
         ASSERT_TRUE(tooth.contour->MergeToothAndCone(m.faces, m.vertices, *tooth.bracket, 13, nullptr));
         EXPECT_TRUE(IsClosed(m.faces));
@@ -347,7 +353,8 @@ TEST(ToothClosingLayer, CollarSmoothingAndConeGiveAClosedOutwardTooth)
 void MakeShortEdgeStrip(WorkMesh& m, ToothContour& contour, double length, bool flip)
 {
     const double L = length;
-    const uint32_t b0 = m.Vertex(-1, 0, 0), b1 = m.Vertex(0, 0, 0), b2 = m.Vertex(L, 0, 0), b3 = m.Vertex(L + 1, 0, 0);
+    const uint32_t b0 = m.Vertex(-1, 0, 0), b1 = m.Vertex(0, 0, 0), b2 = m.Vertex(L, 0, 0),
+                   b3 = m.Vertex(L + 1, 0, 0);
     const uint32_t i0 = m.Vertex(-0.5, -1, 0);
     const uint32_t i1 = flip ? m.Vertex(0.75 * L, -0.02, 0) : m.Vertex(0.5 * L, -1, 0);
     const uint32_t i2 = m.Vertex(L + 0.5, -1, 0);
@@ -368,7 +375,8 @@ TEST(ToothClosingBorder, ShortBorderEdgesCollapseUnlessAFaceWouldFlip)
         bool flip;
         bool collapses;
     };
-    const Case cases[] = {{0.22, false, false}, {0.2199, false, true}, {0.1, false, true}, {0.2199, true, false}};
+    const Case cases[] = {
+        {0.22, false, false}, {0.2199, false, true}, {0.1, false, true}, {0.2199, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << (c.flip ? " flip" : ""));
         Tooth tooth(0);
@@ -405,7 +413,8 @@ TEST(ToothClosingBorder, NotchesCloseByFaceFanOrRaisedVertex)
         const auto abc = MakeNotch(m, *tooth.contour, c.opening);
         const size_t faces = m.faces.size(), vertices = m.vertices.size();
         std::vector<int32_t> sideFaces;
-        tooth.contour->CloseBorderNotches(m.faces, m.vertices, sideFaces, float(std::cos(0.6981311111111111)));
+        tooth.contour->CloseBorderNotches(m.faces, m.vertices, sideFaces,
+                                          float(std::cos(0.6981311111111111)));
         EXPECT_EQ(m.vertices.size(), vertices + c.newVertices);
         ASSERT_EQ(m.faces.size(), faces + c.newFaces);
         EXPECT_EQ(sideFaces.size(), c.newFaces);
@@ -480,12 +489,14 @@ TEST(ToothClosingBorder, ValidationNeedsABorderAndRemovesOnlyNearIt)
         tooth.contour->UpdateFaceNormal(m.faces, m.vertices, f);
     std::vector<WorkFace> high;
     for (const WorkFace& f : m.faces)
-        if (std::min({m.vertices[f.a].position.z, m.vertices[f.b].position.z, m.vertices[f.c].position.z}) > 1.5)
+        if (std::min({m.vertices[f.a].position.z, m.vertices[f.b].position.z, m.vertices[f.c].position.z}) >
+            1.5)
             high.push_back(f);
     EXPECT_TRUE(tooth.contour->ToothShapeValidation(m.faces, m.vertices));
     size_t kept = 0;
     for (const WorkFace& f : m.faces)
-        if (std::min({m.vertices[f.a].position.z, m.vertices[f.b].position.z, m.vertices[f.c].position.z}) > 1.5)
+        if (std::min({m.vertices[f.a].position.z, m.vertices[f.b].position.z, m.vertices[f.c].position.z}) >
+            1.5)
             ++kept;
     EXPECT_EQ(kept, high.size());
 }
@@ -502,7 +513,8 @@ TEST(ToothClosingSide, PlacementStepIsCappedAtThreeTenths)
     EXPECT_NEAR(Distance(moved, X), 0.3, 1e-12);
     DoublePlane through;
     through.SetDoublePlaneFromPointAndNormal(X, DoublePoint(0, 0, 1));
-    const DoublePoint small = ToothContour::MoveTowardPlanes(through, through, through, X, DoublePoint(2, 0, 0), 0.5);
+    const DoublePoint small =
+        ToothContour::MoveTowardPlanes(through, through, through, X, DoublePoint(2, 0, 0), 0.5);
     EXPECT_LT(Distance(small, X + DoublePoint(-0.025, 0, 0)), 1e-12);
 }
 
@@ -527,12 +539,12 @@ TEST(ToothClosingSide, BridgesByOpeningWidth)
         // Planes well inside the mesh: the placement pulls new vertices into the surface.
         fill.S.SetDoublePlaneFromPointAndNormal(DoublePoint(0, -10, 0), DoublePoint(0, 1, 0));
         fill.C = fill.T = fill.S;
-        ASSERT_TRUE(tooth.contour->BuildBorderFrames(m.faces, m.vertices, fill.side, fill.directions, fill.planes,
-                                                     false));
+        ASSERT_TRUE(tooth.contour->BuildBorderFrames(m.faces, m.vertices, fill.side, fill.directions,
+                                                     fill.planes, false));
         const size_t faces = m.faces.size(), vertices = m.vertices.size();
         std::vector<int32_t> sideFaces;
-        tooth.contour->BridgeSideCorners(m.faces, m.vertices, sideFaces, fill, float(std::cos(2.2689280275926285)),
-                                         1.0);
+        tooth.contour->BridgeSideCorners(m.faces, m.vertices, sideFaces, fill,
+                                         float(std::cos(2.2689280275926285)), 1.0);
         EXPECT_EQ(m.vertices.size(), vertices + c.newVertices);
         EXPECT_EQ(m.faces.size(), faces + c.newFaces);
         EXPECT_EQ(sideFaces.size(), c.newFaces);

@@ -51,7 +51,8 @@ bool IsJawTooth(int32_t code, bool upper)
     return code > 0 && GeometryObjectTypes::IsToothOrAttachment(code) && IsJawObject(code, upper);
 }
 
-void FillWorkingMesh(const GeometryObject& object, std::vector<ToothFace>& faces, std::vector<ToothVertex>& vertices)
+void FillWorkingMesh(const GeometryObject& object, std::vector<ToothFace>& faces,
+                     std::vector<ToothVertex>& vertices)
 {
     faces.assign(object.GetFaceCount(), ToothFace());
     vertices.assign(object.GetVertexCount(), ToothVertex());
@@ -100,7 +101,8 @@ bool CopyCutTeeth(Geometry& scene, History::HistorySet* set, bool upper)
         if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
             IsJawObject(object->GetType(), upper))
             list.push_back(object);
-    const QString name = QCoreApplication::translate("QLabel", upper ? "Upper cliped teeth" : "Lower cliped teeth");
+    const QString name =
+        QCoreApplication::translate("QLabel", upper ? "Upper cliped teeth" : "Lower cliped teeth");
     GeometryObject* copy = scene.AddGeometryObject(upper ? 0x0600 : 0x10600, name.toStdWString());
     if (!copy)
         return false;
@@ -165,7 +167,8 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         contour->FindContactWithPrevTooth();
         contour->CollapseShortBorderEdges(faces, vertices, 0.22);
         if (!contour->ToothShapeValidation(faces, vertices))
-            Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ", contour->GetName().c_str());
+            Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ",
+                       contour->GetName().c_str());
         contour->CloseBorderNotches(faces, vertices, sideFaces, Cosine(0.6981311111111111));
         GeometryObject* cleaned = BuildTooth(faces, vertices, *crown, scene);
         if (!cleaned)
@@ -214,18 +217,22 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
             FillWorkingMesh(*entry.crown, faces, vertices);
             contour.CollectSideFaces(faces, vertices, sideFaces, 0);
             contour.CollectSideFaces(faces, vertices, sideFaces, 1);
-            const Math::DoublePoint P = Math::InitDoublePointFromPoint(bracket->GetSettings().GetSidePointsCenter());
+            const Math::DoublePoint P =
+                Math::InitDoublePointFromPoint(bracket->GetSettings().GetSidePointsCenter());
             if (!contour.FillToothSide(faces, vertices, sideFaces, P, 0))
-                Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ", contour.GetName().c_str());
+                Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ",
+                           contour.GetName().c_str());
             if (!contour.FillToothSide(faces, vertices, sideFaces, P, 1))
-                Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ", contour.GetName().c_str());
+                Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ",
+                           contour.GetName().c_str());
             contour.CloseBorderNotches(faces, vertices, sideFaces, Cosine(2.7925244444444446));
             if (!contour.GenerateAdditionalLayer(faces, vertices, sideFaces, *bracket, 2, 3))
                 Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ",
                            contour.GetName().c_str());
             contour.SmoothFaceVertices(faces, vertices, sideFaces, 0.4, 4);
             if (!contour.MergeToothAndCone(faces, vertices, *bracket, entry.tooth, entry.crown))
-                Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ", contour.GetName().c_str());
+                Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ",
+                           contour.GetName().c_str());
             contour.ClearClipData();
             result = BuildTooth(faces, vertices, *entry.crown, scene);
         }
@@ -253,8 +260,8 @@ bool GeometryJobContour::AddCones(History::HistorySet* set)
     Geometry& scene = *owner;
     // The contours now live in their undo records.
     for (const auto& entry : scene.toothContours)
-        set->Add(new (std::nothrow)
-                     History::Contours::HistoryCommandToothContour(set, 0, &scene, entry.second, entry.first));
+        set->Add(new (std::nothrow) History::Contours::HistoryCommandToothContour(set, 0, &scene,
+                                                                                  entry.second, entry.first));
     scene.toothContours.clear();
     scene.SetSegmentationStage(5, set);
     scene.OrderObjectsByTypeCode();
