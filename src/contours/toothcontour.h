@@ -273,6 +273,70 @@ private:
     int32_t toothIndex = -1;
     std::wstring name;
     uint32_t randomSeed = 0;
+
+public:
+    // --- Closing the cut teeth ---
+    // Crown border clean-up (toothcontourborderclean.cpp). Border edges shorter than the
+    // limit collapse to their midpoint unless a face around them would flip.
+    void CollapseShortBorderEdges(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                  double limit);
+    // Removes the faces near the border whose normals swing against their surroundings and
+    // the faces hanging by one vertex; false (nothing changed) when the mesh has no border.
+    bool ToothShapeValidation(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices);
+    // Closes border corners whose angle is at most acos(limit); new faces join sideFaces.
+    void CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                            std::vector<int32_t>& sideFaces, float limit);
+    // The faces around the previous (0) or next (1) side edges join sideFaces, each once.
+    void CollectSideFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                          std::vector<int32_t>& sideFaces, int side);
+    // Laplacian passes over the vertices of the listed faces, each coordinate moving at most
+    // shiftLimit per pass.
+    void SmoothFaceVertices(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                            const std::vector<int32_t>& sideFaces, double shiftLimit, int passes);
+
+    // Side filling (toothcontoursidefill.cpp): grows the crown's side towards the plane it
+    // shares with the neighbour. P is the mean of the bracket's tooth points; side 0 the
+    // previous, 1 the next side. False when the side plane is missing or frames fail.
+    bool FillToothSide(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                       std::vector<int32_t>& sideFaces, const Math::DoublePoint& P, int side);
+    bool SideNeedsFilling(const std::vector<WorkVertex>& vertices, const Math::DoublePoint& P, int side) const;
+    static Math::DoublePoint MoveTowardPlanes(const Math::DoublePlane& S, const Math::DoublePlane& C,
+                                              const Math::DoublePlane& T, const Math::DoublePoint& X,
+                                              const Math::DoublePoint& d, double w);
+    // The state of one side fill: the side chain with its frames and the three planes.
+    struct SideFill
+    {
+        std::vector<BorderEdge> side;
+        std::vector<Math::DoublePoint> directions;
+        std::vector<Math::DoublePlane> planes;
+        Math::DoublePlane S, C, T;
+    };
+    void BridgeSideCorners(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                           std::vector<int32_t>& sideFaces, SideFill& fill, float limit, double w);
+    // One new row inside the side; true when the side is done.
+    bool GrowSideRow(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                     std::vector<int32_t>& sideFaces, SideFill& fill, double w);
+    void FanDivideEdge(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                       std::vector<int32_t>& sideFaces, uint32_t a, uint32_t b, uint32_t apex, double limit,
+                       std::vector<BorderEdge>& row);
+
+    // Collar below the border (toothcontourlayer.cpp): rings of faces 0.2 mm apart turning
+    // towards the root; the first ring has one vertex per firstStep border edges.
+    bool GenerateAdditionalLayer(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                 std::vector<int32_t>& sideFaces, const Brackets::Bracket& bracket,
+                                 int firstStep, int rings);
+
+    // The root cone and its joint with the crown (toothcontourcone.cpp).
+    bool GenerateCone(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                      std::vector<BorderEdge>& coneBorder, const Brackets::Bracket& bracket, int32_t tooth,
+                      const Geometry::GeometryObject* crown);
+    bool MergeToothAndCone(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                           const Brackets::Bracket& bracket, int32_t tooth,
+                           const Geometry::GeometryObject* crown);
+    // The two crown widths the cone radius is taken from, the crown border centred at centre.
+    void GetConeCrossWidths(const Brackets::Bracket& bracket, const Math::DoublePoint& centre,
+                            Math::DoublePoint& v, Math::DoublePoint& w) const;
+    // --- end ---
 };
 
 } // namespace Contours

@@ -1,32 +1,301 @@
+// Closing the cut teeth: every crown the jaw cut left is cleaned, filled towards its
+// neighbours, given a collar and closed underneath by a cone around its tooth axis. The
+// closed tooth replaces the crown in the scene, recorded into the job's history set.
 #include "geometry/geometryjob/geometryjobcontour.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <map>
+#include <new>
+
+#include "brackets/bracket.h"
+#include "brackets/bracketsettings.h"
+#include "contours/toothcontour.h"
+#include "contours/workface.h"
+#include "contours/workvertex.h"
+#include "geometry/colorrgba.h"
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/segmentrecord.h"
+#include "geometry/vertex.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historycommandtoothcontour.h"
+#include "history/historyset.h"
+#include "utils/log.h"
+#include "utils/progress.h"
 
 namespace Mivo {
 namespace Geometry {
 
-// Placeholders until closing the cut teeth lands: every caller sees a failure.
-bool GeometryJobContour::AddCones(History::HistorySet*)
+using Contours::ToothContour;
+// The contour working mesh, not the scene's own work records of the same names.
+using ToothFace = Contours::WorkFace;
+using ToothVertex = Contours::WorkVertex;
+using History::Geometry::HistoryCommandGeometryObject;
+
+namespace {
+
+bool IsJawObject(int32_t code, bool upper)
 {
-    return false;
+    return upper ? GeometryObjectTypes::IsUpperJawObject(code) : GeometryObjectTypes::IsLowerJawObject(code);
 }
 
-bool GeometryJobContour::AddConesToUpperTeeth(History::HistorySet*)
+// Teeth proper; attachments carry negative codes.
+bool IsJawTooth(int32_t code, bool upper)
 {
-    return false;
+    return code > 0 && GeometryObjectTypes::IsToothOrAttachment(code) && IsJawObject(code, upper);
 }
 
-bool GeometryJobContour::AddConesToLowerTeeth(History::HistorySet*)
+void FillWorkingMesh(const GeometryObject& object, std::vector<ToothFace>& faces,
+                     std::vector<ToothVertex>& vertices)
 {
-    return false;
+    faces.assign(object.GetFaceCount(), ToothFace());
+    vertices.assign(object.GetVertexCount(), ToothVertex());
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Face& f = object.GetFaces()[i];
+        faces[i].a = f.a;
+        faces[i].b = f.b;
+        faces[i].c = f.c;
+        faces[i].normal = Math::Point(f.normal.x, f.normal.y, f.normal.z);
+        faces[i].flags = uint16_t(f.flags | (f.flags2 << 8));
+    }
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const Vertex& v = object.GetVertices()[i];
+        vertices[i].position = Math::InitDoublePointFromPoint(v.position);
+        vertices[i].normal = Math::InitDoublePointFromPoint(v.normal);
+    }
 }
 
-bool GeometryJobContour::CreateUpperSubObjectCliped(History::HistorySet*)
+// A new object from the faces labelled 0, with the source's parameters and code, observed
+// by the scene; null when nothing could be built.
+GeometryObject* BuildTooth(std::vector<ToothFace>& faces, std::vector<ToothVertex>& vertices,
+                           const GeometryObject& source, Geometry& scene)
 {
-    return false;
+    for (ToothFace& f : faces)
+        f.label = 0;
+    GeometryObject* built =
+        GeometryObject::CreateFromWorkingMesh(faces, vertices, 0, source.GetParameters(), {}, &scene);
+    if (built) {
+        built->SetTypeCode(source.GetType());
+        built->AddObserver(&scene);
+    }
+    return built;
 }
 
-bool GeometryJobContour::CreateLowerSubObjectCliped(History::HistorySet*)
+// The 32-bit float cosines the passes compare against.
+float Cosine(double angle)
 {
-    return false;
+    return float(std::cos(angle));
+}
+
+// A hidden copy of the jaw's cut teeth and attachments, made before the teeth are closed.
+bool CopyCutTeeth(Geometry& scene, History::HistorySet* set, bool upper)
+{
+    std::vector<GeometryObject*> list;
+    for (GeometryObject* object : scene.objects)
+        if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()) &&
+            IsJawObject(object->GetType(), upper))
+            list.push_back(object);
+    const QString name =
+        QCoreApplication::translate("QLabel", upper ? "Upper cliped teeth" : "Lower cliped teeth");
+    GeometryObject* copy = scene.AddGeometryObject(upper ? 0x0600 : 0x10600, name.toStdWString());
+    if (!copy)
+        return false;
+    copy->SetColorWithoutHistory(ColorRGBA(1.0f, 1.0f, 0.4f, 1.0f));
+    copy->GetParameters().visible = false;
+    if (!copy->CreateFromObjects(list)) {
+        // An empty object left behind could never be undone away.
+        auto& objects = scene.objects;
+        objects.erase(std::remove(objects.begin(), objects.end(), copy), objects.end());
+        copy->ClearObservers();
+        if (copy->Release())
+            delete copy;
+        return false;
+    }
+    if (set)
+        set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, copy, nullptr));
+    return true;
+}
+
+// The jaw's teeth, in scene order.
+std::vector<GeometryObject*> JawTeeth(const Geometry& scene, bool upper)
+{
+    std::vector<GeometryObject*> teeth;
+    for (GeometryObject* object : scene.objects)
+        if (object && IsJawTooth(object->GetType(), upper))
+            teeth.push_back(object);
+    return teeth;
+}
+
+// Closes every cut crown of one jaw that has a contour. No step stops the run: a failing
+// one is logged and the tooth goes on with the mesh as the step left it.
+void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils::Progress* progress)
+{
+    const auto Step = [progress] {
+        if (progress)
+            progress->Step();
+    };
+    const std::vector<GeometryObject*> teeth = JawTeeth(scene, upper);
+
+    struct Entry
+    {
+        ToothContour* contour;
+        GeometryObject* crown; // the intermediate crown, outside the scene
+        int32_t tooth;
+    };
+    std::vector<Entry> entries;
+    std::map<const ToothContour*, GeometryObject*> crownOf;
+    std::vector<ToothFace> faces;
+    std::vector<ToothVertex> vertices;
+    std::vector<int32_t> sideFaces;
+
+    // Stage 1: every crown's border cleaned; the cleaned crown replaces the cut one.
+    for (GeometryObject* crown : teeth) {
+        Step();
+        ToothContour* contour = scene.GetToothContourOfType(crown->GetType());
+        if (!contour)
+            continue;
+        const int32_t tooth = Geometry::GetToothMapKey(crown->GetType());
+        FillWorkingMesh(*crown, faces, vertices);
+        sideFaces.clear();
+        contour->FindNeighbourTeeth(tooth);
+        contour->FindContactWithPrevTooth();
+        contour->CollapseShortBorderEdges(faces, vertices, 0.22);
+        if (!contour->ToothShapeValidation(faces, vertices))
+            Utils::Log("GeometryJobContour::ToothShapeValidation failed for %ls ",
+                       contour->GetName().c_str());
+        contour->CloseBorderNotches(faces, vertices, sideFaces, Cosine(0.6981311111111111));
+        GeometryObject* cleaned = BuildTooth(faces, vertices, *crown, scene);
+        if (!cleaned)
+            continue;
+        if (set)
+            set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 1, &scene, crown, nullptr));
+        auto& objects = scene.objects;
+        objects.erase(std::remove(objects.begin(), objects.end(), crown), objects.end());
+        crown->ClearObservers();
+        if (!set && crown->Release())
+            delete crown;
+        entries.push_back({contour, cleaned, tooth});
+        crownOf[contour] = cleaned;
+    }
+
+    // Stage 2: the border towards each neighbour, once every neighbour's contact is known.
+    for (Entry& entry : entries) {
+        entry.contour->FindPrevSideEdges(*entry.crown);
+        entry.contour->FindNextSideEdges(*entry.crown);
+    }
+    Step();
+
+    // Stage 3: the plane between each crown and its previous neighbour.
+    for (Entry& entry : entries) {
+        const ToothContour* previous = scene.GetToothContour(entry.contour->m_nPrevTooth);
+        const auto found = previous ? crownOf.find(previous) : crownOf.end();
+        if (found != crownOf.end())
+            entry.contour->SetSidePlanes(*found->second, *entry.crown, false);
+    }
+    Step();
+
+    // Stage 4: sides filled, collar, cone; the closed tooth enters the scene.
+    for (Entry& entry : entries) {
+        Step();
+        Step();
+        ToothContour& contour = *entry.contour;
+        const Brackets::Bracket* bracket = scene.GetToothBracket(entry.tooth);
+        GeometryObject* result = nullptr;
+        if (!bracket) {
+            // The bracket went after the cut: the cleaned crown stays the tooth.
+            contour.ClearClipData();
+            result = entry.crown;
+            entry.crown = nullptr;
+        } else {
+            sideFaces.clear();
+            FillWorkingMesh(*entry.crown, faces, vertices);
+            contour.CollectSideFaces(faces, vertices, sideFaces, 0);
+            contour.CollectSideFaces(faces, vertices, sideFaces, 1);
+            const Math::DoublePoint P =
+                Math::InitDoublePointFromPoint(bracket->GetSettings().GetSidePointsCenter());
+            if (!contour.FillToothSide(faces, vertices, sideFaces, P, 0))
+                Utils::Log("GeometryJobContour::FillToothSide (Left) failed for %ls ",
+                           contour.GetName().c_str());
+            if (!contour.FillToothSide(faces, vertices, sideFaces, P, 1))
+                Utils::Log("GeometryJobContour::FillToothSide (Right) failed for %ls ",
+                           contour.GetName().c_str());
+            contour.CloseBorderNotches(faces, vertices, sideFaces, Cosine(2.7925244444444446));
+            if (!contour.GenerateAdditionalLayer(faces, vertices, sideFaces, *bracket, 2, 3))
+                Utils::Log("GeometryJobContour::GenerateAdditionalLayer() failed for %ls ",
+                           contour.GetName().c_str());
+            contour.SmoothFaceVertices(faces, vertices, sideFaces, 0.4, 4);
+            if (!contour.MergeToothAndCone(faces, vertices, *bracket, entry.tooth, entry.crown))
+                Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ",
+                           contour.GetName().c_str());
+            contour.ClearClipData();
+            result = BuildTooth(faces, vertices, *entry.crown, scene);
+        }
+        if (!result)
+            continue;
+        scene.AppendGeometryObject(result);
+        if (set)
+            set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, result, nullptr));
+    }
+
+    for (Entry& entry : entries)
+        if (entry.crown && entry.crown->Release())
+            delete entry.crown;
+    Step();
+}
+
+} // namespace
+
+bool GeometryJobContour::AddCones(History::HistorySet* set)
+{
+    if (!set || !owner)
+        return false;
+    AddConesToUpperTeeth(set);
+    AddConesToLowerTeeth(set);
+    Geometry& scene = *owner;
+    // The contours now live in their undo records.
+    for (const auto& entry : scene.toothContours)
+        set->Add(new (std::nothrow) History::Contours::HistoryCommandToothContour(set, 0, &scene,
+                                                                                  entry.second, entry.first));
+    scene.toothContours.clear();
+    scene.SetSegmentationStage(5, set);
+    scene.OrderObjectsByTypeCode();
+    return true;
+}
+
+bool GeometryJobContour::AddConesToUpperTeeth(History::HistorySet* set)
+{
+    if (!owner)
+        return true;
+    if (!JawTeeth(*owner, true).empty() && !CreateUpperSubObjectCliped(set))
+        Utils::Log("GeometryJobContour::CreateUpperSubObjectCliped() failed");
+    CloseJawTeeth(*owner, set, true, progress);
+    return true;
+}
+
+bool GeometryJobContour::AddConesToLowerTeeth(History::HistorySet* set)
+{
+    if (!owner)
+        return true;
+    if (!JawTeeth(*owner, false).empty() && !CreateLowerSubObjectCliped(set))
+        Utils::Log("GeometryJobContour::CreateLowerSubObjectCliped() failed");
+    CloseJawTeeth(*owner, set, false, progress);
+    return true;
+}
+
+bool GeometryJobContour::CreateUpperSubObjectCliped(History::HistorySet* set)
+{
+    return owner && CopyCutTeeth(*owner, set, true);
+}
+
+bool GeometryJobContour::CreateLowerSubObjectCliped(History::HistorySet* set)
+{
+    return owner && CopyCutTeeth(*owner, set, false);
 }
 
 } // namespace Geometry

@@ -1,0 +1,411 @@
+// Cleaning a clipped crown's open border before its sides are filled and the cone is
+// attached: short border edges collapsed, faces whose orientation swings near the border
+// removed, sharp notches closed, the faces along the two sides collected and smoothed.
+#include "contours/toothcontour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "contours/workmeshhelpers.h"
+#include "math/doubleplane.h"
+#include "mesh/vertexconnections.h"
+#include "utils/memorypool.h"
+
+namespace Mivo {
+namespace Contours {
+
+using Math::DoublePoint;
+
+namespace {
+
+using WorkMesh::Unit;
+
+constexpr size_t kPoolBlock = 10000000;
+
+double Distance(const DoublePoint& a, const DoublePoint& b)
+{
+    return Math::DoublePointLength(a - b);
+}
+
+DoublePoint Widen(const Math::Point& p)
+{
+    return DoublePoint(double(p.x), double(p.y), double(p.z));
+}
+
+bool Above(const Math::DoublePlane& plane, const DoublePoint& p)
+{
+    return plane.IsDoublePointAbovePlane(p, Math::kPlaneSideTolerance);
+}
+
+// The faces listed around v (each pair's face), optionally skipping removed ones, appended
+// once each to out.
+void AppendFacesAround(const Geometry::VertexConnections& list, const std::vector<WorkFace>& faces,
+                       std::vector<int32_t>& out, bool skipRemoved)
+{
+    for (uint32_t k = 0; k + 1 < list.count; k += 2) {
+        const int32_t face = list.items[k + 1];
+        if (skipRemoved && faces[size_t(face)].removed)
+            continue;
+        if (std::find(out.begin(), out.end(), face) == out.end())
+            out.push_back(face);
+    }
+}
+
+// The face that holds the edge v-w, found in v's list; -1 without one.
+int32_t FaceWithEdge(const Geometry::VertexConnections& list, const std::vector<WorkFace>& faces, int32_t w)
+{
+    for (uint32_t k = 0; k + 1 < list.count; k += 2)
+        if (list.items[k] == w && !faces[size_t(list.items[k + 1])].removed)
+            return list.items[k + 1];
+    return -1;
+}
+
+// Whether moving corner `moved` of face f to target keeps it on the same side of the plane
+// through the face's other two corners and the face normal.
+bool KeepsSide(const WorkFace& f, const std::vector<WorkVertex>& vertices, uint32_t moved,
+               const DoublePoint& target)
+{
+    const DoublePoint n = Widen(f.normal);
+    const DoublePoint& A = vertices[f.a].position;
+    const DoublePoint& B = vertices[f.b].position;
+    const DoublePoint& C = vertices[f.c].position;
+    Math::DoublePlane plane;
+    if (moved == f.a)
+        plane.SetDoublePlaneFromPoints(B + n, B, C);
+    else if (moved == f.b)
+        plane.SetDoublePlaneFromPoints(A + n, A, C);
+    else
+        plane.SetDoublePlaneFromPoints(A + n, A, B);
+    return Above(plane, vertices[moved].position) == Above(plane, target);
+}
+
+} // namespace
+
+void ToothContour::CollapseShortBorderEdges(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                            double limit)
+{
+    std::vector<BorderEdge> chain;
+    if (!FindBorderLoop(faces, vertices, chain, false))
+        return;
+    for (WorkFace& f : faces)
+        f.removed = 0;
+    bool collapsed = true;
+    while (collapsed && chain.size() > 3) {
+        collapsed = false;
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(vertices.size());
+        BuildVertexConnections(faces, table, 1, pool);
+        // A vertex changed in this pass has stale connections: its edges wait for the next.
+        std::vector<uint8_t> touched(vertices.size(), 0);
+        size_t i = 0;
+        while (i < chain.size() && chain.size() > 3) {
+            const uint32_t u = uint32_t(chain[i].first), w = uint32_t(chain[i].second);
+            if (touched[u] || touched[w] || !(Distance(vertices[u].position, vertices[w].position) < limit)) {
+                ++i;
+                continue;
+            }
+            std::vector<int32_t> around;
+            AppendFacesAround(table[u], faces, around, true);
+            AppendFacesAround(table[w], faces, around, true);
+            int32_t own = FaceWithEdge(table[u], faces, int32_t(w));
+            if (own < 0)
+                own = FaceWithEdge(table[w], faces, int32_t(u));
+            if (own < 0) {
+                ++i;
+                continue;
+            }
+            const DoublePoint M = (vertices[u].position + vertices[w].position) * 0.5;
+            bool ok = true;
+            for (int32_t face : around) {
+                const WorkFace& f = faces[size_t(face)];
+                for (uint32_t corner : {f.a, f.b, f.c})
+                    if ((corner == u || corner == w) && !KeepsSide(f, vertices, corner, M))
+                        ok = false;
+                if (!ok)
+                    break;
+            }
+            if (!ok) {
+                ++i;
+                continue;
+            }
+            faces[size_t(own)].removed = 1;
+            for (int32_t face : around) {
+                WorkFace& f = faces[size_t(face)];
+                if (f.a == w)
+                    f.a = u;
+                else if (f.b == w)
+                    f.b = u;
+                else if (f.c == w)
+                    f.c = u;
+            }
+            vertices[u].position = M;
+            chain[(i + 1) % chain.size()].first = int32_t(u);
+            for (int32_t face : around)
+                if (!faces[size_t(face)].removed)
+                    UpdateFaceNormal(faces, vertices, uint32_t(face));
+            chain.erase(chain.begin() + std::ptrdiff_t(i));
+            touched[u] = touched[w] = 1;
+            collapsed = true;
+            // The edge that followed is looked at again in the next pass.
+            ++i;
+        }
+    }
+    RemoveMarkedFaces(faces);
+}
+
+bool ToothContour::ToothShapeValidation(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+{
+    std::vector<BorderEdge> chain;
+    if (!FindBorderLoop(faces, vertices, chain, false))
+        return false;
+    const size_t n = vertices.size();
+    // Surface distance from the border as it is now, out to 0.5 mm.
+    std::vector<double> distance(n, 100.0);
+    {
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(n);
+        BuildVertexConnections(faces, table, 1, pool);
+        std::vector<uint8_t> marked(n, 0);
+        for (const BorderEdge& e : chain)
+            distance[size_t(e.first)] = 0.0;
+        const auto relax = [&](size_t v, bool limited) {
+            const Geometry::VertexConnections& list = table[v];
+            for (uint32_t k = 0; k + 1 < list.count; k += 2) {
+                const size_t w = size_t(list.items[k]);
+                if (marked[w])
+                    continue;
+                const double d = distance[v] + Distance(vertices[v].position, vertices[w].position);
+                if ((!limited || d < 0.5) && d < distance[w])
+                    distance[w] = d;
+            }
+            marked[v] = 1;
+        };
+        for (const BorderEdge& e : chain)
+            if (!marked[size_t(e.first)])
+                relax(size_t(e.first), false);
+        for (size_t v = 0; v < n; ++v)
+            if (!marked[v])
+                relax(v, true);
+    }
+
+    const double limitCos = std::cos(0.17453292519943295);
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        if (!FindBorderLoop(faces, vertices, chain, false))
+            break;
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(n);
+        BuildVertexConnections(faces, table, 1, pool);
+        for (WorkFace& f : faces)
+            f.removed = 0;
+        for (const BorderEdge& e : chain) {
+            const size_t u = size_t(e.first), w = size_t(e.second);
+            if (distance[u] > 0.5 || distance[w] > 0.5)
+                continue;
+            const Geometry::VertexConnections& lu = table[u];
+            DoublePoint nu;
+            for (uint32_t k = 0; k + 1 < lu.count; k += 2)
+                nu -= Widen(faces[size_t(lu.items[k + 1])].normal);
+            if (Math::DoublePointLength(nu) < 1e-5)
+                continue;
+            nu = Unit(nu);
+            std::vector<int32_t> ring;
+            for (uint32_t k = 0; k + 1 < lu.count; k += 2)
+                if (std::find(ring.begin(), ring.end(), lu.items[k]) == ring.end())
+                    ring.push_back(lu.items[k]);
+            const size_t first = ring.size();
+            for (size_t r = 0; r < first; ++r) {
+                const Geometry::VertexConnections& lr = table[size_t(ring[r])];
+                for (uint32_t k = 0; k + 1 < lr.count; k += 2)
+                    if (std::find(ring.begin(), ring.end(), lr.items[k]) == ring.end())
+                        ring.push_back(lr.items[k]);
+            }
+            std::vector<int32_t> ringFaces;
+            for (int32_t v : ring)
+                AppendFacesAround(table[size_t(v)], faces, ringFaces, false);
+            DoublePoint nr;
+            for (int32_t face : ringFaces)
+                nr -= Widen(faces[size_t(face)].normal);
+            nr = Unit(nr);
+            if (Math::DoublePointDotProduct(nr, nu) < limitCos) {
+                for (const Geometry::VertexConnections* list : {&table[u], &table[w]})
+                    for (uint32_t k = 0; k + 1 < list->count; k += 2)
+                        faces[size_t(list->items[k + 1])].removed = 1;
+                removed = true;
+            }
+        }
+        if (removed)
+            RemoveMarkedFaces(faces);
+    }
+
+    // Faces hanging on by a single vertex go last.
+    Utils::MemoryPool pool(kPoolBlock);
+    std::vector<Geometry::VertexConnections> table(n);
+    BuildVertexConnections(faces, table, 1, pool);
+    for (const Geometry::VertexConnections& list : table)
+        if (list.count == 4)
+            faces[size_t(list.items[1])].removed = 1;
+    RemoveMarkedFaces(faces);
+    return true;
+}
+
+void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                      std::vector<int32_t>& sideFaces, float limit)
+{
+    const double raiseCos = std::cos(0.9599027777777778);
+    std::vector<BorderEdge> chain;
+    // Every closed corner shortens the border or adds at most a few edges of half its
+    // opening; the cap only guards against a border that keeps turning into itself.
+    size_t budget = 0;
+    bool first = true;
+    while (FindBorderLoop(faces, vertices, chain, false)) {
+        if (first) {
+            budget = 4 * chain.size() + 100;
+            first = false;
+        }
+        if (budget-- == 0 || chain.size() < 3)
+            return;
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(vertices.size());
+        BuildVertexConnections(faces, table, 1, pool);
+        const size_t n = chain.size();
+        bool closed = false;
+        for (size_t i = 0; i < n && !closed; ++i) {
+            const uint32_t A = uint32_t(chain[i].first), B = uint32_t(chain[i].second);
+            const uint32_t C = uint32_t(chain[(i + 1) % n].second);
+            // Copies: new vertices may move the list.
+            const DoublePoint pa = vertices[A].position;
+            const DoublePoint pb = vertices[B].position;
+            const DoublePoint pc = vertices[C].position;
+            if (Distance(pa, pb) == 0.0 || Distance(pb, pc) == 0.0 || A == C)
+                continue;
+            if (Math::DoublePointDotProduct(Unit(pa - pb), Unit(pc - pb)) < double(limit))
+                continue;
+            const int32_t J = FaceWithEdge(table[A], faces, int32_t(B));
+            if (J < 0)
+                continue;
+            const DoublePoint nj = Widen(faces[size_t(J)].normal);
+            Math::DoublePlane side;
+            side.SetDoublePlaneFromPoints(pa, pb, pa - nj);
+            if (Above(side, pc))
+                continue;
+            closed = true;
+
+            Math::DoublePlane corner;
+            corner.SetDoublePlaneFromPoints(pa, pb, pc);
+            const size_t before = faces.size();
+            if (Math::DoublePointDotProduct(-nj, corner.normal) < raiseCos) {
+                // A steep corner: a raised vertex over it, pulled towards the opening.
+                std::vector<int32_t> around;
+                AppendFacesAround(table[B], faces, around, false);
+                DoublePoint e;
+                for (int32_t face : around) {
+                    const WorkFace& f = faces[size_t(face)];
+                    Math::DoublePlane p;
+                    p.SetDoublePlaneFromPoints(vertices[f.a].position, vertices[f.b].position,
+                                               vertices[f.c].position);
+                    e += p.normal * GetFaceArea(faces, vertices, uint32_t(face));
+                }
+                e = Unit(e);
+                Math::DoublePlane lifted;
+                lifted.SetDoublePlaneFromPoints(pa, pb + e, pc);
+                const DoublePoint m1 = pb + lifted.normal * 0.2;
+                WorkVertex m;
+                m.position = m1 + ((pa + pc) * 0.5 - m1) * 0.3;
+                vertices.push_back(m);
+                const uint32_t mi = uint32_t(vertices.size() - 1);
+                AddWorkFace(faces, vertices, A, B, mi, true);
+                AddWorkFace(faces, vertices, B, C, mi, true);
+            } else if (Distance(pa, pc) > 0.5) {
+                // A wide opening: a fan from B over new vertices along A-C.
+                const double length = Distance(pa, pc);
+                const int k = int(std::floor(2.0 * length));
+                const DoublePoint step = (pc - pa) * (1.0 / double(k + 1));
+                uint32_t previous = A;
+                for (int j = 1; j <= k; ++j) {
+                    WorkVertex v;
+                    v.position = pa + step * double(j);
+                    vertices.push_back(v);
+                    const uint32_t vi = uint32_t(vertices.size() - 1);
+                    AddWorkFace(faces, vertices, previous, B, vi, true);
+                    previous = vi;
+                }
+                AddWorkFace(faces, vertices, previous, B, C, true);
+            } else {
+                AddWorkFace(faces, vertices, A, B, C, true);
+            }
+            for (size_t f = before; f < faces.size(); ++f)
+                sideFaces.push_back(int32_t(f));
+        }
+        if (!closed)
+            return;
+    }
+}
+
+void ToothContour::CollectSideFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                    std::vector<int32_t>& sideFaces, int side)
+{
+    const std::vector<BorderEdge>* edges = side == 0   ? &m_vPrevSideEdges
+                                           : side == 1 ? &m_vNextSideEdges
+                                                       : nullptr;
+    if (!edges || edges->empty())
+        return;
+    Utils::MemoryPool pool(kPoolBlock);
+    std::vector<Geometry::VertexConnections> table(vertices.size());
+    BuildVertexConnections(faces, table, 1, pool);
+    for (const BorderEdge& e : *edges) {
+        for (int32_t v : {e.first, e.second}) {
+            if (v < 0 || size_t(v) >= table.size())
+                continue;
+            const Geometry::VertexConnections& list = table[size_t(v)];
+            for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                sideFaces.push_back(list.items[k + 1]);
+        }
+    }
+    std::sort(sideFaces.begin(), sideFaces.end());
+    sideFaces.erase(std::unique(sideFaces.begin(), sideFaces.end()), sideFaces.end());
+}
+
+void ToothContour::SmoothFaceVertices(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                      const std::vector<int32_t>& sideFaces, double shiftLimit, int passes)
+{
+    if (sideFaces.empty())
+        return;
+    Utils::MemoryPool pool(kPoolBlock);
+    std::vector<Geometry::VertexConnections> table(vertices.size());
+    BuildVertexConnections(faces, table, 1, pool);
+    std::vector<uint32_t> movable;
+    for (int32_t face : sideFaces) {
+        if (face < 0 || size_t(face) >= faces.size())
+            continue;
+        const WorkFace& f = faces[size_t(face)];
+        movable.insert(movable.end(), {f.a, f.b, f.c});
+    }
+    std::sort(movable.begin(), movable.end());
+    movable.erase(std::unique(movable.begin(), movable.end()), movable.end());
+    std::vector<DoublePoint> next(movable.size());
+    for (int pass = 0; pass < passes; ++pass) {
+        for (size_t i = 0; i < movable.size(); ++i) {
+            const uint32_t v = movable[i];
+            const DoublePoint& p = vertices[v].position;
+            next[i] = p;
+            const Geometry::VertexConnections& list = table[v];
+            if (list.count < 2)
+                continue;
+            DoublePoint mean;
+            uint32_t count = 0;
+            for (uint32_t k = 0; k + 1 < list.count; k += 2, ++count)
+                mean += vertices[size_t(list.items[k])].position;
+            mean = mean * (1.0 / double(count));
+            next[i] = DoublePoint(std::clamp(mean.x, p.x - shiftLimit, p.x + shiftLimit),
+                                  std::clamp(mean.y, p.y - shiftLimit, p.y + shiftLimit),
+                                  std::clamp(mean.z, p.z - shiftLimit, p.z + shiftLimit));
+        }
+        for (size_t i = 0; i < movable.size(); ++i)
+            vertices[movable[i]].position = next[i];
+    }
+}
+
+} // namespace Contours
+} // namespace Mivo
