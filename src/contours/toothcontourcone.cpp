@@ -114,7 +114,20 @@ bool ToothContour::GenerateCone(std::vector<WorkFace>& faces, std::vector<WorkVe
     const double R = (Math::DoublePointLength(v) + Math::DoublePointLength(w)) * GetConeRadiusFactor(tooth);
 
     const Math::Vector axis = bracket.GetSettings().GetAxisLineVector();
-    const DoublePoint a(axis.x, axis.y, axis.z);
+    DoublePoint a(axis.x, axis.y, axis.z);
+    // The cone closes the crown on its root side. An axis taken from a contour points from
+    // the gum line into the jaw (the mean inward normal there), which would put the cone
+    // inside the crown: an axis pointing away from the crown's bulk is turned round.
+    DoublePoint bulk;
+    double corners = 0.0;
+    for (const WorkFace& f : faces) {
+        if (f.removed)
+            continue;
+        bulk += vertices[f.a].position + vertices[f.b].position + vertices[f.c].position;
+        corners += 3.0;
+    }
+    if (corners > 0.0 && Math::DoublePointDotProduct(bulk * (1.0 / corners) - G, a) < 0.0)
+        a = a * -1.0;
     const DoublePoint unitA = Unit(a);
     // How far the border reaches below its centre along the axis.
     Math::DoublePlane base;

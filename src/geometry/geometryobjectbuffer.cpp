@@ -117,9 +117,9 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
     else if (withColours)
         flags |= VertexBuffer::Colors;
     bufferReady = buffer.Allocate(flags, faceCount);
-    const bool arrays = buffer.positions && buffer.normals &&
-                        (textured ? buffer.textureCoordinates != nullptr
-                                  : (!withColours || buffer.colors != nullptr));
+    const bool arrays =
+        buffer.positions && buffer.normals &&
+        (textured ? buffer.textureCoordinates != nullptr : (!withColours || buffer.colors != nullptr));
     if (bufferReady && arrays && faceCount > 0 && vertices) {
         buffer.trianglesToDraw = faceCount;
         const StereoColorTable* table = StereoColorTable::Get();

@@ -80,7 +80,8 @@ void Study::UpdateVolumeSection(bool clear, bool build)
     u *= half;
     v *= half;
     const Point corners[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-    const std::vector<Point> triangles = {corners[0], corners[1], corners[2], corners[2], corners[3], corners[0]};
+    const std::vector<Point> triangles = {corners[0], corners[1], corners[2],
+                                          corners[2], corners[3], corners[0]};
     const float yellow[4] = {1.0f, 1.0f, 0.0f, 1.0f};
     layers.SetSection(triangles, yellow);
 }

@@ -185,31 +185,40 @@ TEST(ToothClosingCone, RadiusDepthAndRingsFollowToothAndBorder)
     // Tooth points 8 and 6 mm apart; the border dips 0.5 mm below its centre.
     const ConeCase cases[] = {{0, 0.13},   {8, 0.13},   {16, 0.115}, {24, 0.115},
                               {3, 0.1625}, {13, 0.175}, {7, 0.115}};
-    for (const ConeCase& c : cases) {
-        SCOPED_TRACE(c.tooth);
-        Tooth tooth(c.tooth);
-        WorkMesh m;
-        MakeDome(m, *tooth.contour, 24, 4.0, 5.0, 0.5);
-        const uint32_t first = uint32_t(m.vertices.size());
-        std::vector<BorderEdge> ring;
-        ASSERT_TRUE(tooth.contour->GenerateCone(m.faces, m.vertices, ring, *tooth.bracket, c.tooth, nullptr));
-        ASSERT_EQ(ring.size(), 36u);
-        ASSERT_EQ(m.vertices.size(), first + 73u);
-        const double R = 14.0 * c.factor;
-        // Near ring c + E = 2 + 0.5 below the border centre, far ring 1 mm further.
-        const DoublePoint z0(0, 0, -2.5), z1(0, 0, -3.5);
-        EXPECT_LT(Distance(Mean(m.vertices, first + 36, 36), z0), 1e-6);
-        EXPECT_LT(Distance(Mean(m.vertices, first, 36), z1), 1e-6);
-        EXPECT_LT(Distance(m.vertices[first + 72].position, z1), 1e-9);
-        for (uint32_t i = first; i < first + 72; ++i)
-            EXPECT_NEAR(Distance(m.vertices[i].position, i < first + 36 ? z1 : z0), R, 1e-6);
-        // The ring starts towards the contour's first point and is the chain in order.
-        EXPECT_LT(Distance(m.vertices[first + 36].position, z0 + DoublePoint(R, 0, 0)), 1e-6);
-        for (size_t i = 0; i < 36; ++i) {
-            EXPECT_EQ(uint32_t(ring[i].first), first + 36 + i);
-            EXPECT_EQ(uint32_t(ring[i].second), first + 36 + (i + 1) % 36);
+    for (const ConeCase& c : cases)
+        for (bool rootward : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.tooth) + (rootward ? ", axis into the jaw" : ""));
+            Tooth tooth(c.tooth);
+            // An axis made from a contour points from the gum line into the jaw: the cone still
+            // goes under the crown, exactly where the crown-ward axis puts it.
+            if (rootward) {
+                Mivo::Math::GeometryObjectPoint e0, e1;
+                e1.point = Mivo::Math::Point(0, 0, -10);
+                tooth.bracket->GetSettings().SetAxisLine(e0, e1);
+            }
+            WorkMesh m;
+            MakeDome(m, *tooth.contour, 24, 4.0, 5.0, 0.5);
+            const uint32_t first = uint32_t(m.vertices.size());
+            std::vector<BorderEdge> ring;
+            ASSERT_TRUE(
+                tooth.contour->GenerateCone(m.faces, m.vertices, ring, *tooth.bracket, c.tooth, nullptr));
+            ASSERT_EQ(ring.size(), 36u);
+            ASSERT_EQ(m.vertices.size(), first + 73u);
+            const double R = 14.0 * c.factor;
+            // Near ring c + E = 2 + 0.5 below the border centre, far ring 1 mm further.
+            const DoublePoint z0(0, 0, -2.5), z1(0, 0, -3.5);
+            EXPECT_LT(Distance(Mean(m.vertices, first + 36, 36), z0), 1e-6);
+            EXPECT_LT(Distance(Mean(m.vertices, first, 36), z1), 1e-6);
+            EXPECT_LT(Distance(m.vertices[first + 72].position, z1), 1e-9);
+            for (uint32_t i = first; i < first + 72; ++i)
+                EXPECT_NEAR(Distance(m.vertices[i].position, i < first + 36 ? z1 : z0), R, 1e-6);
+            // The ring starts towards the contour's first point and is the chain in order.
+            EXPECT_LT(Distance(m.vertices[first + 36].position, z0 + DoublePoint(R, 0, 0)), 1e-6);
+            for (size_t i = 0; i < 36; ++i) {
+                EXPECT_EQ(uint32_t(ring[i].first), first + 36 + i);
+                EXPECT_EQ(uint32_t(ring[i].second), first + 36 + (i + 1) % 36);
+            }
         }
-    }
 }
 
 TEST(ToothClosingCone, MergeClosesTheCrownAndCarriesTheBorderInFourSteps)
