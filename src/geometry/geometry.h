@@ -783,6 +783,9 @@ public:
     void StartSemiAutomaticSetup(int upperLibrary, int lowerLibrary);
     void UpdateStoredVisibility();
     void PreviousRequiredStep();
+    // The upper arch's ends at the first molars, from the tooth points of the brackets on
+    // 15, 16, 25 and 26; the arch is left as it is when one of them is missing.
+    void SetUpperArchReferencePoints();
     // Copies every jaw model of one jaw (1 upper, else lower) into the working arrays.
     void PrepareJawWorkMesh(int jaw, std::vector<Contours::WorkFace>& faces,
                             std::vector<Contours::WorkVertex>& vertices) const;

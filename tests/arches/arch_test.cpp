@@ -6,8 +6,10 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
+#include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometry_recordingobserver.h"
+#include "geometry/geometryobject.h"
 #include "history/historycommandarch.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -552,3 +554,53 @@ TEST(ArchWithoutOwner, StoresRecordsAndTellsNobody)
 }
 
 } // namespace
+
+// The upper arch's ends come from the first molars' tooth points: the one nearer to the
+// second premolar's first point, placed by the tooth's object or, without one, the jaw's.
+TEST_F(ArchWire, UpperArchEndsAtTheFirstMolarsFromTheirBrackets)
+{
+    const auto bracket = [this](int tooth, Math::Point p0, Math::Point p1) {
+        auto* b = new Brackets::Bracket(&scene, tooth, 0);
+        delete scene.brackets[tooth];
+        scene.brackets[tooth] = b;
+        const Math::Point points[2] = {p0, p1};
+        for (unsigned i = 0; i < 2; ++i) {
+            Math::GeometryObjectPoint p;
+            p.point = points[i];
+            b->GetSettings().RestoreToothPoint(i, p, true);
+        }
+    };
+    bracket(4, {-12, -20, 3}, {-10, -20, 3}); // 15
+    bracket(5, {-15, -20, 3}, {-18, -20, 3}); // 16: point 0 is nearer to 15
+    bracket(12, {11, -20, 3}, {9, -20, 3});   // 25
+    bracket(13, {18, -20, 3}, {14, -20, 3});  // 26: point 1 is nearer to 25
+
+    // Without any object to place the points nothing changes.
+    scene.SetUpperArchReferencePoints();
+    EXPECT_FLOAT_EQ(arch->GetBeginClipping(), 0.0f);
+    EXPECT_FLOAT_EQ(arch->GetEndClipping(), 0.0f);
+
+    // The jaw model, moved 1 mm along the form, places the points of the teeth it stands for.
+    auto* jaw = new Geometry::GeometryObject(&scene, false);
+    jaw->SetTypeCode(0x0000);
+    Math::Matrix moved;
+    moved.Translate(1, 0, 0);
+    jaw->SetMatrix(moved);
+    scene.AppendGeometryObject(jaw);
+    scene.SetUpperArchReferencePoints();
+    EXPECT_FLOAT_EQ(arch->GetBeginClipping(), 6.0f);
+    EXPECT_FLOAT_EQ(arch->GetEndClipping(), 5.0f);
+    ExpectPoint(arch->GetCurrentShape()->m_ptPickSecond, 19, -20, 3);
+
+    // The molar's own object counts before the jaw's; a missing bracket leaves the arch.
+    auto* molar = new Geometry::GeometryObject(&scene, false);
+    molar->SetTypeCode(26 << 8);
+    scene.AppendGeometryObject(molar);
+    scene.SetUpperArchReferencePoints();
+    EXPECT_FLOAT_EQ(arch->GetEndClipping(), 6.0f);
+    delete scene.brackets[4];
+    scene.brackets.erase(4);
+    arch->SetEndClipping(0.0f, false);
+    scene.SetUpperArchReferencePoints();
+    EXPECT_FLOAT_EQ(arch->GetEndClipping(), 0.0f);
+}
