@@ -116,12 +116,9 @@ GeometryObjectPoint AddStrayPoint(JawClip& clip)
 
 } // namespace
 
-// Disabled: the cut along one contour still fails on this jaw. With the contours made by
-// the contour job from six outline points each (as the user makes them), the cut of the
-// first tooth (11) ends false on a 60,000-face jaw, whichever way the points wind and
-// whether the region comes from the tooth points or from the contour. Enable once the cut
-// holds for these contours.
-TEST(JawClip, DISABLED_GeneratedUpperJawComesApartAndCloses)
+// The contours made by the contour job from six outline points each, as the user makes
+// them: dense paths with some very short edges, climbing the steep walls of the crowns.
+TEST(JawClip, GeneratedUpperJawComesApartAndCloses)
 {
     JawClip clip;
     ASSERT_TRUE(clip.Prepare(60000));

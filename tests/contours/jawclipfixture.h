@@ -88,6 +88,9 @@ struct JawClip
                 return false;
             auto* contour = new Mivo::Contours::ToothContour(scene, tooth);
             contour->SetNameFromToothIndex(unsigned(tooth));
+            // A point that the contour job's projection misses goes to a random spot near the
+            // nearest corner; a fixed seed keeps each contour, and so its cut, the same each run.
+            contour->SetRandomSeed(uint32_t(tooth) + 1);
             for (const QJsonValue& p : record.value("outline").toArray())
                 contour->points.push_back(point(p));
             contour->SetFinished(true);
@@ -147,7 +150,7 @@ struct JawClip
             }
             scene->GetParameters().activeTooth = entry.first;
             Mivo::Geometry::GeometryJobContour job(scene);
-            job.SetParams(true, false, false, nullptr, true);
+            job.SetParams(false, false, false, true, false, false, false, nullptr, true);
             job.Run(nullptr, L"Creating tooth contour...");
             if (!job.IsOk() || !contour->IsFinished())
                 return false;

@@ -56,7 +56,7 @@ struct RealCut
             contour->AppendPoint(p, false, nullptr);
         scene->GetParameters().activeTooth = 0;
         Mivo::Geometry::GeometryJobContour job(scene);
-        job.SetParams(true, false, false, nullptr, true);
+        job.SetParams(false, false, false, true, false, false, false, nullptr, true);
         job.Run(nullptr, L"Creating tooth contour...");
         return job.IsOk() && contour->IsFinished() && scene->GetToothBracket(0);
     }
