@@ -1,6 +1,6 @@
-// Clipping a generated upper jaw of about 300,000 faces along its 14 crown outlines (cut,
-// separation, closing and clean-up: what the user waits for behind the progress dialog),
-// against importing the same jaw from its STL file.
+// Clipping a generated upper jaw of about 300,000 faces along the 14 contours the contour
+// job made around its crowns (cut, separation, closing and clean-up: what the user waits
+// for behind the progress dialog), against importing the same jaw from its STL file.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -30,6 +30,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make-sample-jaws failed\n");
         return 1;
     }
+    if (!clip.CreateContoursByJob()) {
+        std::fprintf(stderr, "the contour job failed\n");
+        return 1;
+    }
     const QString stl = clip.dir.filePath("upper.stl");
 
     // Baseline: the importer reading the jaw's STL file into an object.
@@ -52,20 +56,8 @@ int main(int argc, char** argv)
     std::printf("jaw: %u faces, 14 contours\n", clip.jaw->GetFaceCount());
     std::printf("import from STL:   %10.1f ms\n", importMs);
     if (!ok) {
-        // Until the cut holds on this jaw: the same jaw with the crowns taken by their
-        // outlines, so that closing and clean-up are still measured.
-        std::printf("clipping failed at tooth index %d after %.1f ms\n", clip.failedTooth, clipMs);
-        JawClip outlines;
-        if (!outlines.Prepare(faces))
-            return 1;
-        timer.restart();
-        const bool closed = outlines.RunWithoutCut();
-        const double closeMs = double(timer.nsecsElapsed()) / 1e6;
-        if (!closed)
-            return 2;
-        std::printf("crowns by outline, closing and clean-up: %10.1f ms (rest %u faces)\n", closeMs,
-                    outlines.rest->GetFaceCount());
-        std::printf("ratio (outlines) / import: %.2f\n", closeMs / importMs);
+        std::printf("clipping failed at tooth index %d (%s) after %.1f ms\n", clip.failedTooth, clip.failedStep,
+                    clipMs);
         return 2;
     }
     std::printf("clipping the jaw:  %10.1f ms (%zu crowns, rest %u faces)\n", clipMs, clip.crowns.size(),

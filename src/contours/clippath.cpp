@@ -15,6 +15,8 @@ using Math::DoublePoint;
 namespace {
 
 constexpr double kAbove = 2.220446049250313e-16;
+// Least distance from the edge's samples at which faces are taken as candidates (mm).
+constexpr double kMinimumReach = 0.6;
 
 DoublePoint Unit(const DoublePoint& p)
 {
@@ -44,6 +46,38 @@ bool HasEdge(const std::vector<BorderEdge>& chain, int32_t x, int32_t y)
 bool SameSegment(const ClipSegment& s, const ClipSegment& t)
 {
     return s.m_nCutA == t.m_nCutA && s.m_nCutB == t.m_nCutB;
+}
+
+// Distance from p to the nearest point of the triangle (a, b, c), edges and corners included.
+double DistanceToTriangle(const DoublePoint& p, const DoublePoint& a, const DoublePoint& b, const DoublePoint& c)
+{
+    using Math::DoublePointDotProduct;
+    const DoublePoint ab = b - a, ac = c - a, ap = p - a;
+    const double d1 = DoublePointDotProduct(ab, ap), d2 = DoublePointDotProduct(ac, ap);
+    if (d1 <= 0.0 && d2 <= 0.0)
+        return Math::DoublePointLength(ap);
+    const DoublePoint bp = p - b;
+    const double d3 = DoublePointDotProduct(ab, bp), d4 = DoublePointDotProduct(ac, bp);
+    if (d3 >= 0.0 && d4 <= d3)
+        return Math::DoublePointLength(bp);
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0)
+        return Math::DoublePointLength(p - (a + ab * (d1 / (d1 - d3))));
+    const DoublePoint cp = p - c;
+    const double d5 = DoublePointDotProduct(ab, cp), d6 = DoublePointDotProduct(ac, cp);
+    if (d6 >= 0.0 && d5 <= d6)
+        return Math::DoublePointLength(cp);
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0)
+        return Math::DoublePointLength(p - (a + ac * (d2 / (d2 - d6))));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0.0 && (d4 - d3) >= 0.0 && (d5 - d6) >= 0.0)
+        return Math::DoublePointLength(p - (b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)))));
+    const double denominator = va + vb + vc;
+    if (!(denominator > 0.0))
+        return std::min({Math::DoublePointLength(ap), Math::DoublePointLength(bp), Math::DoublePointLength(cp)});
+    const double v = vb / denominator, w = vc / denominator;
+    return Math::DoublePointLength(p - (a + ab * v + ac * w));
 }
 
 double SegmentLength(const ClipSegment& s, const std::vector<WorkVertex>& v)
@@ -100,11 +134,14 @@ void ClipPath::CollectNearestFaces(std::vector<WorkFace>& faces, const std::vect
     // q is left at full length: the samples lie at multiples of |q|^2 / 2 along the edge.
     const DoublePoint q = m_ptEnd - m_ptStart;
     const double h = Math::DoublePointLength(q) / 2.0;
-    const double radius = 2.5 * Math::DoublePointLength(q);
+    // The run must reach 0.1 past the edge's end plane, so the reach may not shrink with
+    // the edge: a contour edge of a few hundredths of a millimetre would otherwise find no
+    // face at all.
+    const double radius = std::max(2.5 * Math::DoublePointLength(q), kMinimumReach);
     const DoublePoint middle = (m_ptStart + m_ptEnd) * 0.5;
-    // Every sample lies within `reach` of the middle, so a corner farther than reach + radius
-    // from the middle is near none of them: one distance decides most faces. The faces
-    // marked are the same as testing each sample in turn.
+    // Every sample lies within `reach` of the middle, so a face whose bounding sphere stays
+    // farther than reach + radius from the middle is near none of them: one distance decides
+    // most faces.
     const double reach = 4.0 * h * Math::DoublePointLength(q);
     const double outer = reach + radius;
     DoublePoint samples[9];
@@ -118,16 +155,20 @@ void ClipPath::CollectNearestFaces(std::vector<WorkFace>& faces, const std::vect
         f.label = 0;
         if (f.removed)
             continue;
-        for (uint32_t v : {f.a, f.b, f.c}) {
-            const DoublePoint& p = vertices[v].position;
-            if (!(Math::DoublePointLength(p - middle) < outer))
-                continue;
-            for (int k = 0; k < sampleCount && f.label == 0; ++k)
-                if (Math::DoublePointLength(p - samples[k]) < radius)
-                    f.label = 1;
-            if (f.label != 0)
-                break;
-        }
+        // The face itself, not only its corners, is measured: the long slivers of a steep
+        // crown wall pass close to the edge with all three corners far away, and the cut
+        // needs them.
+        const DoublePoint& a = vertices[f.a].position;
+        const DoublePoint& b = vertices[f.b].position;
+        const DoublePoint& c = vertices[f.c].position;
+        const DoublePoint g = (a + b + c) * (1.0 / 3.0);
+        const double spread = std::max(
+            {Math::DoublePointLength(a - g), Math::DoublePointLength(b - g), Math::DoublePointLength(c - g)});
+        if (!(Math::DoublePointLength(g - middle) - spread < outer))
+            continue;
+        for (int k = 0; k < sampleCount && f.label == 0; ++k)
+            if (DistanceToTriangle(samples[k], a, b, c) < radius)
+                f.label = 1;
     }
     m_lstCandidateFaces.clear();
     for (int32_t face : region) {

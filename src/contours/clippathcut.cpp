@@ -181,14 +181,34 @@ void ClipPath::CutFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
     if (joinedNext)
         next.OrderEdgeChain();
 
-    // Faces beside the cut whose edge gained a cut vertex: two triangles meeting there. The
-    // whole region is examined, with the faces this makes: a face across a cut edge can lie
-    // outside the candidates, and a face can border the cut on two edges. A face left whole
-    // would keep a hanging vertex, and the cut of the next edge would run into a break there.
     std::unordered_map<uint64_t, int32_t> split;
     split.reserve(m_vCutVertices.size() * 2);
     for (const BorderEdge& e : m_vCutVertices)
         split.emplace(EdgeKey(uint32_t(e.first), uint32_t(e.second)), e.label);
+
+    // A cut edge of any path that this cut crossed (on a steep wall the plane can cross an
+    // earlier path's line away from the join) is split at the new vertex in that path's
+    // chain too: the faces on both sides are split below, and a chain naming an edge that
+    // no longer exists leaves a gap through which crown and jaw stay joined.
+    for (ClipPath& other : paths) {
+        for (size_t i = 0; i < other.m_vEdgeChain.size(); ++i) {
+            const BorderEdge e = other.m_vEdgeChain[i];
+            const auto found = split.find(EdgeKey(uint32_t(e.first), uint32_t(e.second)));
+            if (found == split.end())
+                continue;
+            BorderEdge before = e;
+            before.second = found->second;
+            before.label = 0;
+            other.m_vEdgeChain[i].first = found->second;
+            other.m_vEdgeChain.insert(other.m_vEdgeChain.begin() + std::ptrdiff_t(i), before);
+            ++i;
+        }
+    }
+
+    // Faces beside the cut whose edge gained a cut vertex: two triangles meeting there. The
+    // whole region is examined, with the faces this makes: a face across a cut edge can lie
+    // outside the candidates, and a face can border the cut on two edges. A face left whole
+    // would keep a hanging vertex, and the cut of the next edge would run into a break there.
     for (size_t r = 0; r < region.size(); ++r) {
         const int32_t face = region[r];
         if (faces[size_t(face)].removed)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "contourfixtures.h"
@@ -122,6 +123,59 @@ TEST(ClipTest, RunAlongTheEdgeAndTheVertexCountKept)
     path.m_lstCandidateFaces.clear();
     EXPECT_FALSE(path.TestClip(faces, vertices, paths));
     EXPECT_EQ(sink.Count("TestClip nearest faces not found"), 1);
+}
+
+TEST(ClipTest, CandidatesReachPastTheEndsOfAShortEdge)
+{
+    // Which faces an edge takes as candidates: within 2.5 times its length of its samples,
+    // but never less than 0.6, measured to the face and not only to its corners.
+    struct Case
+    {
+        const char* name;
+        DoublePoint start, end;
+        std::vector<DoublePoint> triangle;
+        bool candidate;
+    };
+    const std::vector<Case> cases{
+        {"a 0.03 edge inside a large face, corners 2 away", DoublePoint(0, 0, 0), DoublePoint(0.03, 0, 0),
+         {DoublePoint(-2, -2, 0), DoublePoint(2, -2, 0), DoublePoint(0, 2, 0)}, true},
+        {"a sliver passing 0.5 beside a short edge", DoublePoint(0, 0, 0), DoublePoint(0.1, 0, 0),
+         {DoublePoint(-3, 0.5, 0), DoublePoint(3, 0.5, 0), DoublePoint(0, 0.55, 4)}, true},
+        {"a face 0.7 from a short edge", DoublePoint(0, 0, 0), DoublePoint(0.1, 0, 0),
+         {DoublePoint(-3, 0.75, 0), DoublePoint(3, 0.75, 0), DoublePoint(0, 0.8, 4)}, false},
+        {"a face 4.5 from a 2 long edge", DoublePoint(-1, 0, 0), DoublePoint(1, 0, 0),
+         {DoublePoint(-1, 4.5, 0), DoublePoint(1, 4.5, 0), DoublePoint(0, 6, 0)}, true},
+        {"a face 5.5 from a 2 long edge", DoublePoint(-1, 0, 0), DoublePoint(1, 0, 0),
+         {DoublePoint(-1, 5.5, 0), DoublePoint(1, 5.5, 0), DoublePoint(0, 7, 0)}, false},
+    };
+    for (const Case& c : cases) {
+        ClipPath path;
+        path.m_ptStart = c.start;
+        path.m_ptEnd = c.end;
+        std::vector<WorkVertex> vertices = Vertices(c.triangle);
+        std::vector<WorkFace> faces{Face(0, 1, 2)};
+        path.CollectNearestFaces(faces, vertices, {0}, false);
+        EXPECT_EQ(path.m_lstCandidateFaces.size(), c.candidate ? 1u : 0u) << c.name;
+    }
+
+    // On a grid of unit cells an edge of 0.03 inside one cell still gets a run from its
+    // start to 0.1 past its end.
+    std::vector<WorkFace> faces;
+    std::vector<WorkVertex> vertices;
+    Grid(10, faces, vertices);
+    std::vector<ClipPath> paths(1);
+    ClipPath& path = paths[0];
+    path.m_ptStart = DoublePoint(0.3, 0.4, 0);
+    path.m_ptEnd = DoublePoint(0.33, 0.4, 0);
+    path.m_ptClipDirection = DoublePoint(0, 0, 1);
+    path.SetClipPlane(false);
+    path.m_nPrev = path.m_nNext = 0;
+    path.SetBoundaryPlanes(paths, false);
+    std::vector<int32_t> region(faces.size());
+    for (size_t i = 0; i < region.size(); ++i)
+        region[i] = int32_t(i);
+    path.CollectNearestFaces(faces, vertices, region, false);
+    EXPECT_TRUE(path.TestClip(faces, vertices, paths));
 }
 
 TEST(ClipTest, EndPlaneDistanceIsExclusive)
@@ -382,6 +436,61 @@ TEST(ClipCut, Table)
         EXPECT_EQ(paths[0].m_vEdgeChain[1].second, w);
         ASSERT_EQ(paths[1].m_vEdgeChain.size(), 1u);
         EXPECT_TRUE(paths[1].m_vEdgeChain[0].first == w || paths[1].m_vEdgeChain[0].second == w);
+    }
+    // A cut that crosses the previous path's line twice: the paths join at the crossing
+    // found first, and the other crossing, on that line before the join, splits the chain's
+    // edge as well, so that every edge of every chain is still an edge of the mesh (else
+    // crown and jaw stay joined there).
+    {
+        // A ring of eight paths, so that the search along the next paths does not come
+        // round to path 0 either.
+        std::vector<ClipPath> paths(8, PathAlongX(1.0, 5.0));
+        paths[0] = PathAlongX(-5.0, -1.0);
+        paths[1] = PathAlongX(-1.0, 1.0);
+        for (int k = 0; k < 8; ++k) {
+            paths[size_t(k)].m_nPrev = (k + 7) % 8;
+            paths[size_t(k)].m_nNext = (k + 1) % 8;
+        }
+        // The square -1..1 with a diagonal; the plane y = 0 crosses (1, 2), (2, 0) and (3, 0).
+        std::vector<WorkVertex> vertices = Vertices(
+            {DoublePoint(-1, -1, 0), DoublePoint(1, -1, 0), DoublePoint(1, 1, 0), DoublePoint(-1, 1, 0)});
+        std::vector<WorkFace> faces{Face(0, 1, 2), Face(0, 2, 3)};
+        // The previous chain runs 3 -> 0 -> 1 -> 2 round the square.
+        std::vector<BorderEdge> chain(3);
+        const int32_t ends[4] = {3, 0, 1, 2};
+        for (size_t k = 0; k < 3; ++k) {
+            chain[k].first = ends[k];
+            chain[k].second = ends[k + 1];
+        }
+        paths[0].m_vEdgeChain = chain;
+        for (int32_t f : {0, 1}) {
+            ClipSegment s;
+            s.m_nFace = f;
+            s.m_bKept = true;
+            paths[1].m_vSegments.push_back(s);
+        }
+        std::vector<int32_t> region{0, 1};
+        paths[1].CutFaces(faces, vertices, region, paths);
+        ASSERT_GE(paths[1].m_nPrevJoinVertex, 4);
+        const auto key = [](int32_t x, int32_t y) { return std::make_pair(std::min(x, y), std::max(x, y)); };
+        std::map<std::pair<int32_t, int32_t>, int> edges;
+        for (const WorkFace& f : faces)
+            if (!f.removed) {
+                ++edges[key(int32_t(f.a), int32_t(f.b))];
+                ++edges[key(int32_t(f.b), int32_t(f.c))];
+                ++edges[key(int32_t(f.c), int32_t(f.a))];
+            }
+        for (size_t k = 0; k < paths.size(); ++k) {
+            for (const BorderEdge& e : paths[k].m_vEdgeChain)
+                EXPECT_GT(edges[key(e.first, e.second)], 0)
+                    << "path " << k << " names the edge " << e.first << "-" << e.second << " that no face has";
+        }
+        // The previous chain, ended at the join, is still one line: 3 -> w -> 0 -> 1 -> join.
+        const std::vector<BorderEdge>& previous = paths[0].m_vEdgeChain;
+        ASSERT_EQ(previous.size(), 4u);
+        for (size_t i = 0; i + 1 < previous.size(); ++i)
+            EXPECT_EQ(previous[i].second, previous[i + 1].first) << i;
+        EXPECT_EQ(previous.back().second, paths[1].m_nPrevJoinVertex);
     }
     // A chain given backwards comes out forwards from the previous join vertex.
     {

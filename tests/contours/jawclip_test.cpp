@@ -56,11 +56,11 @@ int OpenEdgesByAdmesh(const QString& path)
 }
 
 // Checks on a clipped jaw: the crowns, a closed rest, the jaw's own vertices unmoved, the
-// stray point of tooth 14 dropped and restored by undo.
+// stray point of tooth 14 (34) dropped and restored by undo.
 void CheckClippedJaw(JawClip& clip, const std::vector<GeometryObjectPoint>& before,
                      const GeometryObjectPoint& stray)
 {
-    auto* contour = clip.Contour(3);
+    auto* contour = clip.Contour(clip.FirstTooth() + 3);
     EXPECT_EQ(clip.crowns.size(), 14u);
     for (const auto& crown : clip.crowns) {
         ASSERT_TRUE(crown.second) << crown.first;
@@ -103,31 +103,40 @@ void CheckClippedJaw(JawClip& clip, const std::vector<GeometryObjectPoint>& befo
     delete clip.rest;
 }
 
-// A point well below the crowns, more than 3 mm from every vertex of the jaw, put into
-// tooth 14's contour.
+// A point 15 mm past the crowns, away from the jaw and more than 3 mm from every vertex
+// of it, put into the contour of tooth 14 (34).
 GeometryObjectPoint AddStrayPoint(JawClip& clip)
 {
-    auto* contour = clip.Contour(3);
+    auto* contour = clip.Contour(clip.FirstTooth() + 3);
     GeometryObjectPoint stray = contour->points[5];
-    stray.point.z -= 15.0f;
+    stray.point.z += clip.lower ? 15.0f : -15.0f;
     contour->points.insert(contour->points.begin() + 5, stray);
     return stray;
 }
 
 } // namespace
 
-// Disabled: the cut along one contour still fails on this jaw. With the contours made by
-// the contour job from six outline points each (as the user makes them), the cut of the
-// first tooth (11) ends false on a 60,000-face jaw, whichever way the points wind and
-// whether the region comes from the tooth points or from the contour. Enable once the cut
-// holds for these contours.
-TEST(JawClip, DISABLED_GeneratedUpperJawComesApartAndCloses)
+// The contours made by the contour job from six outline points each, as the user makes
+// them: dense paths with some very short edges, climbing the steep walls of the crowns.
+TEST(JawClip, GeneratedUpperJawComesApartAndCloses)
 {
     JawClip clip;
     ASSERT_TRUE(clip.Prepare(60000));
     ASSERT_TRUE(clip.CreateContoursByJob());
     const GeometryObjectPoint stray = AddStrayPoint(clip);
-    const std::vector<GeometryObjectPoint> before = clip.Contour(3)->points;
+    const std::vector<GeometryObjectPoint> before = clip.Contour(clip.FirstTooth() + 3)->points;
+    ASSERT_TRUE(clip.Run()) << "tooth " << clip.failedTooth << " " << clip.failedStep;
+    CheckClippedJaw(clip, before, stray);
+}
+
+// The lower jaw the same way: the crowns point up, the contours wind the other way round.
+TEST(JawClip, GeneratedLowerJawComesApartAndCloses)
+{
+    JawClip clip;
+    ASSERT_TRUE(clip.Prepare(60000, nullptr, true));
+    ASSERT_TRUE(clip.CreateContoursByJob());
+    const GeometryObjectPoint stray = AddStrayPoint(clip);
+    const std::vector<GeometryObjectPoint> before = clip.Contour(clip.FirstTooth() + 3)->points;
     ASSERT_TRUE(clip.Run()) << "tooth " << clip.failedTooth << " " << clip.failedStep;
     CheckClippedJaw(clip, before, stray);
 }
@@ -139,7 +148,7 @@ TEST(JawClip, GeneratedUpperJawClosesUnderFaceCutCrowns)
     JawClip clip;
     ASSERT_TRUE(clip.Prepare(60000));
     const GeometryObjectPoint stray = AddStrayPoint(clip);
-    const std::vector<GeometryObjectPoint> before = clip.Contour(3)->points;
+    const std::vector<GeometryObjectPoint> before = clip.Contour(clip.FirstTooth() + 3)->points;
     ASSERT_TRUE(clip.RunWithoutCut());
     CheckClippedJaw(clip, before, stray);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A generated upper jaw with its 14 crowns' outlines as contours and their tooth points on
-// brackets, clipped in the order the contour job follows: every tooth cut out and
+// A generated upper or lower jaw with its 14 crowns' outlines as contours and their tooth
+// points on brackets, clipped in the order the contour job follows: every tooth cut out and
 // separated, then the rest of the jaw closed and cleaned up.
 #include <QFile>
 #include <QJsonArray>
@@ -42,35 +42,53 @@ struct JawClip
     const char* failedStep = "";
     size_t jawVertexCount = 0;
     size_t firstFilledFace = 0;
+    bool lower = false;
 
-    // Upper arch order (tooth indices of 18 .. 11, 21 .. 28).
-    static constexpr int32_t kArch[16] = {15, 14, 13, 12, 11, 10, 9, 8, 0, 1, 2, 3, 4, 5, 6, 7};
+    // Arch order along each jaw (tooth indices of 18 .. 11, 21 .. 28 and 38 .. 31, 41 .. 48).
+    static constexpr int32_t kUpperArch[16] = {15, 14, 13, 12, 11, 10, 9, 8, 0, 1, 2, 3, 4, 5, 6, 7};
+    static constexpr int32_t kLowerArch[16] = {23, 22, 21, 20, 19, 18, 17, 16,
+                                               24, 25, 26, 27, 28, 29, 30, 31};
 
     static int32_t ToothIndex(int fdi)
     {
         const int quadrant = fdi / 10, n = fdi % 10;
-        return quadrant == 1 ? n - 1 : (quadrant == 2 ? 8 + n - 1 : -1);
+        if (n < 1 || n > 8)
+            return -1;
+        switch (quadrant) {
+        case 1: return n - 1;
+        case 2: return 8 + n - 1;
+        case 3: return 16 + n - 1;
+        case 4: return 24 + n - 1;
+        default: return -1;
+        }
     }
+    // The first tooth index of the jaw.
+    int32_t FirstTooth() const { return lower ? 16 : 0; }
+    // The jaw model's type code.
+    int32_t JawCode() const { return lower ? 0x10000 : 0; }
 
     // The jaw and its crowns' records from make-sample-jaws; each outline becomes a finished
-    // contour on the jaw, the tooth points a bracket whose axis runs up into the jaw.
-    bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr)
+    // contour on the jaw, the tooth points a bracket whose axis runs from the crown into the
+    // jaw (up for the upper jaw, down for the lower).
+    bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr, bool lowerJaw = false)
     {
+        lower = lowerJaw;
         if (!into) {
             own = std::make_unique<Mivo::Geometry::Geometry>(nullptr);
             into = own.get();
         }
         scene = into;
-        const QString stl = dir.filePath("upper.stl"), json = dir.filePath("upper.json");
+        const QString name = lower ? QStringLiteral("lower") : QStringLiteral("upper");
+        const QString stl = dir.filePath(name + ".stl"), json = dir.filePath(name + ".json");
         QProcess process;
         process.start(CONTOUR_FIXTURES_SCRIPT,
-                      {"--jaw", "upper", "--triangles", QString::number(triangleCount), "--out", stl,
+                      {"--jaw", name, "--triangles", QString::number(triangleCount), "--out", stl,
                        "--crowns-json", json, "--quiet"});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return false;
         if (!ReadStl(stl, points, triangles))
             return false;
-        jaw = AddMesh(*scene, 0, points, triangles);
+        jaw = AddMesh(*scene, JawCode(), points, triangles);
         QFile file(json);
         if (!jaw || !file.open(QIODevice::ReadOnly))
             return false;
@@ -84,10 +102,13 @@ struct JawClip
         for (const QJsonValue& value : records) {
             const QJsonObject record = value.toObject();
             const int32_t tooth = ToothIndex(record.value("fdi").toInt());
-            if (tooth < 0)
+            if (tooth < FirstTooth() || tooth >= FirstTooth() + 16)
                 return false;
             auto* contour = new Mivo::Contours::ToothContour(scene, tooth);
             contour->SetNameFromToothIndex(unsigned(tooth));
+            // A point that the contour job's projection misses goes to a random spot near the
+            // nearest corner; a fixed seed keeps each contour, and so its cut, the same each run.
+            contour->SetRandomSeed(uint32_t(tooth) + 1);
             for (const QJsonValue& p : record.value("outline").toArray())
                 contour->points.push_back(point(p));
             contour->SetFinished(true);
@@ -103,7 +124,7 @@ struct JawClip
             }
             GeometryObjectPoint e0, e1;
             e0.point = mean;
-            e1.point = Point(mean.x, mean.y, mean.z + 10.0f);
+            e1.point = Point(mean.x, mean.y, mean.z + (lower ? -10.0f : 10.0f));
             bracket->GetSettings().SetAxisLine(e0, e1);
         }
         return records.size() == 14;
@@ -115,8 +136,9 @@ struct JawClip
     bool CreateContoursByJob()
     {
         std::vector<uint32_t> faceOf(points.size(), UINT32_MAX);
+        const float occlusal = lower ? 1.0f : -1.0f;
         for (uint32_t f = 0; f < triangles.size(); ++f)
-            if (jaw->GetFaces()[f].normal.z < -0.3f)
+            if (jaw->GetFaces()[f].normal.z * occlusal > 0.3f)
                 for (int k = 0; k < 3; ++k)
                     if (faceOf[triangles[f][k]] == UINT32_MAX)
                         faceOf[triangles[f][k]] = f;
@@ -171,7 +193,7 @@ struct JawClip
         FillWorkingMesh(*jaw, faces, vertices);
         jawVertexCount = vertices.size();
         std::vector<int32_t> region;
-        for (int32_t t = 0; t < 16; ++t) {
+        for (int32_t t = FirstTooth(); t < FirstTooth() + 16; ++t) {
             if (!Clipped(t))
                 continue;
             ToothContour* c = Contour(t);
@@ -204,7 +226,7 @@ struct JawClip
     {
         FillWorkingMesh(*jaw, faces, vertices);
         jawVertexCount = vertices.size();
-        for (int32_t t = 0; t < 16; ++t) {
+        for (int32_t t = FirstTooth(); t < FirstTooth() + 16; ++t) {
             if (!Clipped(t))
                 continue;
             Mivo::Contours::ToothContour* c = Contour(t);
@@ -213,7 +235,7 @@ struct JawClip
             c->AttachPointsToFaces(faces, vertices, &set);
             double top = -1e9, low[2] = {1e9, 1e9}, high[2] = {-1e9, -1e9};
             for (const GeometryObjectPoint& p : c->points) {
-                top = std::max(top, double(p.point.z));
+                top = std::max(top, (lower ? -1.0 : 1.0) * double(p.point.z));
                 low[0] = std::min(low[0], double(p.point.x));
                 low[1] = std::min(low[1], double(p.point.y));
                 high[0] = std::max(high[0], double(p.point.x));
@@ -222,7 +244,7 @@ struct JawClip
             for (WorkFace& f : faces) {
                 const Mivo::Math::DoublePoint g =
                     (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
-                if (f.excluded == 0 && g.z < top + 1.0 && g.x > low[0] && g.x < high[0] && g.y > low[1] &&
+                if (f.excluded == 0 && (lower ? -g.z : g.z) < top + 1.0 && g.x > low[0] && g.x < high[0] && g.y > low[1] &&
                     g.y < high[1] && Inside(c->points, g))
                     f.excluded = uint8_t(t + 11), f.label = t + 11;
             }
@@ -251,7 +273,7 @@ struct JawClip
         using Mivo::Contours::ToothContour;
         std::vector<int32_t> region;
         ToothContour::RemoveLabelledFaces(faces);
-        for (int32_t t = 0; t < 16; ++t) {
+        for (int32_t t = FirstTooth(); t < FirstTooth() + 16; ++t) {
             if (!Clipped(t))
                 continue;
             ToothContour* c = Contour(t);
@@ -261,7 +283,7 @@ struct JawClip
             ToothContour::RemoveMarkedFaces(faces);
         }
         ToothContour::RemoveSmallShells(faces, vertices, 5000);
-        for (int32_t t = 0; t < 16; ++t) {
+        for (int32_t t = FirstTooth(); t < FirstTooth() + 16; ++t) {
             if (!Clipped(t))
                 continue;
             Contour(t)->SelectToothRegion(faces, vertices, region, scene->GetToothBracket(t), false);
@@ -269,7 +291,7 @@ struct JawClip
         }
         firstFilledFace = faces.size();
         ToothContour* any = nullptr;
-        for (int32_t t : kArch) {
+        for (int32_t t : lower ? kLowerArch : kUpperArch) {
             ToothContour* c = Contour(t);
             if (c && c->m_pContactVertices)
                 c->CloseGapUnderTooth(faces, vertices);

@@ -1,5 +1,5 @@
-// The 14 crowns and the closed rest of a generated upper jaw clipped along its crown
-// outlines, saved as a study, open in the real main window from the File menu: the crowns,
+// The 14 crowns and the closed rest of a generated upper jaw clipped along the contours the
+// contour job made around its crowns, saved as a study, open in the real main window from the File menu: the crowns,
 // lifted 3 mm off the jaw by the test, over a jaw without holes in the gingiva colour.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window and the view.
 #include "applicationsettings/applicationsettings.h"
@@ -70,9 +70,8 @@ TEST(JawClipMainWindow, CrownsAndClosedJawOpenFromTheFileMenu)
         if (!clip.Prepare(40000, &scene)) {
             SKIP_OR_FAIL("make-sample-jaws did not run");
         }
-        // The crowns are taken by their outlines (the cut along a contour is checked in the
-        // contour tests); closing and clean-up run as in the clipping.
-        ASSERT_TRUE(clip.RunWithoutCut());
+        ASSERT_TRUE(clip.CreateContoursByJob());
+        ASSERT_TRUE(clip.Run()) << "tooth " << clip.failedTooth << " " << clip.failedStep;
         ASSERT_EQ(clip.crowns.size(), 14u);
         ASSERT_NE(clip.rest, nullptr);
         for (auto& contour : scene.toothContours)
