@@ -583,8 +583,9 @@ TEST_F(ContourJob, FailedToothRollsTheWholeCutBack)
 }
 
 // All 14 crowns of both generated jaws.
-// Disabled: the cut along the crown outlines of this jaw still fails on tooth 11 (being
-// fixed in the contour cut); enable once the whole-jaw clipping holds.
+// Disabled: the raw 48-point outlines leave the surface between their points and the cut
+// along them fails on tooth 11; with contours made by the contour job (as the jaw clipping
+// tests make them) the same jaws come apart.
 TEST_F(ContourJob, DISABLED_BothJawsWithAllCrownsComeApart)
 {
     CutScene cut;
