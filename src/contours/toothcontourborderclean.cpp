@@ -18,14 +18,11 @@ using Math::DoublePoint;
 
 namespace {
 
+using WorkMesh::Distance;
 using WorkMesh::Unit;
 
 constexpr size_t kPoolBlock = 10000000;
 
-double Distance(const DoublePoint& a, const DoublePoint& b)
-{
-    return Math::DoublePointLength(a - b);
-}
 
 DoublePoint Widen(const Math::Point& p)
 {

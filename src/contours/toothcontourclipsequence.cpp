@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "brackets/bracket.h"
+#include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
 #include "history/historycommandtoothcontourpoint.h"
 #include "history/historyset.h"
@@ -17,6 +18,7 @@ namespace Contours {
 
 using History::Contours::HistoryCommandToothContourPoint;
 using Math::DoublePoint;
+using WorkMesh::Distance;
 
 namespace {
 
@@ -27,10 +29,6 @@ DoublePoint Widen(const Math::Point& p)
     return Math::InitDoublePointFromPoint(p);
 }
 
-double Distance(const DoublePoint& a, const DoublePoint& b)
-{
-    return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
-}
 
 // Inside the prism standing on the face (its side planes along the face normal).
 bool AboveFace(const WorkFace& f, const std::vector<WorkVertex>& vertices, const DoublePoint& p)

@@ -25,15 +25,12 @@ const double ToothContour::kFillFactorsZ[4] = {0.0, 0.6, 0.25, 0.1};
 namespace {
 
 using WorkMesh::NextInFace;
+using WorkMesh::Distance;
 using WorkMesh::Unit;
 
 constexpr double kAbove = 2.220446049250313e-16;
 constexpr uint32_t kPoolBlock = 10000000;
 
-double Distance(const DoublePoint& a, const DoublePoint& b)
-{
-    return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
-}
 
 bool UsesVertex(const WorkFace& f, uint32_t v)
 {

@@ -16,6 +16,7 @@ namespace Mivo {
 namespace Contours {
 
 using Math::DoublePoint;
+using WorkMesh::Distance;
 using WorkMesh::Unit;
 
 namespace {
@@ -23,10 +24,6 @@ namespace {
 constexpr int kConeSegments = 36;
 constexpr double kPi = 3.14159265358979323846;
 
-double Distance(const DoublePoint& a, const DoublePoint& b)
-{
-    return Math::DoublePointLength(a - b);
-}
 
 DoublePoint Widen(const Math::Point& p)
 {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -12,6 +13,7 @@ namespace Mivo {
 namespace Contours {
 
 using Math::DoublePoint;
+using WorkMesh::Distance;
 
 namespace {
 
@@ -52,10 +54,6 @@ DoublePoint Widen(const Math::Point& p)
     return Math::InitDoublePointFromPoint(p);
 }
 
-double Distance(const DoublePoint& a, const DoublePoint& b)
-{
-    return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
-}
 
 DoublePoint Midpoint(const DoublePoint& a, const DoublePoint& b)
 {

@@ -14,6 +14,7 @@ namespace Mivo {
 namespace Contours {
 
 using Math::DoublePoint;
+using WorkMesh::Distance;
 using WorkMesh::Unit;
 
 namespace {
@@ -23,10 +24,6 @@ constexpr double kShortEdge = 0.18;
 constexpr double kRowEdgeLimit = 0.4;
 constexpr double kSmallArea = 0.003;
 
-double Distance(const DoublePoint& a, const DoublePoint& b)
-{
-    return Math::DoublePointLength(a - b);
-}
 
 bool Above(const Math::DoublePlane& plane, const DoublePoint& p)
 {

@@ -20,6 +20,12 @@ inline Math::DoublePoint Unit(const Math::DoublePoint& p)
     return l > 0.0 ? Math::MultiplyDoublePoint(p, 1.0 / l) : p;
 }
 
+// The distance between two points.
+inline double Distance(const Math::DoublePoint& a, const Math::DoublePoint& b)
+{
+    return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
+}
+
 // The vertex that follows v in the face's cyclic order.
 inline uint32_t NextInFace(const WorkFace& f, uint32_t v)
 {
