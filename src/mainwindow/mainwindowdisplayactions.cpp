@@ -5,6 +5,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
+#include "layers/layercontainer.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -161,6 +162,21 @@ void MainWindow::ShowOutlineActionTriggered()
     if (BaseViewWidget* layout = ShownViewLayout())
         layout->SetOutlineShown(ShowOutlineAction->isChecked());
     UpdateActions();
+}
+
+// The two quality switches of the volume drawing: process-wide, read by the volume views.
+void MainWindow::ShowGoodVolumeQualityActionTriggered()
+{
+    Mivo::Layers::LayerContainer::SetGoodVolumeQuality(ShowGoodVolumeQualityAction->isChecked());
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->RepaintVolumeViews();
+}
+
+void MainWindow::ShowMIPVolumeQualityActionTriggered()
+{
+    Mivo::Layers::LayerContainer::SetMIPVolumeQuality(ShowMIPVolumeQualityAction->isChecked());
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->RepaintVolumeViews();
 }
 
 void MainWindow::ShowPlanesActionTriggered()
