@@ -479,7 +479,8 @@ void LayerContainer::RenderSlab(Images::PixelBuffer& tile, const Math::Vector& u
         // Sharpened within the window: a bright spot outside it would otherwise darken its
         // neighbours far beyond what the window shows.
         Layer slab, sharpened;
-        if (slab.Resize(width, height, first->GetBits()) && sharpened.Resize(width, height, first->GetBits())) {
+        if (slab.Resize(width, height, first->GetBits()) &&
+            sharpened.Resize(width, height, first->GetBits())) {
             slab.GetSamples() = values;
             LayerFilterRange window;
             window.SetClampMode(true);

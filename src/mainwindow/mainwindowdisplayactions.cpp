@@ -5,13 +5,13 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
-#include "layers/layercontainer.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 
 #include <QAction>

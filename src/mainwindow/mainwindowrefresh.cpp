@@ -228,8 +228,10 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
     const bool quality = layout->IsVolumeShownAndAvailable();
     En(ShowGoodVolumeQualityAction, hasStudy && quality && noComparison);
     En(ShowMIPVolumeQualityAction, hasStudy && quality && noComparison);
-    Chk(ShowGoodVolumeQualityAction, hasStudy && quality && Mivo::Layers::LayerContainer::IsGoodVolumeQuality());
-    Chk(ShowMIPVolumeQualityAction, hasStudy && quality && Mivo::Layers::LayerContainer::IsMIPVolumeQuality());
+    Chk(ShowGoodVolumeQualityAction,
+        hasStudy && quality && Mivo::Layers::LayerContainer::IsGoodVolumeQuality());
+    Chk(ShowMIPVolumeQualityAction,
+        hasStudy && quality && Mivo::Layers::LayerContainer::IsMIPVolumeQuality());
 
     const bool occlusion = hasStudy && objectsShown && noComparison && !cephActive;
     En(ShowOclussionAction, occlusion);

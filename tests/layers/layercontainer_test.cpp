@@ -90,7 +90,7 @@ TEST(LayerContainer, QualitySwitchesAreProcessWide)
         LayerContainer volume;
         EXPECT_EQ(LayerContainer::IsMIPVolumeQuality(), on);
         LayerContainer::SetMIPVolumeQuality(!on); // set through the window's switch
-        LayerContainer other;                    // a second study's volume
+        LayerContainer other;                     // a second study's volume
         EXPECT_EQ(LayerContainer::IsMIPVolumeQuality(), on);
     }
     LayerContainer::SetGoodVolumeQuality(true);

@@ -108,7 +108,7 @@ TEST_F(CrossSectionsTest, CurrentSliceOutlineIsTheSliceSquare)
 TEST_F(CrossSectionsTest, SectionOutlineIsTheSectionElseTheCurrentSlice)
 {
     for (int k = 0; k < 20; ++k)
-        ASSERT_NE(volume.AddLayer(20, 20, 16), nullptr); // box -10..10 on each axis
+        ASSERT_NE(volume.AddLayer(20, 20, 16), nullptr);      // box -10..10 on each axis
     EXPECT_TRUE(volume.GetSectionOutlineTriangles().empty()); // no curve, no section
 
     StraightCurve(30.0f);
@@ -121,15 +121,15 @@ TEST_F(CrossSectionsTest, SectionOutlineIsTheSectionElseTheCurrentSlice)
     EXPECT_EQ(square[0].p0, corners[0]);
     EXPECT_EQ(square[0].p2, corners[2]);
     EXPECT_EQ(square[1].p1, corners[3]);
-    EXPECT_EQ(std::vector<int32_t>({square[0].id0, square[0].id1, square[0].id2, square[1].id0, square[1].id1,
-                                    square[1].id2}),
+    EXPECT_EQ(std::vector<int32_t>(
+                  {square[0].id0, square[0].id1, square[0].id2, square[1].id0, square[1].id1, square[1].id2}),
               std::vector<int32_t>({0, 1, 2, 2, 3, 0}));
     EXPECT_EQ(LayerContainer::GetOutlineEdges(volume.ClipToVolumeBox(square)).size(), 8u); // 4 sides
 
     // A section set by the study wins over the slice. Two separate triangles reaching out
     // of the box on the +x side: corners numbered 0 to 5, the cut corners after them.
-    const std::vector<Point> section = {Point(5, -8, 0),  Point(15, -8, 0), Point(5, -2, 0),
-                                        Point(5, 2, 0),   Point(15, 2, 0),  Point(5, 8, 0)};
+    const std::vector<Point> section = {Point(5, -8, 0), Point(15, -8, 0), Point(5, -2, 0),
+                                        Point(5, 2, 0),  Point(15, 2, 0),  Point(5, 8, 0)};
     const float green[4] = {0, 1, 0, 1};
     volume.SetSection(section, green);
     square = volume.GetSectionOutlineTriangles();
@@ -429,7 +429,8 @@ TEST_F(CrossSectionsTest, SlabSharpensWithinTheImageWindow)
     const std::vector<uint16_t>& samples = volume.GetLayer(2)->GetSamples();
     for (int32_t r = 0; r < TH; ++r)
         for (int32_t c = 0; c < TW; ++c)
-            ASSERT_EQ(plain[size_t(r * TW + c)], std::min<uint16_t>(255, samples[size_t((r + 2) * W + c + 2)]));
+            ASSERT_EQ(plain[size_t(r * TW + c)],
+                      std::min<uint16_t>(255, samples[size_t((r + 2) * W + c + 2)]));
 
     QTemporaryDir folder;
     QFile file(folder.filePath("slab.raw"));
@@ -452,7 +453,8 @@ TEST_F(CrossSectionsTest, SlabSharpensWithinTheImageWindow)
             const uint16_t value = uint16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8);
             const int expected = std::min<int>(255, value);
             // Sixths are not exact in binary: type 2 may land one below a whole number.
-            EXPECT_LE(std::abs(int(sharpened[size_t(i)]) - expected), type == 2 ? 1 : 0) << int(type) << " " << i;
+            EXPECT_LE(std::abs(int(sharpened[size_t(i)]) - expected), type == 2 ? 1 : 0)
+                << int(type) << " " << i;
             changed += sharpened[size_t(i)] != plain[size_t(i)];
         }
         EXPECT_GT(changed, TW * TH / 4) << int(type);

@@ -241,13 +241,13 @@ TEST_F(VolumeGLTest, TexturesHoldWindowedGreyInEveryChannel)
             EXPECT_EQ(at(x, y)[2], at(x, y)[3]) << x << "," << y;
         }
     }
-    for (int y = 0; y < 7; ++y) { // the last row and column are not sampled
+    for (int y = 0; y < 7; ++y) {   // the last row and column are not sampled
         EXPECT_LE(at(0, y)[3], 1);  // 1000, below the window
         EXPECT_LE(at(12, y)[3], 1); // 3400, above it
         for (int x = 2; x <= 10; ++x)
             EXPECT_GE(at(x, y)[3], at(x - 1, y)[3]) << x; // brighter through the window
-        EXPECT_GT(at(3, y)[3], 50); // 1600
-        EXPECT_EQ(at(10, y)[3], 255); // 3000
+        EXPECT_GT(at(3, y)[3], 50);                       // 1600
+        EXPECT_EQ(at(10, y)[3], 255);                     // 3000
     }
 }
 
