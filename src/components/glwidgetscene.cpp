@@ -184,9 +184,14 @@ void GLWidget::DrawScene()
             scene->SetUpperLowerVisible(viewState.showUpperJaw, viewState.showLowerJaw);
         }
     }
-    // 3. The volume's overlays: the frame planes where the layout shows planes.
-    if (study && owner && owner->ArePlanesShown(this))
-        study->OGLRenderVolume(true, false);
+    // 3. The volume's overlays: the frame planes where the layout shows planes; the section
+    //    square (the current slice or the selected implant's section) wherever the view
+    //    shows the volume or its planes.
+    if (study && owner) {
+        const bool planes = owner->ArePlanesShown(this);
+        if (planes || owner->IsVolumeShown(this))
+            study->OGLRenderVolume(planes, true);
+    }
 
     const int objectMode = viewState.objectMouseMode;
     if (scene) {

@@ -104,6 +104,7 @@ void CrossSectionCorners(int direction, uint32_t k, uint32_t n, uint32_t width, 
 LayerContainer::LayerContainer() : voxelSize{1.0f, 1.0f, 1.0f}
 {
     OGLInit();
+    SetMIPVolumeQuality(ApplicationSettings::ApplicationSettings::Instance().mpiVisualizationEnabled);
 }
 
 LayerContainer::~LayerContainer()

@@ -185,6 +185,10 @@ public:
     // it: the slices along the curve in the free frame, the one at the current-slice index,
     // slice size wide and high about its centre. False when there is no such slice.
     bool GetCurrentSliceOutline(Math::Point corners[4]);
+    // What the 3D views outline through the volume: the section when one is set, else the
+    // current slice's square (two triangles); corners in volume coordinates, equal corners
+    // sharing one id. Empty when there is neither.
+    std::vector<Math::Triangle> GetSectionOutlineTriangles();
     // Renders the slab of the slice at centre (directions u across, v up, thickness w0 at
     // the left edge and w1 at the right, sx and sy millimetres per pixel) into the tile as
     // grey RGBA through the image window. The tile is left as it is without layers.
@@ -303,6 +307,11 @@ public:
     static uint32_t GetTextureSizeLimit();
     static void SetTextureSizeLimit(uint32_t limit);
     static bool IsGoodVolumeQuality();
+    static void SetGoodVolumeQuality(bool value);
+    // Maximum-intensity display of the volume; every new container takes it from the
+    // application settings.
+    static bool IsMIPVolumeQuality();
+    static void SetMIPVolumeQuality(bool value);
 
 protected:
     // Loads one slice texture from the work buffer; false on an OpenGL error.

@@ -13,6 +13,8 @@
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"
 #include "layers/layer.h"
+#include "layers/layerfilterrange.h"
+#include "layers/layerfiltersharpen.h"
 
 namespace Mivo {
 namespace Layers {
@@ -472,10 +474,25 @@ void LayerContainer::RenderSlab(Images::PixelBuffer& tile, const Math::Vector& u
                 static_cast<uint16_t>(std::min(65535.0, std::max(0.0, mean)));
         }
     }
-    // Sharpening the slab belongs to the layer filters; the slab is shown as sampled.
-    (void)sharpen;
-
     const uint32_t low = parameters.imageWindowLow, high = parameters.imageWindowHigh;
+    if (sharpen != 0) {
+        // Sharpened within the window: a bright spot outside it would otherwise darken its
+        // neighbours far beyond what the window shows.
+        Layer slab, sharpened;
+        if (slab.Resize(width, height, first->GetBits()) &&
+            sharpened.Resize(width, height, first->GetBits())) {
+            slab.GetSamples() = values;
+            LayerFilterRange window;
+            window.SetClampMode(true);
+            if (window.AddRange(uint16_t(low), uint16_t(high)))
+                window.Apply(&slab, &slab);
+            LayerFilterSharpen filter;
+            filter.SetType(static_cast<int8_t>(sharpen));
+            if (filter.Apply(&slab, &sharpened))
+                values = sharpened.GetSamples();
+        }
+    }
+
     const uint32_t spread = high > low ? high - low : 1u;
     uint8_t* pixels = tile.GetPixels();
     for (size_t i = 0; i < values.size(); ++i) {

@@ -11,6 +11,7 @@
 #include <GL/gl.h>
 #include <QOpenGLContext>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -28,6 +29,7 @@ namespace {
 
 std::atomic<bool> oglInitDone{false};
 std::atomic<bool> goodVolumeQuality{true};
+std::atomic<bool> mipVolumeQuality{false};
 
 // Volume coordinates have x and z the other way round from the model.
 Math::Point ToModel(const Math::Point& p)
@@ -82,6 +84,50 @@ void LayerContainer::ResetOGLInit()
 bool LayerContainer::IsGoodVolumeQuality()
 {
     return goodVolumeQuality;
+}
+
+void LayerContainer::SetGoodVolumeQuality(bool value)
+{
+    goodVolumeQuality = value;
+}
+
+bool LayerContainer::IsMIPVolumeQuality()
+{
+    return mipVolumeQuality;
+}
+
+void LayerContainer::SetMIPVolumeQuality(bool value)
+{
+    mipVolumeQuality = value;
+}
+
+std::vector<Math::Triangle> LayerContainer::GetSectionOutlineTriangles()
+{
+    std::vector<Math::Point> corners = section;
+    if (corners.empty()) {
+        Math::Point square[4];
+        if (!GetCurrentSliceOutline(square))
+            return {};
+        corners = {square[0], square[1], square[2], square[2], square[3], square[0]};
+    }
+    // The outline is made of the edges only one triangle uses: triangles that meet must
+    // name their common corners alike, so equal corners share an id.
+    std::vector<Math::Point> distinct;
+    const auto id = [&distinct](const Math::Point& p) {
+        for (size_t i = 0; i < distinct.size(); ++i) {
+            if (distinct[i].x == p.x && distinct[i].y == p.y && distinct[i].z == p.z)
+                return int32_t(i);
+        }
+        distinct.push_back(p);
+        return int32_t(distinct.size() - 1);
+    };
+    std::vector<Math::Triangle> triangles;
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Math::Point &a = corners[i], &b = corners[i + 1], &c = corners[i + 2];
+        const int32_t ia = id(a), ib = id(b), ic = id(c);
+        triangles.emplace_back(a, b, c, ia, ib, ic);
+    }
+    return triangles;
 }
 
 std::vector<Math::Triangle> LayerContainer::GetAxisPlaneTriangles(int plane, bool current)
@@ -157,8 +203,12 @@ std::vector<Math::Triangle> LayerContainer::ClipToVolumeBox(std::vector<Math::Tr
     const float hx = float(first->GetWidth()) * voxelSize[0] / 2.0f;
     const float hy = float(first->GetHeight()) * voxelSize[1] / 2.0f;
     const float hz = float(layers.size()) * voxelSize[2] / 2.0f;
-    // New corners are numbered after a quad's own 0 to 3.
-    Math::EdgeVertexMap map(4);
+    // New corners are numbered after a quad's own 0 to 3 (or after the highest corner id
+    // of a larger soup, so that a cut corner never takes an existing corner's id).
+    int32_t firstFree = 4;
+    for (const Math::Triangle& t : triangles)
+        firstFree = std::max({firstFree, t.id0 + 1, t.id1 + 1, t.id2 + 1});
+    Math::EdgeVertexMap map(firstFree);
     const std::pair<Math::Vector, Math::Point> faces[6] = {
         {Math::Vector(0.0f, 0.0f, -1.0f), Math::Point(0.0f, 0.0f, hz)},
         {Math::Vector(0.0f, 0.0f, 1.0f), Math::Point(0.0f, 0.0f, -hz)},

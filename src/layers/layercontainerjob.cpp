@@ -181,8 +181,11 @@ bool LayerContainer::CreateTextures()
                 slice.hasContainer = true;
                 slice.containerSmallest = GetMinValue();
                 slice.containerLargest = GetMaxValue();
+                // Without colours in the table the conversion would fill alpha alone and
+                // leave the slices black: an empty table gives windowed grey in all four
+                // channels.
                 workBuffer.FromSlice(slice, true, limit, GetVolumeWindowLow(), GetVolumeWindowHigh(),
-                                     &colourTable);
+                                     colourTable.GetWidth() > 0 ? &colourTable : nullptr);
                 if (!LoadSliceTexture(textureNames[i], workBuffer))
                     return false;
                 textureWidth = int32_t(workBuffer.GetWidth());

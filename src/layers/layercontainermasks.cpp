@@ -10,6 +10,7 @@
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"
 #include "layers/layer.h"
+#include "layers/layerfilterrange.h"
 #include "layers/layermask.h"
 #include "utils/log.h"
 
@@ -83,8 +84,10 @@ bool LayerContainer::CreateNewMaskFromFilter()
         Utils::Log("LayerContainer::CreateNewMaskFromFilter memory error (1)");
         return false;
     }
-    // Marks the values inside the image window, ends included.
-    const uint16_t low = parameters.imageWindowLow, high = parameters.imageWindowHigh;
+    // Marks the values inside the image window, ends included (none when the window is
+    // turned round).
+    LayerFilterRange window;
+    window.AddRange(parameters.imageWindowLow, parameters.imageWindowHigh);
     for (Layer* layer : layers) {
         std::unique_ptr<Images::PixelBuffer> bits(new (std::nothrow) Images::PixelBuffer(0));
         if (!bits) {
@@ -97,13 +100,8 @@ bool LayerContainer::CreateNewMaskFromFilter()
             Utils::Log("LayerContainer::CreateNewMaskFromFilter memory error (3)");
             return false;
         }
-        const std::vector<uint16_t>& samples = layer->GetSamples();
-        const size_t count = std::min(samples.size(), size_t(width) * height);
-        uint8_t* bytes = bits->GetPixels();
-        for (size_t i = 0; i < count; ++i)
-            if (samples[i] >= low && samples[i] <= high)
-                bytes[i / 8] |= static_cast<uint8_t>(1u << (i % 8));
-        if (bits->IsEmptyMask())
+        // A layer without all its pixels marks nothing.
+        if (!window.ApplyToMask(layer, bits.get()) || bits->IsEmptyMask())
             continue;
         if (mask->AddLayerMask(layer, bits.get()))
             bits.release();

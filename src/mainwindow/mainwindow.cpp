@@ -527,14 +527,6 @@ void MainWindow::VersionHistoryActionTriggered()
 {
 }
 
-void MainWindow::ShowGoodVolumeQualityActionTriggered()
-{
-}
-
-void MainWindow::ShowMIPVolumeQualityActionTriggered()
-{
-}
-
 void MainWindow::DicomViewActionTriggered()
 {
 }

@@ -56,7 +56,12 @@ const char* const kPendingActions[] = {
     "ReplaceMIVOFileAction",
     // Display and layouts.
     "ShowVolumeAction",
+    // Shows the cephalometry cross-section outline of the one view (not the volume's frame
+    // planes): it waits for the scene's outline flag, which only grabbing an outline handle
+    // sets.
     "ShowOutlineAction",
+    // The quality switches set their flags, but nothing draws the volume yet (they are
+    // enabled only while the volume is shown).
     "ShowMIPVolumeQualityAction",
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",

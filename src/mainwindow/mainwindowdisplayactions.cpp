@@ -11,6 +11,7 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -161,6 +162,21 @@ void MainWindow::ShowOutlineActionTriggered()
     if (BaseViewWidget* layout = ShownViewLayout())
         layout->SetOutlineShown(ShowOutlineAction->isChecked());
     UpdateActions();
+}
+
+// The two quality switches of the volume drawing: process-wide, read by the volume views.
+void MainWindow::ShowGoodVolumeQualityActionTriggered()
+{
+    Mivo::Layers::LayerContainer::SetGoodVolumeQuality(ShowGoodVolumeQualityAction->isChecked());
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->RepaintVolumeViews();
+}
+
+void MainWindow::ShowMIPVolumeQualityActionTriggered()
+{
+    Mivo::Layers::LayerContainer::SetMIPVolumeQuality(ShowMIPVolumeQualityAction->isChecked());
+    if (BaseViewWidget* layout = ShownViewLayout())
+        layout->RepaintVolumeViews();
 }
 
 void MainWindow::ShowPlanesActionTriggered()

@@ -225,11 +225,13 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
     const bool objects = layout->CanShowObjects();
     En(Show3DObjectsAction, hasStudy && objects);
     Chk(Show3DObjectsAction, hasStudy && objects && objectsShown);
-    // The volume's quality switches are not part of the volume drawing yet; their check
-    // marks stay as they are.
     const bool quality = layout->IsVolumeShownAndAvailable();
     En(ShowGoodVolumeQualityAction, hasStudy && quality && noComparison);
     En(ShowMIPVolumeQualityAction, hasStudy && quality && noComparison);
+    Chk(ShowGoodVolumeQualityAction,
+        hasStudy && quality && Mivo::Layers::LayerContainer::IsGoodVolumeQuality());
+    Chk(ShowMIPVolumeQualityAction,
+        hasStudy && quality && Mivo::Layers::LayerContainer::IsMIPVolumeQuality());
 
     const bool occlusion = hasStudy && objectsShown && noComparison && !cephActive;
     En(ShowOclussionAction, occlusion);

@@ -31,6 +31,7 @@
 #include "studies/studyimplantchunks.h"
 #include "studies/studymeasurementchunks.h"
 #include "studies/studynotechunks.h"
+#include "studies/studyvolumechunks.h"
 #include "utils/log.h"
 #include "utils/parallelparts.h"
 #include "utils/progress.h"
@@ -1481,6 +1482,7 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
             }
         }
     }
+    VolumeChunks::RestoreWindows(layers, imageRange);
     Utils::Log("Study loaded");
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
+#include "layers/layerfilterdicombuffer.h"
 #include "studies/study.h"
 #include "studies/studychunkpayload.h"
 #include "studies/studyfilechunks.h"
@@ -196,6 +197,14 @@ bool Write(StudyFileWriter& out, LayerContainer& layers, const int16_t imageRang
     return out.EndChunk();
 }
 
+void RestoreWindows(LayerContainer& layers, const int16_t imageRange[4])
+{
+    if (layers.GetLayers().empty())
+        return;
+    layers.UpdateRanges(static_cast<uint16_t>(imageRange[0]), static_cast<uint16_t>(imageRange[1]),
+                        static_cast<uint16_t>(imageRange[2]), static_cast<uint16_t>(imageRange[3]), false);
+}
+
 bool ReadDicomBitmap(StudyFileReader& in, uint32_t length, LayerContainer& layers)
 {
     uint32_t width = 0, height = 0, bits = 0;
@@ -234,7 +243,8 @@ bool ReadDicomBitmap(StudyFileReader& in, uint32_t length, LayerContainer& layer
         Utils::Log("Study::LoadChunkDICOMBITMAP Memory error");
         return false;
     }
-    std::unique_ptr<uint8_t[]> samples(new (std::nothrow) uint8_t[samplesSize]);
+    const size_t count = size_t(samplesSize / 2);
+    std::unique_ptr<uint16_t[]> samples(new (std::nothrow) uint16_t[count]);
     if (!samples) {
         Utils::Log("Study::LoadChunkDICOMBITMAP Memory error (2)");
         return false;
@@ -244,7 +254,8 @@ bool ReadDicomBitmap(StudyFileReader& in, uint32_t length, LayerContainer& layer
         return false;
     }
     uint32_t inflated = static_cast<uint32_t>(samplesSize);
-    if (!Utils::Uncompress(samples.get(), inflated, packed.get(), packedSize)) {
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(samples.get());
+    if (!Utils::Uncompress(bytes, inflated, packed.get(), packedSize)) {
         // A stream that inflates to more than expected also lands here.
         Utils::Log("Study::LoadChunkDICOMBITMAP Uncompress error");
         return false;
@@ -260,9 +271,16 @@ bool ReadDicomBitmap(StudyFileReader& in, uint32_t length, LayerContainer& layer
         Utils::Log("Study::LoadChunkDICOMBITMAP Create layer data error");
         return false;
     }
-    std::vector<uint16_t>& target = layer->GetSamples();
-    for (size_t i = 0; i < target.size(); ++i)
-        target[i] = static_cast<uint16_t>(samples[2 * i] | (samples[2 * i + 1] << 8));
+    // The file keeps the values little-endian; each is read before its own two bytes are
+    // overwritten.
+    for (size_t i = 0; i < count; ++i)
+        samples[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    Layers::LayerFilterDICOMBuffer filter;
+    filter.SetBuffer(samples.get(), static_cast<int32_t>(count));
+    if (!filter.Apply(layer)) {
+        Utils::Log("Study::LoadChunkDICOMBITMAP Create layer data error");
+        return false;
+    }
     return true;
 }
 
@@ -437,6 +455,14 @@ bool ReadParametersMandibleOld(StudyFileReader& in, uint32_t length, LayerContai
 
 bool Study::SaveLayerContainer(StudyFileWriter& out)
 {
+    // The windows as the user left them: the window setters change only the container. A
+    // study without a volume keeps what it read.
+    if (!layers.GetLayers().empty()) {
+        imageRange[0] = static_cast<int16_t>(layers.GetImageWindowLow());
+        imageRange[1] = static_cast<int16_t>(layers.GetImageWindowHigh());
+        imageRange[2] = static_cast<int16_t>(layers.GetVolumeWindowLow());
+        imageRange[3] = static_cast<int16_t>(layers.GetVolumeWindowHigh());
+    }
     return VolumeChunks::Write(out, layers, imageRange, progress, saveForUpload != 0);
 }
 

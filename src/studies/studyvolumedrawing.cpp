@@ -5,14 +5,25 @@
 namespace Mivo {
 namespace Studies {
 
-void Study::OGLRenderVolume(bool planes, bool /*outline*/)
+void Study::OGLRenderVolume(bool planes, bool outline)
 {
-    if (!planes)
+    if (!planes && !outline)
         return;
-    // The outline switches culling, lighting, depth test and line width; the scene
-    // drawn after it gets its own state back.
+    // The outlines switch culling, lighting, depth test and line width; the scene drawn
+    // after them gets its own state back.
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
-    layers.DrawAxisPlanes(false);
+    if (planes)
+        layers.DrawAxisPlanes(false);
+    if (outline) {
+        // The section square (across the selected implant, or along the current slice as
+        // the study set it), else the current slice's own square.
+        const std::vector<Math::Triangle> square = layers.GetSectionOutlineTriangles();
+        if (!square.empty()) {
+            const float yellow[4] = {1.0f, 1.0f, 0.0f, 1.0f};
+            glColor4fv(layers.GetSection().empty() ? yellow : layers.GetSectionColour());
+            layers.DrawClippedOutline(square);
+        }
+    }
     glPopAttrib();
 }
 

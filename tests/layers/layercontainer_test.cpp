@@ -77,6 +77,30 @@ TEST(LayerContainer, UpdateRangesWidensFlatDataAndTakesWindows)
     settings.volumeRangeEnd = kept[3];
 }
 
+// The display-quality switches are process-wide; a new volume takes the maximum-intensity
+// switch from the settings, and neither switch belongs to one container.
+TEST(LayerContainer, QualitySwitchesAreProcessWide)
+{
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    const bool saved = settings.mpiVisualizationEnabled;
+    const bool savedGood = LayerContainer::IsGoodVolumeQuality();
+    for (bool on : {true, false}) {
+        settings.mpiVisualizationEnabled = on;
+        LayerContainer::SetMIPVolumeQuality(!on);
+        LayerContainer volume;
+        EXPECT_EQ(LayerContainer::IsMIPVolumeQuality(), on);
+        LayerContainer::SetMIPVolumeQuality(!on); // set through the window's switch
+        LayerContainer other;                     // a second study's volume
+        EXPECT_EQ(LayerContainer::IsMIPVolumeQuality(), on);
+    }
+    LayerContainer::SetGoodVolumeQuality(true);
+    EXPECT_TRUE(LayerContainer::IsGoodVolumeQuality());
+    LayerContainer::SetGoodVolumeQuality(false);
+    EXPECT_FALSE(LayerContainer::IsGoodVolumeQuality());
+    settings.mpiVisualizationEnabled = saved;
+    LayerContainer::SetGoodVolumeQuality(savedGood);
+}
+
 TEST(LayerContainer, SizesPerAxisRoundAndLimit)
 {
     const struct

@@ -5,6 +5,8 @@
 #include "images/pixelbuffer.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
+#include "math/triangle.h"
+#include "support/testutil.h"
 
 #include <QFile>
 #include <QProcess>
@@ -99,6 +101,49 @@ TEST_F(CrossSectionsTest, CurrentSliceOutlineIsTheSliceSquare)
     EXPECT_EQ(corners[3], Point(-4.5f, -5.0f, -5.0f));
     volume.parameters.currentSlice = 40;
     EXPECT_FALSE(volume.GetCurrentSliceOutline(corners));
+}
+
+// The square the 3D views outline: the section the study set, else the current slice; its
+// triangles name their common corners alike, so the diagonal drops out of the outline.
+TEST_F(CrossSectionsTest, SectionOutlineIsTheSectionElseTheCurrentSlice)
+{
+    for (int k = 0; k < 20; ++k)
+        ASSERT_NE(volume.AddLayer(20, 20, 16), nullptr);      // box -10..10 on each axis
+    EXPECT_TRUE(volume.GetSectionOutlineTriangles().empty()); // no curve, no section
+
+    StraightCurve(30.0f);
+    volume.parameters.currentSlice = 4;
+    volume.parameters.sliceSize = 10.0f;
+    Point corners[4];
+    ASSERT_TRUE(volume.GetCurrentSliceOutline(corners));
+    std::vector<Mivo::Math::Triangle> square = volume.GetSectionOutlineTriangles();
+    ASSERT_EQ(square.size(), 2u);
+    EXPECT_EQ(square[0].p0, corners[0]);
+    EXPECT_EQ(square[0].p2, corners[2]);
+    EXPECT_EQ(square[1].p1, corners[3]);
+    EXPECT_EQ(std::vector<int32_t>(
+                  {square[0].id0, square[0].id1, square[0].id2, square[1].id0, square[1].id1, square[1].id2}),
+              std::vector<int32_t>({0, 1, 2, 2, 3, 0}));
+    EXPECT_EQ(LayerContainer::GetOutlineEdges(volume.ClipToVolumeBox(square)).size(), 8u); // 4 sides
+
+    // A section set by the study wins over the slice. Two separate triangles reaching out
+    // of the box on the +x side: corners numbered 0 to 5, the cut corners after them.
+    const std::vector<Point> section = {Point(5, -8, 0), Point(15, -8, 0), Point(5, -2, 0),
+                                        Point(5, 2, 0),  Point(15, 2, 0),  Point(5, 8, 0)};
+    const float green[4] = {0, 1, 0, 1};
+    volume.SetSection(section, green);
+    square = volume.GetSectionOutlineTriangles();
+    ASSERT_EQ(square.size(), 2u);
+    EXPECT_EQ(square[0].p1, Point(15, -8, 0));
+    EXPECT_EQ(square[1].id2, 5);
+    // Each triangle loses its tip beyond x = 10 and keeps a four-sided piece.
+    const std::vector<Point> edges = LayerContainer::GetOutlineEdges(volume.ClipToVolumeBox(square));
+    EXPECT_EQ(edges.size(), 16u);
+    for (const Point& p : edges)
+        EXPECT_GE(p.x, -10.0f - 1e-4f); // model x = -volume x, cut at volume x = 10
+
+    volume.ClearSection();
+    EXPECT_EQ(volume.GetSectionOutlineTriangles().size(), 2u);
 }
 
 TEST_F(CrossSectionsTest, PictureTilesStartAtTheCurrentSliceAndStopWhenFull)
@@ -345,6 +390,75 @@ TEST_F(CrossSectionsTest, SlabMatchesLinearInterpolation)
     // The tile reaches over the volume's border: both kinds of pixel are checked.
     EXPECT_GT(inside, 50);
     EXPECT_GT(outside, 20);
+}
+
+// Sharpening a slab: the sampled values clamped to the image window, then the 3 x 3 kernel
+// of the type, checked against scipy's convolution of the unsharpened slab.
+TEST_F(CrossSectionsTest, SlabSharpensWithinTheImageWindow)
+{
+    QProcess probe;
+    probe.start("/usr/bin/python3", {"-c", "import numpy, scipy.ndimage"});
+    if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+        GTEST_FAIL() << "python3 with numpy and scipy is needed";
+    // Voxel size 1, thickness 0 and whole-voxel sample positions: the slab holds the voxel
+    // values of layer 2 from column 2 and row 2 on, unblended.
+    const int32_t W = 24, H = 20, D = 5, TW = 20, TH = 16;
+    std::mt19937 random(11);
+    for (int32_t k = 0; k < D; ++k) {
+        Layer* layer = volume.AddLayer(W, H, 16);
+        for (uint16_t& value : layer->GetSamples()) {
+            // Values in the window, and a few bright spots far above it.
+            const uint32_t r = random() % 100;
+            value = r < 6 ? uint16_t(5000 + random() % 1000) : uint16_t(random() % 256);
+        }
+    }
+    volume.parameters.imageWindowLow = 0;
+    volume.parameters.imageWindowHigh = 255;
+    PixelBuffer tile(PixelBuffer::FormatBGRA);
+    ASSERT_TRUE(tile.Allocate(TW, TH));
+    const Vector u(1, 0, 0), v(0, 1, 0), none(0, 0, 0);
+    const Point centre(0, 0, 0);
+    const auto render = [&](uint8_t sharpen) {
+        volume.RenderSlab(tile, u, v, none, none, 1, 1, nullptr, centre, 20, sharpen);
+        std::vector<uint16_t> grey(size_t(TW) * TH);
+        for (size_t i = 0; i < grey.size(); ++i)
+            grey[i] = tile.GetPixels()[4 * i];
+        return grey;
+    };
+    const std::vector<uint16_t> plain = render(0);
+    const std::vector<uint16_t>& samples = volume.GetLayer(2)->GetSamples();
+    for (int32_t r = 0; r < TH; ++r)
+        for (int32_t c = 0; c < TW; ++c)
+            ASSERT_EQ(plain[size_t(r * TW + c)],
+                      std::min<uint16_t>(255, samples[size_t((r + 2) * W + c + 2)]));
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath("slab.raw"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(plain.data()), int(plain.size() * 2));
+    file.close();
+    QProcess run;
+    run.start("/usr/bin/python3", {TestUtil::DataPath("../layers/layerfilters_reference.py"), "sharpen",
+                                   file.fileName(), QString::number(TW), QString::number(TH), folder.path()});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    for (uint8_t type = 1; type <= 5; ++type) {
+        QFile result(folder.filePath(QString("sharpen%1.raw").arg(type)));
+        ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+        const QByteArray bytes = result.readAll();
+        ASSERT_EQ(bytes.size(), TW * TH * 2);
+        const std::vector<uint16_t> sharpened = render(type);
+        int changed = 0;
+        for (int i = 0; i < TW * TH; ++i) {
+            const uint16_t value = uint16_t(uint8_t(bytes[2 * i]) | uint8_t(bytes[2 * i + 1]) << 8);
+            const int expected = std::min<int>(255, value);
+            // Sixths are not exact in binary: type 2 may land one below a whole number.
+            EXPECT_LE(std::abs(int(sharpened[size_t(i)]) - expected), type == 2 ? 1 : 0)
+                << int(type) << " " << i;
+            changed += sharpened[size_t(i)] != plain[size_t(i)];
+        }
+        EXPECT_GT(changed, TW * TH / 4) << int(type);
+    }
 }
 
 } // namespace

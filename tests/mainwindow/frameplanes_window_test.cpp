@@ -3,6 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/glwidget.h"
 #include "filedialogdriver.h"
+#include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
@@ -92,6 +93,7 @@ struct Colours
     int red = 0;
     int yellow = 0;
     int blue = 0;
+    int magenta = 0;
 };
 
 // The colours in the framebuffers of the shown GL views, added up.
@@ -109,6 +111,7 @@ Colours ShownColours(MainWindow& window, const QString& saveAs = QString())
         total.red += CountColour(image, true, false, false);
         total.yellow += CountColour(image, true, true, false);
         total.blue += CountColour(image, false, false, true);
+        total.magenta += CountColour(image, true, false, true);
     }
     return total;
 }
@@ -173,5 +176,75 @@ TEST(FramePlanesWindowTest, ShowPlanesDrawsTheFramePlanes)
     EXPECT_EQ(off.red, before.red);
     EXPECT_EQ(off.yellow, before.yellow);
     EXPECT_EQ(off.blue, before.blue);
+    window.close();
+}
+
+// The square the views show through the volume: with the planes, the current panoramic
+// slice is outlined in yellow, and a section the study sets (across an implant) in its own
+// colour instead.
+TEST(FramePlanesWindowTest, TheSliceSquareShowsWithThePlanes)
+{
+    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
+        if (TestUtil::UnderCI())
+            FAIL() << "python3-pydicom or python3-numpy is missing";
+        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    }
+    TestEnv::InitResources();
+    Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString series = dir.filePath("series");
+    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
+    Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Layers::LayerContainer& volume = study->layers;
+    ASSERT_FALSE(volume.GetLayers().empty());
+    QAction* four = window.GetAction(QStringLiteral("FourViewAction"));
+    ASSERT_TRUE(four && MenuDriver::TriggerThroughMenu(window, four));
+    QTest::qWait(100);
+    QAction* planes = window.GetAction(QStringLiteral("ShowPlanesAction"));
+    ASSERT_NE(planes, nullptr);
+    if (!planes->isChecked())
+        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
+    QTest::qWait(100);
+    ASSERT_TRUE(planes->isChecked());
+    const Colours framesOnly = ShownColours(window);
+    EXPECT_EQ(framesOnly.magenta, 0);
+
+    // A straight curve across the jaw plane (x-z) and its third slice, 6 mm square.
+    Mivo::Layers::ToothPositions& record = volume.parameters.toothPositions;
+    record.referencePoints[record.currentJaw][0] = Mivo::Math::Point(1, 0, 0);
+    record.referencePoints[record.currentJaw][1] = Mivo::Math::Point(0, 0, 1);
+    record.curves[record.currentJaw] = {Mivo::Math::Point(-6, 0, 0), Mivo::Math::Point(6, 0, 0)};
+    volume.parameters.sliceSpacing = 1.0f;
+    volume.parameters.sliceSize = 6.0f;
+    volume.parameters.currentSlice = 2;
+    Mivo::Math::Point corners[4];
+    ASSERT_TRUE(volume.GetCurrentSliceOutline(corners));
+    const QString shot = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    const Colours withSlice =
+        ShownColours(window, shot.isEmpty() ? QString() : QDir(shot).filePath("slicesquare_view%1.png"));
+    EXPECT_GT(withSlice.yellow, framesOnly.yellow + 20);
+
+    // The study's own section takes the slice's place, in its colour.
+    const Mivo::Math::Point a(-2, -3, -3), b(-2, 3, -3), c(-2, 3, 3), d(-2, -3, 3);
+    const float magenta[4] = {1, 0, 1, 1};
+    volume.SetSection({a, b, c, c, d, a}, magenta);
+    const Colours withSection = ShownColours(window);
+    EXPECT_GT(withSection.magenta, 20);
+    EXPECT_LT(withSection.yellow, withSlice.yellow);
+
+    // Planes off: no square either (the volume itself is not shown).
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
+    QTest::qWait(100);
+    const Colours off = ShownColours(window);
+    EXPECT_EQ(off.magenta, 0);
+    volume.ClearSection();
     window.close();
 }

@@ -213,6 +213,44 @@ TEST_F(VolumeGLTest, OneTexturePerSliceWithNamesFromTheDriver)
     EXPECT_EQ(width, 512);
 }
 
+// Each slice texture is the slice in grey through the volume window, red, green, blue and
+// alpha alike: values outside the window are left out (dark), the window shows bright.
+TEST_F(VolumeGLTest, TexturesHoldWindowedGreyInEveryChannel)
+{
+    LayerContainer volume;
+    for (int k = 0; k < 2; ++k) {
+        Layer* layer = volume.AddLayer(16, 8, 16);
+        ASSERT_NE(layer, nullptr);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                layer->GetSamples()[size_t(y * 16 + x)] = uint16_t(1000 + 200 * x);
+    }
+    volume.UpdateRanges(0, 4000, 1200, 3000, false);
+    volume.CreateSliceTextures();
+    ASSERT_EQ(volume.GetTextureNames().size(), 2u);
+    ASSERT_EQ(volume.GetTextureWidth(), 16);
+    ASSERT_EQ(volume.GetTextureHeight(), 8);
+    std::vector<uint8_t> pixels(16 * 8 * 4);
+    glBindTexture(GL_TEXTURE_2D, volume.GetTextureNames()[1]);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const auto at = [&](int x, int y) { return &pixels[size_t(y * 16 + x) * 4]; };
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            EXPECT_EQ(at(x, y)[0], at(x, y)[3]) << x << "," << y;
+            EXPECT_EQ(at(x, y)[1], at(x, y)[3]) << x << "," << y;
+            EXPECT_EQ(at(x, y)[2], at(x, y)[3]) << x << "," << y;
+        }
+    }
+    for (int y = 0; y < 7; ++y) {   // the last row and column are not sampled
+        EXPECT_LE(at(0, y)[3], 1);  // 1000, below the window
+        EXPECT_LE(at(12, y)[3], 1); // 3400, above it
+        for (int x = 2; x <= 10; ++x)
+            EXPECT_GE(at(x, y)[3], at(x - 1, y)[3]) << x; // brighter through the window
+        EXPECT_GT(at(3, y)[3], 50);                       // 1600
+        EXPECT_EQ(at(10, y)[3], 255);                     // 3000
+    }
+}
+
 TEST_F(VolumeGLTest, TextureSizesFollowTheSeriesAndTheLimit)
 {
     std::vector<unsigned> lastNames;

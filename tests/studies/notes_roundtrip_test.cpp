@@ -146,6 +146,8 @@ TEST(NotesPicturesVolumeRoundTrip, SaveLoadSaveKeepsEveryChunk)
     }
     EXPECT_FLOAT_EQ(layers.voxelSize[0], 0.25f);
     EXPECT_EQ(reloaded->imageRange[3], 4000);
+    EXPECT_EQ(layers.GetImageWindowLow(), 10);
+    EXPECT_EQ(layers.GetVolumeWindowHigh(), 4000);
     EXPECT_EQ(layers.parameters.slicesMode, 2);
     uint32_t sliceValues[9];
     layers.parameters.GetSliceValues(sliceValues);

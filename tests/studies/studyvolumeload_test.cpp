@@ -100,11 +100,24 @@ TEST(StudyVolumeLoad, SeriesBecomesTheVolumeAndSurvivesSaveLoadSave)
         layers.parameters.toothPositions.AddCurvePoint(p);
     layers.parameters.toothPositions.SelectToothPosition(21, false);
     ASSERT_EQ(layers.parameters.toothPositions.teeth[0].size(), 16u);
+    // Windows changed through the volume's own setters (a drag of the window sliders) are
+    // the ones the file keeps and the reopened study shows.
+    layers.SetImageRange(33000, 33900);
+    layers.SetVolumeRange(32900, 34100);
     std::unique_ptr<Study> reloaded;
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_TRUE(reloaded);
     Mivo::Layers::LayerContainer& again = reloaded->GetLayers();
     ASSERT_EQ(again.GetLayers().size(), 20u);
+    EXPECT_EQ(uint16_t(reloaded->imageRange[0]), 33000);
+    EXPECT_EQ(uint16_t(reloaded->imageRange[3]), 34100);
+    EXPECT_EQ(again.GetImageWindowLow(), 33000);
+    EXPECT_EQ(again.GetImageWindowHigh(), 33900);
+    EXPECT_EQ(again.GetVolumeWindowLow(), 32900);
+    EXPECT_EQ(again.GetVolumeWindowHigh(), 34100);
+    // The value range is the data's again.
+    EXPECT_EQ(again.GetMinValue(), layers.GetMinValue());
+    EXPECT_EQ(again.GetMaxValue(), layers.GetMaxValue());
     for (size_t i = 0; i < 20; ++i)
         EXPECT_EQ(again.GetLayer(i)->GetSamples(), layers.GetLayer(i)->GetSamples()) << i;
     ASSERT_EQ(again.parameters.toothPositions.teeth[0].size(), 16u);

@@ -118,10 +118,11 @@ void AddNotesPicturesVolume(Studies::Study& study, const QString& workDir)
     layers.voxelSize[0] = 0.25f;
     layers.voxelSize[1] = 0.3f;
     layers.voxelSize[2] = 0.4f;
-    study.imageRange[0] = 10;
-    study.imageRange[1] = 3000;
-    study.imageRange[2] = 200;
-    study.imageRange[3] = 4000;
+    // The windows the volume shows are what the file keeps as its display ranges.
+    layers.parameters.imageWindowLow = 10;
+    layers.parameters.imageWindowHigh = 3000;
+    layers.parameters.volumeWindowLow = 200;
+    layers.parameters.volumeWindowHigh = 4000;
     for (int i = 0; i < 4; ++i)
         layers.parameters.axisPoints[i] = Math::Point(float(i), 2.0f * i, -1.0f * i);
     uint32_t sliceValues[9];
