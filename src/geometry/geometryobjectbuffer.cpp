@@ -94,23 +94,25 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
         buffer.FreeClientArrays();
     const bool textured =
         textureCoordinates != nullptr && textureCoordinateCount >= faceCount && faceCount > 0;
+    const StereoColorTable* table = StereoColorTable::Get();
+    const float fr = table->GetStereoRedFactor();
+    const float fg = table->GetStereoGreenFactor();
+    const float fb = table->GetStereoBlueFactor();
+    // The region note whose colour a face shows, if any.
+    const auto shownNote = [&](const Face& face) -> const Studies::RegionNote* {
+        if (!markerColors || !(face.flags & MarkedFaceFlag) || !owner)
+            return nullptr;
+        const Studies::RegionNote* note = owner->GetRegionNote(face.flags2);
+        return note && note->visible ? note : nullptr;
+    };
     // Every triangle shows the base colour unless a colour map is on, a face is selected
     // or a face carries a shown region note: then the colours go into their own array.
     bool withColours = !textured && vertexColors;
-    for (uint32_t i = 0; !textured && !withColours && i < faceCount; ++i) {
-        const Face& face = faces[i];
-        if (face.flags & Face::SelectedFlag)
-            withColours = true;
-        else if (markerColors && (face.flags & MarkedFaceFlag) && owner) {
-            const Studies::RegionNote* note = owner->GetRegionNote(face.flags2);
-            withColours = note && note->visible;
-        }
-    }
+    for (uint32_t i = 0; !textured && !withColours && i < faceCount; ++i)
+        withColours = (faces[i].flags & Face::SelectedFlag) || shownNote(faces[i]);
     buffer.uniformColour = !textured && !withColours;
     if (buffer.uniformColour)
-        PutColor(buffer.colour, base.red * StereoColorTable::Get()->GetStereoRedFactor(),
-                 base.green * StereoColorTable::Get()->GetStereoGreenFactor(),
-                 base.blue * StereoColorTable::Get()->GetStereoBlueFactor(), alpha);
+        PutColor(buffer.colour, base.red * fr, base.green * fg, base.blue * fb, alpha);
     int flags = VertexBuffer::Positions | VertexBuffer::Normals;
     if (textured)
         flags |= VertexBuffer::TextureCoordinates;
@@ -122,10 +124,6 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
         (textured ? buffer.textureCoordinates != nullptr : (!withColours || buffer.colors != nullptr));
     if (bufferReady && arrays && faceCount > 0 && vertices) {
         buffer.trianglesToDraw = faceCount;
-        const StereoColorTable* table = StereoColorTable::Get();
-        const float fr = table->GetStereoRedFactor();
-        const float fg = table->GetStereoGreenFactor();
-        const float fb = table->GetStereoBlueFactor();
         const ColorRGBA& highlight = GetSelectionHighlightColor();
         // Every face writes only its own three corners, so the faces split into runs that
         // fill side by side; the arrays come out the same for any number of runs.
@@ -185,13 +183,10 @@ void GeometryObject::FillVertexBuffer(bool vertexColors, bool markerColors)
                     for (int k = 0; k < 3; ++k)
                         PutColor(colors + k * 4, r * fr, g * fg, b * fb, alpha);
                 }
-                if (markerColors && (face.flags & MarkedFaceFlag) && owner) {
-                    const Studies::RegionNote* note = owner->GetRegionNote(face.flags2);
-                    if (note && note->visible) {
-                        const ColorRGBA& c = note->colour;
-                        for (int k = 0; k < 3; ++k)
-                            PutColor(colors + k * 4, c.red * fr, c.green * fg, c.blue * fb, alpha);
-                    }
+                if (const Studies::RegionNote* note = shownNote(face)) {
+                    const ColorRGBA& c = note->colour;
+                    for (int k = 0; k < 3; ++k)
+                        PutColor(colors + k * 4, c.red * fr, c.green * fg, c.blue * fb, alpha);
                 }
                 colors += VertexBuffer::ColorFloats;
                 WriteSelectedFaceColors(i, highlight, table, alpha);

@@ -54,32 +54,26 @@ void Study::UpdateVolumeSection(bool clear, bool build)
     if (!build)
         return;
 
-    Point c, u, v;
+    // Across the implant, or the current slice's square as the container outlines it.
+    Point corners[4];
     if (layers.parameters.slicesMode != 0) {
-        Point a, b;
+        Point c, a, b;
         float height = 0.0f;
         if (!GetImplantSectionPoints(c, a, b, height))
             return;
-        u = a - c;
-        v = b - c;
-    } else {
-        std::vector<Layers::CrossSection> slices;
-        const Point zero(0.0f, 0.0f, 0.0f);
-        layers.ComputeCrossSections(nullptr, 1.0f, &zero, slices, 0, false);
-        const int32_t index = layers.parameters.currentSlice;
-        if (index < 0 || static_cast<size_t>(index) >= slices.size())
-            return;
-        const Layers::CrossSection& slice = slices[static_cast<size_t>(index)];
-        c = slice.centre;
-        u = slice.across;
-        v = slice.up;
+        const float half = layers.parameters.sliceSize / 2.0f;
+        Point u = a - c, v = b - c;
+        u.Normalize();
+        v.Normalize();
+        u *= half;
+        v *= half;
+        corners[0] = c - u - v;
+        corners[1] = c + u - v;
+        corners[2] = c + u + v;
+        corners[3] = c - u + v;
+    } else if (!layers.GetCurrentSliceOutline(corners)) {
+        return; // no current slice along the curve
     }
-    const float half = layers.parameters.sliceSize / 2.0f;
-    u.Normalize();
-    v.Normalize();
-    u *= half;
-    v *= half;
-    const Point corners[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
     const std::vector<Point> triangles = {corners[0], corners[1], corners[2],
                                           corners[2], corners[3], corners[0]};
     const float yellow[4] = {1.0f, 1.0f, 0.0f, 1.0f};
