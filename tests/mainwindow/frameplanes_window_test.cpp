@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using Mivo::Studies::Study;
 using namespace MainWindowTest;
 
@@ -116,26 +118,39 @@ Colours ShownColours(MainWindow& window, const QString& saveAs = QString())
     return total;
 }
 
+// A generated 20-slice axial series, imported into a shown main window by each test.
+class FramePlanesWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
+            if (TestUtil::UnderCI())
+                FAIL() << "python3-pydicom or python3-numpy is missing";
+            GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+        }
+        TestEnv::InitResources();
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
+        ASSERT_TRUE(dir.isValid());
+        series = dir.filePath("series");
+        ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+        // Made after the settings above, which it reads when it starts.
+        shown.reset(new MainWindow);
+        shown->resize(1280, 900);
+        shown->show();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    QString series;
+    std::unique_ptr<MainWindow> shown;
+};
+
 } // namespace
 
-TEST(FramePlanesWindowTest, ShowPlanesDrawsTheFramePlanes)
+TEST_F(FramePlanesWindowTest, ShowPlanesDrawsTheFramePlanes)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
-    }
-    TestEnv::InitResources();
-    Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString series = dir.filePath("series");
-    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
-
-    MainWindow window;
-    window.resize(1280, 900);
-    window.show();
-    QCoreApplication::processEvents();
+    MainWindow& window = *shown;
     ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -182,24 +197,9 @@ TEST(FramePlanesWindowTest, ShowPlanesDrawsTheFramePlanes)
 // The square the views show through the volume: with the planes, the current panoramic
 // slice is outlined in yellow, and a section the study sets (across an implant) in its own
 // colour instead.
-TEST(FramePlanesWindowTest, TheSliceSquareShowsWithThePlanes)
+TEST_F(FramePlanesWindowTest, TheSliceSquareShowsWithThePlanes)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
-    }
-    TestEnv::InitResources();
-    Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString series = dir.filePath("series");
-    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
-
-    MainWindow window;
-    window.resize(1280, 900);
-    window.show();
-    QCoreApplication::processEvents();
+    MainWindow& window = *shown;
     ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
