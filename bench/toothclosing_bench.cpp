@@ -15,33 +15,6 @@
 
 using namespace ContourTest;
 
-namespace {
-
-bool WriteStl(const GeometryObject& object, const QString& path)
-{
-    // A header of text would pass for an ASCII file.
-    QByteArray bytes(80, '\x01');
-    const uint32_t count = object.GetFaceCount();
-    bytes.append(reinterpret_cast<const char*>(&count), 4);
-    for (uint32_t i = 0; i < count; ++i) {
-        const auto& f = object.GetFaces()[i];
-        float record[12] = {f.normal.x, f.normal.y, f.normal.z};
-        int k = 3;
-        for (uint32_t v : {f.a, f.b, f.c}) {
-            const Point& p = object.GetVertices()[v].position;
-            record[k++] = p.x;
-            record[k++] = p.y;
-            record[k++] = p.z;
-        }
-        bytes.append(reinterpret_cast<const char*>(record), 48);
-        bytes.append(2, '\0');
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -22,6 +22,7 @@
 #include "workmeshbuilder.h"
 
 using ContourTest::JawClip;
+using ContourTest::WriteStl;
 using Mivo::Contours::WorkFace;
 using Mivo::Geometry::GeometryObject;
 using Mivo::Geometry::GeometryObjectTypes;
@@ -57,29 +58,6 @@ double SignedVolume(const GeometryObject& object)
         v += Mivo::Math::DoublePointDotProduct(p(f.a), Mivo::Math::DoublePointCrossProduct(p(f.b), p(f.c)));
     }
     return v;
-}
-
-bool WriteStl(const GeometryObject& object, const QString& path)
-{
-    // A header of text would pass for an ASCII file with some readers.
-    QByteArray bytes(80, '\x01');
-    const uint32_t count = object.GetFaceCount();
-    bytes.append(reinterpret_cast<const char*>(&count), 4);
-    for (uint32_t i = 0; i < count; ++i) {
-        const auto& f = object.GetFaces()[i];
-        float record[12] = {f.normal.x, f.normal.y, f.normal.z};
-        int k = 3;
-        for (uint32_t v : {f.a, f.b, f.c}) {
-            const Point& p = object.GetVertices()[v].position;
-            record[k++] = p.x;
-            record[k++] = p.y;
-            record[k++] = p.z;
-        }
-        bytes.append(reinterpret_cast<const char*>(record), 48);
-        bytes.append(2, '\0');
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString RunProgram(const QString& program, const QStringList& arguments)

@@ -14,28 +14,6 @@ using namespace ContourTest;
 
 namespace {
 
-bool WriteStl(const QString& path, const GeometryObject& object)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out.writeRawData(QByteArray(80, '\0').constData(), 80);
-    out << quint32(object.GetFaceCount());
-    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
-        const auto& f = object.GetFaces()[i];
-        out << f.normal.x << f.normal.y << f.normal.z;
-        for (uint32_t v : {f.a, f.b, f.c}) {
-            const Point& p = object.GetVertices()[v].position;
-            out << p.x << p.y << p.z;
-        }
-        out << quint16(0);
-    }
-    return out.status() == QDataStream::Ok;
-}
-
 // Open edges that admesh counts (facets with one, two or three disconnected edges), or -1.
 int OpenEdgesByAdmesh(const QString& path)
 {
@@ -70,7 +48,7 @@ void CheckClippedJaw(JawClip& clip, const std::vector<GeometryObjectPoint>& befo
 
     // The rest is closed.
     const QString path = clip.dir.filePath("rest.stl");
-    ASSERT_TRUE(WriteStl(path, *clip.rest));
+    ASSERT_TRUE(WriteStl(*clip.rest, path));
     EXPECT_EQ(OpenEdgesByAdmesh(path), 0);
 
     // Every jaw vertex of a face that came from the jaw kept its position bit for bit.

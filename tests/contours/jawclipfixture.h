@@ -55,11 +55,16 @@ struct JawClip
         if (n < 1 || n > 8)
             return -1;
         switch (quadrant) {
-        case 1: return n - 1;
-        case 2: return 8 + n - 1;
-        case 3: return 16 + n - 1;
-        case 4: return 24 + n - 1;
-        default: return -1;
+        case 1:
+            return n - 1;
+        case 2:
+            return 8 + n - 1;
+        case 3:
+            return 16 + n - 1;
+        case 4:
+            return 24 + n - 1;
+        default:
+            return -1;
         }
     }
     // The first tooth index of the jaw.
@@ -81,9 +86,8 @@ struct JawClip
         const QString name = lower ? QStringLiteral("lower") : QStringLiteral("upper");
         const QString stl = dir.filePath(name + ".stl"), json = dir.filePath(name + ".json");
         QProcess process;
-        process.start(CONTOUR_FIXTURES_SCRIPT,
-                      {"--jaw", name, "--triangles", QString::number(triangleCount), "--out", stl,
-                       "--crowns-json", json, "--quiet"});
+        process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", name, "--triangles", QString::number(triangleCount),
+                                                "--out", stl, "--crowns-json", json, "--quiet"});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return false;
         if (!ReadStl(stl, points, triangles))
@@ -244,8 +248,8 @@ struct JawClip
             for (WorkFace& f : faces) {
                 const Mivo::Math::DoublePoint g =
                     (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
-                if (f.excluded == 0 && (lower ? -g.z : g.z) < top + 1.0 && g.x > low[0] && g.x < high[0] && g.y > low[1] &&
-                    g.y < high[1] && Inside(c->points, g))
+                if (f.excluded == 0 && (lower ? -g.z : g.z) < top + 1.0 && g.x > low[0] && g.x < high[0] &&
+                    g.y > low[1] && g.y < high[1] && Inside(c->points, g))
                     f.excluded = uint8_t(t + 11), f.label = t + 11;
             }
             crowns[t] = GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, jaw->GetParameters(),
@@ -311,5 +315,29 @@ struct JawClip
         return rest != nullptr;
     }
 };
+
+// The mesh as binary STL in its own coordinates, for admesh and the CGAL check program. The
+// header is not text: a header starting with "solid" would pass for an ASCII file.
+inline bool WriteStl(const GeometryObject& object, const QString& path)
+{
+    QByteArray bytes(80, '\x01');
+    const uint32_t count = object.GetFaceCount();
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (uint32_t i = 0; i < count; ++i) {
+        const auto& f = object.GetFaces()[i];
+        float record[12] = {f.normal.x, f.normal.y, f.normal.z};
+        int k = 3;
+        for (uint32_t v : {f.a, f.b, f.c}) {
+            const Point& p = object.GetVertices()[v].position;
+            record[k++] = p.x;
+            record[k++] = p.y;
+            record[k++] = p.z;
+        }
+        bytes.append(reinterpret_cast<const char*>(record), 48);
+        bytes.append(2, '\0');
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 } // namespace ContourTest
