@@ -355,9 +355,8 @@ void Geometry::SetUpperArchReferencePoints()
         const Brackets::Bracket* bracket = GetToothBracket(tooth);
         if (!bracket)
             return false;
-        const int fdi = (tooth / 8 + 1) * 10 + tooth % 8 + 1;
         int code = -1;
-        for (const int candidate : {fdi << 8, 0x0000, 0x0700}) {
+        for (const int candidate : {GetToothTypeCode(tooth), 0x0000, 0x0700}) {
             if (GetGeometryObjectOfType(candidate)) {
                 code = candidate;
                 break;
