@@ -8,6 +8,8 @@
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/scenekeystate.h"
+#include "geometry/scenemousestate.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
 #include "images/internalimageobserver.h"
@@ -948,6 +950,76 @@ public:
     // First three corner points of the X-ray picture placed in 3D.
     Math::Point xRayPictureCorners[3];
     // --- end of scene placement ---
+
+    // --- X-ray picture picks (geometrypick.cpp) ---
+    // The point on the X-ray picture placed in the scene under the device point (its face
+    // field the triangle index), and without drag the cephalometric action of the tool mode.
+    bool PickXRayPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
+                       bool elementTest, bool drag);
+    // The geometric pick on the picture alone; boundsCheck keeps the hit inside the picture.
+    bool PickXRayPicturePoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
+                              bool boundsCheck);
+    // --- end of X-ray picture picks ---
+
+    // --- Study locks (geometrylocks.cpp) ---
+    // Sets the lock's digest from the password and its run digest from the session identifier;
+    // the lock stays open for this run. Nothing is recorded for undo.
+    void BlockImplants(const std::string& password, const std::string& session);
+    void BlockObjectMovements(const std::string& password, const std::string& session);
+    void BlockObjectGrouping(const std::string& password, const std::string& session);
+    // The entered password's digest becomes the lock's current digest.
+    void UnblockImplants(const char* text);
+    void UnblockObjectMovements(const char* text);
+    void UnblockObjectGrouping(const char* text);
+    // Whether the lock is engaged (set, and opened neither by the entered password nor by this run).
+    bool IsImplantsLockOpen() const;
+    bool IsObjectMovementsLockOpen() const;
+    bool IsObjectGroupingLockOpen() const;
+    // --- end of study locks ---
+
+    // --- Set-up steps, safety zones and scene checks (geometrychecks.cpp) ---
+    bool CalculateSetupSteps();
+    void CalculateTeethDistances();
+    // The safety-zone report of the implants; false when the check cannot run.
+    bool CheckImplantsSafetyZones(std::wstring* first, std::wstring* second);
+    bool HasAlternativeGeometryObjects() const;
+    void CalculateAllObjectsAxes();
+    // Live collision check of the selected object or group while it is dragged.
+    void DetectCollisionsOfSelectedObject();
+    // Runs the best-occlusion search with the dialog's parameters and refreshes the scene.
+    void FindBestOcclusion(const FindBestOcclusionParameters& searchParameters);
+    // --- end of set-up steps, safety zones and scene checks ---
+
+    // --- Stripping, tooth distances, occlusal plane and arch ends (geometrystripping.cpp,
+    // geometryocclusalplane.cpp) ---
+    // Kind 1 sets the minimum distance of the contact that starts at the tooth, kind 2 its
+    // stripping on side 1 or 2; amount in millimetres.
+    void ChangeToothDistance(int code, int kind, int side, float amount);
+    void StripToothOnFiorelliArch(int code, int kind, int side, float amount);
+    void StripToothOnArch(int code, int kind, int side, float amount);
+    // Under the device point: kind 1 a contact label (value the first tooth's code), kind 2 an
+    // arch point (value its index), kind 0 nothing (value -1).
+    void PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind);
+    void CalculateOcclusalPlanePoints();
+    void CalculateOcclusalPlaneRectangle();
+    // Both arches end at the planes through the first molars' bracket points.
+    void CalculateArchLengthsFromBrackets();
+    // --- end of stripping, tooth distances, occlusal plane and arch ends ---
+
+    // --- Tab orders, pictures, splitting and phantom measurement points
+    // (geometrykeys.cpp, geometrysplitobject.cpp, geometryphantompoints.cpp) ---
+    void FillBracketTabOrder();
+    void FillToothMeasurementTabOrder();
+    void SwapPictureOrder(int first, int second);
+    // Splits the picked object's shell under the point off into an object of its own.
+    void SplitObject(const Math::GeometryObjectPoint& point);
+    // The standard measurement points of the phantom tooth with that code.
+    int SetPhantomMeasuremenst(int typeCode, History::HistorySet* set);
+    SceneKeyState keyState;
+    // --- end of tab orders, pictures, splitting and phantom measurement points ---
+
+    // Press-to-release state of the mouse drags and point edits (geometryinteraction.cpp).
+    SceneMouseState mouseState;
 
     // Adds an object to the scene's list; the list takes over the caller's reference.
     void AppendGeometryObject(GeometryObject* object);
