@@ -112,5 +112,10 @@ void Geometry::SetToothMeasurementMode(int id, History::HistorySet* set)
     Changed1();
 }
 
+void Geometry::SetGingivaTransparency(float alpha, bool history)
+{
+    SetGingivaAlphas(alpha, alpha, history);
+}
+
 } // namespace Geometry
 } // namespace Mivo

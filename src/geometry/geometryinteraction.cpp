@@ -69,11 +69,6 @@ void Geometry::SetGingivaAlphas(float lower, float upper, bool history)
         NotifyViewsChanged();
 }
 
-void Geometry::SetGingivaTransparency(float alpha, bool history)
-{
-    SetGingivaAlphas(alpha, alpha, history);
-}
-
 // ---------------------------------------------------------------- press tests
 
 bool Geometry::BeginGeometryObjectPointDrag(float, float, const Math::Matrix&, bool)
@@ -218,15 +213,6 @@ void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
     NotifyActionsChanged();
 }
 
-void Geometry::DetectCollisionsOfGroup(GeometryGroup*)
-{
-    // Collision colouring comes with the collision detection of the scene's job.
-}
-
-void Geometry::DetectCollisionsOfObject(GeometryObject*) {}
-
-void Geometry::CalculatePenetrationDepth(GeometryObject*) {}
-
 // ---------------------------------------------------------------- drag steps
 
 void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
@@ -316,14 +302,6 @@ void Geometry::SetModifierKeysFromState()
     controlShiftHint2 = both;
     NotifyViewsChanged();
 }
-
-// The bracket tool's keys act in its first state only; the tool is not part of the
-// scene yet.
-void Geometry::OnKeyUp() {}
-void Geometry::OnKeyDown() {}
-void Geometry::OnKeyLeft() {}
-void Geometry::OnKeyRight() {}
-void Geometry::OnKeyTab() {}
 
 void Geometry::AddAttachmentByDialog(GeometryObject*) {}
 

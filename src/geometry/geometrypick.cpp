@@ -105,15 +105,6 @@ bool Geometry::PickWireAt(const Math::Matrix&, float, float, const Math::Geometr
     return false;
 }
 
-void Geometry::PickToothDistanceTarget(int* code, int* kind, float, float, const Math::Matrix&)
-{
-    // No tooth-distance markers exist yet: the answer is "nothing" in every state.
-    if (code)
-        *code = GeometryObjectTypes::GetNoType();
-    if (kind)
-        *kind = 0;
-}
-
 Math::Matrix Geometry::GetGeometryObjectMatrix(int code) const
 {
     Math::Matrix m;

@@ -149,16 +149,6 @@ void Geometry::UpdateOcclusionOfContacts()
     UpdateOcclusion();
 }
 
-void Geometry::ClearSoftTissueWeights()
-{
-    // The soft-tissue deformation keeps no weights yet; nothing to drop.
-}
-
-void Geometry::CalculateSoftTissueMovement(bool, bool, History::HistorySet*, bool)
-{
-    // The gingiva follows the teeth once the soft-tissue simulation is part of the scene.
-}
-
 bool Geometry::ConfirmSetupChange()
 {
     const bool hasAligners = !alignersData.steps.empty() || !alignersData.upperPositions.empty() ||

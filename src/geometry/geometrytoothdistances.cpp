@@ -1,5 +1,6 @@
 // The values behind the tooth-distance menu of the views.
 #include "geometry/geometry.h"
+#include "geometry/geometryobjecttypes.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -12,6 +13,15 @@ float Geometry::GetToothDistanceValue(int, int, int) const
 }
 
 void Geometry::SetToothDistanceValue(int, int, int, float) {}
+
+void Geometry::PickToothDistanceTarget(int* code, int* kind, float, float, const Math::Matrix&)
+{
+    // No tooth-distance markers exist yet: the answer is "nothing" in every state.
+    if (code)
+        *code = GeometryObjectTypes::GetNoType();
+    if (kind)
+        *kind = 0;
+}
 
 } // namespace Geometry
 } // namespace Mivo
