@@ -307,5 +307,11 @@ void Geometry::AddAttachmentByDialog(GeometryObject*) {}
 
 void Geometry::EditAttachmentByDialog(GeometryObject*) {}
 
+bool Geometry::IsApplianceDragPossible() const
+{
+    // Bracket, arch and landmark handles come with the appliance tools.
+    return false;
+}
+
 } // namespace Geometry
 } // namespace Mivo

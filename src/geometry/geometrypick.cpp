@@ -202,12 +202,6 @@ bool Geometry::IsPointEditingActive() const
     return parameters.toolMode == 31;
 }
 
-bool Geometry::IsApplianceDragPossible() const
-{
-    // Bracket, arch and landmark handles come with the appliance tools.
-    return false;
-}
-
 bool Geometry::AreObjectMovementsLocked() const
 {
     // The contour panel's restriction switch, with its option or the override.
