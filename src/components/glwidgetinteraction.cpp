@@ -518,7 +518,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             const bool slides = selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed();
             auto translate = [&]() {
                 if (active)
-                    active->SetGingivaTransparency(0.5f, false);
+                    active->SetGingivaTransparency(0.5f, nullptr);
                 scene->MoveSelectionWithMouse(view, previous, Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
                                               historyPending);
             };

@@ -446,7 +446,9 @@ public:
     // scene's own drags (begin false only answers, for the hover cursors).
     void GetGingivaAlphas(float* lower, float* upper) const;
     void SetGingivaAlphas(float lower, float upper, bool history);
-    void SetGingivaTransparency(float alpha, bool history);
+    // The alpha of the shown gingiva objects (lower, then upper) that differ, recorded into
+    // set when one is given.
+    void SetGingivaTransparency(float alpha, History::HistorySet* set);
     bool BeginGeometryObjectPointDrag(float x, float y, const Math::Matrix& view, bool begin);
     bool BeginObjectPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType,
                               bool begin);
@@ -670,8 +672,10 @@ public:
     void OrderObjectsByTypeCode();
     // Every object's current matrix goes into the current named-matrix set.
     void StoreNamedMatrices() { StoreCurrentMatrices(); }
-    // Teeth turn about their second pivot point while set.
-    void SetUseSecondPivotPoint(bool value) { useSecondPivotPoint = value ? 1 : 0; }
+    // Switches every object and group to its second pivot point (index 1) or back to the
+    // first; switching on places the second pivot of each bracketed tooth behind its
+    // bracket and each group's at the mean of its teeth'. One undo step (geometrysecondpivot.cpp).
+    void SetUseSecondPivotPoint(bool on);
     bool IsSecondPivotPointUsed() const { return useSecondPivotPoint != 0; }
     uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t useSecondPivotPoint = 0;
@@ -753,14 +757,8 @@ public:
     void SetSegmentationStepFlag(bool value, History::HistorySet* set);
     void SetContourTabVisible(bool value);
     // The set-up panel flag: the contours and cone previews are drawn while it is set.
-    void ShowSetupTab(bool shown)
-    {
-        if ((setupTabVisible != 0) == shown)
-            return;
-        setupTabVisible = shown ? 1 : 0;
-        Changed2();
-        Changed1();
-    }
+    // Nothing when unchanged; repaints and rebuilds the actions.
+    void ShowSetupTab(bool shown);
     // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
     void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius, float coneHeight) const;
     void SetFocusedTooth(int index) { focusedTooth = index; }
@@ -797,6 +795,110 @@ public:
     int32_t focusedTooth = 99999;
     uint8_t movementRestriction = 0;
     // --- end of scene setters ---
+
+    // --- Undoable scene setters: tool modes, articulator, set-up limits, panels, visibility
+    // and display flags (geometrytoolmode.cpp, geometrypanelflags.cpp,
+    // geometrydisplayflags.cpp, geometrysecondpivot.cpp) ---
+    // Each toggle is one undo step: the picked point lists are emptied, the drill-guide
+    // record reset, and the mode set, or 0 when it was already set.
+    void TogglePointToPlaneMode();   // 11
+    void TogglePointToPointMode();   // 7
+    void ToggleSegmentAreaMode();    // 9
+    void ToggleReferencePointMode(); // 25
+    void ToggleSagittalPlaneMode();  // 12
+    void ToggleSegmentMode();        // 8
+    // Tool mode 20 with the pending replacement objects put in place, one undo step.
+    void SetSetupToolMode();
+    // Leaves point picking: with anything picked or a tool mode set, one undo step that
+    // empties every picked list and sets the tool mode 0; nothing otherwise.
+    void CancelPointPicking();
+    // Articulator angles in degrees; undoable also switches a shown occlusion map off.
+    // Each shows the articulator.
+    void SetRotationAroundCondyles(float degrees, bool undoable);
+    void SetRotationAroundLeftCondyle(float degrees, bool undoable);
+    void SetRotationAroundRightCondyle(float degrees, bool undoable);
+    void SetRightCondyleEminenceAngle(float degrees, bool undoable);
+    // Limits of one aligner step: deviation in mm, rotation in degrees.
+    void SetMaxStepDeviation(float millimetres, bool undoable);
+    void SetMaxStepRotation(float degrees, bool undoable);
+    float GetMaxStepDeviation() const { return parameters.displayValues2[0]; }
+    float GetMaxStepRotation() const { return parameters.displayValues2[1]; }
+    // The gingiva follows the teeth (on) or gets its own shape back (off); one undo step
+    // that brings back the flag and the meshes together.
+    void SimulateSoftTissueMovement(bool on);
+    bool IsSoftTissueMovementSimulated() const { return parameters.simulateSoftTissueMovement; }
+    // The projection roles 1, 2, 3 of the custom planes with those indices (-1 none).
+    void SetProjectionPlanes(int first, int second, int third);
+    // Every ungrouped object visible exactly when its code lies in [from, to] (unsigned).
+    void ShowObjectsOfTypeRange(uint32_t from, uint32_t to);
+    // show: every object remembers its visibility and all but the selected object are
+    // hidden; not show: the remembered visibility comes back.
+    void ShowOnlySelectedObject(bool show, bool undoable, History::HistorySet* set);
+    void HideAllObjects(bool hide);
+    void SetSelectedImplantColor(const ColorRGBA& colour);
+    void RenameSelectedImplant(const std::wstring& name);
+    void MakeSelectedAbutmentLeading();
+    void MakeSelectedImplantLeading();
+    void SortByTypeCode() { OrderObjectsByTypeCode(); }
+    // Panel flags.
+    void SetDrillGuidePanelVisible(bool visible);
+    // The implants are drawn once the study has shown its implants panel: always true.
+    void SetImplantsPanelShown(bool shown);
+    void ShowMeasurementsTab(bool measurements, bool analyses);
+    void ShowNotesTab(bool shown);
+    void ShowAnalysisTab(bool shown);
+    void ShowArticulatorTab(bool shown);
+    void NotifyTabWidgets() { Notify16(); }
+    bool IsArticulatorShown() const { return articulatorShown != 0; }
+    bool IsDrillGuidePanelVisible() const { return drillGuideTabVisible != 0; }
+    bool IsImplantsPanelShown() const { return implantsTabVisible != 0; }
+    // Display flags.
+    void SetSetupSliderValue(int value) { setupSliderValue = value; }
+    int32_t GetSetupSliderValue() const { return setupSliderValue; }
+    void SetShowArches(bool value) { showArches = value ? 1 : 0; }
+    // Only once the teeth are closed (stage 5) and outside the segmentation steps 1-7.
+    void SetShowBrackets(bool show, bool undoable, History::HistorySet* set);
+    void SetShowCurves(bool value);
+    void SetShowCurvesInGlobalScope(bool value);
+    void EnableTransformTool(bool value);
+    bool IsTransformToolEnabled() const { return transformToolOn != 0; }
+    // The visibility of both jaws' models and bases.
+    void SetShowGingiva(bool visible, bool undoable);
+    void SetShowImplantsSafetyZones(bool show, History::HistorySet* set);
+    bool AreImplantsSafetyZonesShown() const { return parameters.implantDisplayFlags[6]; }
+    // The two-colour occlusion palette (contacts only); a shown occlusion map is
+    // recomputed at once.
+    void SetContactPalette(bool value);
+    void SetOcclusionContactOnly(bool value) { SetContactPalette(value); }
+    // Tool modes 6 (split object) and 1 (points by view line), each one undo step.
+    void SetSplitObjectMode();
+    void SetSurgeryMode();
+    // Compared objects are placed by the superimposition matrix while set.
+    void SetSuperimpositionMode(bool value);
+    // The set-up picture is drawn tilted; the contour panel records the undo step itself.
+    void SetSetupPictureControl(bool value, History::HistorySet* set);
+    void SetBracketMeasurementPicking(bool value) { bracketToothMeasurementFlag = value ? 1 : 0; }
+    // 1 rotation about the left condyle, 2 about the right one.
+    void SetVirtualArticulatorMode(int mode, History::HistorySet* set, bool undoable);
+    // Front and back distances of the section slab around the cutting plane.
+    void SetSectionDistances(float front, float back);
+    // Which picture of the study is the scene's X-ray.
+    void SetXRayIndex(int index, bool undoable, bool texturesChanged, History::HistorySet* set);
+    void SetXRayPositionX(float value, bool undoable) { SetFrontXRayImagePositionX(value, undoable); }
+    void SetXRayPositionY(float value, bool undoable) { SetFrontXRayImagePositionY(value, undoable); }
+    void SetXRayPositionZ(float value, bool undoable) { SetFrontXRayImagePositionZ(value, undoable); }
+    // setViews hides (visible) or shows both jaws in the six views of the layout.
+    void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
+    void MarkPictureTexturesChanged();
+    // The articulator display flag: the articulator is drawn and its points can be dragged.
+    uint8_t articulatorShown = 0;
+    uint8_t drillGuideTabVisible = 0;
+    uint8_t implantsTabVisible = 0;
+    int32_t setupSliderValue = 0;
+    uint8_t transformToolOn = 0;
+    // Codes of the objects whose second pivot was placed from their bracket.
+    std::set<int32_t> bracketPivotObjects;
+    // --- end of undoable scene setters ---
 
     // --- Scene matrix and named matrix sets ---
     void SetSceneOrientation(const Math::Point& translation, const Math::Vector& a, const Math::Vector& b);

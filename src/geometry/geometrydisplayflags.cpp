@@ -1,13 +1,24 @@
-// Display modes of the scene that turn the view to what the user picks next.
+// Display modes of the scene that turn the view to what the user picks next, and the
+// display switches the panels and views set.
 #include "geometry/geometry.h"
 
+#include "cephalometry/cephalometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/sceneflagcommand.h"
+#include "geometry/scenesetterrecords.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
 #include "math/point.h"
 #include "measurements/symetry.h"
 
+#include <QDebug>
+#include <QString>
+
 #include <new>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -112,9 +123,203 @@ void Geometry::SetToothMeasurementMode(int id, History::HistorySet* set)
     Changed1();
 }
 
-void Geometry::SetGingivaTransparency(float alpha, bool history)
+void Geometry::SetGingivaTransparency(float alpha, History::HistorySet* set)
 {
-    SetGingivaAlphas(alpha, alpha, history);
+    for (int32_t code : {0x10700, 0x0700}) {
+        GeometryObject* gingiva = GetGeometryObjectOfType(code);
+        if (!gingiva || !gingiva->IsVisible() || gingiva->GetParameters().color.alpha == alpha)
+            continue;
+        if (!set) {
+            gingiva->SetTransparency(alpha, false);
+            continue;
+        }
+        gingiva->SetTransparencyInSet(alpha, set);
+        gingiva->NotifyModified();
+        gingiva->NotifyChange0();
+        gingiva->NotifyChange5();
+    }
+}
+
+void Geometry::SetShowBrackets(bool show, bool undoable, History::HistorySet* set)
+{
+    // Brackets are shown on the closed teeth only, and not while the segmentation steps
+    // run.
+    const int32_t step = parameters.segmentationStep;
+    if (parameters.segmentationStage != 5 || (step >= 1 && step <= 7))
+        return;
+    History::HistorySet* own = undoable && !set ? new (std::nothrow) History::HistorySet() : nullptr;
+    History::HistorySet* target = set ? set : own;
+    if (undoable) {
+        AddSceneSnapshot(this, target);
+        if (target)
+            target->Add(new (std::nothrow) SceneFlagCommand(target, this, &bracketsShown));
+        ShowOnlySelectedObject(false, true, target);
+    }
+    bracketsShown = show ? 1 : 0;
+    parameters.selectionIsObject = true;
+    parameters.selectedObjectType = -1;
+    if (own)
+        History::HistoryManager::Instance().AddSet(own);
+}
+
+namespace {
+
+// One undo step for a switch kept on the scene: the record and the switch.
+void SetSceneFlagWithUndo(Geometry& scene, uint8_t* flag, bool value)
+{
+    History::HistorySet* set = NewSetWithSceneSnapshot(&scene);
+    if (set)
+        set->Add(new (std::nothrow) SceneFlagCommand(set, &scene, flag));
+    *flag = value ? 1 : 0;
+    History::HistoryManager::Instance().AddSet(set);
+}
+
+} // namespace
+
+void Geometry::SetShowCurves(bool value)
+{
+    // Recorded even when unchanged: the panel's switch makes one undo step per click.
+    SetSceneFlagWithUndo(*this, &curvesShown, value);
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SetShowCurvesInGlobalScope(bool value)
+{
+    SetSceneFlagWithUndo(*this, &curvesGlobalScope, value);
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SetSuperimpositionMode(bool value)
+{
+    if ((comparisonFlag != 0) == value)
+        return;
+    SetSceneFlagWithUndo(*this, &comparisonFlag, value);
+    Changed1();
+    Changed2();
+}
+
+void Geometry::EnableTransformTool(bool value)
+{
+    transformToolOn = value ? 1 : 0;
+    Changed0();
+    Changed2();
+}
+
+void Geometry::SetShowImplantsSafetyZones(bool show, History::HistorySet* set)
+{
+    bool& shown = parameters.implantDisplayFlags[6];
+    if (shown == show)
+        return;
+    if (set)
+        AddSceneSnapshot(this, set);
+    else
+        History::HistoryManager::Instance().AddCommand(
+            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+    shown = show;
+    Modified();
+    if (set)
+        return;
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SetContactPalette(bool value)
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    // Undo and redo recompute a shown map, so that its colours follow the palette.
+    AddOcclusionRefreshCommand(set);
+    AddSceneSnapshot(this, set);
+    History::HistoryManager::Instance().AddSet(set);
+    parameters.contactPalette = value;
+    // Only a shown occlusion map is recomputed (on this thread, without progress).
+    UpdateOcclusionNow();
+}
+
+void Geometry::SetSetupPictureControl(bool value, History::HistorySet*)
+{
+    parameters.tiltFlag = value;
+}
+
+void Geometry::SetVirtualArticulatorMode(int value, History::HistorySet* set, bool undoable)
+{
+    if (parameters.virtualArticulatorMode == value)
+        return;
+    History::HistorySet* own = !set && undoable ? new (std::nothrow) History::HistorySet() : nullptr;
+    AddSceneSnapshot(this, set ? set : own);
+    parameters.virtualArticulatorMode = value;
+    if (!own)
+        return;
+    History::HistoryManager::Instance().AddSet(own);
+    Changed1();
+    Changed2();
+}
+
+void Geometry::SetSectionDistances(float front, float back)
+{
+    // The slab around the cutting plane: the front distance along the plane's normal, the
+    // back one against it.
+    History::HistorySet* set = NewSetWithSceneSnapshot(this);
+    parameters.planeValue1 = front;
+    parameters.planeValue2 = back;
+    History::HistoryManager::Instance().AddSet(set);
+    Changed0();
+}
+
+void Geometry::SetXRayIndex(int index, bool undoable, bool texturesChanged, History::HistorySet* set)
+{
+    qDebug().nospace() << "Set Xray: " << index;
+    const uint8_t mark = texturesChanged ? 1 : 0;
+    if (index == parameters.xRayIndex) {
+        pictureTexturesDirty[0] = mark;
+        pictureTexturesDirty[1] = mark;
+        return;
+    }
+    History::HistorySet* own = nullptr;
+    if (undoable) {
+        own = set ? nullptr : new (std::nothrow) History::HistorySet();
+        // The tracing of the picture shown so far redraws with it.
+        const int current = parameters.xRayIndex;
+        if (study && current >= 0) {
+            const std::vector<Images::InternalImage*> pictures =
+                Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
+            if (static_cast<size_t>(current) < pictures.size() && pictures[current])
+                if (Cephalometry::Cephalometry* cephalometry = pictures[current]->GetCephalometry())
+                    cephalometry->NotifyChanged();
+        }
+        AddSceneSnapshot(this, set ? set : own);
+        if (own)
+            History::HistoryManager::Instance().AddSet(own);
+    }
+    pictureTexturesDirty[0] = mark;
+    pictureTexturesDirty[1] = mark;
+    parameters.xRayIndex = index;
+    Modified();
+    Changed1();
+    Changed2();
+}
+
+void Geometry::ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set)
+{
+    cephalometryTabVisible = visible ? 1 : 0;
+    if (setViews) {
+        // The tracing panel shows the X-ray alone: no jaw in any view while it is open.
+        History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+        History::HistorySet* target = set ? set : own;
+        for (int view = 0; view < 6; ++view)
+            SetViewJaws(!visible, !visible, view, target);
+        if (own)
+            History::HistoryManager::Instance().AddSet(own);
+    }
+    Changed0();
+    Changed1();
+}
+
+void Geometry::MarkPictureTexturesChanged()
+{
+    pictureTexturesDirty[0] = 1;
+    pictureTexturesDirty[1] = 1;
 }
 
 } // namespace Geometry

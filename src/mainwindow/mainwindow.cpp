@@ -835,10 +835,6 @@ void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget*)
 {
 }
 
-void MainWindow::ShowOclussionOnlyContactActionTriggered()
-{
-}
-
 void MainWindow::SetupStepActionTriggered()
 {
 }

@@ -65,7 +65,6 @@ const char* const kPendingActions[] = {
     "ShowMIPVolumeQualityAction",
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
-    "ShowOclussionOnlyContactAction",
     "DetectCollisionsAction",
     // Planes, sections and measurements (when they exist).
     "HorizontalPlaneAction",

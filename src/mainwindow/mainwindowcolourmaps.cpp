@@ -23,6 +23,24 @@ void MainWindow::UpdateOclussionActionTriggered()
     RepaintViews();
 }
 
+void MainWindow::ShowOclussionOnlyContactActionTriggered()
+{
+    if (updatingActions)
+        return;
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    const bool contactsOnly = ShowOclussionOnlyContactAction->isChecked();
+    scene->SetOcclusionContactOnly(contactsOnly);
+    // The contacts are shown on the occlusion map: it is switched on with them.
+    if (contactsOnly && !ShowOclussionAction->isChecked()) {
+        ShowOclussionAction->setChecked(true);
+        scene->CalculateOcclusion(true, nullptr);
+    }
+    UpdateActions();
+    RepaintViews();
+}
+
 void MainWindow::ShowCollisionActionTriggered()
 {
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;

@@ -276,7 +276,7 @@ void AfterHistoryStep(Mivo::Studies::Study* study)
             scene->DetectCollisionsOfObject(selected);
     if (Mivo::Geometry::GeometryGroup* group = scene->GetSelectedGeometryGroup())
         scene->DetectCollisionsOfGroup(group);
-    scene->SetGingivaTransparency(1.0f, false);
+    scene->SetGingivaTransparency(1.0f, nullptr);
 }
 
 } // namespace

@@ -240,6 +240,7 @@ void MainWindow::UpdateDisplayActionStates(QWidget* layoutWidget, int kind, bool
     En(ShowCollisionAction, hasStudy && objectsShown && noComparison);
     if (scene) {
         Chk(ShowOclussionAction, scene->IsOcclusionShown());
+        Chk(ShowOclussionOnlyContactAction, scene->GetParameters().contactPalette);
         Chk(ShowCollisionAction, scene->IsCollisionShown());
     }
     SetVisibleUnlessPending(ShowCollisionAction, scene && scene->IsSegmentationFinished());

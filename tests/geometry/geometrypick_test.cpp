@@ -294,7 +294,7 @@ TEST_F(PickScene, GingivaAlphasOfTheTwoGingivaObjects)
     EXPECT_FLOAT_EQ(lower, 1.0f);
     EXPECT_FLOAT_EQ(upper, 0.8f);
 
-    scene.SetGingivaTransparency(0.5f, false);
+    scene.SetGingivaTransparency(0.5f, nullptr);
     EXPECT_FLOAT_EQ(lowerGingiva->GetParameters().color.alpha, 0.5f);
     EXPECT_FLOAT_EQ(upperGingiva->GetParameters().color.alpha, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);

@@ -299,7 +299,6 @@ const char* const kHiddenAtStart[] = {
     "ShowMIPVolumeQualityAction",
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
-    "ShowOclussionOnlyContactAction",
     "DetectCollisionsAction",
     "HorizontalPlaneAction",
     "SagittalPlaneAction",

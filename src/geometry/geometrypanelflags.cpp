@@ -1,0 +1,264 @@
+// Which side panels are open, the articulator's angles, the limits of an aligner step, the
+// projection planes, the soft-tissue switch and the selected implant's own values.
+#include "geometry/geometry.h"
+
+#include "geometry/colorrgba.h"
+#include "geometry/geometryobject.h"
+#include "geometry/scenesetterrecords.h"
+#include "history/historycommandcustomplane.h"
+#include "history/historycommandimplant.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "implants/implant.h"
+#include "measurements/customplane.h"
+
+#include <map>
+#include <new>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// The gingiva objects, whose meshes the soft-tissue simulation deforms.
+constexpr int32_t kUpperGingivaType = 0x0700;
+constexpr int32_t kLowerGingivaType = 0x10700;
+
+// An articulator value: with undo, one step that also puts a shown occlusion map into the
+// set and switches it off (the map no longer fits the moved jaw); without, only the value.
+void SetArticulatorValue(Geometry& scene, float GeometryParameters::*field, float value, bool undoable)
+{
+    GeometryParameters& p = scene.parameters;
+    if (undoable) {
+        History::HistorySet* set = new (std::nothrow) History::HistorySet();
+        scene.AddOcclusionRefreshCommand(set);
+        AddSceneSnapshot(&scene, set);
+        p.colourMapOn = false;
+        p.colourMapMode = 0;
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    p.*field = value;
+    scene.articulatorShown = 1;
+    scene.articulatorMatricesDirty = 1;
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
+}
+
+void SetStepLimit(Geometry& scene, int index, float value, bool undoable)
+{
+    if (undoable)
+        History::HistoryManager::Instance().AddSet(NewSetWithSceneSnapshot(&scene));
+    scene.parameters.displayValues2[index] = value;
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
+}
+
+// Makes the selected implant the only one with the switch on; one undo step holding the
+// implants that changed.
+void MakeSelectedImplantTheOnly(Geometry& scene, bool Implants::ImplantParameters::*flag)
+{
+    Implants::Implant* selected = scene.GetSelectedImplant();
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    for (Implants::Implant* implant : scene.implants) {
+        if (!implant)
+            continue;
+        const bool value = implant == selected;
+        if (implant->GetParameters().*flag == value)
+            continue;
+        if (set)
+            set->Add(new (std::nothrow) History::Implants::HistoryCommandImplant(
+                set, 0, &scene, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
+        implant->GetParameters().*flag = value;
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    scene.Modified();
+    scene.Changed0();
+    scene.Changed1();
+}
+
+} // namespace
+
+void Geometry::SetRotationAroundCondyles(float degrees, bool undoable)
+{
+    SetArticulatorValue(*this, &GeometryParameters::rotationAroundCondyles, degrees, undoable);
+}
+
+void Geometry::SetRotationAroundLeftCondyle(float degrees, bool undoable)
+{
+    SetArticulatorValue(*this, &GeometryParameters::rotationAroundLeftCondyle, degrees, undoable);
+}
+
+void Geometry::SetRotationAroundRightCondyle(float degrees, bool undoable)
+{
+    SetArticulatorValue(*this, &GeometryParameters::rotationAroundRightCondyle, degrees, undoable);
+}
+
+void Geometry::SetRightCondyleEminenceAngle(float degrees, bool undoable)
+{
+    SetArticulatorValue(*this, &GeometryParameters::rightCondyleEminenceAngle, degrees, undoable);
+}
+
+void Geometry::SetMaxStepDeviation(float millimetres, bool undoable)
+{
+    SetStepLimit(*this, 0, millimetres, undoable);
+}
+
+void Geometry::SetMaxStepRotation(float degrees, bool undoable)
+{
+    SetStepLimit(*this, 1, degrees, undoable);
+}
+
+void Geometry::SimulateSoftTissueMovement(bool on)
+{
+    if (parameters.simulateSoftTissueMovement == on)
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    // The snapshot goes in before the switch changes, so that undo brings back the switch
+    // together with the meshes.
+    AddSceneSnapshot(this, set);
+    parameters.simulateSoftTissueMovement = on;
+    if (on) {
+        CalculateSoftTissueMovement(true, true, set, true);
+    } else {
+        // Without offsets the gingiva meshes are their own shape again.
+        const std::map<int32_t, OffsetControl> none;
+        for (int32_t code : {kUpperGingivaType, kLowerGingivaType})
+            if (GeometryObject* gingiva = GetGeometryObjectOfType(code))
+                gingiva->SetVertexOffsets(none, set, set != nullptr);
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SetProjectionPlanes(int first, int second, int third)
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    bool changed = false;
+    for (size_t i = 0; i < planes.size(); ++i) {
+        Measurements::CustomPlane* plane = planes[i];
+        if (!plane)
+            continue;
+        const int index = static_cast<int>(i);
+        const bool roles[3] = {index == first, index == second, index == third};
+        if (plane->active == roles[0] && plane->flag2 == roles[1] && plane->flag3 == roles[2])
+            continue;
+        if (set)
+            set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
+                set, 0, this, plane, static_cast<const Measurements::CustomPlaneRecord*>(nullptr)));
+        plane->active = roles[0];
+        plane->flag2 = roles[1];
+        plane->flag3 = roles[2];
+        changed = true;
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    if (!changed)
+        return;
+    Modified();
+    Changed1();
+    Changed0();
+}
+
+void Geometry::SetSelectedImplantColor(const ColorRGBA& colour)
+{
+    Implants::Implant* implant = GetSelectedImplant();
+    if (!implant)
+        return;
+    History::HistoryManager::Instance().AddCommand(new (std::nothrow) History::Implants::HistoryCommandImplant(
+        nullptr, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
+    implant->GetParameters().placement.color = colour;
+    Changed2();
+    Modified();
+    Changed1();
+}
+
+void Geometry::RenameSelectedImplant(const std::wstring& name)
+{
+    if (Implants::Implant* implant = GetSelectedImplant())
+        implant->GetParameters().name = name;
+}
+
+void Geometry::MakeSelectedAbutmentLeading()
+{
+    MakeSelectedImplantTheOnly(*this, &Implants::ImplantParameters::leadingAbutment);
+}
+
+void Geometry::MakeSelectedImplantLeading()
+{
+    MakeSelectedImplantTheOnly(*this, &Implants::ImplantParameters::leading);
+}
+
+void Geometry::SetDrillGuidePanelVisible(bool visible)
+{
+    drillGuideTabVisible = visible ? 1 : 0;
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SetImplantsPanelShown(bool)
+{
+    // Once the study has shown its implants panel the implants stay drawn.
+    implantsTabVisible = 1;
+    Changed2();
+    Changed1();
+}
+
+void Geometry::ShowMeasurementsTab(bool measurements, bool analyses)
+{
+    const uint8_t first = measurements ? 1 : 0;
+    const uint8_t second = analyses ? 1 : 0;
+    if (measurementsTabVisible == first && measurementsTabVisible2 == second)
+        return;
+    measurementsTabVisible = first;
+    measurementsTabVisible2 = second;
+    Changed2();
+    Changed1();
+}
+
+void Geometry::ShowNotesTab(bool shown)
+{
+    const uint8_t value = shown ? 1 : 0;
+    if (notesTabVisible == value)
+        return;
+    notesTabVisible = value;
+    // The painted note regions colour the meshes only while the panel is open.
+    UpdateVertexBuffers(1);
+    Changed2();
+    Changed1();
+}
+
+void Geometry::ShowSetupTab(bool shown)
+{
+    const uint8_t value = shown ? 1 : 0;
+    if (setupTabVisible == value)
+        return;
+    setupTabVisible = value;
+    Changed0();
+    Changed1();
+}
+
+void Geometry::ShowAnalysisTab(bool shown)
+{
+    const uint8_t value = shown ? 1 : 0;
+    if (analysisTabVisible == value)
+        return;
+    analysisTabVisible = value;
+    Changed0();
+    Changed1();
+}
+
+void Geometry::ShowArticulatorTab(bool shown)
+{
+    const uint8_t value = shown ? 1 : 0;
+    if (articulatorShown == value)
+        return;
+    articulatorShown = value;
+    articulatorMatricesDirty = 1;
+    Changed0();
+    Changed1();
+}
+
+} // namespace Geometry
+} // namespace Mivo
