@@ -208,7 +208,9 @@ bool Study::LinkAttachments()
         if (!geometry)
             continue;
         Geometry::Geometry& scene = *geometry;
-        scene.SetUseSecondPivotPoint(true);
+        // The pivot records read from the file already say which pivot each object turns
+        // about; switching (and recomputing) them belongs to the set-up panel.
+        scene.useSecondPivotPoint = 1;
         // The object record keeps no pair of named-matrix indices that could disagree, so
         // the teeth's named matrices need no rebuild here.
         for (GeometryObject* object : scene.objects) {

@@ -1,0 +1,205 @@
+// "Show all" and "Show occlusion contact" from the menu bar with the sample study open: a
+// hidden jaw comes back (and goes again with Undo), and the occlusion map is repainted in
+// the two-colour contact palette.
+#include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historymanager.h"
+#include "mainwindow/mainwindow.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using Mivo::Components::BaseViewWidget;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Geometry::GeometryObjectTypes;
+using Mivo::History::HistoryManager;
+using Mivo::Studies::Study;
+
+namespace {
+
+class ShowAllWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
+        HistoryManager::Instance().Clear();
+        window.resize(1400, 1000);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+        ASSERT_NE(window.GetStudy(), nullptr);
+        scene = window.GetStudy()->GetActiveGeometry();
+        ASSERT_NE(scene, nullptr);
+        HistoryManager::Instance().Clear();
+        QApplication::processEvents();
+    }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+
+    QImage Shot(const QString& name)
+    {
+        auto* layout = qobject_cast<BaseViewWidget*>(window.GetCurrentLayout());
+        if (!layout)
+            return QImage();
+        layout->RepaintViews();
+        QApplication::processEvents();
+        std::unique_ptr<QImage> shot(
+            layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
+        if (!shot)
+            return QImage();
+        const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            shot->save(QDir(dir).filePath(name + QStringLiteral(".png")));
+        return *shot;
+    }
+
+    // The entry with that text in the menu bar's menu of that object name.
+    QAction* MenuAction(const char* menu, const QString& text)
+    {
+        for (QAction* entry : window.menuBar()->actions())
+            if (entry->menu() && entry->menu()->objectName() == QLatin1String(menu))
+                for (QAction* action : entry->menu()->actions())
+                    if (action->text() == text)
+                        return action;
+        return nullptr;
+    }
+
+    std::vector<GeometryObject*> LowerJawObjects() const
+    {
+        std::vector<GeometryObject*> lower;
+        for (GeometryObject* object : scene->GetGeometryObjects())
+            if (object && GeometryObjectTypes::IsLowerJawObject(object->GetType()))
+                lower.push_back(object);
+        return lower;
+    }
+
+    // Pixels that are not the view's background (compared with the corner pixel).
+    static int ModelPixels(const QImage& image)
+    {
+        const QRgb background = image.pixel(2, 2);
+        int count = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                count += image.pixel(x, y) != background;
+        return count;
+    }
+
+    // Saturated pixels in the orange to yellow hues of the normal map's middle bands, and
+    // saturated red or blue ones (the contact palette's).
+    static void CountHues(const QImage& image, int* orange, int* redOrBlue)
+    {
+        *orange = *redOrBlue = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.hsvSaturation() < 150 || c.value() < 80)
+                    continue;
+                const int hue = c.hsvHue();
+                if (hue >= 20 && hue <= 70)
+                    ++*orange;
+                else if (hue <= 10 || hue >= 350 || (hue >= 200 && hue <= 260))
+                    ++*redOrBlue;
+            }
+    }
+
+    MainWindow window;
+    Mivo::Geometry::Geometry* scene = nullptr;
+};
+
+} // namespace
+
+TEST_F(ShowAllWindowTest, ShowAllFromTheMenuBarBringsTheHiddenJawBackAndUndoHidesItAgain)
+{
+    const std::vector<GeometryObject*> lower = LowerJawObjects();
+    ASSERT_FALSE(lower.empty());
+    const QImage both = Shot(QStringLiteral("showall-start"));
+    for (GeometryObject* object : lower)
+        object->GetParameters().visible = false;
+    const QImage hidden = Shot(QStringLiteral("showall-lower-hidden"));
+    ASSERT_FALSE(hidden.isNull());
+    EXPECT_LT(ModelPixels(hidden), ModelPixels(both));
+
+    QAction* showAll = MenuAction("ToolsMenu", QStringLiteral("Show all"));
+    ASSERT_NE(showAll, nullptr);
+    ASSERT_TRUE(showAll->isVisible());
+    ASSERT_TRUE(showAll->isEnabled());
+    showAll->trigger();
+    QApplication::processEvents();
+    for (GeometryObject* object : lower)
+        EXPECT_TRUE(object->GetVisibleFlag());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    const QImage shown = Shot(QStringLiteral("showall-shown"));
+    EXPECT_EQ(shown, both) << "both jaws as before the lower one was hidden";
+
+    QAction* undo = MenuAction("EditMenu", QStringLiteral("Undo"));
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    QApplication::processEvents();
+    for (GeometryObject* object : lower)
+        EXPECT_FALSE(object->GetVisibleFlag());
+    EXPECT_EQ(Shot(QStringLiteral("showall-undone")), hidden);
+}
+
+TEST_F(ShowAllWindowTest, ShowOcclusionContactRepaintsTheMapInTheContactPalette)
+{
+    QAction* occlusion = MenuAction("ViewMenu", QStringLiteral("Show occlusion"));
+    QAction* contact = MenuAction("ViewMenu", QStringLiteral("Show occlusion contact"));
+    ASSERT_NE(occlusion, nullptr);
+    ASSERT_NE(contact, nullptr);
+    occlusion->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(scene->IsOcclusionShown());
+    const QImage normal = Shot(QStringLiteral("showall-occlusion"));
+    int orange = 0, redOrBlue = 0;
+    CountHues(normal, &orange, &redOrBlue);
+    EXPECT_GT(orange, 50) << "the normal map's orange and yellow bands";
+
+    ASSERT_TRUE(contact->isVisible());
+    ASSERT_TRUE(contact->isEnabled());
+    contact->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(scene->GetParameters().contactPalette);
+    EXPECT_TRUE(contact->isChecked());
+    EXPECT_TRUE(scene->IsOcclusionShown());
+    const QImage contacts = Shot(QStringLiteral("showall-occlusion-contact"));
+    int contactOrange = 0, contactRedOrBlue = 0;
+    CountHues(contacts, &contactOrange, &contactRedOrBlue);
+    EXPECT_LT(contactOrange, orange / 20) << "no orange or yellow band is left";
+    EXPECT_GT(contactRedOrBlue, 50) << "the contacts in red and blue";
+
+    // Undo gives the normal palette back, and the menu entry follows.
+    MenuAction("EditMenu", QStringLiteral("Undo"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(scene->GetParameters().contactPalette);
+    EXPECT_FALSE(contact->isChecked());
+    EXPECT_EQ(Shot(QStringLiteral("showall-occlusion-undone")), normal);
+}
+
+TEST_F(ShowAllWindowTest, ShowOcclusionContactSwitchesTheMapOnWhenItIsOff)
+{
+    QAction* occlusion = MenuAction("ViewMenu", QStringLiteral("Show occlusion"));
+    QAction* contact = MenuAction("ViewMenu", QStringLiteral("Show occlusion contact"));
+    ASSERT_NE(contact, nullptr);
+    ASSERT_FALSE(scene->IsOcclusionShown());
+    contact->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(scene->IsOcclusionShown());
+    EXPECT_TRUE(occlusion->isChecked());
+    EXPECT_TRUE(scene->GetParameters().contactPalette);
+}
