@@ -100,22 +100,31 @@ protected:
         return count;
     }
 
-    // Saturated pixels in the orange to yellow hues of the normal map's middle bands, and
-    // saturated red or blue ones (the contact palette's).
-    static void CountHues(const QImage& image, int* orange, int* redOrBlue)
+    // Saturated orange to yellow pixels of the model area (the axes in the bottom left and
+    // the legend in the top right corner keep their own colours).
+    static int CountOrange(const QImage& image)
     {
-        *orange = *redOrBlue = 0;
+        int orange = 0;
         for (int y = 0; y < image.height(); y += 2)
-            for (int x = 0; x < image.width(); x += 2) {
+            for (int x = image.width() / 5; x < image.width() * 9 / 10; x += 2) {
                 const QColor c = image.pixelColor(x, y);
-                if (c.hsvSaturation() < 150 || c.value() < 80)
-                    continue;
-                const int hue = c.hsvHue();
-                if (hue >= 20 && hue <= 70)
-                    ++*orange;
-                else if (hue <= 10 || hue >= 350 || (hue >= 200 && hue <= 260))
-                    ++*redOrBlue;
+                if (c.hsvSaturation() >= 150 && c.value() >= 80 && c.hsvHue() >= 20 && c.hsvHue() <= 70)
+                    ++orange;
             }
+        return orange;
+    }
+
+    // Vertices coloured in an orange or yellow band of the normal map: green above blue.
+    // The contact palette only blends blue into red and red into white.
+    int CountOrangeVertices() const
+    {
+        int count = 0;
+        for (GeometryObject* object : scene->GetGeometryObjects())
+            for (uint32_t i = 0; object && i < object->GetVertexCount(); ++i) {
+                const auto& c = object->GetVertices()[i].color;
+                count += c.green > c.blue + 0.01f;
+            }
+        return count;
     }
 
     MainWindow window;
@@ -166,9 +175,9 @@ TEST_F(ShowAllWindowTest, ShowOcclusionContactRepaintsTheMapInTheContactPalette)
     QApplication::processEvents();
     ASSERT_TRUE(scene->IsOcclusionShown());
     const QImage normal = Shot(QStringLiteral("showall-occlusion"));
-    int orange = 0, redOrBlue = 0;
-    CountHues(normal, &orange, &redOrBlue);
-    EXPECT_GT(orange, 50) << "the normal map's orange and yellow bands";
+    const int orange = CountOrange(normal);
+    EXPECT_GT(orange, 100) << "the normal map's orange and yellow bands";
+    EXPECT_GT(CountOrangeVertices(), 100);
 
     ASSERT_TRUE(contact->isVisible());
     ASSERT_TRUE(contact->isEnabled());
@@ -177,11 +186,9 @@ TEST_F(ShowAllWindowTest, ShowOcclusionContactRepaintsTheMapInTheContactPalette)
     EXPECT_TRUE(scene->GetParameters().contactPalette);
     EXPECT_TRUE(contact->isChecked());
     EXPECT_TRUE(scene->IsOcclusionShown());
+    EXPECT_EQ(CountOrangeVertices(), 0) << "only the contact palette's colours";
     const QImage contacts = Shot(QStringLiteral("showall-occlusion-contact"));
-    int contactOrange = 0, contactRedOrBlue = 0;
-    CountHues(contacts, &contactOrange, &contactRedOrBlue);
-    EXPECT_LT(contactOrange, orange / 20) << "no orange or yellow band is left";
-    EXPECT_GT(contactRedOrBlue, 50) << "the contacts in red and blue";
+    EXPECT_LT(CountOrange(contacts), orange / 20) << "no orange or yellow band is left";
 
     // Undo gives the normal palette back, and the menu entry follows.
     MenuAction("EditMenu", QStringLiteral("Undo"))->trigger();
