@@ -166,8 +166,9 @@ void Geometry::SetSelectedImplantColor(const ColorRGBA& colour)
     Implants::Implant* implant = GetSelectedImplant();
     if (!implant)
         return;
-    History::HistoryManager::Instance().AddCommand(new (std::nothrow) History::Implants::HistoryCommandImplant(
-        nullptr, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
+    History::HistoryManager::Instance().AddCommand(
+        new (std::nothrow) History::Implants::HistoryCommandImplant(
+            nullptr, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
     implant->GetParameters().placement.color = colour;
     Changed2();
     Modified();

@@ -97,7 +97,8 @@ TEST_F(SecondPivot, PosteriorToothStartsFromTheMiddleOfPlanePointsOneAndTwo)
     const Point pivot = molar->GetParameters().centerPoints[1];
     EXPECT_NEAR(pivot.DistanceTo(base), 8.0f, 1e-4f);
     EXPECT_NEAR(pivot.DistanceTo(mid), 8.0f + mid.DistanceTo(base), 1e-4f);
-    EXPECT_DOUBLE_EQ(ApplicationSettings::Instance().GetToothValue(36), 8.0) << "lower FDI without the jaw bit";
+    EXPECT_DOUBLE_EQ(ApplicationSettings::Instance().GetToothValue(36), 8.0)
+        << "lower FDI without the jaw bit";
 }
 
 TEST_F(SecondPivot, GroupPivotIsTheMeanOfItsBracketedTeethAndUndoRestoresAllTogether)
