@@ -1,5 +1,7 @@
 // The useful part of each arch wire ends at the first molars: its two ends are cut at the
 // planes through the molars' bracket points.
+#include "geometry/geometryarchends.h"
+
 #include "arches/arch.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
@@ -72,12 +74,20 @@ void SetArchEnds(const Geometry& scene, Arches::Arch* arch, const ArchEndTeeth& 
 
 } // namespace
 
+void FitArchEndsToFirstMolars(Geometry& scene, bool upper)
+{
+    if (upper)
+        SetArchEnds(scene, scene.GetArchMaxilla(), kUpperEnds);
+    else
+        SetArchEnds(scene, scene.GetArchMandible(), kLowerEnds);
+}
+
 void Geometry::CalculateArchLengthsFromBrackets()
 {
     // Each end setter recomputes its arch and tells the views, so both arches are current
     // once their ends are set.
-    SetArchEnds(*this, archMaxilla, kUpperEnds);
-    SetArchEnds(*this, archMandible, kLowerEnds);
+    FitArchEndsToFirstMolars(*this, true);
+    FitArchEndsToFirstMolars(*this, false);
 }
 
 } // namespace Geometry
