@@ -1,16 +1,118 @@
+// The gingiva follows the teeth: every bracketed tooth's displacement since its initial
+// placement is spread onto the gum vertices within the tooth's radius of influence.
+#include "applicationsettings/applicationsettings.h"
+#include "brackets/bracket.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/offsetcontrol.h"
+#include "math/matrix.h"
+#include "math/point.h"
+
+#include <cstdint>
+#include <map>
 
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::ClearSoftTissueWeights()
+namespace {
+
+// A gum never follows a tooth further than this (millimetres).
+constexpr float kLargestMovement = 7.5f;
+
+// The gum mesh codes of each jaw: the jaw without its teeth first, else the jaw model.
+constexpr int32_t kUpperGums[] = {0x0700, 0x0000};
+constexpr int32_t kLowerGums[] = {0x10700, 0x10000};
+
+GeometryObject* FindGum(const Geometry& scene, const int32_t (&codes)[2])
 {
-    // The soft-tissue deformation keeps no weights yet; nothing to drop.
+    for (const int32_t code : codes) {
+        if (GeometryObject* gum = scene.GetGeometryObjectOfType(code))
+            return gum;
+    }
+    return nullptr;
 }
 
-void Geometry::CalculateSoftTissueMovement(bool, bool, History::HistorySet*, bool)
+using ControlMap = std::map<int32_t, OffsetControl>;
+
+void MoveGum(GeometryObject* gum, const ControlMap& centres, const ControlMap& movements,
+             History::HistorySet* set, bool record)
 {
-    // The gingiva follows the teeth once the soft-tissue simulation is part of the scene.
+    if (!gum)
+        return;
+    // The weights are built once per gum; a changed tooth geometry drops them first.
+    gum->PrepareVertexOffsetWeights(centres);
+    gum->SetVertexOffsets(movements, set, record);
+    // The drawn positions carry the offsets, so the whole buffer is filled again.
+    gum->buffersOutOfDate = true;
+}
+
+} // namespace
+
+void Geometry::ClearSoftTissueWeights()
+{
+    for (const auto* codes : {&kUpperGums, &kLowerGums}) {
+        for (const int32_t code : *codes) {
+            if (GeometryObject* gum = GetGeometryObjectOfType(code))
+                gum->ClearOffsetWeights();
+        }
+    }
+}
+
+void Geometry::CalculateSoftTissueMovement(bool upper, bool lower, History::HistorySet* set, bool record)
+{
+    if (!parameters.simulateSoftTissueMovement)
+        return;
+
+    ControlMap upperMovements, lowerMovements, upperCentres, lowerCentres;
+    const float multiplier = ApplicationSettings::ApplicationSettings::Instance().GetSoftTissueMovementMultiplier();
+    const Math::Matrix jawModel = GetJawModelMatrix();
+    // Lower teeth are measured against the lower jaw as a whole, so that moving the jaw
+    // (articulator, jaw placement) moves no gum relative to it.
+    const GeometryObject* lowerJaw = nullptr;
+    for (const GeometryObject* object : objects) {
+        if (object &&
+            (GeometryObjectTypes::IsMandibleBase(object->GetType()) || GeometryObjectTypes::IsMandible(object->GetType()))) {
+            lowerJaw = object;
+            break;
+        }
+    }
+    const Math::Matrix lowerJawMatrix = lowerJaw ? GetGeometryObjectMatrix(lowerJaw->GetType()) : Math::Matrix();
+
+    for (const GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        const int32_t code = object->GetType();
+        if (!GeometryObjectTypes::IsToothOrAttachment(code))
+            continue;
+        const Brackets::Bracket* bracket = GetBracketOfType(code);
+        if (!bracket)
+            continue;
+        const Math::Matrix toothMatrix = GetGeometryObjectMatrix(code);
+        OffsetControl centre;
+        centre.value = bracket->GetToothPoint(0).DistanceTo(bracket->GetToothPoint(1)) * multiplier;
+        centre.point = (bracket->GetToothPoint(2) + bracket->GetToothPoint(3)) * 0.5f;
+        Math::Point reference = centre.point;
+        const bool lowerTooth = GeometryObjectTypes::IsLowerJawObject(code);
+        if (lowerTooth) {
+            centre.point = centre.point.Transform(jawModel);
+            if (lowerJaw)
+                reference = reference.Transform(jawModel).Transform(lowerJawMatrix);
+        }
+        OffsetControl movement;
+        movement.point = centre.point.Transform(toothMatrix) - reference;
+        const float length = movement.point.Length();
+        if (length > kLargestMovement)
+            movement.point *= kLargestMovement / length;
+        const bool upperTooth = GeometryObjectTypes::IsUpperJawObject(code);
+        (upperTooth ? upperMovements : lowerMovements)[code] = movement;
+        (upperTooth ? upperCentres : lowerCentres)[code] = centre;
+    }
+
+    if (lower)
+        MoveGum(FindGum(*this, kLowerGums), lowerCentres, lowerMovements, set, record);
+    if (upper)
+        MoveGum(FindGum(*this, kUpperGums), upperCentres, upperMovements, set, record);
 }
 
 } // namespace Geometry

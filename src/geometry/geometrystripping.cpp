@@ -1,9 +1,12 @@
 // Stripping (interproximal reduction): the extra space of a tooth along the Fiorelli arch
-// or the wire arch of its jaw grows in 0.1 mm steps until the gap of the picked pair exceeds the wanted
-// value; every bracketed tooth is then carried from its old set-up place to its new one.
+// or the wire arch of its jaw grows in 0.1 mm steps until the gap of the picked pair exceeds
+// the wanted value; every bracketed tooth is then carried from its old set-up place to its
+// new one. The tooth-distance edits of the view set a stripping value on the arch the same
+// way, and the minimum distance of a contact through the gap search.
 #include "geometry/geometrystripping.h"
 
 #include "arches/arch.h"
+#include "arches/archcurve.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/archtoothlayout.h"
@@ -222,6 +225,88 @@ void ApplyStripping(Geometry* geometry, int32_t code, float gap)
         geometry->SetToothSpaceOnToothArch(a, b, gap);
     else
         geometry->SetToothSpaceOnWireArch(a, b, gap);
+}
+
+namespace {
+
+// The stripping edits' own undo step, opened with the scene's snapshot.
+History::HistorySet* OpenStrippingSet(Geometry* scene)
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr));
+    return set;
+}
+
+// Every bracketed tooth takes the matrix the arch change gives it, in the set.
+// The gum of the tooth's jaw follows, the step is committed and the contacts measured again.
+void FinishStripping(Geometry* scene, int32_t code, History::HistorySet* set)
+{
+    scene->CalculateSoftTissueMovement(GeometryObjectTypes::IsUpperJawObject(code),
+                                       GeometryObjectTypes::IsLowerJawObject(code), set, true);
+    History::HistoryManager::Instance().AddSet(set);
+    FindInterproximalContacts(scene);
+    scene->Changed0();
+    scene->Changed1();
+}
+
+template <class Moved> void CarryBracketedTeeth(Geometry& scene, History::HistorySet* set, const Moved& moved)
+{
+    const std::vector<GeometryObject*> list = scene.GetGeometryObjects();
+    for (GeometryObject* object : list) {
+        if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
+            !ToothBracket(scene, object->GetType()))
+            continue;
+        object->SetMatrixWithHistory(moved(object), set);
+        object->CalculateAxes();
+    }
+}
+
+} // namespace
+
+void Geometry::ChangeToothDistance(int code, int kind, int side, float amount)
+{
+    if (kind == 1) {
+        // The minimum distance belongs to a contact; without contacts there is none to set.
+        if (!parameters.interproximalContacts.contacts.empty())
+            ApplyStripping(this, code, amount);
+        return;
+    }
+    if (fiorelliArch.IsValid())
+        StripToothOnFiorelliArch(code, kind, side, amount);
+    else
+        StripToothOnArch(code, kind, side, amount);
+}
+
+void Geometry::StripToothOnFiorelliArch(int code, int kind, int side, float amount)
+{
+    History::HistorySet* set = OpenStrippingSet(this);
+    if (!set)
+        return;
+    Arches::FiorelliArch before(this);
+    before = fiorelliArch;
+    if (kind == 2)
+        fiorelliArch.SetStripping(code, side, amount, set);
+    CarryBracketedTeeth(*this, set,
+                        [&](GeometryObject* object) { return GetSetupMovedMatrix(object, before, fiorelliArch); });
+    FinishStripping(this, code, set);
+}
+
+void Geometry::StripToothOnArch(int code, int kind, int side, float amount)
+{
+    History::HistorySet* set = OpenStrippingSet(this);
+    if (!set)
+        return;
+    const WireArchData before = CaptureWireArchData(*this);
+    if (kind == 2) {
+        Arches::ArchCurve* arch = GeometryObjectTypes::IsUpperJawObject(code) ? upperArchRecord : lowerArchRecord;
+        if (arch)
+            arch->SetStripping(code, side, amount, set);
+    }
+    const WireArchData after = CaptureWireArchData(*this);
+    CarryBracketedTeeth(*this, set,
+                        [&](GeometryObject* object) { return WireMovedMatrix(*this, object, before, after); });
+    FinishStripping(this, code, set);
 }
 
 void Geometry::SetSetupLabelValue(int code, int kind, float value)

@@ -1,26 +1,87 @@
-// The values behind the tooth-distance menu of the views.
+// The tooth-distance labels of the set-up view: what lies under the pointer, and the values
+// behind the view's tooth-distance menu.
+#include "arches/archcurve.h"
+#include "arches/fiorelliarch.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "math/point.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
 
-// No tooth-distance list or arch stripping is kept yet, and no target can be picked
-// (PickToothDistanceTarget answers "nothing"), so the menu that reads these never opens.
-float Geometry::GetToothDistanceValue(int, int, int) const
+namespace {
+
+// Device-space distance within which a contact label counts as hit.
+constexpr float kLabelPickDistance = 0.02f;
+
+} // namespace
+
+void Geometry::PickToothDistanceOrArchPoint(float x, float y, const Math::Matrix& view, int* value, int* kind)
 {
-    return 0.0f;
+    int32_t found = GeometryObjectTypes::GetNoType();
+    int foundKind = 0;
+    // The labels are drawn only with the curves, in the set-up or in global scope.
+    if (curvesShown && (setupCurvesShown || curvesGlobalScope)) {
+        const GeometryParameters::InterproximalContacts& cache = parameters.interproximalContacts;
+        if (!cache.contacts.empty()) {
+            // The cache's own order decides between overlapping labels.
+            std::vector<const std::pair<int32_t, int32_t>*> pairs(cache.contacts.size(), nullptr);
+            for (const auto& entry : cache.contactsByPair) {
+                if (entry.second >= 0 && static_cast<size_t>(entry.second) < pairs.size())
+                    pairs[static_cast<size_t>(entry.second)] = &entry.first;
+            }
+            const Math::Point pointer(x, y, 0.0f);
+            for (size_t i = 0; i < pairs.size() && foundKind == 0; ++i) {
+                if (!pairs[i])
+                    continue;
+                const GeometryObject* first = GetGeometryObjectOfType(pairs[i]->first);
+                const GeometryObject* second = GetGeometryObjectOfType(pairs[i]->second);
+                if (!first || !second || !first->IsVisible() || !second->IsVisible())
+                    continue;
+                Math::Point device = cache.contacts[i].point.Transform(view);
+                device.z = 0.0f;
+                if (device.DistanceTo(pointer) < kLabelPickDistance) {
+                    found = pairs[i]->first;
+                    foundKind = 1;
+                }
+            }
+        } else {
+            if (fiorelliArch.IsValid()) {
+                found = fiorelliArch.FindToothAtScreenPoint(x, y, view);
+            } else {
+                for (const Arches::ArchCurve* arch : {upperArchRecord, lowerArchRecord}) {
+                    if (arch && found == GeometryObjectTypes::GetNoType())
+                        found = arch->FindToothAtScreenPoint(x, y, view);
+                }
+            }
+            if (found != GeometryObjectTypes::GetNoType())
+                foundKind = 2;
+        }
+    }
+    if (value)
+        *value = found;
+    if (kind)
+        *kind = foundKind;
 }
 
-void Geometry::SetToothDistanceValue(int, int, int, float) {}
-
-void Geometry::PickToothDistanceTarget(int* code, int* kind, float, float, const Math::Matrix&)
+float Geometry::GetToothDistanceValue(int code, int kind, int side) const
 {
-    // No tooth-distance markers exist yet: the answer is "nothing" in every state.
-    if (code)
-        *code = GeometryObjectTypes::GetNoType();
-    if (kind)
-        *kind = 0;
+    return GetToothArchValue(code, kind, side);
+}
+
+void Geometry::SetToothDistanceValue(int code, int kind, int side, float value)
+{
+    ChangeToothDistance(code, kind, side, value);
+}
+
+void Geometry::PickToothDistanceTarget(int* code, int* kind, float x, float y, const Math::Matrix& view)
+{
+    PickToothDistanceOrArchPoint(x, y, view, code, kind);
 }
 
 } // namespace Geometry
