@@ -43,8 +43,8 @@ bool MakeJaw(GeometryObject& jaw, int side)
             const double r = 20.0 + 12.0 * v;
             const double crown = std::sin(pi * v);
             const double z = 10.0 * crown + 1.5 * std::sin(60.0 * u) * crown * crown;
-            jaw.GetVertices()[i * n + j].position = Point(float(r * std::sin(theta)), float(r * std::cos(theta)),
-                                                          float(z));
+            jaw.GetVertices()[i * n + j].position =
+                Point(float(r * std::sin(theta)), float(r * std::cos(theta)), float(z));
         }
     }
     Mivo::Geometry::Face* f = jaw.GetFaces();
@@ -165,9 +165,10 @@ int main(int argc, char** argv)
     const Timing bareTiming = Summarise(bareTimes);
     std::printf("scene pick (section on): median %.4f ms, 95th percentile %.4f ms (%d moves, %d hits)\n",
                 sceneTiming.median, sceneTiming.p95, moves, sceneHits);
-    std::printf("bare mesh pick:          median %.4f ms, 95th percentile %.4f ms (%d hits, %d nearest points "
-                "cut away by the section)\n",
-                bareTiming.median, bareTiming.p95, bareHits, filtered);
+    std::printf(
+        "bare mesh pick:          median %.4f ms, 95th percentile %.4f ms (%d hits, %d nearest points "
+        "cut away by the section)\n",
+        bareTiming.median, bareTiming.p95, bareHits, filtered);
     std::printf("ratio scene / bare (median): %.3f; 95th percentile: %.3f; %d answers differ where the "
                 "section keeps the nearest point\n",
                 sceneTiming.median / bareTiming.median, sceneTiming.p95 / bareTiming.p95, differences);

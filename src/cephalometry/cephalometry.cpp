@@ -90,7 +90,10 @@ using History::Cephalometry::HistoryCommandCephalometryHelpLine;
 class RecordingSet
 {
 public:
-    explicit RecordingSet(History::HistorySet* given) : set(given ? given : new History::HistorySet), own(!given) {}
+    explicit RecordingSet(History::HistorySet* given)
+        : set(given ? given : new History::HistorySet), own(!given)
+    {
+    }
     ~RecordingSet()
     {
         if (!own)
@@ -149,7 +152,8 @@ CephalometryPoint* Cephalometry::GetPointByIndex(int index) const
     return landmarks[static_cast<size_t>(index)];
 }
 
-void Cephalometry::SetPointPosition(int index, const Math::Point& position, History::HistorySet* set, bool record)
+void Cephalometry::SetPointPosition(int index, const Math::Point& position, History::HistorySet* set,
+                                    bool record)
 {
     if (CephalometryPoint* landmark = GetPointByIndex(index)) {
         if (record) {

@@ -68,7 +68,8 @@ public:
     void AddContourPoint(const Math::GeometryObjectPoint& point, bool newContour);
     // The contour with the point nearest to position, and that point; false unless it
     // lies nearer than threshold.
-    bool FindNearestContourPoint(const Math::Point& position, float threshold, int* contour, int* point) const;
+    bool FindNearestContourPoint(const Math::Point& position, float threshold, int* contour,
+                                 int* point) const;
     // The element under a picked point (threshold ratio millimetres): a traced contour;
     // false for none.
     bool HitTestElements(const Math::Point& position, float ratio, int* element) const;

@@ -11,16 +11,15 @@
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
-#include "geometry/geometryobjecttypes.h"
-#include "math/boundbox.h"
-#include "math/plane.h"
-
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/boundbox.h"
+#include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
 #include "measurements/symetryanalyse.h"
@@ -41,8 +40,8 @@ constexpr double kPlaneTolerance = 2.220446049250313e-16;
 // The part of the models the section leaves shown, as seen through one view matrix: with
 // the bases hidden the middle 40 % of the models' height (between a plane 30 % above the
 // bottom, placed with the lower jaw, and one 30 % below the top, placed with the first
-// object), and with a side hidden the half of x that stays shown (1 keeps x >= 0, 2 x <= 0). Built once per pick, so that each
-// candidate costs a few plane tests.
+// object), and with a side hidden the half of x that stays shown (1 keeps x >= 0, 2 keeps
+// x <= 0). Built once per pick, so that each candidate costs a few plane tests.
 class SectionFilter
 {
 public:
@@ -336,7 +335,8 @@ bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, M
     return false;
 }
 
-bool Geometry::PlaceCurrentBracket(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint&)
+bool Geometry::PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
+                                   const Math::GeometryObjectPoint&)
 {
     if (!bracketToothMeasurementFlag || mode != 1)
         return false;
@@ -419,8 +419,8 @@ bool Geometry::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& poi
 
 // ---------------------------------------------------------------- X-ray picture
 
-bool Geometry::PickXRayPicturePoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
-                                    bool boundsCheck)
+bool Geometry::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
+                                    Math::GeometryObjectPoint* out, bool boundsCheck)
 {
     if (!IsXRayPictureShown(*this))
         return false;

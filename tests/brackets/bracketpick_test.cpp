@@ -43,7 +43,8 @@ protected:
         BracketFixtures::Catalogue().meshPoints = {Point(-2, -2, 20), Point(2, -2, 20), Point(2, 2, 20),
                                                    Point(-2, 2, 20)};
         BracketFixtures::Catalogue().meshFaces = {{0, 1, 2}, {0, 2, 3}};
-        const std::unique_ptr<Mivo::Geometry::GeometryObject> box = MakeBox(Point(-5, -5, 0), Point(5, 5, 10), 2);
+        const std::unique_ptr<Mivo::Geometry::GeometryObject> box =
+            MakeBox(Point(-5, -5, 0), Point(5, 5, 10), 2);
         tooth = scene.AddGeometryObject(Geometry::GetToothTypeCode(kTooth), L"12");
         tooth->CopyMesh(box.get(), 0);
         tooth->UpdateBoundBox();

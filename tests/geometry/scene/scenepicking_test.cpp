@@ -131,11 +131,11 @@ TEST_F(ScenePicking, SectionKeepsTheMiddleBandOfTheModelsHeight)
         bool section;
         std::optional<float> z;
     } cases[] = {
-        {3, 4, false, 20.0f},         // the upper jaw's top
-        {3, 4, true, std::nullopt},   // both jaws lie outside the band
-        {23, 4, true, 12.0f},         // a tooth inside the band
-        {43, 4, false, 18.0f},        // the top of the tall tooth
-        {43, 4, true, 10.0f},         // its top lies above the band: its bottom is picked
+        {3, 4, false, 20.0f},       // the upper jaw's top
+        {3, 4, true, std::nullopt}, // both jaws lie outside the band
+        {23, 4, true, 12.0f},       // a tooth inside the band
+        {43, 4, false, 18.0f},      // the top of the tall tooth
+        {43, 4, true, 10.0f},       // its top lies above the band: its bottom is picked
     };
     for (const Case& c : cases) {
         scene.GetParameters().hideBases = c.section;
@@ -199,11 +199,9 @@ TEST_F(ScenePicking, HiddenAttachmentKindLetsTheToothBePicked)
         bool hideFirst, hideNegative, hideOther;
         int expected;
     } cases[] = {
-        {2, false, false, false, ~(kTooth11 * 10)},
-        {2, false, true, false, kTooth11},
+        {2, false, false, false, ~(kTooth11 * 10)}, {2, false, true, false, kTooth11},
         {2, true, false, true, ~(kTooth11 * 10)}, // only its own kind's flag hides it
-        {1, true, false, false, kTooth11},
-        {3, false, false, true, kTooth11},
+        {1, true, false, false, kTooth11},          {3, false, false, true, kTooth11},
         {3, true, true, false, ~(kTooth11 * 10)},
     };
     for (const Case& c : cases) {
@@ -248,7 +246,8 @@ TEST_F(ScenePicking, DrillGuidePointsLandOnThePlaneOfTheFirstThreeWhateverTheOff
     for (float offset : {0.0f, 1.0f, 2.5f, -3.0f}) {
         guide.offset = offset;
         for (const Matrix& view : {TopView(), tilted}) {
-            for (const Point& device : {Point(0.1f, 0.1f, 0), Point(-0.3f, 0.45f, 0), Point(0.7f, -0.2f, 0)}) {
+            for (const Point& device :
+                 {Point(0.1f, 0.1f, 0), Point(-0.3f, 0.45f, 0), Point(0.7f, -0.2f, 0)}) {
                 ASSERT_TRUE(scene.PickAdditionalPoint(device.x, device.y, view, &out));
                 EXPECT_NEAR(plane.GetPlaneSignedDistance(out), 0.0, 1e-4) << "offset " << offset;
             }
