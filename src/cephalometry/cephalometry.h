@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
 
@@ -13,6 +14,12 @@ class QImage;
 namespace Mivo {
 namespace Geometry {
 class Geometry;
+}
+namespace History {
+class HistorySet;
+}
+namespace Images {
+class InternalImage;
 }
 
 namespace Cephalometry {
@@ -40,6 +47,41 @@ public:
     // Tells the owning scene that the analysis changed (its views repaint).
     void NotifyChanged();
 
+    // --- Tracing the landmarks ---
+    // The landmark at the list position; null out of range.
+    CephalometryPoint* GetPointByIndex(int index) const;
+    // Stores the position of the landmark at index and marks it placed; with record the
+    // landmark as it was goes into set (a step of its own without one). An index out of
+    // range changes nothing; the scene is told in every case.
+    void SetPointPosition(int index, const Math::Point& position, History::HistorySet* set, bool record);
+    // Moves the walk on to the next landmark that still needs a click, marking the
+    // constructed ones on the way placed; past the last one the tracing is complete.
+    void NextStep(History::HistorySet* set, bool record);
+    // Whether the landmark being placed is one of a tooth, placed by a point on a mesh.
+    bool IsCurrentPointToothPoint() const;
+    // Gives the current tooth landmark the mesh point and marks it placed; not recorded,
+    // the walk stays. False without a current tooth landmark.
+    bool SetCurrentToothPoint(const Math::GeometryObjectPoint& point);
+
+    // --- Traced contours and help lines (a click on the picture in their tool modes) ---
+    // A point of the current contour, or of a new one (which becomes current); one step.
+    void AddContourPoint(const Math::GeometryObjectPoint& point, bool newContour);
+    // The contour with the point nearest to position, and that point; false unless it
+    // lies nearer than threshold.
+    bool FindNearestContourPoint(const Math::Point& position, float threshold, int* contour,
+                                 int* point) const;
+    // The element under a picked point (threshold ratio millimetres): a traced contour;
+    // false for none.
+    bool HitTestElements(const Math::Point& position, float ratio, int* element) const;
+    // Makes the contour at the position current (no undo; the views repaint).
+    void SetCurrentContour(int index);
+    // Takes out the contour point nearest to position within threshold, or its whole
+    // contour; undoable.
+    void RemoveContourPoint(const Math::Point& position, float threshold, bool wholeContour);
+    // The next end of the last help line, starting a new current help line when that one
+    // is complete; one step.
+    void AddHelpLinePoint(const Math::GeometryObjectPoint& point);
+
     std::wstring name;
     std::wstring diagnosis;
     // From the definition's "UseR" attribute.
@@ -59,6 +101,13 @@ public:
     Math::Point placementOffset{0.0f, 0.0f, 0.0f};
 
 protected:
+    // The picture that carries this tracing in the owner's study (the undo records name
+    // it); null without one.
+    Images::InternalImage* FindPicture() const;
+    void NotifyViews();
+    void NotifyActions();
+    void NotifyModified();
+
     Geometry::Geometry* geometry; // the scene it belongs to
     // The landmark being placed; -1 none, the number of landmarks when all are placed.
     int32_t currentPointIndex;

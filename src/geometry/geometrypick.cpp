@@ -3,17 +3,27 @@
 #include "geometry/geometry.h"
 #include "geometry/selection.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <new>
 
+#include "brackets/bracket.h"
+#include "brackets/motion.h"
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/boundbox.h"
+#include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
 #include "measurements/symetryanalyse.h"
+#include "utils/modifierkeysstate.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -22,6 +32,232 @@ namespace {
 
 // Best depth a pick starts from; any hit inside the view lies nearer.
 constexpr float kFarthestPick = 10000.0f;
+// The current motion tooth when no appliance is chosen.
+constexpr int32_t kNoMotionTooth = 99999;
+// Tolerance of the section's plane tests.
+constexpr double kPlaneTolerance = 2.220446049250313e-16;
+
+// The part of the models the section leaves shown, as seen through one view matrix: with
+// the bases hidden the middle 40 % of the models' height (between a plane 30 % above the
+// bottom, placed with the lower jaw, and one 30 % below the top, placed with the first
+// object), and with a side hidden the half of x that stays shown (1 keeps x >= 0, 2 keeps
+// x <= 0). Built once per pick, so that each candidate costs a few plane tests.
+class SectionFilter
+{
+public:
+    SectionFilter(const Geometry& scene, const Math::Matrix& view)
+    {
+        const GeometryParameters& parameters = scene.GetParameters();
+        half = parameters.hiddenSide == 1 || parameters.hiddenSide == 2 ? parameters.hiddenSide : 0;
+        if (parameters.hideBases)
+            band = MakeBand(scene);
+        if (!band && half == 0)
+            return;
+        inverseView = view;
+        // A view that cannot be inverted shows nothing to filter.
+        active = inverseView.Invert();
+    }
+
+    bool Accepts(const Math::Point& candidate) const
+    {
+        if (!active)
+            return true;
+        const Math::Point p = candidate.Transform(inverseView);
+        if (band && (!Math::IsPointAbovePlane(lower, p, kPlaneTolerance) ||
+                     !Math::IsPointAbovePlane(upper, p, kPlaneTolerance)))
+            return false;
+        if (half == 1 && !Math::IsPointAbovePlane(positiveX, p, kPlaneTolerance))
+            return false;
+        if (half == 2 && !Math::IsPointAbovePlane(negativeX, p, kPlaneTolerance))
+            return false;
+        return true;
+    }
+
+    std::function<bool(const Math::Point&)> AsCallable() const
+    {
+        if (!active)
+            return nullptr;
+        return [this](const Math::Point& p) { return Accepts(p); };
+    }
+
+private:
+    bool MakeBand(const Geometry& scene)
+    {
+        // Without a lower jaw (model or gingiva) the band has no placement; only the half
+        // test is left.
+        GeometryObject* jaw = scene.GetGeometryObjectOfType(0x10000);
+        if (!jaw)
+            jaw = scene.GetGeometryObjectOfType(0x10700);
+        GeometryObject* first = nullptr;
+        for (GeometryObject* object : scene.GetGeometryObjects()) {
+            if (object) {
+                first = object;
+                break;
+            }
+        }
+        if (!jaw || !first)
+            return false;
+        const Math::BoundBox box = scene.GetLocalBoundBox();
+        const float lowest = box.min.z;
+        const float highest = box.max.z;
+        const float height = highest - lowest;
+
+        Math::Matrix jawMatrix =
+            GeometryObjectIndirectMatrix(const_cast<Geometry*>(&scene), 255).GetObjectMatrix(jaw);
+        jawMatrix.Multiply(jaw->GetCurrentMatrix());
+        const Math::Point bottom(0.0f, 0.0f, lowest + 0.3f * height);
+        const Math::Point a = bottom.Transform(jawMatrix);
+        const Math::Point b = (bottom + Math::Point(0.0f, 0.0f, 1.0f)).Transform(jawMatrix);
+        lower.SetPlaneFromPointAndNormal(a, Math::Vector(b - a));
+
+        const Math::Point top =
+            Math::Point(0.0f, 0.0f, highest - 0.3f * height).Transform(first->GetCurrentMatrix());
+        upper.SetPlaneFromPointAndNormal(top, Math::Vector(0.0f, 0.0f, -1.0f));
+        return true;
+    }
+
+    bool active = false;
+    bool band = false;
+    int half = 0;
+    Math::Matrix inverseView;
+    Math::Plane lower;
+    Math::Plane upper;
+    Math::Plane positiveX = XPlane(1.0f);
+    Math::Plane negativeX = XPlane(-1.0f);
+
+    static Math::Plane XPlane(float sign)
+    {
+        Math::Plane plane;
+        plane.SetPlaneFromPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), Math::Vector(sign, 0.0f, 0.0f));
+        return plane;
+    }
+};
+
+// The X-ray picture stands in the scene while the cephalometry panel shows it.
+bool IsXRayPictureShown(const Geometry& scene)
+{
+    return scene.cephalometryTabVisible != 0 && scene.GetParameters().xRayIndex >= 0;
+}
+
+// Whether the object may be picked apart from its mesh: attachments of a hidden kind and
+// members of a hidden group are not.
+bool IsPickableObject(const Geometry& scene, GeometryObject* object)
+{
+    if (object->IsAttachment()) {
+        const GeometryParameters& parameters = scene.GetParameters();
+        switch (object->GetParameters().attachmentKind) {
+        case 1:
+            if (parameters.attachmentsDisabled)
+                return false;
+            break;
+        case 2:
+            if (parameters.negativeAttachmentsDisabled)
+                return false;
+            break;
+        case 3:
+            if (parameters.otherAttachmentsDisabled)
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    // A hidden group hides its members; an ungrouped object answers for itself (its mesh
+    // pick skips it when it is hidden).
+    if (auto* group = dynamic_cast<GeometryGroup*>(scene.GetRootGeometryGroup(object)))
+        return group->IsVisible();
+    return true;
+}
+
+// The nearest visible mesh point of the type range under the device point, through the
+// section filter; best holds the depth to beat and receives the hit's.
+bool PickNearestMeshPoint(const Geometry& scene, float x, float y, const Math::Matrix& view, int firstType,
+                          int lastType, float* best, Math::GeometryObjectPoint* out)
+{
+    const SectionFilter section(scene, view);
+    const std::function<bool(const Math::Point&)> filter = section.AsCallable();
+    // Objects are picked where they are drawn: through their indirect placement.
+    const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(&scene), 255);
+    const Math::Matrix& sceneMatrix = scene.GetSceneMatrix();
+    bool found = false;
+    for (GeometryObject* object : scene.GetGeometryObjects()) {
+        if (!object || !Geometry::IsTypeInRange(object->GetType(), firstType, lastType))
+            continue;
+        if (!IsPickableObject(scene, object))
+            continue;
+        Math::Matrix objectView = view;
+        objectView.Multiply(indirect.GetObjectMatrix(object));
+        objectView.Multiply(sceneMatrix);
+        Math::GeometryObjectPoint hit;
+        if (object->PickPoint(x, y, best, objectView, hit, filter)) {
+            *out = hit;
+            found = true;
+        }
+    }
+    return found;
+}
+
+// The frame a tooth's bracket or appliance is drawn in: view x placement x scene x tooth.
+Math::Matrix ToothFrame(const Geometry& scene, const GeometryObjectIndirectMatrix& indirect,
+                        const Math::Matrix& view, GeometryObject* tooth)
+{
+    Math::Matrix frame = view;
+    frame.Multiply(indirect.GetObjectMatrix(tooth));
+    frame.Multiply(scene.GetSceneMatrix());
+    frame.Multiply(tooth->GetCurrentMatrix());
+    return frame;
+}
+
+// The first bracket under the device point, on a shown tooth, while brackets are drawn;
+// its tooth index goes into the result's object field.
+bool PickBracketUnderCursor(Geometry& scene, float x, float y, const Math::Matrix& view,
+                            Math::GeometryObjectPoint* out)
+{
+    if (!scene.ipaTabVisible && !scene.bracketsShown)
+        return false;
+    const SectionFilter section(scene, view);
+    const std::function<bool(const Math::Point&)> filter = section.AsCallable();
+    const GeometryObjectIndirectMatrix indirect(&scene, 255);
+    for (const auto& entry : scene.brackets) {
+        Brackets::Bracket* bracket = entry.second;
+        GeometryObject* tooth = scene.GetToothObject(entry.first);
+        if (!bracket || !tooth || !tooth->IsVisible())
+            continue;
+        float best = kFarthestPick;
+        Math::GeometryObjectPoint hit;
+        if (bracket->PickPoint(x, y, &best, ToothFrame(scene, indirect, view, tooth), hit, filter)) {
+            hit.typeCode = entry.first;
+            *out = hit;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The ray under the device point cut with the drill-guide plane: the outline plane (the
+// guide plane moved by -offset) is cut in device coordinates and the point moved back by
+// +offset, so that it lies on the plane of the three guide points.
+bool PickOnGuidePlane(const DrillGuideSettings& guide, float x, float y, const Math::Matrix& view,
+                      Math::Point* out)
+{
+    Math::Matrix inverse = view;
+    if (!inverse.Invert())
+        return false;
+    const Math::Plane guidePlane = guide.GetGuidePlane();
+    const Math::Vector normal(guidePlane.normal);
+    const Math::Point shift = normal * guide.offset;
+    Math::Plane devicePlane;
+    devicePlane.SetPlaneFromPoints((guide.points[0] - shift).Transform(view),
+                                   (guide.points[1] - shift).Transform(view),
+                                   (guide.points[2] - shift).Transform(view));
+    if (std::fabs(devicePlane.normal.z) < 1e-12f)
+        return false; // the plane is seen edge-on
+    const Math::Point onPlane =
+        devicePlane.IntersectPlaneWithLine(Math::Point(x, y, 0.0f), Math::Point(x, y, 1.0f));
+    if (out)
+        *out = onPlane.Transform(inverse) + shift;
+    return true;
+}
 
 // Records the scene's parameter record as one undo step of its own.
 void RecordSceneStep(Geometry* scene)
@@ -48,60 +284,113 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     // While these panels are open the clicks belong to their own items.
     if (motionTabVisible || ipaTabVisible || archesTabVisible)
         return false;
+    if (bracketsShown && contourTabVisible)
+        return false;
 
     float best = kFarthestPick;
-    bool found = false;
     Math::GeometryObjectPoint hit;
-    const std::function<bool(const Math::Point&)> filter = [this, &view](const Math::Point& p) {
-        return IsPointPickable(p, view);
-    };
-    // Objects are picked where they are drawn: through their indirect placement.
-    const GeometryObjectIndirectMatrix indirect(this, 255);
-    for (GeometryObject* object : objects) {
-        if (!object || !IsTypeInRange(object->GetType(), firstType, lastType))
-            continue;
-        // A hidden group hides its members; an ungrouped object answers for itself.
-        Item3D* root = GetRootGeometryGroup(object);
-        if (auto* group = dynamic_cast<GeometryGroup*>(root)) {
-            if (!group->IsVisible())
-                continue;
-        }
-        Math::Matrix objectView = view;
-        objectView.Multiply(indirect.GetObjectMatrix(object));
-        objectView.Multiply(parameters.sceneMatrix);
-        if (object->PickPoint(x, y, &best, objectView, hit, filter)) {
-            *out = hit;
-            found = true;
-        }
-    }
-    return found;
-}
-
-bool Geometry::IsPointPickable(const Math::Point&, const Math::Matrix&) const
-{
-    // The scene keeps no section state yet, so no half is cut away.
+    if (!PickNearestMeshPoint(*this, x, y, view, firstType, lastType, &best, &hit))
+        return false;
+    *out = hit;
     return true;
 }
 
-bool Geometry::PickAdditionalPoint(float, float, const Math::Matrix&, Math::Point*)
+bool Geometry::IsPointPickable(const Math::Point& point, const Math::Matrix& view) const
 {
-    // The tools that pick on a surface of their own (drill-guide plane, X-ray picture)
-    // are not part of the scene yet.
+    return SectionFilter(*this, view).Accepts(point);
+}
+
+bool Geometry::PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out)
+{
+    if (!IsPointPickingActive())
+        return false;
+    const int mode = parameters.toolMode;
+
+    // A tooth landmark of the tracing takes its place on the models.
+    if (mode == 35) {
+        Cephalometry::Cephalometry* cephalometry = GetCephalometry();
+        if (cephalometry && cephalometry->IsCurrentPointToothPoint()) {
+            Math::GeometryObjectPoint hit;
+            if (!PickGeometryObjectPoint(x, y, view, &hit, 0, 999999))
+                return false;
+            cephalometry->SetCurrentToothPoint(hit);
+            if (out)
+                TransformGeometryObjectPoint(hit, out);
+            return true;
+        }
+    }
+
+    // The drill-guide outline lies on the plane of the first three points.
+    const DrillGuideSettings& guide = parameters.drillGuideSettings;
+    if (pointPickingFlag && mode == 26 && guide.points.size() >= 3) {
+        if (PickOnGuidePlane(guide, x, y, view, out))
+            return true;
+    }
+
+    if (mode == 33 || mode == 34 || IsXRayPictureShown(*this)) {
+        // The picture's cephalometric action is done inside; no point comes back.
+        Math::GeometryObjectPoint onPicture;
+        PickXRayPoint(x, y, view, &onPicture, false, false);
+    }
     return false;
 }
 
-bool Geometry::PlaceCurrentBracket(float, float, const Math::Matrix&, const Math::GeometryObjectPoint&)
+bool Geometry::PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
+                                   const Math::GeometryObjectPoint&)
 {
-    return false;
+    if (!bracketToothMeasurementFlag || mode != 1)
+        return false;
+    Brackets::Bracket* bracket = GetToothBracket(parameters.activeBracketTooth);
+    if (!bracket)
+        return false;
+    float best = kFarthestPick;
+    Math::GeometryObjectPoint hit;
+    if (!PickNearestMeshPoint(*this, x, y, view, 0, GeometryObjectTypes::GetMaxType(), &best, &hit))
+        return false;
+    // The picked point (with its object and face) becomes the bracket's next reference
+    // point, one undo step.
+    auto* set = new History::HistorySet;
+    bracket->InsertPlanePoint(hit, set);
+    History::HistoryManager::Instance().AddSet(set);
+    Modified();
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+    return true;
 }
 
-bool Geometry::PickBracketAt(float, float, const Math::Matrix&, const Math::GeometryObjectPoint&)
+bool Geometry::PickBracketAt(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint&)
 {
-    return false;
+    Math::GeometryObjectPoint hit;
+    return PickBracketUnderCursor(*this, x, y, view, &hit);
 }
 
-bool Geometry::PickWireAt(const Math::Matrix&, float, float, const Math::GeometryObjectPoint&)
+bool Geometry::PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint&)
 {
+    if (!motionTabVisible)
+        return false;
+    const GeometryObjectIndirectMatrix indirect(this, 255);
+    for (const auto& entry : motions) {
+        Brackets::Motion* appliance = entry.second;
+        GeometryObject* tooth = GetToothObject(entry.first);
+        if (!appliance || !tooth || !tooth->IsVisible())
+            continue;
+        const Math::Matrix frame = ToothFrame(*this, indirect, view, tooth);
+        float best = kFarthestPick;
+        Math::GeometryObjectPoint hit;
+        if (!appliance->PickHead(x, y, &best, &frame, hit))
+            continue;
+        if (entry.first == parameters.activeMotion) {
+            // Clicking the current appliance again lets go of it, undoably.
+            History::HistoryManager::Instance().AddCommand(
+                new History::Geometry::HistoryCommandGeometry(nullptr, 0, this, nullptr));
+            parameters.activeMotion = kNoMotionTooth;
+        } else {
+            parameters.activeMotion = entry.first;
+        }
+        NotifyViewsChanged();
+        NotifyActionsChanged();
+        return true;
+    }
     return false;
 }
 
@@ -125,6 +414,136 @@ bool Geometry::TransformGeometryObjectPoint(const Math::GeometryObjectPoint& poi
     if (!out || !GetGeometryObjectOfType(point.typeCode))
         return false;
     *out = point.point.Transform(GetGeometryObjectMatrix(point.typeCode));
+    return true;
+}
+
+// ---------------------------------------------------------------- X-ray picture
+
+bool Geometry::PickXRayPicturePoint(float x, float y, const Math::Matrix& view,
+                                    Math::GeometryObjectPoint* out, bool boundsCheck)
+{
+    if (!IsXRayPictureShown(*this))
+        return false;
+    // The picture is kept in its own plane and drawn turned by 90 degrees about z.
+    Math::Matrix sceneView = view;
+    sceneView.Multiply(parameters.sceneMatrix);
+    Math::Matrix toDevice = sceneView;
+    toDevice.RotateZ(90.0f);
+    Math::Matrix back = sceneView;
+    if (!back.Invert())
+        return false;
+    // A rectangle: the fourth corner completes the three kept ones.
+    const Math::Point corners[4] = {xRayPictureCorners[0], xRayPictureCorners[1], xRayPictureCorners[2],
+                                    xRayPictureCorners[1] + xRayPictureCorners[2] - xRayPictureCorners[0]};
+    Math::Point device[4];
+    for (int i = 0; i < 4; ++i)
+        device[i] = corners[i].Transform(toDevice);
+    // Both windings of both halves: one winding of each half has its inside on the
+    // positive side of its edge planes, whichever way the picture faces.
+    static const int triangles[4][3] = {{0, 1, 2}, {3, 2, 1}, {0, 2, 1}, {3, 1, 2}};
+    const Math::Point rayStart(x, y, 0.0f);
+    const Math::Point rayEnd(x, y, 1.0f);
+    float best = kFarthestPick;
+    bool found = false;
+    Math::Point bestPoint;
+    uint32_t bestTriangle = 0;
+    for (uint32_t t = 0; t < 4; ++t) {
+        const Math::Point& a = device[triangles[t][0]];
+        const Math::Point& b = device[triangles[t][1]];
+        const Math::Point& c = device[triangles[t][2]];
+        if (boundsCheck) {
+            if (x < std::min({a.x, b.x, c.x}) || x > std::max({a.x, b.x, c.x}) ||
+                y < std::min({a.y, b.y, c.y}) || y > std::max({a.y, b.y, c.y}))
+                continue;
+        }
+        Math::Plane plane;
+        plane.SetPlaneFromPoints(a, b, c);
+        // A picture seen edge-on (or degenerate) has no point under the cursor.
+        if (!(std::fabs(plane.normal.z) > 1e-12f))
+            continue;
+        const Math::Point hit = plane.IntersectPlaneWithLine(rayStart, rayEnd);
+        if (!(hit.z < best))
+            continue;
+        if (boundsCheck) {
+            // Edge planes along the ray: the inside of a triangle wound one way lies on
+            // their positive side, which is why both windings are tried.
+            const Math::Point along(0.0f, 0.0f, 1.0f);
+            const Math::Point* edge[3] = {&a, &b, &c};
+            bool inside = true;
+            for (int e = 0; e < 3 && inside; ++e) {
+                const Math::Point& s = *edge[e];
+                const Math::Point& u = *edge[(e + 1) % 3];
+                Math::Plane side;
+                side.SetPlaneFromPoints(s, u, s + along);
+                inside = side.GetPlaneSignedDistance(hit) >= 0.0;
+            }
+            if (!inside)
+                continue;
+        }
+        best = hit.z;
+        bestPoint = hit;
+        bestTriangle = t;
+        found = true;
+    }
+    if (!found)
+        return false;
+    if (out) {
+        out->point = bestPoint.Transform(back);
+        out->typeCode = GeometryObjectTypes::GetNoType();
+        out->faceIndex = bestTriangle;
+    }
+    return true;
+}
+
+bool Geometry::PickXRayPoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
+                             bool elementTest, bool drag)
+{
+    Math::GeometryObjectPoint hit;
+    if (!PickXRayPicturePoint(x, y, view, &hit, true))
+        return false;
+    if (out)
+        *out = hit;
+    // The drags move what the press found; the pick alone serves them.
+    if (drag)
+        return true;
+    Cephalometry::Cephalometry* cephalometry = GetCephalometry();
+    if (!cephalometry)
+        return true;
+    const bool control = Utils::GetModifierKeysState().control;
+    switch (parameters.toolMode) {
+    case 33:
+        if (elementTest) {
+            int element = -1;
+            if (cephalometry->HitTestElements(hit.point, 1.0f, &element))
+                cephalometry->SetCurrentContour(element);
+        } else {
+            // Control starts a new outline.
+            cephalometry->AddContourPoint(hit, control);
+        }
+        break;
+    case 34:
+        // Control erases the whole outline.
+        cephalometry->RemoveContourPoint(hit.point, 0.5f, control);
+        break;
+    case 32:
+        cephalometry->AddHelpLinePoint(hit);
+        break;
+    default: {
+        if (elementTest)
+            break;
+        const int32_t current = cephalometry->GetCurrentPointIndex();
+        if (current < 0 || current >= static_cast<int32_t>(cephalometry->landmarks.size()))
+            break;
+        // The landmark's place and the step to the next one are undone together.
+        auto* set = new (std::nothrow) History::HistorySet;
+        cephalometry->SetPointPosition(current, hit.point, set, set != nullptr);
+        cephalometry->NextStep(set, set != nullptr);
+        if (set)
+            History::HistoryManager::Instance().AddSet(set);
+        NotifyActionsChanged();
+        break;
+    }
+    }
     return true;
 }
 
