@@ -54,8 +54,8 @@ void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
         if (own)
             History::HistoryManager::Instance().AddSet(own);
     }
+    // Views repaint first, then the menus and actions follow the switch.
     Changed0();
-    Changed2();
     Changed1();
 }
 
@@ -83,8 +83,8 @@ void Geometry::CalculateCollisions(bool on)
             History::HistoryManager::Instance().AddSet(own);
     }
     UpdateVertexBuffers(1);
+    // Views repaint first, then the menus and actions follow the switch.
     Changed0();
-    Changed2();
     Changed1();
 }
 
