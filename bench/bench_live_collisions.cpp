@@ -67,7 +67,7 @@ void FillEllipsoid(GeometryObject& object, float rx, float ry, float rz, uint32_
 // Tooth k of a jaw on a parabola; neighbours overlap a little, as set-up teeth do.
 Matrix ArchPlacement(int k, float z)
 {
-    const float x = (float(k) - 6.5f) * 7.6f;
+    const float x = (float(k) - 6.5f) * 7.0f;
     Matrix m;
     m.Translate(x, -0.012f * x * x, z);
     return m;
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         tooth->SetTypeCode(Geometry::GetToothTypeCode(index));
         FillEllipsoid(*tooth, 4.0f, 3.5f, 5.0f, 51, 50);
         const bool upper = index < 16;
-        tooth->SetMatrix(ArchPlacement(position[upper ? 0 : 1]++, upper ? 6.0f : -6.0f, 0.0f));
+        tooth->SetMatrix(ArchPlacement(position[upper ? 0 : 1]++, upper ? 6.0f : -6.0f));
         scene.AppendGeometryObject(tooth);
         teeth.push_back(tooth);
     }
