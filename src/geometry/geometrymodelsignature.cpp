@@ -2,44 +2,13 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometrygroup.h"
-#include "geometry/face.h"
 #include "geometry/geometryobject.h"
-#include "geometry/vertex.h"
 #include "math/md5.h"
 
 #include <cstring>
 
 namespace Mivo {
 namespace Geometry {
-
-namespace {
-
-// An object's share of the fingerprint. Every float enters as its thousandths (truncated),
-// so a vertex that moves within the same thousandth of a millimetre leaves the model the
-// same, while any change of a face's vertex indices does not.
-void AddObject(Math::MD5& md5, const GeometryObject& object)
-{
-    const GeometryObjectParameters& p = object.GetParameters();
-    md5.UpdateByte(p.visible ? 1 : 0);
-    md5.UpdateByte(p.followsBaseMatrix ? 1 : 0);
-    for (int i = 0; i < 16; ++i)
-        md5.UpdateFloat(static_cast<float>(p.transform[i]));
-    md5.UpdateInt(p.groupId);
-    const Face* faces = object.GetFaces();
-    for (uint32_t i = 0; faces && i < object.GetFaceCount(); ++i) {
-        md5.UpdateInt(static_cast<int32_t>(faces[i].a));
-        md5.UpdateInt(static_cast<int32_t>(faces[i].b));
-        md5.UpdateInt(static_cast<int32_t>(faces[i].c));
-    }
-    const Vertex* vertices = object.GetVertices();
-    for (uint32_t i = 0; vertices && i < object.GetVertexCount(); ++i) {
-        md5.UpdateFloat(vertices[i].position.x);
-        md5.UpdateFloat(vertices[i].position.y);
-        md5.UpdateFloat(vertices[i].position.z);
-    }
-}
-
-} // namespace
 
 void Geometry::CalculateMD5(Math::MD5& md5) const
 {
@@ -60,7 +29,7 @@ void Geometry::CalculateMD5(Math::MD5& md5) const
         md5.UpdateFloat(static_cast<float>(p.sceneMatrix[i]));
     for (const GeometryObject* object : objects) {
         if (object)
-            AddObject(md5, *object);
+            object->AddToDigest(md5);
     }
     for (const GeometryGroup* group : groups) {
         if (group)

@@ -123,7 +123,9 @@ TEST(SceneChecks, SelectedItemThatIsGoneIsReplaced)
     }
 }
 
-TEST(SceneChecks, ChecksumSeesThousandthsAndFaceIndices)
+// The stored signatures of existing model files rest on each object's own digest, which
+// takes the vertex coordinates bit for bit: any move of a vertex changes the fingerprint.
+TEST(SceneChecks, ChecksumSeesVertexMovesAndFaceIndices)
 {
     Geometry scene(nullptr);
     GeometryObject* object = AddObject(scene, 0x100);
@@ -132,11 +134,7 @@ TEST(SceneChecks, ChecksumSeesThousandthsAndFaceIndices)
     const auto before = Digest(scene);
     EXPECT_EQ(Digest(scene), before);
 
-    // Within the same thousandth: unchanged.
     v.position.x = 1.0007f;
-    EXPECT_EQ(Digest(scene), before);
-    // Into the next thousandth: changed.
-    v.position.x = 1.0012f;
     EXPECT_NE(Digest(scene), before);
     v.position.x = 1.0002f;
     EXPECT_EQ(Digest(scene), before);
@@ -148,7 +146,10 @@ TEST(SceneChecks, ChecksumSeesThousandthsAndFaceIndices)
     std::swap(f.b, f.c);
     EXPECT_EQ(Digest(scene), before);
 
-    // So does the scene's own matrix.
+    // The scene's own values enter in thousandths: the scene matrix moved by less than a
+    // thousandth leaves it, by more changes it.
+    scene.GetParameters().sceneMatrix.Translate(0.0f, 0.0004f, 0.0f);
+    EXPECT_EQ(Digest(scene), before);
     scene.GetParameters().sceneMatrix.Translate(0.0f, 0.002f, 0.0f);
     EXPECT_NE(Digest(scene), before);
 }
