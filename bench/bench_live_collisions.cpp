@@ -37,9 +37,9 @@ void FillEllipsoid(GeometryObject& object, float rx, float ry, float rz, uint32_
     for (uint32_t i = 1; i < stacks; ++i)
         for (uint32_t j = 0; j < slices; ++j) {
             const double t = pi * i / stacks, p = 2.0 * pi * j / slices;
-            v[1 + (i - 1) * slices + j].position = Point(float(rx * std::sin(t) * std::cos(p)),
-                                                         float(ry * std::sin(t) * std::sin(p)),
-                                                         float(rz * std::cos(t)));
+            v[1 + (i - 1) * slices + j].position =
+                Point(float(rx * std::sin(t) * std::cos(p)), float(ry * std::sin(t) * std::sin(p)),
+                      float(rz * std::cos(t)));
         }
     Mivo::Geometry::Face* f = object.GetFaces();
     uint32_t n = 0;

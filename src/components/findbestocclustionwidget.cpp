@@ -52,8 +52,8 @@ FindBestOcclustionWidget::FindBestOcclustionWidget(QWidget* parent) : QDialog(pa
         QSpinBox** steps;
         DoubleSpinBox** size;
     };
-    auto buildSide = [this](const QString& title, const QString& useText, const QString (&axisTexts)[3],
-                            const bool (&axisOn)[3], const QString& sizeText, double sizeValue, Side side) {
+    auto buildSide = [this](const QString& title, const QString& useText, const QString(&axisTexts)[3],
+                            const bool(&axisOn)[3], const QString& sizeText, double sizeValue, Side side) {
         auto* box = new QGroupBox(title, this);
         auto* layout = new QVBoxLayout(box);
         *side.use = new QCheckBox(useText, box);
@@ -87,8 +87,8 @@ FindBestOcclustionWidget::FindBestOcclustionWidget(QWidget* parent) : QDialog(pa
     const QString translationAxes[3] = {tr("X-axis translation"), tr("Y-axis translation"),
                                         tr("Z-axis translation")};
     const QString rotationAxes[3] = {tr("X-axis rotation"), tr("Y-axis rotation"), tr("Z-axis rotation")};
-    grid->addWidget(buildSide(tr("Translation"), tr("Use translation for calculations"), translationAxes, axisOn,
-                              tr("Step size (mm)"), 1.0,
+    grid->addWidget(buildSide(tr("Translation"), tr("Use translation for calculations"), translationAxes,
+                              axisOn, tr("Step size (mm)"), 1.0,
                               Side{&useTranslation, translateAxes, &translationSteps, &translationStep}),
                     1, 0);
     grid->addWidget(buildSide(tr("Rotation"), tr("Use rotation for calculations"), rotationAxes, axisOn,
@@ -106,7 +106,8 @@ FindBestOcclustionWidget::FindBestOcclustionWidget(QWidget* parent) : QDialog(pa
                            rotateAxes[0], rotateAxes[1], rotateAxes[2]})
         connect(box, &QCheckBox::stateChanged, this, &FindBestOcclustionWidget::stateChangedSlot);
     for (QSpinBox* box : {translationSteps, rotationSteps})
-        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &FindBestOcclustionWidget::valueChangedSlot);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &FindBestOcclustionWidget::valueChangedSlot);
     connect(calculateButton, &QPushButton::clicked, this, &FindBestOcclustionWidget::CalculateClickSlot);
     UpdateSteps();
 }

@@ -46,7 +46,10 @@ public:
         return rotation ? rotateAxes[axis % 3] : translateAxes[axis % 3];
     }
     QSpinBox* GetStepsSpinBox(bool rotation) const { return rotation ? rotationSteps : translationSteps; }
-    DoubleSpinBox* GetStepSizeSpinBox(bool rotation) const { return rotation ? rotationStep : translationStep; }
+    DoubleSpinBox* GetStepSizeSpinBox(bool rotation) const
+    {
+        return rotation ? rotationStep : translationStep;
+    }
     QLabel* GetStepsLabel() const { return stepsLabel; }
     QPushButton* GetCalculateButton() const { return calculateButton; }
 

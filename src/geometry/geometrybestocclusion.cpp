@@ -263,13 +263,13 @@ void Geometry::FindBestOcclusion(const FindBestOcclusionParameters& searchParame
     // coarser one before any progress is shown, and nothing runs or is recorded.
     const int64_t trials = searchParameters.GetTrialCount();
     if (trials > FindBestOcclusionParameters::kMaximumTrials) {
-        const QString text =
-            QCoreApplication::translate("Geometry",
-                                        "The search would need %1 calculation steps, more than %2. "
-                                        "Please choose fewer steps or fewer axes.")
-                .arg(static_cast<qlonglong>(trials))
-                .arg(static_cast<qlonglong>(FindBestOcclusionParameters::kMaximumTrials));
-        Utils::Log("Geometry::FindBestOcclusion refused %lld calculation steps", static_cast<long long>(trials));
+        const QString text = QCoreApplication::translate(
+                                 "Geometry", "The search would need %1 calculation steps, more than %2. "
+                                             "Please choose fewer steps or fewer axes.")
+                                 .arg(static_cast<qlonglong>(trials))
+                                 .arg(static_cast<qlonglong>(FindBestOcclusionParameters::kMaximumTrials));
+        Utils::Log("Geometry::FindBestOcclusion refused %lld calculation steps",
+                   static_cast<long long>(trials));
         if (bestOcclusionWarningSink)
             bestOcclusionWarningSink(QCoreApplication::translate("Geometry", "Warning"), text);
         return;

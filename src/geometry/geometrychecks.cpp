@@ -40,7 +40,8 @@ void CommitSnapshot(Geometry* scene)
 
 bool Geometry::CalculateSetupSteps()
 {
-    std::unique_ptr<GeometryJobCalculateSetupSteps> job(new (std::nothrow) GeometryJobCalculateSetupSteps(this));
+    std::unique_ptr<GeometryJobCalculateSetupSteps> job(new (std::nothrow)
+                                                            GeometryJobCalculateSetupSteps(this));
     if (!job)
         return false;
     // The job takes the scene's step limits: the largest move (mm) and turn (degrees) per step.

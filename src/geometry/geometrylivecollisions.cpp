@@ -127,8 +127,8 @@ enum class PairState
 };
 
 // Steps 1 to 4 of the check for the moving object p and another tooth v, without colouring.
-PairState CheckPair(GeometryObject* p, const Math::Matrix& mp, GeometryObject* v,
-                    const Math::Matrix& mv, Contact* contact)
+PairState CheckPair(GeometryObject* p, const Math::Matrix& mp, GeometryObject* v, const Math::Matrix& mv,
+                    Contact* contact)
 {
     if (!Math::BoundBoxesIntersect(p->GetBoundBox(), mp, v->GetBoundBox(), mv)) {
         ForgetPartners(p, v);
@@ -195,8 +195,8 @@ void ForgetPenetrationDepths(const Geometry* scene)
 
 void Geometry::DetectCollisionsOfSelectedObject()
 {
-    GeometryObject* object = parameters.selectionIsObject ? GetGeometryObjectOfType(parameters.selectedObjectType)
-                                                          : nullptr;
+    GeometryObject* object =
+        parameters.selectionIsObject ? GetGeometryObjectOfType(parameters.selectedObjectType) : nullptr;
     DetectCollisionsOfObject(object);
     CalculatePenetrationDepth(object);
 }

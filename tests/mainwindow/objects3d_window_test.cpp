@@ -119,7 +119,8 @@ void SaveShot(MainWindow& window, const char* name)
         return;
     layout->RepaintViews();
     QApplication::processEvents();
-    std::unique_ptr<QImage> view(layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
+    std::unique_ptr<QImage> view(
+        layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
     if (view)
         view->save(QDir(shots).filePath(QStringLiteral("view_") + QLatin1String(name)));
 }
@@ -151,7 +152,8 @@ protected:
             AddBox(*scene, 0x0, L"Maxilla", -15, 15, 10, 0.525f, 6.525f);
             AddBox(*scene, 0x10000, L"Mandible", -15, 15, 10, -6.525f, -0.525f);
             AddBox(*scene, Mivo::Geometry::Geometry::GetToothTypeCode(0), L"Tooth 11", -14, -6, 4, 7, 12);
-            AddBox(*scene, Mivo::Geometry::Geometry::GetToothTypeCode(1), L"Tooth 12", -7, 1, 3.5f, 7.5f, 11.5f);
+            AddBox(*scene, Mivo::Geometry::Geometry::GetToothTypeCode(1), L"Tooth 12", -7, 1, 3.5f, 7.5f,
+                   11.5f);
             study.SetSaveFile(dir.filePath(QStringLiteral("generated.qel")).toStdWString(), nullptr, false);
             ASSERT_TRUE(study.Save());
         }
@@ -241,7 +243,8 @@ TEST_F(Objects3DWindow, FindBestOcclusionFromThePanelMovesTheLowerJawInOneStep)
     EXPECT_TRUE(window->GetTabBar()->actions().contains(tab));
     tab->trigger();
     QApplication::processEvents();
-    auto* panel = qobject_cast<Mivo::Components::Objects3DTabWidget*>(window->GetSidePanel(MainWindow::Objects3DPanel));
+    auto* panel =
+        qobject_cast<Mivo::Components::Objects3DTabWidget*>(window->GetSidePanel(MainWindow::Objects3DPanel));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(window->GetSidePanelStack()->currentWidget(), panel);
     EXPECT_TRUE(panel->isVisible());
@@ -307,7 +310,8 @@ TEST_F(Objects3DWindow, FindBestOcclusionFromThePanelMovesTheLowerJawInOneStep)
     ASSERT_TRUE(dialogWatcher.Seen());
     ASSERT_TRUE(warningWatcher && warningWatcher->Seen());
     EXPECT_EQ(warningWatcher->Title(), QStringLiteral("Warning"));
-    EXPECT_TRUE(warningWatcher->Text().contains(QStringLiteral("1771561"))) << warningWatcher->Text().toStdString();
+    EXPECT_TRUE(warningWatcher->Text().contains(QStringLiteral("1771561")))
+        << warningWatcher->Text().toStdString();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_NEAR(mandible->GetMatrix().m[14], 1.0, 1e-5);
 

@@ -22,7 +22,8 @@ Objects3DTabWidget::Objects3DTabWidget(QWidget* parent) : TabVisibility(parent),
     findBestOcclusionButton->setObjectName(QStringLiteral("FindBestOcclusionButton"));
     layout->addWidget(findBestOcclusionButton);
     layout->addStretch(1);
-    connect(findBestOcclusionButton, &QPushButton::clicked, this, &Objects3DTabWidget::FindBestOcclusionButtonClicked);
+    connect(findBestOcclusionButton, &QPushButton::clicked, this,
+            &Objects3DTabWidget::FindBestOcclusionButtonClicked);
 }
 
 void Objects3DTabWidget::SetStudy(Studies::Study* value)

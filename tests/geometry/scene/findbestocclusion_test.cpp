@@ -4,9 +4,9 @@
 #include "geometry/bestocclusionwarning.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
+#include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
-#include "geometry/geometry_recordingobserver.h"
 #include "history/historymanager.h"
 #include "utils/progress.h"
 
@@ -154,8 +154,8 @@ TEST_F(FindBestOcclusion, LowerSlabMovesTowardsTheUpperInOneUndoStep)
     scene.FindBestOcclusion(Grid(false, 5, 0.5f));
     EXPECT_TRUE(warnings.empty());
     // The search, then the occlusion map of the new placement, each behind the progress.
-    EXPECT_EQ(progress.titles, (std::vector<std::wstring>{L"Finding the best occlusion...",
-                                                          L"Calculating occlusion..."}));
+    EXPECT_EQ(progress.titles,
+              (std::vector<std::wstring>{L"Finding the best occlusion...", L"Calculating occlusion..."}));
     // Five grid placements and the unmoved one.
     EXPECT_EQ(progress.ranges.front(), 6);
     const Mivo::Math::Matrix m = lower->GetMatrix();

@@ -1,9 +1,9 @@
 // The occlusion and collision map switches on generated jaws: what each records for undo,
 // what undo and redo bring back, and in which order the observers hear of it.
 #include "geometry/geometry.h"
+#include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
-#include "geometry/geometry_recordingobserver.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"

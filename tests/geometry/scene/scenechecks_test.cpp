@@ -1,10 +1,10 @@
 // The scene's checks: the selection kept pointing at something that exists, the model
 // checksum, the set-up steps and tooth distances as undo steps, and two queries.
 #include "geometry/geometry.h"
+#include "geometry/geometry_recordingobserver.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
-#include "geometry/geometry_recordingobserver.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -72,12 +72,24 @@ TEST(SceneChecks, SelectedItemThatIsGoneIsReplaced)
         int expected;
     };
     const Case cases[] = {
-        {"selected object exists", [](Geometry& s) { AddObject(s, 0x100); AddObject(s, 0x200); }, true, 0x200,
-         false, true, 0x200},
-        {"selected group exists", [](Geometry& s) { AddObject(s, 0x100, 5); AddGroup(s, 5, true); }, false, 5,
-         false, false, 5},
+        {"selected object exists",
+         [](Geometry& s) {
+             AddObject(s, 0x100);
+             AddObject(s, 0x200);
+         },
+         true, 0x200, false, true, 0x200},
+        {"selected group exists",
+         [](Geometry& s) {
+             AddObject(s, 0x100, 5);
+             AddGroup(s, 5, true);
+         },
+         false, 5, false, false, 5},
         {"gone object, no groups: the first object",
-         [](Geometry& s) { AddObject(s, 0x300); AddObject(s, 0x100); }, true, 0x200, true, true, 0x300},
+         [](Geometry& s) {
+             AddObject(s, 0x300);
+             AddObject(s, 0x100);
+         },
+         true, 0x200, true, true, 0x300},
         {"gone object: the first visible top-level group",
          [](Geometry& s) {
              AddObject(s, 0x100, 2);
@@ -87,9 +99,17 @@ TEST(SceneChecks, SelectedItemThatIsGoneIsReplaced)
          },
          true, 0x200, true, false, 3},
         {"a selected object inside a group counts as gone",
-         [](Geometry& s) { AddObject(s, 0x100, 4); AddGroup(s, 4, true); }, true, 0x100, true, false, 4},
+         [](Geometry& s) {
+             AddObject(s, 0x100, 4);
+             AddGroup(s, 4, true);
+         },
+         true, 0x100, true, false, 4},
         {"no visible top-level group: the selection stays",
-         [](Geometry& s) { AddObject(s, 0x100, 4); AddGroup(s, 4, false); }, false, 9, true, false, 9},
+         [](Geometry& s) {
+             AddObject(s, 0x100, 4);
+             AddGroup(s, 4, false);
+         },
+         false, 9, true, false, 9},
         {"empty scene: no type", [](Geometry&) {}, true, 0x100, true, true, -1},
     };
     HistoryManager::Instance().Clear();
@@ -114,7 +134,8 @@ TEST(SceneChecks, SelectedItemThatIsGoneIsReplaced)
             EXPECT_EQ(snapshot->GetParameters()->selectionIsObject, c.selectObject);
         }
         EXPECT_EQ(scene.GetParameters().selectionIsObject, c.expectObject);
-        EXPECT_EQ(c.expectObject ? scene.GetParameters().selectedObjectType : scene.GetParameters().selectedGroupId,
+        EXPECT_EQ(c.expectObject ? scene.GetParameters().selectedObjectType
+                                 : scene.GetParameters().selectedGroupId,
                   c.expected);
         // Without a set nothing is recorded anywhere.
         scene.GetParameters().selectionIsObject = c.selectObject;
