@@ -4,6 +4,7 @@
 // applied as one undo step.
 #include "geometry/geometry.h"
 
+#include "geometry/bestocclusionwarning.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryjob/singlestepfindbestocclusionthread.h"
 #include "geometry/geometryobject.h"
@@ -17,7 +18,9 @@
 #include "utils/log.h"
 #include "utils/progress.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QString>
 #include <QThread>
 
 #include <algorithm>
@@ -251,6 +254,35 @@ void MovingAgainstFixed(GeometryObject* object, const Math::Matrix& m, std::vect
 }
 
 } // namespace
+
+std::function<void(const QString&, const QString&)> bestOcclusionWarningSink;
+
+void Geometry::FindBestOcclusion(const FindBestOcclusionParameters& searchParameters)
+{
+    // A grid this large would keep every core busy for hours: the user is asked for a
+    // coarser one before any progress is shown, and nothing runs or is recorded.
+    const int64_t trials = searchParameters.GetTrialCount();
+    if (trials > FindBestOcclusionParameters::kMaximumTrials) {
+        const QString text = QCoreApplication::translate(
+                                 "Geometry", "The search would need %1 calculation steps, more than %2. "
+                                             "Please choose fewer steps or fewer axes.")
+                                 .arg(static_cast<qlonglong>(trials))
+                                 .arg(static_cast<qlonglong>(FindBestOcclusionParameters::kMaximumTrials));
+        Utils::Log("Geometry::FindBestOcclusion refused %lld calculation steps",
+                   static_cast<long long>(trials));
+        if (bestOcclusionWarningSink)
+            bestOcclusionWarningSink(QCoreApplication::translate("Geometry", "Warning"), text);
+        return;
+    }
+    findBestOcclusionParameters = searchParameters;
+    pendingOperation = 2;
+    SetTitle(QCoreApplication::translate("Geometry", "Finding the best occlusion...").toStdWString());
+    RunSceneJob();
+    UpdateOcclusion();
+    Modified();
+    Changed0();
+    Changed1();
+}
 
 // The fixed objects' cells, built before the workers start and only read by them.
 struct Geometry::TrialCache

@@ -1,10 +1,10 @@
 // The occlusion and collision colour maps of the scene.
 #include "geometry/geometry.h"
 
+#include "geometry/geometryobserver.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
-#include "geometry/geometryobserver.h"
 
 #include <new>
 
@@ -23,7 +23,6 @@ void Geometry::AddOcclusionRefreshCommand(History::HistorySet* set)
         set, parameters.colourMapMode == 1 ? 1 : 2, this, nullptr));
 }
 
-
 void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
@@ -32,7 +31,8 @@ void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
         UpdateOcclusion();
         // The snapshot holds the state before the switch: undo turns the map off.
         if (target)
-            target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+            target->Add(new (std::nothrow)
+                            History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
         if (own)
             History::HistoryManager::Instance().AddSet(own);
         parameters.colourMapOn = true;
@@ -43,7 +43,8 @@ void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
     } else {
         AddOcclusionRefreshCommand(target);
         if (target)
-            target->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
+            target->Add(new (std::nothrow)
+                            History::Geometry::HistoryCommandGeometry(target, 0, this, nullptr));
         if (parameters.colourMapOn) {
             parameters.colourMapOn = false;
             parameters.colourMapMode = 0;
@@ -54,8 +55,8 @@ void Geometry::CalculateOcclusion(bool on, History::HistorySet* set)
         if (own)
             History::HistoryManager::Instance().AddSet(own);
     }
+    // Views repaint first, then the menus and actions follow the switch.
     Changed0();
-    Changed2();
     Changed1();
 }
 
@@ -83,8 +84,8 @@ void Geometry::CalculateCollisions(bool on)
             History::HistoryManager::Instance().AddSet(own);
     }
     UpdateVertexBuffers(1);
+    // Views repaint first, then the menus and actions follow the switch.
     Changed0();
-    Changed2();
     Changed1();
 }
 

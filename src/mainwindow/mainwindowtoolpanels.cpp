@@ -1,22 +1,36 @@
-// The grid, surgery, selection and arches side panels: created at start with their tab buttons,
-// and handed the open study at every action refresh.
+// The 3D objects, grid, surgery, selection and arches side panels: created at start with
+// their tab buttons, and handed the open study at every action refresh.
 #include "mainwindow/mainwindow.h"
 
 #include "components/tabwidgets/archestabwidget.h"
 #include "components/tabwidgets/gridtabwidget.h"
+#include "components/tabwidgets/objects3dtabwidget.h"
 #include "components/tabwidgets/selectiontabwidget.h"
 #include "components/tabwidgets/surgerytabwidget.h"
+#include "geometry/bestocclusionwarning.h"
 #include "studies/study.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QPointer>
 
 using Mivo::Components::ArchesTabWidget;
 using Mivo::Components::GridTabWidget;
+using Mivo::Components::Objects3DTabWidget;
 using Mivo::Components::SelectionTabWidget;
 using Mivo::Components::SurgeryTabWidget;
 
 void MainWindow::CreateToolPanels()
 {
+    // The panel's "Find best occlusion" is the only way into the search.
+    if (!GetSidePanel(Objects3DPanel))
+        RegisterSidePanel(Objects3DPanel, new Objects3DTabWidget(this), tr("Object 3D"), QString());
+    // A search grid that is too large is refused with a warning over this window.
+    // A window that has gone away leaves the box without a parent.
+    QPointer<QWidget> window(this);
+    Mivo::Geometry::bestOcclusionWarningSink = [window](const QString& title, const QString& text) {
+        QMessageBox::warning(window.data(), title, text, QMessageBox::Ok);
+    };
     if (!GetSidePanel(GridPanel))
         RegisterSidePanel(GridPanel, new GridTabWidget(this), tr("Grid"), QString());
     if (!GetSidePanel(SurgeryPanel))
@@ -34,6 +48,10 @@ void MainWindow::UpdateToolPanels()
     const bool newModel = study && study->IsNewModel();
     if (CreateCDContainerAction)
         CreateCDContainerAction->setEnabled(hasStudy);
+    if (auto* objects = qobject_cast<Objects3DTabWidget*>(GetSidePanel(Objects3DPanel))) {
+        objects->SetStudy(study);
+        objects->setEnabled(hasStudy);
+    }
     if (auto* surgery = qobject_cast<SurgeryTabWidget*>(GetSidePanel(SurgeryPanel))) {
         surgery->UpdateTab(study);
         surgery->setEnabled(hasStudy && noComparison);

@@ -144,15 +144,15 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     window.show();
     auto* pictures = new Panel(&window, QStringLiteral("Pictures panel"));
     auto* objects = new Panel(&window, QStringLiteral("Objects panel"));
-    // The window makes its grid, surgery and selection panels itself; the third test
-    // panel takes a kind it leaves free.
+    // The window makes its 3D objects, grid, surgery, selection and arches panels itself;
+    // the test panels take kinds it leaves free.
     const QVector<QWidget*> own = window.GetCreatedPanels();
     auto* grid = new Panel(&window, QStringLiteral("Wafer panel"));
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
         window.RegisterSidePanel(MainWindow::PicturesPanel, pictures, QStringLiteral("Pictures"),
                                  QStringLiteral(":/resources/tabs/tab_pictures.png"));
-    QAction* objectsButton = window.RegisterSidePanel(MainWindow::Objects3DPanel, objects,
+    QAction* objectsButton = window.RegisterSidePanel(MainWindow::OrientationPanel, objects,
                                                       QStringLiteral("Objects 3D"), QString());
     QAction* gridButton =
         window.RegisterSidePanel(MainWindow::WaferPanel, grid, QStringLiteral("Wafer"), QString());
@@ -163,7 +163,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
 
     EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));
     EXPECT_EQ(window.GetSidePanel(MainWindow::PicturesPanel), pictures);
-    EXPECT_EQ(window.GetSidePanelButton(MainWindow::Objects3DPanel), objectsButton);
+    EXPECT_EQ(window.GetSidePanelButton(MainWindow::OrientationPanel), objectsButton);
     EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 3);
     EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()),
               (QList<QAction*>{picturesButton, objectsButton, gridButton}));
