@@ -262,12 +262,13 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
         else if (keys.control || s.transformKind == 1)
             s.transformKind = 1;
         if (s.transformKind != 0) {
-            // The displacement in the item's own frame, at the depth of its centre.
+            // The displacement in the item's own frame, at the depth of its pivot, so that
+            // the item follows the pointer in a perspective view too.
             Math::Matrix sv = g.SceneView(view);
             Math::Matrix inverse = sv;
             Math::Vector d(0.0f, 0.0f, 0.0f);
             if (inverse.Invert()) {
-                const float depth = item->GetParameters().centerPoints[0].Transform(sv).z;
+                const float depth = item->GetPivotPoint().Transform(sv).z;
                 const Math::Point a = Math::Point(previous.x, previous.y, depth).Transform(inverse);
                 const Math::Point b = Math::Point(current.x, current.y, depth).Transform(inverse);
                 d = Math::Vector(b - a);

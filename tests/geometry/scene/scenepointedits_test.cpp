@@ -196,7 +196,8 @@ TEST_F(ScenePointEdits, ToolPointFollowsThePointerOverASurfaceOnly)
     scene.parameters.toolPoints = {Point(0, 0, 0), Point(1, 1, 1)};
     scene.mouseState.toolPointIndex = 1;
     scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
-    ExpectPointNear(scene.parameters.toolPoints[1], Point(1, 1, 1)) << "no drag under way";
+    // No drag under way: nothing moves.
+    ExpectPointNear(scene.parameters.toolPoints[1], Point(1, 1, 1));
     scene.objectPointDrag = true;
     scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
     EXPECT_NEAR(scene.parameters.toolPoints[1].x, -6.0f, 1e-3f);
@@ -238,7 +239,8 @@ TEST_F(ScenePointEdits, RegistrationPointKeepsToItsJawWhenAsked)
     // The second point of a pair takes the volume point as given.
     scene.parameters.registrationCounterparts = {Point(0, 0, 0)};
     scene.MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
-    ExpectPointNear(scene.parameters.registrationCounterparts[0], Point(0, 0, 0)) << "no drag of the second point";
+    // No drag of the second point: it stays.
+    ExpectPointNear(scene.parameters.registrationCounterparts[0], Point(0, 0, 0));
     scene.superimpositionVolumePointDrag = true;
     scene.MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
     ExpectPointNear(scene.parameters.registrationCounterparts[0], Point(4, 5, 6));
