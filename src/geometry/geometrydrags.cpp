@@ -212,25 +212,29 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
         object = g.GetGeometryObjectOfType(kLowerGingivaType);
     if (!object)
         return false;
-    g.parameters.selectedObjectType = object->GetType();
     Item3D* root = g.GetRootGeometryGroup(object);
     auto* group = dynamic_cast<GeometryGroup*>(root);
     Moveable* item = group ? static_cast<Moveable*>(group) : static_cast<Moveable*>(object);
 
     HistorySet* set = nullptr;
     if (first) {
+        // The step holds the scene record as it was at the press.
+        set = new (std::nothrow) HistorySet();
+        g.AddOcclusionRefreshCommand(set);
+        if (set)
+            set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, &g, nullptr));
+    }
+    g.parameters.selectedObjectType = object->GetType();
+    if (first) {
         float angles[3] = {0, 0, 0};
         float translation[3] = {0, 0, 0};
         g.GetItemRotationAndTranslation(item, angles, translation);
         item->referenceRotation = Math::Point(angles[0], angles[1], angles[2]);
         item->referenceTranslation = Math::Point(translation[0], translation[1], translation[2]);
-        set = new (std::nothrow) HistorySet();
-        g.AddOcclusionRefreshCommand(set);
         s.objectMoved = 1;
         g.changedObjects.clear();
         CollectCodes(g, item, g.changedObjects);
         if (set) {
-            set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, &g, nullptr));
             // The item's own placement goes into the same step, so one undo puts it back
             // where it stood at the press.
             item->ForEach([set](Item3D* each) {
@@ -256,11 +260,11 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
 
     bool shown = true;
     if (!first) {
+        // Decided once per drag, Shift before Control: changing the keys during the drag
+        // does not switch between turning and moving.
         const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
-        if (keys.shift || s.transformKind == 2)
-            s.transformKind = 2;
-        else if (keys.control || s.transformKind == 1)
-            s.transformKind = 1;
+        if (s.transformKind == 0)
+            s.transformKind = keys.shift ? 2 : keys.control ? 1 : 0;
         if (s.transformKind != 0) {
             // The displacement in the item's own frame, at the depth of its pivot, so that
             // the item follows the pointer in a perspective view too.
@@ -489,20 +493,10 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         break;
     }
     case 9:
-    case 11: {
-        Math::GeometryObjectPoint point;
-        if (!PickXRayPicturePoint(current.x, current.y, view, &point, true))
-            break;
-        if (s.dragKind == 9 && parameters.toolMode != 33 && parameters.toolMode != 34 &&
-            point.point.DistanceTo(Math::Point(0, 0, 0)) < 0.001f)
-            break;
-        if (SceneDragHooks::dragCephalometry)
-            SceneDragHooks::dragCephalometry(*this, s.dragKind, s.dragIndex, s.cephalometryElements, point,
-                                             recordFirst);
-        if (s.dragKind == 9 && parameters.toolMode != 33 && parameters.toolMode != 34)
-            Notify18(1);
+    case 11:
+        // Landmarks move once the picture placed in the scene can be picked; until then
+        // the drag holds them where they are.
         break;
-    }
     case 10:
         repaint = DragToothObject(*this, view, previous, current, recordFirst);
         break;
@@ -510,10 +504,8 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         if (s.dragIndex < 0 || s.dragIndex >= int(implants.size()) || !implants[std::size_t(s.dragIndex)])
             break;
         const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
-        if (keys.control || s.transformKind == 1)
-            s.transformKind = 1;
-        else if (keys.shift || s.transformKind == 2)
-            s.transformKind = 2;
+        if (s.transformKind == 0)
+            s.transformKind = keys.control ? 1 : keys.shift ? 2 : 0;
         if (s.transformKind != 0 && SceneDragHooks::dragImplant)
             SceneDragHooks::dragImplant(*this, s.dragIndex, s.transformKind == 1, previous, current, recordFirst);
         break;

@@ -208,7 +208,9 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
     // keysAtSecond, when not empty, are held from the second move on.
     auto drag = [&](GeometryObject* tooth, Qt::KeyboardModifiers keys, int moves, int dx,
                     Qt::KeyboardModifiers keysAtSecond = Qt::KeyboardModifiers()) {
-        scene->SelectObject(tooth->GetType());
+        // The tooth is the selection (set directly: selecting is an undo step of its own).
+        scene->parameters.selectionIsObject = true;
+        scene->parameters.selectedObjectType = tooth->GetType();
         HoldKeys(window, keys);
         const QPoint at = PixelOver(view, scene, tooth);
         if (at.x() < 0)
