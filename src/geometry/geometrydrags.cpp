@@ -37,7 +37,8 @@ std::function<bool(Geometry&, int, int, int, int, const Math::GeometryObjectPoin
     SceneDragHooks::setElementPoint;
 std::function<bool(Geometry&, uint8_t, const Math::GeometryObjectPoint&, History::HistorySet*)>
     SceneDragHooks::addNoteStrokePoint;
-std::function<void(Geometry&, int, bool, const Math::Point&, const Math::Point&, bool)> SceneDragHooks::dragImplant;
+std::function<void(Geometry&, int, bool, const Math::Point&, const Math::Point&, bool)>
+    SceneDragHooks::dragImplant;
 std::function<void(Geometry&, int)> SceneDragHooks::endImplantDrag;
 std::function<void(Geometry&, int, int, const int[2], const Math::GeometryObjectPoint&, bool)>
     SceneDragHooks::dragCephalometry;
@@ -100,9 +101,9 @@ float DistanceToBone(const std::vector<Math::Point>& bone, const Math::Point& p,
     const double length2 = double(ab.x) * ab.x + double(ab.y) * ab.y + double(ab.z) * ab.z;
     double t = 0.0;
     if (length2 > 0.0)
-        t = std::clamp(((p.x - a.x) * double(ab.x) + (p.y - a.y) * double(ab.y) + (p.z - a.z) * double(ab.z)) /
-                           length2,
-                       0.0, 1.0);
+        t = std::clamp(
+            ((p.x - a.x) * double(ab.x) + (p.y - a.y) * double(ab.y) + (p.z - a.z) * double(ab.z)) / length2,
+            0.0, 1.0);
     const Math::Point foot(float(a.x + ab.x * t), float(a.y + ab.y * t), float(a.z + ab.z * t));
     float nearest = p.DistanceTo(foot);
     for (const Math::Point& q : bone) {
@@ -139,7 +140,8 @@ void DragArticulatorPoint(Geometry& g, const Math::Vector& difference, bool firs
         s.articulatorDragTotal = 0.0f;
         s.articulatorAccumulating = 1;
     }
-    Math::Point* points[3] = {&g.parameters.rightCondylePoint, &g.parameters.leftCondylePoint, &g.parameters.incisalPoint};
+    Math::Point* points[3] = {&g.parameters.rightCondylePoint, &g.parameters.leftCondylePoint,
+                              &g.parameters.incisalPoint};
     Math::Point& point = *points[s.dragIndex];
     Math::Matrix inverse = g.parameters.sceneMatrix;
     if (!inverse.Invert())
@@ -186,18 +188,19 @@ void DragBracketLinePoint(Geometry& g, const Math::Vector& difference, bool firs
     if (s.dragKind == 14 && (!tooth || !tooth->IsVisible() || !settings.IsMidPointDefined()))
         return;
     if (first) {
-        if (auto* command =
-                new (std::nothrow) History::Brackets::HistoryCommandBracketSettings(nullptr, 0, bracket, settings))
+        if (auto* command = new (std::nothrow)
+                History::Brackets::HistoryCommandBracketSettings(nullptr, 0, bracket, settings))
             HistoryManager::Instance().AddCommand(command);
     }
     const unsigned i = unsigned(s.dragIndex);
     if (s.dragKind == 6) {
-        settings.SetAxisLinePoint(i, MoveAlongAxis(settings.GetAxisLinePoint(i), Math::Matrix(), s.dragAxis,
-                                                   difference));
+        settings.SetAxisLinePoint(
+            i, MoveAlongAxis(settings.GetAxisLinePoint(i), Math::Matrix(), s.dragAxis, difference));
     } else {
         // The mid points are kept in the tooth's own frame.
         Math::Point p = settings.GetMidPoint(int(i));
-        AddToComponent(p, s.dragAxis, Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
+        AddToComponent(p, s.dragAxis,
+                       Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
         settings.SetMidPoint(i, p);
     }
     g.Modified();
@@ -280,16 +283,19 @@ bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& p
             const bool attachment = !group && object->IsAttachment();
             if (s.transformKind == 2) {
                 item->rotating = true;
-                const Math::Point angles = lower && !upper ? Math::Point(-d.y, d.x, 0.0f) : Math::Point(d.y, -d.x, 0.0f);
+                const Math::Point angles =
+                    lower && !upper ? Math::Point(-d.y, d.x, 0.0f) : Math::Point(d.y, -d.x, 0.0f);
                 item->Rotate(angles, false, nullptr, attachment);
             } else {
                 item->translating = true;
                 bool allowed = true;
                 if (!group && g.movementRestriction) {
-                    const std::vector<Math::Point>* bone =
-                        upper ? &g.upperBonePoints : lower ? &g.lowerBonePoints : nullptr;
+                    const std::vector<Math::Point>* bone = upper   ? &g.upperBonePoints
+                                                           : lower ? &g.lowerBonePoints
+                                                                   : nullptr;
                     if (bone && bone->size() >= 2) {
-                        const float thickness = ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
+                        const float thickness =
+                            ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
                         const Math::Point centre = object->GetParameters().centerPoints[0] + d;
                         allowed = DistanceToBone(*bone, centre, thickness) < thickness;
                     }
@@ -370,9 +376,8 @@ bool Geometry::BeginApplianceDrag(float x, float y, const Math::Matrix& view, in
             if (!object->PickPoint(x, y, &nearest, objectView, hit, nullptr))
                 continue;
             const int code = object->GetType();
-            const bool selected = parameters.selectionIsObject
-                                      ? code == parameters.selectedObjectType
-                                      : (selectedRoot && root == selectedRoot);
+            const bool selected = parameters.selectionIsObject ? code == parameters.selectedObjectType
+                                                               : (selectedRoot && root == selectedRoot);
             const bool tooth = GeometryObjectTypes::IsToothOrAttachment(code) || object->IsAttachment();
             kind = selected && tooth ? 10 : 0;
             index = code;
@@ -395,8 +400,8 @@ bool Geometry::BeginApplianceDrag(float x, float y, const Math::Matrix& view, in
 
 // ---------------------------------------------------------------- moves
 
-void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current,
-                             const Math::Vector& difference, bool recordFirst)
+void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previous,
+                             const Math::Point& current, const Math::Vector& difference, bool recordFirst)
 {
     SceneMouseState& s = mouseState;
     bool repaint = true;
@@ -407,7 +412,8 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         if (recordFirst)
             AddSceneCommand(this);
         Math::Point& p = parameters.planePoints[std::size_t(s.dragIndex)];
-        AddToComponent(p, s.dragAxis, Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
+        AddToComponent(p, s.dragAxis,
+                       Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
         Modified();
         break;
     }
@@ -429,7 +435,8 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
     case 5: {
         repaint = false;
         const bool upper = s.dragKind == 4;
-        Arches::Arch* arch = upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
+        Arches::Arch* arch =
+            upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
         if (!arch || !(upper ? IsUpperVisible() : IsLowerVisible()))
             break;
         Math::Vector d = difference;
@@ -507,7 +514,8 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         if (s.transformKind == 0)
             s.transformKind = keys.control ? 1 : keys.shift ? 2 : 0;
         if (s.transformKind != 0 && SceneDragHooks::dragImplant)
-            SceneDragHooks::dragImplant(*this, s.dragIndex, s.transformKind == 1, previous, current, recordFirst);
+            SceneDragHooks::dragImplant(*this, s.dragIndex, s.transformKind == 1, previous, current,
+                                        recordFirst);
         break;
     }
     case 15:
@@ -526,7 +534,8 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         if (s.dragIndex < 0 || s.dragIndex > 3 || !IsAxis(s.dragAxis))
             break;
         Math::Point t(0.0f, 0.0f, 0.0f);
-        AddToComponent(t, s.dragAxis, Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
+        AddToComponent(t, s.dragAxis,
+                       Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
         placedPictures[s.dragIndex].Translate(t.x, t.y, t.z, recordFirst, nullptr);
         Modified();
         break;

@@ -64,7 +64,8 @@ bool CrossesBetween(const Math::Point& a, const Math::Point& b, const Math::Poin
     if ((sa > 0.0 && sb > 0.0) || (sa < 0.0 && sb < 0.0) || sa == sb)
         return false;
     const double t = sa / (sa - sb);
-    const Math::Point x(float(a.x + (b.x - a.x) * t), float(a.y + (b.y - a.y) * t), float(a.z + (b.z - a.z) * t));
+    const Math::Point x(float(a.x + (b.x - a.x) * t), float(a.y + (b.y - a.y) * t),
+                        float(a.z + (b.z - a.z) * t));
     // Between the end planes: on the inner side of both.
     return Side(x, p, along) >= 0.0 && Side(x, q, along) <= 0.0;
 }
@@ -123,7 +124,8 @@ float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math:
 
 // ---------------------------------------------------------------- moves
 
-void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
+void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                       int lastType)
 {
     SceneMouseState& s = mouseState;
     const int kind = pointDragCode;
@@ -131,8 +133,8 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     auto repick = [&]() { return PickGeometryObjectPoint(x, y, view, &point, firstType, lastType); };
     auto setElement = [&]() {
         if (repick() && SceneDragHooks::setElementPoint)
-            SceneDragHooks::setElementPoint(*this, kind, s.elementListIndex, s.elementMapKey, s.elementPointIndex,
-                                            point);
+            SceneDragHooks::setElementPoint(*this, kind, s.elementListIndex, s.elementMapKey,
+                                            s.elementPointIndex, point);
     };
 
     if ((measurementsTabVisible || analysisTabVisible) && (kind == 1 || kind == 2)) {
@@ -204,7 +206,8 @@ void Geometry::MovePointToVolumePoint(const Math::Point& volumePoint)
     point.point = volumePoint;
     point.typeCode = -1;
     point.faceIndex = 0;
-    SceneDragHooks::setElementPoint(*this, 1, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
+    SceneDragHooks::setElementPoint(*this, 1, s.elementListIndex, s.elementMapKey, s.elementPointIndex,
+                                    point);
 }
 
 void Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
@@ -215,13 +218,15 @@ void Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, int f
         return;
     Math::GeometryObjectPoint point;
     Math::Point p;
-    if (!PickGeometryObjectPoint(x, y, view, &point, firstType, lastType) || !TransformGeometryObjectPoint(point, &p))
+    if (!PickGeometryObjectPoint(x, y, view, &point, firstType, lastType) ||
+        !TransformGeometryObjectPoint(point, &p))
         return;
     points[std::size_t(s.toolPointIndex)] = p;
     Changed0();
 }
 
-void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
+void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                        int lastType)
 {
     const SceneMouseState& s = mouseState;
     if (!superimpositionPointDrag)
@@ -232,9 +237,11 @@ void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& vi
     Math::GeometryObjectPoint point;
     // Compared studies: a view that shows the second study's models moves the pair's
     // second point, kept in scene coordinates.
-    if (IsComparedStudiesMode() && firstType <= 0x20201 && (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
+    if (IsComparedStudiesMode() && firstType <= 0x20201 &&
+        (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
         Math::Point p;
-        if (i < 0 || i >= int(targets.size()) || !PickGeometryObjectPoint(x, y, view, &point, 0x20201, 0x20400) ||
+        if (i < 0 || i >= int(targets.size()) ||
+            !PickGeometryObjectPoint(x, y, view, &point, 0x20201, 0x20400) ||
             !TransformGeometryObjectPoint(point, &p))
             return;
         targets[std::size_t(i)] = p;
@@ -252,7 +259,8 @@ void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& vi
         bool same;
         if (before->IsInGroup())
             same = GetRootGeometryGroup(before) == GetRootGeometryGroup(after);
-        else if (GeometryObjectTypes::IsUpperJawObject(old.typeCode) || GeometryObjectTypes::IsLowerJawObject(old.typeCode))
+        else if (GeometryObjectTypes::IsUpperJawObject(old.typeCode) ||
+                 GeometryObjectTypes::IsLowerJawObject(old.typeCode))
             same = GeometryObjectTypes::IsUpperJawObject(old.typeCode) ==
                        GeometryObjectTypes::IsUpperJawObject(point.typeCode) &&
                    GeometryObjectTypes::IsLowerJawObject(old.typeCode) ==
@@ -292,7 +300,8 @@ void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& ra
         if (std::fabs(denominator) < 1e-12)
             return;
         const double t = Dot(Between(rayStart, curve[0]), cut) / denominator;
-        const Math::Point candidate(float(rayStart.x + rayDirection.x * t), float(rayStart.y + rayDirection.y * t),
+        const Math::Point candidate(float(rayStart.x + rayDirection.x * t),
+                                    float(rayStart.y + rayDirection.y * t),
                                     float(rayStart.z + rayDirection.z * t));
         const int i = s.curveIndex;
         // The two new segments must not cross any other segment of the curve.
@@ -303,8 +312,8 @@ void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& ra
             for (int k = 0; k + 1 < count; ++k) {
                 if (k == i || k + 1 == i || k == j || k + 1 == j)
                     continue;
-                if (CrossesBetween(curve[std::size_t(k)], curve[std::size_t(k + 1)], curve[std::size_t(j)], candidate,
-                                   cut))
+                if (CrossesBetween(curve[std::size_t(k)], curve[std::size_t(k + 1)], curve[std::size_t(j)],
+                                   candidate, cut))
                     return;
             }
         }
@@ -320,7 +329,8 @@ void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& ra
             return;
         const Math::Point& origin = s.curveIndex == count ? a : b;
         const Math::Vector unit(float(line.x / length), float(line.y / length), 0.0f);
-        const Math::Vector pointer(rayStart.Transform(view).x - origin.x, rayStart.Transform(view).y - origin.y, 0.0f);
+        const Math::Vector pointer(rayStart.Transform(view).x - origin.x,
+                                   rayStart.Transform(view).y - origin.y, 0.0f);
         const double d = Dot(pointer, unit) / length;
         const Math::Vector shift(float(cut.x * d), float(cut.y * d), float(cut.z * d));
         if (s.curveIndex == count) {
@@ -348,7 +358,8 @@ void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& ra
         for (Math::Point& p : curve)
             p = Turned(p, c, s.curveRotationAxis, step);
         const Math::Point turnedCentre = Centroid(curve);
-        parameters.viewLinePoint = Math::Point(tip.x - turnedCentre.x, tip.y - turnedCentre.y, tip.z - turnedCentre.z);
+        parameters.viewLinePoint =
+            Math::Point(tip.x - turnedCentre.x, tip.y - turnedCentre.y, tip.z - turnedCentre.z);
         s.curveRotating = 1;
     } else {
         return;

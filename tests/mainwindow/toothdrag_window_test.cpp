@@ -291,7 +291,8 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
         upperTooth->SetMatrix(start);
         const Qt::KeyboardModifiers pressKeys =
             second == Qt::KeyboardModifiers() ? Qt::ShiftModifier : Qt::ControlModifier;
-        ASSERT_TRUE(drag(upperTooth, pressKeys, 4, 8, second | (second ? Qt::ControlModifier : Qt::NoModifier)));
+        ASSERT_TRUE(
+            drag(upperTooth, pressKeys, 4, 8, second | (second ? Qt::ControlModifier : Qt::NoModifier)));
         EXPECT_GT(Angle(upperTooth->GetMatrix()), 0.5);
         HistoryManager::Instance().Undo();
         EXPECT_EQ(upperTooth->GetMatrix(), start);

@@ -130,7 +130,8 @@ TEST_F(SceneDrags, PressGrabsTheSelectedToothWithExactlyOneModifier)
         scene.parameters.segmentationStage = row.stage;
         scene.parameters.selectedObjectType = row.selected;
         scene.mouseState.dragKind = 0;
-        const bool grabbed = scene.IsApplianceDragPossible() && scene.BeginApplianceDrag(row.x, 0.0f, view, 100, 100, false);
+        const bool grabbed =
+            scene.IsApplianceDragPossible() && scene.BeginApplianceDrag(row.x, 0.0f, view, 100, 100, false);
         EXPECT_EQ(grabbed, row.grabbed);
         EXPECT_EQ(scene.mouseState.dragKind, row.grabbed ? 10 : 0);
         if (row.grabbed) {
@@ -262,7 +263,11 @@ TEST_F(SceneDrags, BoneRestrictionStopsACentreBeyondTheBoneThickness)
     } rows[] = {
         {"inside the bone", true, {Point(-10, 0, 0), Point(10, 0, 0)}, 2.0f, true},
         {"beyond the bone thickness", true, {Point(-10, -5, 0), Point(10, -5, 0)}, 0.0f, false},
-        {"near a later curve point only", true, {Point(-30, 0, 0), Point(-20, 0, 0), Point(2, 1, 0)}, 2.0f, true},
+        {"near a later curve point only",
+         true,
+         {Point(-30, 0, 0), Point(-20, 0, 0), Point(2, 1, 0)},
+         2.0f,
+         true},
         {"restriction off", false, {Point(-10, 20, 0), Point(10, 20, 0)}, 2.0f, true},
         {"no bone curve", true, {Point(-10, 20, 0)}, 2.0f, true},
     };
@@ -377,8 +382,9 @@ TEST_F(SceneDrags, ArticulatorCondylesStopShortOfTheMidline)
         EXPECT_EQ(scene.mouseState.articulatorAccumulating, 0);
         if (row.axis != 0) {
             HistoryManager::Instance().Undo();
-            ExpectPointNear(*points[row.index], row.index == 2 ? Point(0, -15, 0)
-                                                               : Point(row.index == 0 ? 45.0f : -45.0f, 25, 36));
+            ExpectPointNear(*points[row.index], row.index == 2
+                                                    ? Point(0, -15, 0)
+                                                    : Point(row.index == 0 ? 45.0f : -45.0f, 25, 36));
         }
     }
 }
@@ -437,12 +443,14 @@ TEST_F(SceneDrags, AxisHandlesMoveOnlyAlongTheirAxisWithOneUndoStep)
         scene.mouseState.dragAxis = row.axis;
         scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), step, true);
         scene.DragAppliance(Matrix(), Point(0, 0, 0), Point(0, 0, 0), step, false);
-        const Point moved = row.kind == 1 ? scene.parameters.planePoints[1] : bracket->GetSettings().GetAxisLinePoint(1);
+        const Point moved =
+            row.kind == 1 ? scene.parameters.planePoints[1] : bracket->GetSettings().GetAxisLinePoint(1);
         ExpectPointNear(moved, row.expected);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         scene.FinishToolDrag();
         HistoryManager::Instance().Undo();
-        const Point back = row.kind == 1 ? scene.parameters.planePoints[1] : bracket->GetSettings().GetAxisLinePoint(1);
+        const Point back =
+            row.kind == 1 ? scene.parameters.planePoints[1] : bracket->GetSettings().GetAxisLinePoint(1);
         ExpectPointNear(back, Point(0, 0, 0));
     }
 }
