@@ -149,7 +149,7 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
         Geometry& scene = *study->GetActiveGeometry();
         for (ContourTest::JawClip* clip : {&upperClip, &lowerClip}) {
             const bool lowerJaw = clip == &lowerClip;
-            if (!clip->Prepare(20000, &scene, lowerJaw)) {
+            if (!clip->Prepare(lowerJaw ? 60000 : 40000, &scene, lowerJaw)) {
                 SKIP_OR_FAIL("make-sample-jaws did not run");
             }
             ASSERT_TRUE(clip->CreateContoursByJob());
@@ -228,6 +228,9 @@ TEST(ToothDragMainWindow, TeethMoveWithControlAndTurnWithShiftOneUndoStepEach)
         return true;
     };
 
+    // The tooth selected first, so that its selection box is in every picture.
+    scene->parameters.selectionIsObject = true;
+    scene->parameters.selectedObjectType = upperTooth->GetType();
     const QImage before = Frame(view);
     const Matrix start = upperTooth->GetMatrix();
     const Point startCentre = DeviceCentre(view, scene, upperTooth);
