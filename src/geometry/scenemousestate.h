@@ -39,7 +39,7 @@ struct SceneMouseState
     int32_t elementMapKey = 0;
     int32_t elementPointIndex = 0;
     uint8_t contourSelecting = 0;
-    int32_t contourTooth = 99999;  // tooth whose contour point is held
+    int32_t contourTooth = 99999;   // tooth whose contour point is held
     int32_t contourPointIndex = -1; // -1 none
     // The stroke of a region note being drawn: one undo step from press to release.
     History::HistorySet* pendingNoteSet = nullptr;
