@@ -485,7 +485,10 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
         if (scene) {
             const Math::Point previous = ToDeviceCoordinates(lastMouseX, lastMouseY, 0.0f);
             const Math::Point current = ToDeviceCoordinates(px, py, 0.0f);
-            scene->DragAppliance(view, previous, current, Math::Vector(current - previous), historyPending);
+            // The scene moves handles by the displacement in scene coordinates.
+            const Math::Vector displacement(UnprojectAtOriginDepth(view, current.x, current.y) -
+                                            UnprojectAtOriginDepth(view, previous.x, previous.y));
+            scene->DragAppliance(view, previous, current, displacement, historyPending);
         }
         return finish();
     }

@@ -99,12 +99,6 @@ bool Geometry::BeginViewLineDrag(const Math::Matrix&, const Math::Point&, const 
     return false;
 }
 
-bool Geometry::BeginApplianceDrag(float, float, const Math::Matrix&, int, int, bool)
-{
-    applianceHandleBits = 0;
-    return false;
-}
-
 void Geometry::BeginAttachmentSlide(const Math::Matrix&, const Math::Point&) {}
 
 Moveable* Geometry::GetManipulatorItem() const
@@ -215,31 +209,6 @@ void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
 
 // ---------------------------------------------------------------- drag steps
 
-void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
-{
-    // The brush of the face selection paints where the stroke passes.
-    if (parameters.toolMode != 31 || !selection)
-        return;
-    Math::GeometryObjectPoint point;
-    if (PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
-        selection->SelectAround(point, false);
-}
-
-void Geometry::MovePointToVolumePoint(const Math::Point&) {}
-
-void Geometry::MoveSuperimpositionPoint(float, float, const Math::Matrix&, int, int) {}
-
-void Geometry::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&, const Math::Point&) {}
-
-void Geometry::MoveObjectPoint(float, float, const Math::Matrix&, int, int) {}
-
-void Geometry::MoveViewLinePoint(const Math::Matrix&, const Math::Point&, const Math::Vector&) {}
-
-void Geometry::DragAppliance(const Math::Matrix&, const Math::Point&, const Math::Point&, const Math::Vector&,
-                             bool)
-{
-}
-
 void Geometry::SlideAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&) {}
 
 void Geometry::RotateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
@@ -255,40 +224,6 @@ void Geometry::ReglueAttachment() {}
 void Geometry::WarnAttachmentModified() {}
 
 void Geometry::FinishXRayOverlayRotation() {}
-
-void Geometry::FinishToolDrag()
-{
-    toolDragActive = false;
-}
-
-void Geometry::ClearViewLineDrag()
-{
-    const bool notify = viewLineDragNotify;
-    viewLineDrag = false;
-    viewLineDragNotify = false;
-    if (notify)
-        NotifyViewsChanged();
-}
-
-void Geometry::CommitDragHistory()
-{
-    // Point drags record their step at their first movement; the release only ends them.
-    const bool wasDragging = pointDragCode != 0;
-    pointDragCode = 0;
-    if (wasDragging)
-        NotifyViewsChanged();
-}
-
-void Geometry::ClearSuperimpositionPointDrags()
-{
-    superimpositionPointDrag = false;
-    superimpositionVolumePointDrag = false;
-}
-
-void Geometry::ClearObjectPointDrag()
-{
-    objectPointDrag = false;
-}
 
 // ---------------------------------------------------------------- wheel and keys
 
@@ -306,12 +241,6 @@ void Geometry::SetModifierKeysFromState()
 void Geometry::AddAttachmentByDialog(GeometryObject*) {}
 
 void Geometry::EditAttachmentByDialog(GeometryObject*) {}
-
-bool Geometry::IsApplianceDragPossible() const
-{
-    // Bracket, arch and landmark handles come with the appliance tools.
-    return false;
-}
 
 } // namespace Geometry
 } // namespace Mivo

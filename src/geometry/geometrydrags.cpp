@@ -1,0 +1,617 @@
+// The scene's handle and object drags: the press that grabs a tooth, an attachment or an
+// implant, every move of the grabbed item by its drag kind, and the release that ends it.
+// Each kind records at most one undo step, on its first move; arch points record one per
+// move.
+#include "geometry/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "applicationsettings/applicationsettings.h"
+#include "arches/archcurve.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "brackets/bracket.h"
+#include "brackets/bracketsettings.h"
+#include "brackets/motion.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommandbracketsettings.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "implants/implant.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "studies/regionnote.h"
+#include "utils/modifierkeysstate.h"
+
+namespace Mivo {
+namespace Geometry {
+
+std::function<bool(Geometry&, int, int, int, int, const Math::GeometryObjectPoint&)>
+    SceneDragHooks::setElementPoint;
+std::function<bool(Geometry&, uint8_t, const Math::GeometryObjectPoint&, History::HistorySet*)>
+    SceneDragHooks::addNoteStrokePoint;
+std::function<void(Geometry&, int, bool, const Math::Point&, const Math::Point&, bool)>
+    SceneDragHooks::dragImplant;
+std::function<void(Geometry&, int)> SceneDragHooks::endImplantDrag;
+std::function<void(Geometry&, int, int, const int[2], const Math::GeometryObjectPoint&, bool)>
+    SceneDragHooks::dragCephalometry;
+
+namespace {
+
+using History::HistoryManager;
+using History::HistorySet;
+using History::Geometry::HistoryCommandGeometry;
+
+constexpr int kLowerGingivaType = 0x10700;
+constexpr float kFarthestHit = 10000.0f;
+
+float Component(const Math::Point& p, int axis)
+{
+    return axis == 1 ? p.x : axis == 2 ? p.y : p.z;
+}
+
+void AddToComponent(Math::Point& p, int axis, float value)
+{
+    if (axis == 1)
+        p.x += value;
+    else if (axis == 2)
+        p.y += value;
+    else
+        p.z += value;
+}
+
+bool IsAxis(int axis)
+{
+    return axis == 1 || axis == 2 || axis == 4;
+}
+
+// A scene snapshot straight into the history (its own undo step).
+void AddSceneCommand(Geometry* scene)
+{
+    if (auto* command = new (std::nothrow) HistoryCommandGeometry(nullptr, 0, scene, nullptr))
+        HistoryManager::Instance().AddCommand(command);
+}
+
+// The point (scene coordinates) moved along the axis in the frame of m: taken into that
+// frame, the axis component of the displacement added, taken back.
+Math::Point MoveAlongAxis(const Math::Point& point, const Math::Matrix& m, int axis, const Math::Vector& d)
+{
+    Math::Matrix inverse = m;
+    if (!inverse.Invert())
+        return point;
+    Math::Point local = point.Transform(inverse);
+    AddToComponent(local, axis, Component(Math::Point(d.x, d.y, d.z), axis));
+    return local.Transform(m);
+}
+
+// Smallest distance of p to the bone curve, taken over its first segment and then its
+// points, stopping at the first one below the limit.
+float DistanceToBone(const std::vector<Math::Point>& bone, const Math::Point& p, float limit)
+{
+    const Math::Point& a = bone[0];
+    const Math::Point& b = bone[1];
+    const Math::Vector ab(b - a);
+    const double length2 = double(ab.x) * ab.x + double(ab.y) * ab.y + double(ab.z) * ab.z;
+    double t = 0.0;
+    if (length2 > 0.0)
+        t = std::clamp(
+            ((p.x - a.x) * double(ab.x) + (p.y - a.y) * double(ab.y) + (p.z - a.z) * double(ab.z)) / length2,
+            0.0, 1.0);
+    const Math::Point foot(float(a.x + ab.x * t), float(a.y + ab.y * t), float(a.z + ab.z * t));
+    float nearest = p.DistanceTo(foot);
+    for (const Math::Point& q : bone) {
+        if (nearest < limit)
+            break;
+        nearest = std::min(nearest, p.DistanceTo(q));
+    }
+    return nearest;
+}
+
+void CollectCodes(Geometry& scene, Item3D* item, std::set<int32_t>& codes)
+{
+    if (auto* object = dynamic_cast<GeometryObject*>(item)) {
+        codes.insert(object->GetType());
+        for (GeometryObject* attachment : object->GetParameters().attachments)
+            if (attachment)
+                codes.insert(attachment->GetType());
+        return;
+    }
+    if (auto* group = dynamic_cast<GeometryGroup*>(item)) {
+        for (GeometryObject* member : scene.GetGeometryObjects())
+            if (member && scene.GetRootGeometryGroup(member) == group)
+                CollectCodes(scene, member, codes);
+    }
+}
+
+void DragArticulatorPoint(Geometry& g, const Math::Vector& difference, bool first)
+{
+    SceneMouseState& s = g.mouseState;
+    if (s.dragIndex < 0 || s.dragIndex > 2 || !IsAxis(s.dragAxis))
+        return;
+    if (first) {
+        AddSceneCommand(&g);
+        s.articulatorDragTotal = 0.0f;
+        s.articulatorAccumulating = 1;
+    }
+    Math::Point* points[3] = {&g.parameters.rightCondylePoint, &g.parameters.leftCondylePoint,
+                              &g.parameters.incisalPoint};
+    Math::Point& point = *points[s.dragIndex];
+    Math::Matrix inverse = g.parameters.sceneMatrix;
+    if (!inverse.Invert())
+        return;
+    Math::Point local = point.Transform(inverse);
+    const float before = Component(local, s.dragAxis);
+    float after = before + Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis);
+    // The condyles never cross towards the midline: the first stays at x >= 5 mm, the
+    // second at x <= -5 mm; the rest of the movement is dropped.
+    if (s.dragAxis == 1 && s.dragIndex == 0)
+        after = std::max(after, std::min(before, 5.0f));
+    if (s.dragAxis == 1 && s.dragIndex == 1)
+        after = std::min(after, std::max(before, -5.0f));
+    const float applied = after - before;
+    AddToComponent(local, s.dragAxis, applied);
+    point = local.Transform(g.parameters.sceneMatrix);
+    if (s.dragAxis == 4)
+        s.articulatorDragTotal += applied;
+    else
+        s.articulatorDragTotal -= applied;
+    g.articulatorMatricesDirty = 1;
+    g.Modified();
+}
+
+void DragBracketLinePoint(Geometry& g, const Math::Vector& difference, bool first)
+{
+    SceneMouseState& s = g.mouseState;
+    if ((s.dragIndex != 0 && s.dragIndex != 1) || !IsAxis(s.dragAxis))
+        return;
+    Brackets::Bracket* bracket = nullptr;
+    GeometryObject* tooth = nullptr;
+    if (s.dragKind == 6) {
+        bracket = g.GetToothBracket(g.parameters.activeTooth);
+    } else if (g.setupTabVisible) {
+        tooth = g.GetSelectedGeometryObject();
+        bracket = tooth ? g.GetBracketOfType(tooth->GetType()) : nullptr;
+    } else if (g.ipaTabVisible) {
+        tooth = g.GetToothObject(g.parameters.activeBracketTooth);
+        bracket = g.GetToothBracket(g.parameters.activeBracketTooth);
+    }
+    if (!bracket)
+        return;
+    Brackets::BracketSettings& settings = bracket->GetSettings();
+    if (s.dragKind == 14 && (!tooth || !tooth->IsVisible() || !settings.IsMidPointDefined()))
+        return;
+    if (first) {
+        if (auto* command = new (std::nothrow)
+                History::Brackets::HistoryCommandBracketSettings(nullptr, 0, bracket, settings))
+            HistoryManager::Instance().AddCommand(command);
+    }
+    const unsigned i = unsigned(s.dragIndex);
+    if (s.dragKind == 6) {
+        settings.SetAxisLinePoint(
+            i, MoveAlongAxis(settings.GetAxisLinePoint(i), Math::Matrix(), s.dragAxis, difference));
+    } else {
+        // The mid points are kept in the tooth's own frame.
+        Math::Point p = settings.GetMidPoint(int(i));
+        AddToComponent(p, s.dragAxis,
+                       Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
+        settings.SetMidPoint(i, p);
+    }
+    g.Modified();
+}
+
+bool DragToothObject(Geometry& g, const Math::Matrix& view, const Math::Point& previous,
+                     const Math::Point& current, bool first)
+{
+    SceneMouseState& s = g.mouseState;
+    GeometryObject* object = g.GetGeometryObjectOfType(s.dragIndex);
+    if (!object)
+        object = g.GetGeometryObjectOfType(kLowerGingivaType);
+    if (!object)
+        return false;
+    Item3D* root = g.GetRootGeometryGroup(object);
+    auto* group = dynamic_cast<GeometryGroup*>(root);
+    Moveable* item = group ? static_cast<Moveable*>(group) : static_cast<Moveable*>(object);
+
+    HistorySet* set = nullptr;
+    if (first) {
+        // The step holds the scene record as it was at the press.
+        set = new (std::nothrow) HistorySet();
+        g.AddOcclusionRefreshCommand(set);
+        if (set)
+            set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, &g, nullptr));
+    }
+    g.parameters.selectedObjectType = object->GetType();
+    if (first) {
+        float angles[3] = {0, 0, 0};
+        float translation[3] = {0, 0, 0};
+        g.GetItemRotationAndTranslation(item, angles, translation);
+        item->referenceRotation = Math::Point(angles[0], angles[1], angles[2]);
+        item->referenceTranslation = Math::Point(translation[0], translation[1], translation[2]);
+        s.objectMoved = 1;
+        g.changedObjects.clear();
+        CollectCodes(g, item, g.changedObjects);
+        if (set) {
+            // The item's own placement goes into the same step, so one undo puts it back
+            // where it stood at the press.
+            item->ForEach([set](Item3D* each) {
+                if (dynamic_cast<Moveable*>(each))
+                    each->CreateHistoryCommand(set);
+            });
+        }
+    }
+
+    bool upper = false;
+    bool lower = false;
+    if (group) {
+        for (GeometryObject* member : g.objects) {
+            if (!member || g.GetRootGeometryGroup(member) != group)
+                continue;
+            upper = upper || GeometryObjectTypes::IsUpperJawObject(member->GetType());
+            lower = lower || GeometryObjectTypes::IsLowerJawObject(member->GetType());
+        }
+    } else {
+        upper = GeometryObjectTypes::IsUpperJawObject(object->GetType());
+        lower = GeometryObjectTypes::IsLowerJawObject(object->GetType());
+    }
+
+    bool shown = true;
+    if (!first) {
+        // Decided once per drag, Shift before Control: changing the keys during the drag
+        // does not switch between turning and moving.
+        const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+        if (s.transformKind == 0)
+            s.transformKind = keys.shift ? 2 : keys.control ? 1 : 0;
+        if (s.transformKind != 0) {
+            // The displacement in the item's own frame, at the depth of its pivot, so that
+            // the item follows the pointer in a perspective view too.
+            Math::Matrix sv = g.SceneView(view);
+            Math::Matrix inverse = sv;
+            Math::Vector d(0.0f, 0.0f, 0.0f);
+            if (inverse.Invert()) {
+                const float depth = item->GetPivotPoint().Transform(sv).z;
+                const Math::Point a = Math::Point(previous.x, previous.y, depth).Transform(inverse);
+                const Math::Point b = Math::Point(current.x, current.y, depth).Transform(inverse);
+                d = Math::Vector(b - a);
+            }
+            const bool attachment = !group && object->IsAttachment();
+            if (s.transformKind == 2) {
+                item->rotating = true;
+                const Math::Point angles =
+                    lower && !upper ? Math::Point(-d.y, d.x, 0.0f) : Math::Point(d.y, -d.x, 0.0f);
+                item->Rotate(angles, false, nullptr, attachment);
+            } else {
+                item->translating = true;
+                bool allowed = true;
+                if (!group && g.movementRestriction) {
+                    const std::vector<Math::Point>* bone = upper   ? &g.upperBonePoints
+                                                           : lower ? &g.lowerBonePoints
+                                                                   : nullptr;
+                    if (bone && bone->size() >= 2) {
+                        const float thickness =
+                            ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
+                        const Math::Point centre = object->GetParameters().centerPoints[0] + d;
+                        allowed = DistanceToBone(*bone, centre, thickness) < thickness;
+                    }
+                }
+                if (allowed)
+                    item->Translate(d, false, nullptr, attachment);
+            }
+            if (group) {
+                shown = group->IsVisible();
+                if (shown)
+                    g.DetectCollisionsOfGroup(group);
+            } else {
+                g.DetectCollisionsOfObject(object);
+            }
+        }
+    }
+    // While moving, a map that is not updated automatically is switched off rather than
+    // left showing the old contacts.
+    if (g.parameters.colourMapOn && g.parameters.colourMapMode == 1 && !g.parameters.autoUpdateOcclusion) {
+        g.parameters.colourMapOn = false;
+        g.parameters.colourMapMode = 0;
+    }
+    g.CalculateSoftTissueMovement(upper, lower, set, first);
+    ClearInterproximalContacts(&g);
+    if (set) {
+        if (set->IsEmpty())
+            delete set;
+        else
+            HistoryManager::Instance().AddSet(set);
+    }
+    return shown;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- press
+
+bool Geometry::IsApplianceDragPossible() const
+{
+    // Teeth, attachments and implants are grabbed with exactly one of Shift and Control,
+    // on the cut and closed teeth, while no set-up step is shown and no bracket tool owns
+    // the clicks.
+    const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+    return keys.shift != keys.control && initialNamedMatrix == 1000 && parameters.segmentationStage == 5 &&
+           !parameters.wirePlacementFlag && !ipaTabVisible && !archesTabVisible;
+}
+
+bool Geometry::BeginApplianceDrag(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
+{
+    applianceHandleBits = 0;
+    if (!testOnly) {
+        mouseState.dragKind = 0;
+        mouseState.transformKind = 0;
+    }
+    if (!IsApplianceDragPossible())
+        return false;
+    const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+
+    int kind = 0;
+    int index = 0;
+    float nearest = kFarthestHit;
+    // Implants join the grab once they can be picked in the scene.
+    if (IsPickingPlanePoints()) {
+        const GeometryObjectIndirectMatrix indirect(this, 255);
+        const Item3D* selectedRoot =
+            parameters.selectionIsObject ? nullptr : FindGeometryGroup(parameters.selectedGroupId);
+        for (GeometryObject* object : objects) {
+            if (!object || !object->IsVisible() || object->IsLocked())
+                continue;
+            Item3D* root = GetRootGeometryGroup(object);
+            if (auto* group = dynamic_cast<GeometryGroup*>(root))
+                if (!group->IsVisible() || group->IsLocked())
+                    continue;
+            Math::Matrix objectView = view;
+            objectView.Multiply(indirect.GetObjectMatrix(object));
+            objectView.Multiply(parameters.sceneMatrix);
+            Math::GeometryObjectPoint hit;
+            if (!object->PickPoint(x, y, &nearest, objectView, hit, nullptr))
+                continue;
+            const int code = object->GetType();
+            const bool selected = parameters.selectionIsObject ? code == parameters.selectedObjectType
+                                                               : (selectedRoot && root == selectedRoot);
+            const bool tooth = GeometryObjectTypes::IsToothOrAttachment(code) || object->IsAttachment();
+            kind = selected && tooth ? 10 : 0;
+            index = code;
+        }
+    }
+    if (kind == 0)
+        return false;
+    applianceHandleBits = keys.shift ? 1 : 2;
+    // Objects and implants are recorded on hover as well: the cursor follows the grab.
+    mouseState.dragKind = kind;
+    mouseState.dragIndex = index;
+    mouseState.dragAxis = applianceHandleBits;
+    if (!testOnly) {
+        mouseState.transformKind = 0;
+        shiftPressed = keys.shift ? 1 : 0;
+    }
+    Changed0();
+    return true;
+}
+
+// ---------------------------------------------------------------- moves
+
+void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previous,
+                             const Math::Point& current, const Math::Vector& difference, bool recordFirst)
+{
+    SceneMouseState& s = mouseState;
+    bool repaint = true;
+    switch (s.dragKind) {
+    case 1: {
+        if (s.dragIndex < 0 || s.dragIndex > 2 || parameters.planePoints.size() < 3 || !IsAxis(s.dragAxis))
+            break;
+        if (recordFirst)
+            AddSceneCommand(this);
+        Math::Point& p = parameters.planePoints[std::size_t(s.dragIndex)];
+        AddToComponent(p, s.dragAxis,
+                       Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
+        Modified();
+        break;
+    }
+    case 2:
+        DragArticulatorPoint(*this, difference, recordFirst);
+        break;
+    case 3: {
+        if (s.dragIndex < 0 || s.dragIndex >= int(regionNotes.size()))
+            break;
+        auto it = regionNotes.begin();
+        std::advance(it, s.dragIndex);
+        if (Studies::RegionNote* note = it->second)
+            note->SetPosition(Math::Point(note->position.x + current.x - previous.x,
+                                          note->position.y + current.y - previous.y, note->position.z),
+                              recordFirst);
+        break;
+    }
+    case 4:
+    case 5: {
+        repaint = false;
+        const bool upper = s.dragKind == 4;
+        Arches::Arch* arch =
+            upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
+        if (!arch || !(upper ? IsUpperVisible() : IsLowerVisible()))
+            break;
+        Math::Vector d = difference;
+        if (!upper) {
+            // The lower arch lives in the lower jaw's frame.
+            Math::Matrix jaw = GetMandibleMatrix(Math::Matrix());
+            if (jaw.Invert()) {
+                const Math::Point origin(0.0f, 0.0f, 0.0f);
+                d = Math::Vector((origin + difference).Transform(jaw) - origin.Transform(jaw));
+            }
+        }
+        auto* set = new (std::nothrow) HistorySet();
+        arch->Move(s.dragAxis, s.dragIndex, Math::Point(d.x, d.y, d.z), set != nullptr, set);
+        CalculateSoftTissueMovement(true, true, set, set != nullptr);
+        if (set) {
+            if (set->IsEmpty())
+                delete set;
+            else
+                HistoryManager::Instance().AddSet(set);
+        }
+        break;
+    }
+    case 6:
+    case 14:
+        DragBracketLinePoint(*this, difference, recordFirst);
+        break;
+    case 7:
+    case 18: {
+        const int tooth = s.dragKind == 7 ? parameters.activeBracketTooth : parameters.activeMotion;
+        GeometryObject* object = GetToothObject(tooth);
+        if (!object)
+            break;
+        Math::Matrix toPointer = view;
+        toPointer.Multiply(GetFullObjectMatrix(object));
+        if (s.dragKind == 7) {
+            Brackets::Bracket* bracket = GetToothBracket(tooth);
+            if (!bracket)
+                break;
+            bracket->Drag(object, toPointer, previous, current, recordFirst, false);
+            CalculateSoftTissueMovement(true, true, nullptr, false);
+        } else {
+            Brackets::Motion* motion = GetMotionByIndex(tooth);
+            if (!motion)
+                break;
+            motion->DragHandle(object, toPointer, previous, current, recordFirst);
+        }
+        break;
+    }
+    case 8: {
+        Math::Point point;
+        std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+        if (s.dragIndex < 0 || s.dragIndex >= int(points.size()) ||
+            !PickAdditionalPoint(current.x, current.y, view, &point))
+            break;
+        if (recordFirst) {
+            AddSceneCommand(this);
+            Changed2();
+            Changed1();
+        }
+        points[std::size_t(s.dragIndex)] = point;
+        break;
+    }
+    case 9:
+    case 11:
+        // Landmarks move once the picture placed in the scene can be picked; until then
+        // the drag holds them where they are.
+        break;
+    case 10:
+        repaint = DragToothObject(*this, view, previous, current, recordFirst);
+        break;
+    case 13: {
+        if (s.dragIndex < 0 || s.dragIndex >= int(implants.size()) || !implants[std::size_t(s.dragIndex)])
+            break;
+        const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+        if (s.transformKind == 0)
+            s.transformKind = keys.control ? 1 : keys.shift ? 2 : 0;
+        if (s.transformKind != 0 && SceneDragHooks::dragImplant)
+            SceneDragHooks::dragImplant(*this, s.dragIndex, s.transformKind == 1, previous, current,
+                                        recordFirst);
+        break;
+    }
+    case 15:
+    case 16: {
+        repaint = false;
+        const bool upper = s.dragKind == 15;
+        Arches::ArchCurve* curve = upper ? upperArchRecord : lowerArchRecord;
+        if (!curve || !curvesShown || !(curvesGlobalScope || setupCurvesShown) ||
+            !(upper ? IsUpperVisible() : IsLowerVisible()))
+            break;
+        curve->MovePoint(s.dragAxis, s.dragIndex, Math::Point(difference.x, difference.y, difference.z),
+                         recordFirst);
+        break;
+    }
+    case 17: {
+        if (s.dragIndex < 0 || s.dragIndex > 3 || !IsAxis(s.dragAxis))
+            break;
+        Math::Point t(0.0f, 0.0f, 0.0f);
+        AddToComponent(t, s.dragAxis,
+                       Component(Math::Point(difference.x, difference.y, difference.z), s.dragAxis));
+        placedPictures[s.dragIndex].Translate(t.x, t.y, t.z, recordFirst, nullptr);
+        Modified();
+        break;
+    }
+    default:
+        repaint = false;
+        break;
+    }
+    if (repaint)
+        Changed0();
+}
+
+// ---------------------------------------------------------------- release
+
+void Geometry::FinishToolDrag()
+{
+    toolDragActive = false;
+    SceneMouseState& s = mouseState;
+    s.articulatorAccumulating = 0;
+    switch (s.dragKind) {
+    case 7:
+    case 18:
+        for (GeometryObject* object : objects) {
+            if (!object || !object->IsVisible() || !object->IsTooth())
+                continue;
+            const int tooth = GetToothMapKey(object->GetType());
+            if (tooth < 0 || tooth > 31)
+                continue;
+            if (s.dragKind == 7) {
+                if (Brackets::Bracket* bracket = GetToothBracket(tooth))
+                    bracket->FinishDrag(object);
+            } else if (Brackets::Motion* motion = GetMotionByIndex(tooth)) {
+                motion->EndDrag(object);
+            }
+            Changed2();
+            Changed1();
+        }
+        changedObjects.clear();
+        break;
+    case 4:
+    case 5:
+        changedObjects.clear();
+        Changed1();
+        break;
+    case 8:
+        Changed1();
+        break;
+    case 10: {
+        GeometryObject* object = GetGeometryObjectOfType(s.dragIndex);
+        if (!object)
+            object = GetGeometryObjectOfType(kLowerGingivaType);
+        if (object) {
+            Item3D* root = GetRootGeometryGroup(object);
+            if (auto* item = dynamic_cast<Moveable*>(root ? root : object)) {
+                item->ClearMoveFlags();
+                item->referenceRotation = Math::Point(0.0f, 0.0f, 0.0f);
+                item->referenceTranslation = Math::Point(0.0f, 0.0f, 0.0f);
+            }
+        }
+        if (s.objectMoved) {
+            s.objectMoved = 0;
+            if (IsOcclusionShown() && parameters.autoUpdateOcclusion)
+                UpdateOcclusionOfChangedObjects();
+        }
+        break;
+    }
+    case 13:
+        if (SceneDragHooks::endImplantDrag)
+            SceneDragHooks::endImplantDrag(*this, s.dragIndex);
+        break;
+    default:
+        break;
+    }
+    s.dragKind = 0;
+    s.transformKind = 0;
+}
+
+} // namespace Geometry
+} // namespace Mivo

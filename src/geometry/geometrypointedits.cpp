@@ -1,0 +1,415 @@
+// Dragging single picked points: the points of measurements, planes, analyses and tooth
+// contours, the drill-guide points, the strokes of a region note, the tool's picked points,
+// the registration pairs and the cutting curve with its handles. Each move re-picks the
+// point under the pointer and hands it to the point's owner; the release ends the edit.
+#include "geometry/geometry.h"
+#include "geometry/selection.h"
+
+#include <cmath>
+#include <new>
+
+#include <QDebug>
+
+#include "contours/toothcontour.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/point.h"
+#include "math/vector.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// The distance of the neighbours a dragged contour point takes along.
+constexpr unsigned kContourNeighbours = 10;
+
+double Dot(const Math::Vector& a, const Math::Vector& b)
+{
+    return double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z;
+}
+
+Math::Vector Cross(const Math::Vector& a, const Math::Vector& b)
+{
+    return Math::Vector(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+Math::Vector Between(const Math::Point& from, const Math::Point& to)
+{
+    return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
+}
+
+// Signed distance of p from the plane through o with normal n (not normalised: the sign
+// is all the callers read).
+double Side(const Math::Point& p, const Math::Point& o, const Math::Vector& n)
+{
+    return Dot(Between(o, p), n);
+}
+
+// Whether segment a-b crosses the plane through p and q that contains the cutting
+// vector, between the two planes through p and q perpendicular to the segment p-q.
+bool CrossesBetween(const Math::Point& a, const Math::Point& b, const Math::Point& p, const Math::Point& q,
+                    const Math::Vector& cut)
+{
+    const Math::Vector along = Between(p, q);
+    const Math::Vector normal = Cross(along, cut);
+    if (Dot(normal, normal) <= 0.0)
+        return false;
+    const double sa = Side(a, p, normal);
+    const double sb = Side(b, p, normal);
+    if ((sa > 0.0 && sb > 0.0) || (sa < 0.0 && sb < 0.0) || sa == sb)
+        return false;
+    const double t = sa / (sa - sb);
+    const Math::Point x(float(a.x + (b.x - a.x) * t), float(a.y + (b.y - a.y) * t),
+                        float(a.z + (b.z - a.z) * t));
+    // Between the end planes: on the inner side of both.
+    return Side(x, p, along) >= 0.0 && Side(x, q, along) <= 0.0;
+}
+
+Math::Point Centroid(const std::vector<Math::Point>& points)
+{
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    for (const Math::Point& p : points) {
+        x += p.x;
+        y += p.y;
+        z += p.z;
+    }
+    const double n = points.empty() ? 1.0 : double(points.size());
+    return Math::Point(float(x / n), float(y / n), float(z / n));
+}
+
+// The point p turned by angle degrees about the axis (8 x, 16 y, 32 z) through c.
+Math::Point Turned(const Math::Point& p, const Math::Point& c, int axis, double angle)
+{
+    const double r = angle * kPi / 180.0;
+    const double cs = std::cos(r);
+    const double sn = std::sin(r);
+    const double x = p.x - c.x;
+    const double y = p.y - c.y;
+    const double z = p.z - c.z;
+    double nx = x;
+    double ny = y;
+    double nz = z;
+    if (axis == 8) {
+        ny = y * cs - z * sn;
+        nz = y * sn + z * cs;
+    } else if (axis == 16) {
+        nx = x * cs + z * sn;
+        nz = -x * sn + z * cs;
+    } else {
+        nx = x * cs - y * sn;
+        ny = x * sn + y * cs;
+    }
+    return Math::Point(float(c.x + nx), float(c.y + ny), float(c.z + nz));
+}
+
+// The pointer's angle (degrees, 0..360) about the centre in the plane of the axis ring,
+// both taken through the view matrix.
+float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math::Point& pointer)
+{
+    const Math::Point c = centre.Transform(view);
+    double angle = std::atan2(double(pointer.y) - c.y, double(pointer.x) - c.x) * 180.0 / kPi;
+    if (angle < 0.0)
+        angle += 360.0;
+    return float(angle);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- moves
+
+void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                       int lastType)
+{
+    SceneMouseState& s = mouseState;
+    const int kind = pointDragCode;
+    Math::GeometryObjectPoint point;
+    auto repick = [&]() { return PickGeometryObjectPoint(x, y, view, &point, firstType, lastType); };
+    auto setElement = [&]() {
+        if (repick() && SceneDragHooks::setElementPoint)
+            SceneDragHooks::setElementPoint(*this, kind, s.elementListIndex, s.elementMapKey,
+                                            s.elementPointIndex, point);
+    };
+
+    if ((measurementsTabVisible || analysisTabVisible) && (kind == 1 || kind == 2)) {
+        setElement();
+        return;
+    }
+    if (pointPickingFlag && kind == 9) {
+        std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+        Math::Point p;
+        if (s.elementPointIndex >= 0 && s.elementPointIndex < int(points.size()) && repick() &&
+            TransformGeometryObjectPoint(point, &p)) {
+            points[std::size_t(s.elementPointIndex)] = p;
+            Changed0();
+        }
+        return;
+    }
+    if ((measurementsTabVisible || measurementsTabVisible2) &&
+        (kind == 5 || (kind == 6 && measurementsTabVisible2 && parameters.currentAnalysis))) {
+        setElement();
+        return;
+    }
+    if (analysisTabVisible && (kind == 3 || kind == 4)) {
+        setElement();
+        return;
+    }
+    if (setupTabVisible) {
+        // Inserting and removing contour points take the press; their drag does nothing.
+        if (parameters.toolMode == 19 || parameters.toolMode == 20)
+            return;
+        if (s.contourSelecting) {
+            qDebug() << "m_bIsContourSelecting";
+            parameters.activeTooth = s.contourTooth;
+            parameters.pickedTooth = s.contourTooth;
+            s.contourSelecting = 0;
+            Changed1();
+            return;
+        }
+        qDebug() << "MoveGeometryObjectPoint contour";
+        Contours::ToothContour* contour = GetToothContour(s.contourTooth);
+        if (contour && s.contourPointIndex != -1 && repick())
+            contour->MoveGeometryObjectPoint(s.contourPointIndex, kContourNeighbours, point);
+        return;
+    }
+    if (notesTabVisible && parameters.toolMode == 21) {
+        if (!repick() || !SceneDragHooks::addNoteStrokePoint)
+            return;
+        // The stroke collects every point of one press, drag and release in one step.
+        if (!s.pendingNoteSet)
+            s.pendingNoteSet = new (std::nothrow) History::HistorySet();
+        SceneDragHooks::addNoteStrokePoint(*this, s.pendingNoteId, point, s.pendingNoteSet);
+        return;
+    }
+    // The brush of the face selection paints where the stroke passes.
+    if (parameters.toolMode == 31 && selection) {
+        pointDragCode = 10;
+        if (repick())
+            selection->SelectAround(point, false);
+    }
+}
+
+void Geometry::MovePointToVolumePoint(const Math::Point& volumePoint)
+{
+    const SceneMouseState& s = mouseState;
+    if (pointDragCode != 1 || s.elementListIndex < 0 || s.elementListIndex >= int(measurements.size()) ||
+        !SceneDragHooks::setElementPoint)
+        return;
+    // A point in the volume belongs to no object.
+    Math::GeometryObjectPoint point;
+    point.point = volumePoint;
+    point.typeCode = -1;
+    point.faceIndex = 0;
+    SceneDragHooks::setElementPoint(*this, 1, s.elementListIndex, s.elementMapKey, s.elementPointIndex,
+                                    point);
+}
+
+void Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
+{
+    const SceneMouseState& s = mouseState;
+    std::vector<Math::Point>& points = parameters.toolPoints;
+    if (!objectPointDrag || s.toolPointIndex < 0 || s.toolPointIndex >= int(points.size()))
+        return;
+    Math::GeometryObjectPoint point;
+    Math::Point p;
+    if (!PickGeometryObjectPoint(x, y, view, &point, firstType, lastType) ||
+        !TransformGeometryObjectPoint(point, &p))
+        return;
+    points[std::size_t(s.toolPointIndex)] = p;
+    Changed0();
+}
+
+void Geometry::MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                        int lastType)
+{
+    const SceneMouseState& s = mouseState;
+    if (!superimpositionPointDrag)
+        return;
+    std::vector<Math::GeometryObjectPoint>& models = parameters.registrationPoints;
+    std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+    const int i = s.registrationIndex;
+    Math::GeometryObjectPoint point;
+    // Compared studies: a view that shows the second study's models moves the pair's
+    // second point, kept in scene coordinates.
+    if (IsComparedStudiesMode() && firstType <= 0x20201 &&
+        (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
+        Math::Point p;
+        if (i < 0 || i >= int(targets.size()) ||
+            !PickGeometryObjectPoint(x, y, view, &point, 0x20201, 0x20400) ||
+            !TransformGeometryObjectPoint(point, &p))
+            return;
+        targets[std::size_t(i)] = p;
+        Changed0();
+        return;
+    }
+    if (i < 0 || i >= int(models.size()) || !PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
+        return;
+    if (s.keepOnObject) {
+        const Math::GeometryObjectPoint& old = models[std::size_t(i)];
+        GeometryObject* before = GetGeometryObjectOfType(old.typeCode);
+        GeometryObject* after = GetGeometryObjectOfType(point.typeCode);
+        if (!before || !after)
+            return;
+        bool same;
+        if (before->IsInGroup())
+            same = GetRootGeometryGroup(before) == GetRootGeometryGroup(after);
+        else if (GeometryObjectTypes::IsUpperJawObject(old.typeCode) ||
+                 GeometryObjectTypes::IsLowerJawObject(old.typeCode))
+            same = GeometryObjectTypes::IsUpperJawObject(old.typeCode) ==
+                       GeometryObjectTypes::IsUpperJawObject(point.typeCode) &&
+                   GeometryObjectTypes::IsLowerJawObject(old.typeCode) ==
+                       GeometryObjectTypes::IsLowerJawObject(point.typeCode);
+        else
+            same = before == after;
+        if (!same)
+            return;
+    }
+    models[std::size_t(i)] = point;
+    Changed0();
+}
+
+void Geometry::MoveSuperimpositionVolumePoint(void*, float, const Math::Matrix&, const Math::Point& point)
+{
+    const int i = mouseState.registrationIndex;
+    std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+    if (!superimpositionVolumePointDrag || i < 0 || i >= int(targets.size()))
+        return;
+    targets[std::size_t(i)] = point;
+    Changed2();
+}
+
+void Geometry::MoveViewLinePoint(const Math::Matrix& view, const Math::Point& rayStart,
+                                 const Math::Vector& rayDirection)
+{
+    SceneMouseState& s = mouseState;
+    std::vector<Math::Point>& curve = parameters.viewLinePoints;
+    if (!viewLineDrag || curve.empty())
+        return;
+    const int count = int(curve.size());
+    Math::Vector cut(parameters.viewLinePoint.x, parameters.viewLinePoint.y, parameters.viewLinePoint.z);
+    if (s.curveIndex >= 0 && s.curveIndex < count) {
+        // The pointer's ray meets the plane of the curve (through its first point, normal
+        // along the cutting vector).
+        const double denominator = Dot(rayDirection, cut);
+        if (std::fabs(denominator) < 1e-12)
+            return;
+        const double t = Dot(Between(rayStart, curve[0]), cut) / denominator;
+        const Math::Point candidate(float(rayStart.x + rayDirection.x * t),
+                                    float(rayStart.y + rayDirection.y * t),
+                                    float(rayStart.z + rayDirection.z * t));
+        const int i = s.curveIndex;
+        // The two new segments must not cross any other segment of the curve.
+        for (int side : {-1, 1}) {
+            const int j = i + side;
+            if (j < 0 || j >= count)
+                continue;
+            for (int k = 0; k + 1 < count; ++k) {
+                if (k == i || k + 1 == i || k == j || k + 1 == j)
+                    continue;
+                if (CrossesBetween(curve[std::size_t(k)], curve[std::size_t(k + 1)], curve[std::size_t(j)],
+                                   candidate, cut))
+                    return;
+            }
+        }
+        curve[std::size_t(i)] = candidate;
+    } else if (s.curveIndex == count || s.curveIndex == count + 1) {
+        const Math::Point c = Centroid(curve);
+        const Math::Point tip = c + cut;
+        const Math::Point a = c.Transform(view);
+        const Math::Point b = tip.Transform(view);
+        const Math::Vector line(b.x - a.x, b.y - a.y, 0.0f);
+        const double length = std::sqrt(Dot(line, line));
+        if (length < 1e-9)
+            return;
+        const Math::Point& origin = s.curveIndex == count ? a : b;
+        const Math::Vector unit(float(line.x / length), float(line.y / length), 0.0f);
+        const Math::Vector pointer(rayStart.Transform(view).x - origin.x,
+                                   rayStart.Transform(view).y - origin.y, 0.0f);
+        const double d = Dot(pointer, unit) / length;
+        const Math::Vector shift(float(cut.x * d), float(cut.y * d), float(cut.z * d));
+        if (s.curveIndex == count) {
+            // The centroid handle carries the points; the tip stays where it was.
+            cut = Math::Vector(cut.x - shift.x, cut.y - shift.y, cut.z - shift.z);
+            for (Math::Point& p : curve)
+                p = p + shift;
+        } else {
+            // The tip follows the pointer; the points stay.
+            cut = Math::Vector(cut.x + shift.x, cut.y + shift.y, cut.z + shift.z);
+        }
+        parameters.viewLinePoint = Math::Point(cut.x, cut.y, cut.z);
+    } else if (s.curveIndex == count + 2 && s.curveRotationAxis != 0) {
+        const Math::Point c = Centroid(curve);
+        float angle = RingAngle(view, c, rayStart.Transform(view));
+        if (angle < s.curveStartAngle)
+            angle += 360.0f;
+        s.curveCurrentAngle = angle;
+        const float rotation = angle - s.curveStartAngle;
+        float step = rotation - s.curveRotation;
+        s.curveRotation = rotation;
+        if (s.curveRotationAxis != 16)
+            step = -step;
+        const Math::Point tip = Turned(c + cut, c, s.curveRotationAxis, step);
+        for (Math::Point& p : curve)
+            p = Turned(p, c, s.curveRotationAxis, step);
+        const Math::Point turnedCentre = Centroid(curve);
+        parameters.viewLinePoint =
+            Math::Point(tip.x - turnedCentre.x, tip.y - turnedCentre.y, tip.z - turnedCentre.z);
+        s.curveRotating = 1;
+    } else {
+        return;
+    }
+    viewLineDragNotify = true;
+    Changed0();
+    Modified();
+}
+
+// ---------------------------------------------------------------- release
+
+void Geometry::CommitDragHistory()
+{
+    SceneMouseState& s = mouseState;
+    const bool wasDragging = pointDragCode != 0;
+    pointDragCode = 0;
+    if (s.pendingNoteSet) {
+        History::HistorySet* set = s.pendingNoteSet;
+        s.pendingNoteSet = nullptr;
+        if (set->IsEmpty())
+            delete set;
+        else
+            History::HistoryManager::Instance().AddSet(set);
+        Changed1();
+    }
+    if (wasDragging)
+        Changed2();
+}
+
+void Geometry::ClearObjectPointDrag()
+{
+    objectPointDrag = false;
+}
+
+void Geometry::ClearSuperimpositionPointDrags()
+{
+    superimpositionPointDrag = false;
+    superimpositionVolumePointDrag = false;
+}
+
+void Geometry::ClearViewLineDrag()
+{
+    const bool notify = viewLineDragNotify || mouseState.curveRotating;
+    viewLineDrag = false;
+    viewLineDragNotify = false;
+    mouseState.curveRotating = 0;
+    // The rotation sector drawn while turning disappears.
+    if (notify)
+        Changed0();
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,331 @@
+// Dragging picked points: which owner an element edit reaches under which panel, region
+// note strokes as one undo step, tool points, registration pairs with the keep-on-object
+// rule, and the cutting curve (crossing refused, centroid and tip handles, rotation).
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/placementfixture.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "math/point.h"
+#include "measurements/measurement.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Geometry::SceneDragHooks;
+using Mivo::History::HistoryManager;
+using Mivo::Math::GeometryObjectPoint;
+using Mivo::Math::Matrix;
+using Mivo::Math::Point;
+using Mivo::Math::Vector;
+using PlacementTest::AddBox;
+using PlacementTest::ExpectPointNear;
+
+namespace {
+
+struct ElementCall
+{
+    int kind, list, key, index;
+    GeometryObjectPoint point;
+};
+
+class ScenePointEdits : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        view.Scale(0.05f, 0.05f, 0.05f);
+        // The upper jaw left of the middle, the lower jaw right of it.
+        AddBox(scene, 0, Point(-10, -10, -1), Point(-2, 10, 1));
+        AddBox(scene, 0x10000, Point(2, -10, -1), Point(10, 10, 1));
+        SceneDragHooks::setElementPoint = [this](Geometry&, int kind, int list, int key, int index,
+                                                 const GeometryObjectPoint& point) {
+            calls.push_back({kind, list, key, index, point});
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        SceneDragHooks::setElementPoint = nullptr;
+        SceneDragHooks::addNoteStrokePoint = nullptr;
+        HistoryManager::Instance().Clear();
+    }
+
+    Geometry scene{nullptr};
+    Matrix view;
+    std::vector<ElementCall> calls;
+};
+
+} // namespace
+
+TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
+{
+    struct Row
+    {
+        const char* what;
+        int kind;
+        uint8_t measurements, measurements2, analysis;
+        bool currentAnalysis;
+        bool reached;
+    } rows[] = {
+        {"measurement, measurements panel", 1, 1, 0, 0, false, true},
+        {"plane, analysis panel", 2, 0, 0, 1, false, true},
+        {"measurement, no panel", 1, 0, 0, 0, false, false},
+        {"tooth measurement, analysis panel", 3, 0, 0, 1, false, true},
+        {"tooth measurement, measurements panel", 3, 1, 0, 0, false, false},
+        {"symmetry, analysis panel", 4, 0, 0, 1, false, true},
+        {"listed analysis, second measurements flag", 5, 0, 1, 0, false, true},
+        {"current analysis with one", 6, 0, 1, 0, true, true},
+        {"current analysis without one", 6, 0, 1, 0, false, false},
+        {"current analysis, first flag only", 6, 1, 0, 0, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        calls.clear();
+        scene.measurementsTabVisible = row.measurements;
+        scene.measurementsTabVisible2 = row.measurements2;
+        scene.analysisTabVisible = row.analysis;
+        scene.parameters.currentAnalysis = row.currentAnalysis ? scene.GetAnalyses().front() : nullptr;
+        scene.pointDragCode = row.kind;
+        scene.mouseState.elementListIndex = 2;
+        scene.mouseState.elementMapKey = 7;
+        scene.mouseState.elementPointIndex = 1;
+        scene.MoveGeometryObjectPoint(-0.3f, 0.0f, view, 0, -2);
+        ASSERT_EQ(calls.size(), row.reached ? 1u : 0u);
+        if (row.reached) {
+            EXPECT_EQ(calls[0].kind, row.kind);
+            EXPECT_EQ(calls[0].list, 2);
+            EXPECT_EQ(calls[0].key, 7);
+            EXPECT_EQ(calls[0].index, 1);
+            EXPECT_EQ(calls[0].point.typeCode, 0);
+            EXPECT_NEAR(calls[0].point.point.x, -6.0f, 1e-3f);
+        }
+    }
+    // Over empty space nothing is handed on.
+    calls.clear();
+    scene.measurementsTabVisible = 1;
+    scene.pointDragCode = 1;
+    scene.MoveGeometryObjectPoint(0.0f, 0.9f, view, 0, -2);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ScenePointEdits, VolumePointBelongsToNoObject)
+{
+    scene.measurements.push_back(new Mivo::Measurements::Measurement(&scene));
+    scene.mouseState.elementListIndex = 0;
+    scene.mouseState.elementPointIndex = 1;
+    scene.pointDragCode = 2;
+    scene.MovePointToVolumePoint(Point(1, 2, 3));
+    EXPECT_TRUE(calls.empty()) << "only measurement points take volume points";
+    scene.pointDragCode = 1;
+    scene.mouseState.elementListIndex = 1;
+    scene.MovePointToVolumePoint(Point(1, 2, 3));
+    EXPECT_TRUE(calls.empty()) << "an index outside the list";
+    scene.mouseState.elementListIndex = 0;
+    scene.MovePointToVolumePoint(Point(1, 2, 3));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].point.typeCode, -1);
+    EXPECT_EQ(calls[0].point.faceIndex, 0u);
+    EXPECT_EQ(calls[0].index, 1);
+    ExpectPointNear(calls[0].point.point, Point(1, 2, 3));
+}
+
+TEST_F(ScenePointEdits, ContourDragsWaitWhileInsertingOrRemovingPoints)
+{
+    auto* contour = new Mivo::Contours::ToothContour(&scene, 0);
+    GeometryObjectPoint first;
+    first.point = Point(-5, 0, 1);
+    contour->points.push_back(first);
+    scene.toothContours[0] = contour;
+    scene.setupTabVisible = 1;
+    scene.mouseState.contourTooth = 0;
+    scene.mouseState.contourPointIndex = 0;
+    for (int mode : {19, 20}) {
+        scene.parameters.toolMode = mode;
+        scene.MoveGeometryObjectPoint(-0.3f, 0.5f, view, 0, -2);
+        ExpectPointNear(contour->points[0].point, Point(-5, 0, 1));
+    }
+    // The contour being selected becomes the current tooth instead of moving a point.
+    scene.parameters.toolMode = 0;
+    scene.parameters.activeTooth = 99999;
+    scene.mouseState.contourSelecting = 1;
+    scene.MoveGeometryObjectPoint(-0.3f, 0.5f, view, 0, -2);
+    EXPECT_EQ(scene.parameters.activeTooth, 0);
+    EXPECT_EQ(scene.mouseState.contourSelecting, 0);
+    ExpectPointNear(contour->points[0].point, Point(-5, 0, 1));
+}
+
+TEST_F(ScenePointEdits, OneNoteStrokeIsOneUndoStep)
+{
+    // The note's points are stood in for by the tool points, recorded into the stroke's set.
+    SceneDragHooks::addNoteStrokePoint = [](Geometry& scene, uint8_t, const GeometryObjectPoint& point,
+                                            Mivo::History::HistorySet* set) {
+        set->Add(new Mivo::History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+        scene.parameters.toolPoints.push_back(point.point);
+        return true;
+    };
+    scene.notesTabVisible = 1;
+    scene.parameters.toolMode = 21;
+    scene.parameters.toolPoints.push_back(Point(9, 9, 9)); // from an earlier stroke
+    HistoryManager::Instance().Clear();
+    for (float y : {0.0f, 0.1f, 0.2f, 0.9f})
+        scene.MoveGeometryObjectPoint(-0.3f, y, view, 0, -2);
+    EXPECT_EQ(scene.parameters.toolPoints.size(), 4u) << "the move over empty space adds nothing";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0) << "the stroke is committed at release";
+    scene.CommitDragHistory();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(scene.mouseState.pendingNoteSet, nullptr);
+    HistoryManager::Instance().Undo();
+    ASSERT_EQ(scene.parameters.toolPoints.size(), 1u);
+    ExpectPointNear(scene.parameters.toolPoints[0], Point(9, 9, 9));
+    // A release without a stroke commits nothing.
+    scene.CommitDragHistory();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+TEST_F(ScenePointEdits, ToolPointFollowsThePointerOverASurfaceOnly)
+{
+    scene.parameters.toolPoints = {Point(0, 0, 0), Point(1, 1, 1)};
+    scene.mouseState.toolPointIndex = 1;
+    scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    // No drag under way: nothing moves.
+    ExpectPointNear(scene.parameters.toolPoints[1], Point(1, 1, 1));
+    scene.objectPointDrag = true;
+    scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
+    EXPECT_NEAR(scene.parameters.toolPoints[1].x, -6.0f, 1e-3f);
+    const Point held = scene.parameters.toolPoints[1];
+    scene.MoveObjectPoint(0.0f, 0.9f, view, 0, -2);
+    ExpectPointNear(scene.parameters.toolPoints[1], held);
+    ExpectPointNear(scene.parameters.toolPoints[0], Point(0, 0, 0));
+    scene.ClearObjectPointDrag();
+    EXPECT_FALSE(scene.objectPointDrag);
+}
+
+TEST_F(ScenePointEdits, RegistrationPointKeepsToItsJawWhenAsked)
+{
+    GeometryObjectPoint start;
+    start.point = Point(-6, 0, 1);
+    start.typeCode = 0;
+    struct Row
+    {
+        const char* what;
+        bool keep;
+        float x;
+        int code;
+    } rows[] = {
+        {"kept, onto the other jaw", true, 0.3f, 0},
+        {"kept, within its jaw", true, -0.4f, 0},
+        {"free, onto the other jaw", false, 0.3f, 0x10000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        scene.parameters.registrationPoints = {start};
+        scene.superimpositionPointDrag = true;
+        scene.mouseState.registrationIndex = 0;
+        scene.mouseState.keepOnObject = row.keep ? 1 : 0;
+        scene.MoveSuperimpositionPoint(row.x, 0.0f, view, 0, -2);
+        EXPECT_EQ(scene.parameters.registrationPoints[0].typeCode, row.code);
+        const bool moved = !(row.keep && row.code == 0 && row.x > 0);
+        EXPECT_NEAR(scene.parameters.registrationPoints[0].point.x, moved ? row.x * 20.0f : -6.0f, 1e-3f);
+    }
+    // The second point of a pair takes the volume point as given.
+    scene.parameters.registrationCounterparts = {Point(0, 0, 0)};
+    scene.MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
+    // No drag of the second point: it stays.
+    ExpectPointNear(scene.parameters.registrationCounterparts[0], Point(0, 0, 0));
+    scene.superimpositionVolumePointDrag = true;
+    scene.MoveSuperimpositionVolumePoint(nullptr, 0.0f, view, Point(4, 5, 6));
+    ExpectPointNear(scene.parameters.registrationCounterparts[0], Point(4, 5, 6));
+    scene.ClearSuperimpositionPointDrags();
+    EXPECT_FALSE(scene.superimpositionPointDrag || scene.superimpositionVolumePointDrag);
+}
+
+namespace {
+
+// A square curve in z = 0, cut straight down.
+void MakeCurve(Geometry& scene)
+{
+    scene.parameters.viewLinePoints = {Point(0, 0, 0), Point(10, 0, 0), Point(10, 10, 0), Point(0, 10, 0)};
+    scene.parameters.viewLinePoint = Point(0, 0, 4);
+    scene.viewLineDrag = true;
+}
+
+} // namespace
+
+TEST_F(ScenePointEdits, CurvePointMoveThatWouldCrossTheCurveIsRefused)
+{
+    MakeCurve(scene);
+    const std::vector<Point> start = scene.parameters.viewLinePoints;
+    scene.mouseState.curveIndex = 3;
+    // Its segment from (10, 10) would cross the first segment.
+    scene.MoveViewLinePoint(Matrix(), Point(5, -5, 10), Vector(0, 0, -1));
+    EXPECT_EQ(scene.parameters.viewLinePoints, start);
+    // Moved outwards the curve stays simple; the point lands in the curve's plane.
+    scene.MoveViewLinePoint(Matrix(), Point(-2, 12, 10), Vector(0, 0, -1));
+    ExpectPointNear(scene.parameters.viewLinePoints[3], Point(-2, 12, 0));
+    for (int i = 0; i < 3; ++i)
+        ExpectPointNear(scene.parameters.viewLinePoints[std::size_t(i)], start[std::size_t(i)]);
+    // A middle point whose both segments stay clear.
+    scene.mouseState.curveIndex = 1;
+    scene.MoveViewLinePoint(Matrix(), Point(12, -1, 10), Vector(0, 0, -1));
+    ExpectPointNear(scene.parameters.viewLinePoints[1], Point(12, -1, 0));
+    // Without the edit flag nothing moves.
+    scene.viewLineDrag = false;
+    scene.MoveViewLinePoint(Matrix(), Point(30, 30, 10), Vector(0, 0, -1));
+    ExpectPointNear(scene.parameters.viewLinePoints[1], Point(12, -1, 0));
+}
+
+TEST_F(ScenePointEdits, CentroidHandleCarriesThePointsAndTheTipStays)
+{
+    // Looking along y: scene z is the screen's up.
+    Matrix side;
+    side.RotateX(-90.0f);
+    MakeCurve(scene);
+    const std::vector<Point> start = scene.parameters.viewLinePoints;
+    const Point tip(5, 5, 4);
+    scene.mouseState.curveIndex = 4; // the centroid handle
+    // The pointer one unit above the centroid's image.
+    scene.MoveViewLinePoint(side, Point(5, 0, 1), Vector(0, 1, 0));
+    for (std::size_t i = 0; i < start.size(); ++i)
+        ExpectPointNear(scene.parameters.viewLinePoints[i], start[i] + Point(0, 0, 1));
+    const Point& v = scene.parameters.viewLinePoint;
+    ExpectPointNear(Point(5, 5, 1) + v, tip);
+
+    // The tip handle: only the cutting vector changes, the tip follows the pointer.
+    MakeCurve(scene);
+    scene.mouseState.curveIndex = 5;
+    scene.MoveViewLinePoint(side, Point(5, 0, 6), Vector(0, 1, 0));
+    EXPECT_EQ(scene.parameters.viewLinePoints, start);
+    ExpectPointNear(scene.parameters.viewLinePoint, Point(0, 0, 6));
+    scene.ClearViewLineDrag();
+    EXPECT_FALSE(scene.viewLineDrag);
+}
+
+TEST_F(ScenePointEdits, CurveTurnsAboutItsCentroid)
+{
+    MakeCurve(scene);
+    scene.mouseState.curveIndex = 6;
+    scene.mouseState.curveRotationAxis = 32;
+    scene.mouseState.curveStartAngle = 0.0f;
+    scene.mouseState.curveRotation = 0.0f;
+    // Identity view: the pointer at 90 degrees about the centroid (5, 5).
+    scene.MoveViewLinePoint(Matrix(), Point(5, 8, 0), Vector(0, 0, -1));
+    EXPECT_NEAR(scene.mouseState.curveRotation, 90.0f, 1e-3f);
+    EXPECT_EQ(scene.mouseState.curveRotating, 1);
+    // Turned by a quarter about z through (5, 5): the square maps onto itself, the
+    // cutting vector along z is kept.
+    const std::vector<Point>& p = scene.parameters.viewLinePoints;
+    ExpectPointNear(p[0], Point(0, 10, 0), 1e-3f);
+    ExpectPointNear(p[1], Point(0, 0, 0), 1e-3f);
+    ExpectPointNear(scene.parameters.viewLinePoint, Point(0, 0, 4), 1e-3f);
+    scene.ClearViewLineDrag();
+    EXPECT_EQ(scene.mouseState.curveRotating, 0);
+}
