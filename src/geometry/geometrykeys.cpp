@@ -77,8 +77,12 @@ void Geometry::FillToothMeasurementTabOrder()
 
 void Geometry::SwapPictureOrder(int first, int second)
 {
-    (void)first;
-    (void)second;
+    // A position outside the order names no entry: nothing is exchanged.
+    std::vector<int32_t>& order = keyState.pictureOrder;
+    const int count = int(order.size());
+    if (first < 0 || second < 0 || first >= count || second >= count)
+        return;
+    std::swap(order[size_t(first)], order[size_t(second)]);
 }
 
 // Up and Down turn a refined bracket of the brackets mode about its axial axis; a turn

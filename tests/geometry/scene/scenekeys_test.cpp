@@ -211,6 +211,28 @@ TEST_F(SceneKeys, TabOutsideTheThreeModesDoesNothing)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
+TEST_F(SceneKeys, PictureOrderSwapsOnlyEntriesThatExist)
+{
+    scene.keyState.pictureOrder = {4, 7, 9};
+    const struct
+    {
+        int first;
+        int second;
+        std::vector<int32_t> expected;
+    } cases[] = {
+        {0, 2, {9, 7, 4}}, {1, 1, {9, 7, 4}}, {2, 0, {4, 7, 9}}, {0, 3, {4, 7, 9}}, {-1, 1, {4, 7, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " <-> " << c.second);
+        scene.SwapPictureOrder(c.first, c.second);
+        EXPECT_EQ(scene.keyState.pictureOrder, c.expected);
+    }
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    scene.keyState.pictureOrder.clear();
+    scene.SwapPictureOrder(0, 0);
+    EXPECT_TRUE(scene.keyState.pictureOrder.empty());
+}
+
 // The arrow keys on a glued front-tooth bracket (the bracket tests' fixture).
 class ArrowKeys : public BracketFixtures::WithFakeCatalogue
 {
