@@ -211,6 +211,10 @@ bool Geometry::ImportGeometryObject(const std::wstring& file, const Importers::M
     }
     for (GeometryObject* object : list)
         AppendGeometryObject(object);
+    // A phantom tooth arrives with its measurement points; they fit the phantom meshes only.
+    if (tooth != -1 && phantom)
+        for (GeometryObject* object : list)
+            SetPhantomMeasuremenst(object->GetType(), set);
     CreateInitialMatrices(set);
     return true;
 }

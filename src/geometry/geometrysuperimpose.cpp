@@ -38,6 +38,18 @@ bool IsFirstComparedModel(int code)
                            GeometryObjectTypes::GetFirstComparedEndType());
 }
 
+// Pairs whose distances differ by more than this many millimetres are questioned.
+constexpr double kSuspiciousDistance = 5.0;
+constexpr double kDistanceNoise = 1e-4;
+
+double Distance(const Math::Point& a, const Math::Point& b)
+{
+    const double dx = double(a.x) - double(b.x);
+    const double dy = double(a.y) - double(b.y);
+    const double dz = double(a.z) - double(b.z);
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("Geometry", text);
@@ -135,9 +147,11 @@ void Geometry::UpdateSuperimposition(bool modelListGrew)
         TransformGeometryObjectPoint(model[i], &p);
         return p;
     };
-    const float dM = (modelPoint(k) - modelPoint(k - 1)).Length();
-    const float dR = (reference[k] - reference[k - 1]).Length();
-    if (std::fabs(dM - dR) <= 5.0f)
+    const double dM = Distance(modelPoint(k), modelPoint(k - 1));
+    const double dR = Distance(reference[k], reference[k - 1]);
+    // Single-precision positions carry a few micrometres of noise: a pair off by 5.00 mm
+    // as shown must not warn.
+    if (std::fabs(dM - dR) <= kSuspiciousDistance + kDistanceNoise)
         return;
     const char* text =
         IsComparedStudiesMode()
@@ -148,8 +162,8 @@ void Geometry::UpdateSuperimposition(bool modelListGrew)
     const QString message = Tr(text)
                                 .arg(qulonglong(k))
                                 .arg(qulonglong(k + 1))
-                                .arg(double(dM), 0, 'f', 2)
-                                .arg(double(dR), 0, 'f', 2);
+                                .arg(dM, 0, 'f', 2)
+                                .arg(dR, 0, 'f', 2);
     if (superimpositionMessageSink)
         superimpositionMessageSink(Tr("Suspicious points"), message);
 }
@@ -197,21 +211,23 @@ void Geometry::Superimpose()
         return InUnsignedRange(object->GetType(), low, high);
     };
 
+    // Without a set the models still move, only without undo.
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    if (!set)
-        return;
-    AddOcclusionRefreshCommand(set);
+    if (set)
+        AddOcclusionRefreshCommand(set);
     for (GeometryObject* object : objects) {
         if (!object || !chosen(object))
             continue;
         Math::Matrix t = s;
         t.Multiply(c);
         t.Multiply(object->GetCurrentMatrix());
-        auto* command =
-            new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, this, object, nullptr, t);
-        if (command) {
-            command->KeepVertexPositions();
-            set->Add(command);
+        if (set) {
+            auto* command = new (std::nothrow)
+                History::Geometry::HistoryCommandGeometryObject(set, this, object, nullptr, t);
+            if (command) {
+                command->KeepVertexPositions();
+                set->Add(command);
+            }
         }
         if (Vertex* vertices = object->GetVertices())
             for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
@@ -222,12 +238,13 @@ void Geometry::Superimpose()
         object->SetMatrix(cInverse);
         object->RefreshMesh();
     }
-    set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
     if (parameters.colourMapOn) {
         parameters.colourMapOn = false;
         parameters.colourMapMode = 0;
     }
-    if (!set->IsEmpty()) {
+    if (set && !set->IsEmpty()) {
         History::HistoryManager::Instance().AddSet(set);
         NotifyModified();
     } else {
