@@ -618,7 +618,8 @@ bool Geometry::IsPointPickingActive() const
 
 bool Geometry::IsPointEditingActive() const
 {
-    return parameters.toolMode == 31;
+    // The brush of the face selection, or a point edit a press has started.
+    return parameters.toolMode == 31 || pointDragCode != 0;
 }
 
 bool Geometry::AreObjectMovementsLocked() const
@@ -722,6 +723,10 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
         NotifyActionsChanged();
         return true;
     }
+    case 6:
+        // The split tool: the clicked shell becomes an object of its own.
+        SplitObject(point);
+        return true;
     case 31:
         // A brush stroke of the face selection: its first point; the drag that follows
         // reaches MoveGeometryObjectPoint.
