@@ -704,7 +704,7 @@ void EditToothDistance(GLWidget* view, Studies::Study* study, int code, int kind
     const double value = QInputDialog::getDouble(view, title, label, scene->GetToothDistanceValue(code, kind, side),
                                                  minimum, maximum, 2, &accepted);
     if (accepted)
-        scene->SetToothDistanceValue(code, kind, side, static_cast<float>(value));
+        scene->ChangeToothDistance(code, kind, side, static_cast<float>(value));
 }
 
 } // namespace

@@ -371,8 +371,16 @@ bool GLWidget::ScenePressPick(int px, int py, Qt::KeyboardModifiers modifiers)
         return true;
     }
     const bool shift = modifiers & Qt::ShiftModifier;
-    if (owner &&
-        (scene->PickBracketAt(x, y, view, objectPoint) || scene->PickWireAt(view, x, y, objectPoint))) {
+    Math::GeometryObjectPoint bracketHit;
+    if (owner && scene->PickBracketAt(x, y, view, &bracketHit)) {
+        // The bracket's tooth is selected, whatever mesh lies under the pointer.
+        scene->SetShiftPressed(shift);
+        scene->SelectObject(Geometry::Geometry::GetToothTypeCode(bracketHit.typeCode));
+        if (!IsUpdating())
+            owner->UpdateComponents();
+        return true;
+    }
+    if (owner && scene->PickWireAt(view, x, y, objectPoint)) {
         scene->SetShiftPressed(shift);
         scene->SelectObject(objectPoint.typeCode);
         if (!IsUpdating())
@@ -605,7 +613,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
         if (scene->AreObjectMovementsLocked() && objectsShown) {
             int code = Geometry::GeometryObjectTypes::GetNoType();
             int kind = 0;
-            scene->PickToothDistanceTarget(&code, &kind, x, y, view);
+            scene->PickToothDistanceOrArchPoint(x, y, view, &code, &kind);
             if (code != Geometry::GeometryObjectTypes::GetNoType()) {
                 SetHoverCursor(CursorMouseRight);
                 return;

@@ -8,6 +8,7 @@
 #include "geometry/geometryobjectobserver.h"
 #include "geometry/geometryparameters.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/penetrationdepthlist.h"
 #include "geometry/scenekeystate.h"
 #include "geometry/scenemousestate.h"
 #include "history/historyupdatecounter.h"
@@ -414,15 +415,12 @@ public:
     bool PickAdditionalPoint(float x, float y, const Math::Matrix& view, Math::Point* out);
     bool PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
                              const Math::GeometryObjectPoint& point);
-    bool PickBracketAt(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint& point);
+    // The bracket under the device point; out receives the hit with the tooth index as its code.
+    bool PickBracketAt(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out);
     bool PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint& point);
-    // A tooth-distance marker (kind 1) or a tooth (kind 2) under the pointer while object
-    // movements are locked; otherwise the no-type code and kind 0.
-    void PickToothDistanceTarget(int* code, int* kind, float x, float y, const Math::Matrix& view);
     // The minimum distance (kind 1, side unused) or the stripping (kind 2, side 1 or 2) of
     // the tooth-distance target with that code.
     float GetToothDistanceValue(int code, int kind, int side) const;
-    void SetToothDistanceValue(int code, int kind, int side, float value);
 
     // World matrix of the object with that code: scene matrix times its placement
     // (identity for the no-type code or a missing object).
@@ -1119,6 +1117,9 @@ public:
     int SetPhantomMeasuremenst(int typeCode, History::HistorySet* set);
     SceneKeyState keyState;
     // --- end of tab orders, pictures, splitting and phantom measurement points ---
+
+    // Penetration depths of neighbouring teeth per set-up step (geometrylivecollisions.cpp).
+    std::vector<PenetrationDepthEntry> penetrationDepths;
 
     // Press-to-release state of the mouse drags and point edits (geometryinteraction.cpp).
     SceneMouseState mouseState;

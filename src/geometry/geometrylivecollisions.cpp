@@ -16,7 +16,6 @@
 #include <limits>
 #include <map>
 #include <set>
-#include <unordered_map>
 
 namespace Mivo {
 namespace Geometry {
@@ -184,8 +183,8 @@ void TintTooth(Geometry& scene, GeometryObject* v, const ColorRGBA& colour, std:
 
 std::vector<PenetrationDepthEntry>& GetPenetrationDepths(const Geometry* scene)
 {
-    static std::unordered_map<const Geometry*, std::vector<PenetrationDepthEntry>> lists;
-    return lists[scene];
+    // The list is working state of the scene, not part of what it shows.
+    return const_cast<Geometry*>(scene)->penetrationDepths;
 }
 
 void ForgetPenetrationDepths(const Geometry* scene)

@@ -288,6 +288,8 @@ void GeometryObject::SetVertexOffsets(const std::map<int32_t, OffsetControl>& co
 void GeometryObject::RefreshVertexOffsets()
 {
     SpreadVertexOffsets(vertices, vertexCount, parameters.offsetControls, offsetWeights.get());
+    // The positions moved, not only the colours: undo and redo of the gum must redraw its shape.
+    buffersOutOfDate = true;
     colorsOutOfDate = true;
 }
 

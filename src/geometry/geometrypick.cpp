@@ -358,10 +358,14 @@ bool Geometry::PlaceCurrentBracket(float x, float y, const Math::Matrix& view,
     return true;
 }
 
-bool Geometry::PickBracketAt(float x, float y, const Math::Matrix& view, const Math::GeometryObjectPoint&)
+bool Geometry::PickBracketAt(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out)
 {
     Math::GeometryObjectPoint hit;
-    return PickBracketUnderCursor(*this, x, y, view, &hit);
+    if (!PickBracketUnderCursor(*this, x, y, view, &hit))
+        return false;
+    if (out)
+        *out = hit;
+    return true;
 }
 
 bool Geometry::PickWireAt(const Math::Matrix& view, float x, float y, const Math::GeometryObjectPoint&)

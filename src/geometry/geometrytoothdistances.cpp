@@ -74,15 +74,5 @@ float Geometry::GetToothDistanceValue(int code, int kind, int side) const
     return GetToothArchValue(code, kind, side);
 }
 
-void Geometry::SetToothDistanceValue(int code, int kind, int side, float value)
-{
-    ChangeToothDistance(code, kind, side, value);
-}
-
-void Geometry::PickToothDistanceTarget(int* code, int* kind, float x, float y, const Math::Matrix& view)
-{
-    PickToothDistanceOrArchPoint(x, y, view, code, kind);
-}
-
 } // namespace Geometry
 } // namespace Mivo

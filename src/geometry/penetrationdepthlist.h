@@ -22,7 +22,7 @@ struct PenetrationDepthEntry
 
 // The scene's list (empty until the first depth is measured). Interface thread only.
 std::vector<PenetrationDepthEntry>& GetPenetrationDepths(const Geometry* scene);
-// Drops the scene's list; the scene's owner calls it when the scene goes away.
+// Empties the scene's list.
 void ForgetPenetrationDepths(const Geometry* scene);
 
 } // namespace Geometry

@@ -61,7 +61,7 @@ protected:
     bool PickBracketAt(float x, float y)
     {
         const Point device = Point(x, y, 0.0f).Transform(TopView());
-        return scene.PickBracketAt(device.x, device.y, TopView(), GeometryObjectPoint());
+        return scene.PickBracketAt(device.x, device.y, TopView(), nullptr);
     }
 
     Geometry scene{nullptr};

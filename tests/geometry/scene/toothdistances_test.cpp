@@ -84,7 +84,7 @@ TEST_F(ToothDistances, StrippingOnTheArchCurveKeepsTheTeeth)
         HistoryManager::Instance().Clear();
         const Mivo::Arches::ArchCurve* curve = c.fdi < 30 ? scene.GetUpperArchRecord() : scene.GetLowerArchRecord();
         const Mivo::Arches::ArchCurve* other = c.fdi < 30 ? scene.GetLowerArchRecord() : scene.GetUpperArchRecord();
-        scene.SetToothDistanceValue(Code(c.fdi), 2, c.side, c.amount);
+        scene.ChangeToothDistance(Code(c.fdi), 2, c.side, c.amount);
         EXPECT_FLOAT_EQ(curve->GetStripping(Code(c.fdi), c.side), c.amount);
         EXPECT_FLOAT_EQ(scene.GetToothDistanceValue(Code(c.fdi), 2, c.side), c.amount);
         EXPECT_EQ(other->GetStripping(Code(c.fdi), c.side), 0.0f);
@@ -162,7 +162,7 @@ TEST_F(ToothDistances, MinimumDistanceNeedsAContact)
 
     FindInterproximalContacts(&scene);
     ASSERT_NEAR(GetInterproximalDistance(&scene, Code(11)), 0.2, 1e-5);
-    scene.SetToothDistanceValue(Code(11), 1, 0, 0.5f);
+    scene.ChangeToothDistance(Code(11), 1, 0, 0.5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_GT(GetInterproximalDistance(&scene, Code(11)), 0.5f);
     EXPECT_GT(scene.fiorelliArch.GetSpace(Code(12) / 256), 0.0f);
@@ -237,7 +237,7 @@ TEST_F(ToothDistancePick, OnlyWhileTheLabelsAreShown)
             << int(c.shown) << int(c.setup) << int(c.global);
         // The view's older entry answers the same.
         int code = 0, kind = 0;
-        scene.PickToothDistanceTarget(&code, &kind, 0.0f, 0.0f, Matrix());
+        scene.PickToothDistanceOrArchPoint(0.0f, 0.0f, Matrix(), &code, &kind);
         EXPECT_EQ(std::make_pair(code, kind), Pick(0.0f, 0.0f));
     }
 }
