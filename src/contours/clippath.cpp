@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "contours/workmeshhelpers.h"
 #include "utils/log.h"
 
 namespace Mivo {
@@ -15,6 +16,8 @@ using Math::DoublePoint;
 namespace {
 
 constexpr double kAbove = 2.220446049250313e-16;
+// How close a run must come to a contour point to start or end there (mm).
+constexpr double kJoinReach = 0.002;
 // Least distance from the edge's samples at which faces are taken as candidates (mm).
 constexpr double kMinimumReach = 0.6;
 
@@ -110,7 +113,10 @@ void ClipPath::ComputeClipDirection(std::vector<WorkFace>& faces, std::vector<Wo
         const WorkFace& f = faces[size_t(face)];
         const DoublePoint g =
             (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
-        const DoublePoint nf = Math::InitDoublePointFromPoint(f.normal);
+        // A face made by an earlier tooth's cut carries no stored normal; without one it
+        // would give no direction, and where two crowns meet the direction would come from
+        // the few faces of the fold that still have one.
+        const DoublePoint nf = WorkMesh::FaceNormalOrComputed(f, vertices);
         for (int k = 0; k < 3; ++k) {
             const double d = Math::DoublePointLength(g - q[k]);
             if (d >= 1.0)
@@ -323,6 +329,23 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
     return result;
 }
 
+bool ClipPath::RunPassesEnd(const std::vector<WorkVertex>& vertices) const
+{
+    for (const ClipSegment& s : m_vSegments) {
+        if (!s.m_bKept)
+            continue;
+        const DoublePoint& a = vertices[size_t(s.m_nCutA)].position;
+        const DoublePoint& b = vertices[size_t(s.m_nCutB)].position;
+        const DoublePoint ab = b - a;
+        const double squared = Math::DoublePointDotProduct(ab, ab);
+        const double t =
+            squared > 0.0 ? std::clamp(Math::DoublePointDotProduct(m_ptEnd - a, ab) / squared, 0.0, 1.0) : 0.0;
+        if (Math::DoublePointLength(m_ptEnd - (a + ab * t)) < kJoinReach)
+            return true;
+    }
+    return false;
+}
+
 bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
                                  const std::vector<WorkVertex>& vertices, const std::vector<ClipPath>&)
 {
@@ -409,7 +432,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
             if (Above(m_plStart, a) == Above(m_plStart, b))
                 continue;
             const DoublePoint crossing = Math::IntersectDoublePlaneWithLine(m_plStart, a, b);
-            if (Math::DoublePointLength(crossing - m_ptStart) < 0.002)
+            if (Math::DoublePointLength(crossing - m_ptStart) < kJoinReach)
                 start = int32_t(i);
         }
     }
@@ -443,7 +466,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
     if (end < start)
         return false;
     if (end == start)
-        return true;
+        return hasNext || RunPassesEnd(vertices);
 
     const size_t n = m_vSegments.size();
     for (size_t i = 0; i < n; ++i) {
@@ -482,7 +505,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
         if (chosen == end) {
             for (int32_t k = end; k >= 0 && k != start; k = m_vSegments[size_t(k)].m_nPredecessor)
                 m_vSegments[size_t(k)].m_bKept = true;
-            return true;
+            return hasNext || RunPassesEnd(vertices);
         }
         ClipSegment& c = m_vSegments[size_t(chosen)];
         for (int32_t j : c.m_vNeighbours) {

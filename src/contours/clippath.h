@@ -62,6 +62,11 @@ struct ClipPath
     bool IsSegmentInSlab(const std::vector<WorkVertex>& vertices, const ClipSegment& segment) const;
     bool SelectSegmentPath(int32_t previousJoin, int32_t nextJoin, const std::vector<WorkVertex>& vertices,
                            const std::vector<ClipPath>& paths);
+    // Whether the kept run passes the edge's end point. A run may reach past the end plane
+    // along another strand of the surface where the plane meets a fold; its cut then misses
+    // the contour point, and the next edge's plane, which turns about that point, can find no
+    // join with it.
+    bool RunPassesEnd(const std::vector<WorkVertex>& vertices) const;
 
     // --- The cut (clippathcut.cpp) ---
     bool CheckingContinuousContour(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "mesh/vertexconnections.h"
+#include "contours/workmeshhelpers.h"
 #include "utils/log.h"
 #include "utils/memorypool.h"
 
@@ -43,10 +44,12 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
         Utils::Log("ToothContour::ClipToothByToothContour object concavity not found");
         return false;
     }
-    const auto faceNormal = [&faces](int32_t face) {
+    // A point on a face that an earlier tooth's cut made takes that face's computed normal:
+    // the cut stores none.
+    const auto faceNormal = [&faces, &vertices](int32_t face) {
         if (face < 0 || size_t(face) >= faces.size())
             return DoublePoint();
-        return Math::InitDoublePointFromPoint(faces[size_t(face)].normal);
+        return WorkMesh::FaceNormalOrComputed(faces[size_t(face)], vertices);
     };
     for (size_t m = 0; m < n; ++m) {
         const size_t previous = m == 0 ? n - 1 : m - 1;

@@ -194,6 +194,66 @@ TEST(ClipTest, EndPlaneDistanceIsExclusive)
     }
 }
 
+TEST(ClipTest, FacesWithoutStoredNormalsStillGiveTheClipDirection)
+{
+    // The cut leaves its new faces without a stored normal; a later tooth's edge lying on
+    // them takes its direction from their corners, as from the jaw's own faces.
+    for (bool stored : {true, false}) {
+        std::vector<WorkFace> faces;
+        std::vector<WorkVertex> vertices;
+        Grid(10, faces, vertices);
+        for (WorkFace& f : faces)
+            f.normal = stored ? Mivo::Math::Point(0, 0, 1) : Mivo::Math::Point(0, 0, 0);
+        std::vector<int32_t> region(faces.size());
+        for (size_t i = 0; i < region.size(); ++i)
+            region[i] = int32_t(i);
+        ClipPath path;
+        path.m_ptStart = DoublePoint(-0.7, 0.2, 0);
+        path.m_ptEnd = DoublePoint(0.6, 0.3, 0);
+        path.m_ptStartFaceNormal = path.m_ptEndFaceNormal = Mivo::Math::InitDoublePointFromPoint(faces[0].normal);
+        path.ComputeClipDirection(faces, vertices, region);
+        EXPECT_NEAR(path.m_ptClipDirection.x, 0.0, 1e-9) << stored;
+        EXPECT_NEAR(path.m_ptClipDirection.y, 0.0, 1e-9) << stored;
+        EXPECT_NEAR(path.m_ptClipDirection.z, 1.0, 1e-9) << stored;
+    }
+}
+
+TEST(ClipTest, RunMustPassTheEndPoint)
+{
+    // Two segments from the start plane to 0.5 past the end plane. Where the plane meets a
+    // fold, the run can reach past the end plane on a strand of the surface away from the end
+    // point; its cut would miss the contour point that the next edge turns about.
+    struct Case
+    {
+        const char* name;
+        double aside; // how far the run passes beside the end point
+        bool passes;
+    };
+    const std::vector<Case> cases{
+        {"straight through the end point", 0.0, true},
+        {"0.001 beside the end point", 0.001, true},
+        {"0.3 beside the end point", 0.3, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<ClipPath> paths{PathAlongX(-1.0, 0.0)};
+        ClipPath& path = paths[0];
+        std::vector<WorkVertex> vertices =
+            Vertices({DoublePoint(-1.5, 0, 0), DoublePoint(-0.5, 0, 0), DoublePoint(0.5, 2.0 * c.aside, 0)});
+        ClipSegment first, second;
+        first.m_nFace = 0;
+        first.m_nCutA = 0;
+        first.m_nCutB = 1;
+        second.m_nFace = 1;
+        second.m_nCutA = 1;
+        second.m_nCutB = 2;
+        path.m_vSegments = {first, second};
+        EXPECT_EQ(path.SelectSegmentPath(-1, -1, vertices, paths), c.passes) << c.name;
+        // Joined to the next path's cut, the run ends there and needs no end point.
+        path.m_vSegments = {first, second};
+        EXPECT_TRUE(path.SelectSegmentPath(-1, 1, vertices, paths)) << c.name;
+    }
+}
+
 TEST(ClipTest, RetriesTurnThePlaneThroughTheTableAndGiveUpAfterTheLast)
 {
     const int expected[35] = {10,  350, 20,  340, 30,  330, 40,  320, 50,  310, 60,  300,

@@ -75,7 +75,8 @@ struct JawClip
     // The jaw and its crowns' records from make-sample-jaws; each outline becomes a finished
     // contour on the jaw, the tooth points a bracket whose axis runs from the crown into the
     // jaw (up for the upper jaw, down for the lower).
-    bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr, bool lowerJaw = false)
+    bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr, bool lowerJaw = false,
+                 int seed = 1)
     {
         lower = lowerJaw;
         if (!into) {
@@ -87,7 +88,8 @@ struct JawClip
         const QString stl = dir.filePath(name + ".stl"), json = dir.filePath(name + ".json");
         QProcess process;
         process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", name, "--triangles", QString::number(triangleCount),
-                                                "--out", stl, "--crowns-json", json, "--quiet"});
+                                                "--out", stl, "--crowns-json", json, "--seed",
+                                                QString::number(seed), "--quiet"});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return false;
         if (!ReadStl(stl, points, triangles))
