@@ -16,8 +16,12 @@ using Math::DoublePoint;
 namespace {
 
 constexpr double kAbove = 2.220446049250313e-16;
-// How close a run must come to a contour point to start or end there (mm).
+// How close a run must come to a contour point to start there (mm).
 constexpr double kJoinReach = 0.002;
+// How close a run must pass the edge's end point (mm). Looser than the start: a contour
+// point can sit a little off the surface, and the run follows the surface; a run on
+// another strand of a fold passes tenths of a millimetre away.
+constexpr double kEndReach = 0.1;
 // Least distance from the edge's samples at which faces are taken as candidates (mm).
 constexpr double kMinimumReach = 0.6;
 
@@ -250,11 +254,15 @@ bool ClipPath::IsSegmentInSlab(const std::vector<WorkVertex>& vertices, const Cl
     Math::DoublePlane beyondEnd, beforeStart;
     beyondEnd.SetDoublePlaneFromPointAndNormal(m_ptEnd + u, u);
     beforeStart.SetDoublePlaneFromPointAndNormal(m_ptStart - u, -u);
-    const auto outside = [&](int32_t v) {
+    // A segment lies outside when both its cut vertices lie beyond the same end of the
+    // stretch. One that runs from before the start to beyond the end, across a face larger
+    // than the stretch (the flat base of a jaw), crosses the whole edge and stays.
+    const auto side = [&](int32_t v) {
         const DoublePoint& p = vertices[size_t(v)].position;
-        return Above(beforeStart, p) != Above(beyondEnd, p);
+        return Above(beforeStart, p) ? -1 : Above(beyondEnd, p) ? 1 : 0;
     };
-    return !(outside(segment.m_nCutA) && outside(segment.m_nCutB));
+    const int a = side(segment.m_nCutA);
+    return a == 0 || a != side(segment.m_nCutB);
 }
 
 bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
@@ -340,7 +348,7 @@ bool ClipPath::RunPassesEnd(const std::vector<WorkVertex>& vertices) const
         const double squared = Math::DoublePointDotProduct(ab, ab);
         const double t =
             squared > 0.0 ? std::clamp(Math::DoublePointDotProduct(m_ptEnd - a, ab) / squared, 0.0, 1.0) : 0.0;
-        if (Math::DoublePointLength(m_ptEnd - (a + ab * t)) < kJoinReach)
+        if (Math::DoublePointLength(m_ptEnd - (a + ab * t)) < kEndReach)
             return true;
     }
     return false;

@@ -218,6 +218,34 @@ TEST(ClipTest, FacesWithoutStoredNormalsStillGiveTheClipDirection)
     }
 }
 
+TEST(ClipTest, SegmentsOutsideTheEdgesStretch)
+{
+    // The stretch of an edge from x = -1 to 0 reaches 1 past both ends. A segment counts
+    // unless both its cut vertices lie beyond the same end; one across a face larger than the
+    // stretch (a jaw's flat base) crosses the whole edge.
+    struct Case
+    {
+        const char* name;
+        double a, b; // x of the two cut vertices
+        bool inside;
+    };
+    const std::vector<Case> cases{
+        {"inside", -0.5, 0.5, true},
+        {"one end inside", -0.5, 3.0, true},
+        {"both past the end", 1.5, 3.0, false},
+        {"both before the start", -2.5, -4.0, false},
+        {"across the whole stretch", -2.5, 1.5, true},
+    };
+    for (const Case& c : cases) {
+        const ClipPath path = PathAlongX(-1.0, 0.0);
+        const std::vector<WorkVertex> vertices = Vertices({DoublePoint(c.a, 0, 0), DoublePoint(c.b, 0, 0)});
+        ClipSegment s;
+        s.m_nCutA = 0;
+        s.m_nCutB = 1;
+        EXPECT_EQ(path.IsSegmentInSlab(vertices, s), c.inside) << c.name;
+    }
+}
+
 TEST(ClipTest, RunMustPassTheEndPoint)
 {
     // Two segments from the start plane to 0.5 past the end plane. Where the plane meets a
@@ -231,7 +259,7 @@ TEST(ClipTest, RunMustPassTheEndPoint)
     };
     const std::vector<Case> cases{
         {"straight through the end point", 0.0, true},
-        {"0.001 beside the end point", 0.001, true},
+        {"0.05 beside the end point", 0.05, true},
         {"0.3 beside the end point", 0.3, false},
     };
     for (const Case& c : cases) {
