@@ -337,6 +337,14 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
     return result;
 }
 
+bool ClipPath::AcceptRun(bool joinsNext, const std::vector<WorkVertex>& vertices)
+{
+    if (joinsNext || !m_bRequireEnd || RunPassesEnd(vertices))
+        return true;
+    m_bMissedEnd = true;
+    return false;
+}
+
 bool ClipPath::RunPassesEnd(const std::vector<WorkVertex>& vertices) const
 {
     for (const ClipSegment& s : m_vSegments) {
@@ -474,7 +482,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
     if (end < start)
         return false;
     if (end == start)
-        return hasNext || RunPassesEnd(vertices);
+        return AcceptRun(hasNext, vertices);
 
     const size_t n = m_vSegments.size();
     for (size_t i = 0; i < n; ++i) {
@@ -513,7 +521,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
         if (chosen == end) {
             for (int32_t k = end; k >= 0 && k != start; k = m_vSegments[size_t(k)].m_nPredecessor)
                 m_vSegments[size_t(k)].m_bKept = true;
-            return hasNext || RunPassesEnd(vertices);
+            return AcceptRun(hasNext, vertices);
         }
         ClipSegment& c = m_vSegments[size_t(chosen)];
         for (int32_t j : c.m_vNeighbours) {
