@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "contours/workmeshhelpers.h"
 #include "utils/log.h"
 
 namespace Mivo {
@@ -15,6 +16,12 @@ using Math::DoublePoint;
 namespace {
 
 constexpr double kAbove = 2.220446049250313e-16;
+// How close a run must come to a contour point to start there (mm).
+constexpr double kJoinReach = 0.002;
+// How close a run must pass the edge's end point (mm). Looser than the start: a contour
+// point can sit a little off the surface, and the run follows the surface; a run on
+// another strand of a fold passes tenths of a millimetre away.
+constexpr double kEndReach = 0.1;
 // Least distance from the edge's samples at which faces are taken as candidates (mm).
 constexpr double kMinimumReach = 0.6;
 
@@ -110,7 +117,10 @@ void ClipPath::ComputeClipDirection(std::vector<WorkFace>& faces, std::vector<Wo
         const WorkFace& f = faces[size_t(face)];
         const DoublePoint g =
             (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * (1.0 / 3.0);
-        const DoublePoint nf = Math::InitDoublePointFromPoint(f.normal);
+        // A face made by an earlier tooth's cut carries no stored normal; without one it
+        // would give no direction, and where two crowns meet the direction would come from
+        // the few faces of the fold that still have one.
+        const DoublePoint nf = WorkMesh::FaceNormalOrComputed(f, vertices);
         for (int k = 0; k < 3; ++k) {
             const double d = Math::DoublePointLength(g - q[k]);
             if (d >= 1.0)
@@ -244,11 +254,15 @@ bool ClipPath::IsSegmentInSlab(const std::vector<WorkVertex>& vertices, const Cl
     Math::DoublePlane beyondEnd, beforeStart;
     beyondEnd.SetDoublePlaneFromPointAndNormal(m_ptEnd + u, u);
     beforeStart.SetDoublePlaneFromPointAndNormal(m_ptStart - u, -u);
-    const auto outside = [&](int32_t v) {
+    // A segment lies outside when both its cut vertices lie beyond the same end of the
+    // stretch. One that runs from before the start to beyond the end, across a face larger
+    // than the stretch (the flat base of a jaw), crosses the whole edge and stays.
+    const auto side = [&](int32_t v) {
         const DoublePoint& p = vertices[size_t(v)].position;
-        return Above(beforeStart, p) != Above(beyondEnd, p);
+        return Above(beforeStart, p) ? -1 : Above(beyondEnd, p) ? 1 : 0;
     };
-    return !(outside(segment.m_nCutA) && outside(segment.m_nCutB));
+    const int a = side(segment.m_nCutA);
+    return a == 0 || a != side(segment.m_nCutB);
 }
 
 bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
@@ -321,6 +335,31 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
         result = SelectSegmentPath(previousSegment, nextSegment, vertices, paths);
     vertices.resize(first);
     return result;
+}
+
+bool ClipPath::AcceptRun(bool joinsNext, const std::vector<WorkVertex>& vertices)
+{
+    if (joinsNext || !m_bRequireEnd || RunPassesEnd(vertices))
+        return true;
+    m_bMissedEnd = true;
+    return false;
+}
+
+bool ClipPath::RunPassesEnd(const std::vector<WorkVertex>& vertices) const
+{
+    for (const ClipSegment& s : m_vSegments) {
+        if (!s.m_bKept)
+            continue;
+        const DoublePoint& a = vertices[size_t(s.m_nCutA)].position;
+        const DoublePoint& b = vertices[size_t(s.m_nCutB)].position;
+        const DoublePoint ab = b - a;
+        const double squared = Math::DoublePointDotProduct(ab, ab);
+        const double t =
+            squared > 0.0 ? std::clamp(Math::DoublePointDotProduct(m_ptEnd - a, ab) / squared, 0.0, 1.0) : 0.0;
+        if (Math::DoublePointLength(m_ptEnd - (a + ab * t)) < kEndReach)
+            return true;
+    }
+    return false;
 }
 
 bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
@@ -409,7 +448,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
             if (Above(m_plStart, a) == Above(m_plStart, b))
                 continue;
             const DoublePoint crossing = Math::IntersectDoublePlaneWithLine(m_plStart, a, b);
-            if (Math::DoublePointLength(crossing - m_ptStart) < 0.002)
+            if (Math::DoublePointLength(crossing - m_ptStart) < kJoinReach)
                 start = int32_t(i);
         }
     }
@@ -443,7 +482,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
     if (end < start)
         return false;
     if (end == start)
-        return true;
+        return AcceptRun(hasNext, vertices);
 
     const size_t n = m_vSegments.size();
     for (size_t i = 0; i < n; ++i) {
@@ -482,7 +521,7 @@ bool ClipPath::SelectSegmentPath(int32_t previousJoin, int32_t nextJoin,
         if (chosen == end) {
             for (int32_t k = end; k >= 0 && k != start; k = m_vSegments[size_t(k)].m_nPredecessor)
                 m_vSegments[size_t(k)].m_bKept = true;
-            return true;
+            return AcceptRun(hasNext, vertices);
         }
         ClipSegment& c = m_vSegments[size_t(chosen)];
         for (int32_t j : c.m_vNeighbours) {

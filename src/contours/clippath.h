@@ -37,6 +37,10 @@ struct ClipPath
     std::vector<ClipSegment> m_vSegments;
     int32_t m_nPrevJoinVertex = -1;
     int32_t m_nNextJoinVertex = -1;
+    // Whether a run must pass the edge's end point, and whether a run was refused for
+    // missing it (see RunPassesEnd).
+    bool m_bRequireEnd = true;
+    bool m_bMissedEnd = false;
 
     // The turns of a clip plane about its edge, in the order they are tried (degrees).
     static constexpr int kRotationCount = 35;
@@ -62,6 +66,14 @@ struct ClipPath
     bool IsSegmentInSlab(const std::vector<WorkVertex>& vertices, const ClipSegment& segment) const;
     bool SelectSegmentPath(int32_t previousJoin, int32_t nextJoin, const std::vector<WorkVertex>& vertices,
                            const std::vector<ClipPath>& paths);
+    // Whether the kept run passes the edge's end point. A run may reach past the end plane
+    // along another strand of the surface where the plane meets a fold; its cut then misses
+    // the contour point, and the next edge's plane, which turns about that point, can find no
+    // join with it.
+    bool RunPassesEnd(const std::vector<WorkVertex>& vertices) const;
+    // Whether a run from the start segment to the end segment is taken: always when it ends
+    // at the next path's cut, otherwise when it passes the end point or that is not required.
+    bool AcceptRun(bool joinsNext, const std::vector<WorkVertex>& vertices);
 
     // --- The cut (clippathcut.cpp) ---
     bool CheckingContinuousContour(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "mesh/vertexconnections.h"
+#include "contours/workmeshhelpers.h"
 #include "utils/log.h"
 #include "utils/memorypool.h"
 
@@ -43,10 +44,12 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
         Utils::Log("ToothContour::ClipToothByToothContour object concavity not found");
         return false;
     }
-    const auto faceNormal = [&faces](int32_t face) {
+    // A point on a face that an earlier tooth's cut made takes that face's computed normal:
+    // the cut stores none.
+    const auto faceNormal = [&faces, &vertices](int32_t face) {
         if (face < 0 || size_t(face) >= faces.size())
             return DoublePoint();
-        return Math::InitDoublePointFromPoint(faces[size_t(face)].normal);
+        return WorkMesh::FaceNormalOrComputed(faces[size_t(face)], vertices);
     };
     for (size_t m = 0; m < n; ++m) {
         const size_t previous = m == 0 ? n - 1 : m - 1;
@@ -73,31 +76,51 @@ bool ToothContour::ClipToothByToothContour(std::vector<WorkFace>& faces, std::ve
 
     for (size_t m = 0; m < n; ++m) {
         ClipPath& path = m_vClipPaths[m];
-        int i = 0;
+        // The planes are tried first for a run through the edge's end point. When none gives
+        // one but some plane's run missed the end point, they are tried again taking such a
+        // run, as the cut always did: the next edge may still find a join with it.
+        path.m_bRequireEnd = true;
+        path.m_bMissedEnd = false;
+        const Math::DoublePlane smoothed = path.m_plClip;
         for (;;) {
-            path.CollectNearestFaces(faces, vertices, region, false);
-            const DoublePoint d = Unit(path.m_ptClipDirection);
-            const DoublePoint c = Unit(path.m_plClip.normal);
-            while (!path.TestClip(faces, vertices, m_vClipPaths)) {
-                if (i >= ClipPath::kRotationCount) {
-                    Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", i);
-                    return false;
+            int i = 0;
+            bool cut = false, turnsUsed = false;
+            for (;;) {
+                path.CollectNearestFaces(faces, vertices, region, false);
+                const DoublePoint d = Unit(path.m_ptClipDirection);
+                const DoublePoint c = Unit(path.m_plClip.normal);
+                while (!path.TestClip(faces, vertices, m_vClipPaths)) {
+                    if (i >= ClipPath::kRotationCount) {
+                        turnsUsed = true;
+                        break;
+                    }
+                    path.TurnClipPlane(d, c, i);
+                    ++i;
                 }
-                path.TurnClipPlane(d, c, i);
-                ++i;
+                // A plane accepted only after the last turn does not count.
+                if (turnsUsed || i >= ClipPath::kRotationCount) {
+                    turnsUsed = true;
+                    break;
+                }
+                if (path.CheckingContinuousContour(faces, vertices, region, m_vClipPaths)) {
+                    path.CutFaces(faces, vertices, region, m_vClipPaths);
+                    cut = true;
+                    break;
+                }
+                Utils::Log("CheckingContinuousContour failed %d", i);
+                if (++i >= ClipPath::kRotationCount)
+                    break;
             }
-            // A plane accepted only after the last turn does not count.
-            if (i >= ClipPath::kRotationCount) {
-                Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", i);
-                return false;
-            }
-            if (path.CheckingContinuousContour(faces, vertices, region, m_vClipPaths)) {
-                path.CutFaces(faces, vertices, region, m_vClipPaths);
+            if (cut)
                 break;
+            if (path.m_bRequireEnd && path.m_bMissedEnd) {
+                path.m_bRequireEnd = false;
+                path.m_plClip = smoothed;
+                continue;
             }
-            Utils::Log("CheckingContinuousContour failed %d", i);
-            if (++i >= ClipPath::kRotationCount)
-                return false;
+            if (turnsUsed)
+                Utils::Log("Something wrong if(dwPosition < 35) (2807) toothcontour dwPosition = %d", i);
+            return false;
         }
     }
 

@@ -23,6 +23,9 @@ using WorkMesh::Distance;
 namespace {
 
 constexpr double kAbove = 2.220446049250313e-16;
+// How far the region of a tooth reaches past its farthest contour point (mm): the distance
+// within which a contour point finds its face.
+constexpr double kContourMargin = 3.0;
 
 DoublePoint Widen(const Math::Point& p)
 {
@@ -185,6 +188,11 @@ void ToothContour::SelectToothRegion(const std::vector<WorkFace>& faces, std::ve
         for (unsigned k = 0; k < 4; ++k)
             radius = std::max(radius, Distance(centre, Widen(settings->GetToothPoint(k))));
         radius *= 2.0;
+        // A contour that climbs far up the gum can reach past that sphere; its cut then runs
+        // out of faces at the sphere's edge. The region reaches past every contour point by
+        // the distance within which a point finds its face.
+        for (const Math::GeometryObjectPoint& p : points)
+            radius = std::max(radius, Distance(centre, Widen(p.point)) + kContourMargin);
     } else {
         centre = GetPointsCenter(points);
         for (const Math::GeometryObjectPoint& p : points)

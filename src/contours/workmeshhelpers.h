@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contours/workface.h"
+#include "contours/workvertex.h"
 #include "math/doublepoint.h"
 #include "mesh/vertexconnections.h"
 #include "utils/memorypool.h"
@@ -24,6 +25,20 @@ inline Math::DoublePoint Unit(const Math::DoublePoint& p)
 inline double Distance(const Math::DoublePoint& a, const Math::DoublePoint& b)
 {
     return Math::DoublePointLength(Math::SubtractDoublePoints(a, b));
+}
+
+// The face's stored normal as a double point; a face whose stored normal is zero (the cut
+// leaves its new faces so) gets the unit normal of its corners' positions instead, in the
+// orientation of its winding. Nothing is stored.
+inline Math::DoublePoint FaceNormalOrComputed(const WorkFace& f, const std::vector<WorkVertex>& vertices)
+{
+    const Math::DoublePoint stored = Math::InitDoublePointFromPoint(f.normal);
+    if (stored.x != 0.0 || stored.y != 0.0 || stored.z != 0.0)
+        return stored;
+    const Math::DoublePoint& a = vertices[f.a].position;
+    const Math::DoublePoint& b = vertices[f.b].position;
+    const Math::DoublePoint& c = vertices[f.c].position;
+    return Unit(Math::DoublePointCrossProduct(Math::SubtractDoublePoints(c, b), Math::SubtractDoublePoints(a, b)));
 }
 
 // The vertex that follows v in the face's cyclic order.

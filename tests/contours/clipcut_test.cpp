@@ -194,6 +194,94 @@ TEST(ClipTest, EndPlaneDistanceIsExclusive)
     }
 }
 
+TEST(ClipTest, FacesWithoutStoredNormalsStillGiveTheClipDirection)
+{
+    // The cut leaves its new faces without a stored normal; a later tooth's edge lying on
+    // them takes its direction from their corners, as from the jaw's own faces.
+    for (bool stored : {true, false}) {
+        std::vector<WorkFace> faces;
+        std::vector<WorkVertex> vertices;
+        Grid(10, faces, vertices);
+        for (WorkFace& f : faces)
+            f.normal = stored ? Mivo::Math::Point(0, 0, 1) : Mivo::Math::Point(0, 0, 0);
+        std::vector<int32_t> region(faces.size());
+        for (size_t i = 0; i < region.size(); ++i)
+            region[i] = int32_t(i);
+        ClipPath path;
+        path.m_ptStart = DoublePoint(-0.7, 0.2, 0);
+        path.m_ptEnd = DoublePoint(0.6, 0.3, 0);
+        path.m_ptStartFaceNormal = path.m_ptEndFaceNormal = Mivo::Math::InitDoublePointFromPoint(faces[0].normal);
+        path.ComputeClipDirection(faces, vertices, region);
+        EXPECT_NEAR(path.m_ptClipDirection.x, 0.0, 1e-9) << stored;
+        EXPECT_NEAR(path.m_ptClipDirection.y, 0.0, 1e-9) << stored;
+        EXPECT_NEAR(path.m_ptClipDirection.z, 1.0, 1e-9) << stored;
+    }
+}
+
+TEST(ClipTest, SegmentsOutsideTheEdgesStretch)
+{
+    // The stretch of an edge from x = -1 to 0 reaches 1 past both ends. A segment counts
+    // unless both its cut vertices lie beyond the same end; one across a face larger than the
+    // stretch (a jaw's flat base) crosses the whole edge.
+    struct Case
+    {
+        const char* name;
+        double a, b; // x of the two cut vertices
+        bool inside;
+    };
+    const std::vector<Case> cases{
+        {"inside", -0.5, 0.5, true},
+        {"one end inside", -0.5, 3.0, true},
+        {"both past the end", 1.5, 3.0, false},
+        {"both before the start", -2.5, -4.0, false},
+        {"across the whole stretch", -2.5, 1.5, true},
+    };
+    for (const Case& c : cases) {
+        const ClipPath path = PathAlongX(-1.0, 0.0);
+        const std::vector<WorkVertex> vertices = Vertices({DoublePoint(c.a, 0, 0), DoublePoint(c.b, 0, 0)});
+        ClipSegment s;
+        s.m_nCutA = 0;
+        s.m_nCutB = 1;
+        EXPECT_EQ(path.IsSegmentInSlab(vertices, s), c.inside) << c.name;
+    }
+}
+
+TEST(ClipTest, RunMustPassTheEndPoint)
+{
+    // Two segments from the start plane to 0.5 past the end plane. Where the plane meets a
+    // fold, the run can reach past the end plane on a strand of the surface away from the end
+    // point; its cut would miss the contour point that the next edge turns about.
+    struct Case
+    {
+        const char* name;
+        double aside; // how far the run passes beside the end point
+        bool passes;
+    };
+    const std::vector<Case> cases{
+        {"straight through the end point", 0.0, true},
+        {"0.05 beside the end point", 0.05, true},
+        {"0.3 beside the end point", 0.3, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<ClipPath> paths{PathAlongX(-1.0, 0.0)};
+        ClipPath& path = paths[0];
+        std::vector<WorkVertex> vertices =
+            Vertices({DoublePoint(-1.5, 0, 0), DoublePoint(-0.5, 0, 0), DoublePoint(0.5, 2.0 * c.aside, 0)});
+        ClipSegment first, second;
+        first.m_nFace = 0;
+        first.m_nCutA = 0;
+        first.m_nCutB = 1;
+        second.m_nFace = 1;
+        second.m_nCutA = 1;
+        second.m_nCutB = 2;
+        path.m_vSegments = {first, second};
+        EXPECT_EQ(path.SelectSegmentPath(-1, -1, vertices, paths), c.passes) << c.name;
+        // Joined to the next path's cut, the run ends there and needs no end point.
+        path.m_vSegments = {first, second};
+        EXPECT_TRUE(path.SelectSegmentPath(-1, 1, vertices, paths)) << c.name;
+    }
+}
+
 TEST(ClipTest, RetriesTurnThePlaneThroughTheTableAndGiveUpAfterTheLast)
 {
     const int expected[35] = {10,  350, 20,  340, 30,  330, 40,  320, 50,  310, 60,  300,

@@ -159,6 +159,32 @@ TEST(ClipSequence, RegionAroundTheTooth)
     }
 }
 
+TEST(ClipSequence, RegionReachesPastAContourThatLeavesTheToothPoints)
+{
+    // Tooth points 2 from the origin give a sphere of 4; a contour point 5 away (a contour
+    // climbing far up the gum) widens it to 8, so that the cut finds faces all round it.
+    Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Brackets::Bracket* bracket = AddBracket(scene, 2);
+    const Point teeth[4] = {Point(2, 0, 0), Point(-2, 0, 0), Point(0, 2, 0), Point(0, -2, 0)};
+    for (unsigned i = 0; i < 4; ++i)
+        bracket->GetSettings().RestoreToothPoint(i, At(teeth[i].x, teeth[i].y, teeth[i].z), true);
+    ToothContour contour(&scene, 2);
+    contour.points = {At(1, 0, 0), At(0, 5, 0), At(-1, 0, 0), At(0, -1, 0)};
+    WorkMesh mesh;
+    Grid(mesh, -10, -10, 20);
+    std::vector<int32_t> expected;
+    for (size_t k = 0; k < mesh.faces.size(); ++k) {
+        bool inside = true;
+        for (uint32_t v : {mesh.faces[k].a, mesh.faces[k].b, mesh.faces[k].c})
+            inside = inside && Mivo::Math::DoublePointLength(mesh.vertices[v].position) < 8.0;
+        if (inside)
+            expected.push_back(int32_t(k));
+    }
+    std::vector<int32_t> region;
+    contour.SelectToothRegion(mesh.faces, mesh.vertices, region, bracket, false);
+    EXPECT_EQ(region, expected);
+}
+
 TEST(ClipSequence, RemoveLabelledFacesKeepsTheRestInOrder)
 {
     WorkMesh mesh;

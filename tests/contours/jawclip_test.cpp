@@ -130,3 +130,53 @@ TEST(JawClip, GeneratedUpperJawClosesUnderFaceCutCrowns)
     ASSERT_TRUE(clip.RunWithoutCut());
     CheckClippedJaw(clip, before, stray);
 }
+
+namespace {
+
+struct JawRun
+{
+    bool lower;
+    int triangles;
+    int seed;
+};
+
+// Every tooth cut out and separated, and the rest of the jaw closed.
+void CheckJawRun(const JawRun& run)
+{
+    SCOPED_TRACE(::testing::Message() << (run.lower ? "lower" : "upper") << " jaw, " << run.triangles
+                                      << " faces, seed " << run.seed);
+    JawClip clip;
+    ASSERT_TRUE(clip.Prepare(run.triangles, nullptr, run.lower, run.seed));
+    ASSERT_TRUE(clip.CreateContoursByJob());
+    EXPECT_TRUE(clip.Run()) << "tooth " << clip.failedTooth << " " << clip.failedStep;
+    EXPECT_EQ(clip.crowns.size(), 14u);
+    for (const auto& crown : clip.crowns)
+        EXPECT_GT(crown.second->GetFaceCount(), 100u) << crown.first;
+    if (clip.rest) {
+        const QString path = clip.dir.filePath("rest.stl");
+        ASSERT_TRUE(WriteStl(*clip.rest, path));
+        EXPECT_EQ(OpenEdgesByAdmesh(path), 0);
+    }
+    for (auto& crown : clip.crowns)
+        delete crown.second;
+    delete clip.rest;
+}
+
+} // namespace
+
+// Jaws of other sizes and seeds: coarse meshes give long slivers on the crown walls, fine
+// ones many short contour edges, and every seed other folds where neighbouring crowns meet.
+// VELUNDA_JAW_CUT_SWEEP=1 runs both jaws at 30,000, 60,000 and 120,000 faces over four seeds.
+TEST(JawClip, GeneratedJawsOfEverySizeComeApart)
+{
+    std::vector<JawRun> runs = {{false, 30000, 1}, {true, 30000, 2}, {false, 120000, 3}};
+    if (qEnvironmentVariableIsSet("VELUNDA_JAW_CUT_SWEEP")) {
+        runs.clear();
+        for (int triangles : {30000, 60000, 120000})
+            for (int seed = 1; seed <= 4; ++seed)
+                for (bool lower : {false, true})
+                    runs.push_back({lower, triangles, seed});
+    }
+    for (const JawRun& run : runs)
+        CheckJawRun(run);
+}

@@ -25,6 +25,59 @@
 
 namespace ContourTest {
 
+// Each contour on the jaw made again by the contour job from six of its outline points,
+// each moved to the nearest corner of a face on the jaw's occlusal side: a dense path over
+// the mesh, as the user gets it. False when the job fails for a tooth.
+inline bool RemakeContoursByJob(Mivo::Geometry::Geometry& scene, const GeometryObject& jaw, bool lower)
+{
+    const uint32_t vertexCount = jaw.GetVertexCount(), faceCount = jaw.GetFaceCount();
+    std::vector<uint32_t> faceOf(vertexCount, UINT32_MAX);
+    const float occlusal = lower ? 1.0f : -1.0f;
+    for (uint32_t f = 0; f < faceCount; ++f) {
+        const auto& face = jaw.GetFaces()[f];
+        if (face.normal.z * occlusal > 0.3f)
+            for (uint32_t v : {face.a, face.b, face.c})
+                if (faceOf[v] == UINT32_MAX)
+                    faceOf[v] = f;
+    }
+    const int32_t first = lower ? 16 : 0;
+    for (auto& entry : scene.toothContours) {
+        if (entry.first < first || entry.first >= first + 16 || !entry.second)
+            continue;
+        Mivo::Contours::ToothContour* contour = entry.second;
+        const std::vector<GeometryObjectPoint> outline = contour->points;
+        contour->points.clear();
+        contour->SetFinished(false);
+        for (size_t k = 0; k < outline.size(); k += std::max<size_t>(1, outline.size() / 6)) {
+            const Point& q = outline[k].point;
+            uint32_t best = 0;
+            double bestDistance = 1e9;
+            for (uint32_t v = 0; v < vertexCount; ++v) {
+                if (faceOf[v] == UINT32_MAX)
+                    continue;
+                const Point& p = jaw.GetVertices()[v].position;
+                const double d = std::hypot(std::hypot(p.x - q.x, p.y - q.y), p.z - q.z);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = v;
+                }
+            }
+            GeometryObjectPoint p;
+            p.point = jaw.GetVertices()[best].position;
+            p.typeCode = jaw.GetType();
+            p.faceIndex = faceOf[best];
+            contour->AppendPoint(p, false, nullptr);
+        }
+        scene.GetParameters().activeTooth = entry.first;
+        Mivo::Geometry::GeometryJobContour job(&scene);
+        job.SetParams(false, false, false, true, false, false, false, nullptr, true);
+        job.Run(nullptr, L"Creating tooth contour...");
+        if (!job.IsOk() || !contour->IsFinished())
+            return false;
+    }
+    return true;
+}
+
 struct JawClip
 {
     QTemporaryDir dir;
@@ -75,7 +128,8 @@ struct JawClip
     // The jaw and its crowns' records from make-sample-jaws; each outline becomes a finished
     // contour on the jaw, the tooth points a bracket whose axis runs from the crown into the
     // jaw (up for the upper jaw, down for the lower).
-    bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr, bool lowerJaw = false)
+    bool Prepare(int triangleCount, Mivo::Geometry::Geometry* into = nullptr, bool lowerJaw = false,
+                 int seed = 1)
     {
         lower = lowerJaw;
         if (!into) {
@@ -87,7 +141,8 @@ struct JawClip
         const QString stl = dir.filePath(name + ".stl"), json = dir.filePath(name + ".json");
         QProcess process;
         process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", name, "--triangles", QString::number(triangleCount),
-                                                "--out", stl, "--crowns-json", json, "--quiet"});
+                                                "--out", stl, "--crowns-json", json, "--seed",
+                                                QString::number(seed), "--quiet"});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return false;
         if (!ReadStl(stl, points, triangles))
@@ -134,52 +189,9 @@ struct JawClip
         return records.size() == 14;
     }
 
-    // Each contour made again by the contour job from six of its outline points, each
-    // moved to the nearest corner of a face on the jaw's occlusal side: a dense path over
-    // the mesh, as the user gets it. False when the job fails for a tooth.
-    bool CreateContoursByJob()
-    {
-        std::vector<uint32_t> faceOf(points.size(), UINT32_MAX);
-        const float occlusal = lower ? 1.0f : -1.0f;
-        for (uint32_t f = 0; f < triangles.size(); ++f)
-            if (jaw->GetFaces()[f].normal.z * occlusal > 0.3f)
-                for (int k = 0; k < 3; ++k)
-                    if (faceOf[triangles[f][k]] == UINT32_MAX)
-                        faceOf[triangles[f][k]] = f;
-        for (auto& entry : scene->toothContours) {
-            Mivo::Contours::ToothContour* contour = entry.second;
-            const std::vector<GeometryObjectPoint> outline = contour->points;
-            contour->points.clear();
-            contour->SetFinished(false);
-            for (size_t k = 0; k < outline.size(); k += outline.size() / 6) {
-                const Point& q = outline[k].point;
-                uint32_t best = 0;
-                double bestDistance = 1e9;
-                for (uint32_t v = 0; v < points.size(); ++v) {
-                    if (faceOf[v] == UINT32_MAX)
-                        continue;
-                    const double d =
-                        std::hypot(std::hypot(points[v].x - q.x, points[v].y - q.y), points[v].z - q.z);
-                    if (d < bestDistance) {
-                        bestDistance = d;
-                        best = v;
-                    }
-                }
-                GeometryObjectPoint p;
-                p.point = points[best];
-                p.typeCode = jaw->GetType();
-                p.faceIndex = faceOf[best];
-                contour->AppendPoint(p, false, nullptr);
-            }
-            scene->GetParameters().activeTooth = entry.first;
-            Mivo::Geometry::GeometryJobContour job(scene);
-            job.SetParams(false, false, false, true, false, false, false, nullptr, true);
-            job.Run(nullptr, L"Creating tooth contour...");
-            if (!job.IsOk() || !contour->IsFinished())
-                return false;
-        }
-        return true;
-    }
+    // Each contour made again by the contour job from six of its outline points (see
+    // RemakeContoursByJob). False when the job fails for a tooth.
+    bool CreateContoursByJob() { return RemakeContoursByJob(*scene, *jaw, lower); }
 
     Mivo::Contours::ToothContour* Contour(int32_t tooth) const { return scene->GetToothContour(tooth); }
 

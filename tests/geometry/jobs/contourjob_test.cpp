@@ -23,6 +23,7 @@
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
 #include "contours/workvertex.h"
+#include "contours/jawclipfixture.h"
 #include "cutscenefixture.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -582,21 +583,24 @@ TEST_F(ContourJob, FailedToothRollsTheWholeCutBack)
     }
 }
 
-// All 14 crowns of both generated jaws.
-// Disabled: the raw 48-point outlines leave the surface between their points and the cut
-// along them fails on tooth 11; with contours made by the contour job (as the jaw clipping
-// tests make them) the same jaws come apart.
-TEST_F(ContourJob, DISABLED_BothJawsWithAllCrownsComeApart)
+// All 14 crowns of both generated jaws, along contours that the contour job made from a
+// few points of each crown's outline, as the user makes them (the raw outlines leave the
+// surface between their points).
+TEST_F(ContourJob, BothJawsWithAllCrownsComeApart)
 {
     CutScene cut;
     ASSERT_TRUE(cut.LoadJaw(0, 60000));
     ASSERT_TRUE(cut.LoadJaw(1, 60000));
     std::set<int32_t> expected;
     for (const auto& entry : cut.crowns) {
-        cut.AddTooth(entry.first);
+        // A fixed seed keeps each contour, and so its cut, the same each run.
+        cut.AddTooth(entry.first)->SetRandomSeed(uint32_t(ToothIndexOfFdi(entry.first)) + 1);
         expected.insert(Mivo::Geometry::Geometry::GetToothTypeCode(ToothIndexOfFdi(entry.first)));
     }
     ASSERT_EQ(expected.size(), 28u);
+    ASSERT_TRUE(RemakeContoursByJob(cut.scene, *cut.jaws[0], false));
+    ASSERT_TRUE(RemakeContoursByJob(cut.scene, *cut.jaws[1], true));
+    HistoryManager::Instance().Clear();
     const SceneState before = SceneState::Take(cut.scene, {});
     Flags flags;
     flags.clip = true;

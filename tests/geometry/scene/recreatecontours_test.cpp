@@ -138,10 +138,8 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
 }
 
 // The whole semi-automatic set-up on the bracketed jaw: contours from the brackets, the jaw
-// cut into teeth closed with cones, the brackets placed on the wires. Disabled: on this jaw
-// the cut still fails on tooth 21, where a contour edge's plane never meets the previous
-// edge's cut line at a sharp fold of the surface.
-TEST(RecreateToothContours, DISABLED_SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth)
+// cut into teeth closed with cones, the brackets placed on the wires.
+TEST(RecreateToothContours, SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth)
 {
     HistoryManager::Instance().Clear();
     BracketedJaw s;
