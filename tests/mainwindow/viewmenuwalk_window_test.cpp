@@ -278,6 +278,8 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
          [&] { return !checked("ShowOclussionAction") && undos() == undoBefore + 1; }},
         {"ShowOclussionAction", "occlusion map on", [&] { return checked("ShowOclussionAction"); }},
         {"UpdateOclussionAction", "map kept on", [&] { return checked("ShowOclussionAction"); }},
+        {"ShowOclussionOnlyContactAction", "contact palette on the shown map",
+         [&] { return scene->GetParameters().contactPalette && checked("ShowOclussionAction"); }},
         {"SuperImposeModelsAction", "dialog cancelled: nothing changed", unchanged},
         // The volume's mirrors: the sample has no slices, each is still its own undo step.
         {"SwapRightLeftDICOMPixelsAction", "one undo step", [&] { return undos() == undoBefore + 1; }},

@@ -684,6 +684,8 @@ TEST_F(SceneModesAndPanels, SoftTissueSwitchedOffAndUndoneBringsBackTheDeformedM
     controls[0].point = Point(0.5f, 0.0f, 0.0f);
     controls[0].value = 3.0f;
     for (GeometryObject* gingiva : {upper, lower}) {
+        // Switching on built weights from no teeth at all; these controls need their own.
+        gingiva->ClearOffsetWeights();
         gingiva->PrepareVertexOffsetWeights(controls);
         gingiva->SetVertexOffsets(controls, nullptr, false);
     }
