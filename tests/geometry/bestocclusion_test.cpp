@@ -2,6 +2,7 @@
 // one, the best placement applied as one undo step, trial scores against a k-d tree
 // reference, and the refusal of grids too large to search.
 #include "geometry/face.h"
+#include "geometry/latticebox.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -34,61 +35,11 @@ using Mivo::Math::Point;
 
 namespace {
 
-// A closed box on a lattice of about 1 mm with shared vertices, faces clockwise seen from
-// outside, so that the computed vertex normals point into it.
-void MakeSlab(GeometryObject* object, float x0, float x1, float y0, float y1, float z0, float z1)
-{
-    auto axis = [](float lo, float hi) {
-        std::vector<float> v;
-        const int n = std::max(1, int(std::lround(hi - lo)));
-        for (int i = 0; i <= n; ++i)
-            v.push_back(i == n ? hi : lo + (hi - lo) * float(i) / float(n));
-        return v;
-    };
-    const std::vector<float> xs = axis(x0, x1), ys = axis(y0, y1), zs = axis(z0, z1);
-    std::map<std::tuple<float, float, float>, uint32_t> index;
-    std::vector<Point> points;
-    std::vector<uint32_t> tris;
-    auto id = [&](const Point& p) {
-        auto found = index.emplace(std::make_tuple(p.x, p.y, p.z), uint32_t(points.size()));
-        if (found.second)
-            points.push_back(p);
-        return found.first->second;
-    };
-    auto side = [&](const std::vector<float>& us, const std::vector<float>& vs, auto point) {
-        for (size_t i = 0; i + 1 < us.size(); ++i)
-            for (size_t j = 0; j + 1 < vs.size(); ++j) {
-                const uint32_t p00 = id(point(us[i], vs[j])), p10 = id(point(us[i + 1], vs[j]));
-                const uint32_t p11 = id(point(us[i + 1], vs[j + 1])), p01 = id(point(us[i], vs[j + 1]));
-                tris.insert(tris.end(), {p00, p11, p10, p00, p01, p11});
-            }
-    };
-    side(ys, xs, [&](float y, float x) { return Point(x, y, z0); });
-    side(xs, ys, [&](float x, float y) { return Point(x, y, z1); });
-    side(zs, ys, [&](float z, float y) { return Point(x0, y, z); });
-    side(ys, zs, [&](float y, float z) { return Point(x1, y, z); });
-    side(xs, zs, [&](float x, float z) { return Point(x, y0, z); });
-    side(zs, xs, [&](float z, float x) { return Point(x, y1, z); });
-    ASSERT_TRUE(object->CreateVertices(uint32_t(points.size())));
-    ASSERT_TRUE(object->CreateFaces(uint32_t(tris.size() / 3)));
-    for (size_t i = 0; i < points.size(); ++i)
-        object->GetVertices()[i].position = points[i];
-    for (size_t i = 0; i < tris.size() / 3; ++i) {
-        Face& f = object->GetFaces()[i];
-        f.a = tris[3 * i];
-        f.b = tris[3 * i + 1];
-        f.c = tris[3 * i + 2];
-        f.flags = Face::SmoothFlag;
-    }
-    object->CalculateNormals();
-    object->UpdateBoundBox();
-}
-
 GeometryObject* AddSlab(Geometry& scene, int code, float z0, float z1)
 {
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(code);
-    MakeSlab(object, -5, 5, -5, 5, z0, z1);
+    MakeLatticeBox(object, -5, 5, -5, 5, z0, z1);
     scene.AppendGeometryObject(object);
     return object;
 }
@@ -379,7 +330,7 @@ TEST_F(BestOcclusion, GroupTargetMovesEveryMemberTogether)
     // same best placement and each has its own undo record.
     auto* beside = new GeometryObject(&scene, false);
     beside->SetTypeCode(0x10700);
-    MakeSlab(beside, 6, 8, -5, 5, -2.525f, -0.525f);
+    MakeLatticeBox(beside, 6, 8, -5, 5, -2.525f, -0.525f);
     scene.AppendGeometryObject(beside);
     auto* group = new GeometryGroup(&scene);
     group->SetId(5);
