@@ -888,6 +888,9 @@ public:
     // setViews hides (visible) or shows both jaws in the six views of the layout.
     void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
     void MarkPictureTexturesChanged();
+    // Whether some upper tooth (not an attachment) moves or turns from the step before to
+    // this set-up step; false for a null or negative step.
+    bool HasUpperTeethMovementInStep(const int* step) const;
     // The articulator display flag: the articulator is drawn and its points can be dragged.
     uint8_t articulatorShown = 0;
     uint8_t drillGuideTabVisible = 0;

@@ -4,6 +4,7 @@
 
 #include "cephalometry/cephalometry.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
 #include "geometry/sceneflagcommand.h"
 #include "geometry/scenesetterrecords.h"
 #include "history/historycommandgeometry.h"
@@ -320,6 +321,28 @@ void Geometry::MarkPictureTexturesChanged()
 {
     pictureTexturesDirty[0] = 1;
     pictureTexturesDirty[1] = 1;
+}
+
+bool Geometry::HasUpperTeethMovementInStep(const int* step) const
+{
+    if (!step || *step < 0)
+        return false;
+    // The smallest float step: anything above it is a real movement.
+    constexpr float kNoMovement = 1.1920929e-07f;
+    for (const GeometryObject* object : objects) {
+        const int code = object->GetType();
+        if (!GeometryObjectTypes::IsUpperJawObject(code) || !GeometryObjectTypes::IsToothOrAttachment(code) ||
+            object->IsAttachment())
+            continue;
+        if (static_cast<size_t>(*step) >= object->stepDistances.size())
+            continue;
+        const auto distance = object->stepDistances.find(*step);
+        const auto angle = object->stepAngles.find(*step);
+        if ((distance != object->stepDistances.end() && distance->second > kNoMovement) ||
+            (angle != object->stepAngles.end() && angle->second > kNoMovement))
+            return true;
+    }
+    return false;
 }
 
 } // namespace Geometry

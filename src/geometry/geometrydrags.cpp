@@ -16,6 +16,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "brackets/motion.h"
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
@@ -500,10 +501,26 @@ void Geometry::DragAppliance(const Math::Matrix& view, const Math::Point& previo
         break;
     }
     case 9:
-    case 11:
-        // Landmarks move once the picture placed in the scene can be picked; until then
-        // the drag holds them where they are.
+    case 11: {
+        // The point under the cursor on the picture placed in the scene; a miss holds the
+        // landmark where it is.
+        Math::GeometryObjectPoint picked;
+        if (!PickXRayPicturePoint(current.x, current.y, view, &picked, true))
+            break;
+        const int mode = parameters.toolMode;
+        if (s.dragKind == 9 && mode != 33 && mode != 34) {
+            Cephalometry::Cephalometry* cephalometry = GetCephalometry();
+            if (!cephalometry || picked.point.DistanceTo(Math::Point(0, 0, 0)) <= 0.001f)
+                break;
+            cephalometry->SetPointPosition(s.dragIndex, picked.point, nullptr, recordFirst);
+            break;
+        }
+        // Elements of the tracing (contours, help lines) are moved by the tracing itself.
+        if (SceneDragHooks::dragCephalometry)
+            SceneDragHooks::dragCephalometry(*this, s.dragKind, s.dragIndex, s.cephalometryElements, picked,
+                                             recordFirst);
         break;
+    }
     case 10:
         repaint = DragToothObject(*this, view, previous, current, recordFirst);
         break;

@@ -452,6 +452,10 @@ public:
     bool attachmentVectorsLoaded;
     // Collision results by the other object's type code.
     std::map<int32_t, std::pair<float, float>> collisions;
+    // Movement from the previous set-up step to each step, keyed by step (step 0 holds 0):
+    // the translation distance in millimetres and the rotation angle in degrees.
+    std::map<int32_t, float> stepDistances;
+    std::map<int32_t, float> stepAngles;
 
 protected:
     std::vector<int32_t> secondSpareVector;

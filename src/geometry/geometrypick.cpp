@@ -22,6 +22,7 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "measurements/analyse.h"
 #include "measurements/symetryanalyse.h"
 #include "utils/modifierkeysstate.h"
 
@@ -289,7 +290,15 @@ bool Geometry::PickGeometryObjectPoint(float x, float y, const Math::Matrix& vie
 
     float best = kFarthestPick;
     Math::GeometryObjectPoint hit;
-    if (!PickNearestMeshPoint(*this, x, y, view, firstType, lastType, &best, &hit))
+    bool found = PickNearestMeshPoint(*this, x, y, view, firstType, lastType, &best, &hit);
+    // With the measurements panel open an analysis point nearer than every mesh wins.
+    if (measurementsTabVisible || measurementsTabVisible2) {
+        for (Measurements::Analyse* analysis : analyses) {
+            if (analysis && analysis->PickPoint(x, y, &best, view, &hit))
+                found = true;
+        }
+    }
+    if (!found)
         return false;
     *out = hit;
     return true;

@@ -12,6 +12,11 @@ Analyse::Analyse(Geometry::Geometry* geometry) : geometry(geometry) {}
 
 Analyse::~Analyse() = default;
 
+bool Analyse::PickPoint(float, float, float*, const Math::Matrix&, Math::GeometryObjectPoint*)
+{
+    return false;
+}
+
 bool Analyse::IsToothMeasurementComplete(int id)
 {
     Measurement* measurement = geometry ? geometry->GetToothMeasurement(id) : nullptr;

@@ -3,6 +3,10 @@
 #include <string>
 
 namespace Mivo {
+namespace Math {
+class Matrix;
+struct GeometryObjectPoint;
+} // namespace Math
 namespace Geometry {
 class Geometry;
 }
@@ -23,6 +27,10 @@ public:
     // Distance of its first two points projected on the model's x-y plane.
     virtual float GetToothMeasurementPlanarDistance(int id);
     virtual std::wstring GetName() const = 0;
+    // The analysis's own point under the device point when it lies nearer than *best (which
+    // it then lowers); an analysis without pickable points has none.
+    virtual bool PickPoint(float x, float y, float* best, const Math::Matrix& view,
+                           Math::GeometryObjectPoint* out);
     virtual bool UsesToothMeasurement(int id) const = 0;
     virtual int GetFirstToothMeasurement() const = 0;
 

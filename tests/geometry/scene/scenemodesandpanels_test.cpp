@@ -977,3 +977,43 @@ TEST_F(SceneModesAndPanels, CephalometryPanelHidesBothJawsInEveryViewOfTheLayout
 }
 
 } // namespace
+
+TEST_F(SceneModesAndPanels, UpperTeethMovementInAStepReadsTheUpperTeethsStepMaps)
+{
+    Geometry scene(nullptr);
+    GeometryObject* upper = AddBox(scene, 0x0B00);  // tooth 11
+    GeometryObject* lower = AddBox(scene, 0x11F00); // tooth 31
+    GeometryObject* attachment = AddBox(scene, -0x0B00 * 10);
+    attachment->GetParameters().attachment = true;
+    upper->stepDistances = {{0, 0.0f}, {1, 0.0f}, {2, 0.4f}};
+    upper->stepAngles = {{0, 0.0f}, {1, 0.0f}, {2, 0.0f}};
+    lower->stepDistances = {{0, 0.0f}, {1, 0.7f}};
+    lower->stepAngles = {{0, 0.0f}, {1, 3.0f}};
+    attachment->stepDistances = {{0, 0.0f}, {1, 0.9f}};
+    attachment->stepAngles = {{0, 0.0f}, {1, 0.0f}};
+
+    struct Case
+    {
+        int step;
+        bool moves;
+        const char* why;
+    };
+    const Case cases[] = {
+        {-1, false, "a negative step"},
+        {0, false, "the first step holds no movement"},
+        {1, false, "only the lower tooth and the attachment move"},
+        {2, true, "the upper tooth moves"},
+        {3, false, "past the end of the maps"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scene.HasUpperTeethMovementInStep(&c.step), c.moves) << c.why;
+    EXPECT_FALSE(scene.HasUpperTeethMovementInStep(nullptr));
+
+    // A turn alone counts; the smallest float step does not.
+    upper->stepDistances[1] = 1.1920929e-07f;
+    upper->stepAngles[1] = 0.5f;
+    const int one = 1;
+    EXPECT_TRUE(scene.HasUpperTeethMovementInStep(&one));
+    upper->stepAngles[1] = 1.1920929e-07f;
+    EXPECT_FALSE(scene.HasUpperTeethMovementInStep(&one));
+}

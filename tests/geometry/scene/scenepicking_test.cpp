@@ -453,3 +453,32 @@ TEST_F(XRayPicking, ToothLandmarkTakesTheMeshPointWithoutUndoOrStep)
     EXPECT_FALSE(scene->PickAdditionalPoint(0.02f * 80.0f - 1.0f, 0.0f, view, &out));
     EXPECT_FALSE(tracing->landmarks[0]->placed);
 }
+
+TEST_F(XRayPicking, LandmarkDragFollowsThePictureInOneUndoStep)
+{
+    scene->GetParameters().toolMode = 28;
+    ClickAt(30.0f, 70.0f);
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    scene->mouseState.dragKind = 9;
+    scene->mouseState.dragIndex = 0;
+    const auto device = [](float y, float z) { return Point(0.02f * y - 1.0f, 0.02f * z - 1.0f, 0.0f); };
+    const auto drag = [&](float y, float z, bool first) {
+        scene->DragAppliance(view, device(y, z), device(y, z), Mivo::Math::Vector(0, 0, 0), first);
+    };
+
+    drag(40.0f, 60.0f, true);
+    drag(45.0f, 55.0f, false);
+    drag(120.0f, 55.0f, false); // beside the picture: held where it is
+    EXPECT_NEAR(tracing->landmarks[0]->position.y, 45.0f, 1e-3);
+    EXPECT_NEAR(tracing->landmarks[0]->position.z, 55.0f, 1e-3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2) << "the drag is one step";
+
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(tracing->landmarks[0]->position.y, 30.0f, 1e-3);
+    EXPECT_NEAR(tracing->landmarks[0]->position.z, 70.0f, 1e-3);
+
+    // The tracing's own modes leave landmarks to their elements.
+    scene->GetParameters().toolMode = 34;
+    drag(80.0f, 80.0f, true);
+    EXPECT_NEAR(tracing->landmarks[0]->position.y, 30.0f, 1e-3);
+}
