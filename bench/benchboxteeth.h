@@ -70,4 +70,26 @@ inline double Milliseconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The 28 box teeth of both jaws (about 5,000 faces each) in their arch places;
+// the first one made (11) is returned and count receives how many were made.
+inline GeometryObject* AddSetup(Geometry& scene, int* count)
+{
+    GeometryObject* first = nullptr;
+    int k = 0;
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        for (int quadrant = 0; quadrant < 2; ++quadrant) {
+            for (int t = 1; t <= 7; ++t) {
+                const int fdi = (jaw * 2 + quadrant + 1) * 10 + t;
+                const int code = (fdi << 8) | (jaw ? 0x10000 : 0);
+                GeometryObject* tooth =
+                    AddTooth(scene, code, (quadrant ? -1.0f : 1.0f) * 8.5f * t, jaw ? -9.0f : 9.0f, 20);
+                if (k++ == 0)
+                    first = tooth;
+            }
+        }
+    }
+    *count = k;
+    return first;
+}
+
 } // namespace BenchBoxTeeth

@@ -26,20 +26,8 @@ using BenchBoxTeeth::Milliseconds;
 int main()
 {
     Geometry scene(nullptr);
-    GeometryObject* dragged = nullptr;
     int k = 0;
-    for (int jaw = 0; jaw < 2; ++jaw) {
-        for (int quadrant = 0; quadrant < 2; ++quadrant) {
-            for (int t = 1; t <= 7; ++t) {
-                const int fdi = (jaw * 2 + quadrant + 1) * 10 + t;
-                const int code = (fdi << 8) | (jaw ? 0x10000 : 0);
-                GeometryObject* tooth =
-                    AddTooth(scene, code, (quadrant ? -1.0f : 1.0f) * 8.5f * t, jaw ? -9.0f : 9.0f, 20);
-                if (k++ == 0)
-                    dragged = tooth;
-            }
-        }
-    }
+    GeometryObject* dragged = BenchBoxTeeth::AddSetup(scene, &k);
     scene.SelectObject(dragged->GetType());
     scene.GetParameters().moveEnabled = true;
     scene.GetParameters().colourMapOn = true;
