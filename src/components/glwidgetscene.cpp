@@ -200,11 +200,11 @@ void GLWidget::DrawScene()
         scene->OGLRenderMeasurements();
         if (objectsShown) {
             scene->OGLRenderAnalysis();
-            scene->OGLRenderContacts();
-            scene->OGLRenderXRayPictures();
+            scene->OGLRenderPairValueLabels();
+            scene->OGLRenderScenePictures();
+            scene->OGLRenderContourPoints();
+            scene->OGLRenderActiveToothAxis();
             scene->OGLRenderToothContours();
-            scene->OGLRenderActiveContour();
-            scene->OGLRenderContourCuts();
         }
         glDepthMask(GL_TRUE);
 
@@ -213,12 +213,12 @@ void GLWidget::DrawScene()
         glDepthMask(GL_FALSE);
         scene->OGLRenderMeasurements();
         scene->OGLRenderAnalysis();
-        scene->OGLRenderContacts();
-        scene->OGLRenderPictures(study, objectMode == 1, objectMode == 2 || objectMode == 3);
-        scene->OGLRenderXRayPictures();
+        scene->OGLRenderPairValueLabels();
+        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
+        scene->OGLRenderScenePictures();
+        scene->OGLRenderContourPoints();
+        scene->OGLRenderActiveToothAxis();
         scene->OGLRenderToothContours();
-        scene->OGLRenderActiveContour();
-        scene->OGLRenderContourCuts();
         glDepthMask(GL_TRUE);
     }
 
@@ -240,12 +240,12 @@ void GLWidget::DrawScene()
         if (objectsShown) {
             scene->OGLRender(firstType, lastType);
             scene->OGLRenderAnalysis();
-            scene->OGLRenderContacts();
+            scene->OGLRenderPairValueLabels();
+            scene->OGLRenderContourPoints();
+            scene->OGLRenderActiveToothAxis();
             scene->OGLRenderToothContours();
-            scene->OGLRenderActiveContour();
-            scene->OGLRenderContourCuts();
             if (showOrientationMarks)
-                scene->OGLRenderOrientationMarks();
+                scene->OGLRenderCurve();
         }
         scene->OGLRenderMeasurements();
         if (objectsShown && scene->IsGridShown() && scene->GetGridSettings())
@@ -254,19 +254,19 @@ void GLWidget::DrawScene()
         manipulatorRingsShown = false;
         if (manipulatorAllowed &&
             ((objectMode >= 1 && objectMode <= 4) || !scene->IsTransformationEnabled())) {
-            scene->OGLRenderManipulator(objectMode == 1, objectMode == 4);
+            scene->OGLRenderTransformManipulator(objectMode == 1, objectMode == 4);
             manipulatorShown = scene->GetManipulatorItem() != nullptr;
             manipulatorRingsShown = manipulatorShown && objectMode == 1;
         }
         if (superimposeVolumePicking)
-            scene->OGLRenderVolumeSuperimpositionPairs();
+            scene->OGLRenderRegistrationVolumePoints();
         if (objectsShown && superimposeModelPicking)
-            scene->OGLRenderSuperimpositionPairs();
-        scene->OGLRenderPictures(study, objectMode == 1, objectMode == 2 || objectMode == 3);
-        scene->OGLRenderXRayPictures();
-        scene->OGLRenderArticulatorPoints(view);
+            scene->OGLRenderRegistrationModelPoints();
+        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
+        scene->OGLRenderScenePictures();
+        scene->OGLRenderArticulator(view);
         if (showOrientationPoints)
-            scene->OGLRenderOrientationPoints(view);
+            scene->OGLRenderToolPoints(view);
         scene->SetSuperimpositionApplied(false);
     }
 
@@ -373,8 +373,8 @@ void GLWidget::DrawPixelOverlays(bool hasScene)
     Geometry::Geometry* scene = study ? study->GetGeometry(geometryIndex) : nullptr;
     if (hasScene && scene && owner && showSceneOverlays && owner->AreObjectsShown(this)) {
         if (scene->IsOcclusionShown() && w > 400 && h > 400)
-            scene->OGLRenderOcclusionHistogram(w - 250, 20);
-        scene->OGLRenderNoteRegions(w, h);
+            scene->OGLRenderOcclusionLegend(w - 250, 20);
+        scene->OGLRenderRegionNotes(w, h);
     }
 
     // 8.4 Line parts of the axes indicator and the ruler.

@@ -9,8 +9,12 @@
 #include "geometry/geometryparameters.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "geometry/penetrationdepthlist.h"
+#include "geometry/scenedrawrecorder.h"
+#include "geometry/scenedrawstate.h"
 #include "geometry/scenekeystate.h"
 #include "geometry/scenemousestate.h"
+#include "geometry/sceneoverlaystate.h"
+#include "geometry/scenesubdrawstate.h"
 #include "history/historyupdatecounter.h"
 #include "images/externalimageobserver.h"
 #include "images/internalimageobserver.h"
@@ -341,27 +345,51 @@ public:
     // --- Drawing ---
     // Each draws into the current OpenGL state (projection, model-view, depth and blending
     // as the view set them) with the scene's own colours.
-    // The visible objects whose type codes lie in [first, last].
+    // Main draw: the objects whose type codes lie in [first, last] (attachments whatever
+    // their code), opaque first, then the translucent ones twice; then the sub-draws
+    // (geometrydraw.cpp).
     void OGLRender(int firstType, int lastType);
+    void OGLRenderSeeThroughObjects(float alpha);
     void OGLRenderImplants(float alpha);
-    void OGLRenderCurveObjects(float alpha);
+    // Appliances, contours, measurements and pictures (geometrysubdraws.cpp).
+    void OGLRenderBracketHandles();
+    void OGLRenderSelectedObjectPoints();
+    void OGLRenderContourPoints();
+    void OGLRenderActiveToothAxis();
+    void OGLRenderToothContours();
     void OGLRenderMeasurements();
     void OGLRenderAnalysis();
-    void OGLRenderContacts();
-    void OGLRenderXRayPictures();
-    void OGLRenderToothContours();
-    void OGLRenderActiveContour();
-    void OGLRenderContourCuts();
-    void OGLRenderPictures(Studies::Study* study, bool rotateMode, bool moveMode);
-    void OGLRenderOrientationMarks();
-    void OGLRenderManipulator(bool rotateMode, bool scaleMode);
-    void OGLRenderVolumeSuperimpositionPairs();
-    void OGLRenderSuperimpositionPairs();
-    void OGLRenderArticulatorPoints(const Math::Matrix& view);
-    void OGLRenderOrientationPoints(const Math::Matrix& view);
+    void OGLRenderCephalometry(Studies::Study* study, bool a, bool b);
+    void OGLRenderScenePictures();
+    void OGLRenderSetupPicture();
+    void OGLRenderTransformManipulator(bool a, bool b);
+    void OGLRenderRegionNotes(int width, int height);
+    // Overlays and labels (geometryoverlays.cpp). A label's text goes to the views through
+    // the text notification; mode 1 places it below a marker.
+    void OGLRenderLabel(const Math::Point* p, const wchar_t* text, int colour, int mode, float scale);
+    void OGLRenderToolPoints(const Math::Matrix& view);
+    void OGLRenderRegistrationModelPoints();
+    void OGLRenderRegistrationVolumePoints();
+    void OGLRenderCurve();
+    void OGLRenderArticulator(const Math::Matrix& view);
+    void OGLRenderCuttingPlane();
+    void OGLRenderPairValueLabels();
     // Under a pixel projection, origin at pixel (x, y) from the bottom-left.
-    void OGLRenderOcclusionHistogram(int x, int y);
-    void OGLRenderNoteRegions(int width, int height);
+    void OGLRenderOcclusionLegend(int x, int y);
+    // Distance and penetration callouts of the set-up (geometrycallouts.cpp).
+    void OGLRenderDistanceLabels();
+    // Hands one drawing decision to the recorder when one is set (tests).
+    void RecordDraw(const char* what, const void* item = nullptr, std::initializer_list<double> values = {},
+                    const wchar_t* text = nullptr) const
+    {
+        if (drawRecorder)
+            drawRecorder->Record(SceneDrawRecord{what, item, std::vector<double>(values), text ? text : L""});
+    }
+    SceneDrawRecorder* drawRecorder = nullptr;
+    // Per-paint state of the main draw, the sub-draws and the overlays.
+    SceneDrawState drawState;
+    SceneSubDrawState subDrawState;
+    SceneOverlayState overlayState;
     // The view's superimposition switch, stored before drawing and cleared after the meshes.
     void SetSuperimpositionApplied(bool value) { superimpositionApplied = value; }
     bool IsSuperimpositionApplied() const { return superimpositionApplied; }
@@ -1114,6 +1142,9 @@ public:
     void FillBracketTabOrder();
     void FillToothMeasurementTabOrder();
     void SwapPictureOrder(int first, int second);
+    // Fills the open rim of the selected object from its three picked points into a new
+    // object, added in one undo step (geometryfillholes.cpp).
+    void FillHoles();
     // Splits the picked object's shell under the point off into an object of its own.
     void SplitObject(const Math::GeometryObjectPoint& point);
     // The standard measurement points of the phantom tooth with that code.

@@ -12,7 +12,7 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::OGLRenderPictures(Studies::Study* picturesStudy, bool rotateMode, bool moveMode)
+void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool rotateMode, bool moveMode)
 {
     Q_UNUSED(rotateMode);
     Q_UNUSED(moveMode);

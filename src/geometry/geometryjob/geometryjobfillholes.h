@@ -1,0 +1,163 @@
+#pragma once
+// Closes the open rim of one mesh object: the largest boundary loop is cut along a chord
+// between two picked points, one half is covered by a smooth middle surface joined to the
+// rim, the rest is closed by an advancing front, and the new region is smoothed. The source
+// is never changed; the result is a new object the caller adds to the scene.
+#include "geometry/geometryjob/geometryjob.h"
+#include "geometry/workface.h"
+#include "geometry/workvertex.h"
+#include "math/plane.h"
+#include "math/point.h"
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace Mivo {
+namespace Utils {
+class MemoryPool;
+}
+namespace Geometry {
+
+class GeometryObject;
+class VertexConnections;
+
+// One boundary edge: start and end vertex, the live face that owns it (for an edge made by
+// the filling steps the face made with it; 0 for outline edges of the middle surface), and
+// whether it belongs to the detour beyond the chord.
+struct ShapeEdge
+{
+    uint32_t start = 0;
+    uint32_t end = 0;
+    uint32_t face = 0;
+    bool auxiliary = false;
+};
+
+using ShapeEdgeList = std::list<ShapeEdge>;
+// Each edge's end is the next edge's start; walks wrap from the last edge to the first.
+using ClosedShape = std::list<ShapeEdge>;
+using ClosedShapeList = std::list<ClosedShape>;
+
+// A loop edge of the advancing front and the sharpness of the corner at its end vertex.
+struct CornerEntry
+{
+    ClosedShape::iterator edge;
+    double value = 0.0;
+};
+using CornerList = std::list<CornerEntry>;
+
+// One point of the middle-surface grid.
+struct GridPoint
+{
+    bool valid = false;
+    bool hasRowPoint = false;
+    bool hasColumnPoint = false;
+    Math::Point average;
+    Math::Point position;
+    Math::Point rowPoint;
+    Math::Point columnPoint;
+    float columnWeight = 1.0f;
+    float rowWeight = 1.0f;
+    int32_t vertex = -1;
+    std::set<int32_t> rimVertices;
+};
+using SurfaceGrid = std::vector<std::vector<GridPoint>>;
+
+// One crossing of a loop edge with a row or column plane of the grid.
+struct ClipPoint
+{
+    Math::Point position;
+    Math::Vector direction;
+    bool nearestFound = false;
+    float bestDistance = 10000.0f;
+    int32_t column = 0;
+    int32_t row = 0;
+    int32_t startVertex = 0;
+    int32_t endVertex = 0;
+};
+
+class GeometryJobFillHoles : public GeometryJob
+{
+public:
+    explicit GeometryJobFillHoles(Geometry* owner);
+    // A result the caller did not take is deleted with the job.
+    ~GeometryJobFillHoles() override;
+
+    // The object to fill and the three picked faces (-1 when unset) that orient the filling.
+    void SetParams(GeometryObject* source, int32_t face1 = -1, int32_t face2 = -1, int32_t face3 = -1);
+    void DoThreadJob() override;
+
+    GeometryObject* GetResult() const { return result; }
+    GeometryObject* TakeResult();
+
+    // Outward normal of the face (a, b, c) from the work vertices.
+    Math::Vector CalculateFaceNormal(uint32_t a, uint32_t b, uint32_t c) const;
+
+    // ---- Connections, boundary loops, clean-up and smoothing ----
+    void BuildConnections(std::vector<VertexConnections>& connections, const Face* faces, uint32_t faceCount);
+    void RebuildConnections(std::vector<VertexConnections>& connections);
+    void FindSingleEdges(std::vector<VertexConnections>& connections, ShapeEdgeList& edges);
+    void RemoveRimFaces(std::vector<VertexConnections>& connections, ShapeEdgeList& edges, double distance);
+    void RemoveSmallEdges(std::vector<VertexConnections>& connections);
+    void RemoveSharpFaces(std::vector<VertexConnections>& connections);
+    void FindClosedShapes(ShapeEdgeList& edges, ClosedShapeList& shapes);
+    Math::Vector CalculateInwardDirection(const ClosedShape& shape, ClosedShape::const_iterator edge) const;
+    double CalculateCornerValue(const ShapeEdge& edge, const ShapeEdge& next) const;
+    std::vector<uint32_t> GetEdgeFaces(const std::vector<VertexConnections>& connections, uint32_t v,
+                                       uint32_t w) const;
+    void SmoothVertices(int iterations);
+
+    // ---- Cutting the largest loop ----
+    void FillLargestShapes(ClosedShapeList& shapes, bool split);
+    void ReplaceChordByDetour(ClosedShape& halfLoop);
+    void AddWallFace(const ShapeEdge& edge);
+
+    // ---- Middle surface grid ----
+    void FillShapeWithSurface(ClosedShape& halfLoop, const Math::Plane& middlePlane,
+                              const Math::Plane& chordPlane);
+    void PrepareSurfacePointsForRow(const ClosedShape& loop, const Math::Plane& sidePlane,
+                                    const Math::Plane& rowPlane, int32_t row);
+    void PrepareSurfacePointsForCol(const ClosedShape& loop, const Math::Plane& columnPlane,
+                                    const Math::Plane& rowDirectionPlane, int32_t column);
+
+    // ---- Joining the middle surface to the rim ----
+    void ConnectShapes(std::vector<VertexConnections>& connections, ClosedShape& rimLoop,
+                       ClosedShape& outline, const Math::Plane& middlePlane, const Math::Plane& chordPlane);
+    void TriangulatePolygon(std::vector<VertexConnections>& connections, std::list<uint32_t>& ring);
+
+    // ---- Advancing front ----
+    void FillEdgesClosedShape(ClosedShape& loop);
+    void UpdateCornerValue(ClosedShape& loop, ClosedShape::iterator edge, CornerList& corners);
+    bool CanAddTriangle(const ClosedShape& loop, ClosedShape::const_iterator edge, const Math::Point& point,
+                        bool fullCheck) const;
+
+    // ---- State of one run ----
+    GeometryObject* result = nullptr;
+    GeometryObject* source = nullptr;
+    std::vector<WorkVertex> vertices; // slot: index in the result; used: the per-step marker
+    std::vector<WorkFace> faces;      // kind 10 result faces, 11 detour walls; never erased
+    Math::Plane pickPlane;
+    Math::Vector middleDirection;
+    SurfaceGrid surfaceGrid;
+    Math::Plane capPlane;
+    int32_t sourceVertexCount = 0;
+    int32_t pickedFaces[3] = {-1, -1, -1};
+    Math::Point pickedCentroids[3];
+    std::unique_ptr<Utils::MemoryPool> pool;
+    std::vector<VertexConnections> connections;
+    ShapeEdgeList boundaryEdges;
+    ShapeEdgeList rimEdges;
+    ClosedShapeList shapes;
+
+    // ---- Middle-surface and joining state ----
+    std::vector<ClipPoint> rowClipPoints;
+    std::vector<ClipPoint> columnClipPoints;
+
+    // ---- Advancing-front state ----
+    int64_t frontFaceBudget = 0;
+};
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace Mivo {
+namespace Geometry {
+
+// State the scene's drawing keeps between paints; never saved.
+struct SceneDrawState
+{
+    int32_t reserved = 0;
+};
+
+} // namespace Geometry
+} // namespace Mivo
