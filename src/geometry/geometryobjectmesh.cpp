@@ -43,20 +43,6 @@ Math::Vector FaceCross(const Vertex* vertices, const Face& face)
     return Math::Vector(c - b).CrossProduct(a - b);
 }
 
-void FeedUInt32(Math::MD5& md5, uint32_t v)
-{
-    const unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-                                    static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    md5.Update(bytes, 4);
-}
-
-void FeedFloat(Math::MD5& md5, float f)
-{
-    uint32_t bits;
-    std::memcpy(&bits, &f, 4);
-    FeedUInt32(md5, bits);
-}
-
 } // namespace
 
 int GeometryObject::CalculateNormals()
@@ -490,18 +476,20 @@ void GeometryObject::AddToDigest(Math::MD5& md5) const
     const unsigned char follows = parameters.followsBaseMatrix ? 1 : 0;
     md5.Update(&visible, 1);
     md5.Update(&follows, 1);
+    // Floats enter as whole thousandths (the digest's float form), so a vertex moved within
+    // its thousandth of a millimetre keeps the fingerprint while any change of the faces does not.
     for (int i = 0; i < 16; ++i)
-        FeedFloat(md5, float(parameters.transform[i]));
-    FeedUInt32(md5, uint32_t(parameters.groupId));
+        md5.UpdateFloat(float(parameters.transform[i]));
+    md5.UpdateInt(parameters.groupId);
     for (uint32_t i = 0; i < faceCount; ++i) {
-        FeedUInt32(md5, faces[i].a);
-        FeedUInt32(md5, faces[i].b);
-        FeedUInt32(md5, faces[i].c);
+        md5.UpdateInt(int32_t(faces[i].a));
+        md5.UpdateInt(int32_t(faces[i].b));
+        md5.UpdateInt(int32_t(faces[i].c));
     }
     for (uint32_t i = 0; i < vertexCount; ++i) {
-        FeedFloat(md5, vertices[i].position.x);
-        FeedFloat(md5, vertices[i].position.y);
-        FeedFloat(md5, vertices[i].position.z);
+        md5.UpdateFloat(vertices[i].position.x);
+        md5.UpdateFloat(vertices[i].position.y);
+        md5.UpdateFloat(vertices[i].position.z);
     }
 }
 

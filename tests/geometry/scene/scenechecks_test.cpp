@@ -155,7 +155,11 @@ TEST(SceneChecks, ChecksumSeesVertexMovesAndFaceIndices)
     const auto before = Digest(scene);
     EXPECT_EQ(Digest(scene), before);
 
+    // Vertices enter in whole thousandths of a millimetre: a move within the thousandth
+    // keeps the digest, a move into the next one changes it.
     v.position.x = 1.0007f;
+    EXPECT_EQ(Digest(scene), before);
+    v.position.x = 1.0012f;
     EXPECT_NE(Digest(scene), before);
     v.position.x = 1.0002f;
     EXPECT_EQ(Digest(scene), before);
