@@ -1152,6 +1152,10 @@ public:
     SceneKeyState keyState;
     // --- end of tab orders, pictures, splitting and phantom measurement points ---
 
+    // Soft-tissue movement takes each tooth through the scene matrix and its own transform
+    // instead of its placement record while set.
+    bool directTransforms = false;
+
     // Penetration depths of neighbouring teeth per set-up step (geometrylivecollisions.cpp).
     std::vector<PenetrationDepthEntry> penetrationDepths;
 

@@ -88,7 +88,15 @@ void Geometry::CalculateSoftTissueMovement(bool upper, bool lower, History::Hist
         const Brackets::Bracket* bracket = GetBracketOfType(code);
         if (!bracket)
             continue;
-        const Math::Matrix toothMatrix = GetGeometryObjectMatrix(code);
+        // With direct transforms the placement records are bypassed: the tooth counts where
+        // its own transform puts it in the scene.
+        Math::Matrix toothMatrix;
+        if (directTransforms) {
+            toothMatrix = GetSceneMatrix();
+            toothMatrix.Multiply(object->GetCurrentMatrix());
+        } else {
+            toothMatrix = GetGeometryObjectMatrix(code);
+        }
         OffsetControl centre;
         centre.value = bracket->GetToothPoint(0).DistanceTo(bracket->GetToothPoint(1)) * multiplier;
         centre.point = (bracket->GetToothPoint(2) + bracket->GetToothPoint(3)) * 0.5f;

@@ -229,4 +229,16 @@ TEST_F(SoftTissue, LowerTeethMoveAgainstTheirJaw)
     }
 }
 
+// With direct transforms a tooth counts where the scene matrix and its own transform put it;
+// the movements are those of the placed teeth when no placement record moves them.
+TEST_F(SoftTissue, DirectTransformsTakeTheToothsOwnTransform)
+{
+    GeometryObject* gum = UpperJaw();
+    tooth11->SetMatrix(Translation(0, 0, 2));
+    scene.directTransforms = true;
+    scene.CalculateSoftTissueMovement(true, true, nullptr, false);
+    ExpectOffset(gum, 2, Point(0, 0, 2));
+    ExpectOffset(gum, 0, Point(0, 0, 1));
+}
+
 } // namespace
