@@ -197,7 +197,8 @@ void Geometry::OGLRenderDistanceLabels()
             GeometryObject* a = GetGeometryObjectOfType(pair.first.first);
             GeometryObject* b = GetGeometryObjectOfType(pair.first.second);
             if (!a || !b || !GeometryObjectTypes::IsToothOrAttachment(a->GetType()) ||
-                !GeometryObjectTypes::IsToothOrAttachment(b->GetType()) || a->IsAttachment() || b->IsAttachment())
+                !GeometryObjectTypes::IsToothOrAttachment(b->GetType()) || a->IsAttachment() ||
+                b->IsAttachment())
                 continue;
             const bool firstUpper = GeometryObjectTypes::IsUpperJawObject(a->GetType());
             const bool firstLower = GeometryObjectTypes::IsLowerJawObject(a->GetType());

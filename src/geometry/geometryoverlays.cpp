@@ -401,6 +401,10 @@ void Geometry::OGLRenderCurve()
         for (std::size_t i = 0; i < n; ++i) {
             const Math::Point& a = P[(i + n - 1) % n];
             const Math::Point& b = P[i];
+            if (i == 0)
+                Colour(1.0f, 0.0f, 0.0f, 0.2f);
+            else
+                Colour(curve[0], curve[1], curve[2], curve[3]);
             Line(a, b);
             Line(a + V, b + V);
         }
@@ -428,7 +432,8 @@ void Geometry::OGLRenderCurve()
             u = Math::Vector(P[0].x - P[1].x, P[0].y - P[1].y, P[0].z - P[1].z);
         } else {
             const Math::Matrix& scene = GetSceneMatrix();
-            Math::Point z = Math::Point(0.0f, 0.0f, 1.0f).Transform(scene) - Math::Point(0.0f, 0.0f, 0.0f).Transform(scene);
+            Math::Point z = Math::Point(0.0f, 0.0f, 1.0f).Transform(scene) -
+                            Math::Point(0.0f, 0.0f, 0.0f).Transform(scene);
             z.Normalize();
             M = P[0];
             u = PlaneNormal(P[0], P[0] + V, P[0] + z);
@@ -450,7 +455,8 @@ void Geometry::OGLRenderCurve()
         TwoSidedTriangle(c1, w0, w1);
         TwoSidedTriangle(c1, w1, c2);
         glEnd();
-        RecordDraw("curve strip", nullptr, {c0.x, c0.y, c0.z, c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, wall.x, wall.y, wall.z});
+        RecordDraw("curve strip", nullptr,
+                   {c0.x, c0.y, c0.z, c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, wall.x, wall.y, wall.z});
     }
 
     for (std::size_t i = 0; i < n; ++i) {
@@ -470,7 +476,8 @@ void Geometry::OGLRenderArticulator(const Math::Matrix&)
         return;
     const bool recording = GetZebrisData() != nullptr;
     const int count = recording ? 3 : 2;
-    const Math::Point stored[3] = {parameters.rightCondylePoint, parameters.leftCondylePoint, parameters.incisalPoint};
+    const Math::Point stored[3] = {parameters.rightCondylePoint, parameters.leftCondylePoint,
+                                   parameters.incisalPoint};
     Math::Point points[3];
     for (int i = 0; i < count; ++i)
         points[i] = stored[i].Transform(inverse);
@@ -619,7 +626,8 @@ void Geometry::OGLRenderPairValueLabels()
         return group && group->IsVisible();
     };
     for (const auto& entry : contacts.contactsByPair) {
-        if (!shown(GetGeometryObjectOfType(entry.first.first)) || !shown(GetGeometryObjectOfType(entry.first.second)))
+        if (!shown(GetGeometryObjectOfType(entry.first.first)) ||
+            !shown(GetGeometryObjectOfType(entry.first.second)))
             continue;
         const int index = entry.second;
         if (index < 0 || std::size_t(index) >= contacts.contacts.size())
@@ -641,8 +649,9 @@ void Geometry::OGLRenderOcclusionLegend(int x, int y)
         int last;
         int r, g, b;
     };
-    static const Band bands[] = {{49, 0, 0, 255},    {69, 0, 0, 0},       {89, 223, 0, 25},    {109, 233, 68, 9},
-                                 {129, 247, 163, 0}, {149, 255, 234, 0}, {169, 255, 255, 73}, {198, 255, 255, 178}};
+    static const Band bands[] = {{49, 0, 0, 255},     {69, 0, 0, 0},       {89, 223, 0, 25},
+                                 {109, 233, 68, 9},   {129, 247, 163, 0},  {149, 255, 234, 0},
+                                 {169, 255, 255, 73}, {198, 255, 255, 178}};
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
