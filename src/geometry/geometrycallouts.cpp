@@ -28,7 +28,7 @@ namespace {
 // Set once the aligner steps' tooth distances have been computed.
 bool IsSetupReportShown(const Geometry& scene)
 {
-    return scene.overlayState.reserved != 0;
+    return scene.overlayState.setupReportShown != 0;
 }
 
 // The rotation the active view shows; false when no view answers.

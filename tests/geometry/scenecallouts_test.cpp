@@ -133,10 +133,10 @@ TEST_F(SceneCallouts, NoCalloutsOutsideTheirSituations)
     scene.OGLRenderDistanceLabels();
     EXPECT_TRUE(scene.callouts.empty()) << "penetration only, no occlusal view";
 
-    // The same scene in the occlusal view shows the pair.
+    // The same scene in the occlusal view shows tooth 11's warning and the pair.
     ShowUpperOcclusalView();
     scene.OGLRenderDistanceLabels();
-    EXPECT_EQ(Shown(), (Lines{{L"0.5 mm"}}));
+    EXPECT_EQ(Shown(), (Lines{{L""}, {L"0.5 mm"}}));
 }
 
 // With only the collision switch and no occlusal view, the selected tooth's pairs are
@@ -207,7 +207,7 @@ TEST_F(SceneCallouts, MovementWarningsMarkTheTeethBeyondTheirLimits)
 // value when it is deeper; the penetration callouts give way.
 TEST_F(SceneCallouts, AlignerDistancesShowTheStepAndTheDeepest)
 {
-    scene.overlayState.reserved = 1;
+    scene.overlayState.setupReportShown = 1;
     scene.parameters.calculatePenetration = true;
     SetDepth(11, 21, -0.9f);
     auto key = [](int a, int b) { return std::make_pair(uint32_t(Code(a)), uint32_t(Code(b))); };
