@@ -536,7 +536,10 @@ TEST_F(SceneSubDrawPictures, SetupPictureAlphaIsInTheImageAndTheColourAlphaClamp
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     const auto alphaAt = [&](int x, int y) { return int(texels[(size_t(y) * 256 + x) * 4 + 3]); };
     EXPECT_NEAR(alphaAt(4, 4), 127, 2);
-    EXPECT_NEAR(alphaAt(32, 32), 0, 2);
+    // Inside the outline: clear at the middle, black and half opaque at the rim.
+    EXPECT_LE(alphaAt(32, 32), 10);
+    EXPECT_NEAR(alphaAt(17, 32), 120, 8);
+    EXPECT_LE(int(texels[(size_t(32) * 256 + 17) * 4]), 10) << "black towards the rim";
     EXPECT_EQ(alphaAt(100, 100), 0) << "outside the picture";
 
     // Not built again while nothing changed; a new transparency builds it again.
