@@ -24,10 +24,10 @@
 #include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
+#include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/face.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/geometryplacedpictures.h"
 #include "geometry/jawdrawmatrix.h"
@@ -529,7 +529,8 @@ void Geometry::OGLRenderScenePictures()
         loadedIndex = index;
         std::unique_ptr<QImage> image = AdjustedPicture(PictureAt(pictures, index), parameters);
         if (image && texture.Load(image.get()))
-            RecordDraw("ScenePictureLoad", &texture, {double(which), double(image->width()), double(image->height())});
+            RecordDraw("ScenePictureLoad", &texture,
+                       {double(which), double(image->width()), double(image->height())});
     };
     const bool changed = pictureTexturesDirty[0] != 0;
     if (changed || s.xRayTextureIndex != xRayIndex)
@@ -636,8 +637,9 @@ void Geometry::OGLRenderSetupPicture()
     const float third = StoredFloat(parameters.pictureValues1[2]) + 30.0f;
     const float rotation = StoredFloat(parameters.pictureValues1[3]);
     const float tilt = parameters.tiltFlag ? static_cast<float>(tiltAngle) : 0.0f;
-    RecordDraw("SetupPicture", &s.setupPictureTexture,
-               {first, second, third, rotation, tilt, colourAlpha, std::max(0.0f, std::min(1.0f, colourAlpha))});
+    RecordDraw(
+        "SetupPicture", &s.setupPictureTexture,
+        {first, second, third, rotation, tilt, colourAlpha, std::max(0.0f, std::min(1.0f, colourAlpha))});
     s.setupPictureTexture.DrawRotated(first, second, third, rotation, tilt, 0.0f, true);
     if (clip0)
         glEnable(GL_CLIP_PLANE0);
@@ -667,7 +669,8 @@ void Geometry::OGLRenderTransformManipulator(bool a, bool b)
         // The item's own manipulator where the item is drawn.
         const GeometryObjectIndirectMatrix indirect(this, 255);
         Moveable* item = object ? static_cast<Moveable*>(object) : static_cast<Moveable*>(group);
-        const Math::Matrix placement = object ? indirect.GetObjectMatrix(object) : indirect.GetBaseMatrix(group);
+        const Math::Matrix placement =
+            object ? indirect.GetObjectMatrix(object) : indirect.GetBaseMatrix(group);
         const bool attachment = object && object->IsAttachment();
         RecordDraw("Manipulator", item, {0.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0, attachment ? 1.0 : 0.0});
         item->DrawManipulator(placement, GetSceneMatrix(), a, b, false, attachment, true);

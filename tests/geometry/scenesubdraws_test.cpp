@@ -6,17 +6,17 @@
 #include "brackets/motion.h"
 #include "contours/toothcontour.h"
 #include "geometry/collectingdrawrecorder.h"
-#include "geometry/geometry.h"
 #include "geometry/face.h"
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/vertex.h"
 #include "geometry/scene/scenemeshes.h"
+#include "geometry/vertex.h"
 #include "images/internalimage.h"
+#include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
-#include "math/point.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -125,7 +125,8 @@ TEST_F(SceneSubDraws, BracketsFollowTheBracketAndContourPanels)
         {true, true, false, 0},  {false, true, false, 0}, {true, true, true, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ipa " << c.ipa << " contour " << c.contour << " shown " << c.shown);
+        SCOPED_TRACE(testing::Message()
+                     << "ipa " << c.ipa << " contour " << c.contour << " shown " << c.shown);
         scene->ipaTabVisible = c.ipa;
         scene->contourTabVisible = c.contour;
         scene->bracketsShown = c.shown;
@@ -159,7 +160,8 @@ TEST_F(SceneSubDraws, AppliancesDrawBracketsMotionsArchesAndPickedPointsInOrder)
     std::vector<std::string> order;
     for (const SceneDrawRecord& r : recorder.records)
         order.push_back(r.what);
-    EXPECT_EQ(order, (std::vector<std::string>{"Bracket", "PickedPoint"})) << "no appliance without the motion panel";
+    EXPECT_EQ(order, (std::vector<std::string>{"Bracket", "PickedPoint"}))
+        << "no appliance without the motion panel";
 
     recorder.Clear();
     scene->motionTabVisible = 1;
@@ -279,7 +281,9 @@ TEST_F(SceneSubDraws, BoneCurveSpheresTakeTheBoneThicknessOfUpperTeeth)
         size_t spheres;
         double radius, alpha;
     } cases[] = {
-        {upper, 0.0f, 2, 2.5, 0.35},  {upper, -1.0f, 2, 2.5, 0.35}, {upper, 3.25f, 2, 3.25, 0.35},
+        {upper, 0.0f, 2, 2.5, 0.35},
+        {upper, -1.0f, 2, 2.5, 0.35},
+        {upper, 3.25f, 2, 3.25, 0.35},
         {lower, 3.25f, 3, 2.5, 0.75},
     };
     for (const Case& c : cases) {
@@ -379,7 +383,8 @@ TEST_F(SceneSubDraws, MeasurementsByPanel)
         {true, true, {overjet, distance, overbite}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "measurements " << c.measurementsPanel << " analysis " << c.analysisPanel);
+        SCOPED_TRACE(testing::Message()
+                     << "measurements " << c.measurementsPanel << " analysis " << c.analysisPanel);
         scene->measurementsTabVisible = c.measurementsPanel;
         scene->analysisTabVisible = c.analysisPanel;
         recorder.Clear();
@@ -388,7 +393,8 @@ TEST_F(SceneSubDraws, MeasurementsByPanel)
         ASSERT_EQ(drawn.size(), c.drawn.size());
         for (size_t i = 0; i < drawn.size(); ++i) {
             EXPECT_EQ(drawn[i].item, c.drawn[i]);
-            EXPECT_EQ(drawn[i].values[1], drawn[i].item == overbite ? 1.0 : 0.0) << "highlighted at its position";
+            EXPECT_EQ(drawn[i].values[1], drawn[i].item == overbite ? 1.0 : 0.0)
+                << "highlighted at its position";
         }
     }
 }
@@ -428,12 +434,12 @@ TEST_F(SceneSubDraws, ManipulatorNeedsASwitchAnOpenLockAndNoApplianceOrArchPanel
         bool ipa, arches, switchOn, locked;
         size_t drawn;
     } cases[] = {
-        {false, false, true, false, 1}, {true, false, true, false, 0}, {false, true, true, false, 0},
+        {false, false, true, false, 1},  {true, false, true, false, 0}, {false, true, true, false, 0},
         {false, false, false, false, 0}, {false, false, true, true, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ipa " << c.ipa << " arches " << c.arches << " switch " << c.switchOn
-                                        << " locked " << c.locked);
+        SCOPED_TRACE(testing::Message() << "ipa " << c.ipa << " arches " << c.arches << " switch "
+                                        << c.switchOn << " locked " << c.locked);
         scene->ipaTabVisible = c.ipa;
         scene->archesTabVisible = c.arches;
         scene->objectsMoveEnabled = c.switchOn;
@@ -578,8 +584,8 @@ TEST_F(SceneSubDrawPictures, ScenePicturesByPanel)
         {true, false, 3, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "articulator " << c.articulator << " cephalometry " << c.cephalometry
-                                        << " plane points " << c.planePoints);
+        SCOPED_TRACE(testing::Message() << "articulator " << c.articulator << " cephalometry "
+                                        << c.cephalometry << " plane points " << c.planePoints);
         s.articulatorShown = c.articulator;
         s.cephalometryTabVisible = c.cephalometry;
         p.planePoints.assign(c.planePoints, Point(0, 0, 0));
