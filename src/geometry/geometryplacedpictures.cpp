@@ -1,7 +1,8 @@
 // The four pictures placed around the models: loaded into their tile textures when the
 // picture they show changes, and drawn with their axes.
-#include "geometry/geometry.h"
+#include "geometry/geometryplacedpictures.h"
 
+#include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
 
@@ -12,13 +13,11 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool rotateMode, bool moveMode)
+void DrawPlacedPictures(Geometry& scene, Studies::Study* picturesStudy)
 {
-    Q_UNUSED(rotateMode);
-    Q_UNUSED(moveMode);
-    if (!placedPicturesShown || !picturesStudy)
+    if (!scene.placedPicturesShown || !picturesStudy)
         return;
-    const int32_t* indices = parameters.pictureIndices;
+    const int32_t* indices = scene.GetParameters().pictureIndices;
     if (indices[0] < 0 && indices[1] < 0 && indices[2] < 0 && indices[3] < 0)
         return;
     const std::vector<Images::InternalImage*> pictures =
@@ -27,7 +26,7 @@ void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool rotateM
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (int i = 0; i < 4; ++i) {
-        OpenGL::BigImageWithMatrix& placed = placedPictures[i];
+        OpenGL::BigImageWithMatrix& placed = scene.placedPictures[i];
         const int index = indices[i];
         QImage* image = nullptr;
         if (index >= 0 && static_cast<size_t>(index) < pictures.size() && pictures[index])
@@ -38,12 +37,13 @@ void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool rotateM
         }
         // A picture that changed since the last load gets its tiles again.
         const int64_t key = image->cacheKey();
-        if (placedPictureKeys[i] != key) {
+        if (scene.placedPictureKeys[i] != key) {
             if (!placed.Load(image))
                 continue;
-            placedPictureKeys[i] = key;
+            scene.placedPictureKeys[i] = key;
         }
         placed.axes.visible = true;
+        scene.RecordDraw("PlacedPicture", &placed, {double(i), double(index)});
         placed.Draw(0.0f, 0.0f, 0.0f, 0.0f, true);
     }
     glPopAttrib();

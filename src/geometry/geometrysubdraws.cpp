@@ -1,130 +1,390 @@
-// The scene's sub-draws of appliances, contours, measurements and pictures.
+// The scene's sub-draws of appliances, contours, measurements and pictures. Most of them only
+// decide, from the panels and display switches, whether and with which matrix another item
+// draws itself; every decision also goes to the draw recorder.
 #include "geometry/geometry.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
+#include "applicationsettings/applicationsettings.h"
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
+#include "cephalometry/cephalometry.h"
 #include "contours/toothcontour.h"
+#include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/geometryplacedpictures.h"
 #include "geometry/jawdrawmatrix.h"
-#include "geometry/selection.h"
 #include "geometry/stereocolortable.h"
+#include "geometry/vertex.h"
+#include "images/internalimage.h"
+#include "images/picturelistcreator.h"
 #include "math/point.h"
+#include "math/vector.h"
+#include "measurements/analyse.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
+#include "measurements/overbitemeasurement.h"
+#include "measurements/overjetmeasurement.h"
+#include "measurements/symetryanalyse.h"
+#include "studies/regionnote.h"
 #include "studies/study.h"
 
 namespace Mivo {
 namespace Geometry {
 
+namespace {
+
+constexpr int32_t kNoTooth = 99999;
+
+// Tooth indices 0-15 are upper teeth, 16-31 lower ones; a tooth counts as shown with its jaw.
+bool IsToothInShownJaw(const Geometry& scene, int tooth)
+{
+    return (tooth >= 0 && tooth <= 15 && scene.IsUpperVisible()) ||
+           (tooth >= 16 && tooth <= 31 && scene.IsLowerVisible());
+}
+
+// Where an appliance is drawn on its tooth: the tooth's placement, the scene and the tooth's
+// own current matrix.
+Math::Matrix ToothApplianceMatrix(const Geometry& scene, const GeometryObjectIndirectMatrix& indirect,
+                                  GeometryObject* tooth)
+{
+    Math::Matrix m = indirect.GetObjectMatrix(tooth);
+    m.Multiply(scene.GetSceneMatrix());
+    m.Multiply(tooth->GetCurrentMatrix());
+    return m;
+}
+
+Math::Vector Between(const Math::Point& from, const Math::Point& to)
+{
+    return Math::Vector(to.x - from.x, to.y - from.y, to.z - from.z);
+}
+
+// The scene's picture list of the current model set (empty without a study).
+std::vector<Images::InternalImage*> ScenePictures(const Studies::Study* study)
+{
+    if (!study)
+        return {};
+    return Images::PictureListCreator::GetInternalImageList(study, true, QString(), false);
+}
+
+Images::InternalImage* PictureAt(const std::vector<Images::InternalImage*>& pictures, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < pictures.size() ? pictures[index] : nullptr;
+}
+
+// The placement values of the second picture are kept as the stored bits of floats.
+float StoredFloat(int32_t bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+// Brightness, contrast and gamma of the scene's pictures, as the adjustment setter stores them.
+void PictureAdjustments(const GeometryParameters& p, int& brightness, int& contrast, int& gamma)
+{
+    brightness = p.pictureDisplayValues[1];
+    contrast = p.pictureDisplayValues[2];
+    gamma = p.pictureDisplayValues[0];
+}
+
+// The picture adjusted as the scene shows it; null when it cannot be decoded.
+std::unique_ptr<QImage> AdjustedPicture(Images::InternalImage* picture, const GeometryParameters& p)
+{
+    if (!picture)
+        return nullptr;
+    int brightness = 0, contrast = 100, gamma = 100;
+    PictureAdjustments(p, brightness, contrast, gamma);
+    std::unique_ptr<QImage> image(picture->GetAdjustedImage(brightness, contrast, gamma));
+    if (!image || image->isNull())
+        return nullptr;
+    return image;
+}
+
+// Everything the set-up picture is built from, folded into one value.
+uint64_t SetupPictureSignature(const GeometryParameters& p, const Images::InternalImage* picture)
+{
+    uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    uint32_t scaleBits = 0;
+    std::memcpy(&scaleBits, &p.pictureScale1, sizeof scaleBits);
+    mix(static_cast<uint32_t>(p.secondPictureIndex));
+    mix(scaleBits);
+    mix(static_cast<uint32_t>(p.pictureCount));
+    for (int i = 0; i < 3; ++i)
+        mix(static_cast<uint32_t>(p.pictureDisplayValues[i]));
+    mix(reinterpret_cast<uintptr_t>(picture));
+    if (picture) {
+        for (const QPointF& q : picture->GetPoints()) {
+            mix(static_cast<uint64_t>(std::llround(q.x() * 1024.0)));
+            mix(static_cast<uint64_t>(std::llround(q.y() * 1024.0)));
+        }
+    }
+    return h;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ appliances
+
+void Geometry::OGLRenderAppliances()
+{
+    OGLRenderBrackets();
+    if (motionTabVisible) {
+        const GeometryObjectIndirectMatrix indirect(this, 255);
+        for (const auto& entry : motions) {
+            GeometryObject* tooth = GetToothObject(entry.first);
+            if (!entry.second || !tooth || !tooth->IsVisible())
+                continue;
+            Math::Matrix m = ToothApplianceMatrix(*this, indirect, tooth);
+            const bool active = entry.first == parameters.activeMotion;
+            RecordDraw("Appliance", entry.second, {double(entry.first), active ? 1.0 : 0.0});
+            entry.second->Draw(tooth, &m, active);
+        }
+    }
+    OGLRenderBoneCurvesAndArches();
+    // The drill guide being planned, over the objects as they will be replaced.
+    if (drillGuideTabVisible) {
+        const Math::BoundBox box = GetBoundBoxOfPendingObjects();
+        const Math::Matrix sceneMatrix = GetSceneMatrix();
+        RecordDraw("DrillGuidePreview", &parameters.drillGuideSettings);
+        parameters.drillGuideSettings.OGLRender(box, sceneMatrix);
+    }
+    OGLRenderSelectedObjectPoints();
+}
+
 void Geometry::OGLRenderBrackets()
 {
     if (!ipaTabVisible && !contourTabVisible)
         return;
+    // The contour panel hides the brackets unless they are switched on, whatever else asks.
     if (contourTabVisible && !bracketsShown)
         return;
     if (!ipaTabVisible && !bracketsShown)
         return;
-    const Math::Matrix sceneMatrix = GetSceneMatrix();
     const GeometryObjectIndirectMatrix indirect(this, 255);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
     for (const auto& entry : brackets) {
         GeometryObject* tooth = GetToothObject(entry.first);
         if (!entry.second || !tooth || !tooth->IsVisible())
             continue;
-        Math::Matrix placement = indirect.GetObjectMatrix(tooth);
-        placement.Multiply(sceneMatrix);
-        placement.Multiply(tooth->GetCurrentMatrix());
-        entry.second->Draw(tooth, placement, entry.first == parameters.activeBracketTooth,
-                           BracketMeasurementChoice);
+        const Math::Matrix placement = ToothApplianceMatrix(*this, indirect, tooth);
+        const bool active = entry.first == parameters.activeBracketTooth;
+        RecordDraw("Bracket", entry.second, {double(entry.first), active ? 1.0 : 0.0});
+        entry.second->Draw(tooth, placement, active, BracketMeasurementChoice);
     }
     glPopAttrib();
 }
 
-void Geometry::OGLRenderAppliances()
+void Geometry::OGLRenderBracketHandles()
 {
-    if (!motionTabVisible)
+    if (!shiftPressed)
+        return;
+    GeometryObject* tooth = nullptr;
+    int index = -1;
+    if (setupTabVisible) {
+        tooth = GetSelectedGeometryObject();
+        index = tooth ? GetToothMapKey(tooth->GetType()) : -1;
+    } else if (ipaTabVisible) {
+        index = parameters.activeBracketTooth;
+        tooth = GetToothObject(index);
+    }
+    if (!tooth || !tooth->IsVisible())
+        return;
+    Brackets::Bracket* bracket = GetToothBracket(index);
+    if (!bracket || !bracket->IsMidPointDefined())
         return;
     const GeometryObjectIndirectMatrix indirect(this, 255);
-    for (const auto& entry : motions) {
-        GeometryObject* tooth = GetToothObject(entry.first);
-        if (!entry.second || !tooth || !tooth->IsVisible())
-            continue;
-        Math::Matrix m = indirect.GetObjectMatrix(tooth);
-        m.Multiply(GetSceneMatrix());
-        m.Multiply(tooth->GetCurrentMatrix());
-        entry.second->Draw(tooth, &m, entry.first == parameters.activeMotion);
+    const Math::Matrix placement = ToothApplianceMatrix(*this, indirect, tooth);
+    // The marker puts the scene matrix back on.
+    Math::Matrix back = GetSceneMatrix();
+    if (!back.Invert())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int handle = 0; handle < 2; ++handle) {
+        const Math::Point p = bracket->GetMidPoint(handle).Transform(placement).Transform(back);
+        RecordDraw("BracketHandle", bracket, {double(handle), p.x, p.y, p.z, 5.0, 0.3, 1.5});
+        OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
     }
+    glPopAttrib();
 }
+
+// ------------------------------------------------------------------ bone curves and arches
 
 void Geometry::OGLRenderBoneCurvesAndArches()
 {
+    GeometryObject* selected = parameters.selectionIsObject ? GetSelectedGeometryObject() : nullptr;
+    if (selected && contourTabVisible && movementRestriction) {
+        const int32_t code = selected->GetType();
+        const std::vector<Math::Point>* curve = nullptr;
+        float radius = 2.5f;
+        float alpha = 0.75f;
+        if (GeometryObjectTypes::IsUpperJawObject(code)) {
+            curve = &upperBonePoints;
+            const float thickness = ApplicationSettings::ApplicationSettings::Instance().GetBoneThickness();
+            radius = thickness > 0.0f ? thickness : 2.5f;
+            alpha = 0.35f;
+        } else if (GeometryObjectTypes::IsLowerJawObject(code)) {
+            curve = &lowerBonePoints;
+        }
+        if (curve && !curve->empty()) {
+            // Plain colour: the bone keeps its red in the stereo view. The spheres show where
+            // the teeth are hidden by the model, and the depth test is left that way.
+            glColor4f(1.0f, 0.0f, 0.0f, alpha);
+            glLineWidth(1.0f);
+            glDepthFunc(GL_GREATER);
+            GLUquadric* quadric = gluNewQuadric();
+            if (quadric)
+                gluQuadricOrientation(quadric, GLU_INSIDE);
+            for (const Math::Point& p : *curve) {
+                RecordDraw("BoneSphere", curve, {p.x, p.y, p.z, radius, 1.0, 0.0, 0.0, alpha});
+                if (!quadric)
+                    continue;
+                glPushMatrix();
+                glTranslatef(p.x, p.y, p.z);
+                gluSphere(quadric, radius, 16, 16);
+                glPopMatrix();
+            }
+            if (quadric)
+                gluDeleteQuadric(quadric);
+        }
+    }
+
     if (!archesTabVisible && !(showArches && contourTabVisible) && !showArchesGlobal)
         return;
     const GeometryObjectIndirectMatrix indirect(this, 255);
     if (archMaxilla && upperVisible) {
         glPushMatrix();
         MultiplyJawMatrix(indirect, ArchBase(*this, 0x0, 0x700), false);
+        RecordDraw("Arch", archMaxilla, {1.0});
         archMaxilla->Render();
         glPopMatrix();
     }
     if (archMandible && lowerVisible) {
         glPushMatrix();
         MultiplyJawMatrix(indirect, ArchBase(*this, 0x10000, 0x10700), true);
+        RecordDraw("Arch", archMandible, {0.0});
         archMandible->Render();
         glPopMatrix();
     }
 }
 
-void Geometry::OGLRenderTransformManipulator(bool rotateMode, bool)
+// ------------------------------------------------------------------ picked points
+
+void Geometry::OGLRenderSelectedObjectPoints()
 {
-    // Exactly the item whose handles the hit tests answer for, where they look for them:
-    // through the scene matrix, at the item's pivot, all three arrows, and the rings
-    // while turning.
-    Moveable* item = GetManipulatorItem();
-    if (!item)
+    if (!parameters.selectionIsObject)
         return;
-    const GeometryObject* object = GetSelectedGeometryObject();
-    const bool mirrored = object && object == item && object->IsAttachment();
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
-    item->DrawManipulator(Math::Matrix(), GetSceneMatrix(), rotateMode, false, false, mirrored, true);
+    GeometryObject* object = GetSelectedGeometryObject();
+    if (!object)
+        return;
+    const std::vector<Math::GeometryObjectPoint>& picked = object->GetParameters().specialPoints;
+    if (picked.empty())
+        return;
+    // The points sit at the middle of their faces, shown where the object is drawn.
+    const Math::Matrix placement = GetGeometryObjectMatrix(object->GetType());
+    const Vertex* vertices = object->GetVertices();
+    const Face* faces = object->GetFaces();
+    std::vector<Math::Point> points;
+    for (const Math::GeometryObjectPoint& q : picked) {
+        if (!faces || !vertices || q.faceIndex >= object->GetFaceCount())
+            continue;
+        const Face& f = faces[q.faceIndex];
+        if (f.a >= object->GetVertexCount() || f.b >= object->GetVertexCount() ||
+            f.c >= object->GetVertexCount())
+            continue;
+        const Math::Point centre =
+            (vertices[f.a].position + vertices[f.b].position + vertices[f.c].position) * 0.33333334f;
+        points.push_back(centre.Transform(placement));
+    }
+    if (points.empty())
+        return;
+    const StereoColorTable* colours = StereoColorTable::Get();
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+    glEnable(GL_LIGHTING);
+    if (GLUquadric* quadric = gluNewQuadric()) {
+        gluQuadricOrientation(quadric, GLU_OUTSIDE);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Math::Point& p = points[i];
+            const float other = i < 2 ? 0.0f : 0.5f;
+            RecordDraw("PickedPoint", object, {double(i), p.x, p.y, p.z, 0.5, 1.0, other, other, 1.0});
+            colours->SetOpenGLColor(1.0f, other, other, 1.0f);
+            glPushMatrix();
+            glTranslatef(p.x, p.y, p.z);
+            gluSphere(quadric, 0.5, 16, 16);
+            glPopMatrix();
+        }
+        gluDeleteQuadric(quadric);
+    }
+    if (points.size() == 3) {
+        // The normal of the plane through the three points at the first two, and the
+        // direction from between them to the third.
+        Math::Vector normal = Between(points[0], points[1]).CrossProduct(Between(points[0], points[2]));
+        normal.Normalize();
+        const Math::Point middle = (points[0] + points[1]) * 0.5f;
+        Math::Vector toThird = Between(middle, points[2]);
+        toThird.Normalize();
+        const Math::Point ends[3] = {points[0] + normal * 20.0f, points[1] + normal * 20.0f,
+                                     points[2] + toThird * 60.0f};
+        glDisable(GL_LIGHTING);
+        colours->SetOpenGLColor(1.0f, 0.0f, 0.0f, 1.0f);
+        glBegin(GL_LINES);
+        for (int i = 0; i < 3; ++i) {
+            RecordDraw("PickedPointLine", object,
+                       {points[i].x, points[i].y, points[i].z, ends[i].x, ends[i].y, ends[i].z});
+            glVertex3f(points[i].x, points[i].y, points[i].z);
+            glVertex3f(ends[i].x, ends[i].y, ends[i].z);
+        }
+        glEnd();
+    }
     glPopAttrib();
 }
 
-void Geometry::OGLRenderBracketHandles() {}
-void Geometry::OGLRenderSelectedObjectPoints() {}
-void Geometry::OGLRenderMeasurements() {}
-void Geometry::OGLRenderAnalysis() {}
-void Geometry::OGLRenderScenePictures() {}
-void Geometry::OGLRenderSetupPicture() {}
-void Geometry::OGLRenderRegionNotes(int, int) {}
+// ------------------------------------------------------------------ tooth contours
 
-// --- Tooth contours ---
 // Past stage 2, the cone preview and the axis of every contoured tooth of a shown jaw.
-void Geometry::OGLRenderContourPoints()
+void Geometry::OGLRenderToothContours()
 {
     if (!setupTabVisible || parameters.segmentationStage <= 2)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
-    for (const auto& entry : toothContours) {
-        const int tooth = entry.first;
-        const bool shown =
-            (tooth >= 0 && tooth <= 15 && upperVisible) || (tooth >= 16 && tooth <= 31 && lowerVisible);
-        if (!entry.second || !shown)
+    for (int tooth = 0; tooth < 32; ++tooth) {
+        if (!IsToothInShownJaw(*this, tooth))
             continue;
-        entry.second->DrawConePreview(tooth);
-        entry.second->DrawToothAxis(tooth);
+        const Contours::ToothContour* contour = GetToothContour(tooth);
+        if (!contour)
+            continue;
+        RecordDraw("ContourOutline", contour, {double(tooth)});
+        contour->DrawConePreview(tooth);
+        RecordDraw("ContourAxis", contour, {double(tooth)});
+        contour->DrawToothAxis(tooth);
     }
     glPopAttrib();
 }
 
 // At stages 2 and 3, every contour of a shown jaw with points: its points and closed line.
-void Geometry::OGLRenderActiveToothAxis()
+void Geometry::OGLRenderContourPoints()
 {
     const int32_t stage = parameters.segmentationStage;
     if (!setupTabVisible || (stage != 2 && stage != 3))
@@ -132,41 +392,309 @@ void Geometry::OGLRenderActiveToothAxis()
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
     for (const auto& entry : toothContours) {
         const int tooth = entry.first;
-        const bool shown =
-            (tooth >= 0 && tooth <= 15 && upperVisible) || (tooth >= 16 && tooth <= 31 && lowerVisible);
-        if (entry.second && shown && !entry.second->points.empty())
-            entry.second->Draw(tooth);
+        if (!entry.second || !IsToothInShownJaw(*this, tooth) || entry.second->points.empty())
+            continue;
+        RecordDraw("ContourPoints", entry.second, {double(tooth)});
+        entry.second->Draw(tooth);
     }
     glPopAttrib();
 }
 
-// At stage 3, the active tooth's axis once more.
-void Geometry::OGLRenderToothContours()
+// At stage 3, the active tooth's axis once more with handles at both ends.
+void Geometry::OGLRenderActiveToothAxis()
 {
     const int32_t tooth = parameters.activeTooth;
-    if (parameters.segmentationStage != 3 || !setupTabVisible || tooth == 99999)
+    if (parameters.segmentationStage != 3 || !setupTabVisible || tooth == kNoTooth)
         return;
     const Contours::ToothContour* contour = GetToothContour(tooth);
-    const bool shown =
-        (tooth >= 0 && tooth <= 15 && upperVisible) || (tooth >= 16 && tooth <= 31 && lowerVisible);
-    if (!contour || !GetToothBracket(tooth) || !shown)
+    const Brackets::Bracket* bracket = GetToothBracket(tooth);
+    const bool shown = (upperVisible && GeometryParameters::IsUpperToothMeasurement(tooth)) ||
+                       (lowerVisible && GeometryParameters::IsLowerToothMeasurement(tooth));
+    if (!contour || !bracket || !shown)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+    RecordDraw("ContourAxis", contour, {double(tooth)});
     contour->DrawToothAxis(tooth);
-    // The handles at both axis ends, where the axis is drawn: through the contour object's
-    // matrix, then back out of the scene matrix the marker applies again.
+    // The handles where the axis is drawn: through the matrix of the contour's object, then
+    // back out of the scene matrix the marker puts on again.
     Math::Matrix back = GetSceneMatrix();
     if (!contour->points.empty() && back.Invert()) {
         const Math::Matrix m = GetGeometryObjectMatrix(contour->points.front().typeCode);
-        const Brackets::BracketSettings& settings = GetToothBracket(tooth)->GetSettings();
+        const Brackets::BracketSettings& settings = bracket->GetSettings();
         for (int end = 0; end < 2; ++end) {
             const Math::Point p = settings.GetAxisLinePoint(end).Transform(m).Transform(back);
+            RecordDraw("AxisHandle", contour, {double(end), p.x, p.y, p.z, 5.0, 0.3, 1.5});
             OGLRenderAxesMarker(p.x, p.y, p.z, 5.0f, 0.3f, 1.5f);
         }
     }
     glPopAttrib();
 }
-// --- end of tooth contours ---
+
+// ------------------------------------------------------------------ measurements and analyses
+
+// The measurement, plane and guide items have no drawing of their own yet: the decisions
+// are made and recorded here, and each item is drawn once it has one.
+void Geometry::OGLRenderMeasurements()
+{
+    glDisable(GL_LIGHTING);
+    const bool all = measurementsTabVisible != 0;
+    const bool analysis = analysisTabVisible != 0;
+    for (size_t i = 0; i < measurements.size(); ++i) {
+        Measurements::Measurement* measurement = measurements[i];
+        if (!measurement)
+            continue;
+        const bool occlusal = dynamic_cast<Measurements::OverjetMeasurement*>(measurement) ||
+                              dynamic_cast<Measurements::OverbiteMeasurement*>(measurement);
+        if (!all && !(analysis && occlusal))
+            continue;
+        const bool highlighted = static_cast<int32_t>(i) == parameters.selectedMeasurement;
+        RecordDraw("Measurement", measurement, {double(i), highlighted ? 1.0 : 0.0});
+    }
+    for (size_t i = 0; i < planes.size(); ++i) {
+        Measurements::CustomPlane* plane = planes[i];
+        if (!plane)
+            continue;
+        if (all) {
+            plane->geometry = this;
+            const bool highlighted = static_cast<int32_t>(i) == parameters.selectedPlane;
+            RecordDraw("Plane", plane, {double(i), highlighted ? 1.0 : 0.0});
+        } else if (analysis) {
+            // The planes the lower and the upper tooth measurements are projected on, each
+            // with its jaw; a plane with both roles shows for each.
+            if (plane->flag3 && lowerVisible)
+                RecordDraw("Plane", plane, {double(i), 0.0});
+            if (plane->flag2 && upperVisible)
+                RecordDraw("Plane", plane, {double(i), 0.0});
+        }
+    }
+    if (measurementsTabVisible || measurementsTabVisible2) {
+        for (size_t i = 0; i < guideLines.size(); ++i)
+            if (guideLines[i])
+                RecordDraw("Guide", guideLines[i], {double(i)});
+        if (measurementsTabVisible2)
+            RecordDraw("GuideLines", &guideLines);
+    }
+    glEnable(GL_LIGHTING);
+}
+
+void Geometry::OGLRenderAnalysis()
+{
+    Measurements::Analyse* analysis = parameters.currentAnalysis;
+    if (!analysisTabVisible || !analysis)
+        return;
+    glDisable(GL_LIGHTING);
+    if (dynamic_cast<Measurements::SymetryAnalyse*>(analysis)) {
+        RecordDraw("Symmetry", measurementRecord);
+    } else {
+        for (const auto& entry : toothMeasurements) {
+            if (!entry.second || entry.first != parameters.currentToothMeasurement ||
+                !analysis->UsesToothMeasurement(entry.first))
+                continue;
+            entry.second->SetGeometry(this);
+            RecordDraw("ToothMeasurement", entry.second, {double(entry.first), 1.0});
+        }
+    }
+    glEnable(GL_LIGHTING);
+}
+
+// ------------------------------------------------------------------ pictures
+
+void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool b)
+{
+    if (cephalometryTabVisible) {
+        const std::vector<Images::InternalImage*> pictures = ScenePictures(picturesStudy);
+        Images::InternalImage* xRay = PictureAt(pictures, parameters.xRayIndex);
+        if (Cephalometry::Cephalometry* tracing = xRay ? xRay->GetCephalometry() : nullptr)
+            RecordDraw("Cephalometry", tracing, {0.0, 1.0, 1.0, 1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0});
+    }
+    // The pictures placed around the models come with the same paint steps.
+    DrawPlacedPictures(*this, picturesStudy);
+}
+
+void Geometry::OGLRenderScenePictures()
+{
+    if (!articulatorShown && !cephalometryTabVisible)
+        return;
+    if (parameters.planePoints.size() > 2)
+        return;
+    const std::vector<Images::InternalImage*> pictures = ScenePictures(study);
+    if (pictures.empty())
+        return;
+    SceneSubDrawState& s = subDrawState;
+    const int32_t xRayIndex = parameters.xRayIndex;
+    const int32_t secondIndex = parameters.secondPictureIndex;
+    // Loaded when marked changed, and when another picture is chosen than the one loaded.
+    const auto load = [&](OpenGL::BigImage& texture, int32_t& loadedIndex, int32_t index, int which) {
+        texture.Unload();
+        loadedIndex = index;
+        std::unique_ptr<QImage> image = AdjustedPicture(PictureAt(pictures, index), parameters);
+        if (image && texture.Load(image.get()))
+            RecordDraw("ScenePictureLoad", &texture,
+                       {double(which), double(image->width()), double(image->height())});
+    };
+    const bool changed = pictureTexturesDirty[0] != 0;
+    if (changed || s.xRayTextureIndex != xRayIndex)
+        load(s.xRayTexture, s.xRayTextureIndex, xRayIndex, 0);
+    if (changed || s.secondPictureTextureIndex != secondIndex)
+        load(s.secondPictureTexture, s.secondPictureTextureIndex, secondIndex, 1);
+    pictureTexturesDirty[0] = 0;
+
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    StereoColorTable::Get()->SetOpenGLColor(1.0f, 1.0f, 1.0f, 0.9f);
+    if (xRayIndex != -1 && s.xRayTexture.GetFirstTexture() >= 0) {
+        // The tracing is made on the picture where it lies unmoved.
+        const bool tracing = cephalometryTabVisible != 0;
+        const float x = tracing ? 0.0f : parameters.frontXRayImagePositionX;
+        const float y = tracing ? 0.0f : parameters.frontXRayImagePositionY;
+        const float z = tracing ? 0.0f : parameters.frontXRayImagePositionZ;
+        RecordDraw("ScenePicture", &s.xRayTexture, {0.0, x, y, z, 0.9});
+        s.xRayTexture.Draw(x, y, z, 0.0f, true);
+    }
+    if (secondIndex != -1 && !cephalometryTabVisible && s.secondPictureTexture.GetFirstTexture() >= 0) {
+        const float x = StoredFloat(parameters.pictureValues1[0]);
+        const float y = StoredFloat(parameters.pictureValues1[1]);
+        const float z = StoredFloat(parameters.pictureValues1[2]) - 50.0f;
+        RecordDraw("ScenePicture", &s.secondPictureTexture, {1.0, x, y, z, 0.9});
+        s.secondPictureTexture.Draw(x, y, z, 0.0f, true);
+    }
+    glPopAttrib();
+}
+
+void Geometry::OGLRenderSetupPicture()
+{
+    if (!contourTabVisible)
+        return;
+    const std::vector<Images::InternalImage*> pictures = ScenePictures(study);
+    if (pictures.empty())
+        return;
+    SceneSubDrawState& s = subDrawState;
+    const int32_t index = parameters.secondPictureIndex;
+    const int32_t alpha = parameters.pictureCount;
+    StereoColorTable::Get()->SetOpenGLColor(1.0f, 1.0f, 1.0f, 0.9f);
+
+    Images::InternalImage* picture = PictureAt(pictures, index);
+    const uint64_t signature = SetupPictureSignature(parameters, picture);
+    if (s.setupPictureChanged || pictureTexturesDirty[1] || signature != s.setupPictureSignature) {
+        s.setupPictureTexture.Unload();
+        if (std::unique_ptr<QImage> adjusted = AdjustedPicture(picture, parameters)) {
+            const int originalWidth = adjusted->width();
+            QImage image = adjusted->convertToFormat(QImage::Format_ARGB32);
+            const float scale = parameters.pictureScale1;
+            if (std::isfinite(scale) && scale > 0.0f && scale != 1.0f)
+                image = image.scaled(std::max(1, int(image.width() * scale)),
+                                     std::max(1, int(image.height() * scale)), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+            const int opacity = std::max(0, std::min(100, alpha));
+            if (!image.isNull() && opacity < 100) {
+                QImage faded(image.size(), QImage::Format_ARGB32);
+                faded.fill(Qt::transparent);
+                QPainter painter(&faded);
+                painter.setOpacity(opacity / 100.0);
+                painter.drawImage(0, 0, image);
+                painter.end();
+                image = faded;
+            }
+            // Inside the outline the set-up shows through: clear in the middle, darkening
+            // towards the rim.
+            const std::vector<QPointF>& outline = picture->GetPoints();
+            if (!image.isNull() && !outline.empty() && originalWidth > 0) {
+                const double factor = double(image.width()) / originalWidth;
+                QPolygonF polygon;
+                for (const QPointF& q : outline)
+                    polygon << q * factor;
+                const QRectF box = polygon.boundingRect();
+                QRadialGradient gradient(box.center(), box.width() / 2.0);
+                gradient.setColorAt(0.0, QColor(0, 0, 0, 0));
+                gradient.setColorAt(1.0, QColor(0, 0, 0, opacity * 255 / 100));
+                QPainter painter(&image);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(gradient);
+                painter.drawPolygon(polygon);
+                painter.end();
+            }
+            if (!image.isNull() && s.setupPictureTexture.Load(&image))
+                RecordDraw("SetupPictureLoad", &s.setupPictureTexture,
+                           {double(image.width()), double(image.height()), double(opacity)});
+        }
+        s.setupPictureSignature = signature;
+        s.setupPictureChanged = 0;
+        pictureTexturesDirty[1] = 0;
+    }
+    if (index == -1 || s.setupPictureTexture.GetFirstTexture() < 0)
+        return;
+
+    const GLboolean clip0 = glIsEnabled(GL_CLIP_PLANE0);
+    const GLboolean clip1 = glIsEnabled(GL_CLIP_PLANE1);
+    glDisable(GL_CLIP_PLANE0);
+    glDisable(GL_CLIP_PLANE1);
+    // The transparency is in the picture itself: the colour's alpha is the percentage as a
+    // number, which OpenGL clamps to 1 from 1 up.
+    const float colourAlpha = static_cast<float>(alpha);
+    StereoColorTable::Get()->SetOpenGLColor(1.0f, 1.0f, 1.0f, colourAlpha);
+    const float first = StoredFloat(parameters.pictureValues1[0]);
+    const float second = StoredFloat(parameters.pictureValues1[1]);
+    const float third = StoredFloat(parameters.pictureValues1[2]) + 30.0f;
+    const float rotation = StoredFloat(parameters.pictureValues1[3]);
+    const float tilt = parameters.tiltFlag ? static_cast<float>(tiltAngle) : 0.0f;
+    RecordDraw(
+        "SetupPicture", &s.setupPictureTexture,
+        {first, second, third, rotation, tilt, colourAlpha, std::max(0.0f, std::min(1.0f, colourAlpha))});
+    s.setupPictureTexture.DrawRotated(first, second, third, rotation, tilt, 0.0f, true);
+    if (clip0)
+        glEnable(GL_CLIP_PLANE0);
+    if (clip1)
+        glEnable(GL_CLIP_PLANE1);
+}
+
+// ------------------------------------------------------------------ manipulator and notes
+
+void Geometry::OGLRenderTransformManipulator(bool a, bool b)
+{
+    if (ipaTabVisible || archesTabVisible)
+        return;
+    if (!implantsMoveEnabled && !objectsMoveEnabled && !setupMoveEnabled)
+        return;
+    // A locked study keeps its objects where they are: no handles to grab.
+    if (!IsPickingPlanePoints() || IsObjectMovementsLockOpen() || !IsSelectionMoveable())
+        return;
+    GeometryObject* object = parameters.selectionIsObject ? GetSelectedGeometryObject() : nullptr;
+    GeometryGroup* group = parameters.selectionIsObject ? nullptr : GetSelectedGeometryGroup();
+    if (!object && !group)
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    const bool ownManipulator = transformToolOn && (group || object->IsFreeMovementAllowed());
+    if (ownManipulator) {
+        // The item's own manipulator where the item is drawn.
+        const GeometryObjectIndirectMatrix indirect(this, 255);
+        Moveable* item = object ? static_cast<Moveable*>(object) : static_cast<Moveable*>(group);
+        const Math::Matrix placement =
+            object ? indirect.GetObjectMatrix(object) : indirect.GetBaseMatrix(group);
+        const bool attachment = object && object->IsAttachment();
+        RecordDraw("Manipulator", item, {0.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0, attachment ? 1.0 : 0.0});
+        item->DrawManipulator(placement, GetSceneMatrix(), a, b, false, attachment, true);
+    } else if (Moveable* item = GetManipulatorItem()) {
+        // The scene's manipulator: exactly the item whose handles the hit tests answer for,
+        // where they look for them, through the scene matrix at the item's pivot.
+        const bool mirrored = object && object == item && object->IsAttachment();
+        RecordDraw("Manipulator", item, {1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0, mirrored ? 1.0 : 0.0});
+        item->DrawManipulator(Math::Matrix(), GetSceneMatrix(), a, false, false, mirrored, true);
+    }
+    glPopAttrib();
+}
+
+void Geometry::OGLRenderRegionNotes(int width, int height)
+{
+    if (!notesTabVisible)
+        return;
+    for (const auto& entry : regionNotes) {
+        if (!entry.second)
+            continue;
+        RecordDraw("RegionNote", entry.second, {double(entry.first), double(width), double(height)});
+        entry.second->Draw(width, height);
+    }
+}
 
 } // namespace Geometry
 } // namespace Mivo
