@@ -143,8 +143,8 @@ int main(int argc, char** argv)
     std::vector<Mesh::Face_index> patch;
     std::vector<Mesh::Vertex_index> added;
     timer.restart();
-    const auto faired =
-        PMP::triangulate_refine_and_fair_hole(mesh, border, std::back_inserter(patch), std::back_inserter(added));
+    const auto faired = PMP::triangulate_refine_and_fair_hole(mesh, border, std::back_inserter(patch),
+                                                              std::back_inserter(added));
     const double cgal = double(timer.nsecsElapsed()) * 1e-6;
 
     std::printf("fill holes job: %10.1f ms, %ld faces added, %s\n", ours, ourFaces,

@@ -37,8 +37,8 @@ void Geometry::FillHoles()
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {
         // Undo takes the new object out of the scene again.
-        if (auto* command =
-                new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 2, this, filled, nullptr))
+        if (auto* command = new (std::nothrow)
+                History::Geometry::HistoryCommandGeometryObject(set, 2, this, filled, nullptr))
             set->Add(command);
         History::HistoryManager::Instance().AddSet(set);
     }

@@ -92,8 +92,9 @@ protected:
 // A closed octahedron.
 GeometryObject* AddOctahedron(Geometry& scene, int code)
 {
-    return AddObject(scene, code, {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
-                     {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4}, {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}});
+    return AddObject(
+        scene, code, {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+        {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4}, {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}});
 }
 
 } // namespace
@@ -164,9 +165,8 @@ struct OpenJaw
     {
         const QString stl = dir.filePath(jaw + ".stl");
         QProcess process;
-        process.start(CONTOUR_FIXTURES_SCRIPT,
-                      {"--jaw", jaw, "--triangles", QString::number(triangles), "--base", "open", "--out", stl,
-                       "--quiet"});
+        process.start(CONTOUR_FIXTURES_SCRIPT, {"--jaw", jaw, "--triangles", QString::number(triangles),
+                                                "--base", "open", "--out", stl, "--quiet"});
         std::vector<Point> points;
         std::vector<Triangle> faces;
         if (!process.waitForFinished(300000) || process.exitCode() != 0 ||

@@ -106,7 +106,10 @@ TEST_F(FillHolesSteps, BoundaryEdgesAreEdgesOfOneLiveFaceInThatFacesDirection)
          6,
          {0, 1}},
         // A closed tetrahedron has none.
-        {"closed", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}}, 0,
+        {"closed",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+         {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}},
+         0,
          {0, 1}},
     };
     for (const Case& c : cases) {

@@ -108,9 +108,9 @@ bool GeometryJobFillHoles::PreparePicks()
         if (pickedFaces[k] < 0 || uint32_t(pickedFaces[k]) >= faceCount)
             return false;
         const Face& face = faces[size_t(pickedFaces[k])].face;
-        pickedCentroids[k] =
-            (vertices[face.a].vertex.position + vertices[face.b].vertex.position + vertices[face.c].vertex.position) *
-            0.33333334f;
+        pickedCentroids[k] = (vertices[face.a].vertex.position + vertices[face.b].vertex.position +
+                              vertices[face.c].vertex.position) *
+                             0.33333334f;
     }
     const Math::Point& c1 = pickedCentroids[0];
     const Math::Point& c2 = pickedCentroids[1];

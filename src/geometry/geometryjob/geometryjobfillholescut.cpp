@@ -20,8 +20,8 @@ constexpr double kMaximumGridPoints = double(1 << 24);
 
 // The crossing of the middle plane nearest to the chord plane over the edges of a half
 // (its chord, the last edge, excluded); false when no edge crosses.
-bool NearestCrossing(const std::vector<WorkVertex>& vertices, const ClosedShape& half, const Math::Plane& middle,
-                     const Math::Plane& chord, double& distance)
+bool NearestCrossing(const std::vector<WorkVertex>& vertices, const ClosedShape& half,
+                     const Math::Plane& middle, const Math::Plane& chord, double& distance)
 {
     bool found = false;
     distance = 0.0;

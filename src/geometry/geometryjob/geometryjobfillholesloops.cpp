@@ -110,7 +110,8 @@ private:
     static uint64_t Key(int64_t x, int64_t y, int64_t z)
     {
         const uint64_t bias = 1u << 21;
-        return (uint64_t(x + int64_t(bias)) << 42) | (uint64_t(y + int64_t(bias)) << 21) | uint64_t(z + int64_t(bias));
+        return (uint64_t(x + int64_t(bias)) << 42) | (uint64_t(y + int64_t(bias)) << 21) |
+               uint64_t(z + int64_t(bias));
     }
 
     const std::vector<WorkVertex>& vertices;
@@ -150,7 +151,8 @@ void GeometryJobFillHoles::BuildConnections(std::vector<VertexConnections>& list
 
 void GeometryJobFillHoles::RebuildConnections(std::vector<VertexConnections>& list)
 {
-    FillConnections(list, uint32_t(faces.size()), [this](uint32_t f) -> const Face& { return faces[f].face; });
+    FillConnections(list, uint32_t(faces.size()),
+                    [this](uint32_t f) -> const Face& { return faces[f].face; });
 }
 
 void GeometryJobFillHoles::FindSingleEdges(std::vector<VertexConnections>& list, ShapeEdgeList& edges)
@@ -393,8 +395,8 @@ double GeometryJobFillHoles::CalculateCornerValue(const ShapeEdge& edge, const S
     return f;
 }
 
-std::vector<uint32_t> GeometryJobFillHoles::GetEdgeFaces(const std::vector<VertexConnections>& list, uint32_t v,
-                                                         uint32_t w) const
+std::vector<uint32_t> GeometryJobFillHoles::GetEdgeFaces(const std::vector<VertexConnections>& list,
+                                                         uint32_t v, uint32_t w) const
 {
     std::vector<uint32_t> found;
     if (v >= list.size())
