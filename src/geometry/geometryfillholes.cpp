@@ -3,11 +3,57 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryjob/geometryjobfillholes.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "utils/colorcycle.h"
+
+#include <QCoreApplication>
+
+#include <new>
 
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::FillHoles() {}
+void Geometry::FillHoles()
+{
+    GeometryObject* object = GetSelectedGeometryObject();
+    if (!object)
+        return;
+    const std::vector<Math::GeometryObjectPoint>& picks = object->GetParameters().specialPoints;
+    if (picks.size() != 3)
+        return;
+
+    // A face index past 32 bits' positive range cannot name a face: it counts as unset.
+    const auto face = [](uint32_t index) { return index > 0x7FFFFFFFu ? -1 : int32_t(index); };
+    GeometryJobFillHoles job(this);
+    job.SetParams(object, face(picks[0].faceIndex), face(picks[1].faceIndex), face(picks[2].faceIndex));
+    job.Run(progress, QCoreApplication::translate("Geometry", "filling holes...").toStdWString());
+    GeometryObject* filled = job.TakeResult();
+    if (!filled)
+        return;
+
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set) {
+        // Undo takes the new object out of the scene again.
+        if (auto* command = new (std::nothrow)
+                History::Geometry::HistoryCommandGeometryObject(set, 2, this, filled, nullptr))
+            set->Add(command);
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    // The result sits where its source sits and looks like it, but for its own colour.
+    filled->GetParameters() = object->GetParameters();
+    filled->GetParameters().specialPoints.clear();
+    filled->SetTypeCode(GetNewGeometryObjectType());
+    std::wstring colorName;
+    filled->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colorName));
+    filled->AddObserver(this);
+    AppendGeometryObject(filled);
+    NotifyModified();
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
 
 } // namespace Geometry
 } // namespace Mivo

@@ -108,11 +108,23 @@ public:
     std::vector<uint32_t> GetEdgeFaces(const std::vector<VertexConnections>& connections, uint32_t v,
                                        uint32_t w) const;
     void SmoothVertices(int iterations);
+    // Sets the marker of the vertices first .. end - 1 that lie closer than distance to the
+    // start vertex of some edge, and clears it on the others.
+    void MarkVerticesNearEdges(const ShapeEdgeList& edges, double distance, uint32_t first, uint32_t end);
+    // A face index of the work array whose face is not removed.
+    bool IsLiveFace(uint32_t f) const;
+    // The stored normal of a work face; zero for an index past the faces.
+    Math::Vector FaceNormal(uint32_t f) const;
+    // The pairs of a connection list with that neighbour and a live face.
+    uint32_t CountLivePairs(const VertexConnections& list, uint32_t neighbour) const;
 
     // ---- Cutting the largest loop ----
     void FillLargestShapes(ClosedShapeList& shapes, bool split);
     void ReplaceChordByDetour(ClosedShape& halfLoop);
-    void AddWallFace(const ShapeEdge& edge);
+    void AddWallFace(ShapeEdge& edge);
+    // False (and the job's ok flag cleared) when the middle-surface grid over the loop would
+    // pass 2^24 points: a mesh in the wrong units, whose grid no memory would hold.
+    bool CheckSurfaceGridSize(const ClosedShape& halfLoop);
 
     // ---- Middle surface grid ----
     void FillShapeWithSurface(ClosedShape& halfLoop, const Math::Plane& middlePlane,
@@ -134,6 +146,11 @@ public:
                         bool fullCheck) const;
 
     // ---- State of one run ----
+    // The steps of DoThreadJob between copying the mesh and building the result; false from
+    // PreparePicks when the picks give no plane or no middle direction.
+    void RunPipeline();
+    bool PreparePicks();
+    void FreeWorkData();
     GeometryObject* result = nullptr;
     GeometryObject* source = nullptr;
     std::vector<WorkVertex> vertices; // slot: index in the result; used: the per-step marker

@@ -1,0 +1,556 @@
+// The hole-filling job's mesh-wide steps: boundary edges, rim clean-up, loop measures, the
+// cut of the largest loop with its detour, and the job's own guards.
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobfillholes.h"
+#include "geometry/geometryobject.h"
+#include "mesh/vertexconnections.h"
+#include "utils/memorypool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+using Mivo::Geometry::ClosedShape;
+using Mivo::Geometry::ClosedShapeList;
+using Mivo::Geometry::Face;
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryJobFillHoles;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Geometry::ShapeEdge;
+using Mivo::Geometry::ShapeEdgeList;
+using Mivo::Geometry::VertexConnections;
+using Mivo::Geometry::WorkFace;
+using Mivo::Geometry::WorkVertex;
+using Mivo::Math::Point;
+using Mivo::Math::Vector;
+
+namespace {
+
+using Triangle = std::array<uint32_t, 3>;
+constexpr double kPi = 3.14159265358979323846;
+
+// A job holding a small work mesh directly, with its connection lists.
+class FillHolesSteps : public ::testing::Test
+{
+protected:
+    void SetMesh(const std::vector<Point>& points, const std::vector<Triangle>& triangles)
+    {
+        job.vertices.assign(points.size(), WorkVertex());
+        for (size_t i = 0; i < points.size(); ++i)
+            job.vertices[i].vertex.position = points[i];
+        job.faces.clear();
+        for (const Triangle& t : triangles) {
+            WorkFace f;
+            f.face.a = t[0];
+            f.face.b = t[1];
+            f.face.c = t[2];
+            f.face.normal = job.CalculateFaceNormal(t[0], t[1], t[2]);
+            f.kind = 10;
+            job.faces.push_back(f);
+        }
+        Connect();
+    }
+    void Connect()
+    {
+        pool = std::make_unique<Mivo::Utils::MemoryPool>(10000000);
+        connections = std::vector<VertexConnections>(job.vertices.size());
+        for (VertexConnections& c : connections)
+            c.pool = pool.get();
+        job.RebuildConnections(connections);
+    }
+    ShapeEdgeList SingleEdges()
+    {
+        ShapeEdgeList edges;
+        job.FindSingleEdges(connections, edges);
+        return edges;
+    }
+    static bool Has(const ShapeEdgeList& edges, uint32_t s, uint32_t e)
+    {
+        for (const ShapeEdge& edge : edges)
+            if (edge.start == s && edge.end == e)
+                return true;
+        return false;
+    }
+
+    Geometry scene{nullptr};
+    GeometryJobFillHoles job{&scene};
+    std::unique_ptr<Mivo::Utils::MemoryPool> pool;
+    std::vector<VertexConnections> connections;
+};
+
+} // namespace
+
+TEST_F(FillHolesSteps, BoundaryEdgesAreEdgesOfOneLiveFaceInThatFacesDirection)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> points;
+        std::vector<Triangle> triangles;
+        size_t boundary;
+        std::array<uint32_t, 2> notBoundary;
+    };
+    const std::vector<Case> cases = {
+        // A consistent square: the diagonal is shared in opposite orders.
+        {"square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2}, {0, 2, 3}}, 4, {0, 2}},
+        // Three faces on edge 0-1: three pairs with that neighbour, so not a boundary.
+        {"three faces on one edge",
+         {{0, 0, 0}, {1, 0, 0}, {0.5f, 1, 0}, {0.5f, -1, 0}, {0.5f, 0, 1}},
+         {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}},
+         6,
+         {0, 1}},
+        // A closed tetrahedron has none.
+        {"closed",
+         {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+         {{0, 2, 1}, {0, 1, 3}, {1, 2, 3}, {2, 0, 3}},
+         0,
+         {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetMesh(c.points, c.triangles);
+        const ShapeEdgeList edges = SingleEdges();
+        EXPECT_EQ(edges.size(), c.boundary);
+        EXPECT_FALSE(Has(edges, c.notBoundary[0], c.notBoundary[1]));
+        EXPECT_FALSE(Has(edges, c.notBoundary[1], c.notBoundary[0]));
+        for (const ShapeEdge& e : edges) {
+            const Face& f = job.faces[e.face].face;
+            EXPECT_TRUE((f.a == e.start && f.b == e.end) || (f.b == e.start && f.c == e.end) ||
+                        (f.c == e.start && f.a == e.end));
+            EXPECT_FALSE(e.auxiliary);
+        }
+    }
+    // A removed face no longer counts: its neighbour's shared edge opens.
+    SetMesh(cases[0].points, cases[0].triangles);
+    job.faces[1].removed = 1;
+    const ShapeEdgeList opened = SingleEdges();
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(Has(opened, 2, 0));
+}
+
+TEST_F(FillHolesSteps, ShortBoundaryEdgeTakesItsFaceAndOpensTheFacesOtherEdges)
+{
+    // A sliver on the rim with a boundary edge A-B of the given length, between two faces
+    // that share its long sides.
+    for (float length : {0.005f, 0.02f}) {
+        SCOPED_TRACE(length);
+        const std::vector<Point> points = {
+            {0, 0, 0}, {length, 0, 0}, {length / 2, 1, 0}, {1, 0, 0}, {-1, 0.5f, 0}};
+        SetMesh(points, {{0, 1, 2}, {1, 3, 2}, {0, 2, 4}});
+        ASSERT_TRUE(Has(SingleEdges(), 0, 1));
+        job.RemoveSmallEdges(connections);
+        const bool removed = length < 0.01f;
+        EXPECT_EQ(bool(job.faces[0].removed), removed);
+        EXPECT_FALSE(job.faces[1].removed);
+        EXPECT_FALSE(job.faces[2].removed);
+        const ShapeEdgeList edges = SingleEdges();
+        EXPECT_EQ(Has(edges, 0, 2), removed);
+        EXPECT_EQ(Has(edges, 2, 1), removed);
+        EXPECT_EQ(Has(edges, 0, 1), !removed);
+    }
+}
+
+TEST_F(FillHolesSteps, RimFaceFoldedAwayFromItsNeighbourIsRemoved)
+{
+    // A flat fan of six faces round the origin; a rim face hinged on the fan's edge 0-1 is
+    // bent up by the angle. Only that face folds sharply away from its neighbour.
+    struct Case
+    {
+        double degrees;
+        bool removed;
+    };
+    for (const Case& c : {Case{60.0, true}, Case{46.0, true}, Case{44.0, false}, Case{40.0, false}}) {
+        SCOPED_TRACE(c.degrees);
+        std::vector<Point> points = {{0, 0, 0}};
+        for (int k = 0; k < 6; ++k)
+            points.emplace_back(float(std::cos(k * kPi / 3)), float(std::sin(k * kPi / 3)), 0.0f);
+        // Outward from the middle of the edge 1-2 (ring vertices 0 and 1), tilted up.
+        const double mx = (points[1].x + points[2].x) / 2, my = (points[1].y + points[2].y) / 2;
+        const double ml = std::hypot(mx, my);
+        const double a = c.degrees * kPi / 180.0;
+        points.emplace_back(float(mx + mx / ml * std::cos(a)), float(my + my / ml * std::cos(a)),
+                            float(std::sin(a)));
+        std::vector<Triangle> triangles;
+        for (uint32_t k = 0; k < 6; ++k)
+            triangles.push_back({0, 1 + k, 1 + (k + 1) % 6});
+        triangles.push_back({2, 1, 7});
+        SetMesh(points, triangles);
+        EXPECT_NEAR(job.faces[6].face.normal.DotProduct(job.faces[0].face.normal), std::cos(a), 1e-5);
+        job.RemoveSharpFaces(connections);
+        EXPECT_EQ(bool(job.faces[6].removed), c.removed);
+        for (size_t f = 0; f < 6; ++f)
+            EXPECT_FALSE(job.faces[f].removed) << f;
+    }
+}
+
+TEST_F(FillHolesSteps, CornerValueFallsFromNeedleThroughStraightToFoldedBack)
+{
+    // The hole lies to the right of (0,0)->(0,1) seen from +z; the next edge leaves (0,1)
+    // at the hole's interior angle.
+    for (double degrees : {30.0, 45.0, 90.0, 134.99, 135.0, 180.0, 225.0, 270.0, 330.0}) {
+        SCOPED_TRACE(degrees);
+        const double a = degrees * kPi / 180.0;
+        const std::vector<Point> points = {
+            {0, 0, 0}, {0, 1, 0}, {float(std::sin(a)), float(1.0 - std::cos(a)), 0}, {-1, 0.5f, 0}};
+        SetMesh(points, {{0, 1, 3}});
+        job.faces[0].face.normal = Vector(0, 0, 1);
+        const ShapeEdge edge{0, 1, 0, false};
+        const ShapeEdge next{1, 2, 0, false};
+        const double expected = degrees <= 180.0 ? std::cos(a) : -2.0 - std::cos(a);
+        EXPECT_NEAR(job.CalculateCornerValue(edge, next), expected, 1e-5);
+    }
+}
+
+TEST_F(FillHolesSteps, InwardDirectionWeighsNeighboursByTheirDistanceAlongTheLoop)
+{
+    // A regular polygon in the xy-plane whose faces make every edge's inward direction +z,
+    // but for one edge whose face is tilted so that its direction gains 1 along the edge's
+    // in-plane perpendicular. The share of that sideways part in the sum is its weight.
+    struct Case
+    {
+        int edges;
+        int offset; // of the tilted edge after the measured one
+        double weight;
+    };
+    // 10 edges: 5 neighbours each way, the first two at 1 and 0.5, the rest 0.1; the edge
+    // 5 along is reached both ways. 24 edges: 10 each way, 1, 0.8 .. 0.2, then 0.1.
+    const std::vector<Case> cases = {{10, 0, 1.0},  {10, 1, 1.0},  {10, 2, 0.5},  {10, 3, 0.1},
+                                     {10, 5, 0.2},  {10, 9, 1.0},  {10, 8, 0.5},  {24, 2, 0.8},
+                                     {24, 5, 0.2},  {24, 6, 0.1},  {24, 10, 0.1}, {24, 11, 0.0},
+                                     {24, 12, 0.0}, {24, 14, 0.1}, {24, 23, 1.0}, {1, 0, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.edges << " edges, offset " << c.offset);
+        std::vector<Point> points;
+        for (int k = 0; k < c.edges; ++k)
+            points.emplace_back(float(10 * std::cos(2 * kPi * k / c.edges)),
+                                float(10 * std::sin(2 * kPi * k / c.edges)), 0.0f);
+        if (c.edges == 1)
+            points.emplace_back(1.0f, 0.0f, 0.0f);
+        SetMesh(points, {});
+        ClosedShape loop;
+        const Vector z(0, 0, 1);
+        for (int k = 0; k < c.edges; ++k) {
+            const uint32_t s = uint32_t(k), e = uint32_t((k + 1) % std::max(2, c.edges));
+            Vector dir(points[e] - points[s]);
+            dir.Normalize();
+            // dir x (z x dir) = z; dir x (-z) = z x dir.
+            WorkFace f;
+            f.face.normal = z.CrossProduct(dir);
+            if (k == c.offset)
+                f.face.normal = f.face.normal - z;
+            job.faces.push_back(f);
+            loop.push_back(ShapeEdge{s, e, uint32_t(k), false});
+        }
+        const Vector i = job.CalculateInwardDirection(loop, loop.begin());
+        int b = c.edges < 20 ? c.edges / 2 : 10;
+        double total = 1.0;
+        for (int j = 0; j < b; ++j)
+            total += 2.0 * (j < b / 2 ? double(b / 2 - j) / (b / 2) : 0.1);
+        if (c.edges == 1)
+            total = 1.0;
+        // The sideways part over the upward part is weight / total.
+        const double up = i.z;
+        const double side = std::hypot(i.x, i.y);
+        EXPECT_GT(up, 0.0);
+        EXPECT_NEAR(side / up, c.weight / total, 1e-4);
+    }
+}
+
+TEST_F(FillHolesSteps, ClosedShapesChainEdgesEndToStart)
+{
+    // Two separate squares, their rim edges interleaved in the list.
+    std::vector<Point> points;
+    for (float x : {0.0f, 10.0f}) {
+        points.emplace_back(x, 0.0f, 0.0f);
+        points.emplace_back(x + 1, 0.0f, 0.0f);
+        points.emplace_back(x + 1, 1.0f, 0.0f);
+        points.emplace_back(x, 1.0f, 0.0f);
+    }
+    SetMesh(points, {{0, 1, 2}, {0, 2, 3}, {4, 5, 6}, {4, 6, 7}});
+    ShapeEdgeList edges = SingleEdges();
+    ASSERT_EQ(edges.size(), 8u);
+    ClosedShapeList shapes;
+    job.FindClosedShapes(edges, shapes);
+    EXPECT_TRUE(edges.empty());
+    ASSERT_EQ(shapes.size(), 2u);
+    for (const ClosedShape& shape : shapes) {
+        ASSERT_EQ(shape.size(), 4u);
+        for (auto it = shape.begin(); it != shape.end(); ++it) {
+            auto next = std::next(it) == shape.end() ? shape.begin() : std::next(it);
+            EXPECT_EQ(it->end, next->start);
+        }
+    }
+    EXPECT_LT(shapes.front().front().start, 4u);
+    EXPECT_GE(shapes.back().front().start, 4u);
+}
+
+TEST_F(FillHolesSteps, SmoothingMovesOnlyMarkedVerticesToTheMeanOfTheirFaces)
+{
+    SetMesh({{0, 0, 0}, {3, 0, 0}, {0, 3, 0}, {3, 3, 3}}, {{0, 1, 2}, {1, 3, 2}});
+    job.vertices[3].used = 1;
+    job.SmoothVertices(1);
+    // Vertex 3 lies on one face only: it moves to that face's centroid.
+    const Point& p = job.vertices[3].vertex.position;
+    EXPECT_FLOAT_EQ(p.x, 2.0f);
+    EXPECT_FLOAT_EQ(p.y, 2.0f);
+    EXPECT_FLOAT_EQ(p.z, 1.0f);
+    EXPECT_FLOAT_EQ(job.vertices[0].vertex.position.x, 0.0f);
+    EXPECT_FLOAT_EQ(job.vertices[1].vertex.position.x, 3.0f);
+}
+
+namespace {
+
+// A planar loop X -> P -> Y -> Q round the chord X-Y on the x-axis; the picks sit on X and
+// Y and behind the incisors at -y, so the middle direction is +y and the pick normal +z.
+struct CutLoop
+{
+    float p, q; // where the two halves cross the middle plane x = 0
+};
+
+void SetCutLoop(GeometryJobFillHoles& job, const CutLoop& c, ClosedShapeList& shapes)
+{
+    const std::vector<Point> points = {{-5, 0, 0}, {0, c.p, 0}, {5, 0, 0}, {0, -c.q, 0}};
+    job.vertices.assign(points.size(), WorkVertex());
+    for (size_t i = 0; i < points.size(); ++i)
+        job.vertices[i].vertex.position = points[i];
+    WorkFace f;
+    f.face.a = 0;
+    f.face.b = 1;
+    f.face.c = 2;
+    f.face.normal = job.CalculateFaceNormal(0, 1, 2);
+    f.kind = 10;
+    job.faces.assign(1, f);
+    job.pickedCentroids[0] = Point(-5, 0.1f, 0);
+    job.pickedCentroids[1] = Point(5, 0.1f, 0);
+    job.pickedCentroids[2] = Point(0, -20, 0);
+    job.pickPlane.SetPlaneFromPoints(job.pickedCentroids[0], job.pickedCentroids[1], job.pickedCentroids[2]);
+    job.middleDirection = Vector(0, 1, 0);
+    shapes.clear();
+    ClosedShape loop;
+    for (uint32_t k = 0; k < 4; ++k)
+        loop.push_back(ShapeEdge{k, (k + 1) % 4, 0, false});
+    shapes.push_back(loop);
+}
+
+bool HasAuxiliary(const ClosedShape& shape)
+{
+    for (const ShapeEdge& e : shape)
+        if (e.auxiliary)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(FillHolesSteps, ChordCutKeepsTheHalfCrossingNearerTheChord)
+{
+    // Half one runs X -> P -> Y, half two Y -> Q -> X; the half crossing the middle plane
+    // nearer the chord gets the detour, and the list keeps half two.
+    struct Case
+    {
+        CutLoop loop;
+        bool halfTwo;
+    };
+    for (const Case& c : {Case{{3, 5}, false}, Case{{5, 3}, true}, Case{{4, 4}, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.loop.p << " " << c.loop.q);
+        ClosedShapeList shapes;
+        SetCutLoop(job, c.loop, shapes);
+        job.FillLargestShapes(shapes, true);
+        EXPECT_TRUE(job.IsOk());
+        ASSERT_EQ(shapes.size(), 1u);
+        const ClosedShape& kept = shapes.front();
+        EXPECT_EQ(kept.front().start, 2u); // Y
+        EXPECT_EQ(HasAuxiliary(kept), c.halfTwo);
+        if (!c.halfTwo) {
+            ASSERT_EQ(kept.size(), 3u);
+            EXPECT_EQ(kept.back().start, 0u);
+            EXPECT_EQ(kept.back().end, 2u);
+        }
+        // 84 detour points and a wall apex for each of the 85 detour edges.
+        EXPECT_GE(job.vertices.size(), 4u + 84u + 85u);
+    }
+}
+
+TEST_F(FillHolesSteps, FirstLargestLoopWithOnlyOneChordEndIsNotCut)
+{
+    // Two loops of four edges; the second pick lies by the second loop.
+    ClosedShapeList shapes;
+    SetCutLoop(job, {3, 5}, shapes);
+    const std::vector<Point> extra = {{20, 0, 0}, {25, 3, 0}, {30, 0, 0}, {25, -3, 0}};
+    for (const Point& p : extra) {
+        WorkVertex v;
+        v.vertex.position = p;
+        job.vertices.push_back(v);
+    }
+    ClosedShape second;
+    for (uint32_t k = 0; k < 4; ++k)
+        second.push_back(ShapeEdge{4 + k, 4 + (k + 1) % 4, 0, false});
+    shapes.push_back(second);
+    job.pickedCentroids[1] = Point(30, 0.1f, 0);
+    job.FillLargestShapes(shapes, true);
+    EXPECT_TRUE(job.IsOk());
+    EXPECT_EQ(job.vertices.size(), 8u);
+    EXPECT_EQ(job.faces.size(), 1u);
+    EXPECT_EQ(shapes.front().size(), 4u);
+}
+
+TEST_F(FillHolesSteps, DetourRisesCrossesAndReturnsInThirtiethsOfEachLeg)
+{
+    ClosedShapeList shapes;
+    SetCutLoop(job, {3, 5}, shapes);
+    // Half one with its chord Y -> X; the loop's farthest point along d is P at y = 3.
+    ClosedShape half;
+    half.push_back(ShapeEdge{0, 1, 0, false});
+    half.push_back(ShapeEdge{1, 2, 0, false});
+    half.push_back(ShapeEdge{2, 0, 0, false});
+    job.ReplaceChordByDetour(half);
+
+    ASSERT_EQ(half.size(), 2u + 85u);
+    ASSERT_EQ(job.vertices.size(), 4u + 84u + 85u);
+    const Point s(5, 0, 0), e(-5, 0, 0);
+    // The legs end 30 beyond y = 3 and 5 beyond each chord end.
+    const Point a(10, 33, 0), b(-10, 33, 0);
+    std::vector<Point> expected;
+    Point f = s;
+    for (const Point& target : {a, b, e}) {
+        const Point start = f;
+        for (int k = 1; k <= 28; ++k) {
+            f = start + (target - start) * (float(k) / 30.0f);
+            expected.push_back(f);
+        }
+    }
+    auto it = std::next(half.begin(), 2);
+    uint32_t previous = 2;
+    for (size_t k = 0; k <= 84; ++k, ++it) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(it->start, previous);
+        EXPECT_TRUE(it->auxiliary);
+        const WorkFace& wall = job.faces[it->face];
+        EXPECT_EQ(wall.kind, 11);
+        EXPECT_TRUE(wall.removed);
+        EXPECT_EQ(wall.face.a, it->start);
+        EXPECT_EQ(wall.face.b, it->end);
+        if (k < 84) {
+            const Point& p = job.vertices[it->end].vertex.position;
+            EXPECT_NEAR(p.x, expected[k].x, 1e-3);
+            EXPECT_NEAR(p.y, expected[k].y, 1e-3);
+            EXPECT_NEAR(p.z, expected[k].z, 1e-3);
+        } else {
+            EXPECT_EQ(it->end, 0u);
+        }
+        previous = it->end;
+    }
+    // The first point lies a thirtieth of the way from S to A.
+    const Point& first = job.vertices[std::next(half.begin(), 2)->end].vertex.position;
+    EXPECT_NEAR(first.x, 5.0 + 5.0 / 30.0, 1e-4);
+    EXPECT_NEAR(first.y, 33.0 / 30.0, 1e-4);
+}
+
+TEST_F(FillHolesSteps, LoopTooWideForTheSurfaceGridEndsTheJob)
+{
+    // A loop some 2 km wide (a mesh in micrometres): 2 * (trunc(extent) + 1) rows and
+    // columns would be far beyond 2^24 points.
+    for (float scale : {1.0f, 1000.0f}) {
+        SCOPED_TRACE(scale);
+        GeometryJobFillHoles fresh(&scene);
+        ClosedShapeList shapes;
+        SetCutLoop(fresh, {3, 5}, shapes);
+        for (WorkVertex& v : fresh.vertices)
+            v.vertex.position = v.vertex.position * scale;
+        fresh.pickedCentroids[0] = fresh.pickedCentroids[0] * scale;
+        fresh.pickedCentroids[1] = fresh.pickedCentroids[1] * scale;
+        ClosedShape loop = shapes.front();
+        EXPECT_EQ(fresh.CheckSurfaceGridSize(loop), scale == 1.0f);
+        EXPECT_EQ(fresh.IsOk(), scale == 1.0f);
+    }
+}
+
+namespace {
+
+// A closed octahedron as a scene object.
+GeometryObject* MakeOctahedron(Geometry& scene)
+{
+    auto* object = new GeometryObject(&scene, false);
+    const std::vector<Point> points = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const std::vector<Triangle> triangles = {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4},
+                                             {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}};
+    EXPECT_TRUE(object->CreateVertices(uint32_t(points.size())));
+    EXPECT_TRUE(object->CreateFaces(uint32_t(triangles.size())));
+    for (size_t i = 0; i < points.size(); ++i)
+        object->GetVertices()[i].position = points[i];
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        Face& f = object->GetFaces()[i];
+        f.a = triangles[i][0];
+        f.b = triangles[i][1];
+        f.c = triangles[i][2];
+        f.flags = Face::SmoothFlag;
+    }
+    object->CalculateNormals();
+    object->UpdateBoundBox();
+    return object;
+}
+
+} // namespace
+
+TEST(FillHolesJob, PicksThatGiveNoPlaneLeaveNoResult)
+{
+    Geometry scene{nullptr};
+    std::unique_ptr<GeometryObject> source(MakeOctahedron(scene));
+    struct Case
+    {
+        const char* name;
+        int32_t f1, f2, f3;
+        bool result;
+    };
+    // Faces 0, 1 and 2 have centroids on no line; faces 0 and 0 coincide; 8 names no face.
+    for (const Case& c : {Case{"three faces", 0, 2, 5, true}, Case{"unset", 0, -1, 5, false},
+                          Case{"past the faces", 0, 2, 8, false}, Case{"coincident", 0, 0, 5, false}}) {
+        SCOPED_TRACE(c.name);
+        GeometryJobFillHoles job(&scene);
+        job.SetParams(source.get(), c.f1, c.f2, c.f3);
+        job.Run(nullptr, L"filling holes...");
+        EXPECT_TRUE(job.IsOk());
+        EXPECT_EQ(job.GetResult() != nullptr, c.result);
+    }
+    // Without a source there is nothing to do and nothing failed.
+    GeometryJobFillHoles none(&scene);
+    none.SetParams(nullptr, 0, 2, 5);
+    none.Run(nullptr, L"");
+    EXPECT_TRUE(none.IsOk());
+    EXPECT_EQ(none.GetResult(), nullptr);
+}
+
+TEST(FillHolesJob, ClosedMeshComesBackUnchanged)
+{
+    Geometry scene{nullptr};
+    std::unique_ptr<GeometryObject> source(MakeOctahedron(scene));
+    GeometryJobFillHoles job(&scene);
+    job.SetParams(source.get(), 0, 2, 5);
+    job.Run(nullptr, L"");
+    ASSERT_TRUE(job.IsOk());
+    std::unique_ptr<GeometryObject> result(job.TakeResult());
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->GetFaceCount(), source->GetFaceCount());
+    ASSERT_EQ(result->GetVertexCount(), source->GetVertexCount());
+    for (uint32_t i = 0; i < source->GetVertexCount(); ++i) {
+        const Point& p = source->GetVertices()[i].position;
+        const Point& q = result->GetVertices()[i].position;
+        EXPECT_EQ(p.x, q.x);
+        EXPECT_EQ(p.y, q.y);
+        EXPECT_EQ(p.z, q.z);
+    }
+    for (uint32_t i = 0; i < source->GetFaceCount(); ++i) {
+        const Face& f = source->GetFaces()[i];
+        const Face& g = result->GetFaces()[i];
+        EXPECT_EQ(f.a, g.a);
+        EXPECT_EQ(f.b, g.b);
+        EXPECT_EQ(f.c, g.c);
+    }
+    EXPECT_EQ(job.GetResult(), nullptr);
+}
