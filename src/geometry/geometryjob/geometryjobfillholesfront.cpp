@@ -167,6 +167,16 @@ Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& c
         planeNormal = bisector.CrossProduct(pickNormal);
     planeNormal.Normalize();
     Math::Vector direction = inward - planeNormal * float(inward.DotProduct(planeNormal));
+    // The step runs across the hole parallel to the pick plane and is then lifted towards
+    // the pick normal. Taken along the faces the front has just made, the lift would add
+    // up ring after ring and curl the front into a tube that never closes.
+    direction -= pickNormal * float(direction.DotProduct(pickNormal));
+    if (direction.Length() < 1e-3f) {
+        // A rim standing upright (its faces parallel to the pick normal): across the hole
+        // is straight away from the face.
+        direction = -normal;
+        direction -= pickNormal * float(direction.DotProduct(pickNormal));
+    }
     direction.Normalize();
     direction = direction * 0.6f + pickNormal * 0.4f;
 
