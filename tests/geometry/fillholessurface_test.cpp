@@ -352,8 +352,8 @@ TEST(FillHolesSurface, RimInTheWrongUnitsEndsTheJobAtOnce)
 namespace {
 
 // One half of a cut rim: a flat band round the lower half of a circle of radius 6 (the rim
-// runs from (6, 0) through (0, -6) to (-6, 0)), its chord replaced by a detour that goes
-// 30 beyond it along the middle direction +y. The detour edges carry removed wall faces.
+// runs from (6, 0) round to (-6, 0)), its chord replaced by a detour that goes 30 beyond it
+// along the middle direction +y. The detour edges carry removed wall faces.
 void MakeHalfLoop(Surface& s, int pieces)
 {
     std::vector<uint32_t> inner, outer;
@@ -367,7 +367,9 @@ void MakeHalfLoop(Surface& s, int pieces)
         s.AddFace(inner[k], outer[k + 1], outer[k]);
         s.AddLoopEdge(inner[k], inner[k + 1], f);
     }
-    const Point legs[] = {Point(-6, 0, 0), Point(-11, 30, 0), Point(11, 30, 0), Point(6, 0, 0)};
+    // The far corners are not 5 beyond the chord ends, so that no grid column runs exactly
+    // through a chord end.
+    const Point legs[] = {Point(-6, 0, 0), Point(-10.8f, 30, 0), Point(11.3f, 30, 0), Point(6, 0, 0)};
     const int steps[] = {30, 22, 30};
     uint32_t previous = inner.back();
     for (int leg = 0; leg < 3; ++leg) {
@@ -390,7 +392,7 @@ void MakeHalfLoop(Surface& s, int pieces)
 TEST(FillHolesSurface, HalfLoopIsCoveredBeyondTheChordAndZippedToTheRim)
 {
     Surface s(Vector(0.0f, 1.0f, 0.0f));
-    const int pieces = 48;
+    const int pieces = 47;
     MakeHalfLoop(s, pieces);
     // Middle plane x = 0 (normal d x n_pick), chord plane y = 0.
     s.job.FillShapeWithSurface(s.loop, PlaneAt(Point(0, 0, 0), Vector(1, 0, 0)),
@@ -432,7 +434,8 @@ TEST(FillHolesSurface, HalfLoopIsCoveredBeyondTheChordAndZippedToTheRim)
         if (directed.count({e.end, e.start}))
             ++joined;
     }
-    EXPECT_GE(joined, rimEdges - 4) << joined << " of " << rimEdges;
+    // The walks stop where the rim meets the detour; its last edges are left to the front.
+    EXPECT_GE(joined, rimEdges - 2) << joined << " of " << rimEdges;
 
     // No two faces of the band, the surface and the zipper cross or overlap.
     if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
