@@ -342,6 +342,25 @@ bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape& loop, ClosedShape::
 
     Math::Plane triangleSides[3];
     SetSidePlanes(triangleSides, s, t, point, triangleNormal);
+    // A crossing lies in both triangles, so faces whose boxes stay apart from the new
+    // triangle's box are passed over before any plane is built: the same answer, much
+    // sooner on long loops.
+    auto at = [](const Math::Point& p, int k) { return k == 0 ? p.x : (k == 1 ? p.y : p.z); };
+    float low[3], high[3];
+    for (int k = 0; k < 3; ++k) {
+        low[k] = std::min({at(s, k), at(t, k), at(point, k)});
+        high[k] = std::max({at(s, k), at(t, k), at(point, k)});
+        const float margin = 1e-3f * (high[k] - low[k]) + 1e-4f;
+        low[k] -= margin;
+        high[k] += margin;
+    }
+    auto apart = [&](const Math::Point& a, const Math::Point& b, const Math::Point& c) {
+        for (int k = 0; k < 3; ++k) {
+            if (std::max({at(a, k), at(b, k), at(c, k)}) < low[k] || std::min({at(a, k), at(b, k), at(c, k)}) > high[k])
+                return true;
+        }
+        return false;
+    };
     for (auto other = loop.begin(); other != loop.end(); ++other) {
         if (other == edge || other->start == edge->start || other->start == edge->end ||
             other->end == edge->start || other->end == edge->end)
@@ -352,6 +371,8 @@ bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape& loop, ClosedShape::
         const Math::Point& a = PositionOf(*this, face.a);
         const Math::Point& b = PositionOf(*this, face.b);
         const Math::Point& c = PositionOf(*this, face.c);
+        if (apart(a, b, c))
+            continue;
         if (SegmentHitsTriangle(triangle, triangleSides, a, b) || SegmentHitsTriangle(triangle, triangleSides, b, c) ||
             SegmentHitsTriangle(triangle, triangleSides, c, a))
             return false;
