@@ -1,15 +1,390 @@
 // Closing a boundary loop by an advancing front of small triangles.
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
+#include "utils/log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace Mivo {
 namespace Geometry {
 
-void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape&) {}
-void GeometryJobFillHoles::UpdateCornerValue(ClosedShape&, ClosedShape::iterator, CornerList&) {}
-bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape&, ClosedShape::const_iterator, const Math::Point&,
-                                          bool) const
+namespace {
+
+// Faces one loop may add: bounds the work on any loop, however it behaves.
+constexpr int64_t kFaceBudget = 500000;
+// Corners wider than this (2.356125 rad, a hair under 135 degrees) get a new vertex;
+// narrower ones are closed.
+const double kWideCornerValue = std::cos(2.356125);
+// Ends of a closed corner farther apart than this are joined by a fan of short pieces.
+constexpr float kFanLength = 0.5f;
+constexpr float kZeroEdgeLength = 1e-5f;
+// The degree conversions of the corner angle use this value of pi.
+constexpr double kPi = 3.1415;
+// A value below every real corner value: a corner that cannot be measured is tried last.
+constexpr double kUnmeasuredCorner = -4.0;
+
+enum class Step
 {
+    Unchanged,
+    Changed,
+    Stop
+};
+
+template <class List, class It> It NextWrap(List& list, It it)
+{
+    ++it;
+    return it == list.end() ? It(list.begin()) : it;
+}
+
+template <class List, class It> It PrevWrap(List& list, It it)
+{
+    if (it == It(list.begin()))
+        it = list.end();
+    return --it;
+}
+
+bool Straddles(const Math::Plane& plane, const Math::Point& a, const Math::Point& b)
+{
+    return plane.IsPointAbovePlane(a, Math::kPlaneSideTolerance) !=
+           plane.IsPointAbovePlane(b, Math::kPlaneSideTolerance);
+}
+
+// Side planes of a triangle: each through one side and that side moved along the normal.
+void SetSidePlanes(Math::Plane sides[3], const Math::Point& a, const Math::Point& b, const Math::Point& c,
+                   const Math::Vector& normal)
+{
+    sides[0].SetPlaneFromPoints(a, b, b + normal);
+    sides[1].SetPlaneFromPoints(b, c, c + normal);
+    sides[2].SetPlaneFromPoints(c, a, a + normal);
+}
+
+// Whether the segment a-b passes through the triangle given by its plane and side planes.
+bool SegmentHitsTriangle(const Math::Plane& plane, const Math::Plane sides[3], const Math::Point& a,
+                         const Math::Point& b)
+{
+    if (!Straddles(plane, a, b))
+        return false;
+    const Math::Point y = plane.IntersectPlaneWithLine(a, b);
+    const bool side0 = sides[0].IsPointAbovePlane(y, Math::kPlaneSideTolerance);
+    if (sides[1].IsPointAbovePlane(y, Math::kPlaneSideTolerance) != side0 ||
+        sides[2].IsPointAbovePlane(y, Math::kPlaneSideTolerance) != side0)
+        return false;
+    const Math::Vector along(a - b);
+    Math::Plane atA;
+    Math::Plane atB;
+    atA.SetPlaneFromPointAndNormal(a, along);
+    atB.SetPlaneFromPointAndNormal(b, along);
+    return atA.IsPointAbovePlane(y, Math::kPlaneSideTolerance) !=
+           atB.IsPointAbovePlane(y, Math::kPlaneSideTolerance);
+}
+
+double MeasureCorner(const GeometryJobFillHoles& job, const ShapeEdge& edge, const ShapeEdge& next)
+{
+    const double value = job.CalculateCornerValue(edge, next);
+    return std::isnan(value) ? kUnmeasuredCorner : value;
+}
+
+void SortCorners(CornerList& corners)
+{
+    // std::list::sort is a stable merge sort: equal corners keep their loop order.
+    corners.sort([](const CornerEntry& a, const CornerEntry& b) { return a.value > b.value; });
+}
+
+bool RemoveCorner(CornerList& corners, ClosedShape::iterator edge)
+{
+    for (auto entry = corners.begin(); entry != corners.end(); ++entry) {
+        if (entry->edge == edge) {
+            corners.erase(entry);
+            return true;
+        }
+    }
+    Utils::Log("Edge not found 2");
     return false;
+}
+
+uint32_t AppendVertex(GeometryJobFillHoles& job, const Math::Point& at)
+{
+    WorkVertex vertex;
+    vertex.vertex.position = at;
+    job.vertices.push_back(vertex);
+    return uint32_t(job.vertices.size() - 1);
+}
+
+uint32_t AppendFace(GeometryJobFillHoles& job, uint32_t a, uint32_t b, uint32_t c)
+{
+    WorkFace face;
+    face.face.a = a;
+    face.face.b = b;
+    face.face.c = c;
+    face.face.normal = job.CalculateFaceNormal(a, b, c);
+    face.kind = 10;
+    job.faces.push_back(face);
+    --job.frontFaceBudget;
+    return uint32_t(job.faces.size() - 1);
+}
+
+const Math::Point& PositionOf(const GeometryJobFillHoles& job, uint32_t v)
+{
+    return job.vertices[v].vertex.position;
+}
+
+Math::Vector FaceNormalOf(const GeometryJobFillHoles& job, const ShapeEdge& edge)
+{
+    return edge.face < job.faces.size() ? job.faces[edge.face].face.normal : Math::Vector(0.0f, 0.0f, 0.0f);
+}
+
+// A corner wider than about 135 degrees: a new vertex a short step into the hole, along
+// the corner's bisector and lifted towards the pick normal, splits it in two.
+Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners, ClosedShape::iterator p,
+                     ClosedShape::iterator q, double value)
+{
+    Math::Vector inward = job.CalculateInwardDirection(loop, p) + job.CalculateInwardDirection(loop, q);
+    inward.Normalize();
+
+    double degrees;
+    if (value > -1.0)
+        degrees = std::acos(std::min(value, 1.0)) * 180.0 / kPi;
+    else
+        degrees = 360.0 - std::acos(std::max(-1.0, std::min(-value - 2.0, 1.0))) * 180.0 / kPi;
+    const double half = degrees * 0.5 * kPi / 180.0;
+
+    const Math::Point& corner = PositionOf(job, p->end);
+    const Math::Vector normal = FaceNormalOf(job, *p);
+    const Math::Vector pickNormal(job.pickPlane.normal);
+    Math::Vector back(PositionOf(job, p->start) - corner);
+    back.Normalize();
+    // Turned from the edge towards the hole, for reflex corners too: half of an angle
+    // beyond 180 degrees measured the other way would point back across the rim.
+    const Math::Vector towardsHole = normal.CrossProduct(back);
+    const Math::Vector bisector = back * float(std::cos(half)) + towardsHole * float(std::sin(half));
+
+    // The inward direction is flattened onto the plane through the bisector and the face
+    // normal (the pick normal where the two are parallel).
+    Math::Vector planeNormal = bisector.CrossProduct(normal);
+    if (planeNormal.Length() < 1e-6f)
+        planeNormal = bisector.CrossProduct(pickNormal);
+    planeNormal.Normalize();
+    Math::Vector direction = inward - planeNormal * float(inward.DotProduct(planeNormal));
+    // The step runs across the hole parallel to the pick plane and is then lifted towards
+    // the pick normal. Taken along the faces the front has just made, the lift would add
+    // up ring after ring and curl the front into a tube that never closes.
+    direction -= pickNormal * float(direction.DotProduct(pickNormal));
+    if (direction.Length() < 1e-3f) {
+        // A rim standing upright (its faces parallel to the pick normal): across the hole
+        // is straight away from the face.
+        direction = -normal;
+        direction -= pickNormal * float(direction.DotProduct(pickNormal));
+    }
+    direction.Normalize();
+    direction = direction * 0.6f + pickNormal * 0.4f;
+
+    for (float s = 0.5f; s > 0.1f; s -= 0.1f) {
+        const Math::Point candidate = corner + direction * (s * 0.3f);
+        if (job.capPlane.IsPointAbovePlane(candidate, Math::kPlaneSideTolerance))
+            continue;
+        if (!job.CanAddTriangle(loop, p, candidate, true) || !job.CanAddTriangle(loop, q, candidate, true))
+            continue;
+        if (job.frontFaceBudget < 2)
+            return Step::Stop;
+        const uint32_t cornerVertex = p->end;
+        const uint32_t n = AppendVertex(job, candidate);
+        p->face = AppendFace(job, n, cornerVertex, p->start);
+        p->end = n;
+        q->face = AppendFace(job, n, q->end, cornerVertex);
+        q->start = n;
+        job.UpdateCornerValue(loop, PrevWrap(loop, p), corners);
+        job.UpdateCornerValue(loop, p, corners);
+        job.UpdateCornerValue(loop, q, corners);
+        return Step::Changed;
+    }
+    return Step::Unchanged;
+}
+
+// A corner of up to about 135 degrees is cut off: by one triangle when its outer ends are
+// close, else by a fan whose new loop edge runs straight between them in short pieces.
+Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners, ClosedShape::iterator p,
+                 ClosedShape::iterator q)
+{
+    const Math::Point from = PositionOf(job, p->start);
+    const Math::Point to = PositionOf(job, q->end);
+    const float length = from.DistanceTo(to);
+    if (!job.CanAddTriangle(loop, p, to, false))
+        return Step::Unchanged;
+    const uint32_t cornerVertex = p->end;
+    if (length > kFanLength) {
+        const int32_t pieces = std::max<int32_t>(2, int32_t(4.0f * length));
+        if (job.frontFaceBudget < pieces)
+            return Step::Stop;
+        RemoveCorner(corners, p);
+        RemoveCorner(corners, q);
+        const uint32_t first = p->start;
+        const uint32_t last = q->end;
+        const auto insertAt = std::next(q);
+        loop.erase(p);
+        loop.erase(q);
+        uint32_t previous = first;
+        ClosedShape::iterator added = loop.end();
+        for (int32_t j = 1; j <= pieces; ++j) {
+            const uint32_t v =
+                j < pieces ? AppendVertex(job, from + (to - from) * (float(j) / float(pieces))) : last;
+            ShapeEdge edge;
+            edge.start = previous;
+            edge.end = v;
+            edge.face = AppendFace(job, v, cornerVertex, previous);
+            added = loop.insert(insertAt, edge);
+            job.UpdateCornerValue(loop, PrevWrap(loop, added), corners);
+            previous = v;
+        }
+        job.UpdateCornerValue(loop, added, corners);
+        return Step::Changed;
+    }
+    if (job.frontFaceBudget < 1)
+        return Step::Stop;
+    q->face = AppendFace(job, q->end, cornerVertex, p->start);
+    q->start = p->start;
+    RemoveCorner(corners, p);
+    loop.erase(p);
+    job.UpdateCornerValue(loop, q, corners);
+    job.UpdateCornerValue(loop, PrevWrap(loop, q), corners);
+    return Step::Changed;
+}
+
+} // namespace
+
+void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
+{
+    if (loop.empty())
+        return;
+    frontFaceBudget = kFaceBudget;
+    const Math::Vector pickNormal(pickPlane.normal);
+    Math::Plane base;
+    base.SetPlaneFromPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), pickNormal);
+    double highest = -std::numeric_limits<double>::infinity();
+    CornerList corners;
+    for (auto edge = loop.begin(); edge != loop.end(); ++edge) {
+        highest = std::max(highest, base.GetPlaneSignedDistance(PositionOf(*this, edge->start)));
+        corners.push_back(CornerEntry{edge, MeasureCorner(*this, *edge, *NextWrap(loop, edge))});
+    }
+    // New vertices stay below a cap a little above the rim, so the front cannot run off.
+    capPlane.SetPlaneFromPointAndNormal(Math::Point(pickNormal * float(highest + 10.0)), pickNormal);
+    SortCorners(corners);
+
+    int iteration = 0;
+    auto cursor = corners.begin();
+    while (cursor != corners.end()) {
+        ++iteration;
+        // Two loop edges left are one edge seen from both sides: the loop is closed.
+        if (corners.size() < 3)
+            return;
+        if (corners.size() != loop.size()) {
+            Utils::Log("Error: different sizes of lists");
+            return;
+        }
+        const ClosedShape::iterator p = cursor->edge;
+        const double value = cursor->value;
+        const ClosedShape::iterator q = NextWrap(loop, p);
+        if (p->end != q->start) {
+            Utils::Log("FillEdgesClosedShape: Error in closed shape [iter=%d]", iteration);
+            return;
+        }
+        const float lengthP = PositionOf(*this, p->start).DistanceTo(PositionOf(*this, p->end));
+        const float lengthQ = PositionOf(*this, q->end).DistanceTo(PositionOf(*this, q->start));
+        if (lengthP < kZeroEdgeLength || lengthQ < kZeroEdgeLength) {
+            Utils::Log("FillEdgesClosedShape: zero length %.5f %.5f", double(lengthP), double(lengthQ));
+            ++cursor;
+            continue;
+        }
+        const Step step = value < kWideCornerValue ? SplitWideCorner(*this, loop, corners, p, q, value)
+                                                   : CloseCorner(*this, loop, corners, p, q);
+        if (step == Step::Stop || frontFaceBudget <= 0)
+            return;
+        if (step == Step::Changed) {
+            SortCorners(corners);
+            cursor = corners.begin();
+        } else {
+            ++cursor;
+        }
+    }
+}
+
+void GeometryJobFillHoles::UpdateCornerValue(ClosedShape& loop, ClosedShape::iterator edge, CornerList& corners)
+{
+    const auto next = NextWrap(loop, edge);
+    if (edge->end != next->start) {
+        Utils::Log("Error in closed shape");
+        return;
+    }
+    const double value = MeasureCorner(*this, *edge, *next);
+    for (CornerEntry& entry : corners) {
+        if (entry.edge == edge) {
+            entry.value = value;
+            return;
+        }
+    }
+    corners.push_back(CornerEntry{edge, value});
+}
+
+bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape& loop, ClosedShape::const_iterator edge,
+                                          const Math::Point& point, bool fullCheck) const
+{
+    const Math::Point& s = PositionOf(*this, edge->start);
+    const Math::Point& t = PositionOf(*this, edge->end);
+    Math::Plane triangle;
+    triangle.SetPlaneFromPoints(s, t, point);
+    const Math::Vector triangleNormal(triangle.normal);
+    // Written so that a degenerate triangle (no normal) is refused too.
+    if (!(triangleNormal.DotProduct(FaceNormalOf(*this, *edge)) > 0.0))
+        return false;
+    if (!fullCheck)
+        return true;
+
+    Math::Plane triangleSides[3];
+    SetSidePlanes(triangleSides, s, t, point, triangleNormal);
+    // A crossing lies in both triangles, so faces whose boxes stay apart from the new
+    // triangle's box are passed over before any plane is built: the same answer, much
+    // sooner on long loops.
+    auto at = [](const Math::Point& p, int k) { return k == 0 ? p.x : (k == 1 ? p.y : p.z); };
+    float low[3], high[3];
+    for (int k = 0; k < 3; ++k) {
+        low[k] = std::min({at(s, k), at(t, k), at(point, k)});
+        high[k] = std::max({at(s, k), at(t, k), at(point, k)});
+        const float margin = 1e-3f * (high[k] - low[k]) + 1e-4f;
+        low[k] -= margin;
+        high[k] += margin;
+    }
+    auto apart = [&](const Math::Point& a, const Math::Point& b, const Math::Point& c) {
+        for (int k = 0; k < 3; ++k) {
+            if (std::max({at(a, k), at(b, k), at(c, k)}) < low[k] || std::min({at(a, k), at(b, k), at(c, k)}) > high[k])
+                return true;
+        }
+        return false;
+    };
+    for (auto other = loop.begin(); other != loop.end(); ++other) {
+        if (other == edge || other->start == edge->start || other->start == edge->end ||
+            other->end == edge->start || other->end == edge->end)
+            continue;
+        if (other->face >= faces.size())
+            continue;
+        const Face& face = faces[other->face].face;
+        const Math::Point& a = PositionOf(*this, face.a);
+        const Math::Point& b = PositionOf(*this, face.b);
+        const Math::Point& c = PositionOf(*this, face.c);
+        if (apart(a, b, c))
+            continue;
+        if (SegmentHitsTriangle(triangle, triangleSides, a, b) || SegmentHitsTriangle(triangle, triangleSides, b, c) ||
+            SegmentHitsTriangle(triangle, triangleSides, c, a))
+            return false;
+        Math::Plane facePlane;
+        facePlane.SetPlaneFromPoints(a, b, c);
+        Math::Plane faceSides[3];
+        SetSidePlanes(faceSides, a, b, c, face.normal);
+        if (SegmentHitsTriangle(facePlane, faceSides, s, t) || SegmentHitsTriangle(facePlane, faceSides, t, point) ||
+            SegmentHitsTriangle(facePlane, faceSides, point, s))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Geometry

@@ -1,0 +1,562 @@
+// The advancing front that closes a boundary loop of the hole-filling job, on small generated
+// rims, and side by side with the independent reference (the CGAL check program, admesh).
+#include "geometry/geometryjob/geometryjobfillholes.h"
+
+#include "geometry/meshboolean/meshbooleanrun.h"
+#include "support/testutil.h"
+#include "utils/log.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Mivo::Geometry::ClosedShape;
+using Mivo::Geometry::GeometryJobFillHoles;
+using Mivo::Geometry::ShapeEdge;
+using Mivo::Geometry::WorkFace;
+using Mivo::Geometry::WorkVertex;
+using Mivo::Math::Point;
+using Mivo::Math::Vector;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// A job holding a hand-made mesh and one boundary loop of it.
+struct Rim
+{
+    GeometryJobFillHoles job{nullptr};
+    ClosedShape loop;
+    uint32_t firstNewVertex = 0;
+    uint32_t firstNewFace = 0;
+
+    explicit Rim(const Vector& pickNormal = Vector(0.0f, 0.0f, 1.0f))
+    {
+        job.pickPlane.SetPlaneFromPointAndNormal(Point(0.0f, 0.0f, 0.0f), pickNormal);
+    }
+
+    uint32_t AddVertex(const Point& p)
+    {
+        WorkVertex v;
+        v.vertex.position = p;
+        job.vertices.push_back(v);
+        return uint32_t(job.vertices.size() - 1);
+    }
+
+    // The normal is computed here, so that the fixture does not lean on the code under test.
+    uint32_t AddFace(uint32_t a, uint32_t b, uint32_t c)
+    {
+        const Point& pa = job.vertices[a].vertex.position;
+        const Point& pb = job.vertices[b].vertex.position;
+        const Point& pc = job.vertices[c].vertex.position;
+        Vector n = Vector(pb - pa).CrossProduct(pc - pa);
+        n.Normalize();
+        WorkFace f;
+        f.face.a = a;
+        f.face.b = b;
+        f.face.c = c;
+        f.face.normal = n;
+        f.kind = 10;
+        job.faces.push_back(f);
+        return uint32_t(job.faces.size() - 1);
+    }
+
+    void AddLoopEdge(uint32_t s, uint32_t t, uint32_t face)
+    {
+        ShapeEdge e;
+        e.start = s;
+        e.end = t;
+        e.face = face;
+        loop.push_back(e);
+    }
+
+    void Seal()
+    {
+        firstNewVertex = uint32_t(job.vertices.size());
+        firstNewFace = uint32_t(job.faces.size());
+    }
+
+    std::vector<uint32_t> NewFacesWith(uint32_t v) const
+    {
+        std::vector<uint32_t> found;
+        for (uint32_t f = firstNewFace; f < job.faces.size(); ++f) {
+            const auto& face = job.faces[f].face;
+            if (face.a == v || face.b == v || face.c == v)
+                found.push_back(f);
+        }
+        return found;
+    }
+};
+
+// A flat hole bounded by a polygon in z = 0, given clockwise seen from +z (the hole to the
+// right of each edge); each loop edge gets one face outside the hole, normal +z.
+void MakePolygonHole(Rim& rim, const std::vector<Point>& polygon)
+{
+    std::vector<uint32_t> ids;
+    for (const Point& p : polygon)
+        ids.push_back(rim.AddVertex(p));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const Point& s = polygon[i];
+        const Point& t = polygon[(i + 1) % polygon.size()];
+        Vector along(t - s);
+        along.Normalize();
+        const Point outside = (s + t) * 0.5f + Vector(-along.y, along.x, 0.0f) * 0.5f;
+        const uint32_t o = rim.AddVertex(outside);
+        rim.AddLoopEdge(ids[i], ids[(i + 1) % ids.size()], rim.AddFace(ids[i], ids[(i + 1) % ids.size()], o));
+    }
+    rim.Seal();
+}
+
+// A teardrop-shaped hole: a corner of the given angle at the origin between two legs of
+// the given length, closed by a circular arc tangent to both legs, so that every other
+// corner is far wider. Clockwise from +z, starting at the corner; the loop's last edge ends
+// at the corner.
+std::vector<Point> Teardrop(double cornerDegrees, double leg, int arcSegments)
+{
+    const double h = cornerDegrees * kPi / 360.0;
+    const double centreY = leg / std::cos(h);
+    const double radius = leg * std::tan(h);
+    std::vector<Point> ccw;
+    ccw.emplace_back(0.0f, 0.0f, 0.0f);
+    ccw.emplace_back(float(leg * std::sin(h)), float(leg * std::cos(h)), 0.0f);
+    const double start = -h;
+    const double extent = kPi + 2.0 * h;
+    for (int k = 1; k < arcSegments; ++k) {
+        const double a = start + extent * k / arcSegments;
+        ccw.emplace_back(float(radius * std::cos(a)), float(centreY + radius * std::sin(a)), 0.0f);
+    }
+    ccw.emplace_back(float(-leg * std::sin(h)), float(leg * std::cos(h)), 0.0f);
+    std::vector<Point> cw{ccw[0]};
+    for (size_t i = ccw.size() - 1; i > 0; --i)
+        cw.push_back(ccw[i]);
+    return cw;
+}
+
+// Directed edges of the live faces: (from, to) -> count.
+std::map<std::pair<uint32_t, uint32_t>, int> DirectedEdges(const GeometryJobFillHoles& job)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (const WorkFace& f : job.faces) {
+        if (f.removed || f.kind != 10)
+            continue;
+        ++edges[{f.face.a, f.face.b}];
+        ++edges[{f.face.b, f.face.c}];
+        ++edges[{f.face.c, f.face.a}];
+    }
+    return edges;
+}
+
+std::vector<std::string> CollectLog(const std::function<void()>& work)
+{
+    std::vector<std::string> texts;
+    const auto previous = Mivo::Utils::SetLogHandler([&texts](const std::string& text) { texts.push_back(text); });
+    work();
+    Mivo::Utils::SetLogHandler(previous);
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(FillHolesFront, PlanarSixtyFourGonIsClosedBelowTheCapWithFacesOrientedLikeTheRim)
+{
+    // An annulus of 64 quads round a 64-gon hole of radius 3, all in z = 0 with normals +z.
+    Rim rim;
+    const int n = 64;
+    std::vector<uint32_t> inner, outer;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * kPi * i / n;
+        inner.push_back(rim.AddVertex(Point(float(3 * std::cos(a)), float(3 * std::sin(a)), 0.0f)));
+        outer.push_back(rim.AddVertex(Point(float(6 * std::cos(a)), float(6 * std::sin(a)), 0.0f)));
+    }
+    std::vector<uint32_t> holeFace(n);
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        rim.AddFace(inner[i], outer[i], outer[j]);
+        holeFace[i] = rim.AddFace(inner[i], outer[j], inner[j]);
+    }
+    // The hole's loop runs clockwise (seen from +z), each edge as its face runs it.
+    for (int i = n - 1; i >= 0; --i)
+        rim.AddLoopEdge(inner[(i + 1) % n], inner[i], holeFace[i]);
+    rim.Seal();
+
+    rim.job.FillEdgesClosedShape(rim.loop);
+
+    EXPECT_LE(rim.loop.size(), 2u);
+    ASSERT_GT(rim.job.faces.size(), rim.firstNewFace);
+    // Every edge inside the outer ring now has two faces running it in opposite directions.
+    const auto edges = DirectedEdges(rim.job);
+    int open = 0, doubled = 0;
+    for (const auto& entry : edges) {
+        const uint32_t from = entry.first.first, to = entry.first.second;
+        if (entry.second > 1)
+            ++doubled;
+        const bool onOuterRing = from < rim.firstNewVertex && to < rim.firstNewVertex && (from % 2 == 1) &&
+                                 (to % 2 == 1);
+        if (!onOuterRing && edges.count({to, from}) == 0)
+            ++open;
+    }
+    EXPECT_EQ(open, 0);
+    EXPECT_EQ(doubled, 0);
+    // New vertices stay below the cap plane; new faces face up like the annulus, none flat.
+    for (uint32_t v = rim.firstNewVertex; v < rim.job.vertices.size(); ++v)
+        EXPECT_LT(rim.job.capPlane.GetPlaneSignedDistance(rim.job.vertices[v].vertex.position), 0.0) << v;
+    for (uint32_t f = rim.firstNewFace; f < rim.job.faces.size(); ++f) {
+        const auto& face = rim.job.faces[f].face;
+        EXPECT_EQ(rim.job.faces[f].kind, 10);
+        EXPECT_GT(face.normal.z, 0.05f) << f;
+        const Point& a = rim.job.vertices[face.a].vertex.position;
+        const Point& b = rim.job.vertices[face.b].vertex.position;
+        const Point& c = rim.job.vertices[face.c].vertex.position;
+        EXPECT_GT(Vector(b - a).CrossProduct(c - a).Length(), 1e-6f) << f;
+    }
+}
+
+TEST(FillHolesFront, CornersUpToJustUnder135DegreesAreClosedAndWiderOnesGetAVertex)
+{
+    struct Case
+    {
+        double degrees;
+        bool newVertex;
+    };
+    for (const Case& c : {Case{134.99, false}, Case{135.0, true}, Case{120.0, false}, Case{150.0, true}}) {
+        SCOPED_TRACE(c.degrees);
+        Rim rim;
+        MakePolygonHole(rim, Teardrop(c.degrees, 1.0, 40));
+        rim.job.FillEdgesClosedShape(rim.loop);
+        ASSERT_GT(rim.job.vertices.size(), rim.firstNewVertex);
+        // The first vertex made is a short step off the corner, or a point of the fan's
+        // straight edge between the corner's outer ends (at least 0.38 from the corner).
+        const float fromCorner = rim.job.vertices[rim.firstNewVertex].vertex.position.DistanceTo(Point(0, 0, 0));
+        EXPECT_EQ(fromCorner < 0.2f, c.newVertex) << fromCorner;
+    }
+}
+
+TEST(FillHolesFront, NarrowCornerIsClosedByAFanOfPiecesAtMostAQuarterLong)
+{
+    struct Case
+    {
+        double ends;
+        size_t faces;
+    };
+    // A 60 degree corner: the outer ends are as far apart as the legs are long.
+    for (const Case& c : {Case{1.1, 4}, Case{0.6, 2}, Case{0.45, 1}, Case{2.0, 8}}) {
+        SCOPED_TRACE(c.ends);
+        Rim rim;
+        MakePolygonHole(rim, Teardrop(60.0, c.ends, 24));
+        rim.job.FillEdgesClosedShape(rim.loop);
+        // The corner vertex (index 0) is closed first and never again on the loop.
+        EXPECT_EQ(rim.NewFacesWith(0).size(), c.faces);
+    }
+}
+
+TEST(FillHolesFront, EqualCornersAreTakenInLoopOrder)
+{
+    // A square with exactly equal corners: the first corner worked on ends the loop's first
+    // edge, wherever the loop starts.
+    for (int first = 0; first < 4; ++first) {
+        SCOPED_TRACE(first);
+        Rim rim;
+        MakePolygonHole(rim, {Point(0, 0, 0), Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0)});
+        for (int k = 0; k < first; ++k)
+            rim.loop.splice(rim.loop.end(), rim.loop, rim.loop.begin());
+        const uint32_t corner = rim.loop.front().end;
+        rim.job.FillEdgesClosedShape(rim.loop);
+        ASSERT_GT(rim.job.faces.size(), rim.firstNewFace);
+        EXPECT_EQ(rim.job.faces[rim.firstNewFace].face.b, corner);
+    }
+}
+
+TEST(FillHolesFront, CanAddTriangleRefusesBackwardsFacesAndFacesCuttingTheLoop)
+{
+    // A 4 x 4 square hole whose right edge carries a wall standing up from the rim.
+    Rim rim;
+    const uint32_t a = rim.AddVertex(Point(0, 0, 0)), b = rim.AddVertex(Point(0, 4, 0));
+    const uint32_t c = rim.AddVertex(Point(4, 4, 0)), d = rim.AddVertex(Point(4, 0, 0));
+    rim.AddLoopEdge(a, b, rim.AddFace(a, b, rim.AddVertex(Point(-1, 2, 0))));
+    rim.AddLoopEdge(b, c, rim.AddFace(b, c, rim.AddVertex(Point(2, 5, 0))));
+    rim.AddLoopEdge(c, d, rim.AddFace(c, d, rim.AddVertex(Point(4, 2, 2))));
+    rim.AddLoopEdge(d, a, rim.AddFace(d, a, rim.AddVertex(Point(2, -1, 0))));
+    struct Case
+    {
+        Point x;
+        bool full;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {Point(2, 2, 0.1f), true, true},    // inside the hole
+        {Point(6, 2, 1), false, true},      // facing the right way ...
+        {Point(6, 2, 1), true, false},      // ... but through the wall
+        {Point(-2, 2, 0), false, false},    // turned over the rim face
+        {Point(0, 2, 0), false, false},     // no face at all
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x.x << " " << k.x.y << " " << k.x.z << " full " << k.full);
+        EXPECT_EQ(rim.job.CanAddTriangle(rim.loop, rim.loop.begin(), k.x, k.full), k.accepted);
+    }
+}
+
+TEST(FillHolesFront, UpdateCornerValueSetsOrAppendsAndRefusesABrokenLoop)
+{
+    Rim rim;
+    MakePolygonHole(rim, {Point(0, 0, 0), Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0)});
+    Mivo::Geometry::CornerList corners;
+    const auto first = rim.loop.begin();
+    rim.job.UpdateCornerValue(rim.loop, first, corners);
+    ASSERT_EQ(corners.size(), 1u);
+    EXPECT_NEAR(corners.front().value, 0.0, 1e-6); // a square's corner
+    corners.front().value = 7.0;
+    rim.job.UpdateCornerValue(rim.loop, first, corners);
+    ASSERT_EQ(corners.size(), 1u);
+    EXPECT_NEAR(corners.front().value, 0.0, 1e-6);
+    // The last edge wraps round to the first.
+    rim.job.UpdateCornerValue(rim.loop, std::prev(rim.loop.end()), corners);
+    EXPECT_EQ(corners.size(), 2u);
+
+    first->end = 99;
+    const auto texts = CollectLog([&] { rim.job.UpdateCornerValue(rim.loop, first, corners); });
+    EXPECT_TRUE(Contains(texts, "Error in closed shape"));
+    EXPECT_NEAR(corners.front().value, 0.0, 1e-6);
+}
+
+TEST(FillHolesFront, BrokenOrDegenerateLoopsEndWithTheirMessage)
+{
+    {
+        // A loop that does not close ends the front where its ends should meet.
+        Rim rim;
+        MakePolygonHole(rim, {Point(0, 0, 0), Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0)});
+        rim.loop.back().end = rim.loop.back().start;
+        const auto texts = CollectLog([&] { rim.job.FillEdgesClosedShape(rim.loop); });
+        EXPECT_TRUE(Contains(texts, "FillEdgesClosedShape: Error in closed shape [iter="));
+        EXPECT_GT(rim.loop.size(), 2u);
+    }
+    {
+        // A zero-length edge: its corners are skipped and the others still closed.
+        Rim rim;
+        MakePolygonHole(rim, {Point(0, 0, 0), Point(0, 2, 0), Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0)});
+        const auto texts = CollectLog([&] { rim.job.FillEdgesClosedShape(rim.loop); });
+        EXPECT_TRUE(Contains(texts, "FillEdgesClosedShape: zero length"));
+        EXPECT_GT(rim.job.faces.size(), rim.firstNewFace);
+    }
+    {
+        // Nothing to do on an empty loop.
+        Rim rim;
+        rim.Seal();
+        rim.job.FillEdgesClosedShape(rim.loop);
+        EXPECT_EQ(rim.job.faces.size(), 0u);
+    }
+}
+
+// ---- Side by side with the reference ----
+
+namespace {
+
+using MeshBooleanRun::Mesh;
+
+// A sphere-like closed surface (an ellipsoid) with an open top: the rim runs at the polar
+// angle rimDegrees(phi) and the rings spread from it down to the south pole.
+Mesh OpenEllipsoid(double radius, double sx, double sy, double sz, int rings, int segments,
+                   const std::function<double(double)>& rimDegrees)
+{
+    Mesh mesh;
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
+            const double phi = 2.0 * kPi * s / segments;
+            const double rim = rimDegrees(phi) * kPi / 180.0;
+            const double theta = rim + (kPi - rim) * r / rings;
+            mesh.points.emplace_back(radius * sx * std::sin(theta) * std::cos(phi),
+                                     radius * sy * std::sin(theta) * std::sin(phi), radius * sz * std::cos(theta));
+        }
+    }
+    mesh.points.emplace_back(0.0, 0.0, -radius * sz);
+    const uint32_t south = uint32_t(mesh.points.size() - 1);
+    auto at = [segments](int r, int s) { return uint32_t(r * segments + (s % segments)); };
+    for (int r = 0; r + 1 < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
+            mesh.triangles.push_back({at(r, s), at(r + 1, s), at(r + 1, s + 1)});
+            mesh.triangles.push_back({at(r, s), at(r + 1, s + 1), at(r, s + 1)});
+        }
+    }
+    for (int s = 0; s < segments; ++s)
+        mesh.triangles.push_back({south, at(rings - 1, s + 1), at(rings - 1, s)});
+    return mesh;
+}
+
+double TriangleArea(const Mivo::Math::DoublePoint& a, const Mivo::Math::DoublePoint& b,
+                    const Mivo::Math::DoublePoint& c)
+{
+    const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    const double x = uy * vz - uz * vy, y = uz * vx - ux * vz, z = ux * vy - uy * vx;
+    return 0.5 * std::sqrt(x * x + y * y + z * z);
+}
+
+double MeshArea(const Mesh& mesh)
+{
+    double area = 0.0;
+    for (const auto& t : mesh.triangles)
+        area += TriangleArea(mesh.points[t[0]], mesh.points[t[1]], mesh.points[t[2]]);
+    return area;
+}
+
+// The surface of an OFF file as the CGAL check program writes it; empty when unreadable.
+Mesh ReadOff(const QString& path)
+{
+    Mesh mesh;
+    const QStringList tokens =
+        QString::fromUtf8(TestUtil::ReadAll(path)).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    if (tokens.size() < 4 || tokens[0] != "OFF")
+        return mesh;
+    const int nv = tokens[1].toInt(), nf = tokens[2].toInt();
+    int k = 4;
+    for (int i = 0; i < nv && k + 2 < tokens.size(); ++i, k += 3)
+        mesh.points.emplace_back(tokens[k].toDouble(), tokens[k + 1].toDouble(), tokens[k + 2].toDouble());
+    for (int i = 0; i < nf && k + 3 < tokens.size(); ++i) {
+        const int count = tokens[k].toInt();
+        if (count == 3)
+            mesh.triangles.push_back({tokens[k + 1].toUInt(), tokens[k + 2].toUInt(), tokens[k + 3].toUInt()});
+        k += 1 + count;
+    }
+    return mesh;
+}
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+struct FrontResult
+{
+    Mesh mesh;
+    double patchArea = 0.0;
+    size_t openLoopEdges = 0;
+};
+
+// Our front on the mesh's one hole: the loop is found here from the faces (each boundary
+// edge as its face runs it), so that only the front itself is under test.
+FrontResult FillWithFront(const Mesh& mesh)
+{
+    Rim rim(Vector(0.0f, 0.0f, 1.0f));
+    for (const auto& p : mesh.points)
+        rim.AddVertex(Point(float(p.x), float(p.y), float(p.z)));
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> faceOf;
+    for (const auto& t : mesh.triangles) {
+        const uint32_t f = rim.AddFace(t[0], t[1], t[2]);
+        faceOf[{t[0], t[1]}] = f;
+        faceOf[{t[1], t[2]}] = f;
+        faceOf[{t[2], t[0]}] = f;
+    }
+    std::map<uint32_t, std::pair<uint32_t, uint32_t>> boundaryFrom;
+    for (const auto& entry : faceOf)
+        if (faceOf.count({entry.first.second, entry.first.first}) == 0)
+            boundaryFrom[entry.first.first] = {entry.first.second, entry.second};
+    if (!boundaryFrom.empty()) {
+        const uint32_t start = boundaryFrom.begin()->first;
+        uint32_t v = start;
+        do {
+            const auto next = boundaryFrom.at(v);
+            rim.AddLoopEdge(v, next.first, next.second);
+            v = next.first;
+        } while (v != start && rim.loop.size() <= boundaryFrom.size());
+    }
+    rim.Seal();
+    rim.job.FillEdgesClosedShape(rim.loop);
+
+    FrontResult result;
+    result.openLoopEdges = rim.loop.size();
+    for (const WorkVertex& v : rim.job.vertices)
+        result.mesh.points.emplace_back(v.vertex.position.x, v.vertex.position.y, v.vertex.position.z);
+    for (uint32_t f = 0; f < rim.job.faces.size(); ++f) {
+        const auto& w = rim.job.faces[f];
+        if (w.removed || w.kind != 10)
+            continue;
+        result.mesh.triangles.push_back({w.face.a, w.face.b, w.face.c});
+        if (f >= rim.firstNewFace)
+            result.patchArea += TriangleArea(result.mesh.points[w.face.a], result.mesh.points[w.face.b],
+                                             result.mesh.points[w.face.c]);
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(FillHolesFront, GeneratedRimsAreClosedLikeTheReferenceCloses)
+{
+    struct Case
+    {
+        const char* name;
+        Mesh mesh;
+    };
+    const Case cases[] = {
+        {"round rim", OpenEllipsoid(5.0, 1, 1, 1, 24, 64, [](double) { return 40.0; })},
+        {"wavy rim", OpenEllipsoid(5.0, 1, 1, 1, 24, 96, [](double phi) { return 40.0 + 8.0 * std::sin(3 * phi); })},
+        {"long rim", OpenEllipsoid(5.0, 2.0, 1.0, 0.8, 24, 128, [](double) { return 50.0; })},
+    };
+    const bool haveCgal = !MeshBooleanRun::CgalCheckProgram().isEmpty();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FrontResult ours = FillWithFront(c.mesh);
+        EXPECT_LE(ours.openLoopEdges, 2u);
+        EXPECT_EQ(MeshBooleanRun::BadEdges(ours.mesh), 0);
+        if (!haveCgal)
+            continue;
+
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString input = dir.filePath("open.stl"), ourPath = dir.filePath("ours.stl");
+        const QString cgalPath = dir.filePath("cgal.off"), admeshPath = dir.filePath("admesh.stl");
+        ASSERT_TRUE(MeshBooleanRun::WriteStl(c.mesh, input));
+        ASSERT_TRUE(MeshBooleanRun::WriteStl(ours.mesh, ourPath));
+
+        const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", ourPath, QString(), QString());
+        ASSERT_TRUE(check.ran);
+        EXPECT_TRUE(check.closed);
+        EXPECT_FALSE(check.selfIntersecting);
+
+        const QString filled = RunTool(MeshBooleanRun::CgalCheckProgram(), {"fillholes", input, cgalPath});
+        EXPECT_TRUE(filled.contains("closed 1")) << filled.toStdString();
+        EXPECT_TRUE(filled.contains("self_intersecting 0")) << filled.toStdString();
+        const Mesh theirs = ReadOff(cgalPath);
+        ASSERT_FALSE(theirs.triangles.empty());
+        const double theirPatch = MeshArea(theirs) - MeshArea(c.mesh);
+        const double distance = MeshBooleanRun::CgalHausdorff(ourPath, cgalPath);
+        std::printf("[ hole fill ] %-10s patch area ours %.3f CGAL %.3f, largest distance to CGAL %.3f\n", c.name,
+                    ours.patchArea, theirPatch, distance);
+        RecordProperty(std::string(c.name) + " patch area ours", std::to_string(ours.patchArea));
+        RecordProperty(std::string(c.name) + " patch area CGAL", std::to_string(theirPatch));
+        RecordProperty(std::string(c.name) + " distance to CGAL", std::to_string(distance));
+        EXPECT_GE(distance, 0.0);
+
+        const QString admesh = RunTool("admesh", {"--fill-holes", "--write-binary-stl=" + admeshPath, input});
+        if (admesh.isEmpty()) {
+            ADD_FAILURE_AT(__FILE__, __LINE__) << "admesh did not run";
+            continue;
+        }
+        const MeshBooleanRun::Reference admeshCheck = MeshBooleanRun::CgalRun("info", admeshPath, QString(), QString());
+        EXPECT_TRUE(admeshCheck.closed);
+    }
+    if (!haveCgal) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+}
