@@ -10,6 +10,9 @@
 #include <list>
 #include <map>
 #include <new>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
@@ -91,6 +94,71 @@ GeometryObject* BuildTooth(std::vector<ToothFace>& faces, std::vector<ToothVerte
 float Cosine(double angle)
 {
     return float(std::cos(angle));
+}
+
+// A cut crown can carry a few tiny holes apart from its border, where its wall touched the
+// neighbour's; the cone closes the border only, so what is left open afterwards is closed
+// here, each hole by a fan wound like the faces around it. Only simple loops of a few
+// edges count as such holes: anything larger means a step failed and stays visible.
+void CloseSmallHoles(ToothContour& contour, std::vector<ToothFace>& faces, std::vector<ToothVertex>& vertices)
+{
+    constexpr size_t kLargestHole = 16;
+    std::map<std::pair<uint32_t, uint32_t>, int> directed;
+    for (const ToothFace& f : faces) {
+        if (f.removed)
+            continue;
+        ++directed[{f.a, f.b}];
+        ++directed[{f.b, f.c}];
+        ++directed[{f.c, f.a}];
+    }
+    std::map<uint32_t, uint32_t> next;
+    std::set<uint32_t> branching;
+    for (const auto& e : directed)
+        if (!directed.count({e.first.second, e.first.first}) && !next.emplace(e.first.first, e.first.second).second)
+            branching.insert(e.first.first);
+    std::set<uint32_t> visited;
+    std::vector<std::vector<uint32_t>> holes;
+    for (const auto& start : next) {
+        if (visited.count(start.first))
+            continue;
+        std::vector<uint32_t> loop;
+        uint32_t v = start.first;
+        bool simple = true;
+        while (simple) {
+            if (branching.count(v) || loop.size() >= kLargestHole || !visited.insert(v).second) {
+                simple = false;
+                break;
+            }
+            loop.push_back(v);
+            const auto found = next.find(v);
+            if (found == next.end()) {
+                simple = false;
+                break;
+            }
+            v = found->second;
+            if (v == start.first)
+                break;
+        }
+        if (simple && loop.size() >= 3)
+            holes.push_back(std::move(loop));
+    }
+    const auto joined = [&](uint32_t a, uint32_t b) { return directed.count({a, b}) || directed.count({b, a}); };
+    for (const std::vector<uint32_t>& loop : holes) {
+        // The fan's apex must not already be joined to a vertex across the hole (a pinched
+        // hole), or the fan would put a third face on that edge.
+        const size_t n = loop.size();
+        for (size_t apex = 0; apex < n; ++apex) {
+            bool free = true;
+            for (size_t i = 2; i + 1 < n && free; ++i)
+                free = !joined(loop[apex], loop[(apex + i) % n]);
+            if (!free)
+                continue;
+            for (size_t i = 1; i + 1 < n; ++i)
+                contour.AddWorkFace(faces, vertices, loop[apex], loop[(apex + i + 1) % n], loop[(apex + i) % n],
+                                    true);
+            break;
+        }
+    }
 }
 
 // A hidden copy of the jaw's cut teeth and attachments, made before the teeth are closed.
@@ -233,6 +301,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
             if (!contour.MergeToothAndCone(faces, vertices, *bracket, entry.tooth, entry.crown))
                 Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ",
                            contour.GetName().c_str());
+            CloseSmallHoles(contour, faces, vertices);
             contour.ClearClipData();
             result = BuildTooth(faces, vertices, *entry.crown, scene);
         }
