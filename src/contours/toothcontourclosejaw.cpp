@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "brackets/bracket.h"
@@ -117,6 +118,49 @@ uint32_t AppendVertex(std::vector<WorkVertex>& vertices, const DoublePoint& posi
 }
 
 } // namespace
+
+namespace WorkMesh {
+
+uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<int32_t>& region)
+{
+    const auto key = [](uint32_t p, uint32_t q) {
+        return p < q ? (uint64_t(p) << 32) | q : (uint64_t(q) << 32) | p;
+    };
+    const auto alive = [](const WorkFace& f) { return f.removed == 0 && f.excluded == 0; };
+    std::unordered_map<uint64_t, uint32_t> uses;
+    uses.reserve(faces.size() * 2);
+    for (const WorkFace& f : faces)
+        if (alive(f))
+            for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
+                ++uses[e];
+    // Whether a face has two or more edges that only it uses; removing one face can only
+    // open edges of its neighbours, so repeating the scan until it is quiet finds them all.
+    uint32_t removed = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (int32_t index : region) {
+            if (index < 0 || size_t(index) >= faces.size())
+                continue;
+            WorkFace& f = faces[size_t(index)];
+            if (!alive(f))
+                continue;
+            const uint64_t edges[3] = {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)};
+            int open = 0;
+            for (uint64_t e : edges)
+                open += uses[e] == 1 ? 1 : 0;
+            if (open < 2)
+                continue;
+            f.removed = 1;
+            for (uint64_t e : edges)
+                --uses[e];
+            ++removed;
+            again = true;
+        }
+    }
+    return removed;
+}
+
+} // namespace WorkMesh
 
 void ToothContour::RemoveContactZoneFaces(std::vector<WorkFace>& faces,
                                           const std::vector<WorkVertex>& vertices,
