@@ -297,7 +297,7 @@ struct JawClip
             c->SelectToothRegion(faces, vertices, region, scene->GetToothBracket(t), false);
             c->FindContactWithPrevTooth();
             c->RemoveContactZoneFaces(faces, vertices, region, t, false);
-            Mivo::Contours::WorkMesh::RemoveHangingFaces(faces, region);
+            Mivo::Contours::WorkMesh::RemoveHangingFaces(faces, vertices, region);
             ToothContour::RemoveMarkedFaces(faces);
         }
         ToothContour::RemoveSmallShells(faces, vertices, 5000);

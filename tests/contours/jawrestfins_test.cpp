@@ -149,7 +149,7 @@ Closed CloseRest(JawClip& clip, bool removeHanging)
         c->FindContactWithPrevTooth();
         c->RemoveContactZoneFaces(faces, vertices, region, t, false);
         if (removeHanging)
-            Mivo::Contours::WorkMesh::RemoveHangingFaces(faces, region);
+            Mivo::Contours::WorkMesh::RemoveHangingFaces(faces, vertices, region);
         ToothContour::RemoveMarkedFaces(faces);
     }
     ToothContour::RemoveSmallShells(faces, vertices, 5000);
@@ -205,9 +205,40 @@ TEST(JawRestFins, HangingFacesTable)
         std::vector<int32_t> region{0, 1, 2, 3, 4, 5};
         if (inRegion)
             region.push_back(6);
-        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, region), inRegion ? 1u : 0u);
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region), inRegion ? 1u : 0u);
         for (uint32_t k = 0; k < mesh.faces.size(); ++k)
             EXPECT_EQ(mesh.faces[k].removed, k == 6 && inRegion ? 1 : 0) << inRegion << " face " << k;
+    }
+
+    // A spike of three faces on the same outer edge, each with one open edge at most: its
+    // tip turns the border back sharply and the spike goes; a short one, whose tip turns the
+    // border by a right angle, stays.
+    struct Spike
+    {
+        double length;
+        uint32_t removed;
+    };
+    for (const Spike spike : {Spike{8.0, 3u}, Spike{0.5, 0u}}) {
+        WorkMesh mesh;
+        const uint32_t c = mesh.Vertex(0, 0, 0);
+        std::vector<uint32_t> ring;
+        for (int k = 0; k < 6; ++k)
+            ring.push_back(mesh.Vertex(std::cos(k * M_PI / 3), std::sin(k * M_PI / 3), 0));
+        for (int k = 0; k < 6; ++k)
+            mesh.Face(c, ring[size_t(k)], ring[size_t((k + 1) % 6)]);
+        const double ox = std::cos(M_PI / 6), oy = std::sin(M_PI / 6);
+        const uint32_t q = mesh.Vertex(0.75 + 0.1 * ox, 0.433 + 0.1 * oy, 0);
+        const uint32_t t = mesh.Vertex(0.75 + spike.length * ox, 0.433 + spike.length * oy, 0);
+        mesh.Face(ring[1], ring[0], q);
+        mesh.Face(ring[1], q, t);
+        mesh.Face(q, ring[0], t);
+        std::vector<int32_t> region;
+        for (int32_t k = 0; k < int32_t(mesh.faces.size()); ++k)
+            region.push_back(k);
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region), spike.removed)
+            << spike.length;
+        for (uint32_t k = 0; k < mesh.faces.size(); ++k)
+            EXPECT_EQ(mesh.faces[k].removed, k >= 6 && spike.removed ? 1 : 0) << spike.length << " face " << k;
     }
 
     // A strip one face wide from a fan of four faces: when its far end hangs free it goes
@@ -234,7 +265,7 @@ TEST(JawRestFins, HangingFacesTable)
         std::vector<int32_t> region;
         for (int32_t k = 0; k < int32_t(mesh.faces.size()); ++k)
             region.push_back(k);
-        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, region), joined ? 0u : 4u) << joined;
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region), joined ? 0u : 4u) << joined;
         for (uint32_t k = 0; k < mesh.faces.size(); ++k)
             EXPECT_EQ(mesh.faces[k].removed, k >= 8 && !joined ? 1 : 0) << joined << " face " << k;
     }
@@ -248,7 +279,7 @@ TEST(JawRestFins, HangingFacesTable)
         mesh.Face(0, 1, 3);
         mesh.Face(0, 3, 2);
         (excluded ? mesh.faces[1].excluded : mesh.faces[1].removed) = 1;
-        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, {0, 1}), 1u) << excluded;
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, {0, 1}), 1u) << excluded;
         EXPECT_EQ(mesh.faces[0].removed, 1) << excluded;
     }
 }
@@ -257,7 +288,8 @@ TEST(JawRestFins, HangingFacesTable)
 // gum left between neighbouring crowns hangs into the holes in fins one face wide, and the
 // rings that close each hole fold round them: two faces of the closed surface meeting at
 // more than 150 degrees are a fold back over itself, which no smooth gum has. With the
-// removal no face hangs into a hole when the fills start, and the folds drop to a fraction.
+// removal no face hangs into a hole when the fills start, and the folds drop to a fraction:
+// those left come from borders that zigzag over several faces without a sharp turn.
 TEST(JawRestFins, ClosedRestFoldsLessWithoutHangingFaces)
 {
     for (bool lower : {false, true}) {
@@ -276,6 +308,6 @@ TEST(JawRestFins, ClosedRestFoldsLessWithoutHangingFaces)
         EXPECT_GT(runs[0].hangingBeforeFill, 50u);
         EXPECT_GT(runs[0].fins.folds, 0u);
         EXPECT_LT(runs[1].hangingBeforeFill, runs[0].hangingBeforeFill / 10);
-        EXPECT_LT(runs[1].fins.folds * 3, runs[0].fins.folds * 2);
+        EXPECT_LT(runs[1].fins.folds * 3, runs[0].fins.folds);
     }
 }

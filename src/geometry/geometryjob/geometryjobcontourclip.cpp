@@ -295,7 +295,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         contour->RemoveContactZoneFaces(faces, vertices, region, t, false);
         // What is left of the gum between two teeth after the contact zone went can hang into
         // the hole by one edge; the rings that close the hole would fold round such a face.
-        Contours::WorkMesh::RemoveHangingFaces(faces, region);
+        Contours::WorkMesh::RemoveHangingFaces(faces, vertices, region);
         ToothContour::RemoveMarkedFaces(faces);
     }
     ToothContour::RemoveSmallShells(faces, vertices, kSmallestRemainderPiece);
