@@ -58,7 +58,8 @@ FinCount CountFolds(const std::vector<WorkFace>& faces, const std::vector<WorkVe
         const WorkFace& g = faces[entry.second[1]];
         if (!f.created && !g.created)
             continue;
-        const double cosine = Mivo::Math::DoublePointDotProduct(FaceNormal(vertices, f), FaceNormal(vertices, g));
+        const double cosine =
+            Mivo::Math::DoublePointDotProduct(FaceNormal(vertices, f), FaceNormal(vertices, g));
         const double angle = std::acos(std::max(-1.0, std::min(1.0, cosine))) * 180.0 / M_PI;
         count.worstFold = std::max(count.worstFold, angle);
         count.folds += angle > 150.0 ? 1 : 0;
@@ -67,7 +68,8 @@ FinCount CountFolds(const std::vector<WorkFace>& faces, const std::vector<WorkVe
 }
 
 // The rest as PLY with the filled faces in red, for looking at it.
-void WritePly(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices, const QString& path)
+void WritePly(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+              const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -78,7 +80,8 @@ void WritePly(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>&
         n += (!f.removed && f.label == 0) ? 1 : 0;
     out << "ply\nformat ascii 1.0\nelement vertex " << vertices.size()
         << "\nproperty float x\nproperty float y\nproperty float z\nelement face " << n
-        << "\nproperty list uchar int vertex_indices\nproperty uchar red\nproperty uchar green\nproperty uchar "
+        << "\nproperty list uchar int vertex_indices\nproperty uchar red\nproperty uchar green\nproperty "
+           "uchar "
            "blue\nend_header\n";
     for (const WorkVertex& v : vertices)
         out << v.position.x << ' ' << v.position.y << ' ' << v.position.z << '\n';
@@ -173,7 +176,8 @@ Closed CloseRest(JawClip& clip, bool removeHanging)
     if (any)
         any->FillAllBorderLoops(faces, vertices);
     ToothContour::CollapseShortEdges(faces, vertices, 0.15f, 5);
-    ToothContour::SmoothFilledRegions(faces, vertices, uint32_t(clip.firstFilledFace), 6, 5.0f, 5.0f, 5.0f, 8);
+    ToothContour::SmoothFilledRegions(faces, vertices, uint32_t(clip.firstFilledFace), 6, 5.0f, 5.0f, 5.0f,
+                                      8);
     ToothContour::RemoveMarkedFaces(faces);
     for (WorkFace& f : faces)
         f.label = f.excluded != 0 ? 1 : 0;
@@ -205,7 +209,8 @@ TEST(JawRestFins, HangingFacesTable)
         std::vector<int32_t> region{0, 1, 2, 3, 4, 5};
         if (inRegion)
             region.push_back(6);
-        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region), inRegion ? 1u : 0u);
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region),
+                  inRegion ? 1u : 0u);
         for (uint32_t k = 0; k < mesh.faces.size(); ++k)
             EXPECT_EQ(mesh.faces[k].removed, k == 6 && inRegion ? 1 : 0) << inRegion << " face " << k;
     }
@@ -235,10 +240,12 @@ TEST(JawRestFins, HangingFacesTable)
         std::vector<int32_t> region;
         for (int32_t k = 0; k < int32_t(mesh.faces.size()); ++k)
             region.push_back(k);
-        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region), spike.removed)
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region),
+                  spike.removed)
             << spike.length;
         for (uint32_t k = 0; k < mesh.faces.size(); ++k)
-            EXPECT_EQ(mesh.faces[k].removed, k >= 6 && spike.removed ? 1 : 0) << spike.length << " face " << k;
+            EXPECT_EQ(mesh.faces[k].removed, k >= 6 && spike.removed ? 1 : 0)
+                << spike.length << " face " << k;
     }
 
     // A strip one face wide from a fan of four faces: when its far end hangs free it goes
@@ -265,7 +272,9 @@ TEST(JawRestFins, HangingFacesTable)
         std::vector<int32_t> region;
         for (int32_t k = 0; k < int32_t(mesh.faces.size()); ++k)
             region.push_back(k);
-        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region), joined ? 0u : 4u) << joined;
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, region),
+                  joined ? 0u : 4u)
+            << joined;
         for (uint32_t k = 0; k < mesh.faces.size(); ++k)
             EXPECT_EQ(mesh.faces[k].removed, k >= 8 && !joined ? 1 : 0) << joined << " face " << k;
     }
@@ -279,7 +288,8 @@ TEST(JawRestFins, HangingFacesTable)
         mesh.Face(0, 1, 3);
         mesh.Face(0, 3, 2);
         (excluded ? mesh.faces[1].excluded : mesh.faces[1].removed) = 1;
-        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, {0, 1}), 1u) << excluded;
+        EXPECT_EQ(Mivo::Contours::WorkMesh::RemoveHangingFaces(mesh.faces, mesh.vertices, {0, 1}), 1u)
+            << excluded;
         EXPECT_EQ(mesh.faces[0].removed, 1) << excluded;
     }
 }
@@ -302,9 +312,10 @@ TEST(JawRestFins, ClosedRestFoldsLessWithoutHangingFaces)
             ASSERT_TRUE(CutCrowns(clip));
             runs[removeHanging] = CloseRest(clip, removeHanging);
         }
-        std::printf("%s jaw: hanging faces before the fills %zu -> %zu, folds %zu -> %zu of %zu filled faces\n",
-                    lower ? "lower" : "upper", runs[0].hangingBeforeFill, runs[1].hangingBeforeFill,
-                    runs[0].fins.folds, runs[1].fins.folds, runs[1].fins.createdFaces);
+        std::printf(
+            "%s jaw: hanging faces before the fills %zu -> %zu, folds %zu -> %zu of %zu filled faces\n",
+            lower ? "lower" : "upper", runs[0].hangingBeforeFill, runs[1].hangingBeforeFill,
+            runs[0].fins.folds, runs[1].fins.folds, runs[1].fins.createdFaces);
         EXPECT_GT(runs[0].hangingBeforeFill, 50u);
         EXPECT_GT(runs[0].fins.folds, 0u);
         EXPECT_LT(runs[1].hangingBeforeFill, runs[0].hangingBeforeFill / 10);
