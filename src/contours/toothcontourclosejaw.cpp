@@ -181,20 +181,24 @@ uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<Work
                 }
             }
         }
+        // One spike at a time, the lowest vertex first: removing it changes the border round
+        // its neighbours, so the border is looked at again before the next.
+        uint32_t tip = UINT32_MAX;
         for (const auto& entry : ends) {
-            if (entry.second.size() != 2)
+            if (entry.second.size() != 2 || entry.first >= tip)
                 continue;
             const DoublePoint& y = vertices[entry.first].position;
             const DoublePoint u = Unit(Math::SubtractDoublePoints(vertices[entry.second[0]].position, y));
             const DoublePoint w = Unit(Math::SubtractDoublePoints(vertices[entry.second[1]].position, y));
-            if (Math::DoublePointDotProduct(u, w) <= hairpin)
-                continue;
-            for (uint32_t index : around[entry.first])
-                if (alive(faces[index])) {
-                    remove(faces[index]);
-                    again = true;
-                }
+            if (Math::DoublePointDotProduct(u, w) > hairpin)
+                tip = entry.first;
         }
+        if (tip == UINT32_MAX)
+            break;
+        for (uint32_t index : around[tip])
+            if (alive(faces[index]))
+                remove(faces[index]);
+        again = true;
     }
     return removed;
 }

@@ -294,7 +294,8 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         contour->FindContactWithPrevTooth();
         contour->RemoveContactZoneFaces(faces, vertices, region, t, false);
         // What is left of the gum between two teeth after the contact zone went can hang into
-        // the hole by one edge; the rings that close the hole would fold round such a face.
+        // the hole by one edge or as a thin spike; the rings that close the hole would fold
+        // round it.
         Contours::WorkMesh::RemoveHangingFaces(faces, vertices, region);
         ToothContour::RemoveMarkedFaces(faces);
     }
