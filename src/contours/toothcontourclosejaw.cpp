@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "brackets/bracket.h"
@@ -30,6 +31,9 @@ using WorkMesh::Unit;
 
 constexpr double kAbove = 2.220446049250313e-16;
 constexpr uint32_t kPoolBlock = 10000000;
+// The sharpest turn of a hole's border that is still taken as the gum's own edge; sharper
+// ones are spikes of faces into the hole.
+constexpr double kHairpinDegrees = 30.0;
 
 
 bool UsesVertex(const WorkFace& f, uint32_t v)
@@ -117,6 +121,89 @@ uint32_t AppendVertex(std::vector<WorkVertex>& vertices, const DoublePoint& posi
 }
 
 } // namespace
+
+namespace WorkMesh {
+
+uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                            const std::vector<int32_t>& region)
+{
+    const auto key = [](uint32_t p, uint32_t q) {
+        return p < q ? (uint64_t(p) << 32) | q : (uint64_t(q) << 32) | p;
+    };
+    const auto alive = [](const WorkFace& f) { return f.removed == 0 && f.excluded == 0; };
+    std::unordered_map<uint64_t, uint32_t> uses;
+    uses.reserve(faces.size() * 2);
+    for (const WorkFace& f : faces)
+        if (alive(f))
+            for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
+                ++uses[e];
+    uint32_t removed = 0;
+    const auto remove = [&](WorkFace& f) {
+        f.removed = 1;
+        for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
+            --uses[e];
+        ++removed;
+    };
+    const double hairpin = std::cos(kHairpinDegrees * M_PI / 180.0);
+    for (bool again = true; again;) {
+        again = false;
+        // Faces with two or more edges that only they use; removing one can only open edges
+        // of its neighbours, so the scan repeats until it is quiet.
+        for (bool more = true; more;) {
+            more = false;
+            for (int32_t index : region) {
+                if (index < 0 || size_t(index) >= faces.size() || !alive(faces[size_t(index)]))
+                    continue;
+                WorkFace& f = faces[size_t(index)];
+                int open = 0;
+                for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
+                    open += uses[e] == 1 ? 1 : 0;
+                if (open >= 2) {
+                    remove(f);
+                    more = true;
+                }
+            }
+        }
+        // Border vertices where the hole's border turns back on itself: the faces round such
+        // a vertex form a spike into the hole, one face at a time too thin to hang by the
+        // rule above.
+        std::unordered_map<uint32_t, std::vector<uint32_t>> ends, around;
+        for (int32_t index : region) {
+            if (index < 0 || size_t(index) >= faces.size() || !alive(faces[size_t(index)]))
+                continue;
+            const WorkFace& f = faces[size_t(index)];
+            const uint32_t c[3] = {f.a, f.b, f.c};
+            for (int i = 0; i < 3; ++i) {
+                around[c[i]].push_back(uint32_t(index));
+                if (uses[key(c[i], c[(i + 1) % 3])] == 1) {
+                    ends[c[i]].push_back(c[(i + 1) % 3]);
+                    ends[c[(i + 1) % 3]].push_back(c[i]);
+                }
+            }
+        }
+        // One spike at a time, the lowest vertex first: removing it changes the border round
+        // its neighbours, so the border is looked at again before the next.
+        uint32_t tip = UINT32_MAX;
+        for (const auto& entry : ends) {
+            if (entry.second.size() != 2 || entry.first >= tip)
+                continue;
+            const DoublePoint& y = vertices[entry.first].position;
+            const DoublePoint u = Unit(Math::SubtractDoublePoints(vertices[entry.second[0]].position, y));
+            const DoublePoint w = Unit(Math::SubtractDoublePoints(vertices[entry.second[1]].position, y));
+            if (Math::DoublePointDotProduct(u, w) > hairpin)
+                tip = entry.first;
+        }
+        if (tip == UINT32_MAX)
+            break;
+        for (uint32_t index : around[tip])
+            if (alive(faces[index]))
+                remove(faces[index]);
+        again = true;
+    }
+    return removed;
+}
+
+} // namespace WorkMesh
 
 void ToothContour::RemoveContactZoneFaces(std::vector<WorkFace>& faces,
                                           const std::vector<WorkVertex>& vertices,

@@ -77,6 +77,14 @@ inline void PrepareVertexLists(const std::vector<WorkFace>& faces,
     }
 }
 
+// Marks removed every face of the region that hangs into a hole: a face with two or three
+// edges that no other face uses, and the faces round a border vertex where the hole's border
+// turns back by more than 150 degrees (a spike into the hole). Repeated until none is left,
+// so that a strip one face wide that hangs from the rest by one end goes as a whole. Only
+// faces that are neither removed nor excluded count. Returns the number of faces marked.
+uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                            const std::vector<int32_t>& region);
+
 } // namespace WorkMesh
 } // namespace Contours
 } // namespace Mivo

@@ -17,6 +17,7 @@
 #include "brackets/bracket.h"
 #include "contourfixtures.h"
 #include "contours/toothcontour.h"
+#include "contours/workmeshhelpers.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobcontour.h"
 #include "geometry/segmentrecord.h"
@@ -296,6 +297,7 @@ struct JawClip
             c->SelectToothRegion(faces, vertices, region, scene->GetToothBracket(t), false);
             c->FindContactWithPrevTooth();
             c->RemoveContactZoneFaces(faces, vertices, region, t, false);
+            Mivo::Contours::WorkMesh::RemoveHangingFaces(faces, vertices, region);
             ToothContour::RemoveMarkedFaces(faces);
         }
         ToothContour::RemoveSmallShells(faces, vertices, 5000);

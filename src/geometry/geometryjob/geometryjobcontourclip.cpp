@@ -12,6 +12,7 @@
 #include "brackets/bracket.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
+#include "contours/workmeshhelpers.h"
 #include "contours/workvertex.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryinterproximalcontacts.h"
@@ -292,6 +293,10 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         contour->SelectToothRegion(faces, vertices, region, scene.GetToothBracket(t), false);
         contour->FindContactWithPrevTooth();
         contour->RemoveContactZoneFaces(faces, vertices, region, t, false);
+        // What is left of the gum between two teeth after the contact zone went can hang into
+        // the hole by one edge or as a thin spike; the rings that close the hole would fold
+        // round it.
+        Contours::WorkMesh::RemoveHangingFaces(faces, vertices, region);
         ToothContour::RemoveMarkedFaces(faces);
     }
     ToothContour::RemoveSmallShells(faces, vertices, kSmallestRemainderPiece);
