@@ -316,8 +316,10 @@ void GLFramebufferObject::Render()
     glMultMatrixd(rotation.Data());
 
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr) {
+        // The same draw as the views, so that prints show what the views show.
         OpenGL::ApplyJawsToScene(scene, showUpperJaw, showLowerJaw);
-        OpenGL::DrawSceneObjects(scene, 0, Geometry::GeometryObjectTypes::GetMaxType());
+        scene->OGLRender(0, Geometry::GeometryObjectTypes::GetMaxType());
+        scene->OGLRenderAnalysis();
     }
 
     glDisable(GL_DEPTH_TEST);
