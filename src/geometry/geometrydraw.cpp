@@ -279,7 +279,8 @@ void Geometry::OGLRender(int firstType, int lastType)
             const uint32_t before = object->GetParameters().color.PackColorRGB();
             object->SetColorWithoutHistory(toothColour);
             if (object->GetParameters().color.PackColorRGB() != before) {
-                object->colorsOutOfDate = true;
+                // The buffer holds the colour it was filled with.
+                object->buffersOutOfDate = true;
                 RecordDraw("toothColourReset", object, {toothColour.red, toothColour.green, toothColour.blue});
             }
         }
@@ -291,8 +292,13 @@ void Geometry::OGLRender(int firstType, int lastType)
                 continue;
             const uint32_t before = group->GetParameters().color.PackColorRGB();
             group->SetColor(own);
-            if (group->GetParameters().color.PackColorRGB() != before)
+            if (group->GetParameters().color.PackColorRGB() != before) {
+                // A group's colour shows on the objects under it.
+                for (GeometryObject* object : objects)
+                    if (object && object->IsInGroup())
+                        object->buffersOutOfDate = true;
                 RecordDraw("groupColourReset", group, {own.red, own.green, own.blue});
+            }
         }
     }
 

@@ -271,7 +271,7 @@ TEST_F(SceneDrawTest, RecolouredTeethAndGroupsGetTheirColoursBackWhileTheContour
     EXPECT_EQ(toothRed(), 1.0f);
     EXPECT_EQ(tooth->GetParameters().color.PackColorRGB(), toothColour.PackColorRGB());
     EXPECT_EQ(tooth->GetParameters().color.alpha, 1.0f);
-    EXPECT_TRUE(tooth->AreColorsOutOfDate());
+    EXPECT_TRUE(tooth->AreBuffersOutOfDate());
     EXPECT_EQ(group->GetColor().PackColorRGB(), own.PackColorRGB());
     EXPECT_EQ(recorder.Count("toothColourReset"), 1u);
     EXPECT_EQ(recorder.Count("groupColourReset"), 1u);

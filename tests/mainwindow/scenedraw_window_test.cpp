@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/glwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
@@ -21,10 +22,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::GeometryObject;
@@ -44,11 +48,37 @@ GLWidget* FirstShownView(MainWindow& window)
     return nullptr;
 }
 
+// The picture's colours without its alpha (a grabbed frame keeps the blended alpha).
+QImage Opaque(const QImage& image)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    const QImage in = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < in.height(); ++y)
+        for (int x = 0; x < in.width(); ++x) {
+            const QRgb p = in.pixel(x, y);
+            out.setPixel(x, y, qRgb(qRed(p), qGreen(p), qBlue(p)));
+        }
+    return out;
+}
+
+// One frame drawn straight into the back buffer and read before any swap.
 QImage Frame(GLWidget* view)
 {
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer().convertToFormat(QImage::Format_RGB32);
+    view->makeCurrent();
+    const int w = view->width(), h = view->height();
+    glViewport(0, 0, w, h);
+    view->DrawScene();
+    glFinish();
+    glReadBuffer(GL_BACK);
+    std::vector<unsigned char> rgba(std::size_t(w) * h * 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = &rgba[(std::size_t(h - 1 - y) * w + x) * 4];
+            image.setPixel(x, y, qRgb(p[0], p[1], p[2]));
+        }
+    return image;
 }
 
 void Save(const QImage& image, const QString& name)
@@ -110,16 +140,23 @@ TEST(SceneDrawMainWindow, TranslucentUpperJawShowsTheLowerTeethAndScreenShotMatc
     QApplication::processEvents();
     GLWidget* view = FirstShownView(window);
     ASSERT_NE(view, nullptr);
-    // Seen from above the occlusal plane the upper jaw covers the lower one.
+    // Seen from above, the upper jaw covers the lower one.
     view->GetViewState().mouseMode = 0;
     Mivo::Math::Matrix fromAbove;
-    fromAbove.RotateX(90.0f);
+    fromAbove.RotateX(-90.0f);
     view->RotateBy(fromAbove);
 
+    // Through the transparency setters, as the objects panel sets them; a grouped object
+    // is drawn in its group's colour.
     auto setUpperAlpha = [scene](float alpha) {
-        for (GeometryObject* object : scene->GetGeometryObjects())
-            if (object && GeometryObjectTypes::IsUpperJawObject(object->GetType()))
-                object->GetParameters().color.alpha = alpha;
+        for (GeometryObject* object : scene->GetGeometryObjects()) {
+            if (!object || !GeometryObjectTypes::IsUpperJawObject(object->GetType()))
+                continue;
+            object->SetTransparency(alpha, false);
+            if (object->IsInGroup())
+                if (Mivo::Geometry::GeometryGroup* group = scene->FindGeometryGroup(scene->GetRootGroupId(object)))
+                    group->SetTransparency(alpha, false);
+        }
     };
     auto showLower = [view](bool shown) { view->GetViewState().showLowerJaw = shown; };
 
@@ -133,7 +170,6 @@ TEST(SceneDrawMainWindow, TranslucentUpperJawShowsTheLowerTeethAndScreenShotMatc
     const QImage translucentAlone = Frame(view);
     showLower(true);
     const QImage translucent = Frame(view);
-    Save(window.grab().toImage(), QStringLiteral("scenedraw_window"));
     Save(translucent, QStringLiteral("scenedraw_translucent_upper"));
     Save(opaque, QStringLiteral("scenedraw_opaque_upper"));
 
@@ -152,7 +188,7 @@ TEST(SceneDrawMainWindow, TranslucentUpperJawShowsTheLowerTeethAndScreenShotMatc
     const QImage onScreen = Frame(view);
     const QRect inner(2, 2, view->width() - 4, view->height() - 4);
     Save(*shot, QStringLiteral("scenedraw_screenshot"));
-    EXPECT_LE(Difference(shot->convertToFormat(QImage::Format_RGB32).copy(inner), onScreen.copy(inner)), kTolerance);
+    EXPECT_LE(Difference(Opaque(*shot).copy(inner), onScreen.copy(inner)), kTolerance);
     setUpperAlpha(1.0f);
     HistoryManager::Instance().Clear();
 }
