@@ -62,6 +62,8 @@ protected:
         ApplicationSettings& settings = ApplicationSettings::Instance();
         savedColors = settings.colors;
         settings.colors[0] = ColorRGBA(0.0f, 0.0f, 0.0f, 1.0f);
+        // The tooth colour the draw gives teeth back after a paint: the crown's own.
+        settings.colors[33] = ColorRGBA(1.0f, 0.9f, 0.2f, 1.0f);
         savedRuler = settings.showRuler;
         savedCoordinate = settings.showCoordinate;
         savedShining = settings.showShiningModel;
@@ -75,6 +77,8 @@ protected:
         box = SceneFixture::AddBox(scene, Point(-6, -6, -4), Point(2, 2, 0), 0x0, ColorRGBA(0.2f, 0.4f, 1.0f, 1.0f));
         crown = SceneFixture::AddBox(scene, Point(-2, -2, -12), Point(6, 6, -6), 0x0B00,
                                      ColorRGBA(1.0f, 0.9f, 0.2f, 0.5f));
+        box->CalculateNormals();
+        crown->CalculateNormals();
         scene->drawRecorder = &recorder;
     }
     void TearDown() override
@@ -314,6 +318,10 @@ TEST_F(SceneDrawGoldenTest, OffScreenPictureEqualsTheViewsFrame)
     state.zoom = fbo.GetZoom();
     state.rotation = fbo.GetRotation();
     state.translation = fbo.GetTranslation();
+    // The view's frame leaves culling off; the renderer must not depend on that.
+    Frame(view);
+    // As the prints take it: every pixel opaque.
+    Mivo::OpenGL::GetPrintRenderFlags().opaqueGrab = true;
     recorder.Clear();
     float pixelsPerMm = 0.0f;
     std::unique_ptr<QImage> offScreen(fbo.ScreenShot(200, 200, &pixelsPerMm));
@@ -322,6 +330,10 @@ TEST_F(SceneDrawGoldenTest, OffScreenPictureEqualsTheViewsFrame)
     EXPECT_EQ(recorder.Count("object"), 3u);
     EXPECT_EQ(recorder.Count("depthMask"), 2u);
     const QImage onScreen = Frame(view);
+    if (qEnvironmentVariableIsSet("VELUNDA_SCREENSHOT_DIR")) {
+        offScreen->save(QDir(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR")).filePath("scenedraw_offscreen.png"));
+        onScreen.save(QDir(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR")).filePath("scenedraw_onscreen.png"));
+    }
     EXPECT_LE(Difference(*offScreen, onScreen, QStringLiteral("offscreen")), kTolerance);
     // Something of the models is in the picture, not only the background.
     int lit = 0;

@@ -29,6 +29,11 @@ protected:
     {
         context.reset(new QGLWidget());
         context->makeCurrent();
+        // The renderer draws lit, under the lights of the view whose context it borrows.
+        const GLfloat position[4] = {0.0f, 0.0f, 100.0f, 0.0f};
+        glLightfv(GL_LIGHT0, GL_POSITION, position);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_NORMALIZE);
         study = SceneFixture::MakeStudy();
     }
     void TearDown() override
@@ -67,7 +72,7 @@ int RedWidth(const QImage& image)
 
 TEST_F(FramebufferTest, OneToOnePrintOfATenMillimetreCube)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
     GLFramebufferObject fbo(900, 900, 0, 1.0f);
     ASSERT_TRUE(fbo.isValid());
     fbo.SetStudy(study.get());
@@ -99,7 +104,7 @@ TEST_F(FramebufferTest, OneToOnePrintOfATenMillimetreCube)
 
 TEST_F(FramebufferTest, TiledShotMatchesTheSingleOne)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
     GLFramebufferObject fbo(300, 300, 0, 1.0f);
     fbo.SetStudy(study.get());
     GetPrintRenderFlags().opaqueGrab = true;
@@ -117,7 +122,7 @@ TEST_F(FramebufferTest, TiledShotMatchesTheSingleOne)
 
 TEST_F(FramebufferTest, PresetsSetJawsAndZoomOffsets)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-20, -25, -10), Point(20, 25, 10), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-20, -25, -10), Point(20, 25, 10), 0x0100)->CalculateNormals();
     GLFramebufferObject fbo(400, 400, 0, 1.0f);
     fbo.SetStudy(study.get());
     EXPECT_FLOAT_EQ(fbo.GetZoom(), 1.0f);
@@ -180,7 +185,7 @@ TEST_F(FramebufferTest, ScaleBarSteps)
 
 TEST_F(FramebufferTest, DrawingOffLeavesOnlyTheFill)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
     GLFramebufferObject fbo(200, 200, 0, 1.0f);
     fbo.SetStudy(study.get());
     fbo.SetView(0);
@@ -207,7 +212,7 @@ TEST_F(FramebufferTest, ScaleBarOnlyOnASingleTileWhileOverlaysAreAllowed)
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     const bool ruler = settings.showRuler;
     settings.showRuler = true;
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
     GLFramebufferObject fbo(400, 400, 0, 1.0f);
     fbo.SetStudy(study.get());
     Mivo::OpenGL::PrintRenderFlags& flags = GetPrintRenderFlags();
