@@ -34,6 +34,10 @@ protected:
         glLightfv(GL_LIGHT0, GL_POSITION, position);
         glEnable(GL_LIGHT0);
         glEnable(GL_NORMALIZE);
+        // Without the shine: the highlight would whiten the faces turned to the light.
+        auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+        savedShining = settings.showShiningModel;
+        settings.showShiningModel = false;
         study = SceneFixture::MakeStudy();
     }
     void TearDown() override
@@ -43,7 +47,9 @@ protected:
         Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(true);
         study.reset();
         context.reset();
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().showShiningModel = savedShining;
     }
+    bool savedShining = false;
     std::unique_ptr<QGLWidget> context;
     std::unique_ptr<Mivo::Studies::Study> study;
 };
