@@ -125,14 +125,15 @@ GeometryObject* MakeTooth(Mivo::Geometry::Geometry* scene, int typeCode, float a
             const float t = 3.14159f * float(j) / float(rings);
             const float p = 2.0f * 3.14159f * float(i) / float(segments);
             Mivo::Geometry::Vertex& v = object->GetVertices()[j * (segments + 1) + i];
-            v.position = Point(centre.x + 3.5f * std::sin(t) * std::cos(p), centre.y + 3.5f * std::sin(t) * std::sin(p),
-                               centre.z + 4.0f * std::cos(t));
+            v.position = Point(centre.x + 3.5f * std::sin(t) * std::cos(p),
+                               centre.y + 3.5f * std::sin(t) * std::sin(p), centre.z + 4.0f * std::cos(t));
             v.color = Mivo::Geometry::ColorRGBA(1.0f, 1.0f, 0.9f, 1.0f);
         }
     object->CreateFaces(uint32_t(2 * rings * segments));
     for (int j = 0; j < rings; ++j)
         for (int i = 0; i < segments; ++i) {
-            const uint32_t a = uint32_t(j * (segments + 1) + i), b = a + 1, c = a + uint32_t(segments + 1), d = c + 1;
+            const uint32_t a = uint32_t(j * (segments + 1) + i), b = a + 1, c = a + uint32_t(segments + 1),
+                           d = c + 1;
             Mivo::Geometry::Face* f = &object->GetFaces()[2 * (j * segments + i)];
             f[0].a = a;
             f[0].b = d;
@@ -361,6 +362,7 @@ int main(int argc, char** argv)
     const double bareAllMs = Median(bareAllTimes);
     std::printf("scene draw, 2 jaws + 28 translucent teeth: %8.2f ms\n", sceneMs);
     std::printf("bare VBO draw of the same arrays:         %8.2f ms\n", bareAllMs);
-    std::printf("ratio:                                    %8.2f\n", bareAllMs > 0.0 ? sceneMs / bareAllMs : 0.0);
+    std::printf("ratio:                                    %8.2f\n",
+                bareAllMs > 0.0 ? sceneMs / bareAllMs : 0.0);
     return same ? 0 : 1;
 }

@@ -145,9 +145,9 @@ void SetClipPlanes(Geometry& scene)
         const GLdouble keepAll[4] = {0.0, 0.0, 0.0, 1.0};
         glClipPlane(GL_CLIP_PLANE1, keepAll);
     }
-    scene.RecordDraw("clipPlanes", nullptr,
-                     {sectionSet ? 1.0 : 0.0, double(parameters.segmentationStage),
-                      double(parameters.hiddenSide)});
+    scene.RecordDraw(
+        "clipPlanes", nullptr,
+        {sectionSet ? 1.0 : 0.0, double(parameters.segmentationStage), double(parameters.hiddenSide)});
 }
 
 // Undoes what the section planes and the objects' clipping switched on, so that the
@@ -272,7 +272,8 @@ void Geometry::OGLRender(int firstType, int lastType)
     if (!contourTabVisible) {
         const ColorRGBA toothColour = ApplicationSettings::ApplicationSettings::Instance().GetColor(33);
         for (GeometryObject* object : objects) {
-            if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
+            if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
+                object->IsAttachment())
                 continue;
             if (!object->GetParameters().color.ColorDiffers(toothColour))
                 continue;
@@ -281,7 +282,8 @@ void Geometry::OGLRender(int firstType, int lastType)
             if (object->GetParameters().color.PackColorRGB() != before) {
                 // The buffer holds the colour it was filled with.
                 object->buffersOutOfDate = true;
-                RecordDraw("toothColourReset", object, {toothColour.red, toothColour.green, toothColour.blue});
+                RecordDraw("toothColourReset", object,
+                           {toothColour.red, toothColour.green, toothColour.blue});
             }
         }
         for (GeometryGroup* group : groups) {

@@ -74,7 +74,8 @@ protected:
         scene = study->GetActiveGeometry();
         // A box of the upper jaw behind a translucent crown of tooth 11 (nearer to the eye
         // along -z), overlapping it by half.
-        box = SceneFixture::AddBox(scene, Point(-6, -6, -4), Point(2, 2, 0), 0x0, ColorRGBA(0.2f, 0.4f, 1.0f, 1.0f));
+        box = SceneFixture::AddBox(scene, Point(-6, -6, -4), Point(2, 2, 0), 0x0,
+                                   ColorRGBA(0.2f, 0.4f, 1.0f, 1.0f));
         crown = SceneFixture::AddBox(scene, Point(-2, -2, -12), Point(6, 6, -6), 0x0B00,
                                      ColorRGBA(1.0f, 0.9f, 0.2f, 0.5f));
         box->CalculateNormals();
@@ -167,7 +168,8 @@ protected:
         QTemporaryDir dir;
         const QString pa = dir.filePath(name + "_a.png");
         const QString pb = dir.filePath(name + "_b.png");
-        if (!a.convertToFormat(QImage::Format_RGB32).save(pa) || !b.convertToFormat(QImage::Format_RGB32).save(pb))
+        if (!a.convertToFormat(QImage::Format_RGB32).save(pa) ||
+            !b.convertToFormat(QImage::Format_RGB32).save(pb))
             return 1e9;
         QProcess compare;
         compare.start("compare", {"-metric", "AE", "-fuzz", "2%", pa, pb, dir.filePath("diff.png")});
@@ -255,8 +257,9 @@ TEST_F(SceneDrawGoldenTest, ViewCallsTheSceneInItsOrder)
     Frame(view);
     const std::vector<std::wstring> want = {
         // Overlays first, under depth writes off.
-        L"OGLRenderMeasurements", L"OGLRenderAnalysis", L"OGLRenderPairValueLabels", L"OGLRenderScenePictures",
-        L"OGLRenderContourPoints", L"OGLRenderActiveToothAxis", L"OGLRenderToothContours",
+        L"OGLRenderMeasurements", L"OGLRenderAnalysis", L"OGLRenderPairValueLabels",
+        L"OGLRenderScenePictures", L"OGLRenderContourPoints", L"OGLRenderActiveToothAxis",
+        L"OGLRenderToothContours",
         // Opaque implants and the overlays over them.
         L"OGLRenderImplants", L"OGLRenderMeasurements", L"OGLRenderAnalysis", L"OGLRenderPairValueLabels",
         L"OGLRenderCephalometry", L"OGLRenderScenePictures", L"OGLRenderContourPoints",
@@ -331,8 +334,10 @@ TEST_F(SceneDrawGoldenTest, OffScreenPictureEqualsTheViewsFrame)
     EXPECT_EQ(recorder.Count("depthMask"), 2u);
     const QImage onScreen = Frame(view);
     if (qEnvironmentVariableIsSet("VELUNDA_SCREENSHOT_DIR")) {
-        offScreen->save(QDir(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR")).filePath("scenedraw_offscreen.png"));
-        onScreen.save(QDir(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR")).filePath("scenedraw_onscreen.png"));
+        offScreen->save(
+            QDir(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR")).filePath("scenedraw_offscreen.png"));
+        onScreen.save(
+            QDir(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR")).filePath("scenedraw_onscreen.png"));
     }
     EXPECT_LE(Difference(*offScreen, onScreen, QStringLiteral("offscreen")), kTolerance);
     // Something of the models is in the picture, not only the background.

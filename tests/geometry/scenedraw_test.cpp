@@ -132,16 +132,16 @@ TEST_F(SceneDrawTest, TranslucentPassesRunDepthWritesOffThenOnWithTeethLast)
         else if (r.what == "object")
             sequence.push_back("pass " + std::to_string(static_cast<int>(r.values[0])));
     }
-    const std::vector<std::string> expected = {"pass 0", "depth off", "pass 1", "pass 1", "pass 1",
-                                               "pass 1", "depth on",  "pass 2", "pass 2", "pass 2",
-                                               "pass 2"};
+    const std::vector<std::string> expected = {"pass 0", "depth off", "pass 1",   "pass 1",
+                                               "pass 1", "pass 1",    "depth on", "pass 2",
+                                               "pass 2", "pass 2",    "pass 2"};
     EXPECT_EQ(sequence, expected);
     // Other translucent objects first, then teeth and attachments in list order; the
     // second pass repeats the first exactly.
     const std::vector<Entry> drawn = Drawn();
-    const std::vector<Entry> want = {{jaw, 0},        {gingiva, 1}, {tooth, 1},      {attachment, 1},
-                                     {second, 1},     {gingiva, 2}, {tooth, 2},      {attachment, 2},
-                                     {second, 2}};
+    const std::vector<Entry> want = {{jaw, 0},        {gingiva, 1},    {tooth, 1},
+                                     {attachment, 1}, {second, 1},     {gingiva, 2},
+                                     {tooth, 2},      {attachment, 2}, {second, 2}};
     EXPECT_EQ(drawn, want);
 }
 
@@ -177,7 +177,8 @@ TEST_F(SceneDrawTest, TypeRangeLeavesObjectsOutButNeverAttachments)
 
 TEST_F(SceneDrawTest, AttachmentsHiddenByTheIpaPanelAndTheirKindSwitches)
 {
-    GeometryObject* kinds[3] = {AddAttachment(-0x0B01, 1), AddAttachment(-0x0B02, 2), AddAttachment(-0x0B03, 3)};
+    GeometryObject* kinds[3] = {AddAttachment(-0x0B01, 1), AddAttachment(-0x0B02, 2),
+                                AddAttachment(-0x0B03, 3)};
     GeometryObject* tooth = Add(kTooth11, ColorRGBA(1, 1, 1, 1));
     struct Case
     {
@@ -185,10 +186,8 @@ TEST_F(SceneDrawTest, AttachmentsHiddenByTheIpaPanelAndTheirKindSwitches)
         bool shown[3];
     };
     const Case cases[] = {
-        {false, false, false, false, {true, true, true}},
-        {true, false, false, false, {false, false, false}},
-        {false, true, false, false, {false, true, true}},
-        {false, false, true, false, {true, false, true}},
+        {false, false, false, false, {true, true, true}}, {true, false, false, false, {false, false, false}},
+        {false, true, false, false, {false, true, true}}, {false, false, true, false, {true, false, true}},
         {false, false, false, true, {true, true, false}},
     };
     for (const Case& c : cases) {
@@ -232,8 +231,8 @@ TEST_F(SceneDrawTest, GroupedObjectsTakeTheirTopGroupsColourAndVisibility)
     EXPECT_EQ(Drawn(), want);
     for (const SceneDrawRecord& r : recorder.Of("object")) {
         const std::vector<double> colour(r.values.begin() + 1, r.values.end());
-        const std::vector<double> expected = r.item == nested ? std::vector<double>{0, 0, 1, 1}
-                                                               : std::vector<double>{0, 1, 0, 0.5};
+        const std::vector<double> expected =
+            r.item == nested ? std::vector<double>{0, 0, 1, 1} : std::vector<double>{0, 1, 0, 0.5};
         EXPECT_EQ(colour, expected);
     }
 }
@@ -314,7 +313,9 @@ TEST_F(SceneDrawTest, ImplantsNeedAPartSwitchAndTheImplantsOrDrillGuidePanel)
         size_t drawn;
     };
     const Case cases[] = {
-        {true, false, true, false, 1},  {false, true, false, true, 1}, {false, false, true, true, 0},
+        {true, false, true, false, 1},
+        {false, true, false, true, 1},
+        {false, false, true, true, 0},
         {true, true, false, false, 0},
     };
     for (const Case& c : cases) {

@@ -118,7 +118,8 @@ int DifferingUnder(const QImage& mask, const QImage& a, const QImage& b)
             if (mask.pixel(x, y) == background)
                 continue;
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            count += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) >
+            count += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                         std::abs(qBlue(p) - qBlue(q)) >
                      30;
         }
     return count;
@@ -154,7 +155,8 @@ TEST(SceneDrawMainWindow, TranslucentUpperJawShowsTheLowerTeethAndScreenShotMatc
                 continue;
             object->SetTransparency(alpha, false);
             if (object->IsInGroup())
-                if (Mivo::Geometry::GeometryGroup* group = scene->FindGeometryGroup(scene->GetRootGroupId(object)))
+                if (Mivo::Geometry::GeometryGroup* group =
+                        scene->FindGeometryGroup(scene->GetRootGroupId(object)))
                     group->SetTransparency(alpha, false);
         }
     };
@@ -182,7 +184,8 @@ TEST(SceneDrawMainWindow, TranslucentUpperJawShowsTheLowerTeethAndScreenShotMatc
     // The view's screenshot, one tile off the screen, is the frame the view shows; the
     // focus frame on the border is left out of tiled pictures.
     float pixelsPerMm = 0.0f;
-    std::unique_ptr<QImage> shot(view->ScreenShot(unsigned(view->width()), unsigned(view->height()), &pixelsPerMm));
+    std::unique_ptr<QImage> shot(
+        view->ScreenShot(unsigned(view->width()), unsigned(view->height()), &pixelsPerMm));
     ASSERT_TRUE(shot);
     EXPECT_GT(pixelsPerMm, 0.0f);
     const QImage onScreen = Frame(view);

@@ -78,7 +78,8 @@ int RedWidth(const QImage& image)
 
 TEST_F(FramebufferTest, OneToOnePrintOfATenMillimetreCube)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(900, 900, 0, 1.0f);
     ASSERT_TRUE(fbo.isValid());
     fbo.SetStudy(study.get());
@@ -110,7 +111,8 @@ TEST_F(FramebufferTest, OneToOnePrintOfATenMillimetreCube)
 
 TEST_F(FramebufferTest, TiledShotMatchesTheSingleOne)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(300, 300, 0, 1.0f);
     fbo.SetStudy(study.get());
     GetPrintRenderFlags().opaqueGrab = true;
@@ -128,7 +130,8 @@ TEST_F(FramebufferTest, TiledShotMatchesTheSingleOne)
 
 TEST_F(FramebufferTest, PresetsSetJawsAndZoomOffsets)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-20, -25, -10), Point(20, 25, 10), 0x0100)->CalculateNormals();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-20, -25, -10), Point(20, 25, 10), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(400, 400, 0, 1.0f);
     fbo.SetStudy(study.get());
     EXPECT_FLOAT_EQ(fbo.GetZoom(), 1.0f);
@@ -191,7 +194,8 @@ TEST_F(FramebufferTest, ScaleBarSteps)
 
 TEST_F(FramebufferTest, DrawingOffLeavesOnlyTheFill)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(200, 200, 0, 1.0f);
     fbo.SetStudy(study.get());
     fbo.SetView(0);
@@ -218,7 +222,8 @@ TEST_F(FramebufferTest, ScaleBarOnlyOnASingleTileWhileOverlaysAreAllowed)
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     const bool ruler = settings.showRuler;
     settings.showRuler = true;
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)->CalculateNormals();
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(400, 400, 0, 1.0f);
     fbo.SetStudy(study.get());
     Mivo::OpenGL::PrintRenderFlags& flags = GetPrintRenderFlags();
