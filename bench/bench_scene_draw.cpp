@@ -2,7 +2,9 @@
 // paint cycle: lights, passes, overlays, painter texts) with the view fitted to them,
 // against a bare buffer-object draw of the same triangle arrays in the same context under
 // the same matrices. Both frames are read back: they must cover the same pixels, or the
-// two timings measure different work. Medians of the frames. Run under an X display:
+// two timings measure different work. Then the scene's main draw alone (opaque pass, two
+// translucent passes, sub-draws) with 28 translucent teeth added, against the bare draw of
+// the same arrays, each drawn once. Medians of the frames. Run under an X display:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" bench_scene_draw [frames]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -109,6 +111,69 @@ GeometryObject* MakeJaw(Mivo::Geometry::Geometry* scene, int typeCode, float sid
     return object;
 }
 
+// A translucent crown: a sphere of about 2,000 triangles at an arch position of its jaw.
+GeometryObject* MakeTooth(Mivo::Geometry::Geometry* scene, int typeCode, float angle, float side)
+{
+    const int rings = 24;
+    const int segments = 40;
+    auto* object = new GeometryObject(scene, false);
+    object->SetTypeCode(typeCode);
+    object->CreateVertices(uint32_t((rings + 1) * (segments + 1)));
+    const Point centre(22.0f * std::cos(angle), 22.0f * std::sin(angle) - 10.0f, side * 6.0f);
+    for (int j = 0; j <= rings; ++j)
+        for (int i = 0; i <= segments; ++i) {
+            const float t = 3.14159f * float(j) / float(rings);
+            const float p = 2.0f * 3.14159f * float(i) / float(segments);
+            Mivo::Geometry::Vertex& v = object->GetVertices()[j * (segments + 1) + i];
+            v.position = Point(centre.x + 3.5f * std::sin(t) * std::cos(p),
+                               centre.y + 3.5f * std::sin(t) * std::sin(p), centre.z + 4.0f * std::cos(t));
+            v.color = Mivo::Geometry::ColorRGBA(1.0f, 1.0f, 0.9f, 1.0f);
+        }
+    object->CreateFaces(uint32_t(2 * rings * segments));
+    for (int j = 0; j < rings; ++j)
+        for (int i = 0; i < segments; ++i) {
+            const uint32_t a = uint32_t(j * (segments + 1) + i), b = a + 1, c = a + uint32_t(segments + 1),
+                           d = c + 1;
+            Mivo::Geometry::Face* f = &object->GetFaces()[2 * (j * segments + i)];
+            f[0].a = a;
+            f[0].b = d;
+            f[0].c = b;
+            f[1].a = a;
+            f[1].b = c;
+            f[1].c = d;
+            f[0].flags = f[1].flags = Mivo::Geometry::Face::SmoothFlag;
+        }
+    object->CalculateNormals();
+    object->UpdateBoundBox();
+    object->GetParameters().color = Mivo::Geometry::ColorRGBA(1.0f, 1.0f, 0.9f, 0.5f);
+    scene->AppendGeometryObject(object);
+    return object;
+}
+
+// The object's triangles as one bare buffer: positions, normals, colours.
+bool FillBare(VertexBuffer& bare, GeometryObject* object)
+{
+    const unsigned count = object->GetFaceCount();
+    if (!bare.Allocate(7, count))
+        return false;
+    for (unsigned f = 0; f < count; ++f) {
+        const Mivo::Geometry::Face& face = object->GetFaces()[f];
+        const uint32_t corners[3] = {face.a, face.b, face.c};
+        for (int c = 0; c < 3; ++c) {
+            const Mivo::Geometry::Vertex& v = object->GetVertices()[corners[c]];
+            float* p = bare.positions + (f * 3 + c) * 3;
+            float* n = bare.normals + (f * 3 + c) * 3;
+            float* col = bare.colors + (f * 3 + c) * 4;
+            p[0] = v.position.x, p[1] = v.position.y, p[2] = v.position.z;
+            n[0] = v.normal.x, n[1] = v.normal.y, n[2] = v.normal.z;
+            col[0] = v.color.red, col[1] = v.color.green, col[2] = v.color.blue, col[3] = 1.0f;
+        }
+    }
+    bare.trianglesToDraw = count;
+    bare.Upload();
+    return true;
+}
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -165,27 +230,9 @@ int main(int argc, char** argv)
     // The same triangles as one bare buffer per jaw: positions, normals, colours.
     VertexBuffer bare[2];
     GeometryObject* jaws[2] = {upper, lower};
-    for (int k = 0; k < 2; ++k) {
-        GeometryObject* jaw = jaws[k];
-        const unsigned count = jaw->GetFaceCount();
-        if (!bare[k].Allocate(7, count))
+    for (int k = 0; k < 2; ++k)
+        if (!FillBare(bare[k], jaws[k]))
             return 1;
-        for (unsigned f = 0; f < count; ++f) {
-            const Mivo::Geometry::Face& face = jaw->GetFaces()[f];
-            const uint32_t corners[3] = {face.a, face.b, face.c};
-            for (int c = 0; c < 3; ++c) {
-                const Mivo::Geometry::Vertex& v = jaw->GetVertices()[corners[c]];
-                float* p = bare[k].positions + (f * 3 + c) * 3;
-                float* n = bare[k].normals + (f * 3 + c) * 3;
-                float* col = bare[k].colors + (f * 3 + c) * 4;
-                p[0] = v.position.x, p[1] = v.position.y, p[2] = v.position.z;
-                n[0] = v.normal.x, n[1] = v.normal.y, n[2] = v.normal.z;
-                col[0] = v.color.red, col[1] = v.color.green, col[2] = v.color.blue, col[3] = 1.0f;
-            }
-        }
-        bare[k].trianglesToDraw = count;
-        bare[k].Upload();
-    }
     layout.view->makeCurrent();
     glViewport(0, 0, 1024, 768);
     // The view's own state: culling, depth, one light, colour tracking; and its matrices:
@@ -258,5 +305,64 @@ int main(int argc, char** argv)
                       double(viewPixels - both) <= 0.1 * double(barePixels);
     if (!same)
         std::printf("the two frames cover DIFFERENT pixels: the ratio compares different work\n");
+
+    // The scene's main draw with 28 translucent teeth against one bare draw of every array.
+    std::vector<GeometryObject*> drawn = {upper, lower};
+    for (int q = 0; q < 4; ++q)
+        for (int t = 1; t <= 7; ++t) {
+            const int fdi = (q + 1) * 10 + t;
+            const bool lowerJaw = q >= 2;
+            const float angle = (q == 0 || q == 3) ? 1.5708f - 0.2f * t : 1.5708f + 0.2f * t;
+            drawn.push_back(
+                MakeTooth(scene, (lowerJaw ? 0x10000 : 0) + (fdi << 8), angle, lowerJaw ? -1.0f : 1.0f));
+        }
+    scene->UpdateVertexBuffers(1);
+    std::vector<VertexBuffer> bareAll(drawn.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k)
+        if (!FillBare(bareAll[k], drawn[k]))
+            return 1;
+    auto camera = [&]() {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        layout.view->SetupProjection();
+        glScalef(state.zoom, state.zoom, state.zoom);
+        glTranslatef(state.translation.x, state.translation.y, state.translation.z);
+        glMultMatrixd(state.rotation.Data());
+    };
+    auto drawScene = [&]() {
+        camera();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        scene->OGLRender(0, -2);
+        glFinish();
+    };
+    auto drawBareAll = [&]() {
+        camera();
+        glDisable(GL_BLEND);
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            glPushMatrix();
+            glMultMatrixd(scene->GetGeometryObjectMatrix(drawn[k]->GetType()).Data());
+            bareAll[k].OGLRender(7);
+            glPopMatrix();
+        }
+        glFinish();
+    };
+    drawScene(); // fills and uploads the teeth's buffers
+    std::vector<double> sceneTimes, bareAllTimes;
+    for (int i = 0; i < frames; ++i) {
+        timer.start();
+        drawScene();
+        sceneTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        drawBareAll();
+        bareAllTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    for (VertexBuffer& b : bareAll)
+        b.Release();
+    const double sceneMs = Median(sceneTimes);
+    const double bareAllMs = Median(bareAllTimes);
+    std::printf("scene draw, 2 jaws + 28 translucent teeth: %8.2f ms\n", sceneMs);
+    std::printf("bare VBO draw of the same arrays:         %8.2f ms\n", bareAllMs);
+    std::printf("ratio:                                    %8.2f\n",
+                bareAllMs > 0.0 ? sceneMs / bareAllMs : 0.0);
     return same ? 0 : 1;
 }

@@ -284,6 +284,9 @@ void GLFramebufferObject::Render()
         ApplicationSettings::ApplicationSettings::Instance();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Faces culled as in the views, whose frames end with culling off: prints show what
+    // the views show.
+    glEnable(GL_CULL_FACE);
 
     const GLfloat light[4] = {gl->GetStereoRedFactor(), gl->GetStereoGreenFactor(), gl->GetStereoBlueFactor(),
                               1.0f};
@@ -316,8 +319,10 @@ void GLFramebufferObject::Render()
     glMultMatrixd(rotation.Data());
 
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr) {
+        // The same draw as the views, so that prints show what the views show.
         OpenGL::ApplyJawsToScene(scene, showUpperJaw, showLowerJaw);
-        OpenGL::DrawSceneObjects(scene, 0, Geometry::GeometryObjectTypes::GetMaxType());
+        scene->OGLRender(0, Geometry::GeometryObjectTypes::GetMaxType());
+        scene->OGLRenderAnalysis();
     }
 
     glDisable(GL_DEPTH_TEST);

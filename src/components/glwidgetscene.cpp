@@ -194,30 +194,48 @@ void GLWidget::DrawScene()
     }
 
     const int objectMode = viewState.objectMouseMode;
+    // The scene's calls go on its draw record as well, so that their order can be checked.
+    auto mark = [scene](const wchar_t* call) { scene->RecordDraw("viewCall", nullptr, {}, call); };
     if (scene) {
         // 4. Overlays that must not hide what is drawn after them.
         glDepthMask(GL_FALSE);
+        mark(L"OGLRenderMeasurements");
         scene->OGLRenderMeasurements();
         if (objectsShown) {
+            mark(L"OGLRenderAnalysis");
             scene->OGLRenderAnalysis();
+            mark(L"OGLRenderPairValueLabels");
             scene->OGLRenderPairValueLabels();
+            mark(L"OGLRenderScenePictures");
             scene->OGLRenderScenePictures();
+            mark(L"OGLRenderContourPoints");
             scene->OGLRenderContourPoints();
+            mark(L"OGLRenderActiveToothAxis");
             scene->OGLRenderActiveToothAxis();
+            mark(L"OGLRenderToothContours");
             scene->OGLRenderToothContours();
         }
         glDepthMask(GL_TRUE);
 
-        // 5. Opaque pass.
+        // 5. Opaque implants, and the overlays again over them.
+        mark(L"OGLRenderImplants");
         scene->OGLRenderImplants(1.0f);
         glDepthMask(GL_FALSE);
+        mark(L"OGLRenderMeasurements");
         scene->OGLRenderMeasurements();
+        mark(L"OGLRenderAnalysis");
         scene->OGLRenderAnalysis();
+        mark(L"OGLRenderPairValueLabels");
         scene->OGLRenderPairValueLabels();
+        mark(L"OGLRenderCephalometry");
         scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
+        mark(L"OGLRenderScenePictures");
         scene->OGLRenderScenePictures();
+        mark(L"OGLRenderContourPoints");
         scene->OGLRenderContourPoints();
+        mark(L"OGLRenderActiveToothAxis");
         scene->OGLRenderActiveToothAxis();
+        mark(L"OGLRenderToothContours");
         scene->OGLRenderToothContours();
         glDepthMask(GL_TRUE);
     }
@@ -238,15 +256,39 @@ void GLWidget::DrawScene()
     // 7. Meshes and tool overlays.
     if (scene) {
         if (objectsShown) {
+            mark(L"OGLRender");
             scene->OGLRender(firstType, lastType);
-            scene->OGLRenderAnalysis();
-            scene->OGLRenderPairValueLabels();
-            scene->OGLRenderContourPoints();
-            scene->OGLRenderActiveToothAxis();
-            scene->OGLRenderToothContours();
-            if (showOrientationMarks)
-                scene->OGLRenderCurve();
         }
+        // The hidden-surface pass: curve objects (nerves) and implants faintly where the
+        // meshes just drawn hide them. It needs those meshes in the depth buffer, so it
+        // comes after them.
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_GREATER);
+        if (objectsShown) {
+            mark(L"OGLRenderSeeThroughObjects");
+            scene->OGLRenderSeeThroughObjects(0.4f);
+        }
+        mark(L"OGLRenderImplants");
+        scene->OGLRenderImplants(0.4f);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        if (objectsShown) {
+            mark(L"OGLRenderAnalysis");
+            scene->OGLRenderAnalysis();
+            mark(L"OGLRenderPairValueLabels");
+            scene->OGLRenderPairValueLabels();
+            mark(L"OGLRenderContourPoints");
+            scene->OGLRenderContourPoints();
+            mark(L"OGLRenderActiveToothAxis");
+            scene->OGLRenderActiveToothAxis();
+            mark(L"OGLRenderToothContours");
+            scene->OGLRenderToothContours();
+            if (showOrientationMarks) {
+                mark(L"OGLRenderCurve");
+                scene->OGLRenderCurve();
+            }
+        }
+        mark(L"OGLRenderMeasurements");
         scene->OGLRenderMeasurements();
         if (objectsShown && scene->IsGridShown() && scene->GetGridSettings())
             scene->GetGridSettings()->Draw();
@@ -254,19 +296,27 @@ void GLWidget::DrawScene()
         manipulatorRingsShown = false;
         if (manipulatorAllowed &&
             ((objectMode >= 1 && objectMode <= 4) || !scene->IsTransformationEnabled())) {
+            mark(L"OGLRenderTransformManipulator");
             scene->OGLRenderTransformManipulator(objectMode == 1, objectMode == 4);
             manipulatorShown = scene->GetManipulatorItem() != nullptr;
             manipulatorRingsShown = manipulatorShown && objectMode == 1;
         }
-        if (superimposeVolumePicking)
+        if (superimposeVolumePicking) {
+            mark(L"OGLRenderRegistrationVolumePoints");
             scene->OGLRenderRegistrationVolumePoints();
-        if (objectsShown && superimposeModelPicking)
+        }
+        if (objectsShown && superimposeModelPicking) {
+            mark(L"OGLRenderRegistrationModelPoints");
             scene->OGLRenderRegistrationModelPoints();
-        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
-        scene->OGLRenderScenePictures();
+        }
+        mark(L"OGLRenderArticulator");
         scene->OGLRenderArticulator(view);
-        if (showOrientationPoints)
+        if (showOrientationPoints) {
+            mark(L"OGLRenderToolPoints");
             scene->OGLRenderToolPoints(view);
+        }
+        mark(L"OGLRenderCephalometry");
+        scene->OGLRenderCephalometry(study, objectMode == 1, objectMode == 2 || objectMode == 3);
         scene->SetSuperimpositionApplied(false);
     }
 
@@ -372,8 +422,11 @@ void GLWidget::DrawPixelOverlays(bool hasScene)
     // 8.3 Occlusion histogram and note regions.
     Geometry::Geometry* scene = study ? study->GetGeometry(geometryIndex) : nullptr;
     if (hasScene && scene && owner && showSceneOverlays && owner->AreObjectsShown(this)) {
-        if (scene->IsOcclusionShown() && w > 400 && h > 400)
+        if (scene->IsOcclusionShown() && w > 400 && h > 400) {
+            scene->RecordDraw("viewCall", nullptr, {double(w - 250), 20.0}, L"OGLRenderOcclusionLegend");
             scene->OGLRenderOcclusionLegend(w - 250, 20);
+        }
+        scene->RecordDraw("viewCall", nullptr, {double(w), double(h)}, L"OGLRenderRegionNotes");
         scene->OGLRenderRegionNotes(w, h);
     }
 

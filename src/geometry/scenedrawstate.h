@@ -8,6 +8,9 @@ namespace Geometry {
 struct SceneDrawState
 {
     int32_t reserved = 0;
+    // Whether the vertex buffers were last filled with the region-note colours of marked
+    // faces (the notes panel was open): the buffers are refilled when that changes.
+    bool noteColoursDrawn = false;
 };
 
 } // namespace Geometry

@@ -1,13 +1,8 @@
 #include "opengl/scenequeries.h"
 
-#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/vertex.h"
 #include "math/boundbox.h"
-#include "opengl/openglfunctions.h"
-
-#include <GL/gl.h>
 
 namespace Mivo {
 namespace OpenGL {
@@ -77,38 +72,6 @@ float GetSceneTilt(const Geometry::Geometry* scene)
     if (!scene || !scene->IsVolumeVisible() || !scene->GetTiltFlag())
         return 0.0f;
     return static_cast<float>(scene->GetTiltAngle());
-}
-
-void DrawSceneObjects(const Geometry::Geometry* scene, int first, int last)
-{
-    if (!scene)
-        return;
-    const OpenGLFunctions* gl = GetOpenGLFunctions();
-    for (const Geometry::GeometryObject* object : scene->GetGeometryObjects()) {
-        if (!object || !object->IsVisible() || !IsTypeInRange(object->GetType(), first, last))
-            continue;
-        const Geometry::Vertex* v = object->GetVertices();
-        const Geometry::Face* f = object->GetFaces();
-        const uint32_t vertexCount = object->GetVertexCount();
-        if (!v || !f)
-            continue;
-        glPushMatrix();
-        glMultMatrixd(object->GetCurrentMatrix().Data());
-        glBegin(GL_TRIANGLES);
-        for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
-            const uint32_t corners[3] = {f[i].a, f[i].b, f[i].c};
-            if (corners[0] >= vertexCount || corners[1] >= vertexCount || corners[2] >= vertexCount)
-                continue;
-            for (uint32_t c : corners) {
-                const Geometry::Vertex& p = v[c];
-                gl->SetOpenGLColor(p.color.red, p.color.green, p.color.blue, p.color.alpha);
-                glNormal3f(p.normal.x, p.normal.y, p.normal.z);
-                glVertex3f(p.position.x, p.position.y, p.position.z);
-            }
-        }
-        glEnd();
-        glPopMatrix();
-    }
 }
 
 void ApplyJawsToScene(Geometry::Geometry* scene, bool upper, bool lower)

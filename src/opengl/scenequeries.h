@@ -40,10 +40,6 @@ Math::Matrix GetReferenceOrientation(const Geometry::Geometry* scene);
 // scene shows its volume with its tilt flag set.
 float GetSceneTilt(const Geometry::Geometry* scene);
 
-// Draws the visible objects of the type range with their vertex colours (through the
-// stereo colour factors), each under its own matrix.
-void DrawSceneObjects(const Geometry::Geometry* scene, int first, int last);
-
 // Hands a view's jaw switches to the scene.
 void ApplyJawsToScene(Geometry::Geometry* scene, bool upper, bool lower);
 

@@ -29,6 +29,15 @@ protected:
     {
         context.reset(new QGLWidget());
         context->makeCurrent();
+        // The renderer draws lit, under the lights of the view whose context it borrows.
+        const GLfloat position[4] = {0.0f, 0.0f, 100.0f, 0.0f};
+        glLightfv(GL_LIGHT0, GL_POSITION, position);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_NORMALIZE);
+        // Without the shine: the highlight would whiten the faces turned to the light.
+        auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+        savedShining = settings.showShiningModel;
+        settings.showShiningModel = false;
         study = SceneFixture::MakeStudy();
     }
     void TearDown() override
@@ -38,7 +47,9 @@ protected:
         Mivo::OpenGL::GetOpenGLFunctions()->SetOpenGLUpdatesEnabled(true);
         study.reset();
         context.reset();
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().showShiningModel = savedShining;
     }
+    bool savedShining = false;
     std::unique_ptr<QGLWidget> context;
     std::unique_ptr<Mivo::Studies::Study> study;
 };
@@ -67,7 +78,8 @@ int RedWidth(const QImage& image)
 
 TEST_F(FramebufferTest, OneToOnePrintOfATenMillimetreCube)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(900, 900, 0, 1.0f);
     ASSERT_TRUE(fbo.isValid());
     fbo.SetStudy(study.get());
@@ -99,7 +111,8 @@ TEST_F(FramebufferTest, OneToOnePrintOfATenMillimetreCube)
 
 TEST_F(FramebufferTest, TiledShotMatchesTheSingleOne)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(300, 300, 0, 1.0f);
     fbo.SetStudy(study.get());
     GetPrintRenderFlags().opaqueGrab = true;
@@ -117,7 +130,8 @@ TEST_F(FramebufferTest, TiledShotMatchesTheSingleOne)
 
 TEST_F(FramebufferTest, PresetsSetJawsAndZoomOffsets)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-20, -25, -10), Point(20, 25, 10), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-20, -25, -10), Point(20, 25, 10), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(400, 400, 0, 1.0f);
     fbo.SetStudy(study.get());
     EXPECT_FLOAT_EQ(fbo.GetZoom(), 1.0f);
@@ -180,7 +194,8 @@ TEST_F(FramebufferTest, ScaleBarSteps)
 
 TEST_F(FramebufferTest, DrawingOffLeavesOnlyTheFill)
 {
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(200, 200, 0, 1.0f);
     fbo.SetStudy(study.get());
     fbo.SetView(0);
@@ -207,7 +222,8 @@ TEST_F(FramebufferTest, ScaleBarOnlyOnASingleTileWhileOverlaysAreAllowed)
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     const bool ruler = settings.showRuler;
     settings.showRuler = true;
-    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100);
+    SceneFixture::AddBox(study->GetActiveGeometry(), Point(-5, -5, -5), Point(5, 5, 5), 0x0100)
+        ->CalculateNormals();
     GLFramebufferObject fbo(400, 400, 0, 1.0f);
     fbo.SetStudy(study.get());
     Mivo::OpenGL::PrintRenderFlags& flags = GetPrintRenderFlags();
