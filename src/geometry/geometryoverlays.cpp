@@ -1,5 +1,6 @@
 // The scene's overlays for its tools and the label routine.
 #include "geometry/geometry.h"
+#include "geometry/glprojection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -29,34 +30,11 @@ namespace {
 // Degrees to radians as the overlays have always turned their circles.
 constexpr double kOverlayPi = 3.1415;
 
-struct Vec3
-{
-    double x, y, z;
-};
-
-// m applied to (x, y, z, 1), divided by w.
-Vec3 Apply(const Math::Matrix& m, const Vec3& p)
-{
-    const double* a = m.Data();
-    const double x = a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12];
-    const double y = a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13];
-    const double z = a[2] * p.x + a[6] * p.y + a[10] * p.z + a[14];
-    const double w = a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15];
-    if (w != 0.0 && w != 1.0)
-        return {x / w, y / w, z / w};
-    return {x, y, z};
-}
+using Vec3 = ProjectedPoint;
 
 Vec3 Minus(const Vec3& a, const Vec3& b)
 {
     return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-
-Math::Matrix ReadMatrix(GLenum which)
-{
-    Math::Matrix m;
-    glGetDoublev(which, m.Data());
-    return m;
 }
 
 void Colour(float r, float g, float b, float a)
@@ -165,27 +143,27 @@ void Geometry::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int col
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(p->x, p->y, p->z);
-    const Math::Matrix projection = ReadMatrix(GL_PROJECTION_MATRIX);
-    const Math::Matrix modelView = ReadMatrix(GL_MODELVIEW_MATRIX);
+    const Math::Matrix projection = ReadGLMatrix(GL_PROJECTION_MATRIX);
+    const Math::Matrix modelView = ReadGLMatrix(GL_MODELVIEW_MATRIX);
     Math::Matrix inverse = modelView;
     if (inverse.Invert()) {
-        const Vec3 eye = Apply(modelView, {0.0, 0.0, 0.0});
+        const Vec3 eye = ApplyProjective(modelView, {0.0, 0.0, 0.0});
         // Below a marker the text clears the marker's size at this zoom; below a bare
         // point it only needs a small gap.
         double down = 0.02;
         if (mode == 1) {
-            const Vec3 corner = Minus(Apply(modelView, {0.8, 0.8, 0.8}), eye);
+            const Vec3 corner = Minus(ApplyProjective(modelView, {0.8, 0.8, 0.8}), eye);
             down = std::sqrt(corner.x * corner.x + corner.y * corner.y + corner.z * corner.z) + 0.05;
         }
         // Offsets taken in eye space and carried back into the translated frame.
-        const Vec3 base = Apply(inverse, eye);
-        const Vec3 offset = Minus(base, Apply(inverse, {eye.x, eye.y + down, eye.z + 0.1}));
-        const Vec3 character = Minus(base, Apply(inverse, {eye.x - 0.04, eye.y, eye.z}));
+        const Vec3 base = ApplyProjective(inverse, eye);
+        const Vec3 offset = Minus(base, ApplyProjective(inverse, {eye.x, eye.y + down, eye.z + 0.1}));
+        const Vec3 character = Minus(base, ApplyProjective(inverse, {eye.x - 0.04, eye.y, eye.z}));
         const double n = text ? double(std::wcslen(text)) : 0.0;
         const double shift = 0.5 * (n * 0.5);
         const Vec3 anchor{offset.x - character.x * shift, offset.y - character.y * shift,
                           offset.z - character.z * shift};
-        const Vec3 device = Apply(projection, Apply(modelView, anchor));
+        const Vec3 device = ApplyProjective(projection, ApplyProjective(modelView, anchor));
         float size = float(QGuiApplication::font().pointSizeF());
         if (scale > 2.220446e-16f)
             size *= scale;

@@ -653,8 +653,9 @@ void Geometry::OGLRenderTransformManipulator(bool a, bool b)
 {
     if (ipaTabVisible || archesTabVisible)
         return;
-    if (!implantsMoveEnabled && !objectsMoveEnabled && !setupMoveEnabled)
-        return;
+    // The switches that allow dragging by the arrows decide the item's own manipulator; the
+    // scene's manipulator is drawn exactly when the hit tests can grab its handles.
+    const bool switchesOn = implantsMoveEnabled || objectsMoveEnabled || setupMoveEnabled;
     // A locked study keeps its objects where they are: no handles to grab.
     if (!IsPickingPlanePoints() || IsObjectMovementsLockOpen() || !IsSelectionMoveable())
         return;
@@ -664,7 +665,7 @@ void Geometry::OGLRenderTransformManipulator(bool a, bool b)
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
-    const bool ownManipulator = transformToolOn && (group || object->IsFreeMovementAllowed());
+    const bool ownManipulator = switchesOn && transformToolOn && (group || object->IsFreeMovementAllowed());
     if (ownManipulator) {
         // The item's own manipulator where the item is drawn.
         const GeometryObjectIndirectMatrix indirect(this, 255);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "geometry/geometry.h"
+#include "geometry/glprojection.h"
 #include "math/matrix.h"
 #include "math/point.h"
 
@@ -17,30 +18,7 @@ namespace Geometry {
 
 namespace {
 
-struct Vec3
-{
-    double x, y, z;
-};
-
-// m applied to (x, y, z, 1), with the division by w.
-Vec3 Apply(const Math::Matrix& m, const Vec3& p)
-{
-    const double* a = m.Data();
-    const double x = a[0] * p.x + a[4] * p.y + a[8] * p.z + a[12];
-    const double y = a[1] * p.x + a[5] * p.y + a[9] * p.z + a[13];
-    const double z = a[2] * p.x + a[6] * p.y + a[10] * p.z + a[14];
-    const double w = a[3] * p.x + a[7] * p.y + a[11] * p.z + a[15];
-    if (w != 0.0 && w != 1.0)
-        return {x / w, y / w, z / w};
-    return {x, y, z};
-}
-
-Math::Matrix ReadMatrix(GLenum which)
-{
-    Math::Matrix m;
-    glGetDoublev(which, m.Data());
-    return m;
-}
+using Vec3 = ProjectedPoint;
 
 // Device position of the local origin after translating the model-view to p.
 Vec3 ProjectPoint(const Math::Point& p)
@@ -48,10 +26,10 @@ Vec3 ProjectPoint(const Math::Point& p)
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(p.x, p.y, p.z);
-    Math::Matrix m = ReadMatrix(GL_PROJECTION_MATRIX);
-    m.Multiply(ReadMatrix(GL_MODELVIEW_MATRIX));
+    Math::Matrix m = ReadGLMatrix(GL_PROJECTION_MATRIX);
+    m.Multiply(ReadGLMatrix(GL_MODELVIEW_MATRIX));
     glPopMatrix();
-    return Apply(m, {0.0, 0.0, 0.0});
+    return ApplyProjective(m, {0.0, 0.0, 0.0});
 }
 
 } // namespace
@@ -61,22 +39,22 @@ void DrawLabel(const Math::Point& position, const wchar_t* text, int colour, Geo
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glTranslatef(position.x, position.y, position.z);
-    const Math::Matrix modelView = ReadMatrix(GL_MODELVIEW_MATRIX);
+    const Math::Matrix modelView = ReadGLMatrix(GL_MODELVIEW_MATRIX);
     Math::Matrix inverse = modelView;
     const bool invertible = inverse.Invert();
 
     // How long a local vector of 0.8 in each axis is in eye coordinates at this zoom.
-    const Vec3 origin = Apply(modelView, {0.0, 0.0, 0.0});
-    const Vec3 corner = Apply(modelView, {0.8, 0.8, 0.8});
+    const Vec3 origin = ApplyProjective(modelView, {0.0, 0.0, 0.0});
+    const Vec3 corner = ApplyProjective(modelView, {0.8, 0.8, 0.8});
     const double l = std::sqrt((corner.x - origin.x) * (corner.x - origin.x) +
                                (corner.y - origin.y) * (corner.y - origin.y) +
                                (corner.z - origin.z) * (corner.z - origin.z));
 
     // Eye-space offsets from the point, carried back into local coordinates.
     auto toLocal = [&](const Vec3& eyeOffset) {
-        const Vec3 base = Apply(inverse, origin);
-        const Vec3 moved =
-            Apply(inverse, {origin.x + eyeOffset.x, origin.y + eyeOffset.y, origin.z + eyeOffset.z});
+        const Vec3 base = ApplyProjective(inverse, origin);
+        const Vec3 moved = ApplyProjective(
+            inverse, {origin.x + eyeOffset.x, origin.y + eyeOffset.y, origin.z + eyeOffset.z});
         return Vec3{moved.x - base.x, moved.y - base.y, moved.z - base.z};
     };
     const Vec3 down = toLocal({0.0, -(l + 0.05), -0.1});
@@ -85,9 +63,9 @@ void DrawLabel(const Math::Point& position, const wchar_t* text, int colour, Geo
     const double shift = 0.5 * (n * 0.5);
     const Vec3 anchor{down.x - right.x * shift, down.y - right.y * shift, down.z - right.z * shift};
 
-    Math::Matrix m = ReadMatrix(GL_PROJECTION_MATRIX);
+    Math::Matrix m = ReadGLMatrix(GL_PROJECTION_MATRIX);
     m.Multiply(modelView);
-    const Vec3 p = Apply(m, anchor);
+    const Vec3 p = ApplyProjective(m, anchor);
     if (scene && invertible) {
         const float pointSize = float(QGuiApplication::font().pointSizeF());
         scene->NotifyLabel(float(p.x), float(p.y), std::wstring(text ? text : L""), colour, pointSize);

@@ -420,7 +420,7 @@ TEST_F(SceneSubDraws, PlanesInTheAnalysisPanelGoWithTheirJaw)
     EXPECT_EQ(recorder.Count("Plane"), 3u) << "the measurements panel shows every plane";
 }
 
-TEST_F(SceneSubDraws, ManipulatorNeedsASwitchAnOpenLockAndNoApplianceOrArchPanel)
+TEST_F(SceneSubDraws, ManipulatorNeedsAnOpenLockAndNoApplianceOrArchPanel)
 {
     auto* jaw = new GeometryObject(scene.get(), false);
     jaw->SetTypeCode(0x10000); // the lower jaw model moves
@@ -435,7 +435,7 @@ TEST_F(SceneSubDraws, ManipulatorNeedsASwitchAnOpenLockAndNoApplianceOrArchPanel
         size_t drawn;
     } cases[] = {
         {false, false, true, false, 1},  {true, false, true, false, 0}, {false, true, true, false, 0},
-        {false, false, false, false, 0}, {false, false, true, true, 0},
+        {false, false, false, false, 1}, {false, false, true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ipa " << c.ipa << " arches " << c.arches << " switch "
@@ -451,16 +451,19 @@ TEST_F(SceneSubDraws, ManipulatorNeedsASwitchAnOpenLockAndNoApplianceOrArchPanel
         scene->OGLRenderTransformManipulator(true, false);
         EXPECT_EQ(recorder.Count("Manipulator"), c.drawn);
     }
-    // With the transform tool an object that moves freely gets its own manipulator.
+    // With the transform tool and a dragging switch on, an object that moves freely gets its
+    // own manipulator; without a switch it keeps the scene's, whose handles the hit tests grab.
     scene->ipaTabVisible = 0;
     scene->archesTabVisible = 0;
-    scene->objectsMoveEnabled = 1;
     scene->lockTexts[Geometry::kObjectMovementsLock].clear();
     scene->EnableTransformTool(true);
-    recorder.Clear();
-    scene->OGLRenderTransformManipulator(true, false);
-    ASSERT_EQ(recorder.Count("Manipulator"), 1u);
-    EXPECT_EQ(recorder.Of("Manipulator")[0].values[0], 0.0);
+    for (uint8_t switchOn : {1, 0}) {
+        scene->objectsMoveEnabled = switchOn;
+        recorder.Clear();
+        scene->OGLRenderTransformManipulator(true, false);
+        ASSERT_EQ(recorder.Count("Manipulator"), 1u);
+        EXPECT_EQ(recorder.Of("Manipulator")[0].values[0], switchOn ? 0.0 : 1.0);
+    }
 }
 
 TEST_F(SceneSubDraws, RegionNotesOnlyWithTheNotesPanel)
