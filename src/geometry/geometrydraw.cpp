@@ -130,11 +130,11 @@ void SetClipPlanes(Geometry& scene)
         glDisable(GL_CULL_FACE);
         glEnable(GL_CLIP_PLANE1);
     } else if (parameters.segmentationStage == 4) {
-        glDisable(GL_CULL_FACE);
+        // Culling stays on: the views' depth test keeps the surfaces that culling leaves,
+        // so without it the cut crowns and the rest show their far sides.
         glEnable(GL_CLIP_PLANE1);
     }
     if (parameters.hiddenSide != 0) {
-        glDisable(GL_CULL_FACE);
         glEnable(GL_CLIP_PLANE1);
         const float side = parameters.hiddenSide == 1 ? 1.0f : -1.0f;
         LoadClipPlane(GL_CLIP_PLANE2, Math::Point(0.0f, 0.0f, 0.0f), Math::Point(side, 0.0f, 0.0f));
