@@ -172,8 +172,12 @@ struct OpenJaw
         if (!process.waitForFinished(300000) || process.exitCode() != 0 ||
             !ContourTest::ReadStl(stl, points, faces))
             return false;
-        for (Point& p : points)
+        // Held as the program's import holds a mesh: mirrored in x with the file's vertex
+        // order, so the stored face normals point into the jaw.
+        for (Point& p : points) {
             p = p * scale;
+            p.x = -p.x;
+        }
         object = AddObject(scene, 0x0100, points, faces);
         if (!object)
             return false;

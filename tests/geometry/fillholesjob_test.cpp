@@ -554,3 +554,46 @@ TEST(FillHolesJob, ClosedMeshComesBackUnchanged)
     }
     EXPECT_EQ(job.GetResult(), nullptr);
 }
+
+TEST(FillHolesJob, PickNormalPointsTheWayOfThePickedFaces)
+{
+    // Three flat crowns: back left, back right and front. Whichever back tooth is picked
+    // first, and however the mesh is wound, the pick normal must side with the picked faces'
+    // normals, or the middle surface is wound against the rim it is joined to.
+    Geometry scene{nullptr};
+    struct Case
+    {
+        const char* name;
+        bool woundUp; // faces counter-clockwise seen from +z
+        int32_t f1, f2;
+        float z;
+    };
+    for (const Case& c : {Case{"left first", true, 0, 1, 1.0f}, Case{"right first", true, 1, 0, 1.0f},
+                          Case{"left first, wound down", false, 0, 1, -1.0f},
+                          Case{"right first, wound down", false, 1, 0, -1.0f}}) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<GeometryObject> source(new GeometryObject(&scene, false));
+        const std::vector<Point> points = {{20, 20, 0}, {21, 20, 0},  {20, 21, 0}, {-20, 20, 0}, {-19, 20, 0},
+                                           {-20, 21, 0}, {0, -20, 0}, {1, -20, 0}, {0, -19, 0}};
+        ASSERT_TRUE(source->CreateVertices(uint32_t(points.size())));
+        ASSERT_TRUE(source->CreateFaces(3));
+        for (size_t i = 0; i < points.size(); ++i)
+            source->GetVertices()[i].position = points[i];
+        for (uint32_t k = 0; k < 3; ++k) {
+            Face& f = source->GetFaces()[k];
+            f.a = 3 * k;
+            f.b = c.woundUp ? 3 * k + 1 : 3 * k + 2;
+            f.c = c.woundUp ? 3 * k + 2 : 3 * k + 1;
+        }
+        source->CalculateNormals();
+        ASSERT_GT(source->GetFaces()[0].normal.z * c.z, 0.0f);
+        GeometryJobFillHoles job(&scene);
+        job.SetParams(source.get(), c.f1, c.f2, 2);
+        job.Run(nullptr, L"");
+        EXPECT_NEAR(job.pickPlane.normal.z, c.z, 1e-6);
+        EXPECT_NEAR(job.middleDirection.y, 1.0f, 1e-6);
+        // The plane still passes through the three centroids.
+        for (const Point& centroid : job.pickedCentroids)
+            EXPECT_NEAR(job.pickPlane.GetPlaneSignedDistance(centroid), 0.0, 1e-5);
+    }
+}

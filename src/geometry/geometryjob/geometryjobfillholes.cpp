@@ -126,6 +126,15 @@ bool GeometryJobFillHoles::PreparePicks()
     if (!(l1 > 0.0) || !(l2 > 0.0) || !(ln > 1e-6 * l1 * l2) || !std::isfinite(ln))
         return false;
     pickPlane.SetPlaneFromPoints(c1, c2, c3);
+    // The grid faces face the pick normal and the front leans along it, so it must point the
+    // way the picked crown faces do, whatever the winding of the mesh and whichever back tooth
+    // was picked first: otherwise the middle surface is wound against the rim it is zipped
+    // to, and neither the joining nor the front can close the loop.
+    Math::Vector crowns(0.0f, 0.0f, 0.0f);
+    for (int k = 0; k < 3; ++k)
+        crowns = crowns + Math::Vector(faces[size_t(pickedFaces[k])].face.normal);
+    if (crowns.DotProduct(Math::Vector(pickPlane.normal)) < 0.0)
+        pickPlane.SetPlaneFromPoints(c1, c3, c2);
     const Math::Point middle = (c1 + c2) * 0.5f;
     middleDirection = Math::Vector(middle - c3);
     if (middleDirection.Length() == 0.0f)

@@ -9,6 +9,7 @@
 #include "math/plane.h"
 #include "math/point.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -45,6 +46,10 @@ struct CornerEntry
 {
     ClosedShape::iterator edge;
     double value = 0.0;
+    // Set when the value changed or the entry was added since the list was last sorted.
+    bool moved = false;
+    // Position in the list, taken while re-sorting to keep equal values in their order.
+    size_t rank = 0;
 };
 using CornerList = std::list<CornerEntry>;
 

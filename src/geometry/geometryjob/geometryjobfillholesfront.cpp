@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Mivo {
@@ -90,6 +91,31 @@ void SortCorners(CornerList& corners)
 {
     // std::list::sort is a stable merge sort: equal corners keep their loop order.
     corners.sort([](const CornerEntry& a, const CornerEntry& b) { return a.value > b.value; });
+    for (CornerEntry& entry : corners)
+        entry.moved = false;
+}
+
+// The same order as SortCorners after a change that moved only a few entries: the others
+// are still in order, so only the moved ones are taken out, sorted and merged back. Ties go
+// by position in the list, exactly as the stable sort would keep them.
+void ResortCorners(CornerList& corners)
+{
+    CornerList moved;
+    size_t rank = 0;
+    for (auto entry = corners.begin(); entry != corners.end();) {
+        entry->rank = rank++;
+        auto next = std::next(entry);
+        if (entry->moved) {
+            entry->moved = false;
+            moved.splice(moved.end(), corners, entry);
+        }
+        entry = next;
+    }
+    auto before = [](const CornerEntry& a, const CornerEntry& b) {
+        return a.value > b.value || (a.value == b.value && a.rank < b.rank);
+    };
+    moved.sort(before);
+    corners.merge(moved, before);
 }
 
 bool RemoveCorner(CornerList& corners, ClosedShape::iterator edge)
@@ -301,7 +327,7 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
         if (step == Step::Stop || frontFaceBudget <= 0)
             return;
         if (step == Step::Changed) {
-            SortCorners(corners);
+            ResortCorners(corners);
             cursor = corners.begin();
         } else {
             ++cursor;
@@ -320,10 +346,11 @@ void GeometryJobFillHoles::UpdateCornerValue(ClosedShape& loop, ClosedShape::ite
     for (CornerEntry& entry : corners) {
         if (entry.edge == edge) {
             entry.value = value;
+            entry.moved = true;
             return;
         }
     }
-    corners.push_back(CornerEntry{edge, value});
+    corners.push_back(CornerEntry{edge, value, true});
 }
 
 bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape& loop, ClosedShape::const_iterator edge,
