@@ -342,6 +342,39 @@ public:
     bool ExportVisibleObjects(const std::wstring& file);
     // --- end of show all, move flag and export ---
 
+    // --- Clearing, duplicating and exporting (geometryclearduplicate.cpp) ---
+    // Tool mode 0, not recorded.
+    void ClearToolMode();
+    // Unmarks every face of the region note with this id, as one undo step (none when no
+    // face was marked or the note does not exist).
+    void ClearNoteRegion(uint8_t id);
+    // A copy of the selected object (mirrored: x negated, faces still outward) or of the
+    // selected group, selected afterwards, as one undo step.
+    void DuplicateSelectedObject(bool mirrored);
+    void DuplicateSelectedGroup(bool mirrored);
+    // One binary STL file per visible object into the folder prefix (ending in '/').
+    void ExportVisibleObjectsSeperately(const std::wstring& prefix);
+    // The medical card PDF beside the study file; false when the card job could not run.
+    bool GenerateMedicalCard(Studies::Study* study);
+    // Counting up from the source code, the first code no object uses (see the copy rules
+    // of the object classes).
+    int GetTypeCodeForCopy(int sourceCode) const;
+    // --- end of clearing, duplicating and exporting ---
+
+    // --- Printing the occlusion (geometryprintocclusion.cpp) ---
+    // Computes the contacts unless the occlusion map is shown, remembers the colour-map
+    // switch and turns it on; After... restores it (collisions computed again when that
+    // mode is set).
+    void BeforePrintOcclusion();
+    void AfterPrintOcclusion();
+    bool printOcclusionSavedColourMapOn = false;
+    // --- end of printing the occlusion ---
+
+    // --- Implant bodies (geometryimplantbodies.cpp) ---
+    // Unites the bodies of the first two implants into new scene objects.
+    void UniteFirstTwoImplants();
+    // --- end of implant bodies ---
+
     // --- Drawing ---
     // Each draws into the current OpenGL state (projection, model-view, depth and blending
     // as the view set them) with the scene's own colours.

@@ -5,6 +5,13 @@
 namespace Mivo {
 namespace Implants {
 
+ImplantLayer::~ImplantLayer()
+{
+    ReleaseVertices();
+    ReleaseFaces();
+    ReleaseTextureCoordinates();
+}
+
 void ImplantLayer::Copy(const ImplantLayer& other)
 {
     numberOfSegments = other.numberOfSegments;

@@ -5,17 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "geometry/renderable.h"
+#include "math/matrix.h"
+
 namespace Mivo {
 namespace Implants {
 
 // One layer of an implant (body, abutment, sleeve, insert, safety zone ...): a rotational
 // profile of segments, each with a height and a radius at every segment boundary, or a
-// stored mesh. The implant's settings own their layers by kind.
-class ImplantLayer
+// stored mesh. The implant's settings own their layers by kind. The generated mesh lives
+// in the Renderable arrays, in the implant's own coordinates.
+class ImplantLayer : public Geometry::Renderable
 {
 public:
     ImplantLayer() = default;
-    virtual ~ImplantLayer() = default;
+    ~ImplantLayer() override;
+
+    // The placement the exporters apply to every vertex.
+    Math::Matrix GetExportMatrix() const override { return layerMatrix; }
 
     // Copies the profile, the stored mesh bytes and the file name (not the circle
     // segments, start angle or anything built from them).
@@ -50,6 +57,7 @@ public:
     // Derived from the other layers when the implant is built; not stored.
     bool generated = false;
     std::wstring fileName;
+    Math::Matrix layerMatrix;
 
 private:
     std::vector<uint8_t> fileData;

@@ -523,10 +523,6 @@ void MainWindow::LoadAttachmentTrapezoid50()
 {
 }
 
-void MainWindow::VersionHistoryActionTriggered()
-{
-}
-
 void MainWindow::DicomViewActionTriggered()
 {
 }
@@ -572,18 +568,6 @@ void MainWindow::VolumeRangeChangedSlot(ushort start, ushort end)
 }
 
 void MainWindow::BrightnessContrastChangedSlot(char, char)
-{
-}
-
-void MainWindow::SendMailToKambrio_AlignerRelated(const QString&, const QString&)
-{
-}
-
-void MainWindow::SurgicalGuideReportFooter(QPainter&, int, int, int, int&, int)
-{
-}
-
-void MainWindow::SurgicalGuideReportHeader(QPainter&, int, int&, int, int, const QString&, const QImage&, const QImage&)
 {
 }
 
@@ -663,58 +647,6 @@ void MainWindow::RevertSoftTissueObjectType()
 {
 }
 
-void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
-{
-}
-
-void MainWindow::UploadMIVOActionTriggered()
-{
-}
-
-void MainWindow::PrintViewActionTriggered()
-{
-}
-
-void MainWindow::PrintViewWhiteActionTriggered()
-{
-}
-
-void MainWindow::Print1To1FrontActionTriggered()
-{
-}
-
-void MainWindow::Print1To1LeftActionTriggered()
-{
-}
-
-void MainWindow::Print1To1RightActionTriggered()
-{
-}
-
-void MainWindow::Print1To1TopActionTriggered()
-{
-}
-
-void MainWindow::Print1To1BottomActionTriggered()
-{
-}
-
-void MainWindow::PrintOcclusionActionTriggered()
-{
-}
-
-void MainWindow::PrintSurgicalGuideActionTriggered()
-{
-}
-
-void MainWindow::PrintDrillGuideActionTriggered()
-{
-}
-
-void MainWindow::PrintMeasurementsActionTriggered()
-{
-}
-
 void MainWindow::TeethSegmentationBatchActionTriggered()
 {
 }
@@ -739,10 +671,6 @@ void MainWindow::ProjectOnPlaneActionTriggered()
 {
 }
 
-void MainWindow::HelpActionTriggered()
-{
-}
-
 void MainWindow::MovePlaneAnteriorlyActionTriggered()
 {
 }
@@ -763,14 +691,6 @@ void MainWindow::ShowAllTabsActionTriggered()
 {
 }
 
-void MainWindow::BooleanActionTriggered()
-{
-}
-
-void MainWindow::OpenAccountWindowActionTriggered()
-{
-}
-
 void MainWindow::LoadMIVOExample1FileActionTriggered()
 {
 }
@@ -784,50 +704,6 @@ void MainWindow::LoadMIVOExample3FileActionTriggered()
 }
 
 void MainWindow::LoadMIVOExampleBracketFileActionTriggered()
-{
-}
-
-void MainWindow::paintRequestedPrintView(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrintViewWhite(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrint1To1Front(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrint1To1Left(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrint1To1Right(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrint1To1Top(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrint1To1Bottom(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrintOcclusion(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrintDrillGuide(QPrinter*)
-{
-}
-
-void MainWindow::paintRequestedPrintMeasurements(QPrinter*)
 {
 }
 
@@ -847,57 +723,16 @@ void MainWindow::MenageModelsActionTriggeredStep2()
 {
 }
 
-void MainWindow::UploadModel()
-{
-}
-
-void MainWindow::UploadModelError(const QString& text)
-{
-    ReportWorkerError(text);
-}
-
-void MainWindow::UploadModelInfo(const QString&)
-{
-}
-
-void MainWindow::UploadModelSuccessful()
-{
-}
-
-void MainWindow::UploadModelForClientToCheck()
-{
-}
-
-void MainWindow::UploadIPAModel()
-{
-}
-
 void MainWindow::ThreadError(const QString& text)
 {
     ReportWorkerError(text);
-}
-
-void MainWindow::SendFeedbackActionTriggered()
-{
 }
 
 void MainWindow::MenuHovered(QAction*)
 {
 }
 
-void MainWindow::GeneratePDFwithSixViews()
-{
-}
-
-void MainWindow::OpenFTPManagementDialog()
-{
-}
-
 void MainWindow::OpenPersonalDialog()
-{
-}
-
-void MainWindow::OpenPDFWithInstructions()
 {
 }
 

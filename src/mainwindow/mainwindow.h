@@ -4,7 +4,9 @@
 #include "utils/progress.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -46,8 +48,14 @@ class MyDockWidget;
 class MyToolbar;
 class ProgressDialog;
 } // namespace Components
+namespace Geometry {
+class Geometry;
+}
 namespace History {
 class HistorySet;
+}
+namespace Measurements {
+class Measurement;
 }
 namespace Studies {
 class Study;
@@ -408,8 +416,10 @@ public slots:
     void BrightnessContrastChangedSlot(char brightness, char contrast);
     void ViewDoubleClickSlot(Mivo::Components::GLWidget* view);
     void SendMailToKambrio_AlignerRelated(const QString& subject, const QString& body);
-    void SurgicalGuideReportFooter(QPainter& painter, int pageWidth, int pageHeight, int margin, int& y, int page);
-    void SurgicalGuideReportHeader(QPainter& painter, int pageWidth, int& y, int margin, int page, const QString& title, const QImage& leftLogo, const QImage& rightLogo);
+    void SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, int pageWidth, int& pageNumber,
+                                   int pageCount);
+    void SurgicalGuideReportHeader(QPainter& painter, int x, int& y, int pageHeight, int pageWidth,
+                                   const QString& title, const QImage& firstPicture, const QImage& secondPicture);
     void CopyAttachementSTL_MacOS();
     void CopyAttachementSTL_MacOS_Step2();
     void FocusChangedSlot(QWidget* oldFocus, QWidget* newFocus);
@@ -1001,4 +1011,31 @@ private:
 private:
     QWidget* CreatePanoramicViewLayout();
     // --- end of panoramic layout ---
+
+    // --- Print commands and report routines (mainwindowprint.cpp) ---
+public:
+    // A titled grid table; row 0 is the header row (Latin-1 texts).
+    void DrawReportTable(QPainter& painter, int x, int y, int width, int height,
+                         std::vector<std::vector<std::string>> rows, const std::string& title,
+                         const std::string& subtitle);
+    static QRect FitImageRect(int x, int y, int width, int height, int imageWidth, int imageHeight,
+                              float factor);
+    static QString ToothMeasurementLine(Mivo::Geometry::Geometry* scene, int id, const QString& label);
+    Mivo::Measurements::Measurement* FindReferencePointMeasurement(const std::wstring& name) const;
+    void ShowSurgicalGuideObjects(Mivo::History::HistorySet* set, bool upper, bool lower, bool before,
+                                  bool after);
+    static QString NumberOrDash(int32_t value);
+
+    // Report data of the two guide reports, kept until the next guide command.
+    QString reportPatientName;
+    QString drillGuidePatientInformation;
+    QString surgicalGuideSecondText;
+    bool planTypeMaxilla = false;
+    bool planTypeMandible = false;
+    bool planTypeBoth = false;
+    QList<uint32_t> lowerJawObjectIds;
+    QList<uint32_t> beforeTreatmentObjectIds;
+    QList<uint32_t> afterTreatmentObjectIds;
+    QList<uint32_t> drillGuideImplantIds;
+    // --- end of print commands and report routines ---
 };

@@ -299,20 +299,6 @@ void MainWindow::RedoActionTriggered()
     UpdateActions();
 }
 
-// Export ---------------------------------------------------------------------------------------
-
-void MainWindow::ExportActionTriggered()
-{
-    if (!study)
-        return;
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export"), QString(), tr("STL (*.stl)"));
-    if (file.isEmpty())
-        return;
-    // The scene's export job reports its own failure.
-    if (Mivo::Geometry::Geometry* scene = study->GetActiveGeometry())
-        scene->ExportVisibleObjects(file.toStdWString());
-}
-
 // Reset software GUI ------------------------------------------------------------------------------
 
 void MainWindow::ResetSoftwareGUIActionTriggered()

@@ -1,0 +1,9 @@
+#include "mainwindow/mainwindow.h"
+
+void MainWindow::HelpActionTriggered()
+{
+}
+
+void MainWindow::OpenPDFWithInstructions()
+{
+}
