@@ -58,7 +58,7 @@ bool Import(MainWindow& window, const QString& file)
         return false;
     // Through the file-name field, as a user types it.
     dialog->setDirectory(QFileInfo(file).absolutePath());
-    dialog->selectFile(file);
+    MainWindowTest::SelectFile(dialog, file);
     if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         edit->setText(QFileInfo(file).fileName());
     // The question whether to read the whole folder is answered with its default, Yes; an

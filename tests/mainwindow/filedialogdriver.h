@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +15,17 @@
 #include <vector>
 
 namespace MainWindowTest {
+
+// Puts path into the dialog as a user would type it. selectFile alone leaves the file name
+// field untouched while that field has keyboard focus, and when the dialog's window gets
+// focus depends on the X server's timing; accepting then takes the shown folder instead of
+// the file (the dialog only changes into it and stays open).
+inline void SelectFile(QFileDialog* dialog, const QString& path)
+{
+    dialog->selectFile(path);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(path);
+}
 
 inline QFileDialog* VisibleFileDialog(MainWindow& window)
 {
@@ -29,7 +41,7 @@ inline bool Choose(MainWindow& window, const QString& path)
     QFileDialog* dialog = VisibleFileDialog(window);
     if (!dialog)
         return false;
-    dialog->selectFile(path);
+    SelectFile(dialog, path);
     static_cast<QDialog*>(dialog)->accept();
     QCoreApplication::processEvents();
     return true;

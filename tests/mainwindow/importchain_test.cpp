@@ -2,6 +2,7 @@
 // the File menu, the file dialog, the "STL Import options" dialog, the import on the load
 // thread, and what the open study holds afterwards.
 #include "applicationsettings/applicationsettings.h"
+#include "mainwindow/filedialogdriver.h"
 #include "components/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -65,7 +66,7 @@ protected:
         QFileDialog* files = window.GetImportFileDialog(chain);
         ASSERT_NE(files, nullptr);
         ASSERT_TRUE(files->isVisible());
-        files->selectFile(file);
+        MainWindowTest::SelectFile(files, file);
         static_cast<QDialog*>(files)->accept();
         auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
         ASSERT_NE(options, nullptr);
@@ -165,7 +166,7 @@ TEST_F(ImportChainTest, JawScansBecomeTheJawModelsWithTheChosenOptions)
 
     // A second use of a chain shows its options dialog with the previous choices.
     window.GetImportAction(MainWindow::MaxillaImport)->trigger();
-    window.GetImportFileDialog(MainWindow::MaxillaImport)->selectFile(upper);
+    MainWindowTest::SelectFile(window.GetImportFileDialog(MainWindow::MaxillaImport), upper);
     static_cast<QDialog*>(window.GetImportFileDialog(MainWindow::MaxillaImport))->accept();
     auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(MainWindow::MaxillaImport));
     ASSERT_TRUE(options->isVisible());

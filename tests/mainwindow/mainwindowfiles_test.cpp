@@ -2,6 +2,7 @@
 // file dialog and the recent list, a damaged file, the question before a modified study
 // is dropped, "New", the model-set menu, the batch check and the disc start.
 #include "applicationsettings/applicationsettings.h"
+#include "mainwindow/filedialogdriver.h"
 #include "components/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -112,7 +113,7 @@ bool ChooseInFileDialog(MainWindow& window, const QString& path)
     QFileDialog* dialog = OpenFileDialog(window);
     if (!dialog)
         return false;
-    dialog->selectFile(path);
+    MainWindowTest::SelectFile(dialog, path);
     static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own check of the name
     QCoreApplication::processEvents();
     return true;

@@ -112,7 +112,7 @@ bool ChooseIn(QFileDialog* dialog, const QString& path)
     if (!dialog || !dialog->isVisible())
         return false;
     dialog->setDirectory(QFileInfo(path).absolutePath());
-    dialog->selectFile(path);
+    MainWindowTest::SelectFile(dialog, path);
     if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         edit->setText(QFileInfo(path).fileName());
     static_cast<QDialog*>(dialog)->accept();

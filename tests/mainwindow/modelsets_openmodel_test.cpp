@@ -38,7 +38,7 @@ void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& fi
     window.GetImportAction(chain)->trigger();
     QFileDialog* files = window.GetImportFileDialog(chain);
     ASSERT_NE(files, nullptr);
-    files->selectFile(file);
+    MainWindowTest::SelectFile(files, file);
     static_cast<QDialog*>(files)->accept();
     auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
     ASSERT_NE(options, nullptr);

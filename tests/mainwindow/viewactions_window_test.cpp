@@ -4,6 +4,7 @@
 // the export of the visible models and the reset of the window's placement.
 // VELUNDA_SCREENSHOT_DIR, when set, receives a picture of the screen after each layout switch.
 #include "applicationsettings/applicationsettings.h"
+#include "mainwindow/filedialogdriver.h"
 #include "components/baseviewwidget.h"
 #include "components/fourviewwidget.h"
 #include "components/glwidget.h"
@@ -463,7 +464,7 @@ TEST_F(ViewActionsWindowTest, ExportWritesEveryVisibleModelAndAdmeshReadsIt)
             modal->close();
             return;
         }
-        dialog->selectFile(path);
+        MainWindowTest::SelectFile(dialog, path);
         if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             edit->setText(path);
         static_cast<QDialog*>(dialog)->accept();

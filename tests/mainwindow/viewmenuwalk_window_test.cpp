@@ -5,6 +5,7 @@
 // disabled the state at the end of the walk.
 // VELUNDA_SCREENSHOT_DIR, when set, receives a picture of the screen after each layout switch.
 #include "applicationsettings/applicationsettings.h"
+#include "mainwindow/filedialogdriver.h"
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
 #include "components/progressdialog.h"
@@ -310,7 +311,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && cancelFileDialogs) {
             dialog->reject();
         } else if (dialog) {
-            dialog->selectFile(exportPath);
+            MainWindowTest::SelectFile(dialog, exportPath);
             if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 edit->setText(exportPath);
             static_cast<QDialog*>(dialog)->accept();

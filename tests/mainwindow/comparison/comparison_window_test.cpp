@@ -121,7 +121,8 @@ TEST_F(ComparisonWindowTest, ComparedModelFilesGiveTheFourComparedJaws)
     answer.Then(ModalAnswerer::File(moved));
     window.GetAction(QStringLiteral("LoadMIVOFileForComparisonAction"))->trigger();
     Study* study = window.GetStudy();
-    ASSERT_NE(study, nullptr);
+    ASSERT_NE(study, nullptr) << answer.Answered() << " windows: " << answer.Titles().join(QLatin1Char('|')).toStdString()
+                              << " / " << answer.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(answer.Answered(), 2);
     EXPECT_TRUE(study->comparison);
     ASSERT_EQ(study->GetGeometryCount(), 1);

@@ -3,6 +3,7 @@
 // sample model (moved by a known rigid move), the model checksum of a study, and an answerer
 // that closes the modal windows a command opens, one after the other, from a queue.
 #include "geometry/geometry.h"
+#include "mainwindow/filedialogdriver.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
 #include "math/matrix.h"
@@ -126,7 +127,7 @@ public:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
+            MainWindowTest::SelectFile(dialog, path);
             static_cast<QDialog*>(dialog)->accept();
         };
     }
