@@ -156,11 +156,17 @@ private:
 // A view of the window whose context the off-screen renders share; null without one.
 QGLWidget* MakeRenderContextCurrent(QWidget* window)
 {
-    for (QGLWidget* view : window->findChildren<QGLWidget*>()) {
-        if (!view->isValid() || !view->context() || !view->context()->isValid())
-            continue;
-        view->makeCurrent();
-        return view;
+    const QList<QGLWidget*> views = window->findChildren<QGLWidget*>();
+    // A shown view first: its context is surely made and holds the scene's buffers.
+    for (bool shownOnly : {true, false}) {
+        for (QGLWidget* view : views) {
+            if (shownOnly && !view->isVisible())
+                continue;
+            if (!view->isValid() || !view->context() || !view->context()->isValid())
+                continue;
+            view->makeCurrent();
+            return view;
+        }
     }
     return nullptr;
 }
