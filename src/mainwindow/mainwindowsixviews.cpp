@@ -274,8 +274,14 @@ void MainWindow::GeneratePDFwithSixViews()
         std::unique_ptr<QImage> image(RenderPicture(study, picture.preset, &pixelsPerMm));
         if (!image)
             continue;
-        if (picture.file[0])
-            image->save(pictureFolder + QLatin1String(picture.file), "JPG");
+        if (picture.file[0]) {
+            // JPEG keeps no alpha: the transparent background is laid on white first,
+            // or it would come out black.
+            QImage flat(image->size(), QImage::Format_RGB32);
+            flat.fill(Qt::white);
+            QPainter(&flat).drawImage(0, 0, *image);
+            flat.save(pictureFolder + QLatin1String(picture.file), "JPG");
+        }
         if (picture.placement == SixViewPicture::NotPlaced || pixelsPerMm <= 0.0f)
             continue;
         // Life size: one model millimetre covers one paper millimetre.
