@@ -1,8 +1,8 @@
 // Help and the user manual, both opened with the desktop's default program. The manual is
 // printed from the English help page the first time it is asked for when no manual was
 // installed beside the program.
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowhelp.h"
+#include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
 

@@ -1,7 +1,7 @@
 // The partner laboratory's commands: uploads of the open study to the laboratory's FTP
 // server on a worker thread, the STL copy for upload, and the laboratory's windows.
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"
+#include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/progressdialog.h"
@@ -97,7 +97,8 @@ QString MainWindowLab::UploadExportPath(const QString& uploadFolder, const QDate
 {
     const std::wstring bare = Mivo::Utils::ExtractFileName(
         Mivo::Utils::ChangeFileExtension(enteredName.toStdWString(), std::wstring()));
-    return uploadFolder + now.toString(QStringLiteral("_yyyyMMdd")) + now.toString(QStringLiteral("_HHmmss_")) +
+    return uploadFolder + now.toString(QStringLiteral("_yyyyMMdd")) +
+           now.toString(QStringLiteral("_HHmmss_")) +
            QString::fromStdWString(Mivo::Utils::ToSafeFileName(bare)) + QStringLiteral(".stl");
 }
 
@@ -181,7 +182,8 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
     QObject::connect(handler, &FtpHandler::askUserTextQuestion, window, &MainWindow::OnUserAskTextQuestion);
     QObject::connect(window, &MainWindow::UserTextRespone, handler, &FtpHandler::OnUserTextRespone);
     if (kind != Upload::ForClientToCheck)
-        QObject::connect(handler, &FtpHandler::sendMail, window, &MainWindow::SendMailToKambrio_AlignerRelated);
+        QObject::connect(handler, &FtpHandler::sendMail, window,
+                         &MainWindow::SendMailToKambrio_AlignerRelated);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::InheritPriority);
 }
@@ -203,8 +205,8 @@ void MainWindow::UploadMIVOActionTriggered()
     const QString defaultName = QString::fromStdWString(
         Mivo::Utils::ExtractFileName(Mivo::Utils::ChangeFileExtension(study->fileName, std::wstring())));
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Upload model file name"), tr("Name:"), QLineEdit::Normal,
-                                               defaultName, &ok);
+    const QString name = QInputDialog::getText(this, tr("Upload model file name"), tr("Name:"),
+                                               QLineEdit::Normal, defaultName, &ok);
     if (!ok)
         return;
     const QString folder = QString::fromStdWString(Settings().GetUploadFolder());

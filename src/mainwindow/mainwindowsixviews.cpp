@@ -1,8 +1,8 @@
 // The one-page A4 case report: the case data typed by the user and six life-size pictures
 // of the active scene's models in plaster colour, plus the pictures as JPEG files in a
 // folder beside the PDF.
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowsixviews.h"
+#include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/glframebufferobject.h"
@@ -78,13 +78,11 @@ bool AskCaseData(CaseData& data)
 {
     QDialog dialog(nullptr);
     auto* grid = new QGridLayout(&dialog);
-    const char* const patientLabels[7] = {QT_TRANSLATE_NOOP("MainWindow", "ID:"),
-                                          QT_TRANSLATE_NOOP("MainWindow", "SSN:"),
-                                          QT_TRANSLATE_NOOP("MainWindow", "Name:"),
-                                          QT_TRANSLATE_NOOP("MainWindow", "Address:"),
-                                          QT_TRANSLATE_NOOP("MainWindow", "City:"),
-                                          QT_TRANSLATE_NOOP("MainWindow", "Country:"),
-                                          QT_TRANSLATE_NOOP("MainWindow", "Clinic ID:")};
+    const char* const patientLabels[7] = {
+        QT_TRANSLATE_NOOP("MainWindow", "ID:"),       QT_TRANSLATE_NOOP("MainWindow", "SSN:"),
+        QT_TRANSLATE_NOOP("MainWindow", "Name:"),     QT_TRANSLATE_NOOP("MainWindow", "Address:"),
+        QT_TRANSLATE_NOOP("MainWindow", "City:"),     QT_TRANSLATE_NOOP("MainWindow", "Country:"),
+        QT_TRANSLATE_NOOP("MainWindow", "Clinic ID:")};
     const char* const caseLabels[5] = {
         QT_TRANSLATE_NOOP("MainWindow", "ID:"), QT_TRANSLATE_NOOP("MainWindow", "Operator:"),
         QT_TRANSLATE_NOOP("MainWindow", "Comment:"), QT_TRANSLATE_NOOP("MainWindow", "Date:"),
@@ -234,7 +232,8 @@ void MainWindow::GeneratePDFwithSixViews()
 
     const QString defaultName = SixViewReport::DefaultPdfName(QString::fromStdWString(settings.GetOpenPath()),
                                                               QString::fromStdWString(study->fileName));
-    QString file = QFileDialog::getSaveFileName(this, tr("Save PDF as"), defaultName, tr("PDF files (*.pdf)"));
+    QString file =
+        QFileDialog::getSaveFileName(this, tr("Save PDF as"), defaultName, tr("PDF files (*.pdf)"));
     if (file.isEmpty())
         return;
     // The picture folder is named after the PDF less its extension, so the name must have one.
@@ -264,9 +263,8 @@ void MainWindow::GeneratePDFwithSixViews()
 
     const bool haveContext = MakeRenderContextCurrent(this) != nullptr;
     const QPageLayout layout = printer.pageLayout();
-    const float paperPixelsPerMm =
-        static_cast<float>(layout.fullRectPixels(printer.resolution()).width()) /
-        static_cast<float>(layout.fullRect(QPageLayout::Millimeter).width());
+    const float paperPixelsPerMm = static_cast<float>(layout.fullRectPixels(printer.resolution()).width()) /
+                                   static_cast<float>(layout.fullRect(QPageLayout::Millimeter).width());
     for (const SixViewPicture& picture : kPictures) {
         if (!haveContext)
             break;
@@ -299,12 +297,13 @@ void MainWindow::GeneratePDFwithSixViews()
     colours.Restore();
 
     // Header block: labels and values in two columns per side.
-    const QString patientLabels[7] = {QStringLiteral("ID:"),      QStringLiteral("SSN:"),
-                                      QStringLiteral("Name:"),    QStringLiteral("Address:"),
-                                      QStringLiteral("City:"),    QStringLiteral("Country:"),
+    const QString patientLabels[7] = {QStringLiteral("ID:"),       QStringLiteral("SSN:"),
+                                      QStringLiteral("Name:"),     QStringLiteral("Address:"),
+                                      QStringLiteral("City:"),     QStringLiteral("Country:"),
                                       QStringLiteral("Clinic ID:")};
-    const QString caseLabels[5] = {QStringLiteral("ID:"), QStringLiteral("Operator:"), QStringLiteral("Comment:"),
-                                   QStringLiteral("Date:"), QStringLiteral("Scan date:")};
+    const QString caseLabels[5] = {QStringLiteral("ID:"), QStringLiteral("Operator:"),
+                                   QStringLiteral("Comment:"), QStringLiteral("Date:"),
+                                   QStringLiteral("Scan date:")};
     const int valueX = SixViewReport::ValueColumn(u);
     for (int i = 0; i < 7; ++i) {
         painter.drawText(QPoint(u, (5 + i) * v), patientLabels[i]);

@@ -2,6 +2,7 @@
 // page opens, the manual printed from the help page, the upload rules, the uploads'
 // questions and the laboratory windows.
 #include "applicationsettings/applicationsettings.h"
+#include "components/progressdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
@@ -11,12 +12,11 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowhelp.h"
 #include "mainwindow/mainwindowlab.h"
-#include "components/progressdialog.h"
+#include "menudriver.h"
+#include "modalsequence.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "support/testutil.h"
-#include "menudriver.h"
-#include "modalsequence.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -267,13 +267,14 @@ TEST(LaboratoryWindow, ClientIdIsAskedAgainUntilItNamesOneFolder)
 
     // Empty and path-like IDs are asked again; cancelling ends with no progress left open.
     {
-        ModalSequence sequence({Type(QString()), Type(QStringLiteral("../x")), Type(QStringLiteral("a/b")),
-                                Reject()});
+        ModalSequence sequence(
+            {Type(QString()), Type(QStringLiteral("../x")), Type(QStringLiteral("a/b")), Reject()});
         QTimer::singleShot(0, &window, &MainWindow::UploadModelForClientToCheck);
         ASSERT_TRUE(sequence.WaitDone());
         for (const QString& title : sequence.titles)
             EXPECT_EQ(title, QStringLiteral("Client ID"));
-        EXPECT_EQ(sequence.texts.value(0), QStringLiteral("Enter CLIENT ID to which you want to upload this model: "));
+        EXPECT_EQ(sequence.texts.value(0),
+                  QStringLiteral("Enter CLIENT ID to which you want to upload this model: "));
         QTest::qWait(100);
         EXPECT_FALSE(window.GetProgressDialog()->isVisible());
     }
@@ -283,7 +284,8 @@ TEST(LaboratoryWindow, ClientIdIsAskedAgainUntilItNamesOneFolder)
         QTimer::singleShot(0, &window, &MainWindow::UploadModelForClientToCheck);
         ASSERT_TRUE(sequence.WaitDone());
         EXPECT_EQ(sequence.titles.value(1), QStringLiteral("Error"));
-        EXPECT_TRUE(sequence.texts.value(1).contains(QStringLiteral("FTP server"))) << qPrintable(sequence.texts.value(1));
+        EXPECT_TRUE(sequence.texts.value(1).contains(QStringLiteral("FTP server")))
+            << qPrintable(sequence.texts.value(1));
         QTest::qWait(100);
         EXPECT_FALSE(window.GetProgressDialog()->isVisible());
     }
@@ -344,7 +346,8 @@ TEST(LaboratoryWindow, UploadCopyIsExportedIntoTheUploadFolder)
     for (const QString& name : before)
         written.removeAll(name);
     ASSERT_EQ(written.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^_\\d{8}_\\d{6}_my_case\\.stl$")).match(written[0]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^_\\d{8}_\\d{6}_my_case\\.stl$")).match(written[0]).hasMatch())
         << qPrintable(written[0]);
     EXPECT_EQ(QFileInfo(upload.filePath(written[0])).size(), 84 + 50 * qint64(jaw->GetFaceCount()));
 
@@ -387,24 +390,24 @@ TEST(LaboratoryWindow, LaboratoryWindowsAreMadeKeptAndCleared)
     int made = 0;
     std::vector<bool> loginOnly;
     QPointer<QDialog> version;
-    const MainWindowLab::Windows previous = MainWindowLab::SetWindows(
-        {[&](QWidget* parent, bool login) {
-             ++made;
-             loginOnly.push_back(login);
-             return new FakeLabDialog(parent, login);
-         },
-         [&](QWidget* parent) {
-             ++made;
-             return new FakeLabDialog(parent, false);
-         },
-         [&](QWidget* parent) {
-             ++made;
-             return new FakeLabDialog(parent, false);
-         },
-         [&](QWidget* parent) {
-             version = new FakeLabDialog(parent, false);
-             return version.data();
-         }});
+    const MainWindowLab::Windows previous =
+        MainWindowLab::SetWindows({[&](QWidget* parent, bool login) {
+                                       ++made;
+                                       loginOnly.push_back(login);
+                                       return new FakeLabDialog(parent, login);
+                                   },
+                                   [&](QWidget* parent) {
+                                       ++made;
+                                       return new FakeLabDialog(parent, false);
+                                   },
+                                   [&](QWidget* parent) {
+                                       ++made;
+                                       return new FakeLabDialog(parent, false);
+                                   },
+                                   [&](QWidget* parent) {
+                                       version = new FakeLabDialog(parent, false);
+                                       return version.data();
+                                   }});
 
     // Two account windows; the window remembers the second, the first closes by itself.
     window.OpenAccountWindowActionTriggered();

@@ -2,6 +2,7 @@
 // and the file dialog answered as a user does, then the PDF, its pictures and the scene
 // checked with the PDF and image tools.
 #include "applicationsettings/applicationsettings.h"
+#include "filedialogdriver.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -11,12 +12,11 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowsixviews.h"
+#include "menudriver.h"
+#include "modalsequence.h"
 #include "opengl/printrenderflags.h"
 #include "studies/study.h"
 #include "support/testutil.h"
-#include "filedialogdriver.h"
-#include "menudriver.h"
-#include "modalsequence.h"
 #include "testenvironment.h"
 
 #include <QApplication>
@@ -26,8 +26,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -81,7 +81,8 @@ QString RunTool(const QString& program, const QStringList& arguments)
 }
 
 // The field texts typed into the case-data dialog, in its order.
-const char* const kPatient[7] = {"P-0042", "85010112345", "Anna Nowak", "Lipowa 3", "Gdynia", "Poland", "CL-7"};
+const char* const kPatient[7] = {"P-0042", "85010112345", "Anna Nowak", "Lipowa 3",
+                                 "Gdynia", "Poland",      "CL-7"};
 const char* const kCase[5] = {"C-0815", "Dr Kowalski", "Class II", "2026-12-01", "2026-11-20"};
 
 std::function<void(QWidget*)> FillCaseData(bool accept)
@@ -195,7 +196,8 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
                                     return;
                                 }
                                 offeredFolder = dialog->directory().absolutePath();
-                                if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                                if (auto* edit =
+                                        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                                     offeredName = edit->text();
                                 dialog->selectFile(typed);
                                 static_cast<QDialog*>(dialog)->accept();
@@ -214,7 +216,8 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
     // A4 in points: 595.28 x 841.89, rounded or not.
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
+    EXPECT_TRUE(info.contains(
+        QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << qPrintable(info);
     const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const char* word : {"PATIENT", "CASE", "Clinic ID:", "Scan date:"})
@@ -226,13 +229,12 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
 
     // Eight pictures beside the PDF; the side view drawn on the page has none.
     const QDir pictures(typed);
-    const QStringList expected = {"FrontView.jpg", "LeftBuccalView.jpg", "LeftView.jpg",
-                                  "LowerJaw.jpg",  "RearView.jpg",       "RightBuccalView.jpg",
-                                  "RightView.jpg", "UpperJaw.jpg"};
+    const QStringList expected = {"FrontView.jpg", "LeftBuccalView.jpg",  "LeftView.jpg",  "LowerJaw.jpg",
+                                  "RearView.jpg",  "RightBuccalView.jpg", "RightView.jpg", "UpperJaw.jpg"};
     EXPECT_EQ(pictures.entryList(QDir::Files, QDir::Name), expected);
     for (const QString& name : expected)
-        EXPECT_EQ(RunTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %wx%h"),
-                                                   pictures.filePath(name)}),
+        EXPECT_EQ(RunTool(QStringLiteral("identify"),
+                          {QStringLiteral("-format"), QStringLiteral("%m %wx%h"), pictures.filePath(name)}),
                   QStringLiteral("JPEG 900x900"))
             << qPrintable(name);
     // The models in plaster colour on white.
@@ -246,7 +248,7 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
     // The page rasterised: each of the five cells holds plaster-coloured models.
     const QString raster = f.dir.filePath(QStringLiteral("page"));
     RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, raster});
+                                         QStringLiteral("-singlefile"), pdf, raster});
     const QImage page(raster + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
     const double u = page.width() / 32.0, v = page.height() / 70.0;
@@ -303,7 +305,8 @@ TEST(SixViewReportWindow, CancelledOrUnwritableReportChangesNothing)
     }
     // A cancelled file dialog writes nothing and keeps the working folder.
     {
-        ModalSequence sequence({FillCaseData(true), [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
+        ModalSequence sequence(
+            {FillCaseData(true), [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); }});
         ASSERT_TRUE(f.Trigger(sequence, 2));
         EXPECT_EQ(ApplicationSettings::Instance().workingDirectory, f.dir.filePath(QStringLiteral("start/")));
     }
@@ -355,11 +358,14 @@ TEST(SixViewReport, NamesAndHeaderColumn)
                   QLatin1String(c.offered))
             << c.studyFile;
 
-    EXPECT_EQ(SixViewReport::WithPdfExtension(QStringLiteral("/out/report")), QStringLiteral("/out/report.pdf"));
-    EXPECT_EQ(SixViewReport::WithPdfExtension(QStringLiteral("/out/report.PDF")), QStringLiteral("/out/report.PDF"));
+    EXPECT_EQ(SixViewReport::WithPdfExtension(QStringLiteral("/out/report")),
+              QStringLiteral("/out/report.pdf"));
+    EXPECT_EQ(SixViewReport::WithPdfExtension(QStringLiteral("/out/report.PDF")),
+              QStringLiteral("/out/report.PDF"));
     EXPECT_EQ(SixViewReport::WithPdfExtension(QStringLiteral("/out/report.txt")),
               QStringLiteral("/out/report.txt.pdf"));
-    EXPECT_EQ(SixViewReport::PictureFolder(QStringLiteral("/out/report.pdf")), QStringLiteral("/out/report/"));
+    EXPECT_EQ(SixViewReport::PictureFolder(QStringLiteral("/out/report.pdf")),
+              QStringLiteral("/out/report/"));
     EXPECT_EQ(SixViewReport::PictureFolder(QStringLiteral("/out/a.b.pdf")), QStringLiteral("/out/a.b/"));
 
     // 3.5 grid units, truncated.
