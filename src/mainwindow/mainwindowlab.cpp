@@ -1,19 +1,263 @@
+// The partner laboratory's commands: uploads of the open study to the laboratory's FTP
+// server on a worker thread, the STL copy for upload, and the laboratory's windows.
+#include "mainwindow/mainwindowlab.h"
 #include "mainwindow/mainwindow.h"
 
-void MainWindow::SendMailToKambrio_AlignerRelated(const QString&, const QString&)
+#include "applicationsettings/applicationsettings.h"
+#include "components/progressdialog.h"
+#include "ftp/ftphandler.h"
+#include "geometry/geometry.h"
+#include "studies/personalinformation.h"
+#include "studies/study.h"
+#include "utils/log.h"
+#include "utils/pathfunctions.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QHash>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QThread>
+
+using Mivo::FTP::FtpHandler;
+
+namespace {
+
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
 {
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
+}
+
+MainWindowLab::Windows& LabWindows()
+{
+    static MainWindowLab::Windows windows;
+    return windows;
+}
+
+QHash<const MainWindow*, QPointer<QDialog>>& AccountDialogs()
+{
+    static QHash<const MainWindow*, QPointer<QDialog>> dialogs;
+    return dialogs;
+}
+
+QPointer<QDialog>& SharedFtpManagementDialog()
+{
+    static QPointer<QDialog> dialog;
+    return dialog;
+}
+
+QHash<const MainWindow*, QPointer<QDialog>>& FeedbackDialogs()
+{
+    static QHash<const MainWindow*, QPointer<QDialog>> dialogs;
+    return dialogs;
+}
+
+// The upload operations of the handler.
+enum class Upload
+{
+    AlignerOrder,
+    IPAModel,
+    ForClientToCheck
+};
+
+} // namespace
+
+MainWindowLab::UploadRequest MainWindowLab::MakeUploadRequest(const Mivo::Studies::Study& study)
+{
+    UploadRequest request;
+    request.localFolder = QString::fromStdWString(Mivo::Utils::ExtractFileDirectory(study.fileName));
+    request.localFileName = QString::fromStdWString(Mivo::Utils::ExtractFileName(study.fileName));
+    if (Mivo::Geometry::Geometry* scene = study.GetActiveGeometry())
+        request.barcode = MainWindow::GetModelBarcode(QString::fromStdWString(scene->modelText));
+    if (const Mivo::Studies::PersonalInformation* person = study.GetPersonalInformation())
+        request.patientFullName = PatientFullName(QString::fromStdWString(person->firstName),
+                                                  QString::fromStdWString(person->lastName));
+    return request;
+}
+
+QString MainWindowLab::PatientFullName(const QString& firstName, const QString& surname)
+{
+    if (firstName.isEmpty() || surname.isEmpty())
+        return QString();
+    return firstName + surname;
+}
+
+bool MainWindowLab::IsValidClientId(const QString& clientId)
+{
+    // The ID names the client's folder on the server: one folder, never a way out of it.
+    return FtpHandler::IsSinglePathPart(clientId);
+}
+
+QString MainWindowLab::UploadExportPath(const QString& uploadFolder, const QDateTime& now,
+                                        const QString& enteredName)
+{
+    const std::wstring bare = Mivo::Utils::ExtractFileName(
+        Mivo::Utils::ChangeFileExtension(enteredName.toStdWString(), std::wstring()));
+    return uploadFolder + now.toString(QStringLiteral("_yyyyMMdd")) +
+           now.toString(QStringLiteral("_HHmmss_")) +
+           QString::fromStdWString(Mivo::Utils::ToSafeFileName(bare)) + QStringLiteral(".stl");
+}
+
+MainWindowLab::ModelOpener::ModelOpener(MainWindow* window_, bool readOnly_, QObject* parent)
+    : QObject(parent), window(window_), readOnly(readOnly_)
+{
+}
+
+void MainWindowLab::ModelOpener::Open(const QString& path)
+{
+    // An editable copy is marked as the laboratory's, so a later save says that the
+    // laboratory's own model does not change.
+    window->LoadModelFile(path.toStdWString(), readOnly, !readOnly);
+}
+
+MainWindowLab::Windows MainWindowLab::SetWindows(Windows windows)
+{
+    Windows previous = LabWindows();
+    LabWindows() = std::move(windows);
+    return previous;
+}
+
+QDialog* MainWindowLab::CurrentAccountDialog(const MainWindow& window)
+{
+    return AccountDialogs().value(&window);
+}
+
+QDialog* MainWindowLab::FtpManagementDialog()
+{
+    return SharedFtpManagementDialog();
+}
+
+namespace {
+
+// Runs one upload of the open study on a thread of its own; the result comes back through
+// the window's result slots.
+void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const QString& label,
+                 bool withFullName)
+{
+    const MainWindowLab::UploadRequest request = MainWindowLab::MakeUploadRequest(*window->GetStudy());
+    Mivo::Components::ProgressDialog* progress = window->GetProgressDialog();
+    progress->setLabelText(label);
+    progress->open();
+    progress->setRange(0, 100);
+    progress->setValue(0);
+
+    auto* handler = new FtpHandler(request.localFolder, request.localFileName, clientId, request.barcode);
+    if (withFullName)
+        handler->PatientFullName() = request.patientFullName;
+    QObject::connect(handler, &FtpHandler::setProgressRange, progress,
+                     [progress](qlonglong minimum, qlonglong maximum) {
+                         progress->setRange(static_cast<int>(minimum), static_cast<int>(maximum));
+                     });
+    QObject::connect(handler, &FtpHandler::setProgress, progress,
+                     [progress](qlonglong value) { progress->setValue(static_cast<int>(value)); });
+
+    auto* thread = new QThread();
+    handler->moveToThread(thread);
+    switch (kind) {
+    case Upload::AlignerOrder:
+        QObject::connect(thread, &QThread::started, handler, &FtpHandler::UploadOrUpdateAlignerModel);
+        break;
+    case Upload::IPAModel:
+        QObject::connect(thread, &QThread::started, handler, &FtpHandler::UploadIPAModel);
+        break;
+    case Upload::ForClientToCheck:
+        QObject::connect(thread, &QThread::started, handler, &FtpHandler::UploadAlignerModelForClientToCheck);
+        break;
+    }
+    QObject::connect(handler, &FtpHandler::returnError, window, &MainWindow::UploadModelError);
+    QObject::connect(handler, &FtpHandler::returnError, thread, &QThread::quit);
+    QObject::connect(handler, &FtpHandler::returnError, handler, &QObject::deleteLater);
+    QObject::connect(handler, &FtpHandler::returnInfo, window, &MainWindow::UploadModelInfo);
+    QObject::connect(handler, &FtpHandler::returnInfo, thread, &QThread::quit);
+    QObject::connect(handler, &FtpHandler::returnInfo, handler, &QObject::deleteLater);
+    QObject::connect(handler, &FtpHandler::finished, thread, &QThread::quit);
+    QObject::connect(handler, &FtpHandler::finished, handler, &QObject::deleteLater);
+    QObject::connect(handler, &FtpHandler::finished, window, &MainWindow::UploadModelSuccessful);
+    QObject::connect(handler, &FtpHandler::askUserYesNoQuestion, window, &MainWindow::OnUserAskYesNoQuestion);
+    QObject::connect(window, &MainWindow::UserYesNoResponse, handler, &FtpHandler::OnUserYesNoResponse);
+    QObject::connect(handler, &FtpHandler::askUserTextQuestion, window, &MainWindow::OnUserAskTextQuestion);
+    QObject::connect(window, &MainWindow::UserTextRespone, handler, &FtpHandler::OnUserTextRespone);
+    if (kind != Upload::ForClientToCheck)
+        QObject::connect(handler, &FtpHandler::sendMail, window,
+                         &MainWindow::SendMailToKambrio_AlignerRelated);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+} // namespace
+
+void MainWindow::SendMailToKambrio_AlignerRelated(const QString& subject, const QString&)
+{
+    // The laboratory's mail account is not configured in this build: the notice is only
+    // logged, the upload itself has already succeeded or failed on its own.
+    Mivo::Utils::Log("Laboratory notice not sent: %s", subject.toUtf8().constData());
 }
 
 void MainWindow::UploadMIVOActionTriggered()
 {
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    const QString defaultName = QString::fromStdWString(
+        Mivo::Utils::ExtractFileName(Mivo::Utils::ChangeFileExtension(study->fileName, std::wstring())));
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Upload model file name"), tr("Name:"),
+                                               QLineEdit::Normal, defaultName, &ok);
+    if (!ok)
+        return;
+    const QString folder = QString::fromStdWString(Settings().GetUploadFolder());
+    // The upload folder is made on first use.
+    QDir().mkpath(folder);
+    const QString path = MainWindowLab::UploadExportPath(folder, QDateTime::currentDateTime(), name);
+    scene->SetProgressAndTitle(this, tr("Exporting STL file to upload...").toStdWString());
+    if (scene->ExportVisibleObjects(path.toStdWString()))
+        QMessageBox::information(this, tr("File upload"),
+                                 tr("Object exported. Do not turn off computer before next message will "
+                                    "appear.\nPlease check you mailbox in next 1 hour"));
+    else
+        QMessageBox::critical(this, tr("Export error"), tr("Error during file export"));
 }
 
 void MainWindow::OpenAccountWindowActionTriggered()
 {
+    if (!LabWindows().account)
+        return;
+    QDialog* dialog = LabWindows().account(this, false);
+    if (!dialog)
+        return;
+    AccountDialogs()[this] = dialog;
+    dialog->show();
+    GetProgressDialog()->reset();
+    connect(dialog, SIGNAL(OpenModel(QString)), new MainWindowLab::ModelOpener(this, false, dialog),
+            SLOT(Open(QString)));
+    connect(dialog, SIGNAL(OpenReadyOnlyModel(QString)), new MainWindowLab::ModelOpener(this, true, dialog),
+            SLOT(Open(QString)));
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
 }
 
 void MainWindow::UploadModel()
 {
+    if (!Settings().laboratoryLoggedIn) {
+        // The log-in window is the account window in its log-in-only form.
+        QDialog* login = LabWindows().account ? LabWindows().account(this, true) : nullptr;
+        if (!login)
+            return;
+        const int result = login->exec();
+        delete login;
+        if (result != QDialog::Accepted)
+            return;
+    }
+    const QString clientId = Settings().laboratoryUserId;
+    if (clientId.isEmpty() || !study)
+        return;
+    // The file on disk is what travels: unsaved changes are saved first or the upload stops.
+    if (!MaybeSaveModifiedStudy())
+        return;
+    StartUpload(this, Upload::AlignerOrder, clientId, tr("Uploading study file"), true);
 }
 
 void MainWindow::UploadModelError(const QString& text)
@@ -21,30 +265,101 @@ void MainWindow::UploadModelError(const QString& text)
     ReportWorkerError(text);
 }
 
-void MainWindow::UploadModelInfo(const QString&)
+void MainWindow::UploadModelInfo(const QString& text)
 {
+    GetProgressDialog()->reset();
+    QMessageBox::information(this, tr("Information"), text);
 }
 
 void MainWindow::UploadModelSuccessful()
 {
+    GetProgressDialog()->reset();
+    QMessageBox::information(this, tr("Upload"), tr("Model upload was successful."));
 }
 
 void MainWindow::UploadModelForClientToCheck()
 {
+    if (!study)
+        return;
+    if (!MaybeSaveModifiedStudy())
+        return;
+    QString clientId;
+    for (;;) {
+        bool ok = false;
+        clientId = QInputDialog::getText(this, tr("Client ID"),
+                                         tr("Enter CLIENT ID to which you want to upload this model: "),
+                                         QLineEdit::Normal, QString(), &ok);
+        if (!ok)
+            return;
+        // An empty ID, or one that is not a single folder name, is asked for again.
+        if (MainWindowLab::IsValidClientId(clientId))
+            break;
+    }
+    StartUpload(this, Upload::ForClientToCheck, clientId, tr("Uploading study file"), false);
 }
 
 void MainWindow::UploadIPAModel()
 {
+    if (!Settings().laboratoryLoggedIn) {
+        QDialog* login = LabWindows().account ? LabWindows().account(this, true) : nullptr;
+        if (!login)
+            return;
+        const int result = login->exec();
+        delete login;
+        if (result != QDialog::Accepted)
+            return;
+    }
+    const QString clientId = Settings().laboratoryUserId;
+    if (clientId.isEmpty() || !study)
+        return;
+    if (!MaybeSaveModifiedStudy())
+        return;
+    StartUpload(this, Upload::IPAModel, clientId, tr("Uploding study file"), false);
 }
 
 void MainWindow::SendFeedbackActionTriggered()
 {
+    QPointer<QDialog>& dialog = FeedbackDialogs()[this];
+    if (!dialog) {
+        if (!LabWindows().feedback)
+            return;
+        dialog = LabWindows().feedback(this);
+        if (!dialog)
+            return;
+    }
+    // Every use starts from an empty form.
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+        field->clear();
+    for (QTextEdit* field : dialog->findChildren<QTextEdit*>())
+        field->clear();
+    for (QPlainTextEdit* field : dialog->findChildren<QPlainTextEdit*>())
+        field->clear();
+    dialog->setModal(true);
+    dialog->open();
 }
 
 void MainWindow::OpenFTPManagementDialog()
 {
+    QPointer<QDialog>& dialog = SharedFtpManagementDialog();
+    if (!dialog) {
+        if (!LabWindows().ftpManagement)
+            return;
+        dialog = LabWindows().ftpManagement(this);
+        if (!dialog)
+            return;
+        connect(dialog, SIGNAL(OpenModel(QString)), new MainWindowLab::ModelOpener(this, false, dialog),
+                SLOT(Open(QString)));
+    }
+    dialog->show();
 }
 
 void MainWindow::VersionHistoryActionTriggered()
 {
+    if (!LabWindows().versionHistory)
+        return;
+    QDialog* dialog = LabWindows().versionHistory(this);
+    if (!dialog)
+        return;
+    dialog->exec();
+    delete dialog;
 }

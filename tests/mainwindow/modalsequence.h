@@ -1,0 +1,60 @@
+#pragma once
+// Answers the modal windows a command opens one after the other (a dialog, then a file
+// dialog, then a message box...), each with its own step, from a timer; the progress
+// dialog is left alone and a window already answered is left to close.
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class ModalSequence : public QObject
+{
+public:
+    explicit ModalSequence(std::vector<std::function<void(QWidget*)>> steps_) : steps(std::move(steps_))
+    {
+        connect(&timer, &QTimer::timeout, this, [this]() { Poll(); });
+        timer.start(30);
+    }
+    size_t Done() const { return done; }
+    // Waits until every step has run; false when time ran out first.
+    bool WaitDone(int milliseconds = 10000)
+    {
+        for (int i = 0; i < milliseconds / 20 && done < steps.size(); ++i)
+            QTest::qWait(20);
+        return done == steps.size();
+    }
+    // Title and text (message or input label) of each window answered, in order.
+    QStringList titles;
+    QStringList texts;
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == last || modal->inherits("QProgressDialog"))
+            return;
+        if (done >= steps.size())
+            return;
+        last = modal;
+        titles << modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            texts << box->text();
+        else if (auto* input = qobject_cast<QInputDialog*>(modal))
+            texts << input->labelText();
+        else
+            texts << QString();
+        steps[done++](modal);
+    }
+    std::vector<std::function<void(QWidget*)>> steps;
+    size_t done = 0;
+    QPointer<QWidget> last;
+    QTimer timer;
+};
