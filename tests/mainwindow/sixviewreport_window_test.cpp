@@ -199,7 +199,7 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
                                 if (auto* edit =
                                         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                                     offeredName = edit->text();
-                                dialog->selectFile(typed);
+                                MainWindowTest::SelectFile(dialog, typed);
                                 static_cast<QDialog*>(dialog)->accept();
                             }});
     ASSERT_TRUE(f.Trigger(sequence, 2));
@@ -320,7 +320,7 @@ TEST(SixViewReportWindow, CancelledOrUnwritableReportChangesNothing)
                             [&](QWidget* modal) {
                                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                                 ASSERT_TRUE(dialog);
-                                dialog->selectFile(unwritable);
+                                MainWindowTest::SelectFile(dialog, unwritable);
                                 static_cast<QDialog*>(dialog)->accept();
                             },
                             [&](QWidget* modal) {
