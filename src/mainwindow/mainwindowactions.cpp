@@ -106,13 +106,10 @@ const char* const kPendingActions[] = {
     "Print1To1TopAction",
     "Print1To1BottomAction",
     "PrintOcclusionAction",
-    "GeneratePDFWithSixViewsAction",
     "GenerateXMLAction",
     "TeethSegmentationBatchAction",
     "HideShowAction",
     "ViewerPictureAction",
-    "HelpAction",
-    "InstructionsForUseAction",
     "SendFeedbackAction",
     "VersionHistoryAction",
 
