@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/geometryobject.h"
+#include "geometry/vertexbuffer.h"
 #include "implants/implantlayer.h"
 #include "support/testutil.h"
 
@@ -384,4 +385,37 @@ TEST(ImplantLayerExport, StlIsClosedWithTheProfileVolume)
     EXPECT_EQ(number("Facets reversed"), 0) << report.toStdString();
     EXPECT_EQ(number("Backwards edges"), 0) << report.toStdString();
     EXPECT_NEAR(number("Volume"), 46.3046, 1e-3) << report.toStdString();
+}
+
+// Without buffer objects (no context here) the drawing arrays stay in memory to be read.
+TEST(ImplantLayerDrawing, VertexBufferHoldsEveryTriangleWithItsNormals)
+{
+    ImplantLayer layer;
+    SetProfile(layer, {2, 1}, {2});
+    ASSERT_TRUE(layer.Build());
+    layer.GetFaces()[5].flags = 1; // drawn smooth: its vertex normals
+    layer.PrepareVertexBuffer();
+    const auto* buffer = layer.GetVertexBuffer();
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_EQ(buffer->trianglesToDraw, layer.GetFaceCount());
+    ASSERT_NE(buffer->positions, nullptr);
+    ASSERT_NE(buffer->normals, nullptr);
+    for (uint32_t i : {0u, 5u, layer.GetFaceCount() - 1}) {
+        const auto& f = layer.GetFaces()[i];
+        const uint32_t corners[3] = {f.a, f.b, f.c};
+        for (int k = 0; k < 3; ++k) {
+            const auto& v = layer.GetVertices()[corners[k]];
+            const float* p = buffer->positions + 9 * i + 3 * k;
+            const float* n = buffer->normals + 9 * i + 3 * k;
+            EXPECT_EQ(p[0], v.position.x);
+            EXPECT_EQ(p[2], v.position.z);
+            const auto& expected = i == 5 ? v.normal : f.normal;
+            EXPECT_EQ(n[0], expected.x) << i;
+            EXPECT_EQ(n[1], expected.y) << i;
+            EXPECT_EQ(n[2], expected.z) << i;
+        }
+    }
+    // A rebuild drops the cache; the next draw makes it again.
+    ASSERT_TRUE(layer.Build());
+    EXPECT_EQ(layer.GetVertexBuffer(), nullptr);
 }
