@@ -55,12 +55,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    uint64_t vertices = 0, faces = 0;
-    for (const auto& entry : s.GetLayers()) {
-        vertices += entry.second->GetVertexCount();
-        faces += entry.second->GetFaceCount();
-    }
-
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < steps; ++i) {
@@ -72,6 +66,13 @@ int main(int argc, char** argv)
         }
     }
     const double buildMs = timer.nsecsElapsed() / 1e6 / steps;
+
+    // The arrays as the last step left them.
+    uint64_t vertices = 0, faces = 0;
+    for (const auto& entry : s.GetLayers()) {
+        vertices += entry.second->GetVertexCount();
+        faces += entry.second->GetFaceCount();
+    }
 
     std::vector<Mivo::Geometry::Vertex> vertexCopy(vertices);
     std::vector<Mivo::Geometry::Face> faceCopy(faces);
