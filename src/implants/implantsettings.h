@@ -36,6 +36,19 @@ public:
     // Deletes the layer under the kind, if any.
     void RemoveLayer(uint32_t kind);
     const std::map<uint32_t, ImplantLayer*>& GetLayers() const { return layers; }
+    // Offset of layer 0; 0 without one.
+    double GetBodyOffset() const;
+    // The smallest offset of the layers that come from the library (not derived); 0 when
+    // there are none.
+    double GetLowestOffset() const;
+
+    // Neighbour relations for the library's next-size searches: the candidate is of the
+    // reference's producer and line, both have a body, and the candidate is the narrower,
+    // wider, longer or shorter one (exact comparison of body height and largest radius).
+    static bool IsNarrower(const ImplantSettings& reference, const ImplantSettings& candidate);
+    static bool IsWider(const ImplantSettings& reference, const ImplantSettings& candidate);
+    static bool IsLonger(const ImplantSettings& reference, const ImplantSettings& candidate);
+    static bool IsShorter(const ImplantSettings& reference, const ImplantSettings& candidate);
 
     std::wstring name;
     std::wstring producer;

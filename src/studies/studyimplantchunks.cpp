@@ -415,10 +415,13 @@ bool ReadImplant(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, ui
     // What a newer writer added after the fields known here is passed over.
     if (version == 9 && !chunk.SkipRestOf(length))
         return false;
+    // The build places the reference point at the meshes' centre; the stored one is kept.
+    const Math::Point storedPoint = implant->GetCurrentPoint();
     if (!implant->Build()) {
         Utils::Log("Study::LoadChunkIMPLANT Generate() implant error");
         return false;
     }
+    implant->SetCurrentPoint(storedPoint);
     const bool visible = implant->IsVisible();
     scene->implants.push_back(implant.release());
     if (visible)

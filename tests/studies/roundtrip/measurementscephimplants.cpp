@@ -277,6 +277,8 @@ void AddImplant(Geometry::Geometry& scene)
     auto* hidden = new Implants::Implant(&scene);
     hidden->parameters.placement.visible = false;
     hidden->parameters.name = L"Hidden";
+    // Built as every implant the program places is (its derived layers are not stored).
+    hidden->Build();
     scene.implants.push_back(hidden);
 }
 
