@@ -3,6 +3,7 @@
 #include "components/glwidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "components/baseviewwidget.h"
 #include "geometry/geometry.h"
@@ -86,8 +87,19 @@ bool GLWidget::PickVolumePoint(float x, float y, const Math::Matrix* view, Math:
         layers.SetClipPlane(true, origin, Math::Vector(-1.0f, 0.0f, 0.0f));
     else if (side == 3)
         layers.SetClipPlane(true, origin, Math::Vector(0.0f, -1.0f, 0.0f));
-    const bool result = layers.PickVolumePoint(viewState.rotation, static_cast<int32_t>(x),
-                                               static_cast<int32_t>(y), *view, *out);
+    // The volume is picked in whole window pixels: the device point goes back to the pixel
+    // it came from (the inverse of ToDeviceXY), and the view matrix gains the same step.
+    const int halfWidth = std::max(width() / 2, 1);
+    const int halfHeight = std::max(height() / 2, 1);
+    Math::Matrix toWindow;
+    toWindow[0] = halfWidth;
+    toWindow[12] = halfWidth;
+    toWindow[5] = -halfHeight;
+    toWindow[13] = halfHeight;
+    toWindow.Multiply(*view);
+    const int32_t px = static_cast<int32_t>(std::lround(x * halfWidth + halfWidth));
+    const int32_t py = static_cast<int32_t>(std::lround(halfHeight - y * halfHeight));
+    const bool result = layers.PickVolumePoint(viewState.rotation, px, py, toWindow, *out);
     if (side != 0)
         layers.SetClipPlane(false, origin, Math::Vector(1.0f, 0.0f, 0.0f));
     return result;

@@ -5,6 +5,8 @@
 #include "dicom/losslessjpegdecoder.h"
 #include "utils/log.h"
 
+#include <QtGlobal>
+
 #include <cstring>
 #include <istream>
 #include <new>
@@ -102,20 +104,24 @@ bool DicomLoader::ReadRawPixelData(std::istream& stream, uint32_t* length, uint6
             samples[i] = bytes[static_cast<size_t>(i) * step];
         bitsStored = 16;
     } else if (samplesPerPixel == 1 && bitsStored <= 16) {
-        std::unique_ptr<uint8_t[]> bytes = NewBytes(byteCount);
+        // Read straight into the samples (one spare for an odd last byte, which belongs to
+        // no sample and is dropped): a volume of a few hundred slices is read without a
+        // second buffer and copy.
         sampleCount = byteCount / 2;
-        samples = NewSamples(sampleCount);
-        if (!bytes || !samples) {
+        samples = NewSamples(uint64_t(byteCount / 2) + (byteCount & 1u));
+        if (!samples) {
             Utils::Log("ReadRawPixelData - memory error (2)");
             return false;
         }
-        // An odd last byte belongs to no sample; it is read and dropped.
-        if (!ReadBytes(stream, bytes.get(), byteCount, offset)) {
+        if (!ReadBytes(stream, samples.get(), byteCount, offset)) {
             Utils::Log("ReadRawPixelData - read error (1)");
             return false;
         }
-        for (uint32_t i = 0; i < sampleCount; ++i)
-            samples[i] = static_cast<uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        // The file's samples are little-endian.
+        if (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
+            for (uint32_t i = 0; i < sampleCount; ++i)
+                samples[i] = static_cast<uint16_t>((samples[i] >> 8) | (samples[i] << 8));
+        }
     } else if (samplesPerPixel == 1 || samplesPerPixel == 3) {
         Utils::Log("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)",
                    static_cast<int>(bitsStored), static_cast<int>(samplesPerPixel));

@@ -44,6 +44,8 @@ bool Layer::Resize(uint32_t w, uint32_t h, int32_t b)
     if (static_cast<int32_t>(w) != width || static_cast<int32_t>(h) != height) {
         const uint64_t count = uint64_t(w) * uint64_t(h);
         try {
+            // New storage comes zeroed; clearing it a second time would cost a whole pass
+            // over every layer of a loaded volume.
             std::vector<uint16_t>(static_cast<size_t>(count), 0).swap(samples);
         } catch (const std::bad_alloc&) {
             return false;
@@ -52,9 +54,10 @@ bool Layer::Resize(uint32_t w, uint32_t h, int32_t b)
         }
         width = static_cast<int32_t>(w);
         height = static_cast<int32_t>(h);
+    } else {
+        std::fill(samples.begin(), samples.end(), static_cast<uint16_t>(0));
     }
     bits = b;
-    std::fill(samples.begin(), samples.end(), static_cast<uint16_t>(0));
     return true;
 }
 

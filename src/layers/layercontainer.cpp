@@ -626,7 +626,16 @@ bool LayerContainer::PickTriangle(int32_t x, int32_t y, float* depth, const Math
                            Math::Vector(voxel[2] - voxel[0]));
     if (!voxelFrame.Invert())
         return false;
-    const Math::Point v = relative.Transform(modelFrame).Transform(voxelFrame) + voxel[0];
+    Math::Point v = relative.Transform(modelFrame).Transform(voxelFrame) + voxel[0];
+    // The hit lies in the triangle, so a coordinate all three voxel corners share is exact:
+    // taken as it is, rounding would put the first cross section (coordinate 0) at -1e-7
+    // half the time and make it unpickable.
+    if (voxel[0].x == voxel[1].x && voxel[0].x == voxel[2].x)
+        v.x = voxel[0].x;
+    if (voxel[0].y == voxel[1].y && voxel[0].y == voxel[2].y)
+        v.y = voxel[0].y;
+    if (voxel[0].z == voxel[1].z && voxel[0].z == voxel[2].z)
+        v.z = voxel[0].z;
     if (!(v.x >= 0.0f && v.y >= 0.0f && v.z >= 0.0f))
         return false;
     const uint32_t column = static_cast<uint32_t>(v.x), row = static_cast<uint32_t>(v.y),

@@ -98,6 +98,10 @@ TEST(LayerContainerDICOMLoader, AxialSeriesBuildsTheVolumeVoxelForVoxel)
         EXPECT_FLOAT_EQ(volume.voxelSize[1], 0.25f);
         EXPECT_FLOAT_EQ(volume.voxelSize[2], 0.5f);
         EXPECT_TRUE(VolumeValues(volume) == expected);
+        // The first slice (value -1000 at its corner) lies in the last layer; reversed
+        // positions put it first.
+        const uint32_t first = std::string(variant) == "reversed" ? 0 : 19;
+        EXPECT_EQ(Value(volume, first, 0, 0), 32768 - 1000);
         EXPECT_EQ(volume.sourceFiles.size(), 20u);
         // Progress runs over twice the folder's files and ends at that value.
         const int32_t files = std::string(variant) == "axial" ? 24 : 20;
