@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "contours/borderloop.h"
 #include "contours/workmeshhelpers.h"
 #include "math/doubleplane.h"
 #include "mesh/vertexconnections.h"
@@ -75,6 +77,161 @@ bool KeepsSide(const WorkFace& f, const std::vector<WorkVertex>& vertices, uint3
         plane.SetDoublePlaneFromPoints(A + n, A, B);
     return Above(plane, vertices[moved].position) == Above(plane, target);
 }
+
+
+// The connections of the faces from first on appended to a two-sided table, in the order
+// in which building the table over all faces would list them; the table grows to the
+// vertex count the faces need.
+void AddFaceConnections(const std::vector<WorkFace>& faces, size_t first,
+                        std::vector<Geometry::VertexConnections>& table, Utils::MemoryPool& pool)
+{
+    for (size_t k = first; k < faces.size(); ++k) {
+        const WorkFace& f = faces[k];
+        const size_t needed = size_t(std::max({f.a, f.b, f.c})) + 1;
+        while (table.size() < needed) {
+            table.emplace_back();
+            table.back().pool = &pool;
+        }
+        const int32_t face = int32_t(k);
+        table[f.a].AddConnection(int32_t(f.b), face);
+        table[f.b].AddConnection(int32_t(f.c), face);
+        table[f.c].AddConnection(int32_t(f.a), face);
+        table[f.b].AddConnection(int32_t(f.a), face);
+        table[f.c].AddConnection(int32_t(f.b), face);
+        table[f.a].AddConnection(int32_t(f.c), face);
+    }
+}
+
+// The open border of a mesh to which faces are only added. Each border edge is kept with
+// the place where the border search meets it (its smaller vertex, its face and the edge's
+// place in the face), so that the edges stay in the search's order and the chain made from
+// them is the one a full search would give.
+class BorderTracker
+{
+public:
+    // False when the mesh has an edge of more than two faces or an excluded face: the
+    // border search treats those specially, and the caller searches in full instead.
+    bool Build(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+    {
+        entries.clear();
+        for (const WorkFace& f : faces)
+            if (f.excluded)
+                return false;
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(vertices.size());
+        ToothContour::BuildVertexConnections(faces, table, 0, pool);
+        for (uint32_t v = 0; v < table.size(); ++v) {
+            const Geometry::VertexConnections& list = table[v];
+            for (uint32_t i = 0; i + 1 < list.count; i += 2) {
+                const int32_t w = list.items[i];
+                int count = 0;
+                for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                    count += list.items[k] == w ? 1 : 0;
+                if (count > 2)
+                    return false;
+                if (count == 1)
+                    entries.push_back(MakeEntry(faces, v, uint32_t(w), list.items[i + 1]));
+            }
+        }
+        std::sort(entries.begin(), entries.end(), Before);
+        return true;
+    }
+
+    // Takes in the faces from first on, whose connections the two-sided table already
+    // holds. False when one of their edges now has more than two faces.
+    bool Update(const std::vector<WorkFace>& faces, size_t first,
+                const std::vector<Geometry::VertexConnections>& table)
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> edges;
+        for (size_t k = first; k < faces.size(); ++k) {
+            const WorkFace& f = faces[k];
+            const uint32_t corners[3] = {f.a, f.b, f.c};
+            for (int s = 0; s < 3; ++s) {
+                const uint32_t x = corners[s], y = corners[(s + 1) % 3];
+                edges.emplace_back(std::min(x, y), std::max(x, y));
+            }
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        for (const auto& e : edges) {
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [&](const Entry& x) { return x.low == e.first && x.high == e.second; }),
+                          entries.end());
+            // In a two-sided table every face on the edge lists the far end once at the near.
+            const Geometry::VertexConnections& list = table[e.first];
+            int count = 0;
+            int32_t face = -1;
+            for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                if (uint32_t(list.items[k]) == e.second) {
+                    if (count++ == 0)
+                        face = list.items[k + 1];
+                }
+            if (count > 2)
+                return false;
+            if (count == 1) {
+                const Entry entry = MakeEntry(faces, e.first, e.second, face);
+                entries.insert(std::upper_bound(entries.begin(), entries.end(), entry, Before), entry);
+            }
+        }
+        return true;
+    }
+
+    // The largest loop chained as the border search chains it; false without a border.
+    bool Chain(std::vector<BorderEdge>& loop) const
+    {
+        std::vector<BorderEdge> edges;
+        edges.reserve(entries.size());
+        for (const Entry& e : entries)
+            edges.push_back(e.edge);
+        return WorkMesh::ChainLargestBorderLoop(edges, loop);
+    }
+
+private:
+    struct Entry
+    {
+        uint32_t low, high;
+        int32_t face;
+        int slot;
+        BorderEdge edge;
+    };
+
+    static bool Before(const Entry& x, const Entry& y)
+    {
+        if (x.low != y.low)
+            return x.low < y.low;
+        if (x.face != y.face)
+            return x.face < y.face;
+        return x.slot < y.slot;
+    }
+
+    // The edge v-w of the face, run against the face's winding.
+    static Entry MakeEntry(const std::vector<WorkFace>& faces, uint32_t v, uint32_t w, int32_t face)
+    {
+        const WorkFace& f = faces[size_t(face)];
+        const uint32_t corners[3] = {f.a, f.b, f.c};
+        Entry entry;
+        entry.low = std::min(v, w);
+        entry.high = std::max(v, w);
+        entry.face = face;
+        entry.slot = 0;
+        for (int s = 0; s < 3; ++s)
+            if (std::min(corners[s], corners[(s + 1) % 3]) == entry.low &&
+                std::max(corners[s], corners[(s + 1) % 3]) == entry.high) {
+                entry.slot = s;
+                break;
+            }
+        if (WorkMesh::NextInFace(f, v) == w) {
+            entry.edge.first = int32_t(w);
+            entry.edge.second = int32_t(v);
+        } else {
+            entry.edge.first = int32_t(v);
+            entry.edge.second = int32_t(w);
+        }
+        return entry;
+    }
+
+    std::vector<Entry> entries;
+};
 
 } // namespace
 
@@ -252,22 +409,36 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
 {
     const double raiseCos = std::cos(0.9599027777777778);
     std::vector<BorderEdge> chain;
+    // Closing a corner changes the border only where the new faces lie, so the border edges
+    // and the connection table are kept up to date in place instead of being searched and
+    // built again for every corner. A mesh with an edge of more than two faces goes the slow
+    // way, searching again each time, as the border search skips such edges.
+    BorderTracker border;
+    bool tracking = border.Build(faces, vertices);
+    std::unique_ptr<Utils::MemoryPool> pool;
+    std::vector<Geometry::VertexConnections> table;
+    bool tableValid = false;
     // Every closed corner shortens the border or adds at most a few edges of half its
     // opening; the cap only guards against a border that keeps turning into itself.
     size_t budget = 0;
     bool first = true;
-    while (FindBorderLoop(faces, vertices, chain, false)) {
+    while (tracking ? border.Chain(chain) : FindBorderLoop(faces, vertices, chain, false)) {
         if (first) {
             budget = 4 * chain.size() + 100;
             first = false;
         }
         if (budget-- == 0 || chain.size() < 3)
             return;
-        Utils::MemoryPool pool(kPoolBlock);
-        std::vector<Geometry::VertexConnections> table(vertices.size());
-        BuildVertexConnections(faces, table, 1, pool);
+        if (!tableValid) {
+            table.clear();
+            pool = std::make_unique<Utils::MemoryPool>(kPoolBlock);
+            table.resize(vertices.size());
+            BuildVertexConnections(faces, table, 1, *pool);
+            tableValid = tracking;
+        }
         const size_t n = chain.size();
         bool closed = false;
+        const size_t firstNewFace = faces.size();
         for (size_t i = 0; i < n && !closed; ++i) {
             const uint32_t A = uint32_t(chain[i].first), B = uint32_t(chain[i].second);
             const uint32_t C = uint32_t(chain[(i + 1) % n].second);
@@ -291,7 +462,6 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
 
             Math::DoublePlane corner;
             corner.SetDoublePlaneFromPoints(pa, pb, pc);
-            const size_t before = faces.size();
             if (Math::DoublePointDotProduct(-nj, corner.normal) < raiseCos) {
                 // A steep corner: a raised vertex over it, pulled towards the opening.
                 std::vector<int32_t> around;
@@ -332,11 +502,16 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
             } else {
                 AddWorkFace(faces, vertices, A, B, C, true);
             }
-            for (size_t f = before; f < faces.size(); ++f)
+            for (size_t f = firstNewFace; f < faces.size(); ++f)
                 sideFaces.push_back(int32_t(f));
         }
         if (!closed)
             return;
+        if (tracking) {
+            AddFaceConnections(faces, firstNewFace, table, *pool);
+            tracking = border.Update(faces, firstNewFace, table);
+            tableValid = tracking;
+        }
     }
 }
 
