@@ -79,6 +79,95 @@ bool KeepsSide(const WorkFace& f, const std::vector<WorkVertex>& vertices, uint3
 }
 
 
+// Whether u and w, ends of the edge of face own, are both corners of a face (of those
+// listed, not removed) together with a vertex other than own's third corner.
+bool SharesOtherNeighbour(const std::vector<WorkFace>& faces, const std::vector<int32_t>& around, uint32_t u,
+                          uint32_t w, const WorkFace& own)
+{
+    const uint32_t apex = own.a != u && own.a != w ? own.a : own.b != u && own.b != w ? own.b : own.c;
+    std::vector<uint32_t> ofU, ofW;
+    for (int32_t face : around) {
+        const WorkFace& f = faces[size_t(face)];
+        if (f.removed)
+            continue;
+        const bool hasU = f.a == u || f.b == u || f.c == u;
+        const bool hasW = f.a == w || f.b == w || f.c == w;
+        for (uint32_t corner : {f.a, f.b, f.c}) {
+            if (corner == u || corner == w)
+                continue;
+            if (hasU)
+                ofU.push_back(corner);
+            if (hasW)
+                ofW.push_back(corner);
+        }
+    }
+    for (uint32_t v : ofU)
+        if (v != apex && std::find(ofW.begin(), ofW.end(), v) != ofW.end())
+            return true;
+    return false;
+}
+
+// At every vertex where the faces around it fall into more than one fan (faces joined
+// through an edge at the vertex), the faces of all fans but the largest (the first of
+// equals) are removed. False when there was no such vertex.
+bool RemovePinchedFans(std::vector<WorkFace>& faces, size_t vertexCount)
+{
+    Utils::MemoryPool pool(kPoolBlock);
+    std::vector<Geometry::VertexConnections> table(vertexCount);
+    ToothContour::BuildVertexConnections(faces, table, 1, pool);
+    bool pinched = false;
+    std::vector<int32_t> around, fan;
+    for (uint32_t v = 0; v < table.size(); ++v) {
+        around.clear();
+        AppendFacesAround(table[v], faces, around, true);
+        if (around.size() < 2)
+            continue;
+        // Fans grown face by face through the edges at v.
+        fan.assign(around.size(), -1);
+        int32_t fans = 0;
+        for (size_t start = 0; start < around.size(); ++start) {
+            if (fan[start] >= 0)
+                continue;
+            fan[start] = fans;
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (size_t i = 0; i < around.size(); ++i) {
+                    if (fan[i] != fans)
+                        continue;
+                    const WorkFace& f = faces[size_t(around[i])];
+                    for (size_t j = 0; j < around.size(); ++j) {
+                        if (fan[j] >= 0)
+                            continue;
+                        const WorkFace& g = faces[size_t(around[j])];
+                        bool shared = false;
+                        for (uint32_t x : {f.a, f.b, f.c})
+                            if (x != v && (x == g.a || x == g.b || x == g.c))
+                                shared = true;
+                        if (shared) {
+                            fan[j] = fans;
+                            grown = true;
+                        }
+                    }
+                }
+            }
+            ++fans;
+        }
+        if (fans < 2)
+            continue;
+        std::vector<size_t> sizes(size_t(fans), 0);
+        for (int32_t k : fan)
+            ++sizes[size_t(k)];
+        const int32_t keep = int32_t(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+        for (size_t i = 0; i < around.size(); ++i)
+            if (fan[i] != keep)
+                faces[size_t(around[i])].removed = 1;
+        pinched = true;
+    }
+    if (pinched)
+        ToothContour::RemoveMarkedFaces(faces);
+    return pinched;
+}
+
 // The connections of the faces from first on appended to a two-sided table, in the order
 // in which building the table over all faces would list them; the table grows to the
 // vertex count the faces need.
@@ -268,6 +357,13 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkFace>& faces, std::v
                 ++i;
                 continue;
             }
+            // The two ends may share no neighbour but the own face's third corner: another
+            // shared one would join two edges into one with three or four faces, or pinch the
+            // surface at that corner.
+            if (SharesOtherNeighbour(faces, around, u, w, faces[size_t(own)])) {
+                ++i;
+                continue;
+            }
             const DoublePoint M = (vertices[u].position + vertices[w].position) * 0.5;
             bool ok = true;
             for (int32_t face : around) {
@@ -394,13 +490,23 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkFace>& faces, std::vecto
     }
 
     // Faces hanging on by a single vertex go last.
-    Utils::MemoryPool pool(kPoolBlock);
-    std::vector<Geometry::VertexConnections> table(n);
-    BuildVertexConnections(faces, table, 1, pool);
-    for (const Geometry::VertexConnections& list : table)
-        if (list.count == 4)
-            faces[size_t(list.items[1])].removed = 1;
-    RemoveMarkedFaces(faces);
+    const auto removeSingleFaces = [&faces, n] {
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(n);
+        BuildVertexConnections(faces, table, 1, pool);
+        for (const Geometry::VertexConnections& list : table)
+            if (list.count == 4)
+                faces[size_t(list.items[1])].removed = 1;
+        RemoveMarkedFaces(faces);
+    };
+    removeSingleFaces();
+    // The removals can leave faces meeting at a vertex from two sides with no edge between
+    // them (a pinch). The border then runs through that vertex twice, and the side fill and
+    // the cone, which follow it as one loop, would close each side of the pinch on its own:
+    // the tooth would come out in pieces touching at a point. All but the largest fan of
+    // faces at such a vertex go, and again what that leaves hanging by a single vertex.
+    while (RemovePinchedFans(faces, n))
+        removeSingleFaces();
     return true;
 }
 

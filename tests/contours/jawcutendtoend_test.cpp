@@ -95,7 +95,7 @@ protected:
 
 // Off until the cut leaves no edge with four faces (tooth 21) and no pinched vertex (teeth 33
 // and 45) on the generated jaws; the other 25 teeth close.
-TEST_F(JawCutEndToEnd, DISABLED_BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAndLoad)
+TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAndLoad)
 {
     auto study = std::make_unique<Mivo::Studies::Study>(true);
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
