@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "contours/borderloop.h"
 #include "contours/workmeshhelpers.h"
@@ -166,6 +167,58 @@ bool RemovePinchedFans(std::vector<WorkFace>& faces, size_t vertexCount)
     if (pinched)
         ToothContour::RemoveMarkedFaces(faces);
     return pinched;
+}
+
+// Keeps only the largest piece of faces joined through edges (the first of equals); the
+// faces of every other piece are removed.
+void RemoveSmallerPieces(std::vector<WorkFace>& faces)
+{
+    std::vector<uint32_t> parent(faces.size());
+    for (uint32_t k = 0; k < parent.size(); ++k)
+        parent[k] = k;
+    const auto root = [&parent](uint32_t k) {
+        while (parent[k] != k)
+            k = parent[k] = parent[parent[k]];
+        return k;
+    };
+    std::unordered_map<uint64_t, uint32_t> firstFace;
+    firstFace.reserve(faces.size() * 2);
+    for (uint32_t k = 0; k < faces.size(); ++k) {
+        const WorkFace& f = faces[k];
+        if (f.removed)
+            continue;
+        const uint32_t corners[3] = {f.a, f.b, f.c};
+        for (int s = 0; s < 3; ++s) {
+            const uint32_t x = std::min(corners[s], corners[(s + 1) % 3]);
+            const uint32_t y = std::max(corners[s], corners[(s + 1) % 3]);
+            const auto found = firstFace.emplace((uint64_t(x) << 32) | y, k);
+            if (!found.second)
+                parent[root(k)] = root(found.first->second);
+        }
+    }
+    std::vector<uint32_t> size(faces.size(), 0);
+    for (uint32_t k = 0; k < faces.size(); ++k)
+        if (!faces[k].removed)
+            ++size[root(k)];
+    // Pieces in the order of their first face.
+    uint32_t largest = 0, best = 0;
+    for (uint32_t k = 0; k < faces.size(); ++k) {
+        if (faces[k].removed)
+            continue;
+        const uint32_t r = root(k);
+        if (size[r] > best) {
+            best = size[r];
+            largest = r;
+        }
+    }
+    bool removed = false;
+    for (uint32_t k = 0; k < faces.size(); ++k)
+        if (!faces[k].removed && root(k) != largest) {
+            faces[k].removed = 1;
+            removed = true;
+        }
+    if (removed)
+        ToothContour::RemoveMarkedFaces(faces);
 }
 
 // The connections of the faces from first on appended to a two-sided table, in the order
@@ -507,6 +560,8 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkFace>& faces, std::vecto
     // faces at such a vertex go, and again what that leaves hanging by a single vertex.
     while (RemovePinchedFans(faces, n))
         removeSingleFaces();
+    // What such removals cut off entirely would be closed as a small tooth of its own.
+    RemoveSmallerPieces(faces);
     return true;
 }
 
