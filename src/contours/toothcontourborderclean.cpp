@@ -26,7 +26,6 @@ using WorkMesh::Unit;
 
 constexpr size_t kPoolBlock = 10000000;
 
-
 DoublePoint Widen(const Math::Point& p)
 {
     return DoublePoint(double(p.x), double(p.y), double(p.z));
@@ -78,7 +77,6 @@ bool KeepsSide(const WorkFace& f, const std::vector<WorkVertex>& vertices, uint3
         plane.SetDoublePlaneFromPoints(A + n, A, B);
     return Above(plane, vertices[moved].position) == Above(plane, target);
 }
-
 
 // Whether u and w, ends of the edge of face own, are both corners of a face (of those
 // listed, not removed) together with a vertex other than own's third corner.
@@ -296,9 +294,10 @@ public:
         std::sort(edges.begin(), edges.end());
         edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
         for (const auto& e : edges) {
-            entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [&](const Entry& x) { return x.low == e.first && x.high == e.second; }),
-                          entries.end());
+            entries.erase(
+                std::remove_if(entries.begin(), entries.end(),
+                               [&](const Entry& x) { return x.low == e.first && x.high == e.second; }),
+                entries.end());
             // In a two-sided table every face on the edge lists the far end once at the near.
             const Geometry::VertexConnections& list = table[e.first];
             int count = 0;

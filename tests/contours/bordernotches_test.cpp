@@ -42,7 +42,8 @@ double Distance(const DoublePoint& a, const DoublePoint& b)
 // The notch closing as it first was: one corner per border search, the border and the
 // connections found anew each time.
 void CloseNotchesSearchingEachTime(ToothContour& contour, std::vector<WorkFace>& faces,
-                                   std::vector<WorkVertex>& vertices, std::vector<int32_t>& sideFaces, float limit)
+                                   std::vector<WorkVertex>& vertices, std::vector<int32_t>& sideFaces,
+                                   float limit)
 {
     const double raiseCos = std::cos(0.9599027777777778);
     const auto widen = [](const Mivo::Math::Point& p) { return DoublePoint(p.x, p.y, p.z); };

@@ -414,7 +414,8 @@ TEST(ToothClosingBorder, AShortBorderEdgeWhoseEndsShareAnotherNeighbourStays)
     Tooth tooth(0);
     WorkMesh m;
     const uint32_t u = m.Vertex(0, 0, 0), w = m.Vertex(0.1, 0, 0), x = m.Vertex(0.102, 0.423, 0.05),
-                   v = m.Vertex(-0.341, 1.072, 0.134), q1 = m.Vertex(-0.6, 0.6, 0), q2 = m.Vertex(0.7, 0.6, 0);
+                   v = m.Vertex(-0.341, 1.072, 0.134), q1 = m.Vertex(-0.6, 0.6, 0),
+                   q2 = m.Vertex(0.7, 0.6, 0);
     m.Face(u, w, x);
     m.Face(u, x, v);
     m.Face(x, w, v);
@@ -426,7 +427,8 @@ TEST(ToothClosingBorder, AShortBorderEdgeWhoseEndsShareAnotherNeighbourStays)
     tooth.contour->CollapseShortBorderEdges(m.faces, m.vertices, 0.22);
     ASSERT_EQ(m.faces.size(), before.size());
     for (size_t f = 0; f < before.size(); ++f)
-        EXPECT_TRUE(m.faces[f].a == before[f].a && m.faces[f].b == before[f].b && m.faces[f].c == before[f].c);
+        EXPECT_TRUE(m.faces[f].a == before[f].a && m.faces[f].b == before[f].b &&
+                    m.faces[f].c == before[f].c);
     EXPECT_EQ(Distance(m.vertices[u].position, DoublePoint(0, 0, 0)), 0.0);
     EXPECT_EQ(Distance(m.vertices[w].position, DoublePoint(0.1, 0, 0)), 0.0);
 }
@@ -548,8 +550,9 @@ TEST(ToothClosingBorder, ValidationLeavesOnlyTheCrownWithoutPinchesOrLoosePieces
         std::vector<uint32_t> rim;
         for (int k = 0; k < n; ++k) {
             const double a = kPi + 2 * kPi * k / n;
-            rim.push_back(k == 0 && first >= 0 ? uint32_t(first)
-                                               : m.Vertex(cx + radius * std::cos(a), radius * std::sin(a), 0));
+            rim.push_back(k == 0 && first >= 0
+                              ? uint32_t(first)
+                              : m.Vertex(cx + radius * std::cos(a), radius * std::sin(a), 0));
         }
         for (int k = 0; k < n; ++k)
             m.Face(centre, rim[size_t(k)], rim[size_t((k + 1) % n)]);
@@ -566,7 +569,8 @@ TEST(ToothClosingBorder, ValidationLeavesOnlyTheCrownWithoutPinchesOrLoosePieces
     EXPECT_TRUE(tooth.contour->ToothShapeValidation(m.faces, m.vertices));
     ASSERT_EQ(m.faces.size(), crownFaces);
     for (size_t f = 0; f < crownFaces; ++f)
-        EXPECT_TRUE(m.faces[f].a == before[f].a && m.faces[f].b == before[f].b && m.faces[f].c == before[f].c);
+        EXPECT_TRUE(m.faces[f].a == before[f].a && m.faces[f].b == before[f].b &&
+                    m.faces[f].c == before[f].c);
 }
 
 // ---------------------------------------------------------------------------------------
