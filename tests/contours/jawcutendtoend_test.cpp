@@ -103,8 +103,8 @@ protected:
 
 } // namespace
 
-// Off until the cut leaves no edge with four faces (tooth 21) and no pinched vertex (teeth 33
-// and 45) on the generated jaws; the other 25 teeth close.
+// Every tooth of both generated jaws closes as one piece: no edge with four faces, no
+// surface pinched at a vertex, no loose patch closed beside it.
 TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAndLoad)
 {
     auto study = std::make_unique<Mivo::Studies::Study>(true);
