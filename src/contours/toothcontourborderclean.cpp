@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
+#include "contours/borderloop.h"
 #include "contours/workmeshhelpers.h"
 #include "math/doubleplane.h"
 #include "mesh/vertexconnections.h"
@@ -22,7 +25,6 @@ using WorkMesh::Distance;
 using WorkMesh::Unit;
 
 constexpr size_t kPoolBlock = 10000000;
-
 
 DoublePoint Widen(const Math::Point& p)
 {
@@ -76,6 +78,302 @@ bool KeepsSide(const WorkFace& f, const std::vector<WorkVertex>& vertices, uint3
     return Above(plane, vertices[moved].position) == Above(plane, target);
 }
 
+// Whether u and w, ends of the edge of face own, are both corners of a face (of those
+// listed, not removed) together with a vertex other than own's third corner.
+bool SharesOtherNeighbour(const std::vector<WorkFace>& faces, const std::vector<int32_t>& around, uint32_t u,
+                          uint32_t w, const WorkFace& own)
+{
+    const uint32_t apex = own.a != u && own.a != w ? own.a : own.b != u && own.b != w ? own.b : own.c;
+    std::vector<uint32_t> ofU, ofW;
+    for (int32_t face : around) {
+        const WorkFace& f = faces[size_t(face)];
+        if (f.removed)
+            continue;
+        const bool hasU = f.a == u || f.b == u || f.c == u;
+        const bool hasW = f.a == w || f.b == w || f.c == w;
+        for (uint32_t corner : {f.a, f.b, f.c}) {
+            if (corner == u || corner == w)
+                continue;
+            if (hasU)
+                ofU.push_back(corner);
+            if (hasW)
+                ofW.push_back(corner);
+        }
+    }
+    for (uint32_t v : ofU)
+        if (v != apex && std::find(ofW.begin(), ofW.end(), v) != ofW.end())
+            return true;
+    return false;
+}
+
+// At every vertex where the faces around it fall into more than one fan (faces joined
+// through an edge at the vertex), the faces of all fans but the largest (the first of
+// equals) are removed. False when there was no such vertex.
+bool RemovePinchedFans(std::vector<WorkFace>& faces, size_t vertexCount)
+{
+    Utils::MemoryPool pool(kPoolBlock);
+    std::vector<Geometry::VertexConnections> table(vertexCount);
+    ToothContour::BuildVertexConnections(faces, table, 1, pool);
+    bool pinched = false;
+    std::vector<int32_t> around, fan;
+    for (uint32_t v = 0; v < table.size(); ++v) {
+        around.clear();
+        AppendFacesAround(table[v], faces, around, true);
+        if (around.size() < 2)
+            continue;
+        // Fans grown face by face through the edges at v.
+        fan.assign(around.size(), -1);
+        int32_t fans = 0;
+        for (size_t start = 0; start < around.size(); ++start) {
+            if (fan[start] >= 0)
+                continue;
+            fan[start] = fans;
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (size_t i = 0; i < around.size(); ++i) {
+                    if (fan[i] != fans)
+                        continue;
+                    const WorkFace& f = faces[size_t(around[i])];
+                    for (size_t j = 0; j < around.size(); ++j) {
+                        if (fan[j] >= 0)
+                            continue;
+                        const WorkFace& g = faces[size_t(around[j])];
+                        bool shared = false;
+                        for (uint32_t x : {f.a, f.b, f.c})
+                            if (x != v && (x == g.a || x == g.b || x == g.c))
+                                shared = true;
+                        if (shared) {
+                            fan[j] = fans;
+                            grown = true;
+                        }
+                    }
+                }
+            }
+            ++fans;
+        }
+        if (fans < 2)
+            continue;
+        std::vector<size_t> sizes(size_t(fans), 0);
+        for (int32_t k : fan)
+            ++sizes[size_t(k)];
+        const int32_t keep = int32_t(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+        for (size_t i = 0; i < around.size(); ++i)
+            if (fan[i] != keep)
+                faces[size_t(around[i])].removed = 1;
+        pinched = true;
+    }
+    if (pinched)
+        ToothContour::RemoveMarkedFaces(faces);
+    return pinched;
+}
+
+// Keeps only the largest piece of faces joined through edges (the first of equals); the
+// faces of every other piece are removed.
+void RemoveSmallerPieces(std::vector<WorkFace>& faces)
+{
+    std::vector<uint32_t> parent(faces.size());
+    for (uint32_t k = 0; k < parent.size(); ++k)
+        parent[k] = k;
+    const auto root = [&parent](uint32_t k) {
+        while (parent[k] != k)
+            k = parent[k] = parent[parent[k]];
+        return k;
+    };
+    std::unordered_map<uint64_t, uint32_t> firstFace;
+    firstFace.reserve(faces.size() * 2);
+    for (uint32_t k = 0; k < faces.size(); ++k) {
+        const WorkFace& f = faces[k];
+        if (f.removed)
+            continue;
+        const uint32_t corners[3] = {f.a, f.b, f.c};
+        for (int s = 0; s < 3; ++s) {
+            const uint32_t x = std::min(corners[s], corners[(s + 1) % 3]);
+            const uint32_t y = std::max(corners[s], corners[(s + 1) % 3]);
+            const auto found = firstFace.emplace((uint64_t(x) << 32) | y, k);
+            if (!found.second)
+                parent[root(k)] = root(found.first->second);
+        }
+    }
+    std::vector<uint32_t> size(faces.size(), 0);
+    for (uint32_t k = 0; k < faces.size(); ++k)
+        if (!faces[k].removed)
+            ++size[root(k)];
+    // Pieces in the order of their first face.
+    uint32_t largest = 0, best = 0;
+    for (uint32_t k = 0; k < faces.size(); ++k) {
+        if (faces[k].removed)
+            continue;
+        const uint32_t r = root(k);
+        if (size[r] > best) {
+            best = size[r];
+            largest = r;
+        }
+    }
+    bool removed = false;
+    for (uint32_t k = 0; k < faces.size(); ++k)
+        if (!faces[k].removed && root(k) != largest) {
+            faces[k].removed = 1;
+            removed = true;
+        }
+    if (removed)
+        ToothContour::RemoveMarkedFaces(faces);
+}
+
+// The connections of the faces from first on appended to a two-sided table, in the order
+// in which building the table over all faces would list them; the table grows to the
+// vertex count the faces need.
+void AddFaceConnections(const std::vector<WorkFace>& faces, size_t first,
+                        std::vector<Geometry::VertexConnections>& table, Utils::MemoryPool& pool)
+{
+    for (size_t k = first; k < faces.size(); ++k) {
+        const WorkFace& f = faces[k];
+        const size_t needed = size_t(std::max({f.a, f.b, f.c})) + 1;
+        while (table.size() < needed) {
+            table.emplace_back();
+            table.back().pool = &pool;
+        }
+        const int32_t face = int32_t(k);
+        table[f.a].AddConnection(int32_t(f.b), face);
+        table[f.b].AddConnection(int32_t(f.c), face);
+        table[f.c].AddConnection(int32_t(f.a), face);
+        table[f.b].AddConnection(int32_t(f.a), face);
+        table[f.c].AddConnection(int32_t(f.b), face);
+        table[f.a].AddConnection(int32_t(f.c), face);
+    }
+}
+
+// The open border of a mesh to which faces are only added. Each border edge is kept with
+// the place where the border search meets it (its smaller vertex, its face and the edge's
+// place in the face), so that the edges stay in the search's order and the chain made from
+// them is the one a full search would give.
+class BorderTracker
+{
+public:
+    // False when the mesh has an edge of more than two faces or an excluded face: the
+    // border search treats those specially, and the caller searches in full instead.
+    bool Build(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+    {
+        entries.clear();
+        for (const WorkFace& f : faces)
+            if (f.excluded)
+                return false;
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(vertices.size());
+        ToothContour::BuildVertexConnections(faces, table, 0, pool);
+        for (uint32_t v = 0; v < table.size(); ++v) {
+            const Geometry::VertexConnections& list = table[v];
+            for (uint32_t i = 0; i + 1 < list.count; i += 2) {
+                const int32_t w = list.items[i];
+                int count = 0;
+                for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                    count += list.items[k] == w ? 1 : 0;
+                if (count > 2)
+                    return false;
+                if (count == 1)
+                    entries.push_back(MakeEntry(faces, v, uint32_t(w), list.items[i + 1]));
+            }
+        }
+        std::sort(entries.begin(), entries.end(), Before);
+        return true;
+    }
+
+    // Takes in the faces from first on, whose connections the two-sided table already
+    // holds. False when one of their edges now has more than two faces.
+    bool Update(const std::vector<WorkFace>& faces, size_t first,
+                const std::vector<Geometry::VertexConnections>& table)
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> edges;
+        for (size_t k = first; k < faces.size(); ++k) {
+            const WorkFace& f = faces[k];
+            const uint32_t corners[3] = {f.a, f.b, f.c};
+            for (int s = 0; s < 3; ++s) {
+                const uint32_t x = corners[s], y = corners[(s + 1) % 3];
+                edges.emplace_back(std::min(x, y), std::max(x, y));
+            }
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        for (const auto& e : edges) {
+            entries.erase(
+                std::remove_if(entries.begin(), entries.end(),
+                               [&](const Entry& x) { return x.low == e.first && x.high == e.second; }),
+                entries.end());
+            // In a two-sided table every face on the edge lists the far end once at the near.
+            const Geometry::VertexConnections& list = table[e.first];
+            int count = 0;
+            int32_t face = -1;
+            for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                if (uint32_t(list.items[k]) == e.second) {
+                    if (count++ == 0)
+                        face = list.items[k + 1];
+                }
+            if (count > 2)
+                return false;
+            if (count == 1) {
+                const Entry entry = MakeEntry(faces, e.first, e.second, face);
+                entries.insert(std::upper_bound(entries.begin(), entries.end(), entry, Before), entry);
+            }
+        }
+        return true;
+    }
+
+    // The largest loop chained as the border search chains it; false without a border.
+    bool Chain(std::vector<BorderEdge>& loop) const
+    {
+        std::vector<BorderEdge> edges;
+        edges.reserve(entries.size());
+        for (const Entry& e : entries)
+            edges.push_back(e.edge);
+        return WorkMesh::ChainLargestBorderLoop(edges, loop);
+    }
+
+private:
+    struct Entry
+    {
+        uint32_t low, high;
+        int32_t face;
+        int slot;
+        BorderEdge edge;
+    };
+
+    static bool Before(const Entry& x, const Entry& y)
+    {
+        if (x.low != y.low)
+            return x.low < y.low;
+        if (x.face != y.face)
+            return x.face < y.face;
+        return x.slot < y.slot;
+    }
+
+    // The edge v-w of the face, run against the face's winding.
+    static Entry MakeEntry(const std::vector<WorkFace>& faces, uint32_t v, uint32_t w, int32_t face)
+    {
+        const WorkFace& f = faces[size_t(face)];
+        const uint32_t corners[3] = {f.a, f.b, f.c};
+        Entry entry;
+        entry.low = std::min(v, w);
+        entry.high = std::max(v, w);
+        entry.face = face;
+        entry.slot = 0;
+        for (int s = 0; s < 3; ++s)
+            if (std::min(corners[s], corners[(s + 1) % 3]) == entry.low &&
+                std::max(corners[s], corners[(s + 1) % 3]) == entry.high) {
+                entry.slot = s;
+                break;
+            }
+        if (WorkMesh::NextInFace(f, v) == w) {
+            entry.edge.first = int32_t(w);
+            entry.edge.second = int32_t(v);
+        } else {
+            entry.edge.first = int32_t(v);
+            entry.edge.second = int32_t(w);
+        }
+        return entry;
+    }
+
+    std::vector<Entry> entries;
+};
+
 } // namespace
 
 void ToothContour::CollapseShortBorderEdges(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
@@ -108,6 +406,13 @@ void ToothContour::CollapseShortBorderEdges(std::vector<WorkFace>& faces, std::v
             if (own < 0)
                 own = FaceWithEdge(table[w], faces, int32_t(u));
             if (own < 0) {
+                ++i;
+                continue;
+            }
+            // The two ends may share no neighbour but the own face's third corner: another
+            // shared one would join two edges into one with three or four faces, or pinch the
+            // surface at that corner.
+            if (SharesOtherNeighbour(faces, around, u, w, faces[size_t(own)])) {
                 ++i;
                 continue;
             }
@@ -237,13 +542,25 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkFace>& faces, std::vecto
     }
 
     // Faces hanging on by a single vertex go last.
-    Utils::MemoryPool pool(kPoolBlock);
-    std::vector<Geometry::VertexConnections> table(n);
-    BuildVertexConnections(faces, table, 1, pool);
-    for (const Geometry::VertexConnections& list : table)
-        if (list.count == 4)
-            faces[size_t(list.items[1])].removed = 1;
-    RemoveMarkedFaces(faces);
+    const auto removeSingleFaces = [&faces, n] {
+        Utils::MemoryPool pool(kPoolBlock);
+        std::vector<Geometry::VertexConnections> table(n);
+        BuildVertexConnections(faces, table, 1, pool);
+        for (const Geometry::VertexConnections& list : table)
+            if (list.count == 4)
+                faces[size_t(list.items[1])].removed = 1;
+        RemoveMarkedFaces(faces);
+    };
+    removeSingleFaces();
+    // The removals can leave faces meeting at a vertex from two sides with no edge between
+    // them (a pinch). The border then runs through that vertex twice, and the side fill and
+    // the cone, which follow it as one loop, would close each side of the pinch on its own:
+    // the tooth would come out in pieces touching at a point. All but the largest fan of
+    // faces at such a vertex go, and again what that leaves hanging by a single vertex.
+    while (RemovePinchedFans(faces, n))
+        removeSingleFaces();
+    // What such removals cut off entirely would be closed as a small tooth of its own.
+    RemoveSmallerPieces(faces);
     return true;
 }
 
@@ -252,22 +569,36 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
 {
     const double raiseCos = std::cos(0.9599027777777778);
     std::vector<BorderEdge> chain;
+    // Closing a corner changes the border only where the new faces lie, so the border edges
+    // and the connection table are kept up to date in place instead of being searched and
+    // built again for every corner. A mesh with an edge of more than two faces goes the slow
+    // way, searching again each time, as the border search skips such edges.
+    BorderTracker border;
+    bool tracking = border.Build(faces, vertices);
+    std::unique_ptr<Utils::MemoryPool> pool;
+    std::vector<Geometry::VertexConnections> table;
+    bool tableValid = false;
     // Every closed corner shortens the border or adds at most a few edges of half its
     // opening; the cap only guards against a border that keeps turning into itself.
     size_t budget = 0;
     bool first = true;
-    while (FindBorderLoop(faces, vertices, chain, false)) {
+    while (tracking ? border.Chain(chain) : FindBorderLoop(faces, vertices, chain, false)) {
         if (first) {
             budget = 4 * chain.size() + 100;
             first = false;
         }
         if (budget-- == 0 || chain.size() < 3)
             return;
-        Utils::MemoryPool pool(kPoolBlock);
-        std::vector<Geometry::VertexConnections> table(vertices.size());
-        BuildVertexConnections(faces, table, 1, pool);
+        if (!tableValid) {
+            table.clear();
+            pool = std::make_unique<Utils::MemoryPool>(kPoolBlock);
+            table.resize(vertices.size());
+            BuildVertexConnections(faces, table, 1, *pool);
+            tableValid = tracking;
+        }
         const size_t n = chain.size();
         bool closed = false;
+        const size_t firstNewFace = faces.size();
         for (size_t i = 0; i < n && !closed; ++i) {
             const uint32_t A = uint32_t(chain[i].first), B = uint32_t(chain[i].second);
             const uint32_t C = uint32_t(chain[(i + 1) % n].second);
@@ -291,7 +622,6 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
 
             Math::DoublePlane corner;
             corner.SetDoublePlaneFromPoints(pa, pb, pc);
-            const size_t before = faces.size();
             if (Math::DoublePointDotProduct(-nj, corner.normal) < raiseCos) {
                 // A steep corner: a raised vertex over it, pulled towards the opening.
                 std::vector<int32_t> around;
@@ -332,11 +662,16 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
             } else {
                 AddWorkFace(faces, vertices, A, B, C, true);
             }
-            for (size_t f = before; f < faces.size(); ++f)
+            for (size_t f = firstNewFace; f < faces.size(); ++f)
                 sideFaces.push_back(int32_t(f));
         }
         if (!closed)
             return;
+        if (tracking) {
+            AddFaceConnections(faces, firstNewFace, table, *pool);
+            tracking = border.Update(faces, firstNewFace, table);
+            tableValid = tracking;
+        }
     }
 }
 

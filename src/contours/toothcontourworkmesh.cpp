@@ -6,6 +6,7 @@
 #include <cmath>
 #include <deque>
 
+#include "contours/borderloop.h"
 #include "contours/labelconnectededges.h"
 #include "math/doubleplane.h"
 #include "mesh/vertexconnections.h"
@@ -81,49 +82,18 @@ void ToothContour::ClearVertexConnections(std::vector<Geometry::VertexConnection
     table.resize(n);
 }
 
-bool ToothContour::FindBorderLoop(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
-                                  std::vector<BorderEdge>& loop, bool record)
-{
-    Utils::MemoryPool pool(10000000);
-    std::vector<Geometry::VertexConnections> table(vertices.size());
-    BuildVertexConnections(faces, table, 0, pool);
+namespace WorkMesh {
 
-    std::vector<BorderEdge> edges;
-    for (uint32_t v = 0; v < table.size(); ++v) {
-        const Geometry::VertexConnections& list = table[v];
-        for (uint32_t i = 0; i + 1 < list.count; i += 2) {
-            const int32_t w = list.items[i];
-            int count = 0;
-            for (uint32_t k = 0; k + 1 < list.count; k += 2)
-                count += list.items[k] == w ? 1 : 0;
-            if (count == 2)
-                continue;
-            if (count != 1) {
-                Utils::Log("edge connected with %d triangles", count);
-                continue;
-            }
-            // Stored against the winding of its one face.
-            BorderEdge edge;
-            if (NextInFace(faces[size_t(list.items[i + 1])], v) == uint32_t(w)) {
-                edge.first = w;
-                edge.second = int32_t(v);
-            } else {
-                edge.first = int32_t(v);
-                edge.second = w;
-            }
-            edges.push_back(edge);
-        }
-    }
-    table.clear();
+bool ChainLargestBorderLoop(std::vector<BorderEdge>& edges, std::vector<BorderEdge>& loop)
+{
     if (edges.empty())
         return false;
-
     int32_t number = 1;
     for (size_t i = 0; i < edges.size(); ++i) {
         if (edges[i].label != 0)
             continue;
-        LabelConnectedEdges(edges, edges[i].first, number);
-        LabelConnectedEdges(edges, edges[i].second, number);
+        ToothContour::LabelConnectedEdges(edges, edges[i].first, number);
+        ToothContour::LabelConnectedEdges(edges, edges[i].second, number);
         ++number;
     }
     std::vector<uint32_t> counts(size_t(number), 0);
@@ -161,6 +131,47 @@ bool ToothContour::FindBorderLoop(std::vector<WorkFace>& faces, const std::vecto
         }
     }
     loop.assign(chain.begin(), chain.end());
+    return true;
+}
+
+} // namespace WorkMesh
+
+bool ToothContour::FindBorderLoop(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                  std::vector<BorderEdge>& loop, bool record)
+{
+    Utils::MemoryPool pool(10000000);
+    std::vector<Geometry::VertexConnections> table(vertices.size());
+    BuildVertexConnections(faces, table, 0, pool);
+
+    std::vector<BorderEdge> edges;
+    for (uint32_t v = 0; v < table.size(); ++v) {
+        const Geometry::VertexConnections& list = table[v];
+        for (uint32_t i = 0; i + 1 < list.count; i += 2) {
+            const int32_t w = list.items[i];
+            int count = 0;
+            for (uint32_t k = 0; k + 1 < list.count; k += 2)
+                count += list.items[k] == w ? 1 : 0;
+            if (count == 2)
+                continue;
+            if (count != 1) {
+                Utils::Log("edge connected with %d triangles", count);
+                continue;
+            }
+            // Stored against the winding of its one face.
+            BorderEdge edge;
+            if (NextInFace(faces[size_t(list.items[i + 1])], v) == uint32_t(w)) {
+                edge.first = w;
+                edge.second = int32_t(v);
+            } else {
+                edge.first = int32_t(v);
+                edge.second = w;
+            }
+            edges.push_back(edge);
+        }
+    }
+    table.clear();
+    if (!WorkMesh::ChainLargestBorderLoop(edges, loop))
+        return false;
     if (record) {
         for (const BorderEdge& e : loop) {
             m_vRegionVertices.push_back(vertices[size_t(e.first)].position);

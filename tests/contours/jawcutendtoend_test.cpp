@@ -39,16 +39,26 @@ QString RunProgram(const QString& program, const QStringList& arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
-// admesh's facets with an open edge plus the backwards edges it found; -1 when it did not
-// report them (not installed, or unreadable file).
-int AdmeshDefects(const QString& stl)
+// What admesh says of an STL file: its facets with an open edge plus the backwards edges it
+// found, and the number of separate pieces (two pieces touching at one vertex count as
+// two); -1 when it did not report them (not installed, or unreadable file).
+struct Admesh
+{
+    int defects = -1, parts = -1;
+};
+
+Admesh RunAdmesh(const QString& stl)
 {
     const QString text = RunProgram("admesh", {stl});
     const auto open = QRegularExpression("Total disconnected facets\\s*:\\s*(\\d+)").match(text);
     const auto back = QRegularExpression("Backwards edges\\s*:\\s*(\\d+)").match(text);
-    if (!open.hasMatch() || !back.hasMatch())
-        return -1;
-    return open.captured(1).toInt() + back.captured(1).toInt();
+    const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
+    Admesh report;
+    if (open.hasMatch() && back.hasMatch())
+        report.defects = open.captured(1).toInt() + back.captured(1).toInt();
+    if (parts.hasMatch())
+        report.parts = parts.captured(1).toInt();
+    return report;
 }
 
 // Six times the enclosed volume; positive when the faces point outwards.
@@ -93,9 +103,9 @@ protected:
 
 } // namespace
 
-// Off until the cut leaves no edge with four faces (tooth 21) and no pinched vertex (teeth 33
-// and 45) on the generated jaws; the other 25 teeth close.
-TEST_F(JawCutEndToEnd, DISABLED_BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAndLoad)
+// Every tooth of both generated jaws closes as one piece: no edge with four faces, no
+// surface pinched at a vertex, no loose patch closed beside it.
+TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAndLoad)
 {
     auto study = std::make_unique<Mivo::Studies::Study>(true);
     Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
@@ -160,12 +170,13 @@ TEST_F(JawCutEndToEnd, DISABLED_BothJawsCutAndClosedGiveTwentyEightClosedTeethTh
         EXPECT_GT(SignedVolume(*tooth), 0.0) << "not outward";
         const QString stl = dir.filePath(QString("tooth%1.stl").arg(code >> 8));
         ASSERT_TRUE(WriteStl(*tooth, stl));
-        const int defects = AdmeshDefects(stl);
-        if (defects < 0 && TestUtil::UnderCI())
+        const Admesh admesh = RunAdmesh(stl);
+        if ((admesh.defects < 0 || admesh.parts < 0) && TestUtil::UnderCI())
             ADD_FAILURE() << "admesh did not report";
-        if (defects >= 0) {
-            EXPECT_EQ(defects, 0);
-        }
+        if (admesh.defects >= 0)
+            EXPECT_EQ(admesh.defects, 0);
+        if (admesh.parts >= 0)
+            EXPECT_EQ(admesh.parts, 1);
         if (haveCgal) {
             EXPECT_TRUE(RunProgram(cgal, {"info", stl}).contains("closed 1"));
         }

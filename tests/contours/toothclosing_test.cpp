@@ -406,6 +406,33 @@ TEST(ToothClosingBorder, ShortBorderEdgesCollapseUnlessAFaceWouldFlip)
     }
 }
 
+// A short border edge whose ends both reach a vertex beyond its own face's third corner
+// (here through a fold next to the border): collapsing it would put four faces on one edge.
+// The flip test lets it pass, the shared neighbour keeps it.
+TEST(ToothClosingBorder, AShortBorderEdgeWhoseEndsShareAnotherNeighbourStays)
+{
+    Tooth tooth(0);
+    WorkMesh m;
+    const uint32_t u = m.Vertex(0, 0, 0), w = m.Vertex(0.1, 0, 0), x = m.Vertex(0.102, 0.423, 0.05),
+                   v = m.Vertex(-0.341, 1.072, 0.134), q1 = m.Vertex(-0.6, 0.6, 0),
+                   q2 = m.Vertex(0.7, 0.6, 0);
+    m.Face(u, w, x);
+    m.Face(u, x, v);
+    m.Face(x, w, v);
+    m.Face(u, v, q1);
+    m.Face(v, w, q2);
+    for (uint32_t f = 0; f < m.faces.size(); ++f)
+        tooth.contour->UpdateFaceNormal(m.faces, m.vertices, f);
+    const auto before = m.faces;
+    tooth.contour->CollapseShortBorderEdges(m.faces, m.vertices, 0.22);
+    ASSERT_EQ(m.faces.size(), before.size());
+    for (size_t f = 0; f < before.size(); ++f)
+        EXPECT_TRUE(m.faces[f].a == before[f].a && m.faces[f].b == before[f].b &&
+                    m.faces[f].c == before[f].c);
+    EXPECT_EQ(Distance(m.vertices[u].position, DoublePoint(0, 0, 0)), 0.0);
+    EXPECT_EQ(Distance(m.vertices[w].position, DoublePoint(0.1, 0, 0)), 0.0);
+}
+
 TEST(ToothClosingBorder, NotchesCloseByFaceFanOrRaisedVertex)
 {
     struct Case
@@ -508,6 +535,42 @@ TEST(ToothClosingBorder, ValidationNeedsABorderAndRemovesOnlyNearIt)
             1.5)
             ++kept;
     EXPECT_EQ(kept, high.size());
+}
+
+// Faces that meet the crown at a single border vertex, and a piece apart from it, would
+// each be closed on their own into a small tooth touching or beside the real one: the
+// shape check leaves the crown alone, with its faces unchanged.
+TEST(ToothClosingBorder, ValidationLeavesOnlyTheCrownWithoutPinchesOrLoosePieces)
+{
+    Tooth tooth(0);
+    WorkMesh m;
+    // A fan of n flat faces round centre, wound upwards; rim vertex 0 may be given.
+    const auto fan = [&m](double cx, int n, double radius, int64_t first = -1) {
+        const uint32_t centre = m.Vertex(cx, 0, 0);
+        std::vector<uint32_t> rim;
+        for (int k = 0; k < n; ++k) {
+            const double a = kPi + 2 * kPi * k / n;
+            rim.push_back(k == 0 && first >= 0
+                              ? uint32_t(first)
+                              : m.Vertex(cx + radius * std::cos(a), radius * std::sin(a), 0));
+        }
+        for (int k = 0; k < n; ++k)
+            m.Face(centre, rim[size_t(k)], rim[size_t((k + 1) % n)]);
+        return rim;
+    };
+    const std::vector<uint32_t> crown = fan(0, 12, 4.0);
+    const size_t crownFaces = m.faces.size();
+    // Rim vertex 6 of the crown lies at (4, 0, 0): a hexagon beside it shares only that vertex.
+    fan(5.0, 6, 1.0, crown[6]);
+    fan(20.0, 6, 1.0);
+    for (uint32_t f = 0; f < m.faces.size(); ++f)
+        tooth.contour->UpdateFaceNormal(m.faces, m.vertices, f);
+    const std::vector<WorkFace> before(m.faces.begin(), m.faces.begin() + std::ptrdiff_t(crownFaces));
+    EXPECT_TRUE(tooth.contour->ToothShapeValidation(m.faces, m.vertices));
+    ASSERT_EQ(m.faces.size(), crownFaces);
+    for (size_t f = 0; f < crownFaces; ++f)
+        EXPECT_TRUE(m.faces[f].a == before[f].a && m.faces[f].b == before[f].b &&
+                    m.faces[f].c == before[f].c);
 }
 
 // ---------------------------------------------------------------------------------------
