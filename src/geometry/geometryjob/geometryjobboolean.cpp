@@ -284,7 +284,15 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
         Fail("Error in CheckDegenerateEdges");
         return false;
     }
-    if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+    // The lists are built again over the faces that survived. When no edge was collapsed
+    // nothing changed, and the rebuild would give the very same lists and edges.
+    bool collapsed = false;
+    for (const BooleanEdge& edge : edges)
+        if (edge.collapsed) {
+            collapsed = true;
+            break;
+        }
+    if (collapsed && !PrepareVerticesBelongingToFacesAndEdgesData()) {
         Fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
         return false;
     }
