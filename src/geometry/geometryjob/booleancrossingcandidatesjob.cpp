@@ -33,13 +33,14 @@ void BooleanCrossingCandidatesJob::run()
 {
     try {
         FindCandidates(*box, otherRoot->root);
+        std::sort(ownPairs.begin(), ownPairs.end());
+        ownPairs.erase(std::unique(ownPairs.begin(), ownPairs.end()), ownPairs.end());
         QMutexLocker lock(mutex);
-        for (const auto& entry : ownPairs) {
-            auto it = resultMap->find(entry.first);
-            if (it != resultMap->end())
-                it->second.insert(entry.second.begin(), entry.second.end());
-            else
-                resultMap->emplace(entry.first, entry.second);
+        auto row = resultMap->end();
+        for (const auto& pair : ownPairs) {
+            if (row == resultMap->end() || row->first != pair.first)
+                row = resultMap->emplace(pair.first, std::set<int32_t>()).first;
+            row->second.emplace_hint(row->second.end(), pair.second);
         }
     } catch (const std::bad_alloc&) {
         ownPairs.clear();
@@ -142,10 +143,7 @@ void BooleanCrossingCandidatesJob::FindCandidates(const Math::DoubleBoundBox& x,
                 continue;
             if (secondSides[0] == secondSides[1] && secondSides[1] == secondSides[2] && secondSides[0] != 1)
                 continue;
-            if (p < q)
-                ownPairs[p].insert(q);
-            else
-                ownPairs[q].insert(p);
+            ownPairs.emplace_back(p < q ? p : q, p < q ? q : p);
         }
     }
 }

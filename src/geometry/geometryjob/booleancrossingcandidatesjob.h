@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 class QMutex;
@@ -36,7 +37,9 @@ public:
     // With both planes set: the sides of g's vertices against the plane of f and of f's
     // vertices against the plane of g, in vertex order.
     void ClassifyFaceVertices(int32_t f, int32_t g);
-    const std::map<int32_t, std::set<int32_t>>& GetOwnPairs() const { return ownPairs; }
+    // The pairs this item found, (smaller, larger) face index; ascending and unique once the
+    // item has run.
+    const std::vector<std::pair<int32_t, int32_t>>& GetOwnPairs() const { return ownPairs; }
 
     // Whether two axis-aligned boxes meet, faces touching included (2^-52 tolerance): the
     // box test of two trees that share one frame.
@@ -50,7 +53,9 @@ private:
     QMutex* mutex;
     double epsilon;
     std::map<int32_t, std::set<int32_t>>* resultMap;
-    std::map<int32_t, std::set<int32_t>> ownPairs;
+    // Flat, so that finding a pair costs no allocation of its own; sorted before the
+    // merge, which then appends at the end of each set.
+    std::vector<std::pair<int32_t, int32_t>> ownPairs;
     // Set under the mutex when the item ran out of memory: an exception must not leave a
     // pool thread, so the job learns of it here after waiting for the pool.
     bool* failed;

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <new>
 
 namespace Mivo {
@@ -199,6 +200,7 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
     }
     try {
         edges.reserve(size_t(1.5 * double(fA + fB)));
+        edgesByVertices.Reserve(size_t(1.5 * double(fA + fB)));
         vertices.reserve(size_t(2 * (vA + vB)));
         vertices.resize(size_t(vA + vB));
         faces.reserve(size_t(2 * (fA + fB)));
@@ -282,7 +284,15 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
         Fail("Error in CheckDegenerateEdges");
         return false;
     }
-    if (!PrepareVerticesBelongingToFacesAndEdgesData()) {
+    // The lists are built again over the faces that survived. When no edge was collapsed
+    // nothing changed, and the rebuild would give the very same lists and edges.
+    bool collapsed = false;
+    for (const BooleanEdge& edge : edges)
+        if (edge.collapsed) {
+            collapsed = true;
+            break;
+        }
+    if (collapsed && !PrepareVerticesBelongingToFacesAndEdgesData()) {
         Fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
         return false;
     }
@@ -383,7 +393,13 @@ bool GeometryJobBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
             return false;
         }
         VertexConnections& list = vertexConnections[i];
-        list.count = uint16_t(counts[i]);
+        // A face leaves two triples at each of its corners (one per edge there), and a list
+        // grows before its last slot fills: sized so, a list never moves while it is filled,
+        // where three items per face would move most lists twice and leave their old arrays
+        // behind in the pool.
+        list.count = counts[i] == 0
+                         ? uint16_t(0)
+                         : uint16_t(std::min<uint32_t>(2 * counts[i] + 1, VertexConnections::kMaximumCount));
         if (!list.MemoryAlloc())
             return false;
         list.count = 0;

@@ -10,6 +10,7 @@
 // faces of one operand meet those of the other; every cut face then gets its cut points,
 // its outline and its cut edges.
 #include "geometry/geometryjob/booleanedge.h"
+#include "geometry/geometryjob/booleanedgemap.h"
 #include "geometry/geometryjob/booleanface.h"
 #include "geometry/geometryjob/booleanoperand.h"
 #include "geometry/geometryjob/booleanvertex.h"
@@ -184,10 +185,15 @@ public:
     std::vector<BooleanVertex> vertices;
     std::vector<BooleanFace> faces;
     std::vector<BooleanEdge> edges;
-    std::vector<std::set<int32_t>> edgeFaces;
+    // Faces around the crossed edges (the only ones asked for) as PrepareEdgeFaces found
+    // them, ascending: those of edge edgeFaceKeys[k] are edgeFaceList[edgeFaceStart[k]] up
+    // to edgeFaceList[edgeFaceStart[k + 1]]; the keys ascend.
+    std::vector<int32_t> edgeFaceKeys;
+    std::vector<int32_t> edgeFaceStart;
+    std::vector<int32_t> edgeFaceList;
     Utils::MemoryPool connectionPool{10000000};
     std::vector<VertexConnections> vertexConnections;
-    CrossingMap edgesByVertices;
+    BooleanEdgeMap edgesByVertices{&edges};
     CrossingMap vertexVertexCrossings;
     CrossingMap edgeVertexCrossings;
     CrossingMap edgeEdgeCrossings;

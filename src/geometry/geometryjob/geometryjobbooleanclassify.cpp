@@ -32,7 +32,18 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
     // Crossing edges: edges where live faces of both operands meet.
     crossingEdges.clear();
     std::vector<uint8_t> crossing(edges.size(), 0);
-    for (const VertexConnections& list : vertexConnections)
+    for (const VertexConnections& list : vertexConnections) {
+        // Only a vertex that live faces of both operands share can hold a crossing edge;
+        // most vertices are passed over after one look at their faces.
+        bool inA = false;
+        bool inB = false;
+        for (uint32_t i = 0; i + 2 < list.count; i += 3) {
+            const BooleanFace& f = faces[size_t(list.items[i + 1])];
+            if (!f.removed)
+                (f.fromB ? inB : inA) = true;
+        }
+        if (!inA || !inB)
+            continue;
         for (uint32_t i = 0; i + 2 < list.count; i += 3)
             for (uint32_t j = i + 3; j + 2 < list.count; j += 3) {
                 const int32_t edge = list.items[i + 2];
@@ -46,6 +57,7 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
                 if (size_t(edge) < crossing.size())
                     crossing[size_t(edge)] = 1;
             }
+    }
 
     auto facePlane = [this](int32_t face) {
         Math::DoublePlane plane;

@@ -26,8 +26,18 @@ void RemoveFirst(std::vector<int32_t>& values, int32_t v)
 
 void GeometryJobBoolean::CollectFaceInsideVertices()
 {
-    for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
-        if (faces[size_t(f)].removed)
+    // Only faces named in the two face maps get points: their keys in ascending order
+    // stand for a walk over every face.
+    std::vector<int32_t> named;
+    named.reserve(faceVertexCrossings.size() + faceEdgeCrossings.size());
+    for (const auto& entry : faceVertexCrossings)
+        named.push_back(entry.first);
+    for (const auto& entry : faceEdgeCrossings)
+        named.push_back(entry.first);
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    for (int32_t f : named) {
+        if (f < 0 || size_t(f) >= faces.size() || faces[size_t(f)].removed)
             continue;
         const auto inside = faceVertexCrossings.find(f);
         if (inside != faceVertexCrossings.end()) {
@@ -46,15 +56,40 @@ void GeometryJobBoolean::CollectFaceInsideVertices()
 
 void GeometryJobBoolean::CollectFaceEdgeVertices()
 {
+    // A face is cut when it already has a record, a corner stands on a vertex of the other
+    // operand, or an edge of it is crossed: marks of those vertices and edges spare the
+    // hundreds of thousands of untouched faces every map search.
+    std::vector<uint8_t> cornerOnOther(vertices.size(), 0);
+    for (const auto& entry : vertexVertexCrossings)
+        if (!entry.second.empty() && entry.first >= 0 && size_t(entry.first) < cornerOnOther.size())
+            cornerOnOther[size_t(entry.first)] = 1;
+    std::vector<uint8_t> edgeCrossed(edges.size(), 0);
+    for (const CrossingMap* map : {&edgeVertexCrossings, &edgeEdgeCrossings, &edgeFaceCrossings})
+        for (const auto& entry : *map)
+            if (!entry.second.empty() && entry.first >= 0 && size_t(entry.first) < edgeCrossed.size())
+                edgeCrossed[size_t(entry.first)] = 1;
+    auto isCut = [&](int32_t f, const BooleanFace& face) {
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t v = face.Vertex(k);
+            const int32_t e = face.edges[k];
+            if ((v < cornerOnOther.size() && cornerOnOther[v]) ||
+                (e >= 0 && size_t(e) < edgeCrossed.size() && edgeCrossed[size_t(e)]))
+                return true;
+        }
+        return faceCutData.count(f) != 0;
+    };
+
+    std::vector<int32_t> cut[3];
     for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
         const BooleanFace& face = faces[size_t(f)];
-        if (face.removed)
+        if (face.removed || !isCut(f, face))
             continue;
         bool flag = faceCutData.count(f) != 0;
-        std::vector<int32_t> cut[3];
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
+            cut[k].clear();
             CollectEdgeCutVertices(f, face.edges[k], FaceVertex(f, k), FaceVertex(f, (k + 1) % 3), cut[k],
                                    flag);
+        }
         if (!flag)
             continue;
         FaceCutRecord& record = faceCutData[f];
@@ -132,15 +167,38 @@ void GeometryJobBoolean::ChainEdgeCutVertices(int32_t f, std::vector<int32_t> cu
 
 int32_t GeometryJobBoolean::PrepareEdgeFaces()
 {
-    edgeFaces.resize(edges.size());
-    for (std::set<int32_t>& set : edgeFaces)
-        set.clear();
-    for (const VertexConnections& list : vertexConnections)
-        for (uint32_t k = 0; k + 2 < list.count; k += 3) {
-            const int32_t edge = list.items[k + 2];
-            if (edge >= 0 && size_t(edge) < edgeFaces.size())
-                edgeFaces[size_t(edge)].insert(list.items[k + 1]);
+    // Only edges crossed by the other operand are ever asked for their faces (the inner
+    // keys of the edge-edge and face-edge maps). A face around an edge stands in the
+    // connection lists of both its ends, so the lists of those two vertices hold all of
+    // them, without a walk over every list of the mesh.
+    edgeFaceKeys.clear();
+    edgeFaceStart.clear();
+    edgeFaceList.clear();
+    for (const CrossingMap* map : {&edgeEdgeCrossings, &faceEdgeCrossings})
+        for (const auto& outer : *map)
+            for (const auto& inner : outer.second)
+                if (inner.first >= 0 && size_t(inner.first) < edges.size())
+                    edgeFaceKeys.push_back(inner.first);
+    std::sort(edgeFaceKeys.begin(), edgeFaceKeys.end());
+    edgeFaceKeys.erase(std::unique(edgeFaceKeys.begin(), edgeFaceKeys.end()), edgeFaceKeys.end());
+    edgeFaceStart.reserve(edgeFaceKeys.size() + 1);
+    for (int32_t edge : edgeFaceKeys) {
+        const size_t first = edgeFaceList.size();
+        edgeFaceStart.push_back(int32_t(first));
+        const BooleanEdge& record = edges[size_t(edge)];
+        for (int32_t end : {record.start, record.end}) {
+            if (end < 0 || size_t(end) >= vertexConnections.size())
+                continue;
+            const VertexConnections& list = vertexConnections[size_t(end)];
+            for (uint32_t k = 0; k + 2 < list.count; k += 3)
+                if (list.items[k + 2] == edge)
+                    edgeFaceList.push_back(list.items[k + 1]);
         }
+        std::sort(edgeFaceList.begin() + long(first), edgeFaceList.end());
+        edgeFaceList.erase(std::unique(edgeFaceList.begin() + long(first), edgeFaceList.end()),
+                           edgeFaceList.end());
+    }
+    edgeFaceStart.push_back(int32_t(edgeFaceList.size()));
     return int32_t(vertexConnections.size());
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <set>
+#include <utility>
 
 namespace Mivo {
 namespace Geometry {
@@ -71,19 +73,15 @@ int32_t GeometryJobBoolean::AddEdge(int32_t v, int32_t w)
 {
     if (v == w)
         Utils::Log("Something goes wrong in GeometryJobBoolean::AddEdge");
-    auto outer = edgesByVertices.find(v);
-    if (outer != edgesByVertices.end()) {
-        const auto inner = outer->second.find(w);
-        if (inner != outer->second.end())
-            return inner->second;
-    }
+    const int32_t found = edgesByVertices.Find(v, w);
+    if (found >= 0)
+        return found;
     BooleanEdge edge;
     edge.start = v;
     edge.end = w;
     edges.push_back(edge);
     const int32_t index = int32_t(edges.size()) - 1;
-    edgesByVertices[v][w] = index;
-    edgesByVertices[w][v] = index;
+    edgesByVertices.Insert(index);
     return index;
 }
 
@@ -102,21 +100,15 @@ bool GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData(int32_t face, in
     }
     int32_t edge = -1;
     try {
-        auto outer = edgesByVertices.find(b);
-        if (outer != edgesByVertices.end()) {
-            const auto inner = outer->second.find(c);
-            if (inner != outer->second.end())
-                edge = inner->second;
-        }
+        edge = edgesByVertices.Find(b, c);
         if (edge < 0) {
             BooleanEdge added;
             added.start = b;
             added.end = c;
             edges.push_back(added);
             edge = int32_t(edges.size()) - 1;
+            edgesByVertices.Insert(edge);
         }
-        edgesByVertices[b][c] = edge;
-        edgesByVertices[c][b] = edge;
     } catch (const std::bad_alloc&) {
         Utils::Log("GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData memory error");
         return false;
@@ -176,9 +168,12 @@ void GeometryJobBoolean::AddParentFacesForVertex(int32_t vertex, std::vector<int
 
 void GeometryJobBoolean::AddFacesAroundEdge(int32_t edge, std::vector<int32_t>& out, int32_t fromB) const
 {
-    if (edge < 0 || size_t(edge) >= edgeFaces.size())
+    const auto key = std::lower_bound(edgeFaceKeys.begin(), edgeFaceKeys.end(), edge);
+    if (key == edgeFaceKeys.end() || *key != edge)
         return;
-    for (int32_t face : edgeFaces[size_t(edge)]) {
+    const size_t slot = size_t(key - edgeFaceKeys.begin());
+    for (int32_t k = edgeFaceStart[slot]; k < edgeFaceStart[slot + 1]; ++k) {
+        const int32_t face = edgeFaceList[size_t(k)];
         const BooleanFace& record = faces[size_t(face)];
         if (int32_t(record.fromB) != fromB && !record.removed)
             out.push_back(face);
@@ -203,63 +198,82 @@ bool GeometryJobBoolean::CheckDegenerateEdges()
 {
     const double limit = 2.0 * epsilon;
     int32_t removedFaces = 0;
-    bool changed = true;
+    auto isShort = [&](int32_t edge) {
+        const BooleanEdge& record = edges[size_t(edge)];
+        return !record.collapsed &&
+               Math::DoublePointLength(Position(record.end) - Position(record.start)) < limit;
+    };
+    // Nearly every run has no edge this short, and then a pass changes nothing: one look
+    // at the edge records decides it without ordering them.
+    bool anyShort = false;
+    for (int32_t edge = 0; edge < int32_t(edges.size()) && !anyShort; ++edge)
+        anyShort = isShort(edge);
+
+    // Otherwise the edges are collapsed in the order of their (vertex, other vertex) keys,
+    // each edge listed under both orders; an edge made while a pass runs is reached in the
+    // same pass when one of its keys sorts after the current one.
+    std::set<std::pair<int32_t, int32_t>> keys;
+    if (anyShort)
+        for (const BooleanEdge& edge : edges) {
+            keys.emplace(edge.start, edge.end);
+            keys.emplace(edge.end, edge.start);
+        }
+    bool changed = anyShort;
     while (changed) {
         changed = false;
-        // Inserting keys keeps the iterators valid; a key added during the pass is visited
-        // when it sorts after the current one.
-        for (auto outer = edgesByVertices.begin(); outer != edgesByVertices.end(); ++outer) {
-            for (auto inner = outer->second.begin(); inner != outer->second.end(); ++inner) {
-                const int32_t edge = inner->second;
-                if (edges[size_t(edge)].collapsed)
-                    continue;
-                const int32_t s = edges[size_t(edge)].start;
-                const int32_t e = edges[size_t(edge)].end;
-                if (!(Math::DoublePointLength(Position(e) - Position(s)) < limit))
-                    continue;
-                edges[size_t(edge)].collapsed = 1;
+        for (auto key = keys.begin(); key != keys.end(); ++key) {
+            const int32_t edge = edgesByVertices.Find(key->first, key->second);
+            if (!isShort(edge))
+                continue;
+            const int32_t s = edges[size_t(edge)].start;
+            const int32_t e = edges[size_t(edge)].end;
+            edges[size_t(edge)].collapsed = 1;
 
-                std::vector<int32_t> collapsing;
-                const VertexConnections& startList = vertexConnections[size_t(s)];
-                for (uint32_t k = 0; k + 2 < startList.count; k += 3) {
-                    const int32_t face = startList.items[k + 1];
-                    if (startList.items[k + 2] != edge || faces[size_t(face)].removed)
-                        continue;
-                    faces[size_t(face)].removed = 1;
-                    ++removedFaces;
-                    collapsing.push_back(face);
-                }
-                std::vector<int32_t> moving;
-                const VertexConnections& endList = vertexConnections[size_t(e)];
-                for (uint32_t k = 0; k + 2 < endList.count; k += 3) {
-                    const int32_t face = endList.items[k + 1];
-                    if (!faces[size_t(face)].removed)
-                        moving.push_back(face);
-                }
-                // A face is listed once per edge at the vertex; it is moved once.
-                RemoveRepeats(collapsing);
-                RemoveRepeats(moving);
-                if (!collapsing.empty() || !moving.empty())
-                    changed = true;
+            std::vector<int32_t> collapsing;
+            const VertexConnections& startList = vertexConnections[size_t(s)];
+            for (uint32_t k = 0; k + 2 < startList.count; k += 3) {
+                const int32_t face = startList.items[k + 1];
+                if (startList.items[k + 2] != edge || faces[size_t(face)].removed)
+                    continue;
+                faces[size_t(face)].removed = 1;
+                ++removedFaces;
+                collapsing.push_back(face);
+            }
+            std::vector<int32_t> moving;
+            const VertexConnections& endList = vertexConnections[size_t(e)];
+            for (uint32_t k = 0; k + 2 < endList.count; k += 3) {
+                const int32_t face = endList.items[k + 1];
+                if (!faces[size_t(face)].removed)
+                    moving.push_back(face);
+            }
+            // A face is listed once per edge at the vertex; it is moved once.
+            RemoveRepeats(collapsing);
+            RemoveRepeats(moving);
+            if (!collapsing.empty() || !moving.empty())
+                changed = true;
 
-                for (int32_t face : collapsing)
-                    for (int i = 0; i < 3; ++i)
-                        RemoveFaceConnections(face, i);
-                for (int32_t face : moving) {
-                    for (int i = 0; i < 3; ++i)
-                        RemoveFaceConnections(face, i);
-                    Face& record = faces[size_t(face)].face;
-                    if (record.a == uint32_t(e))
-                        record.a = uint32_t(s);
-                    if (record.b == uint32_t(e))
-                        record.b = uint32_t(s);
-                    if (record.c == uint32_t(e))
-                        record.c = uint32_t(s);
-                }
-                for (int32_t face : moving)
-                    for (int i = 0; i < 3; ++i)
-                        if (!AddVerticesBelongingToFaceAndEdgesData(face, i))
-                            return false;
+            for (int32_t face : collapsing)
+                for (int i = 0; i < 3; ++i)
+                    RemoveFaceConnections(face, i);
+            for (int32_t face : moving) {
+                for (int i = 0; i < 3; ++i)
+                    RemoveFaceConnections(face, i);
+                Face& record = faces[size_t(face)].face;
+                if (record.a == uint32_t(e))
+                    record.a = uint32_t(s);
+                if (record.b == uint32_t(e))
+                    record.b = uint32_t(s);
+                if (record.c == uint32_t(e))
+                    record.c = uint32_t(s);
+            }
+            const size_t before = edges.size();
+            for (int32_t face : moving)
+                for (int i = 0; i < 3; ++i)
+                    if (!AddVerticesBelongingToFaceAndEdgesData(face, i))
+                        return false;
+            for (size_t made = before; made < edges.size(); ++made) {
+                keys.emplace(edges[made].start, edges[made].end);
+                keys.emplace(edges[made].end, edges[made].start);
             }
         }
     }

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 using Mivo::Geometry::BooleanFace;
 using Mivo::Geometry::GeometryJobBoolean;
@@ -147,6 +149,33 @@ TEST(MeshBooleanMesh, EdgesAndFacesAreRegisteredBothWays)
     EXPECT_NE(std::find(texts.begin(), texts.end(),
                         "GeometryJobBoolean::AddVerticesBelongingToFaceAndEdgesData size error 2"),
               texts.end());
+}
+
+// The edge lookup is a flat table keyed by the edge records themselves: thousands of edges
+// made one by one (it grows many times) must each be found under both orders, and no pair
+// that was never joined may be.
+TEST(MeshBooleanMesh, EveryEdgeIsFoundBothWaysAfterTheLookupGrows)
+{
+    GeometryJobBoolean job(nullptr, kEps);
+    std::vector<int32_t> made;
+    for (int32_t v = 0; v < 3000; ++v) {
+        made.push_back(job.AddEdge(v, v + 1));
+        made.push_back(job.AddEdge(v + 7, v));
+    }
+    ASSERT_EQ(job.edges.size(), made.size());
+    EXPECT_EQ(job.edgesByVertices.Size(), made.size());
+    for (int32_t v = 0; v < 3000; ++v) {
+        const int32_t along = made[size_t(2 * v)];
+        const int32_t across = made[size_t(2 * v + 1)];
+        ASSERT_EQ(job.edgesByVertices.Find(v, v + 1), along) << v;
+        ASSERT_EQ(job.edgesByVertices.Find(v + 1, v), along) << v;
+        ASSERT_EQ(job.edgesByVertices.at(v + 7).at(v), across) << v;
+        ASSERT_EQ(job.AddEdge(v + 1, v), along) << v;
+        ASSERT_EQ(job.edgesByVertices.Find(v, v + 2), -1) << v;
+    }
+    EXPECT_EQ(job.edges.size(), made.size());
+    EXPECT_EQ(job.edgesByVertices.Find(5000, 5001), -1);
+    EXPECT_THROW(job.edgesByVertices.at(5000).at(5001), std::out_of_range);
 }
 
 TEST(MeshBooleanMesh, ASliverOfThreeTinyEdgesCollapsesAndItsNeighboursStayLinked)
