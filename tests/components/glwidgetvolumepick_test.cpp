@@ -90,8 +90,9 @@ TEST(GLWidgetVolumePick, PickedVoxelLiesUnderThePixel)
                 EXPECT_NEAR(back.x, px, 0.51f) << p.x << " " << p.y << " " << p.z;
                 EXPECT_NEAR(back.y, py, 0.51f) << p.x << " " << p.y << " " << p.z;
                 EXPECT_GE(out.value, 1000);
-                if (side == 1)
+                if (side == 1) {
                     EXPECT_GE(out.point.x, -1e-4f);
+                }
             }
             EXPECT_GE(picked, side == 0 ? 6u : 2u);
         }
