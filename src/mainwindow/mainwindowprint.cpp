@@ -23,6 +23,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -131,7 +132,7 @@ void PaintLifeSizePicture(QPrinter* printer, QPainter& painter, GLFramebufferObj
         return;
 
     const QRect paper = printer->paperRect(QPrinter::DevicePixel).toRect();
-    const float paperWidthMm = static_cast<float>(printer->paperSize(QPrinter::Millimeter).width());
+    const float paperWidthMm = static_cast<float>(printer->pageLayout().fullRect(QPageLayout::Millimeter).width());
     if (!(paperWidthMm > 0.0f))
         return;
     const float devicePerMm = static_cast<float>(paper.width()) / paperWidthMm;

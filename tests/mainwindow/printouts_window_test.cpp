@@ -275,10 +275,10 @@ TEST_F(PrintoutsTest, LifeSizePicturesOfATenMillimetreCubeAreTenMillimetresAndCe
 TEST_F(PrintoutsTest, WithoutAStudyTheModelPrintoutsStayEmpty)
 {
     ASSERT_EQ(window->GetStudy(), nullptr);
-    const std::pair<const char*, void (MainWindow::*)(QPrinter*)> slots[] = {
+    const std::pair<const char*, void (MainWindow::*)(QPrinter*)> printSlots[] = {
         {"empty_front", &MainWindow::paintRequestedPrint1To1Front},
         {"empty_occlusion", &MainWindow::paintRequestedPrintOcclusion}};
-    for (const auto& s : slots) {
+    for (const auto& s : printSlots) {
         const QImage page = Print(s.second, QPageLayout::Portrait, QString::fromLatin1(s.first));
         EXPECT_TRUE(FlagsAreOff());
         if (page.isNull()) {
@@ -490,8 +490,9 @@ TEST_F(PrintoutsTest, PrintCommandsOpenTheirPreviews)
         EXPECT_TRUE(fullPage);
         EXPECT_EQ(pages, 1);
         EXPECT_EQ(size, QSize(900, 600));
-        if (c.contextHelpCleared)
+        if (c.contextHelpCleared) {
             EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+        }
         EXPECT_TRUE(FlagsAreOff());
     }
     // The occlusion preview left the scene's colour map as it was.

@@ -546,6 +546,9 @@ TEST_F(ReportRoutinesTest, SurgicalGuideObjectsShowByJawAndTreatmentFlags)
         {false, false, true, true, false, false, false, false},
         {true, true, false, false, false, false, false, false},
     };
+    // The jaws are shown: visibility reads the scene's jaw switches too.
+    scene->upperVisible = 1;
+    scene->lowerVisible = 1;
     for (const Case& c : cases) {
         auto* set = new HistorySet();
         window->ShowSurgicalGuideObjects(set, c.upper, c.lower, c.before, c.after);
