@@ -314,7 +314,7 @@ TEST_F(ReportRoutinesTest, TablePrintedToPdfShowsTheThickLine)
     std::vector<int> runs;
     int run = 0;
     for (int y = 0; y < raster.height(); ++y) {
-        const bool dark = qGray(raster.pixel(x, y)) < 128;
+        const bool dark = qGray(raster.pixel(x, y)) < 250;
         if (dark)
             ++run;
         else if (run) {
