@@ -21,6 +21,7 @@
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -507,4 +508,37 @@ TEST_F(PrintoutsTest, PrintCommandsOpenTheirPreviews)
     }
     // The occlusion preview left the scene's colour map as it was.
     EXPECT_FALSE(scene->GetParameters().colourMapOn);
+
+    // The window's own actions reach the commands (they are shown once taken off the
+    // pending list).
+    window->ReleasePendingActionsForTest();
+    const std::pair<const char*, QString> actions[] = {{"PrintViewAction", view},
+                                                       {"PrintViewWhiteAction", view},
+                                                       {"Print1To1FrontAction", QStringLiteral("Model 1:1")},
+                                                       {"Print1To1LeftAction", QStringLiteral("Model 1:1")},
+                                                       {"Print1To1RightAction", QStringLiteral("Model 1:1")},
+                                                       {"Print1To1TopAction", QStringLiteral("Model 1:1")},
+                                                       {"Print1To1BottomAction", QStringLiteral("Model 1:1")},
+                                                       {"PrintOcclusionAction", QStringLiteral("Model occlusion")}};
+    window->UpdateActions();
+    for (const auto& a : actions) {
+        SCOPED_TRACE(a.first);
+        QAction* action = window->GetAction(QString::fromLatin1(a.first));
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(action->isEnabled());
+        QString documentName;
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                documentName = preview->printer()->docName();
+                const QString out = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+                if (!out.isEmpty())
+                    preview->grab().save(
+                        QDir(out).filePath(QStringLiteral("preview_") + QString::fromLatin1(a.first) + ".png"));
+            }
+            modal->close();
+        });
+        action->trigger();
+        ASSERT_TRUE(watcher.Seen());
+        EXPECT_EQ(documentName, a.second);
+    }
 }
