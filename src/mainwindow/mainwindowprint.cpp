@@ -49,7 +49,8 @@ constexpr int kLifeSizeImageSize = 900;
 
 QString ApplicationName()
 {
-    return QString::fromStdWString(Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
+    return QString::fromStdWString(
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
 }
 
 // The preview every print command opens; its page is painted by slot whenever the
@@ -132,7 +133,8 @@ void PaintLifeSizePicture(QPrinter* printer, QPainter& painter, GLFramebufferObj
         return;
 
     const QRect paper = printer->paperRect(QPrinter::DevicePixel).toRect();
-    const float paperWidthMm = static_cast<float>(printer->pageLayout().fullRect(QPageLayout::Millimeter).width());
+    const float paperWidthMm =
+        static_cast<float>(printer->pageLayout().fullRect(QPageLayout::Millimeter).width());
     if (!(paperWidthMm > 0.0f))
         return;
     const float devicePerMm = static_cast<float>(paper.width()) / paperWidthMm;
@@ -189,8 +191,8 @@ QRect DrawHeaderPicture(QPainter& painter, const QImage& picture, int left, int 
 
 } // namespace
 
-void MainWindow::SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, int pageWidth, int& pageNumber,
-                                           int pageCount)
+void MainWindow::SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, int pageWidth,
+                                           int& pageNumber, int pageCount)
 {
     const int B = baseY;
     const int W = pageWidth;
@@ -202,10 +204,13 @@ void MainWindow::SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, 
         tr("This document is derived from a patient case created in the %1 software and based on information "
            "entered by a user of said software. The user of the %1 software is solely responsible for the "
            "patient case, and the correctness, completeness and adequacy of all information entered. This "
-           "document does not constitute advice by the %1 and/or by its affiliates and partners in any specific "
-           "or general case and does not replace the diagnosis of an appropriately qualified dental specialist. "
+           "document does not constitute advice by the %1 and/or by its affiliates and partners in any "
+           "specific "
+           "or general case and does not replace the diagnosis of an appropriately qualified dental "
+           "specialist. "
            "%1 and its affiliates & partners therefore explicitly exclude any liability for direct, "
-           "consequential, incidental, indirect, punitive or other damages, resulting from or in connection with "
+           "consequential, incidental, indirect, punitive or other damages, resulting from or in connection "
+           "with "
            "this document, or any errors or incompleteness in the information entered into the %1 software.")
             .arg(name),
         QTextOption());
@@ -411,17 +416,11 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter* printer)
         scene->AfterPrintOcclusion();
 }
 
-void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*)
-{
-}
+void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 
-void MainWindow::paintRequestedPrintDrillGuide(QPrinter*)
-{
-}
+void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 
-void MainWindow::paintRequestedPrintMeasurements(QPrinter*)
-{
-}
+void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
 
 void MainWindow::DrawReportTable(QPainter& painter, int x, int y, int width, int height,
                                  std::vector<std::vector<std::string>> rows, const std::string& title,
@@ -463,8 +462,9 @@ void MainWindow::DrawReportTable(QPainter& painter, int x, int y, int width, int
         painter.setFont(font);
         const unsigned cells = static_cast<unsigned>(rows[i].size());
         for (unsigned j = 0; j < cells; ++j) {
-            const QRect cell(x + static_cast<int>((j * uw) / cells), gridTop + static_cast<int>((i * gridHeight) / n),
-                             static_cast<int>(uw / cells), static_cast<int>(gridHeight / n));
+            const QRect cell(x + static_cast<int>((j * uw) / cells),
+                             gridTop + static_cast<int>((i * gridHeight) / n), static_cast<int>(uw / cells),
+                             static_cast<int>(gridHeight / n));
             painter.drawText(cell, Qt::AlignCenter, FromLatin1(rows[i][j]));
         }
     }
@@ -503,7 +503,8 @@ Mivo::Measurements::Measurement* MainWindow::FindReferencePointMeasurement(const
     if (!scene)
         return nullptr;
     for (Mivo::Measurements::Measurement* measurement : scene->measurements) {
-        if (dynamic_cast<Mivo::Measurements::ReferencePointMeasurement*>(measurement) && measurement->name == name)
+        if (dynamic_cast<Mivo::Measurements::ReferencePointMeasurement*>(measurement) &&
+            measurement->name == name)
             return measurement;
     }
     return nullptr;

@@ -58,7 +58,8 @@ constexpr double kDotsPerMm = 300.0 / 25.4;
 
 // A closed box from lo to hi, every side cut into n x n squares so that the occlusion
 // finds partners across a gap; all of one colour.
-GeometryObject* AddBox(Mivo::Geometry::Geometry* scene, Point lo, Point hi, int code, ColorRGBA colour, int n = 1)
+GeometryObject* AddBox(Mivo::Geometry::Geometry* scene, Point lo, Point hi, int code, ColorRGBA colour,
+                       int n = 1)
 {
     std::vector<Point> points;
     std::vector<std::array<uint32_t, 3>> faces;
@@ -76,7 +77,8 @@ GeometryObject* AddBox(Mivo::Geometry::Geometry* scene, Point lo, Point hi, int 
     };
     // For each side: the fixed axis, its value, and the two running axes ordered so that
     // the faces turn counter-clockwise seen from outside.
-    const int sides[6][4] = {{0, 0, 2, 1}, {0, n, 1, 2}, {1, 0, 0, 2}, {1, n, 2, 0}, {2, 0, 1, 0}, {2, n, 0, 1}};
+    const int sides[6][4] = {{0, 0, 2, 1}, {0, n, 1, 2}, {1, 0, 0, 2},
+                             {1, n, 2, 0}, {2, 0, 1, 0}, {2, n, 0, 1}};
     for (const auto& side : sides)
         for (int a = 0; a < n; ++a)
             for (int b = 0; b < n; ++b) {
@@ -187,8 +189,9 @@ protected:
 
     // Paints one page through slot into an A4 PDF (as the preview's printer is set up) and
     // returns it rasterised at 300 dpi; null when the tools are missing.
-    QImage Print(void (MainWindow::*slot)(QPrinter*), QPageLayout::Orientation orientation, const QString& name,
-                 int* deviceWidth = nullptr, int* deviceHeight = nullptr, int* resolution = nullptr)
+    QImage Print(void (MainWindow::*slot)(QPrinter*), QPageLayout::Orientation orientation,
+                 const QString& name, int* deviceWidth = nullptr, int* deviceHeight = nullptr,
+                 int* resolution = nullptr)
     {
         const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
         {
@@ -413,11 +416,14 @@ TEST_F(PrintoutsTest, ViewScreenshotFillsThePageWidthCentredVertically)
     ASSERT_GT(V, 0);
 
     const Mivo::Geometry::ColorRGBA background = ApplicationSettings::Instance().GetColor(0);
-    const bool paperBackground = background.red > 0.96f && background.green > 0.96f && background.blue > 0.96f;
+    const bool paperBackground =
+        background.red > 0.96f && background.green > 0.96f && background.blue > 0.96f;
     int P = 0, H = 0, dpi = 0;
-    const QImage page = Print(&MainWindow::paintRequestedPrintView, QPageLayout::Portrait, "view", &P, &H, &dpi);
+    const QImage page =
+        Print(&MainWindow::paintRequestedPrintView, QPageLayout::Portrait, "view", &P, &H, &dpi);
     EXPECT_TRUE(FlagsAreOff());
-    const QImage white = Print(&MainWindow::paintRequestedPrintViewWhite, QPageLayout::Portrait, "view_white");
+    const QImage white =
+        Print(&MainWindow::paintRequestedPrintViewWhite, QPageLayout::Portrait, "view_white");
     EXPECT_TRUE(FlagsAreOff());
     if (page.isNull() || white.isNull()) {
         SKIP_OR_FAIL("pdftoppm (poppler-utils) is needed");
@@ -455,8 +461,8 @@ TEST_F(PrintoutsTest, PrintCommandsOpenTheirPreviews)
     Mivo::Geometry::Geometry* scene = OpenEmptyStudy();
     ASSERT_NE(scene, nullptr);
     AddBox(scene, Point(-5, -5, -5), Point(5, 5, 5), 0x100, kPlaster);
-    const QString view =
-        QString::fromStdWString(ApplicationSettings::Instance().GetApplicationName()) + QStringLiteral(" view");
+    const QString view = QString::fromStdWString(ApplicationSettings::Instance().GetApplicationName()) +
+                         QStringLiteral(" view");
     struct Case
     {
         void (MainWindow::*command)();
@@ -512,14 +518,15 @@ TEST_F(PrintoutsTest, PrintCommandsOpenTheirPreviews)
     // The window's own actions reach the commands (they are shown once taken off the
     // pending list).
     window->ReleasePendingActionsForTest();
-    const std::pair<const char*, QString> actions[] = {{"PrintViewAction", view},
-                                                       {"PrintViewWhiteAction", view},
-                                                       {"Print1To1FrontAction", QStringLiteral("Model 1:1")},
-                                                       {"Print1To1LeftAction", QStringLiteral("Model 1:1")},
-                                                       {"Print1To1RightAction", QStringLiteral("Model 1:1")},
-                                                       {"Print1To1TopAction", QStringLiteral("Model 1:1")},
-                                                       {"Print1To1BottomAction", QStringLiteral("Model 1:1")},
-                                                       {"PrintOcclusionAction", QStringLiteral("Model occlusion")}};
+    const std::pair<const char*, QString> actions[] = {
+        {"PrintViewAction", view},
+        {"PrintViewWhiteAction", view},
+        {"Print1To1FrontAction", QStringLiteral("Model 1:1")},
+        {"Print1To1LeftAction", QStringLiteral("Model 1:1")},
+        {"Print1To1RightAction", QStringLiteral("Model 1:1")},
+        {"Print1To1TopAction", QStringLiteral("Model 1:1")},
+        {"Print1To1BottomAction", QStringLiteral("Model 1:1")},
+        {"PrintOcclusionAction", QStringLiteral("Model occlusion")}};
     window->UpdateActions();
     for (const auto& a : actions) {
         SCOPED_TRACE(a.first);
@@ -532,8 +539,8 @@ TEST_F(PrintoutsTest, PrintCommandsOpenTheirPreviews)
                 documentName = preview->printer()->docName();
                 const QString out = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
                 if (!out.isEmpty())
-                    preview->grab().save(
-                        QDir(out).filePath(QStringLiteral("preview_") + QString::fromLatin1(a.first) + ".png"));
+                    preview->grab().save(QDir(out).filePath(QStringLiteral("preview_") +
+                                                            QString::fromLatin1(a.first) + ".png"));
             }
             modal->close();
         });

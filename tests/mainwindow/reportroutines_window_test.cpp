@@ -350,7 +350,8 @@ TEST_F(ReportRoutinesTest, FooterPrintsNoticeAndPageLabelAndCountsThePage)
     EXPECT_EQ(labelFont.family(), QStringLiteral("Helvetica"));
     EXPECT_EQ(labelFont.weight(), 75);
     EXPECT_TRUE(labelFont.italic());
-    const qreal labelWidth = QFontMetricsF(labelFont, &device).horizontalAdvance(QStringLiteral("Page 2 / 5"));
+    const qreal labelWidth =
+        QFontMetricsF(labelFont, &device).horizontalAdvance(QStringLiteral("Page 2 / 5"));
     EXPECT_NEAR(labelStart + labelWidth / 2, 2400, 1.5);
 
     // The notice wraps inside x 340 .. 4560 and y 7200 .. 7900, in normal italic.
@@ -370,10 +371,11 @@ TEST_F(ReportRoutinesTest, FooterPrintsNoticeAndPageLabelAndCountsThePage)
         EXPECT_EQ(t.font.pointSize(), 8);
     }
     EXPECT_GE(noticeLines, 2);
-    const QString name =
-        QString::fromStdWString(Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
-    EXPECT_TRUE(notice.startsWith(QStringLiteral("This document is derived from a patient case created in the ") +
-                                  name + QStringLiteral(" software")))
+    const QString name = QString::fromStdWString(
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
+    EXPECT_TRUE(
+        notice.startsWith(QStringLiteral("This document is derived from a patient case created in the ") +
+                          name + QStringLiteral(" software")))
         << notice.toStdString();
     EXPECT_FALSE(notice.contains(QStringLiteral("%1")));
 }
@@ -414,7 +416,8 @@ TEST_F(ReportRoutinesTest, HeaderPlacesTextsAndPicturesAndAdvancesTheRunningY)
     wide.fill(Qt::blue);
     const int y0 = 100;
     int y = y0;
-    window->SurgicalGuideReportHeader(painter, 0, y, 7000, 4800, QStringLiteral("Surgical guide"), square, wide);
+    window->SurgicalGuideReportHeader(painter, 0, y, 7000, 4800, QStringLiteral("Surgical guide"), square,
+                                      wide);
     painter.end();
     const RecordingEngine& e = device.engine;
 
@@ -446,8 +449,8 @@ TEST_F(ReportRoutinesTest, HeaderPlacesTextsAndPicturesAndAdvancesTheRunningY)
     // Below the first picture, at its centre: the italic line, then the bold product name.
     const int cx = (240 + (240 + 600 - 1)) / 2;
     const int creatorsY = y0 + 700 + h + 5;
-    const QString name =
-        QString::fromStdWString(Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
+    const QString name = QString::fromStdWString(
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
     EXPECT_EQ(TextOnBaseline(e, creatorsY), QStringLiteral("creators of"));
     EXPECT_EQ(TextOnBaseline(e, creatorsY + hItalic + 5), name);
     for (const auto& t : e.texts) {
@@ -553,8 +556,8 @@ TEST_F(ReportRoutinesTest, SurgicalGuideObjectsShowByJawAndTreatmentFlags)
         auto* set = new HistorySet();
         window->ShowSurgicalGuideObjects(set, c.upper, c.lower, c.before, c.after);
         HistoryManager::Instance().AddSet(set);
-        const std::string label = std::to_string(c.upper) + std::to_string(c.lower) + std::to_string(c.before) +
-                                  std::to_string(c.after);
+        const std::string label = std::to_string(c.upper) + std::to_string(c.lower) +
+                                  std::to_string(c.before) + std::to_string(c.after);
         EXPECT_EQ(upperBefore->IsVisible(), c.upperBefore) << label;
         EXPECT_EQ(upperAfter->IsVisible(), c.upperAfter) << label;
         EXPECT_EQ(lowerBoth->IsVisible(), c.lowerBoth) << label;
