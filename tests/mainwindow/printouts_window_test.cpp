@@ -549,3 +549,46 @@ TEST_F(PrintoutsTest, PrintCommandsOpenTheirPreviews)
         EXPECT_EQ(documentName, a.second);
     }
 }
+
+TEST_F(PrintoutsTest, OcclusionSwitchedOffAfterAMoveIsComputedAgainForThePrint)
+{
+    Mivo::Geometry::Geometry* scene = OpenEmptyStudy();
+    ASSERT_NE(scene, nullptr);
+    const ColorRGBA grey = {0.7f, 0.7f, 0.7f, 1.0f};
+    GeometryObject* upper = AddBox(scene, Point(-10, -8, -6), Point(10, 8, -0.2f), 0, grey, 10);
+    GeometryObject* lower = AddBox(scene, Point(-10, -8, 0), Point(10, 8, 6), 0x10000, grey, 10);
+    scene->CalculateOcclusion(true, nullptr);
+    ASSERT_TRUE(scene->IsOcclusionShown());
+    auto colours = [&] {
+        std::vector<float> out;
+        for (uint32_t i = 0; i < upper->GetVertexCount(); ++i) {
+            const ColorRGBA& c = upper->GetVertices()[i].color;
+            out.insert(out.end(), {c.red, c.green, c.blue});
+        }
+        return out;
+    };
+    const std::vector<float> touching = colours();
+    // The lower jaw moved 5 mm away: the map is switched off as a drag leaves it, its mode
+    // still occlusion, its colours those of the old contacts.
+    Mivo::Math::Matrix away;
+    away.Translate(0.0f, 0.0f, 5.0f);
+    lower->SetMatrix(away);
+    scene->GetParameters().colourMapOn = false;
+
+    scene->BeforePrintOcclusion();
+    EXPECT_TRUE(scene->GetParameters().colourMapOn);
+    EXPECT_NE(colours(), touching);
+    scene->AfterPrintOcclusion();
+    EXPECT_FALSE(scene->GetParameters().colourMapOn);
+    EXPECT_EQ(scene->GetParameters().colourMapMode, 1);
+
+    // Shown and current: printed as it is, nothing computed.
+    lower->SetMatrix(Mivo::Math::Matrix());
+    scene->CalculateOcclusion(true, nullptr);
+    for (uint32_t i = 0; i < upper->GetVertexCount(); ++i)
+        upper->GetVertices()[i].color.red = 0.25f;
+    scene->BeforePrintOcclusion();
+    EXPECT_EQ(upper->GetVertices()[0].color.red, 0.25f);
+    scene->AfterPrintOcclusion();
+    EXPECT_TRUE(scene->IsOcclusionShown());
+}
