@@ -17,7 +17,8 @@ namespace {
 
 // A scene object made of the layer's mesh, every vertex placed by matrix; null when the
 // layer has no usable mesh or memory runs out.
-GeometryObject* CreateObjectFromLayer(Geometry& scene, const Implants::ImplantLayer& layer, const Math::Matrix& matrix)
+GeometryObject* CreateObjectFromLayer(Geometry& scene, const Implants::ImplantLayer& layer,
+                                      const Math::Matrix& matrix)
 {
     GeometryObject* object = GeometryJobCutObjectByImplants::CreateLayerBody(&scene, layer, matrix);
     if (object) {
@@ -36,9 +37,11 @@ void Geometry::UniteFirstTwoImplants()
         return;
     std::unique_ptr<GeometryObject> copies[2];
     for (int i = 0; i < 2; ++i) {
-        const Implants::ImplantLayer* layer = Cut::GetImplantLayer(implants[size_t(i)], Cut::kSleeveLayer, false);
+        const Implants::ImplantLayer* layer =
+            Cut::GetImplantLayer(implants[size_t(i)], Cut::kSleeveLayer, false);
         if (layer)
-            copies[i].reset(CreateObjectFromLayer(*this, *layer, Cut::GetImplantMatrix(*implants[size_t(i)])));
+            copies[i].reset(
+                CreateObjectFromLayer(*this, *layer, Cut::GetImplantMatrix(*implants[size_t(i)])));
         // Both bodies are needed for the union; without one nothing is added.
         if (!copies[i])
             return;

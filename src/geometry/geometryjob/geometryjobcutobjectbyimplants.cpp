@@ -36,7 +36,8 @@ void PlaceLikeBooleanOperand(Geometry& scene, GeometryObject& copy)
         const Math::Point& p = vertices[i].position;
         const Math::Vector& o = vertices[i].offset;
         const Math::DoublePoint placed =
-            Math::DoublePoint(double(p.x + o.x), double(p.y + o.y), double(p.z + o.z)).TransformDoublePoint(placement);
+            Math::DoublePoint(double(p.x + o.x), double(p.y + o.y), double(p.z + o.z))
+                .TransformDoublePoint(placement);
         vertices[i].position = Math::Point(float(placed.x), float(placed.y), float(placed.z));
         vertices[i].offset = Math::Vector(0.0f, 0.0f, 0.0f);
     }
@@ -47,9 +48,7 @@ void PlaceLikeBooleanOperand(Geometry& scene, GeometryObject& copy)
 
 } // namespace
 
-GeometryJobCutObjectByImplants::GeometryJobCutObjectByImplants(Geometry* owner) : GeometryJob(owner)
-{
-}
+GeometryJobCutObjectByImplants::GeometryJobCutObjectByImplants(Geometry* owner) : GeometryJob(owner) {}
 
 GeometryJobCutObjectByImplants::~GeometryJobCutObjectByImplants()
 {
@@ -106,7 +105,8 @@ bool GeometryJobCutObjectByImplants::HasUsableMesh(const Implants::ImplantLayer&
     return true;
 }
 
-GeometryObject* GeometryJobCutObjectByImplants::CreateLayerBody(Geometry* scene, const Implants::ImplantLayer& layer,
+GeometryObject* GeometryJobCutObjectByImplants::CreateLayerBody(Geometry* scene,
+                                                                const Implants::ImplantLayer& layer,
                                                                 const Math::Matrix& matrix)
 {
     if (!HasUsableMesh(layer))

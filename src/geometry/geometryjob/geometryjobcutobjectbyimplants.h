@@ -65,8 +65,9 @@ public:
     // operation (one progress step per applied body, out of the visible implants).
     // Returns the new object, null when the owner or object is missing or memory fails
     // (memoryText is logged).
-    static GeometryObject* CutByImplantLayer(Geometry* scene, Utils::Progress* progress, GeometryObject* object,
-                                             uint32_t layerKind, int32_t operation, const char* memoryText);
+    static GeometryObject* CutByImplantLayer(Geometry* scene, Utils::Progress* progress,
+                                             GeometryObject* object, uint32_t layerKind, int32_t operation,
+                                             const char* memoryText);
 
     GeometryObject* result = nullptr;
     GeometryObject* object = nullptr;

@@ -7,16 +7,15 @@
 namespace Mivo {
 namespace Geometry {
 
-GeometryJobCutObjectByInserts::GeometryJobCutObjectByInserts(Geometry* owner) : GeometryJob(owner)
-{
-}
+GeometryJobCutObjectByInserts::GeometryJobCutObjectByInserts(Geometry* owner) : GeometryJob(owner) {}
 
 GeometryJobCutObjectByInserts::~GeometryJobCutObjectByInserts()
 {
     delete result;
 }
 
-void GeometryJobCutObjectByInserts::SetParams(GeometryObject* objectToCut, bool subtractBodies, bool useInserts)
+void GeometryJobCutObjectByInserts::SetParams(GeometryObject* objectToCut, bool subtractBodies,
+                                              bool useInserts)
 {
     object = objectToCut;
     subtract = subtractBodies;

@@ -17,9 +17,7 @@
 namespace Mivo {
 namespace Geometry {
 
-GeometryJobMergeInsert::GeometryJobMergeInsert(Geometry* owner) : GeometryJob(owner)
-{
-}
+GeometryJobMergeInsert::GeometryJobMergeInsert(Geometry* owner) : GeometryJob(owner) {}
 
 GeometryJobMergeInsert::~GeometryJobMergeInsert()
 {
@@ -70,7 +68,8 @@ void GeometryJobMergeInsert::DoThreadJob()
         return;
 
     std::unique_ptr<GeometryObject> merged(new (std::nothrow) GeometryObject(owner, false));
-    if (!merged || !merged->CreateFaces(uint32_t(faceTotal)) || !merged->CreateVertices(uint32_t(vertexTotal)))
+    if (!merged || !merged->CreateFaces(uint32_t(faceTotal)) ||
+        !merged->CreateVertices(uint32_t(vertexTotal)))
         return;
     uint32_t faceOffset = 0;
     uint32_t vertexOffset = 0;

@@ -351,8 +351,9 @@ TEST_F(ImplantBodies, WithoutAnAppliedBodyTheCopyStaysWhereTheObjectStood)
 TEST_F(ImplantBodies, InsertAndAbutmentBodiesAreSubtractedOrAdded)
 {
     const double insertArea = PrismArea(1.0, kSegments);
-    AddImplant(Translation(-4, 0, 0), true,
-               {{8, Cylinder(1.0, 14.0, kSegments)}, {1, Box(DoublePoint(-1, -1, 3), DoublePoint(1, 1, 7), 1)}});
+    AddImplant(
+        Translation(-4, 0, 0), true,
+        {{8, Cylinder(1.0, 14.0, kSegments)}, {1, Box(DoublePoint(-1, -1, 3), DoublePoint(1, 1, 7), 1)}});
     struct Case
     {
         bool subtract;
