@@ -1,0 +1,68 @@
+// Scene operations on the bodies of the scene's implants.
+#include "geometry/geometry.h"
+
+#include "geometry/geometryjob/geometryjobboolean.h"
+#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
+#include "geometry/geometryobject.h"
+#include "implants/implant.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// A scene object made of the layer's mesh, every vertex placed by matrix; null when the
+// layer has no usable mesh or memory runs out.
+GeometryObject* CreateObjectFromLayer(Geometry& scene, const Implants::ImplantLayer& layer,
+                                      const Math::Matrix& matrix)
+{
+    GeometryObject* object = GeometryJobCutObjectByImplants::CreateLayerBody(&scene, layer, matrix);
+    if (object) {
+        object->CalculateNormals();
+        object->UpdateBoundBox();
+    }
+    return object;
+}
+
+} // namespace
+
+void Geometry::UniteFirstTwoImplants()
+{
+    using Cut = GeometryJobCutObjectByImplants;
+    if (implants.size() < 2 || !implants[0] || !implants[1])
+        return;
+    std::unique_ptr<GeometryObject> copies[2];
+    for (int i = 0; i < 2; ++i) {
+        const Implants::ImplantLayer* layer =
+            Cut::GetImplantLayer(implants[size_t(i)], Cut::kSleeveLayer, false);
+        if (layer)
+            copies[i].reset(
+                CreateObjectFromLayer(*this, *layer, Cut::GetImplantMatrix(*implants[size_t(i)])));
+        // Both bodies are needed for the union; without one nothing is added.
+        if (!copies[i])
+            return;
+    }
+
+    GeometryJobBoolean job(this, 0.01);
+    job.SetOperands(copies[0].get(), copies[1].get(), GeometryJobBoolean::Union);
+    job.Run(nullptr, QCoreApplication::translate("QLabel", "filling holes...").toStdWString());
+    std::unique_ptr<GeometryObject> united(job.TakeResult());
+
+    for (std::unique_ptr<GeometryObject>* added : {&united, &copies[0], &copies[1]}) {
+        if (!*added)
+            continue;
+        GeometryObject* object = added->release();
+        object->SetTypeCode(GetNewGeometryObjectType());
+        object->AddObserver(this);
+        AppendGeometryObject(object);
+    }
+    Changed0();
+    NotifyActionsChanged();
+}
+
+} // namespace Geometry
+} // namespace Mivo
