@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -656,9 +657,29 @@ TEST_F(MainWindowActionsTest, CtrlOOpensTheModelFileDialogInTheShownWindow)
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Open model file"));
     shown->reject();
 
-    // A hidden action's key is inert: entry 1 on the comparison open does nothing.
-    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    // A hidden action's key is inert. The key is one that no shown action shares, so the
+    // click can reach nothing else.
+    QAction* hidden = nullptr;
+    for (QAction* action : window.GetPendingActions()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        bool shared = false;
+        for (const QString& name : window.GetActionNames()) {
+            QAction* other = window.GetAction(name);
+            shared = shared || (other != action && other->isVisible() && other->shortcut() == action->shortcut());
+        }
+        if (!shared) {
+            hidden = action;
+            break;
+        }
+    }
+    ASSERT_NE(hidden, nullptr);
+    QSignalSpy triggered(hidden, &QAction::triggered);
+    const int key = hidden->shortcut()[0];
+    QTest::keyClick(&window, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+                    Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
     QCoreApplication::processEvents();
+    EXPECT_EQ(triggered.count(), 0) << hidden->objectName().toStdString();
     for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
         EXPECT_FALSE(dialog->isVisible());
     window.close();
