@@ -239,25 +239,35 @@ void MainWindow::OpenAccountWindowActionTriggered()
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
 }
 
-void MainWindow::UploadModel()
+namespace {
+
+// The logged-in client's ID for an upload of the open study: the log-in window (the account
+// window in its log-in-only form) first when nobody is logged in; the save question follows,
+// since the file on disk is what travels. Empty when the upload is not to start.
+QString ClientIdForOwnUpload(MainWindow* window)
 {
     if (!Settings().laboratoryLoggedIn) {
-        // The log-in window is the account window in its log-in-only form.
-        QDialog* login = LabWindows().account ? LabWindows().account(this, true) : nullptr;
+        QDialog* login = LabWindows().account ? LabWindows().account(window, true) : nullptr;
         if (!login)
-            return;
+            return QString();
         const int result = login->exec();
         delete login;
         if (result != QDialog::Accepted)
-            return;
+            return QString();
     }
     const QString clientId = Settings().laboratoryUserId;
-    if (clientId.isEmpty() || !study)
-        return;
-    // The file on disk is what travels: unsaved changes are saved first or the upload stops.
-    if (!MaybeSaveModifiedStudy())
-        return;
-    StartUpload(this, Upload::AlignerOrder, clientId, tr("Uploading study file"), true);
+    if (clientId.isEmpty() || !window->GetStudy() || !window->MaybeSaveModifiedStudy())
+        return QString();
+    return clientId;
+}
+
+} // namespace
+
+void MainWindow::UploadModel()
+{
+    const QString clientId = ClientIdForOwnUpload(this);
+    if (!clientId.isEmpty())
+        StartUpload(this, Upload::AlignerOrder, clientId, tr("Uploading study file"), true);
 }
 
 void MainWindow::UploadModelError(const QString& text)
@@ -300,21 +310,9 @@ void MainWindow::UploadModelForClientToCheck()
 
 void MainWindow::UploadIPAModel()
 {
-    if (!Settings().laboratoryLoggedIn) {
-        QDialog* login = LabWindows().account ? LabWindows().account(this, true) : nullptr;
-        if (!login)
-            return;
-        const int result = login->exec();
-        delete login;
-        if (result != QDialog::Accepted)
-            return;
-    }
-    const QString clientId = Settings().laboratoryUserId;
-    if (clientId.isEmpty() || !study)
-        return;
-    if (!MaybeSaveModifiedStudy())
-        return;
-    StartUpload(this, Upload::IPAModel, clientId, tr("Uploding study file"), false);
+    const QString clientId = ClientIdForOwnUpload(this);
+    if (!clientId.isEmpty())
+        StartUpload(this, Upload::IPAModel, clientId, tr("Uploding study file"), false);
 }
 
 void MainWindow::SendFeedbackActionTriggered()
