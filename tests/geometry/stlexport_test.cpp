@@ -174,13 +174,15 @@ TEST_F(StlExport, VisibleCubesGoOutMirroredAtTheirPlacementAndReadBackClean)
 
     // Scene x in [-2, 0] and [8, 10] is written as [0, 2] and [-10, -8].
     const QStringList read = ReadWithPython(path);
-    if (read.isEmpty())
+    if (read.isEmpty()) {
         SKIP_OR_FAIL("python3 could not read the file");
+    }
     EXPECT_EQ(read, QStringList({"24", "-10", "0", "0", "2", "2", "2", "24", "16"}));
 
     const std::map<QString, int> report = Admesh(path);
-    if (report.empty())
+    if (report.empty()) {
         SKIP_OR_FAIL("admesh is not available");
+    }
     EXPECT_EQ(report.at(QStringLiteral("Number of facets")), 24);
     for (const char* error : {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added",
                               "Facets reversed", "Backwards edges", "Normals fixed"})
