@@ -133,7 +133,8 @@ void Geometry::DuplicateSelectedObject(bool mirrored)
     // The source's attachments stay the source's: a shared list would let the copy move
     // or remove them.
     record.attachments.clear();
-    record.name = source->GetName() + L" " + QCoreApplication::translate("QLabel", "Duplicate").toStdWString();
+    record.name =
+        source->GetName() + L" " + QCoreApplication::translate("QLabel", "Duplicate").toStdWString();
     std::wstring colorName;
     record.color.SetColorFromRGB(Utils::GetNextColor(colorName));
     copy->SetTypeCode(GeometryObjectTypes::GetNoType());

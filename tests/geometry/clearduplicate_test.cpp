@@ -181,8 +181,8 @@ TEST_F(ClearDuplicate, ClearNoteRegionUnmarksOnlyTheNotesFacesInOneUndoStep)
         bool cleared;
     };
     const Mark marks[] = {
-        {first, 0, 0x02 | 0x01, 3, true},  // the note's face, smooth flag kept
-        {first, 5, 0x02, 3, true},         //
+        {first, 0, 0x02 | 0x01, 3, true},   // the note's face, smooth flag kept
+        {first, 5, 0x02, 3, true},          // a second face of the note
         {second, 11, 0x02 | 0x04, 3, true}, // selected as well
         {first, 1, 0x02, 4, false},         // another note's face
         {second, 2, 0x01, 3, false},        // region byte without the note bit
@@ -269,12 +269,12 @@ TEST_F(ClearDuplicate, CopyCodesCountUpInTheSourcesBlockElseGoAboveEveryCode)
         int expected;
     };
     const Case cases[] = {
-        {0x0, 0x2},         // 0 and 1 are taken
-        {0x0B00, 0x0B01},   // tooth 11
-        {0x0410, 0x20106},  // the block wraps: above every code from 0x20001 on
-        {0x20001, 0x20106}, // compared models are not copied in place
+        {0x0, 0x2},                // 0 and 1 are taken
+        {0x0B00, 0x0B01},          // tooth 11
+        {0x0410, 0x20106},         // the block wraps: above every code from 0x20001 on
+        {0x20001, 0x20106},        // compared models are not copied in place
         {~(0x0B00 * 10), 0x20106}, // attachments neither
-        {0x0C00, 0x0C00},   // a free source code is itself the first free one
+        {0x0C00, 0x0C00},          // a free source code is itself the first free one
     };
     for (const Case& c : cases)
         EXPECT_EQ(scene.GetTypeCodeForCopy(c.source), c.expected) << std::hex << c.source;
@@ -379,10 +379,9 @@ TEST_F(ClearDuplicate, DuplicateGroupCopiesItsMembersUnderANewIdInOneUndoStep)
     GeometryObject* mirrored = scene.GetGeometryObjectOfType(0x1B02);
     EXPECT_FLOAT_EQ(mirrored->GetVertices()[1].position.x, -a->GetVertices()[1].position.x);
     EXPECT_FLOAT_EQ(mirrored->GetBoundBox().max.x, 2.0f);
-    EXPECT_TRUE(std::is_sorted(scene.GetGeometryObjects().begin(), scene.GetGeometryObjects().end(),
-                               [](const GeometryObject* l, const GeometryObject* r) {
-                                   return l->GetType() < r->GetType();
-                               }));
+    EXPECT_TRUE(std::is_sorted(
+        scene.GetGeometryObjects().begin(), scene.GetGeometryObjects().end(),
+        [](const GeometryObject* l, const GeometryObject* r) { return l->GetType() < r->GetType(); }));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     EXPECT_TRUE(Modified());
 

@@ -100,10 +100,12 @@ std::map<QString, int> Admesh(const QString& path)
     admesh.start(QStringLiteral("admesh"), {path});
     if (!admesh.waitForFinished(30000) || admesh.exitStatus() != QProcess::NormalExit)
         return values;
-    for (const QString& line : QString::fromLocal8Bit(admesh.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString& line :
+         QString::fromLocal8Bit(admesh.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon > 0)
-            values[line.left(colon).simplified()] = line.mid(colon + 1).simplified().section(QLatin1Char(' '), 0, 0).toInt();
+            values[line.left(colon).simplified()] =
+                line.mid(colon + 1).simplified().section(QLatin1Char(' '), 0, 0).toInt();
     }
     return values;
 }
@@ -293,7 +295,8 @@ TEST_F(StlExport, EachVisibleObjectGetsItsOwnFileInsideTheFolder)
         if (!c.file)
             continue;
         expected << QString::fromUtf8(c.file);
-        EXPECT_EQ(QFileInfo(QDir(folder).filePath(QString::fromUtf8(c.file))).size(), 84 + 50 * (c.box ? 12 : 4))
+        EXPECT_EQ(QFileInfo(QDir(folder).filePath(QString::fromUtf8(c.file))).size(),
+                  84 + 50 * (c.box ? 12 : 4))
             << c.file;
     }
     expected.sort();

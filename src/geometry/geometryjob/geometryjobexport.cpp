@@ -118,7 +118,8 @@ bool GeometryJobExport::ExportToSTL()
     const QByteArray temporaryName = NativePath(temporaryPath);
     FILE* file = std::fopen(temporaryName.constData(), "wb");
     if (!file) {
-        Utils::Log("GeometryJobExport::ExportToSTL Can not open file '%ls' for writting", temporaryPath.c_str());
+        Utils::Log("GeometryJobExport::ExportToSTL Can not open file '%ls' for writting",
+                   temporaryPath.c_str());
         return false;
     }
     // Records are gathered in blocks of their own; a stream buffer would only copy them.
