@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,8 +24,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Geometry::Geometry;
@@ -81,10 +80,12 @@ private:
             return;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialogSeen = true;
+            // A folder is answered by opening it with nothing typed; a file by its path.
             if (dialog->fileMode() == QFileDialog::Directory)
                 dialog->setDirectory(path);
-            dialog->selectFile(path);
-            dialog->accept();
+            else
+                dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxTitle = box->windowTitle();
             boxText = box->text();
@@ -141,7 +142,7 @@ protected:
 
 TEST_F(StlExportWindowTest, ExportFromTheMenuBarWritesTheVisibleCubes)
 {
-    auto* action = window.findChild<QAction*>(QStringLiteral("ExportAction"));
+    auto* action = window.GetAction(QStringLiteral("ExportAction"));
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(action->isVisible() && action->isEnabled());
     const QString path = dir.filePath(QStringLiteral("model.stl"));
@@ -159,7 +160,7 @@ TEST_F(StlExportWindowTest, ExportFromTheMenuBarWritesTheVisibleCubes)
 
 TEST_F(StlExportWindowTest, ExportIntoAFolderThatCannotBeWrittenShowsExportError)
 {
-    auto* action = window.findChild<QAction*>(QStringLiteral("ExportVisibleObjectsSeperatelyAction"));
+    auto* action = window.GetAction(QStringLiteral("ExportVisibleObjectsSeperatelyAction"));
     ASSERT_NE(action, nullptr);
     {
         const QString folder = dir.filePath(QStringLiteral("objects"));
@@ -172,18 +173,21 @@ TEST_F(StlExportWindowTest, ExportIntoAFolderThatCannotBeWrittenShowsExportError
         EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
                   QStringList({"Mandible.stl", "Maxilla.stl", "Tooth 12.stl"}));
     }
-    for (QAction* export_ : {action, window.findChild<QAction*>(QStringLiteral("ExportAction"))}) {
-        // A folder refused to this user: read-only, or one where no user can make files.
-        const QString locked = dir.filePath(QStringLiteral("locked"));
-        QDir().mkpath(locked);
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-        const QString folder = geteuid() == 0 ? QStringLiteral("/proc") : locked;
-        const QString answer = export_ == action ? folder : folder + QStringLiteral("/model.stl");
-        DialogAnswerer answerer(answer);
+    // A folder this user cannot write into: read-only, and (for a user whom permissions do
+    // not stop) every temporary name taken by a folder.
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    for (const char* name : {"Maxilla", "Mandible", "Tooth 12", "model"})
+        ASSERT_TRUE(QDir().mkpath(QDir(locked).filePath(QString::fromLatin1(name) + ".tmpsave")));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    for (QAction* export_ : {action, window.GetAction(QStringLiteral("ExportAction"))}) {
+        const bool separately = export_ == action;
+        DialogAnswerer answerer(separately ? locked : locked + QStringLiteral("/model.stl"));
         export_->trigger();
-        EXPECT_EQ(answerer.boxTitle, QStringLiteral("Export error")) << export_->objectName().toStdString();
-        EXPECT_EQ(answerer.boxText, QStringLiteral("Error during file export"));
-        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_TRUE(answerer.dialogSeen);
+        EXPECT_EQ(answerer.boxTitle, QStringLiteral("Export error")) << separately;
+        EXPECT_EQ(answerer.boxText, QStringLiteral("Error during file export")) << separately;
     }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList());
     Screenshot(QStringLiteral("stlexport_separately_window.png"));
 }
