@@ -1,6 +1,6 @@
-// Writes a mesh object of about one million triangles as binary STL and compares the
-// throughput with `cp` of a file of the same size.
-//   bench_stl_export [triangles] [folder]
+// Writes a scene of two jaws of about one million triangles each as one binary STL file
+// (the model export) and compares the throughput with `cp` of a file of the same size.
+//   bench_stl_export [triangles per jaw] [folder]
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 
 using Mivo::Geometry::GeometryObject;
@@ -61,10 +63,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create a working folder\n");
         return 1;
     }
-    GeometryObject object(nullptr, false);
-    if (!BuildGrid(object, triangles)) {
-        std::fprintf(stderr, "cannot allocate the mesh\n");
-        return 1;
+    Mivo::Geometry::Geometry scene(nullptr);
+    for (const int code : {0x0, 0x10000}) {
+        auto* jaw = new GeometryObject(&scene, false);
+        jaw->SetTypeCode(code);
+        if (!BuildGrid(*jaw, triangles)) {
+            std::fprintf(stderr, "cannot allocate the mesh\n");
+            delete jaw;
+            return 1;
+        }
+        // The lower jaw sits beside the upper one, so that its vertices go through a matrix.
+        if (code != 0)
+            jaw->GetParameters().transform.m[13] = -60.0;
+        scene.AppendGeometryObject(jaw);
     }
     const QString path = temporary.filePath("mesh.stl");
     const QString copyPath = temporary.filePath("copy.stl");
@@ -73,7 +84,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        if (!object.Export(path.toStdWString())) {
+        if (!scene.ExportVisibleObjects(path.toStdWString())) {
             std::fprintf(stderr, "export failed\n");
             return 1;
         }
@@ -93,10 +104,16 @@ int main(int argc, char** argv)
             bestCopy = copyTime;
     }
     const qint64 bytes = QFileInfo(path).size();
-    std::printf("triangles %u, file %.1f MB, best of %d runs\n", object.GetFaceCount(), bytes / 1e6, runs);
+    uint64_t faces = 0;
+    for (const GeometryObject* jaw : scene.GetGeometryObjects())
+        faces += jaw->GetFaceCount();
+    std::printf("two jaws, %llu triangles, file %.1f MB, best of %d runs\n", (unsigned long long)faces,
+                bytes / 1e6, runs);
     std::printf("binary STL export: %8.1f ms  %8.1f MB/s\n", bestExport / 1e6,
                 MegabytesPerSecond(bytes, bestExport));
     std::printf("cp of the same file: %6.1f ms  %8.1f MB/s\n", bestCopy / 1e6,
                 MegabytesPerSecond(bytes, bestCopy));
+    std::printf("export / cp throughput: %.2f\n",
+                MegabytesPerSecond(bytes, bestExport) / std::max(1e-9, MegabytesPerSecond(bytes, bestCopy)));
     return 0;
 }

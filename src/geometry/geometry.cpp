@@ -217,12 +217,12 @@ void Geometry::Clear()
     DeleteAll(planes);
     DeleteAll(internalImages);
     DeleteAll(regionNotes);
-    // The scene owns its consultation notes as it owns its region notes (the study reader
-    // and the notes panel hand them over).
-    DeleteAll(consultationNotes);
     DeleteAll(attachedFiles);
     DeleteAll(guideLines);
     DeleteAll(noteAttachments);
+    // The scene owns its consultation notes as it owns its region notes (the study reader
+    // and the notes panel hand them over); deleted, not only unlisted.
+    DeleteAll(consultationNotes);
     activeCephalometry = nullptr;
 }
 

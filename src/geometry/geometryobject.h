@@ -239,6 +239,8 @@ public:
     bool CheckMeshEdges(bool verbose);
     void ClearOcclusionStatistics();
     void ClearOffsetWeights();
+    // Drops the soft-tissue weight table; the next gum movement builds it again.
+    void ClearSoftTissueWeights();
 
     // New objects of the owner scene (not added to it); null on failure.
     GeometryObject* CreateObjectFromFaces(const std::vector<uint32_t>& faceBits, bool flag) const;

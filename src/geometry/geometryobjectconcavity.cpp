@@ -238,5 +238,10 @@ void GeometryObject::ClearOffsetWeights()
     ReleaseOffsetWeights(offsetWeights);
 }
 
+void GeometryObject::ClearSoftTissueWeights()
+{
+    ReleaseOffsetWeights(offsetWeights);
+}
+
 } // namespace Geometry
 } // namespace Mivo

@@ -43,8 +43,7 @@ bool Geometry::ExportVisibleObjects(const std::wstring& file)
 {
     GeometryJobExport job(this);
     job.SetParams(file);
-    job.SetTitle(QCoreApplication::translate("QLabel", "Exporting model...").toStdWString());
-    job.Run(progress);
+    job.Run(progress, QCoreApplication::translate("QLabel", "Exporting model...").toStdWString());
     return job.IsOk();
 }
 

@@ -51,11 +51,11 @@ void MoveGum(GeometryObject* gum, const ControlMap& centres, const ControlMap& m
 
 void Geometry::ClearSoftTissueWeights()
 {
-    for (const auto* codes : {&kUpperGums, &kLowerGums}) {
-        for (const int32_t code : *codes) {
-            if (GeometryObject* gum = GetGeometryObjectOfType(code))
-                gum->ClearOffsetWeights();
-        }
+    // Only the gum that moves with the teeth carries weights: per jaw the jaw without its
+    // teeth, else the jaw model.
+    for (const auto* codes : {&kLowerGums, &kUpperGums}) {
+        if (GeometryObject* gum = FindGum(*this, *codes))
+            gum->ClearSoftTissueWeights();
     }
 }
 

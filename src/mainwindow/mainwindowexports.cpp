@@ -1,7 +1,9 @@
 #include "mainwindow/mainwindow.h"
 
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "studies/study.h"
+#include "utils/pathfunctions.h"
 
 #include <QFileDialog>
 
@@ -12,12 +14,32 @@ void MainWindow::ExportActionTriggered()
     const QString file = QFileDialog::getSaveFileName(this, tr("Export"), QString(), tr("STL (*.stl)"));
     if (file.isEmpty())
         return;
-    // The scene's export job reports its own failure.
-    if (Mivo::Geometry::Geometry* scene = study->GetActiveGeometry())
-        scene->ExportVisibleObjects(file.toStdWString());
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return;
+    // The job leaves an existing file as it was when it fails; the user must know that
+    // nothing new was written.
+    if (!scene->ExportVisibleObjects(file.toStdWString()))
+        ShowCriticalMessage(tr("Export error"), tr("Error during file export"));
 }
-
 
 void MainWindow::ExportVisibleObjectsSeperatelyTriggered()
 {
+    if (!study)
+        return;
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene)
+        return;
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Export"), QString(), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    scene->ExportVisibleObjectsSeperately(Mivo::Utils::AppendPathSeparator(folder.toStdWString()));
+    // Every visible object was written once; each keeps the result of its own file.
+    int failed = 0;
+    for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects())
+        if (object && object->IsVisible() && !object->GetExportResult())
+            ++failed;
+    if (failed > 0)
+        ShowCriticalMessage(tr("Export error"), tr("Error during file export"));
 }

@@ -1,0 +1,256 @@
+// Clearing parts of the scene, copying the selected object or group, writing every visible
+// object to its own STL file, and the medical card.
+#include "geometry/geometry.h"
+
+#include "geometry/duplicatecontext.h"
+#include "geometry/face.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "studies/study.h"
+#include "utils/colorcycle.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QString>
+
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+using History::Geometry::HistoryCommandGeometry;
+using History::Geometry::HistoryCommandGeometryObject;
+
+// Flag bit of a face that belongs to a region note; the face's second byte holds the id.
+constexpr uint8_t kRegionNoteFaceBit = 0x02;
+
+// An object's name as a file name inside the export folder: separators cannot lead out of
+// it, and the names that mean a folder ("", ".", "..") become "_". Everything else,
+// blanks included, stays as the user typed it.
+std::wstring ExportFileName(const std::wstring& name)
+{
+    if (name.empty() || name == L"." || name == L"..")
+        return L"_";
+    std::wstring result = name;
+    for (wchar_t& c : result)
+        if (c == L'/' || c == L'\\' || c == L'\0')
+            c = L'_';
+    return result;
+}
+
+} // namespace
+
+void Geometry::ClearToolMode()
+{
+    SetToolMode(0, nullptr);
+}
+
+void Geometry::ClearNoteRegion(uint8_t id)
+{
+    if (regionNotes.find(id) == regionNotes.end())
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    bool changed = false;
+    for (GeometryObject* object : objects) {
+        if (!object || !object->GetFaces())
+            continue;
+        Face* faces = object->GetFaces();
+        HistoryCommandGeometryObject* command = nullptr;
+        const uint32_t count = object->GetFaceCount();
+        for (uint32_t i = 0; i < count; ++i) {
+            Face& face = faces[i];
+            if (!(face.flags & kRegionNoteFaceBit) || face.flags2 != id)
+                continue;
+            if (!command && set)
+                command = new (std::nothrow) HistoryCommandGeometryObject(set, 5, this, object, nullptr);
+            if (command)
+                command->AddFace(static_cast<int>(i));
+            face.flags = static_cast<uint8_t>(face.flags & ~kRegionNoteFaceBit);
+            face.flags2 = 0;
+            changed = true;
+        }
+        if (command)
+            set->Add(command);
+    }
+    if (!changed) {
+        delete set;
+        return;
+    }
+    History::HistoryManager::Instance().AddSet(set);
+    Modified();
+    UpdateVertexBuffers(0);
+    Changed2();
+    Changed1();
+}
+
+int Geometry::GetTypeCodeForCopy(int sourceCode) const
+{
+    // The study's own codes leave room for copies in the sub-index byte; compared models,
+    // attachments and codes whose block is full take a code above every other.
+    return GetFreeGeometryObjectType(sourceCode);
+}
+
+namespace {
+
+// Copies wait in the list with the placeholder code until all of them are in, so that
+// each takes a code none of the others holds.
+void GiveCopiesTheirCodes(Geometry& scene, std::vector<GeometryObject*>& objects)
+{
+    for (GeometryObject* object : objects)
+        if (object && object->GetType() == GeometryObjectTypes::GetNoType())
+            object->SetTypeCode(scene.GetTypeCodeForCopy(object->GetSourceType()));
+}
+
+} // namespace
+
+void Geometry::DuplicateSelectedObject(bool mirrored)
+{
+    if (!parameters.selectionIsObject)
+        return;
+    // Without a set (no memory) the copy is still made, only without undo.
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    GeometryObject* source = GetGeometryObjectOfType(parameters.selectedObjectType);
+    if (!source) {
+        delete set;
+        return;
+    }
+    auto* copy = new (std::nothrow) GeometryObject(this, false);
+    if (!copy) {
+        delete set;
+        return;
+    }
+    GeometryObjectParameters& record = copy->GetParameters();
+    record = source->GetParameters();
+    // The source's attachments stay the source's: a shared list would let the copy move
+    // or remove them.
+    record.attachments.clear();
+    record.name =
+        source->GetName() + L" " + QCoreApplication::translate("QLabel", "Duplicate").toStdWString();
+    std::wstring colorName;
+    record.color.SetColorFromRGB(Utils::GetNextColor(colorName));
+    copy->SetTypeCode(GeometryObjectTypes::GetNoType());
+    copy->SetSourceType(source->GetType());
+    if (!copy->CopyMesh(source, mirrored ? 1 : 0)) {
+        delete set;
+        delete copy;
+        return;
+    }
+    // The bounds come from the copied vertices: a mirrored copy's lie on the other side.
+    copy->UpdateBoundBox();
+    if (set)
+        set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, this, copy, nullptr));
+
+    objects.push_back(copy);
+    copy->AddObserver(this);
+    GiveCopiesTheirCodes(*this, objects);
+    OrderObjectsByTypeCode();
+
+    // The snapshot keeps the selection before the copy, so undo selects the source again.
+    if (set)
+        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.selectionIsObject = true;
+    parameters.selectedObjectType = copy->GetType();
+    History::HistoryManager::Instance().AddSet(set);
+    // The copy is new content of the study.
+    Modified();
+    Changed2();
+    Changed1();
+}
+
+void Geometry::DuplicateSelectedGroup(bool mirrored)
+{
+    if (parameters.selectionIsObject)
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    GeometryGroup* source = FindGeometryGroup(parameters.selectedGroupId);
+    if (!source) {
+        delete set;
+        return;
+    }
+    DuplicateContext context;
+    // The copy sits where the source sits: in the source's parent group, if any.
+    context.groupId = source->GetGroupId();
+    context.nextGroupId = GetNewGeometryGroupId();
+    context.mirror = mirrored ? 1 : 0;
+    context.set = set;
+    Moveable* top = source->Duplicate(context);
+    auto* topGroup = dynamic_cast<GeometryGroup*>(top);
+    if (!topGroup) {
+        // The set's "added" commands do not own what they name.
+        delete set;
+        for (Item3D* item : context.objects)
+            delete item;
+        for (Item3D* item : context.groups)
+            delete item;
+        return;
+    }
+
+    for (Item3D* item : context.objects) {
+        auto* object = dynamic_cast<GeometryObject*>(item);
+        if (!object)
+            continue;
+        object->UpdateBoundBox();
+        object->ClearObservers();
+        object->AddObserver(this);
+        objects.push_back(object);
+    }
+    for (Item3D* item : context.groups) {
+        auto* group = dynamic_cast<GeometryGroup*>(item);
+        if (!group)
+            continue;
+        group->ClearObservers();
+        group->AddObserver(this);
+        groups.push_back(group);
+    }
+    GiveCopiesTheirCodes(*this, objects);
+    OrderObjectsByTypeCode();
+
+    if (set)
+        set->Add(new (std::nothrow) HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.selectionIsObject = false;
+    parameters.selectedGroupId = topGroup->GetId();
+    History::HistoryManager::Instance().AddSet(set);
+    Modified();
+    Changed2();
+    Changed1();
+}
+
+void Geometry::ExportVisibleObjectsSeperately(const std::wstring& prefix)
+{
+    // A file's progress runs a modal loop; the walk keeps the list it started with.
+    const std::vector<GeometryObject*> list = objects;
+    std::set<std::wstring> written;
+    for (GeometryObject* object : list) {
+        if (!object || !object->IsVisible())
+            continue;
+        // Two objects of one name would write one file: the later one takes its own code.
+        std::wstring name = ExportFileName(object->GetName());
+        while (!written.insert(name).second)
+            name += L"_" + std::to_wstring(object->GetType());
+        const std::wstring path = prefix + name + L".stl";
+        qDebug().noquote() << QString::fromStdWString(path);
+        // The object keeps the result (GetExportResult) for the caller to count failures.
+        object->Export(path);
+    }
+}
+
+bool Geometry::GenerateMedicalCard(Studies::Study* cardStudy)
+{
+    // Without a study file the card would land in the working folder under "_card.pdf".
+    if (!cardStudy || cardStudy->fileName.size() <= 4)
+        return false;
+    // The card job is not part of this program yet: nothing can be written.
+    return false;
+}
+
+} // namespace Geometry
+} // namespace Mivo
