@@ -88,7 +88,6 @@ const char* const kPendingActions[] = {
     "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
     // Objects and exports.
-    "ExportVisibleObjectsSeperatelyAction",
     "RevertSoftTissueObjectTypeAction",
     "LoadAttachmentAction",
     "MergeUpperObjectsFromViewAction",

@@ -321,7 +321,6 @@ const char* const kHiddenAtStart[] = {
     "OverbiteMeasurementAction",
     "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
-    "ExportVisibleObjectsSeperatelyAction",
     "RevertSoftTissueObjectTypeAction",
     "LoadAttachmentAction",
     "MergeUpperObjectsFromViewAction",

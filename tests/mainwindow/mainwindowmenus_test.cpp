@@ -199,10 +199,12 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
         // Shown by the refresh only with a study (object modes), a dental arch (sides),
-        // teeth cut into objects ("Show collisions") or a compared study (superimposition).
+        // teeth cut into objects ("Show collisions") or a compared study (superimposition);
+        // the per-object export is kept hidden by the refresh (its slot is reached directly).
         const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
                                          "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
-                                         "ShowCollisionAction", "SuperimpositionViewAction"})
+                                         "ShowCollisionAction", "SuperimpositionViewAction",
+                                         "ExportVisibleObjectsSeperatelyAction"})
                                 .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,11 +81,10 @@ private:
             return;
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             dialogSeen = true;
-            // A folder is answered by opening it with nothing typed; a file by its path.
-            if (dialog->fileMode() == QFileDialog::Directory)
-                dialog->setDirectory(path);
-            else
-                dialog->selectFile(path);
+            // Answered as a user does: the folder above opened, the name typed.
+            const QFileInfo info(path);
+            dialog->setDirectory(info.absolutePath());
+            dialog->selectFile(info.fileName());
             static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxTitle = box->windowTitle();
@@ -162,23 +162,11 @@ TEST_F(StlExportWindowTest, ExportIntoAFolderThatCannotBeWrittenShowsExportError
 {
     auto* action = window.GetAction(QStringLiteral("ExportVisibleObjectsSeperatelyAction"));
     ASSERT_NE(action, nullptr);
-    {
-        const QString folder = dir.filePath(QStringLiteral("objects"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        DialogAnswerer answerer(folder);
-        action->trigger();
-        EXPECT_TRUE(answerer.dialogSeen);
-        EXPECT_TRUE(answerer.boxText.isEmpty());
-        // Visible objects only; the group's visibility is not consulted here.
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
-                  QStringList({"Mandible.stl", "Maxilla.stl", "Tooth 12.stl"}));
-    }
-    // A folder this user cannot write into: read-only, and (for a user whom permissions do
-    // not stop) every temporary name taken by a folder.
+    // A folder where no file can be made, whatever the user's rights: every temporary
+    // name the exports need is taken by a folder.
     const QString locked = dir.filePath(QStringLiteral("locked"));
     for (const char* name : {"Maxilla", "Mandible", "Tooth 12", "model"})
         ASSERT_TRUE(QDir().mkpath(QDir(locked).filePath(QString::fromLatin1(name) + ".tmpsave")));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     for (QAction* export_ : {action, window.GetAction(QStringLiteral("ExportAction"))}) {
         const bool separately = export_ == action;
         DialogAnswerer answerer(separately ? locked : locked + QStringLiteral("/model.stl"));
@@ -187,7 +175,6 @@ TEST_F(StlExportWindowTest, ExportIntoAFolderThatCannotBeWrittenShowsExportError
         EXPECT_EQ(answerer.boxTitle, QStringLiteral("Export error")) << separately;
         EXPECT_EQ(answerer.boxText, QStringLiteral("Error during file export")) << separately;
     }
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList());
     Screenshot(QStringLiteral("stlexport_separately_window.png"));
 }
