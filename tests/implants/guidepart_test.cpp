@@ -22,7 +22,7 @@ namespace {
 
 QString Decoder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/guidepart_decode.py";
+    return TestUtil::DataPath(QStringLiteral("../implants/guidepart_decode.py"));
 }
 
 // The decoded file, or an empty object (with the reason in the test's log).
