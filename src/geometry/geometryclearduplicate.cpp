@@ -6,6 +6,7 @@
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/regionnotefaces.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -29,9 +30,6 @@ namespace {
 
 using History::Geometry::HistoryCommandGeometry;
 using History::Geometry::HistoryCommandGeometryObject;
-
-// Flag bit of a face that belongs to a region note; the face's second byte holds the id.
-constexpr uint8_t kRegionNoteFaceBit = 0x02;
 
 // An object's name as a file name inside the export folder: separators cannot lead out of
 // it, and the names that mean a folder ("", ".", "..") become "_". Everything else,
@@ -59,28 +57,7 @@ void Geometry::ClearNoteRegion(uint8_t id)
     if (regionNotes.find(id) == regionNotes.end())
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    bool changed = false;
-    for (GeometryObject* object : objects) {
-        if (!object || !object->GetFaces())
-            continue;
-        Face* faces = object->GetFaces();
-        HistoryCommandGeometryObject* command = nullptr;
-        const uint32_t count = object->GetFaceCount();
-        for (uint32_t i = 0; i < count; ++i) {
-            Face& face = faces[i];
-            if (!(face.flags & kRegionNoteFaceBit) || face.flags2 != id)
-                continue;
-            if (!command && set)
-                command = new (std::nothrow) HistoryCommandGeometryObject(set, 5, this, object, nullptr);
-            if (command)
-                command->AddFace(static_cast<int>(i));
-            face.flags = static_cast<uint8_t>(face.flags & ~kRegionNoteFaceBit);
-            face.flags2 = 0;
-            changed = true;
-        }
-        if (command)
-            set->Add(command);
-    }
+    const bool changed = UnmarkRegionNoteFaces(this, objects, id, set);
     if (!changed) {
         delete set;
         return;

@@ -13,6 +13,7 @@
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/regionnotefaces.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/commandsset.h"
 #include "history/historycommandbracketsettings.h"
@@ -44,10 +45,6 @@ using History::Geometry::HistoryCommandGeometryGroup;
 using History::Geometry::HistoryCommandGeometryObject;
 
 namespace {
-
-// Face flag bit of a face that belongs to a region note; the note's id is in the face's
-// second flag byte.
-constexpr uint8_t kRegionNoteFaceBit = 2;
 
 // Drops the scene's reference of an object that no command holds.
 void DestroyObject(GeometryObject* object)
@@ -332,26 +329,7 @@ void Geometry::RemoveRegionNote(uint8_t id, Studies::Study* owner)
     if (!set)
         delete note;
 
-    for (GeometryObject* object : objects) {
-        if (!object || !object->GetFaces())
-            continue;
-        Face* faces = object->GetFaces();
-        HistoryCommandGeometryObject* command = nullptr;
-        const uint32_t count = object->GetFaceCount();
-        for (uint32_t i = 0; i < count; ++i) {
-            Face& face = faces[i];
-            if (!(face.flags & kRegionNoteFaceBit) || face.flags2 != id)
-                continue;
-            if (!command && set)
-                command = new (std::nothrow) HistoryCommandGeometryObject(set, 5, this, object, nullptr);
-            if (command)
-                command->AddFace(static_cast<int>(i));
-            face.flags = static_cast<uint8_t>(face.flags & ~kRegionNoteFaceBit);
-            face.flags2 = 0;
-        }
-        if (command)
-            set->Add(command);
-    }
+    UnmarkRegionNoteFaces(this, objects, id, set);
     HistoryManager::Instance().AddSet(set);
     Modified();
     UpdateVertexBuffers(1);
