@@ -75,6 +75,7 @@ class Symetry;
 } // namespace Measurements
 namespace Studies {
 class AttachedFile;
+struct CustomViewLayout;
 class GeometryAttachementFile;
 class RegionNote;
 class RusianCardData;
@@ -374,6 +375,33 @@ public:
     // Unites the bodies of the first two implants into new scene objects.
     void UniteFirstTwoImplants();
     // --- end of implant bodies ---
+
+    // --- Attachments and scene commands (geometryscenecommands.cpp) ---
+    // Places a loaded attachment on the tooth from the tooth's bracket; false (nothing
+    // added) when the tooth has no bracket.
+    bool CreateAttachment(GeometryObject* tooth, GeometryObject* attachment);
+    // Places an attachment mesh on its tooth from its bracket record.
+    void PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket, bool flagA,
+                                bool flagB);
+    // Translation distance and cosine of the rotation of an object between two set-up steps.
+    void GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep, float& distance,
+                         float& cosine);
+    void CalculateStepMovements(GeometryObject* object);
+    bool HasLowerTeethMovementInStep(const int& step) const;
+    void MovePlane(float distance);
+    void NextSetupStep();
+    void MergeAndExportInserts(const std::wstring& fileName);
+    void MergeAndExportSleeves(const std::wstring& fileName);
+    void ExportBracketsXml(const std::wstring& fileName);
+    void RebuildImplants();
+    void RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout);
+    void SectionByOverbiteMeasurement(int n);
+    void SectionByOverjetMeasurement(int n);
+    void RefreshOverjetSection();
+    void NudgeLowerJaw();
+    // Index in the measurement list of the measurement the models were last sectioned by.
+    int32_t sectionMeasurementIndex = -1;
+    // --- end of attachments and scene commands ---
 
     // --- Drawing ---
     // Each draws into the current OpenGL state (projection, model-view, depth and blending
