@@ -162,7 +162,8 @@ void WarnAttachmentChanged(Geometry& scene)
     if (!HasAlignerData(scene) || !scene.setupTabVisible)
         return;
     const QString title = QCoreApplication::translate("QObject", "Attachment modified");
-    const QString text = QCoreApplication::translate("QObject", "Modifying attachment may influence existing aligners treatment");
+    const QString text = QCoreApplication::translate(
+        "QObject", "Modifying attachment may influence existing aligners treatment");
     if (!attachmentWarningSink) {
         Utils::Log("Geometry: %s", text.toUtf8().constData());
         return;
@@ -389,8 +390,8 @@ bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachmen
 
     // 8. One undo step adds it to the scene and to the tooth.
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
-    AddCommand(set, new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 2, this, attachment,
-                                                                                       nullptr));
+    AddCommand(set, new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometryObject(set, 2, this, attachment, nullptr));
     AddCommand(set, new (std::nothrow) AttachmentLinkCommand(set, tooth, attachment));
     AppendGeometryObject(attachment);
     if (std::find(list.begin(), list.end(), attachment) == list.end())
@@ -500,7 +501,8 @@ void Geometry::NextSetupStep()
     // The occlusion map goes off with its own undo records; the step shown is recorded
     // too, so that undo brings back the step as well.
     CalculateOcclusion(false, set);
-    AddCommand(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
+    AddCommand(set,
+               new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     const std::vector<int32_t>& steps = parameters.setupSteps;
@@ -551,8 +553,9 @@ void Geometry::MovePlane(float distance)
         const Math::Point world = point.point.Transform(toObject);
         if (!toObject.Invert())
             continue;
-        point.point = Math::Point(world.x + n.x * distance, world.y + n.y * distance, world.z + n.z * distance)
-                          .Transform(toObject);
+        point.point =
+            Math::Point(world.x + n.x * distance, world.y + n.y * distance, world.z + n.z * distance)
+                .Transform(toObject);
     }
     Modified();
     Changed0();
@@ -612,13 +615,14 @@ void Geometry::RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& lay
     // The study's own record goes through the study, which refreshes the layout on undo.
     Studies::Study* owner = GetStudy();
     if (owner && &owner->GetHistoryCustomViewRecord() == &layout)
-        AddCommand(set, new (std::nothrow) History::Components::HistoryCommandCustomViewWidget(set, nullptr, owner));
+        AddCommand(set, new (std::nothrow)
+                            History::Components::HistoryCommandCustomViewWidget(set, nullptr, owner));
     else
         AddCommand(set, new (std::nothrow) LayoutSnapshotCommand(set, layout));
     layout.RemoveNoteFromCustomViewLayout(id);
     if (set) {
-        AddCommand(set, new (std::nothrow)
-                            History::Measurements::HistoryCommandConsultationNote(set, 1, this, note, int(id)));
+        AddCommand(set, new (std::nothrow) History::Measurements::HistoryCommandConsultationNote(
+                            set, 1, this, note, int(id)));
     }
     consultationNotes.erase(found);
     if (set)
@@ -653,7 +657,8 @@ void Geometry::RefreshOverjetSection()
     const int index = sectionMeasurementIndex;
     if (index < 0 || static_cast<size_t>(index) >= measurements.size())
         return;
-    if (const auto* measurement = dynamic_cast<Measurements::OverjetMeasurement*>(measurements[size_t(index)]))
+    if (const auto* measurement =
+            dynamic_cast<Measurements::OverjetMeasurement*>(measurements[size_t(index)]))
         SectionByMeasurement(*this, *measurement, index);
 }
 

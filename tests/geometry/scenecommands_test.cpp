@@ -21,6 +21,7 @@
 #include "measurements/overjetmeasurement.h"
 #include "studies/customviewlayout.h"
 #include "studies/regionnote.h"
+#include "studies/study.h"
 #include "support/testutil.h"
 
 #include <QDir>
@@ -38,6 +39,8 @@
 namespace Mivo {
 namespace Geometry {
 extern std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
+extern std::function<bool(const QString& title, const QString& text, bool* dontShowAgain)>
+    attachmentWarningSink;
 } // namespace Geometry
 } // namespace Mivo
 
@@ -257,6 +260,70 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
     }
 }
 
+TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
+{
+    Mivo::Studies::Study study(false);
+    Geometry local(&study);
+    GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
+    tooth->SetTypeCode(kTooth11);
+    tooth->SetGeometry(&local);
+    local.AppendGeometryObject(tooth);
+    auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
+    bracket->SetGeometry(&local);
+    local.brackets[0] = bracket;
+    GeometryObject* first = BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release();
+    ASSERT_TRUE(local.CreateAttachment(tooth, first));
+    // Aligner steps exist, the set-up panel is shown and an attachment is selected.
+    tooth->GetParameters().stepMatrices[0] = Matrix();
+    local.setupTabVisible = 1;
+    local.parameters.selectionIsObject = true;
+    local.parameters.selectedObjectType = first->GetType();
+
+    struct Answer
+    {
+        bool ok;
+        bool tick;
+    };
+    std::vector<QString> shown;
+    Answer answer{false, false};
+    Mivo::Geometry::attachmentWarningSink = [&](const QString& title, const QString& text, bool* dontShow) {
+        shown.push_back(title + "|" + text);
+        *dontShow = answer.tick;
+        return answer.ok;
+    };
+    // Cancel: the new attachment is taken back and nothing is left to redo.
+    const int undoBefore = HistoryManager::Instance().GetUndoCount();
+    ASSERT_TRUE(local.CreateAttachment(
+        tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Attachment modified|Modifying attachment may influence existing aligners treatment");
+    EXPECT_EQ(local.objects.size(), 2u);
+    EXPECT_EQ(tooth->GetAttachments(), (std::vector<GeometryObject*>{first}));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore);
+    EXPECT_FALSE(HistoryManager::Instance().CanRedo());
+
+    // OK with the box ticked: kept, and the study stops asking.
+    answer = {true, true};
+    ASSERT_TRUE(local.CreateAttachment(
+        tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(local.objects.size(), 3u);
+    EXPECT_EQ(study.showAttachmentWarning, 0);
+    ASSERT_TRUE(local.CreateAttachment(
+        tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(local.objects.size(), 4u);
+
+    // Without the set-up panel there is nothing to warn about.
+    study.showAttachmentWarning = 1;
+    local.setupTabVisible = 0;
+    ASSERT_TRUE(local.CreateAttachment(
+        tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
+    EXPECT_EQ(shown.size(), 2u);
+    Mivo::Geometry::attachmentWarningSink = nullptr;
+    HistoryManager::Instance().Clear();
+}
+
 // ---------------------------------------------------------------- set-up steps
 
 TEST_F(PanelCommands, StepMovementTableCutsToHundredths)
@@ -318,9 +385,11 @@ TEST_F(PanelCommands, NextSetupStepAdvancesToTheNextAlignerPosition)
         int32_t from;
         int32_t to;
     } table[] = {
-        {{100, 400, 1000}, 0, 100},   {{100, 400, 1000}, 100, 400},  {{100, 400, 1000}, 250, 400},
+        {{100, 400, 1000}, 0, 100},
+        {{100, 400, 1000}, 100, 400},
+        {{100, 400, 1000}, 250, 400},
         {{100, 400, 1000}, 1000, 1000}, // the last step stays
-        {{}, 600, 0},                    // no aligner steps: the initial placement
+        {{}, 600, 0},                   // no aligner steps: the initial placement
     };
     for (const auto& row : table) {
         HistoryManager::Instance().Clear();
@@ -613,7 +682,7 @@ TEST_F(PanelCommands, NudgeMovesTheLowerJawOneMillimetreOnlyWhenTheJawsAreApart)
 {
     const struct
     {
-        float lowerZ;  // centre of the lower jaw
+        float lowerZ; // centre of the lower jaw
         bool withUpper;
         float movedX;
     } table[] = {{-20.0f, true, 1.0f}, {2.0f, true, 0.0f}, {-20.0f, false, 0.0f}};
