@@ -412,10 +412,10 @@ bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachmen
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     if (selected && selected != attachment && selected->IsAttachment()) {
-        if (GeometryObject* selectedTooth = selected->GetAttachmentTooth()) {
-            selected->GetParameters().supportMatrix.SetIdentity();
+        // Re-seated from its record with no drag offset; a freely placed attachment keeps
+        // its own placement.
+        if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
             PlaceAttachmentOnTooth(selectedTooth, selected, false, false, false);
-        }
         WarnAttachmentChanged(*this);
     }
     Modified();
