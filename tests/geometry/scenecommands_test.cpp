@@ -240,7 +240,6 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
     for (const Case& c : cases) {
         HistoryManager::Instance().Clear();
         Geometry local(nullptr);
-        scene.objects.clear();
         GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
         tooth->SetTypeCode(kTooth11);
         tooth->SetGeometry(&local);
