@@ -1,0 +1,679 @@
+// Scene commands the panels and the main window call: attachments created on a tooth from
+// its bracket, per-step tooth movements, the next set-up step, the active plane moved,
+// implant insert and sleeve exports, the bracket set XML, implant rebuilds, consultation
+// note removal, sections through an overbite or overjet measurement and the lower-jaw nudge.
+#include "geometry/geometry.h"
+
+#include "brackets/bracket.h"
+#include "brackets/bracketsettings.h"
+#include "geometry/geometryjob/geometryjobmergeinsert.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommand.h"
+#include "history/historycommandconsultationnote.h"
+#include "history/historycommandcustomplane.h"
+#include "history/historycommandcustomviewwidget.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "implants/implant.h"
+#include "math/matrix.h"
+#include "math/plane.h"
+#include "math/planeclipper.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "measurements/customplane.h"
+#include "measurements/measurement.h"
+#include "measurements/overbitemeasurement.h"
+#include "measurements/overjetmeasurement.h"
+#include "studies/customviewlayout.h"
+#include "studies/regionnote.h"
+#include "studies/study.h"
+#include "utils/log.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+// The question shown after an attachment changed while the scene holds aligner steps.
+// The main window installs its message box (OK and Cancel, the check box "Don't show this
+// warning again"); tests answer it. True for OK; dontShowAgain is set when the box was
+// ticked. Without one installed the change stays and the warning only goes to the log.
+std::function<bool(const QString& title, const QString& text, bool* dontShowAgain)> attachmentWarningSink;
+
+// Writer of the bracket set as XML. The XML job is not part of this program yet: the
+// export reports that it is not available and writes nothing. False when nothing was
+// written.
+std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
+
+namespace {
+
+// The attachment pad library of the bracket catalogue: attachments are bonded like a
+// bracket of it.
+constexpr int32_t kAttachmentBracketLibrary = 38;
+// Attachment kind of a negative attachment (a recess instead of a bump).
+constexpr int32_t kNegativeAttachment = 2;
+// Translucency of a tooth that shows a negative attachment inside it.
+constexpr float kNegativeAttachmentToothAlpha = 0.4f;
+// The smallest float step: anything above it is a real movement.
+constexpr float kNoMovement = 1.1920929e-07f;
+// The angle conversion of the step table keeps the four-digit pi it was shown with.
+constexpr double kStepTablePi = 3.1415;
+
+// Cuts a step value to hundredths with a small allowance, so that 0.1296 shows as 0.13
+// while 0.1249 and 0.1251 both show as 0.12.
+float StepTableValue(double v)
+{
+    const double whole = std::floor(v);
+    return float(whole + std::floor((v - whole) * 100.0 + 0.05) / 100.0);
+}
+
+// The matrix of a set-up step of the object; its initial placement when the step has none.
+Math::Matrix StepMatrix(const GeometryObject& object, int32_t step)
+{
+    const auto& steps = object.GetParameters().stepMatrices;
+    const auto found = steps.find(step);
+    return found != steps.end() ? found->second : object.GetInitialMatrix();
+}
+
+// Keeps the tooth's attachment list in step with the undo and redo of the attachment's
+// creation: the object command only takes the attachment out of the scene's list, and a
+// tooth must never list an attachment that the history may delete.
+class AttachmentLinkCommand : public History::HistoryCommand
+{
+public:
+    AttachmentLinkCommand(History::HistorySet* set, GeometryObject* tooth, GeometryObject* attachment)
+        : History::HistoryCommand(set), tooth(tooth), attachment(attachment)
+    {
+    }
+    void BeforeSwap() override {}
+    void Swap() override
+    {
+        if (!tooth || !attachment)
+            return;
+        std::vector<GeometryObject*>& list = tooth->GetAttachments();
+        const auto found = std::find(list.begin(), list.end(), attachment);
+        if (found != list.end())
+            list.erase(found);
+        else
+            list.push_back(attachment);
+    }
+    void AfterSwap() override {}
+    void Release() override {}
+
+private:
+    GeometryObject* tooth;
+    GeometryObject* attachment;
+};
+
+// Undo record of a custom layout that is not the study's own record (a layout held by a
+// panel or a test): the record is exchanged whole.
+class LayoutSnapshotCommand : public History::HistoryCommand
+{
+public:
+    LayoutSnapshotCommand(History::HistorySet* set, Studies::CustomViewLayout& layout)
+        : History::HistoryCommand(set), layout(layout), record(layout)
+    {
+    }
+    void BeforeSwap() override {}
+    void Swap() override { std::swap(layout, record); }
+    void AfterSwap() override {}
+    void Release() override {}
+
+private:
+    Studies::CustomViewLayout& layout;
+    Studies::CustomViewLayout record;
+};
+
+void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
+{
+    if (set && command)
+        set->Add(command);
+    else
+        delete command;
+}
+
+// The scene shows aligner steps of some object.
+bool HasAlignerData(const Geometry& scene)
+{
+    for (const GeometryObject* object : scene.objects)
+        if (object && !object->GetParameters().stepMatrices.empty())
+            return true;
+    return false;
+}
+
+// The warning after an attachment changed: only while the study asks for it, some object
+// has aligner steps and the set-up panel is shown. Cancel takes the change back.
+void WarnAttachmentChanged(Geometry& scene)
+{
+    Studies::Study* study = scene.GetStudy();
+    if (study && !study->showAttachmentWarning)
+        return;
+    if (!HasAlignerData(scene) || !scene.setupTabVisible)
+        return;
+    const QString title = QCoreApplication::translate("QObject", "Attachment modified");
+    const QString text = QCoreApplication::translate(
+        "QObject", "Modifying attachment may influence existing aligners treatment");
+    if (!attachmentWarningSink) {
+        Utils::Log("Geometry: %s", text.toUtf8().constData());
+        return;
+    }
+    bool dontShowAgain = false;
+    const bool ok = attachmentWarningSink(title, text, &dontShowAgain);
+    if (dontShowAgain && study)
+        study->showAttachmentWarning = 0;
+    if (!ok)
+        History::HistoryManager::Instance().UndoAndForget();
+}
+
+// The world position of a measurement's picked point: placed as its object is shown.
+Math::Point WorldPoint(const Geometry& scene, const Math::GeometryObjectPoint& point)
+{
+    return point.point.Transform(scene.GetGeometryObjectMatrix(point.typeCode));
+}
+
+// The three points of an overbite or overjet measurement; false until all three are set.
+bool MeasurementPlane(const Geometry& scene, const Measurements::AngleMeasurement& measurement,
+                      Math::Point (&p)[3])
+{
+    if (!measurement.AreAllPointsSet())
+        return false;
+    for (int i = 0; i < 3; ++i)
+        p[i] = WorldPoint(scene, measurement.data.points[i]);
+    return true;
+}
+
+// The n-th measurement of class T in the measurement list, with its index in the whole list.
+template <class T> T* NthMeasurementOf(const Geometry& scene, int n, int* index)
+{
+    if (n < 0)
+        return nullptr;
+    int seen = 0;
+    for (size_t i = 0; i < scene.measurements.size(); ++i) {
+        T* measurement = dynamic_cast<T*>(scene.measurements[i]);
+        if (!measurement)
+            continue;
+        if (seen++ == n) {
+            *index = static_cast<int>(i);
+            return measurement;
+        }
+    }
+    return nullptr;
+}
+
+void Discard(GeometryObject* object)
+{
+    if (object && object->Release())
+        delete object;
+}
+
+// Cuts objects[index] by the clipper; when it falls into exactly two pieces the first takes
+// its place and keeps the second as its partner.
+void CutIntoTwo(Geometry& scene, size_t index, const Math::PlaneClipper& clipper, History::HistorySet* set)
+{
+    GeometryObject* object = scene.objects[index];
+    if (!object)
+        return;
+    Math::PlaneClipper record = clipper;
+    std::vector<GeometryObject*> cut;
+    object->IntersectWithPlane(scene.parameters.sceneMatrix, Math::Matrix(), record, cut);
+    std::vector<GeometryObject*> pieces;
+    for (GeometryObject* piece : cut) {
+        if (piece && piece->GetFaceCount() > 0)
+            pieces.push_back(piece);
+        else
+            Discard(piece);
+    }
+    if (pieces.size() != 2) {
+        for (GeometryObject* piece : pieces)
+            Discard(piece);
+        return;
+    }
+    GeometryObject* first = pieces[0];
+    GeometryObject* second = pieces[1];
+    first->AddObserver(&scene);
+    second->AddObserver(&scene);
+    GeometryObject* source = object->GetUncutObject() ? object->GetUncutObject() : object;
+    first->SetAlternativeObject(second, source);
+    second->SetAlternativeObject(nullptr, source);
+    first->uncutObject = source;
+    second->uncutObject = source;
+    const bool wasPiece = object->GetUncutObject() != nullptr;
+    if (set) {
+        using History::Geometry::HistoryCommandGeometryObject;
+        AddCommand(set, new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, first, nullptr));
+        AddCommand(set, new (std::nothrow)
+                            HistoryCommandGeometryObject(set, wasPiece ? 1 : 6, &scene, object, nullptr));
+    } else {
+        // Without undo the replaced object leaves now; an uncut source stays with its pieces.
+        object->ClearObservers();
+        if (wasPiece)
+            Discard(object);
+    }
+    scene.objects[index] = first;
+}
+
+// Sections every object of the scene at x = const through the measurement's first point.
+void SectionByMeasurement(Geometry& scene, const Measurements::AngleMeasurement& measurement, int index)
+{
+    Math::Point p[3];
+    if (!MeasurementPlane(scene, measurement, p))
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    AddCommand(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+    scene.sectionMeasurementIndex = index;
+    scene.ReplaceModifiedGeometryObjects(set, set != nullptr);
+    scene.SetViewCamera(Math::Point(0.0f, 0.0f, 0.0f), Math::Point(90.0f, 180.0f, -90.0f), 0.6f, 0, set);
+    scene.SetViewJaws(true, true, 0, set);
+    const Math::Point a = p[0];
+    Math::PlaneClipper clipper;
+    clipper.SetPlaneClipperPoints(a, Math::Point(a.x, a.y + 1.0f, a.z), Math::Point(a.x, a.y, a.z + 1.0f));
+    for (size_t i = 0; i < scene.objects.size(); ++i)
+        CutIntoTwo(scene, i, clipper, set);
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    scene.Changed0();
+    scene.Changed1();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- attachments
+
+void Geometry::PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket,
+                                      bool flagA, bool flagB)
+{
+    if (!tooth || !attachment)
+        return;
+    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    if (copyBracket) {
+        const Brackets::Bracket* toothBracket = GetBracketOfType(tooth->GetType());
+        if (!toothBracket)
+            return;
+        if (&record != toothBracket)
+            record = *toothBracket;
+    }
+    record.SetGeometry(this);
+    // The attachment sits where its record's base puts it on the tooth.
+    const Math::Matrix base = record.GetBaseMatrix();
+    attachment->SetMatrix(base);
+    // flagA: a freely moved attachment goes back onto its seat as well.
+    if (flagA)
+        attachment->GetParameters().supportMatrix = base;
+    // flagB: the record's object points become its stored reference points.
+    if (flagB) {
+        Brackets::BracketSettings& s = record.GetSettings();
+        for (int i = 0; i < 4; ++i)
+            s.SetPlanePoint(s.GetObjectPoint(unsigned(i)), i);
+    }
+}
+
+bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachment)
+{
+    if (!tooth || !attachment || tooth == attachment)
+        return false;
+    // The tooth's bracket is the template; without one there is nowhere to bond.
+    const Brackets::Bracket* toothBracket = GetBracketOfType(tooth->GetType());
+    if (!toothBracket)
+        return false;
+
+    // 1. The attachment's own catalogue choice and flags.
+    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    const int32_t library = record.GetLibraryID();
+    const int32_t shape = record.GetBracketNr();
+    const bool lingual = record.GetLingualFlag();
+    const bool freeMovement = record.IsFreeMovementAllowed();
+
+    // 2. Bonded like a pad of the attachment library on this tooth. The library is stored
+    // without becoming the library the bracket chooser offers next.
+    Brackets::Bracket working(*toothBracket);
+    working.SetGeometry(this);
+    working.SetLingual(lingual);
+    working.GetSettings().SetUseBracket(true);
+    working.GetSettings().SetBracketNr(toothBracket->GetBracketNr());
+    working.GetSettings().RestoreLibraryID(kAttachmentBracketLibrary);
+    working.ResetAngulation();
+    working.ResetSectionPosition();
+    working.RepositionAndGlue(tooth, working.GetDistansToEdge(), false, nullptr, false);
+
+    // 3. The bonded placement with the attachment's own choice put back.
+    record = working;
+    record.GetSettings().RestoreLibraryID(library);
+    record.GetSettings().SetBracketNr(shape);
+    record.SetLingual(lingual);
+    record.SetFreeMovementAllowed(freeMovement);
+
+    // 4. Placed, out of any group, part of this scene.
+    PlaceAttachmentOnTooth(tooth, attachment, false, true, false);
+    attachment->ClearGroupId();
+    attachment->SetGeometry(this);
+    attachment->AddObserver(this);
+
+    // 5. and 6. Code and name from the tooth's attachments so far.
+    std::vector<GeometryObject*>& list = tooth->GetAttachments();
+    int32_t code = ~(tooth->GetType() * 10);
+    bool any = false;
+    for (const GeometryObject* other : list) {
+        if (!other || other == attachment)
+            continue;
+        code = any ? std::min(code, other->GetType()) : other->GetType();
+        any = true;
+    }
+    if (any)
+        code -= 1;
+    const size_t count = size_t(std::count_if(list.begin(), list.end(),
+                                              [&](const GeometryObject* o) { return o && o != attachment; }));
+    const std::wstring name = tooth->GetName() + L" - " +
+                              QCoreApplication::translate("Geometry", "Attachment").toStdWString() + L" " +
+                              std::to_wstring(count + 1);
+
+    // 7. Made an attachment of the tooth, its mesh cleaned and its frame computed.
+    tooth->CalculateAxes();
+    attachment->SetNameWithoutHistory(name);
+    attachment->MakeAttachment(code, tooth);
+    attachment->MergeDuplicateVertices();
+    attachment->UpdateBoundBox();
+    attachment->CalculateNormals();
+    attachment->CalculateAxes();
+    GeometryObjectParameters& p = attachment->GetParameters();
+    p.centerPoints[p.pivotIndex == 1 ? 1 : 0] = attachment->GetCenter();
+
+    // 8. One undo step adds it to the scene and to the tooth.
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    AddCommand(set, new (std::nothrow)
+                        History::Geometry::HistoryCommandGeometryObject(set, 2, this, attachment, nullptr));
+    AddCommand(set, new (std::nothrow) AttachmentLinkCommand(set, tooth, attachment));
+    AppendGeometryObject(attachment);
+    if (std::find(list.begin(), list.end(), attachment) == list.end())
+        list.push_back(attachment);
+
+    // 9. A negative attachment is seen through its tooth.
+    GeometryObject* selected = GetSelectedGeometryObject();
+    if (selected && selected != attachment && selected->IsAttachment() &&
+        selected->GetParameters().attachmentKind == kNegativeAttachment) {
+        if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
+            selectedTooth->SetTransparencyInSet(1.0f, set);
+    }
+    if (p.attachmentKind == kNegativeAttachment && !parameters.negativeAttachmentsDisabled)
+        tooth->SetTransparencyInSet(kNegativeAttachmentToothAlpha, set);
+
+    // 10. Placed again with its final frame; the selected attachment re-seated.
+    PlaceAttachmentOnTooth(tooth, attachment, false, true, false);
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    if (selected && selected != attachment && selected->IsAttachment()) {
+        // Re-seated from its record with no drag offset; a freely placed attachment keeps
+        // its own placement.
+        if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
+            PlaceAttachmentOnTooth(selectedTooth, selected, false, false, false);
+        WarnAttachmentChanged(*this);
+    }
+    Modified();
+    Changed2();
+    Changed1();
+    return true;
+}
+
+// ---------------------------------------------------------------- set-up steps
+
+void Geometry::GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep, float& distance,
+                               float& cosine)
+{
+    distance = 0.0f;
+    cosine = 1.0f;
+    if (!object)
+        return;
+    const Math::Matrix a = StepMatrix(*object, fromStep);
+    const Math::Matrix b = StepMatrix(*object, toStep);
+    // The translation: how far the middle of the object moved.
+    const Math::Point c = object->GetCenter();
+    distance = (c.Transform(b) - c.Transform(a)).Length();
+    // The rotation from a to b: its angle's cosine is (trace(Rb . Ra^T) - 1) / 2, and the
+    // trace is the element-wise product sum of the two rotation blocks.
+    double trace = 0.0;
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            trace += a[4 * column + row] * b[4 * column + row];
+    cosine = float((trace - 1.0) / 2.0);
+}
+
+void Geometry::CalculateStepMovements(GeometryObject* object)
+{
+    if (!object)
+        return;
+    const int32_t position = initialNamedMatrix;
+    object->stepDistances.clear();
+    object->stepAngles.clear();
+    std::vector<int32_t> steps;
+    for (const auto& entry : object->GetParameters().stepMatrices)
+        steps.push_back(entry.first);
+    if (steps.size() > 1) {
+        object->stepDistances[0] = 0.0f;
+        object->stepAngles[0] = 0.0f;
+        for (size_t b = 1; b < steps.size(); ++b) {
+            float d = 0.0f;
+            float c = 1.0f;
+            GetStepMovement(object, steps[b - 1], steps[b], d, c);
+            const double angle = c >= -1.0f && c <= 1.0f ? std::acos(double(c)) * 180.0 / kStepTablePi : 0.0;
+            object->stepDistances[int32_t(b)] = StepTableValue(d);
+            object->stepAngles[int32_t(b)] = StepTableValue(angle);
+        }
+    }
+    initialNamedMatrix = position;
+    finalNamedMatrix = position;
+}
+
+bool Geometry::HasLowerTeethMovementInStep(const int& step) const
+{
+    if (step < 0)
+        return false;
+    for (const GeometryObject* object : objects) {
+        if (!object)
+            continue;
+        const int code = object->GetType();
+        if (!GeometryObjectTypes::IsLowerJawObject(code) || !GeometryObjectTypes::IsToothOrAttachment(code) ||
+            object->IsAttachment())
+            continue;
+        if (static_cast<size_t>(step) >= object->stepDistances.size())
+            continue;
+        const auto distance = object->stepDistances.find(step);
+        const auto angle = object->stepAngles.find(step);
+        if ((distance != object->stepDistances.end() && distance->second > kNoMovement) ||
+            (angle != object->stepAngles.end() && angle->second > kNoMovement))
+            return true;
+    }
+    return false;
+}
+
+void Geometry::NextSetupStep()
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    // The occlusion map goes off with its own undo records; the step shown is recorded
+    // too, so that undo brings back the step as well.
+    CalculateOcclusion(false, set);
+    AddCommand(set,
+               new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    const std::vector<int32_t>& steps = parameters.setupSteps;
+    int32_t next = 0;
+    if (!steps.empty()) {
+        next = steps.back();
+        for (int32_t position : steps) {
+            if (position > initialNamedMatrix) {
+                next = position;
+                break;
+            }
+        }
+    }
+    initialNamedMatrix = next;
+    Modified();
+    Changed0();
+    Changed1();
+}
+
+// ---------------------------------------------------------------- planes
+
+void Geometry::MovePlane(float distance)
+{
+    Measurements::CustomPlane* plane = GetActiveCustomPlane();
+    if (!plane || !plane->IsDefined())
+        return;
+    Math::Point p[3];
+    for (int i = 0; i < 3; ++i)
+        if (!plane->GetPlanePoint(i, p[i]))
+            return;
+    Math::Plane through;
+    through.SetPlaneFromPoints(p[0], p[1], p[2]);
+    Math::Vector n(through.normal.x, through.normal.y, through.normal.z);
+    if (!(n.Length() > 0.0f))
+        return;
+    n.Normalize();
+    if (auto* command = new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
+            nullptr, 0, this, plane, static_cast<const Measurements::CustomPlaneRecord*>(nullptr)))
+        History::HistoryManager::Instance().AddCommand(command);
+    // The picked points are kept in their objects' frames: each moves in the world and is
+    // taken back into its object's frame. The axis planes follow their first point.
+    const int moved = plane->planeType == 2 ? 3 : 1;
+    for (int i = 0; i < moved; ++i) {
+        if (!plane->pointSet[i])
+            continue;
+        Math::GeometryObjectPoint& point = plane->points[i];
+        Math::Matrix toObject = GetGeometryObjectMatrix(point.typeCode);
+        const Math::Point world = point.point.Transform(toObject);
+        if (!toObject.Invert())
+            continue;
+        point.point =
+            Math::Point(world.x + n.x * distance, world.y + n.y * distance, world.z + n.z * distance)
+                .Transform(toObject);
+    }
+    Modified();
+    Changed0();
+}
+
+// ---------------------------------------------------------------- exports and rebuilds
+
+namespace {
+
+void MergeAndExport(Geometry& scene, bool inserts, const std::wstring& fileName)
+{
+    GeometryJobMergeInsert job(&scene);
+    job.SetParams(inserts);
+    job.DoThreadJob();
+    if (GeometryObject* merged = job.GetResult())
+        merged->Export(fileName);
+}
+
+} // namespace
+
+void Geometry::MergeAndExportInserts(const std::wstring& fileName)
+{
+    MergeAndExport(*this, true, fileName);
+}
+
+void Geometry::MergeAndExportSleeves(const std::wstring& fileName)
+{
+    MergeAndExport(*this, false, fileName);
+}
+
+void Geometry::ExportBracketsXml(const std::wstring& fileName)
+{
+    if (bracketsXmlWriter) {
+        bracketsXmlWriter(*this, fileName);
+        return;
+    }
+    Utils::Log("Geometry::ExportBracketsXml not available");
+}
+
+void Geometry::RebuildImplants()
+{
+    for (Implants::Implant* implant : implants)
+        if (implant)
+            implant->Build();
+    Changed2();
+}
+
+// ---------------------------------------------------------------- consultation notes
+
+void Geometry::RemoveConsultationNote(uint8_t id, Studies::CustomViewLayout& layout)
+{
+    const auto found = consultationNotes.find(id);
+    if (found == consultationNotes.end() || !found->second)
+        return;
+    Studies::RegionNote* note = found->second;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    // The study's own record goes through the study, which refreshes the layout on undo.
+    Studies::Study* owner = GetStudy();
+    if (owner && &owner->GetHistoryCustomViewRecord() == &layout)
+        AddCommand(set, new (std::nothrow)
+                            History::Components::HistoryCommandCustomViewWidget(set, nullptr, owner));
+    else
+        AddCommand(set, new (std::nothrow) LayoutSnapshotCommand(set, layout));
+    layout.RemoveNoteFromCustomViewLayout(id);
+    if (set) {
+        AddCommand(set, new (std::nothrow) History::Measurements::HistoryCommandConsultationNote(
+                            set, 1, this, note, int(id)));
+    }
+    consultationNotes.erase(found);
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    else
+        delete note; // nothing holds it for undo
+    Modified();
+    UpdateVertexBuffers(1);
+    Changed2();
+    Changed1();
+}
+
+// ---------------------------------------------------------------- sections
+
+void Geometry::SectionByOverbiteMeasurement(int n)
+{
+    int index = -1;
+    if (const auto* measurement = NthMeasurementOf<Measurements::OverbiteMeasurement>(*this, n, &index))
+        SectionByMeasurement(*this, *measurement, index);
+}
+
+void Geometry::SectionByOverjetMeasurement(int n)
+{
+    int index = -1;
+    if (const auto* measurement = NthMeasurementOf<Measurements::OverjetMeasurement>(*this, n, &index))
+        SectionByMeasurement(*this, *measurement, index);
+}
+
+void Geometry::RefreshOverjetSection()
+{
+    // The index comes from the study file: one outside the list names no measurement.
+    const int index = sectionMeasurementIndex;
+    if (index < 0 || static_cast<size_t>(index) >= measurements.size())
+        return;
+    if (const auto* measurement =
+            dynamic_cast<Measurements::OverjetMeasurement*>(measurements[size_t(index)]))
+        SectionByMeasurement(*this, *measurement, index);
+}
+
+// ---------------------------------------------------------------- lower jaw
+
+void Geometry::NudgeLowerJaw()
+{
+    GeometryObject* upper = GetGeometryObjectOfType(0x0000);
+    GeometryObject* lower = GetGeometryObjectOfType(0x10000);
+    if (!upper || !lower || upper == lower)
+        return;
+    if (IsCollisionBetween(upper, lower))
+        return;
+    lower->Translate(Math::Vector(1.0f, 0.0f, 0.0f), false, nullptr, false);
+}
+
+} // namespace Geometry
+} // namespace Mivo
