@@ -138,9 +138,9 @@ private:
 };
 
 // What ends at each progress step of the job.
-const char* const kStageNames[] = {"load",         "candidates+pass 1", "pass 2",        "pass 3",
-                                   "inside points", "edge points",       "cut edges",     "areas+triangles",
-                                   "classify",      "result"};
+const char* const kStageNames[] = {
+    "load",        "candidates+pass 1", "pass 2",          "pass 3",   "inside points",
+    "edge points", "cut edges",         "areas+triangles", "classify", "result"};
 
 struct OursRun
 {
@@ -198,8 +198,9 @@ CgalRun RunCgal(const Soup& upper, const Soup& lower, int32_t operation)
     PMP::polygon_soup_to_polygon_mesh(copyB.points, copyB.triangles, meshB);
     QElapsedTimer timer;
     timer.start();
-    run.done = operation == GeometryJobBoolean::Union ? PMP::corefine_and_compute_union(meshA, meshB, out)
-                                                      : PMP::corefine_and_compute_difference(meshA, meshB, out);
+    run.done = operation == GeometryJobBoolean::Union
+                   ? PMP::corefine_and_compute_union(meshA, meshB, out)
+                   : PMP::corefine_and_compute_difference(meshA, meshB, out);
     run.ms = double(timer.nsecsElapsed()) / 1e6;
     if (run.done) {
         run.triangles = std::size_t(out.number_of_faces());

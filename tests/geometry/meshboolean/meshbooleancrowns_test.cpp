@@ -116,7 +116,7 @@ TEST(MeshBooleanCrowns, CrownsStandingOnOnePlaneEndClosedOrFailCleanly)
         }
         ASSERT_TRUE(ours.hasResult);
         EXPECT_EQ(BadEdges(ours.mesh), 0);
-        CompareWithReference(first, second, ours, operation == GeometryJobBoolean::Union ? "union" : "difference",
-                             1e-6, 1e-4);
+        CompareWithReference(first, second, ours,
+                             operation == GeometryJobBoolean::Union ? "union" : "difference", 1e-6, 1e-4);
     }
 }
