@@ -1,14 +1,19 @@
 // Union and difference of two generated jaws of about 200,000 triangles each (the upper one
 // pushed 1.5 mm into the lower one) by the mesh boolean job, against CGAL's
 // corefine_and_compute_union and corefine_and_compute_difference on the same meshes in the
-// same run. Prints both times, their ratio, and whether both results close with the same
+// same process. The two sides alternate: in every round each operation runs once on each
+// side, the side that goes first changing from round to round, so that neither side alone
+// meets fresh memory or finds the other's freed memory waiting. Prints every round's
+// times, the median of the rounds' ratios, and whether both results close with the same
 // volume. Run under "taskset -c 0,1" to hold the job's pool to two cores.
-//   bench_meshboolean [upper.stl lower.stl]
+//   bench_meshboolean [--rounds N] [--stages] [upper.stl lower.stl]
+// --stages also prints the job's time per stage (between its progress steps) each round.
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
+#include "utils/progress.h"
 
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
@@ -24,9 +29,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace PMP = CGAL::Polygon_mesh_processing;
@@ -104,15 +114,132 @@ double StoredVolume(const GeometryObject& object)
     return sum / 6.0;
 }
 
+// Times between the job's progress steps: entry k is the time up to step k + 1.
+class StageClock : public Mivo::Utils::Progress
+{
+public:
+    void SetRange(int32_t minimum, int32_t maximum) override
+    {
+        Progress::SetRange(minimum, maximum);
+        marks.clear();
+        timer.start();
+    }
+    void SetValue(int32_t v) override
+    {
+        const int32_t before = value;
+        Progress::SetValue(v);
+        if (value > before)
+            marks.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::vector<double> marks;
+
+private:
+    QElapsedTimer timer;
+};
+
+// What ends at each progress step of the job.
+const char* const kStageNames[] = {
+    "load",        "candidates+pass 1", "pass 2",          "pass 3",   "inside points",
+    "edge points", "cut edges",         "areas+triangles", "classify", "result"};
+
+struct OursRun
+{
+    double ms = 0.0;
+    bool ok = false;
+    bool closed = false;
+    uint32_t triangles = 0;
+    double volume = 0.0;
+    std::vector<double> stages;
+};
+
+OursRun RunOurs(Mivo::Geometry::Geometry& scene, GeometryObject* a, GeometryObject* b, int32_t operation,
+                bool stages)
+{
+    OursRun run;
+    StageClock clock;
+    QElapsedTimer timer;
+    timer.start();
+    GeometryJobBoolean job(&scene, 1.1920928955078125e-07);
+    job.SetOperands(a, b, operation);
+    job.Run(stages ? &clock : nullptr, L"");
+    std::unique_ptr<GeometryObject> result(job.TakeResult());
+    run.ms = double(timer.nsecsElapsed()) / 1e6;
+    run.ok = job.IsOk();
+    if (result) {
+        run.closed = result->CheckMeshEdges(false);
+        run.triangles = result->GetFaceCount();
+        run.volume = StoredVolume(*result);
+    }
+    double last = 0.0;
+    for (double mark : clock.marks) {
+        run.stages.push_back(mark - last);
+        last = mark;
+    }
+    return run;
+}
+
+struct CgalRun
+{
+    double ms = 0.0;
+    bool done = false;
+    std::size_t triangles = 0;
+    double volume = 0.0;
+};
+
+// The meshes are made from the soups outside the timed part.
+CgalRun RunCgal(const Soup& upper, const Soup& lower, int32_t operation)
+{
+    CgalRun run;
+    Mesh meshA, meshB, out;
+    Soup copyA = upper, copyB = lower;
+    PMP::orient_polygon_soup(copyA.points, copyA.triangles);
+    PMP::orient_polygon_soup(copyB.points, copyB.triangles);
+    PMP::polygon_soup_to_polygon_mesh(copyA.points, copyA.triangles, meshA);
+    PMP::polygon_soup_to_polygon_mesh(copyB.points, copyB.triangles, meshB);
+    QElapsedTimer timer;
+    timer.start();
+    run.done = operation == GeometryJobBoolean::Union
+                   ? PMP::corefine_and_compute_union(meshA, meshB, out)
+                   : PMP::corefine_and_compute_difference(meshA, meshB, out);
+    run.ms = double(timer.nsecsElapsed()) / 1e6;
+    if (run.done) {
+        run.triangles = std::size_t(out.number_of_faces());
+        run.volume = CGAL::to_double(PMP::volume(out));
+    }
+    return run;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    int rounds = 5;
+    bool stages = false;
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--rounds" && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (argument == "--stages")
+            stages = true;
+        else
+            files << QString::fromLocal8Bit(argv[i]);
+    }
     QTemporaryDir temporary;
-    const QString upperPath = argc > 2 ? QString::fromLocal8Bit(argv[1]) : temporary.filePath("upper.stl");
-    const QString lowerPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.filePath("lower.stl");
-    if (argc <= 2) {
+    const bool given = files.size() >= 2;
+    const QString upperPath = given ? files[0] : temporary.filePath("upper.stl");
+    const QString lowerPath = given ? files[1] : temporary.filePath("lower.stl");
+    if (!given) {
         QProcess generator;
         generator.start("python3",
                         {QStringLiteral(VELUNDA_SOURCE_DIR "/scripts/make-sample-jaws"), "--jaw", "both",
@@ -127,43 +254,51 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the jaws\n");
         return 1;
     }
-    std::printf("triangles %zu + %zu\n", upper.triangles.size(), lower.triangles.size());
+    std::printf("triangles %zu + %zu, %d rounds\n", upper.triangles.size(), lower.triangles.size(), rounds);
     Mivo::Geometry::Geometry scene(nullptr);
     GeometryObject* a = MakeObject(scene, upper);
     GeometryObject* b = MakeObject(scene, lower);
 
     int failures = 0;
-    for (int32_t operation : {GeometryJobBoolean::Union, GeometryJobBoolean::Subtraction}) {
-        const char* name = operation == GeometryJobBoolean::Union ? "union" : "difference";
-        QElapsedTimer timer;
-        timer.start();
-        GeometryJobBoolean job(&scene, 1.1920928955078125e-07);
-        job.SetOperands(a, b, operation);
-        job.Run(nullptr, L"");
-        std::unique_ptr<GeometryObject> result(job.TakeResult());
-        const double oursMs = double(timer.nsecsElapsed()) / 1e6;
-
-        Mesh meshA, meshB, out;
-        Soup copyA = upper, copyB = lower;
-        PMP::orient_polygon_soup(copyA.points, copyA.triangles);
-        PMP::orient_polygon_soup(copyB.points, copyB.triangles);
-        PMP::polygon_soup_to_polygon_mesh(copyA.points, copyA.triangles, meshA);
-        PMP::polygon_soup_to_polygon_mesh(copyB.points, copyB.triangles, meshB);
-        timer.restart();
-        const bool done = operation == GeometryJobBoolean::Union
-                              ? PMP::corefine_and_compute_union(meshA, meshB, out)
-                              : PMP::corefine_and_compute_difference(meshA, meshB, out);
-        const double cgalMs = double(timer.nsecsElapsed()) / 1e6;
-        const double cgalVolume = done ? CGAL::to_double(PMP::volume(out)) : 0.0;
-        const double oursVolume = result ? StoredVolume(*result) : 0.0;
-        std::printf("%s: ours %.1f ms (ok %d, %u triangles, closed %d, volume %.6f)\n", name, oursMs,
-                    job.IsOk() ? 1 : 0, result ? result->GetFaceCount() : 0u,
-                    result && result->CheckMeshEdges(false) ? 1 : 0, oursVolume);
-        std::printf("%s: CGAL %.1f ms (done %d, %zu triangles, volume %.6f)\n", name, cgalMs, done ? 1 : 0,
-                    std::size_t(out.number_of_faces()), cgalVolume);
-        std::printf("%s: ratio ours / CGAL %.2f\n", name, oursMs / cgalMs);
-        if (!result || !done || std::fabs(oursVolume - cgalVolume) > 1e-6 * std::fabs(cgalVolume))
-            ++failures;
+    const int32_t operations[] = {GeometryJobBoolean::Union, GeometryJobBoolean::Subtraction};
+    std::vector<double> ratios[2], oursTimes[2], cgalTimes[2];
+    for (int round = 0; round < rounds; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const int32_t operation = operations[k];
+            const char* name = k == 0 ? "union" : "difference";
+            OursRun ours;
+            CgalRun cgal;
+            if (round % 2 == 0) {
+                ours = RunOurs(scene, a, b, operation, stages);
+                cgal = RunCgal(upper, lower, operation);
+            } else {
+                cgal = RunCgal(upper, lower, operation);
+                ours = RunOurs(scene, a, b, operation, stages);
+            }
+            const double ratio = ours.ms / cgal.ms;
+            ratios[k].push_back(ratio);
+            oursTimes[k].push_back(ours.ms);
+            cgalTimes[k].push_back(cgal.ms);
+            std::printf("round %d %s (%s first): ours %.1f ms (ok %d, %u triangles, closed %d, volume %.6f), "
+                        "CGAL %.1f ms (done %d, %zu triangles, volume %.6f), ratio %.2f\n",
+                        round + 1, name, round % 2 == 0 ? "ours" : "CGAL", ours.ms, ours.ok ? 1 : 0,
+                        ours.triangles, ours.closed ? 1 : 0, ours.volume, cgal.ms, cgal.done ? 1 : 0,
+                        cgal.triangles, cgal.volume, ratio);
+            if (stages) {
+                std::printf("  stages:");
+                for (size_t s = 0; s < ours.stages.size() && s < std::size(kStageNames); ++s)
+                    std::printf(" %s %.0f;", kStageNames[s], ours.stages[s]);
+                std::printf("\n");
+            }
+            if (!ours.ok || !ours.closed || !cgal.done ||
+                std::fabs(ours.volume - cgal.volume) > 1e-6 * std::fabs(cgal.volume))
+                ++failures;
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const char* name = k == 0 ? "union" : "difference";
+        std::printf("%s: median ours %.1f ms, median CGAL %.1f ms, median ratio ours / CGAL %.2f\n", name,
+                    Median(oursTimes[k]), Median(cgalTimes[k]), Median(ratios[k]));
     }
     return failures == 0 ? 0 : 1;
 }

@@ -10,7 +10,7 @@ namespace Mivo {
 namespace Geometry {
 
 BooleanCrossingCandidatesJob::BooleanCrossingCandidatesJob(
-    const std::vector<BooleanVertex>* vertexArray, const std::vector<BooleanFace>* faceArray,
+    const BooleanArray<BooleanVertex>* vertexArray, const BooleanArray<BooleanFace>* faceArray,
     const Math::DoubleBoundBox* itemBox, const BooleanOperand* other, QMutex* jobMutex, double tolerance,
     std::map<int32_t, std::set<int32_t>>* pairs, bool* failedFlag)
     : vertices(vertexArray), faces(faceArray), box(itemBox), otherRoot(other), mutex(jobMutex),
@@ -80,8 +80,8 @@ void BooleanCrossingCandidatesJob::FindCandidates(const Math::DoubleBoundBox& x,
     }
     if (x.faceIndices.empty() || y.faceIndices.empty())
         return;
-    const std::vector<BooleanFace>& faceArray = *faces;
-    const std::vector<BooleanVertex>& vertexArray = *vertices;
+    const BooleanArray<BooleanFace>& faceArray = *faces;
+    const BooleanArray<BooleanVertex>& vertexArray = *vertices;
     auto planeOf = [&](int32_t face, Math::DoublePlane& plane) {
         const BooleanFace& record = faceArray[size_t(face)];
         plane.SetDoublePlaneFromPoints(vertexArray[record.Vertex(0)].position,

@@ -2,6 +2,7 @@
 // One work item of the mesh boolean's crossing-candidate search: it walks one box of one
 // operand's tree against the whole tree of the other operand, tests the triangles of every
 // two leaves that meet, and merges the pairs it found into the job's map once at the end.
+#include "geometry/geometryjob/booleanarray.h"
 #include "geometry/geometryjob/booleanface.h"
 #include "geometry/geometryjob/booleanoperand.h"
 #include "geometry/geometryjob/booleanvertex.h"
@@ -26,8 +27,8 @@ class BooleanCrossingCandidatesJob : public QObject, public QRunnable
     Q_OBJECT
 
 public:
-    BooleanCrossingCandidatesJob(const std::vector<BooleanVertex>* vertices,
-                                 const std::vector<BooleanFace>* faces, const Math::DoubleBoundBox* box,
+    BooleanCrossingCandidatesJob(const BooleanArray<BooleanVertex>* vertices,
+                                 const BooleanArray<BooleanFace>* faces, const Math::DoubleBoundBox* box,
                                  const BooleanOperand* otherRoot, QMutex* mutex, double epsilon,
                                  std::map<int32_t, std::set<int32_t>>* resultMap, bool* failed = nullptr);
     ~BooleanCrossingCandidatesJob() override;
@@ -46,8 +47,8 @@ public:
     static bool BoxesMeet(const Math::DoubleBoundBox& a, const Math::DoubleBoundBox& b);
 
 private:
-    const std::vector<BooleanVertex>* vertices;
-    const std::vector<BooleanFace>* faces;
+    const BooleanArray<BooleanVertex>* vertices;
+    const BooleanArray<BooleanFace>* faces;
     const Math::DoubleBoundBox* box;
     const BooleanOperand* otherRoot;
     QMutex* mutex;

@@ -6,6 +6,7 @@
 // ends stored in the edge record. A lookup costs a probe or two and no allocation, where a
 // tree of trees would cost two searches and a node per direction for each of the hundreds
 // of thousands of edges of two jaws.
+#include "geometry/geometryjob/booleanarray.h"
 #include "geometry/geometryjob/booleanedge.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@ namespace Geometry {
 class BooleanEdgeMap
 {
 public:
-    explicit BooleanEdgeMap(const std::vector<BooleanEdge>* edgeRecords) : edges(edgeRecords) {}
+    explicit BooleanEdgeMap(const BooleanArray<BooleanEdge>* edgeRecords) : edges(edgeRecords) {}
 
     // The edge joining v and w, or -1.
     int32_t Find(int32_t v, int32_t w) const
@@ -96,7 +97,7 @@ private:
     }
     void Rehash(size_t size)
     {
-        std::vector<int32_t> old(size, -1);
+        BooleanArray<int32_t> old(size, -1);
         old.swap(table);
         mask = size - 1;
         shift = 64;
@@ -107,8 +108,8 @@ private:
                 Place(edge);
     }
 
-    const std::vector<BooleanEdge>* edges;
-    std::vector<int32_t> table;
+    const BooleanArray<BooleanEdge>* edges;
+    BooleanArray<int32_t> table;
     size_t mask = 0;
     int shift = 64;
     size_t count = 0;

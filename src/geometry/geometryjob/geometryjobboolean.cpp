@@ -16,6 +16,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace Mivo {
@@ -130,43 +131,84 @@ bool GeometryJobBoolean::BuildResult()
     parameters.transform = inverse;
     parameters.color = ColorRGBA(1.0f, 0.0f, 0.0f, parameters.color.alpha);
 
-    GeometryObject* made = nullptr;
-    try {
-        std::vector<WorkFace> workFaces;
-        workFaces.reserve(faces.size());
-        for (const BooleanFace& face : faces) {
-            WorkFace work;
-            work.face = face.face;
-            work.kind = face.state;
-            work.removed = face.removed;
-            workFaces.push_back(work);
-        }
-        std::vector<DoubleWorkVertex> workVertices(vertices.size());
-        for (size_t i = 0; i < vertices.size(); ++i) {
-            workVertices[i].x = vertices[i].position.x;
-            workVertices[i].y = vertices[i].position.y;
-            workVertices[i].z = vertices[i].position.z;
-        }
-        made = GeometryObject::CreateObjectFromDoubleWorkFaces(workFaces, workVertices, BooleanFace::Inside,
-                                                               parameters, {}, owner);
-    } catch (const std::bad_alloc&) {
+    // The result is copied straight from the working arrays: the kept faces in their
+    // order, the vertices they use in index order. Copies of the whole working mesh in
+    // between would double the memory the largest stage touches.
+    uint32_t kept = 0;
+    for (const BooleanFace& face : faces)
+        if (!face.removed && face.state == BooleanFace::Inside)
+            ++kept;
+    if (kept == 0) {
         DestroyGeometryObjectParameters(parameters);
+        return true; // nothing kept: no result, and no failure
+    }
+    std::unique_ptr<GeometryObject> made(new (std::nothrow) GeometryObject(owner, false));
+    const uint32_t unused = 0xFFFFFFFFu;
+    std::vector<uint32_t> newIndex;
+    bool built = made && made->CreateFaces(kept);
+    if (built) {
+        try {
+            newIndex.assign(vertices.size(), unused);
+        } catch (const std::bad_alloc&) {
+            built = false;
+        }
+    }
+    if (built) {
+        Face* out = made->GetFaces();
+        uint32_t next = 0;
+        const size_t n = vertices.size();
+        for (const BooleanFace& face : faces) {
+            if (face.removed || face.state != BooleanFace::Inside)
+                continue;
+            if (face.face.a >= n || face.face.b >= n || face.face.c >= n) {
+                built = false;
+                break;
+            }
+            Face& copy = out[next++];
+            copy.a = face.face.a;
+            copy.b = face.face.b;
+            copy.c = face.face.c;
+            copy.flags = face.face.flags;
+            copy.flags2 = face.face.flags2;
+            newIndex[face.face.a] = newIndex[face.face.b] = newIndex[face.face.c] = 0;
+        }
+        uint32_t used = 0;
+        for (uint32_t& index : newIndex)
+            if (index != unused)
+                index = used++;
+        built = built && made->CreateVertices(used);
+        if (built) {
+            Vertex* placed = made->GetVertices();
+            for (size_t i = 0; i < vertices.size(); ++i)
+                if (newIndex[i] != unused) {
+                    const Math::DoublePoint& p = vertices[i].position;
+                    placed[newIndex[i]].position = Math::Point(float(p.x), float(p.y), float(p.z));
+                }
+            for (uint32_t j = 0; j < kept; ++j) {
+                out[j].a = newIndex[out[j].a];
+                out[j].b = newIndex[out[j].b];
+                out[j].c = newIndex[out[j].c];
+            }
+            made->GetParameters() = parameters;
+            made->CalculateNormals();
+            made->UpdateBoundBox();
+            made->CalculateAxes();
+        }
+    }
+    DestroyGeometryObjectParameters(parameters);
+    if (!built) {
         Fail("GeometryJobBoolean::DoThreadJob memory error 2");
         return false;
     }
-    DestroyGeometryObjectParameters(parameters);
-    if (!made)
-        return true; // nothing kept: no result, and no failure
     // A result that does not close (an edge not shared by exactly two faces) would be
     // handed on as a broken solid: the run fails instead and nothing is handed out.
     if (!made->CheckMeshEdges(false)) {
-        delete made;
         Fail("Boolean object mesh error");
         return false;
     }
     made->SetType(owner->GetNewGeometryObjectType());
     Utils::Log("Triangles in object: %d", int(made->GetFaceCount()));
-    result = made;
+    result = made.release();
     return true;
 }
 
@@ -199,7 +241,9 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
         return false;
     }
     try {
-        edges.reserve(size_t(1.5 * double(fA + fB)));
+        // A closed mesh has one and a half edges per face, and the pieces of cut faces
+        // bring more: reserved (not yet touched) generously, so the array is not moved.
+        edges.reserve(size_t(3 * (fA + fB)));
         edgesByVertices.Reserve(size_t(1.5 * double(fA + fB)));
         vertices.reserve(size_t(2 * (vA + vB)));
         vertices.resize(size_t(vA + vB));
@@ -242,13 +286,13 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
     const Face* sourceA = operandA->GetFaces();
     for (int64_t i = 0; i < fA; ++i) {
         BooleanFace& face = faces[size_t(i)];
-        face.face = sourceA[i];
+        face.face = BooleanFace::CornersOf(sourceA[i]);
         face.fromB = 0;
     }
     const Face* sourceB = operandB->GetFaces();
     for (int64_t i = 0; i < fB; ++i) {
         BooleanFace& face = faces[size_t(fA + i)];
-        face.face = sourceB[i];
+        face.face = BooleanFace::CornersOf(sourceB[i]);
         face.face.a += uint32_t(vA);
         face.face.b += uint32_t(vA);
         face.face.c += uint32_t(vA);
@@ -385,6 +429,24 @@ bool GeometryJobBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
             counts[v] += 3;
         }
     }
+    // The first fill puts every list into one block, each list sized as below.
+    auto sized = [&counts](size_t i) {
+        return counts[i] == 0 ? uint32_t(0)
+                              : std::min<uint32_t>(2 * counts[i] + 1, VertexConnections::kMaximumCount);
+    };
+    int32_t* store = nullptr;
+    if (connectionStore.empty()) {
+        size_t total = 0;
+        for (size_t i = 0; i < vertexConnections.size(); ++i)
+            if (!vertexConnections[i].items)
+                total += sized(i);
+        try {
+            connectionStore.resize(total);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        store = connectionStore.data();
+    }
     for (size_t i = 0; i < vertexConnections.size(); ++i) {
         if (counts[i] > VertexConnections::kMaximumCount) {
             Utils::Log("GeometryJobBoolean::PrepareVerticesBelongingToFacesAndEdgesData too many faces at "
@@ -397,9 +459,12 @@ bool GeometryJobBoolean::PrepareVerticesBelongingToFacesAndEdgesData()
         // grows before its last slot fills: sized so, a list never moves while it is filled,
         // where three items per face would move most lists twice and leave their old arrays
         // behind in the pool.
-        list.count = counts[i] == 0
-                         ? uint16_t(0)
-                         : uint16_t(std::min<uint32_t>(2 * counts[i] + 1, VertexConnections::kMaximumCount));
+        list.count = uint16_t(sized(i));
+        if (store && !list.items && list.count != 0) {
+            list.items = store;
+            list.capacity = list.count;
+            store += list.count;
+        }
         if (!list.MemoryAlloc())
             return false;
         list.count = 0;

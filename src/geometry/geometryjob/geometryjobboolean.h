@@ -9,6 +9,7 @@
 // collect the pairs of faces that may meet; exact tests record where vertices, edges and
 // faces of one operand meet those of the other; every cut face then gets its cut points,
 // its outline and its cut edges.
+#include "geometry/geometryjob/booleanarray.h"
 #include "geometry/geometryjob/booleanedge.h"
 #include "geometry/geometryjob/booleanedgemap.h"
 #include "geometry/geometryjob/booleanface.h"
@@ -182,9 +183,9 @@ public:
     std::map<int32_t, std::set<int32_t>> candidatePairs;
     Math::DoublePlane planeA;
     Math::DoublePlane planeB;
-    std::vector<BooleanVertex> vertices;
-    std::vector<BooleanFace> faces;
-    std::vector<BooleanEdge> edges;
+    BooleanArray<BooleanVertex> vertices;
+    BooleanArray<BooleanFace> faces;
+    BooleanArray<BooleanEdge> edges;
     // Faces around the crossed edges (the only ones asked for) as PrepareEdgeFaces found
     // them, ascending: those of edge edgeFaceKeys[k] are edgeFaceList[edgeFaceStart[k]] up
     // to edgeFaceList[edgeFaceStart[k + 1]]; the keys ascend.
@@ -192,7 +193,11 @@ public:
     std::vector<int32_t> edgeFaceStart;
     std::vector<int32_t> edgeFaceList;
     Utils::MemoryPool connectionPool{10000000};
-    std::vector<VertexConnections> vertexConnections;
+    // The first fill of the connection lists takes one block for all of them (every list's
+    // size is known beforehand); lists that grow later, and those of created vertices, take
+    // their storage from the pool.
+    BooleanArray<int32_t> connectionStore;
+    BooleanArray<VertexConnections> vertexConnections;
     BooleanEdgeMap edgesByVertices{&edges};
     CrossingMap vertexVertexCrossings;
     CrossingMap edgeVertexCrossings;

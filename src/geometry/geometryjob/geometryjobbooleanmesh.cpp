@@ -258,7 +258,7 @@ bool GeometryJobBoolean::CheckDegenerateEdges()
             for (int32_t face : moving) {
                 for (int i = 0; i < 3; ++i)
                     RemoveFaceConnections(face, i);
-                Face& record = faces[size_t(face)].face;
+                BooleanFace::Corners& record = faces[size_t(face)].face;
                 if (record.a == uint32_t(e))
                     record.a = uint32_t(s);
                 if (record.b == uint32_t(e))

@@ -3,6 +3,9 @@
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
+#include "support/testutil.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -228,6 +232,32 @@ AdmeshReport Admesh(const QString& path)
     report.facetsRemoved = number("Facets removed\\s*:\\s*(\\d+)");
     report.facetsAdded = number("Facets added\\s*:\\s*(\\d+)");
     return report;
+}
+
+void CompareWithReference(const Mesh& a, const Mesh& b, const Outcome& ours, const QString& command,
+                          double volumeTolerance, double hausdorffLimit)
+{
+    if (CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pathA = dir.filePath("a.stl"), pathB = dir.filePath("b.stl");
+    const QString pathOurs = dir.filePath("ours.stl"), pathTheirs = dir.filePath("theirs.off");
+    ASSERT_TRUE(WriteStl(a, pathA));
+    ASSERT_TRUE(WriteStl(b, pathB));
+    ASSERT_TRUE(WriteStl(ours.mesh, pathOurs));
+    const Reference theirs = CgalRun(command, pathA, pathB, pathTheirs);
+    ASSERT_TRUE(theirs.ran);
+    ASSERT_TRUE(theirs.closed);
+    const Reference check = CgalRun("info", pathOurs, QString(), QString());
+    ASSERT_TRUE(check.ran);
+    EXPECT_TRUE(check.closed);
+    EXPECT_FALSE(check.selfIntersecting);
+    EXPECT_NEAR(check.volume, theirs.volume, volumeTolerance * std::fabs(theirs.volume));
+    const double distance = CgalHausdorff(pathOurs, pathTheirs);
+    EXPECT_GE(distance, 0.0);
+    EXPECT_LT(distance, hausdorffLimit);
 }
 
 } // namespace MeshBooleanRun

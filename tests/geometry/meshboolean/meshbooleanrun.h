@@ -53,4 +53,11 @@ struct AdmeshReport
 };
 AdmeshReport Admesh(const QString& path);
 
+// Writes both operands and our result, runs the reference on them and compares: the result
+// closes, does not cut itself, and its volume (relative) and Hausdorff distance lie within
+// the limits of the reference's. command is "union" or "difference". Skips (or fails under
+// CI) when the check program was not built.
+void CompareWithReference(const Mesh& a, const Mesh& b, const Outcome& ours, const QString& command,
+                          double volumeTolerance, double hausdorffLimit);
+
 } // namespace MeshBooleanRun
