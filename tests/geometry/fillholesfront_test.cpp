@@ -229,6 +229,50 @@ TEST(FillHolesFront, PlanarSixtyFourGonIsClosedBelowTheCapWithFacesOrientedLikeT
     }
 }
 
+TEST(FillHolesFront, HoleWiderThanTheLiftAllowsIsClosedFlatAlongTheCap)
+{
+    // A flat round hole of radius 16: the front rises 0.4 for every 0.6 it goes across, so
+    // it meets the cap 10 above the rim long before its sides meet. It must go on along
+    // the cap instead of stopping there with the hole open.
+    Rim rim;
+    const int n = 96;
+    const double radius = 16.0;
+    std::vector<Point> polygon;
+    for (int i = 0; i < n; ++i) {
+        const double a = -2.0 * kPi * i / n; // clockwise seen from +z
+        polygon.emplace_back(float(radius * std::cos(a)), float(radius * std::sin(a)), 0.0f);
+    }
+    MakePolygonHole(rim, polygon);
+
+    rim.job.FillEdgesClosedShape(rim.loop);
+
+    EXPECT_LE(rim.loop.size(), 2u);
+    const auto edges = DirectedEdges(rim.job);
+    int open = 0, doubled = 0;
+    for (const auto& entry : edges) {
+        if (entry.second > 1)
+            ++doubled;
+        // Only the outer sides of the rim faces stay open (their third vertices follow the
+        // polygon's).
+        auto outside = [&](uint32_t v) { return v >= uint32_t(n) && v < rim.firstNewVertex; };
+        const bool onRimFace = outside(entry.first.first) || outside(entry.first.second);
+        if (!onRimFace && edges.count({entry.first.second, entry.first.first}) == 0)
+            ++open;
+    }
+    EXPECT_EQ(open, 0);
+    EXPECT_EQ(doubled, 0);
+    // Every new vertex is below the cap, and the middle of the patch lies right under it.
+    double highest = -1e30;
+    for (uint32_t v = rim.firstNewVertex; v < rim.job.vertices.size(); ++v) {
+        const double height = rim.job.capPlane.GetPlaneSignedDistance(rim.job.vertices[v].vertex.position);
+        EXPECT_LT(height, 0.0) << v;
+        highest = std::max(highest, height);
+    }
+    EXPECT_GT(highest, -0.01);
+    for (uint32_t f = rim.firstNewFace; f < rim.job.faces.size(); ++f)
+        EXPECT_GT(rim.job.faces[f].face.normal.z, 0.05f) << f;
+}
+
 TEST(FillHolesFront, CornersUpToJustUnder135DegreesAreClosedAndWiderOnesGetAVertex)
 {
     struct Case
