@@ -1,6 +1,6 @@
 // Filling the open rim of a generated dome whose rim has 1000 edges by the hole-filling job,
 // against CGAL's triangulate_refine_and_fair_hole on the same mesh in the same run. Prints
-// both times, their ratio, and the faces each added.
+// both times, their ratio, the faces each added, and how many edges our result leaves open.
 //   bench_fillholes [rim edges]
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -147,8 +148,23 @@ int main(int argc, char** argv)
                                                               std::back_inserter(added));
     const double cgal = double(timer.nsecsElapsed()) * 1e-6;
 
-    std::printf("fill holes job: %10.1f ms, %ld faces added, %s\n", ours, ourFaces,
-                result ? "result" : "no result");
+    // Edges of the result without a face running them the other way: 0 when the fill closed.
+    long openEdges = -1;
+    if (result) {
+        std::map<std::pair<uint32_t, uint32_t>, int> directed;
+        for (uint32_t i = 0; i < result->GetFaceCount(); ++i) {
+            const Face& f = result->GetFaces()[i];
+            ++directed[{f.a, f.b}];
+            ++directed[{f.b, f.c}];
+            ++directed[{f.c, f.a}];
+        }
+        openEdges = 0;
+        for (const auto& entry : directed)
+            if (directed.count({entry.first.second, entry.first.first}) == 0)
+                ++openEdges;
+    }
+    std::printf("fill holes job: %10.1f ms, %ld faces added, %s, %ld open edges\n", ours, ourFaces,
+                result ? "result" : "no result", openEdges);
     std::printf("CGAL refine and fair: %10.1f ms, %zu faces added, faired %d\n", cgal, patch.size(),
                 std::get<0>(faired) ? 1 : 0);
     std::printf("ratio (job / CGAL): %.3f\n", cgal > 0.0 ? ours / cgal : 0.0);

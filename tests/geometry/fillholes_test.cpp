@@ -322,8 +322,10 @@ void FillAndCheck(const QString& jaw, int triangles)
 
 } // namespace
 
-// The two open-jaw fills are off until the advancing front closes the wide loop the first
-// pass leaves (it climbs to the cap as a tube and stops with about 720 edges open).
+// The two open-jaw fills are off until the advancing front closes the loop the first pass
+// leaves: the outer outline of the rim and of the middle surface beyond the chord, with the
+// faces on its inner side, so that the front sets off outwards, runs down to the cap and
+// along it, and stops with about 700 edges open.
 TEST(FillHolesJaws, DISABLED_OpenLowerJawIsClosed)
 {
     FillAndCheck("lower", 50000);

@@ -1,5 +1,6 @@
 // The advancing front that closes a boundary loop of the hole-filling job, on small generated
 // rims, and side by side with the independent reference (the CGAL check program, admesh).
+#include "geometry/fillholesfixture.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
 #include "geometry/meshboolean/meshbooleanrun.h"
@@ -32,71 +33,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// A job holding a hand-made mesh and one boundary loop of it.
-struct Rim
-{
-    GeometryJobFillHoles job{nullptr};
-    ClosedShape loop;
-    uint32_t firstNewVertex = 0;
-    uint32_t firstNewFace = 0;
-
-    explicit Rim(const Vector& pickNormal = Vector(0.0f, 0.0f, 1.0f))
-    {
-        job.pickPlane.SetPlaneFromPointAndNormal(Point(0.0f, 0.0f, 0.0f), pickNormal);
-    }
-
-    uint32_t AddVertex(const Point& p)
-    {
-        WorkVertex v;
-        v.vertex.position = p;
-        job.vertices.push_back(v);
-        return uint32_t(job.vertices.size() - 1);
-    }
-
-    // The normal is computed here, so that the fixture does not lean on the code under test.
-    uint32_t AddFace(uint32_t a, uint32_t b, uint32_t c)
-    {
-        const Point& pa = job.vertices[a].vertex.position;
-        const Point& pb = job.vertices[b].vertex.position;
-        const Point& pc = job.vertices[c].vertex.position;
-        Vector n = Vector(pb - pa).CrossProduct(pc - pa);
-        n.Normalize();
-        WorkFace f;
-        f.face.a = a;
-        f.face.b = b;
-        f.face.c = c;
-        f.face.normal = n;
-        f.kind = 10;
-        job.faces.push_back(f);
-        return uint32_t(job.faces.size() - 1);
-    }
-
-    void AddLoopEdge(uint32_t s, uint32_t t, uint32_t face)
-    {
-        ShapeEdge e;
-        e.start = s;
-        e.end = t;
-        e.face = face;
-        loop.push_back(e);
-    }
-
-    void Seal()
-    {
-        firstNewVertex = uint32_t(job.vertices.size());
-        firstNewFace = uint32_t(job.faces.size());
-    }
-
-    std::vector<uint32_t> NewFacesWith(uint32_t v) const
-    {
-        std::vector<uint32_t> found;
-        for (uint32_t f = firstNewFace; f < job.faces.size(); ++f) {
-            const auto& face = job.faces[f].face;
-            if (face.a == v || face.b == v || face.c == v)
-                found.push_back(f);
-        }
-        return found;
-    }
-};
+// The pick normal given (+z unless said otherwise).
+using Rim = FillHolesTest::HandMadeMesh;
 
 // A flat hole bounded by a polygon in z = 0, given clockwise seen from +z (the hole to the
 // right of each edge); each loop edge gets one face outside the hole, normal +z.
@@ -156,22 +94,8 @@ std::map<std::pair<uint32_t, uint32_t>, int> DirectedEdges(const GeometryJobFill
     return edges;
 }
 
-std::vector<std::string> CollectLog(const std::function<void()>& work)
-{
-    std::vector<std::string> texts;
-    const auto previous = Mivo::Utils::SetLogHandler([&texts](const std::string& text) { texts.push_back(text); });
-    work();
-    Mivo::Utils::SetLogHandler(previous);
-    return texts;
-}
-
-bool Contains(const std::vector<std::string>& texts, const std::string& part)
-{
-    for (const std::string& t : texts)
-        if (t.find(part) != std::string::npos)
-            return true;
-    return false;
-}
+using FillHolesTest::CollectLog;
+using FillHolesTest::Contains;
 
 } // namespace
 
@@ -227,6 +151,50 @@ TEST(FillHolesFront, PlanarSixtyFourGonIsClosedBelowTheCapWithFacesOrientedLikeT
         const Point& c = rim.job.vertices[face.c].vertex.position;
         EXPECT_GT(Vector(b - a).CrossProduct(c - a).Length(), 1e-6f) << f;
     }
+}
+
+TEST(FillHolesFront, HoleWiderThanTheLiftAllowsIsClosedFlatAlongTheCap)
+{
+    // A flat round hole of radius 16: the front rises 0.4 for every 0.6 it goes across, so
+    // it meets the cap 10 above the rim long before its sides meet. It must go on along
+    // the cap instead of stopping there with the hole open.
+    Rim rim;
+    const int n = 96;
+    const double radius = 16.0;
+    std::vector<Point> polygon;
+    for (int i = 0; i < n; ++i) {
+        const double a = -2.0 * kPi * i / n; // clockwise seen from +z
+        polygon.emplace_back(float(radius * std::cos(a)), float(radius * std::sin(a)), 0.0f);
+    }
+    MakePolygonHole(rim, polygon);
+
+    rim.job.FillEdgesClosedShape(rim.loop);
+
+    EXPECT_LE(rim.loop.size(), 2u);
+    const auto edges = DirectedEdges(rim.job);
+    int open = 0, doubled = 0;
+    for (const auto& entry : edges) {
+        if (entry.second > 1)
+            ++doubled;
+        // Only the outer sides of the rim faces stay open (their third vertices follow the
+        // polygon's).
+        auto outside = [&](uint32_t v) { return v >= uint32_t(n) && v < rim.firstNewVertex; };
+        const bool onRimFace = outside(entry.first.first) || outside(entry.first.second);
+        if (!onRimFace && edges.count({entry.first.second, entry.first.first}) == 0)
+            ++open;
+    }
+    EXPECT_EQ(open, 0);
+    EXPECT_EQ(doubled, 0);
+    // Every new vertex is below the cap, and the middle of the patch lies right under it.
+    double highest = -1e30;
+    for (uint32_t v = rim.firstNewVertex; v < rim.job.vertices.size(); ++v) {
+        const double height = rim.job.capPlane.GetPlaneSignedDistance(rim.job.vertices[v].vertex.position);
+        EXPECT_LT(height, 0.0) << v;
+        highest = std::max(highest, height);
+    }
+    EXPECT_GT(highest, -0.01);
+    for (uint32_t f = rim.firstNewFace; f < rim.job.faces.size(); ++f)
+        EXPECT_GT(rim.job.faces[f].face.normal.z, 0.05f) << f;
 }
 
 TEST(FillHolesFront, CornersUpToJustUnder135DegreesAreClosedAndWiderOnesGetAVertex)

@@ -1,5 +1,6 @@
 // The middle surface of the hole-filling job: its grid, the curves that lift the grid onto
 // the rim's shape, the zipper that joins it to the rim, and the ear-clipping triangulator.
+#include "geometry/fillholesfixture.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
 #include "geometry/meshboolean/meshbooleanrun.h"
@@ -37,78 +38,12 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-// A job holding a hand-made mesh, one loop of it, and the pick frame: the pick normal +z
-// and the middle direction given.
-struct Surface
+// The pick normal +z and the middle direction given.
+struct Surface : FillHolesTest::HandMadeMesh
 {
-    GeometryJobFillHoles job{nullptr};
-    ClosedShape loop;
-    uint32_t firstNewVertex = 0;
-    uint32_t firstNewFace = 0;
-
     explicit Surface(const Vector& middle = Vector(1.0f, 0.0f, 0.0f))
+        : HandMadeMesh(Vector(0.0f, 0.0f, 1.0f), middle)
     {
-        job.pickPlane.SetPlaneFromPointAndNormal(Point(0.0f, 0.0f, 0.0f), Vector(0.0f, 0.0f, 1.0f));
-        job.middleDirection = middle;
-    }
-
-    uint32_t AddVertex(const Point& p)
-    {
-        WorkVertex v;
-        v.vertex.position = p;
-        job.vertices.push_back(v);
-        return uint32_t(job.vertices.size() - 1);
-    }
-
-    // The normal is computed here (optionally turned over), so that the fixture does not
-    // lean on the code under test.
-    uint32_t AddFace(uint32_t a, uint32_t b, uint32_t c, int kind = 10, bool removed = false, bool flip = false)
-    {
-        const Point& pa = job.vertices[a].vertex.position;
-        Vector n = Vector(job.vertices[b].vertex.position - pa).CrossProduct(job.vertices[c].vertex.position - pa);
-        n.Normalize();
-        WorkFace f;
-        f.face.a = a;
-        f.face.b = b;
-        f.face.c = c;
-        f.face.normal = flip ? -n : n;
-        f.kind = kind;
-        f.removed = removed ? 1 : 0;
-        job.faces.push_back(f);
-        return uint32_t(job.faces.size() - 1);
-    }
-
-    void AddLoopEdge(uint32_t s, uint32_t t, uint32_t face, bool auxiliary = false)
-    {
-        ShapeEdge e;
-        e.start = s;
-        e.end = t;
-        e.face = face;
-        e.auxiliary = auxiliary;
-        loop.push_back(e);
-    }
-
-    void Seal()
-    {
-        firstNewVertex = uint32_t(job.vertices.size());
-        firstNewFace = uint32_t(job.faces.size());
-    }
-
-    // Connection lists of every face so far, built here in the job's pair order.
-    std::vector<VertexConnections> Connections() const
-    {
-        std::vector<VertexConnections> lists(job.vertices.size());
-        for (uint32_t f = 0; f < job.faces.size(); ++f) {
-            const auto& face = job.faces[f].face;
-            const int32_t fi = int32_t(f);
-            lists[face.a].AddConnection(int32_t(face.b), fi);
-            lists[face.b].AddConnection(int32_t(face.c), fi);
-            lists[face.c].AddConnection(int32_t(face.a), fi);
-            lists[face.b].AddConnection(int32_t(face.a), fi);
-            lists[face.c].AddConnection(int32_t(face.b), fi);
-            lists[face.a].AddConnection(int32_t(face.c), fi);
-        }
-        return lists;
     }
 };
 
@@ -131,22 +66,8 @@ void MakeRectangle(Surface& s, float w, float h, float tilt = 0.0f, bool closed 
     s.Seal();
 }
 
-std::vector<std::string> CollectLog(const std::function<void()>& work)
-{
-    std::vector<std::string> texts;
-    const auto previous = Mivo::Utils::SetLogHandler([&texts](const std::string& text) { texts.push_back(text); });
-    work();
-    Mivo::Utils::SetLogHandler(previous);
-    return texts;
-}
-
-bool Contains(const std::vector<std::string>& texts, const std::string& part)
-{
-    for (const std::string& t : texts)
-        if (t.find(part) != std::string::npos)
-            return true;
-    return false;
-}
+using FillHolesTest::CollectLog;
+using FillHolesTest::Contains;
 
 Plane PlaneAt(const Point& p, const Vector& n)
 {

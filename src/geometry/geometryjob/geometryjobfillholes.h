@@ -130,6 +130,15 @@ public:
     // False (and the job's ok flag cleared) when the middle-surface grid over the loop would
     // pass 2^24 points: a mesh in the wrong units, whose grid no memory would hold.
     bool CheckSurfaceGridSize(const ClosedShape& halfLoop);
+    // The loop's extents in the frame of the middle-surface grid: signed distances of its
+    // edges' start vertices from the planes through the origin with normal d (along) and
+    // n_pick x d (side). The size check and the grid itself both measure with it, so the two
+    // never disagree on the grid's size. False for an empty loop.
+    struct GridExtents
+    {
+        double alongMin = 0.0, alongMax = 0.0, sideMin = 0.0, sideMax = 0.0;
+    };
+    bool MeasureSurfaceGridExtents(const ClosedShape& loop, GridExtents& extents) const;
 
     // ---- Middle surface grid ----
     void FillShapeWithSurface(ClosedShape& halfLoop, const Math::Plane& middlePlane,

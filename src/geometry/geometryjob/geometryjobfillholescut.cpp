@@ -169,35 +169,41 @@ void GeometryJobFillHoles::FillLargestShapes(ClosedShapeList& shapeList, bool sp
     FillShapeWithSurface(chosen, middlePlane, chordPlane);
 }
 
-bool GeometryJobFillHoles::CheckSurfaceGridSize(const ClosedShape& halfLoop)
+bool GeometryJobFillHoles::MeasureSurfaceGridExtents(const ClosedShape& loop, GridExtents& extents) const
 {
-    if (halfLoop.empty())
-        return true;
-    // The extents the grid is laid over: along d and along n_pick x d.
+    if (loop.empty())
+        return false;
     const Math::Vector& d = middleDirection;
     const Math::Vector side = Math::Vector(pickPlane.normal).CrossProduct(d);
     Math::Plane e, f;
     e.SetPlaneFromPointAndNormal(Math::Point(), d);
     f.SetPlaneFromPointAndNormal(Math::Point(), side);
-    double eMin = 0.0, eMax = 0.0, fMin = 0.0, fMax = 0.0;
     bool first = true;
-    for (const ShapeEdge& edge : halfLoop) {
+    for (const ShapeEdge& edge : loop) {
         const Math::Point& p = vertices[edge.start].vertex.position;
         const double de = e.GetPlaneSignedDistance(p);
         const double df = f.GetPlaneSignedDistance(p);
         if (first) {
-            eMin = eMax = de;
-            fMin = fMax = df;
+            extents.alongMin = extents.alongMax = de;
+            extents.sideMin = extents.sideMax = df;
             first = false;
             continue;
         }
-        eMin = std::min(eMin, de);
-        eMax = std::max(eMax, de);
-        fMin = std::min(fMin, df);
-        fMax = std::max(fMax, df);
+        extents.alongMin = std::min(extents.alongMin, de);
+        extents.alongMax = std::max(extents.alongMax, de);
+        extents.sideMin = std::min(extents.sideMin, df);
+        extents.sideMax = std::max(extents.sideMax, df);
     }
-    const double rows = 2.0 * (std::trunc(eMax - eMin) + 1.0);
-    const double columns = 2.0 * (std::trunc(fMax - fMin) + 1.0);
+    return true;
+}
+
+bool GeometryJobFillHoles::CheckSurfaceGridSize(const ClosedShape& halfLoop)
+{
+    GridExtents extents;
+    if (!MeasureSurfaceGridExtents(halfLoop, extents))
+        return true;
+    const double rows = 2.0 * (std::trunc(extents.alongMax - extents.alongMin) + 1.0);
+    const double columns = 2.0 * (std::trunc(extents.sideMax - extents.sideMin) + 1.0);
     const double points = rows * columns;
     if (std::isfinite(points) && points <= kMaximumGridPoints)
         return true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -25,6 +26,14 @@ constexpr float kZeroEdgeLength = 1e-5f;
 constexpr double kPi = 3.1415;
 // A value below every real corner value: a corner that cannot be measured is tried last.
 constexpr double kUnmeasuredCorner = -4.0;
+// How far below the cap a vertex stopped by it is put: clear of float rounding at the
+// coordinates of a jaw.
+constexpr double kCapClearance = 1e-3;
+// A new vertex keeps this far from the faces along the rest of the front: more than the
+// longest step, so that two parts of the front never pass through each other.
+constexpr float kFrontClearance = 0.2f;
+// Loop edges on either side of a corner whose faces a new vertex there may come near.
+constexpr int kFrontNeighbours = 3;
 
 enum class Step
 {
@@ -161,6 +170,69 @@ Math::Vector FaceNormalOf(const GeometryJobFillHoles& job, const ShapeEdge& edge
     return edge.face < job.faces.size() ? job.faces[edge.face].face.normal : Math::Vector(0.0f, 0.0f, 0.0f);
 }
 
+// Distance from a point to the triangle a, b, c.
+double DistanceToTriangle(const Math::Point& x, const Math::Point& a, const Math::Point& b, const Math::Point& c)
+{
+    const Math::Vector ab(b - a), ac(c - a), ap(x - a);
+    const double d1 = ab.DotProduct(ap), d2 = ac.DotProduct(ap);
+    if (d1 <= 0.0 && d2 <= 0.0)
+        return x.DistanceTo(a);
+    const Math::Vector bp(x - b);
+    const double d3 = ab.DotProduct(bp), d4 = ac.DotProduct(bp);
+    if (d3 >= 0.0 && d4 <= d3)
+        return x.DistanceTo(b);
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0.0 && d1 >= 0.0 && d3 <= 0.0)
+        return x.DistanceTo(a + ab * float(d1 / (d1 - d3)));
+    const Math::Vector cp(x - c);
+    const double d5 = ab.DotProduct(cp), d6 = ac.DotProduct(cp);
+    if (d6 >= 0.0 && d5 <= d6)
+        return x.DistanceTo(c);
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0.0 && d2 >= 0.0 && d6 <= 0.0)
+        return x.DistanceTo(a + ac * float(d2 / (d2 - d6)));
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0.0 && (d4 - d3) >= 0.0 && (d5 - d6) >= 0.0)
+        return x.DistanceTo(b + Math::Vector(c - b) * float((d4 - d3) / ((d4 - d3) + (d5 - d6))));
+    const double sum = va + vb + vc;
+    if (!(sum > 0.0))
+        return std::min({x.DistanceTo(a), x.DistanceTo(b), x.DistanceTo(c)});
+    return x.DistanceTo(a + ab * float(vb / sum) + ac * float(vc / sum));
+}
+
+// Whether a new vertex keeps clear of the faces along the rest of the front. Two parts of
+// the front that meet at the same height (as they do along the cap) lie in one plane, where
+// no side of one crosses the other: without this they would slide over each other.
+bool KeepsClearOfFront(const GeometryJobFillHoles& job, const ClosedShape& loop, ClosedShape::const_iterator p,
+                       ClosedShape::const_iterator q, const Math::Point& x)
+{
+    // The faces of the few edges on either side of the corner hold it and are passed over.
+    std::vector<ClosedShape::const_iterator> near{p, q};
+    auto before = p, after = q;
+    for (int k = 0; k < kFrontNeighbours; ++k) {
+        before = PrevWrap(loop, before);
+        after = NextWrap(loop, after);
+        near.push_back(before);
+        near.push_back(after);
+    }
+    for (auto other = loop.begin(); other != loop.end(); ++other) {
+        if (std::find(near.begin(), near.end(), other) != near.end() || other->face >= job.faces.size())
+            continue;
+        const Face& face = job.faces[other->face].face;
+        const Math::Point& a = PositionOf(job, face.a);
+        const Math::Point& b = PositionOf(job, face.b);
+        const Math::Point& c = PositionOf(job, face.c);
+        auto far = [&](float v, float pa, float pb, float pc) {
+            return v < std::min({pa, pb, pc}) - kFrontClearance || v > std::max({pa, pb, pc}) + kFrontClearance;
+        };
+        if (far(x.x, a.x, b.x, c.x) || far(x.y, a.y, b.y, c.y) || far(x.z, a.z, b.z, c.z))
+            continue;
+        if (DistanceToTriangle(x, a, b, c) < kFrontClearance)
+            return false;
+    }
+    return true;
+}
+
 // A corner wider than about 135 degrees: a new vertex a short step into the hole, along
 // the corner's bisector and lifted towards the pick normal, splits it in two.
 Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners, ClosedShape::iterator p,
@@ -207,10 +279,18 @@ Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& c
     direction = direction * 0.6f + pickNormal * 0.4f;
 
     for (float s = 0.5f; s > 0.1f; s -= 0.1f) {
-        const Math::Point candidate = corner + direction * (s * 0.3f);
+        Math::Point candidate = corner + direction * (s * 0.3f);
+        // Once the front has come down to the cap, the lift would put every candidate above
+        // it and the front would stop with the hole still open: the lift is cut short at
+        // the cap, so the front goes on across the hole along it.
+        const double overCap = job.capPlane.GetPlaneSignedDistance(candidate) + kCapClearance;
+        if (overCap > 0.0)
+            candidate -= pickNormal * float(overCap);
         if (job.capPlane.IsPointAbovePlane(candidate, Math::kPlaneSideTolerance))
             continue;
         if (!job.CanAddTriangle(loop, p, candidate, true) || !job.CanAddTriangle(loop, q, candidate, true))
+            continue;
+        if (!KeepsClearOfFront(job, loop, p, q, candidate))
             continue;
         if (job.frontFaceBudget < 2)
             return Step::Stop;
@@ -284,6 +364,15 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     if (loop.empty())
         return;
     frontFaceBudget = kFaceBudget;
+    // A loop whose edges do not meet cannot be closed: with the front free to run along the
+    // cap, waiting for the break to come up in the corner order would spend the whole budget
+    // on faces that close nothing.
+    for (auto edge = loop.begin(); edge != loop.end(); ++edge) {
+        if (edge->end != NextWrap(loop, edge)->start) {
+            Utils::Log("FillEdgesClosedShape: Error in closed shape [iter=%d]", 0);
+            return;
+        }
+    }
     const Math::Vector pickNormal(pickPlane.normal);
     Math::Plane base;
     base.SetPlaneFromPointAndNormal(Math::Point(0.0f, 0.0f, 0.0f), pickNormal);

@@ -218,23 +218,10 @@ void GeometryJobFillHoles::FillShapeWithSurface(ClosedShape& halfLoop, const Mat
     rowDirectionPlane.SetPlaneFromPointAndNormal(origin, along);
     sidePlane.SetPlaneFromPointAndNormal(origin, side);
 
-    double eMin = 0.0, eMax = 0.0, fMin = 0.0, fMax = 0.0;
-    bool first = true;
-    for (const ShapeEdge& edge : halfLoop) {
-        const Math::Point& p = vertices[edge.start].vertex.position;
-        const double e = rowDirectionPlane.GetPlaneSignedDistance(p);
-        const double f = sidePlane.GetPlaneSignedDistance(p);
-        if (first) {
-            eMin = eMax = e;
-            fMin = fMax = f;
-            first = false;
-            continue;
-        }
-        eMin = std::min(eMin, e);
-        eMax = std::max(eMax, e);
-        fMin = std::min(fMin, f);
-        fMax = std::max(fMax, f);
-    }
+    GridExtents extents;
+    MeasureSurfaceGridExtents(halfLoop, extents);
+    const double eMin = extents.alongMin, eMax = extents.alongMax;
+    const double fMin = extents.sideMin, fMax = extents.sideMax;
     const double eExtent = eMax - eMin;
     const double fExtent = fMax - fMin;
     if (!std::isfinite(eExtent) || !std::isfinite(fExtent)) {
