@@ -10,15 +10,86 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/customcellchoice.h"
+#include "components/noteinfodialog.h"
+#include "geometry/geometry.h"
+#include "history/historycommandregionnote.h"
+#include "history/historymanager.h"
 #include "studies/customviewlayout.h"
+#include "studies/regionnote.h"
+#include "studies/regionnotecollectors.h"
+#include "studies/study.h"
 
 namespace Mivo {
 namespace Components {
 
+namespace {
+
+ScrollTextWidget::NoteEditorRunner& EditorRunner()
+{
+    static ScrollTextWidget::NoteEditorRunner runner;
+    return runner;
+}
+
+// The note a cell's note code stands for when it is edited: for the newest (254) and the
+// oldest (255) one of the first model's notes, otherwise the active model's note with
+// that id; null when there is none.
+Studies::RegionNote* NoteOfCode(const Studies::Study& study, uint8_t code)
+{
+    if (code == Studies::CustomViewLayout::kNewestNote || code == Studies::CustomViewLayout::kOldestNote) {
+        const std::vector<Studies::RegionNote*> notes = Studies::CollectRegionNotes(&study, false, true);
+        if (notes.empty())
+            return nullptr;
+        const int at = code == Studies::CustomViewLayout::kOldestNote ? study.GetOldestRegionNoteIndex()
+                                                                      : study.GetNewestRegionNoteIndex();
+        return at >= 0 && at < static_cast<int>(notes.size()) ? notes[static_cast<size_t>(at)] : nullptr;
+    }
+    Geometry::Geometry* scene = study.GetActiveGeometry();
+    if (!scene)
+        return nullptr;
+    const auto found = scene->GetRegionNotes().find(code);
+    return found == scene->GetRegionNotes().end() ? nullptr : found->second;
+}
+
+// Writes the editor's header, text and date into the note as one undo step: the step
+// that the text change records holds the header from before, and a change of the header
+// alone records a step of its own. True when something changed.
+bool ApplyEditedNote(Studies::RegionNote& note, const NoteInfoDialog& dialog)
+{
+    const std::wstring header = dialog.GetHeader().toStdWString();
+    const std::wstring text = dialog.GetText().toStdWString();
+    const int year = dialog.GetYear();
+    const int month = dialog.GetMonth();
+    const int day = dialog.GetDay();
+    const bool headerChanged = header != note.header;
+    const bool textChanged = text != note.text || year != note.year || month != note.month || day != note.day;
+    if (textChanged) {
+        note.SetTextAndDate(text, year, month, day);
+    } else if (headerChanged) {
+        History::HistoryManager::Instance().AddCommand(new History::Measurements::HistoryCommandRegionNote(
+            nullptr, 0, note.owner, &note, static_cast<const Studies::RegionNoteRecord*>(nullptr)));
+    }
+    if (!headerChanged)
+        return textChanged;
+    note.SetHeader(header);
+    if (note.owner) {
+        note.owner->Changed0();
+        note.owner->Changed2();
+    }
+    return true;
+}
+
+} // namespace
+
+void ScrollTextWidget::SetNoteEditorRunner(NoteEditorRunner runner)
+{
+    EditorRunner() = std::move(runner);
+}
+
 ScrollTextWidget::ScrollTextWidget(QWidget* parent, int)
     : QWidget(parent), cell(0), study(nullptr), setPictureAction(new QAction(this)),
-      setNoteAction(new QAction(this)), setNewestNoteAction(new QAction(this)),
-      setOldestNoteAction(new QAction(this)), textBox(new QTextEdit(this)), openMenu(nullptr)
+      setNoteAction(new QAction(this)), editNoteAction(new QAction(this)),
+      setNewestNoteAction(new QAction(this)), setOldestNoteAction(new QAction(this)),
+      textBox(new QTextEdit(this)), openMenu(nullptr)
 {
     for (int direction = 0; direction < 6; ++direction) {
         auto* action = new QAction(this);
@@ -27,6 +98,7 @@ ScrollTextWidget::ScrollTextWidget(QWidget* parent, int)
     }
     connect(setPictureAction, &QAction::triggered, this, &ScrollTextWidget::SetPictureActionTriggered);
     connect(setNoteAction, &QAction::triggered, this, &ScrollTextWidget::SetNoteActionTriggered);
+    connect(editNoteAction, &QAction::triggered, this, &ScrollTextWidget::EditNoteAction);
     connect(setNewestNoteAction, &QAction::triggered, this, &ScrollTextWidget::SetNewestNoteActionTriggered);
     connect(setOldestNoteAction, &QAction::triggered, this, &ScrollTextWidget::SetOldestNoteActionTriggered);
 
@@ -57,6 +129,7 @@ void ScrollTextWidget::RetranslateActions()
     directionActions[2]->setText(tr("Left"));
     directionActions[3]->setText(tr("Right"));
     setNoteAction->setText(tr("Set note"));
+    editNoteAction->setText(tr("Edit note"));
     setPictureAction->setText(tr("Set picture"));
     setNewestNoteAction->setText(tr("Set newest note"));
     setOldestNoteAction->setText(tr("Set oldest note"));
@@ -80,6 +153,8 @@ void ScrollTextWidget::mousePressEvent(QMouseEvent* event)
     menu.addMenu(modelMenu.get());
     menu.addAction(setPictureAction);
     menu.addMenu(noteMenu.get());
+    menu.addSeparator();
+    menu.addAction(editNoteAction);
     openMenu = &menu;
     menu.exec(event->globalPos());
     openMenu = nullptr;
@@ -112,6 +187,33 @@ void ScrollTextWidget::SetNoteActionTriggered()
 void ScrollTextWidget::SetPictureActionTriggered()
 {
     CustomCellChoice::PickPicture(study, cell, CustomCellChoice::Page::Note);
+}
+
+void ScrollTextWidget::EditNoteAction()
+{
+    if (!study || !study->GetActiveGeometry())
+        return;
+    Studies::Study* const edited = study;
+    const uint8_t code = edited->customViewLayout.GetCustomViewCellNote(cell);
+    Studies::RegionNote* note = NoteOfCode(*edited, code);
+    if (!note)
+        return;
+    std::unique_ptr<NoteInfoDialog> dialog(new NoteInfoDialog(nullptr));
+    dialog->SetTexts(QString::fromStdWString(note->header), QString::fromStdWString(note->text));
+    dialog->SetDate(note->year, note->month, note->day);
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    const NoteEditorRunner& runner = EditorRunner();
+    const int result = runner ? runner(*dialog) : dialog->exec();
+    // The study or its notes may have changed while the editor was open: the answer goes
+    // only to the note that the cell still stands for.
+    if (result == QDialog::Accepted && study == edited && edited->GetActiveGeometry() &&
+        NoteOfCode(*edited, edited->customViewLayout.GetCustomViewCellNote(cell)) == note) {
+        if (ApplyEditedNote(*note, *dialog))
+            edited->SetModified();
+    }
+    if (study)
+        SetText(study->GetRegionNoteText(
+            static_cast<int8_t>(study->customViewLayout.GetCustomViewCellNote(cell))));
 }
 
 void ScrollTextWidget::SetNewestNoteActionTriggered()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QMouseEvent;
@@ -13,6 +15,8 @@ namespace Studies {
 class Study;
 }
 namespace Components {
+
+class NoteInfoDialog;
 
 // The note page of a custom-layout cell: the text of the cell's note in a read-only box,
 // and the cell menu with which the user changes what the cell shows.
@@ -30,6 +34,10 @@ public:
     QTextEdit* GetTextBox() const { return textBox; }
     QMenu* GetOpenMenu() const { return openMenu; }
 
+    // Runs the note editor of "Edit note" and returns its result; empty runs it modally.
+    using NoteEditorRunner = std::function<int(NoteInfoDialog& dialog)>;
+    static void SetNoteEditorRunner(NoteEditorRunner runner);
+
     // Set by the layout.
     int cell;
     Studies::Study* study;
@@ -38,6 +46,7 @@ public slots:
     void SetModelActionTriggered(QAction* action);
     void SetNoteActionTriggered();
     void SetPictureActionTriggered();
+    void EditNoteAction();
     void SetNewestNoteActionTriggered();
     void SetOldestNoteActionTriggered();
 
@@ -50,6 +59,7 @@ private:
     QList<QAction*> directionActions;
     QAction* setPictureAction;
     QAction* setNoteAction;
+    QAction* editNoteAction;
     QAction* setNewestNoteAction;
     QAction* setOldestNoteAction;
     QTextEdit* textBox;

@@ -6,11 +6,16 @@
 #include "components/customviewwidget.h"
 #include "components/fourviewwidget.h"
 #include "components/glwidget.h"
+#include "components/noteinfodialog.h"
 #include "components/occlusionviewwidget.h"
+#include "components/scrolltextwidget.h"
 #include "components/sixviewwidget.h"
 #include "filedialogdriver.h"
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "modalsequence.h"
+#include "studies/regionnote.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -19,11 +24,14 @@
 #include <QDir>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -232,4 +240,90 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
         EXPECT_EQ(a[i].payload, b[i].payload) << std::hex << a[i].id;
     }
     window.close();
+}
+
+TEST_F(ViewLayoutsWindowTest, EditNoteInACustomCellWritesTheNoteAndTheCellShowsIt)
+{
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    auto* note = new Mivo::Studies::RegionNote(scene);
+    note->id = 4;
+    note->year = 2016;
+    note->month = 3;
+    note->day = 7;
+    note->header = L"Midline";
+    note->text = L"Upper midline 1 mm to the right";
+    scene->GetRegionNotes()[4] = note;
+
+    auto* custom = qobject_cast<CustomViewWidget*>(window.GetLayoutWidget(MainWindow::CustomViewIndex));
+    ASSERT_NE(custom, nullptr);
+    window.SetCurrentLayout(custom);
+    study->customViewLayout.SetCustomViewCellNote(0, 4, 0);
+    study->NotifyCustomLayoutChanged();
+    QApplication::processEvents();
+    ASSERT_EQ(custom->GetCellStack(0)->currentIndex(), CustomViewWidget::kNotePage);
+    Mivo::Components::ScrollTextWidget* page = custom->GetCellNote(0);
+    EXPECT_TRUE(page->GetText().contains(QStringLiteral("Upper midline")));
+
+    // The editor opens on the note; the user replaces its text and presses OK.
+    QString shownText;
+    QString shownHeader;
+    ModalSequence answers({[&](QWidget* modal) {
+        auto* editor = qobject_cast<Mivo::Components::NoteInfoDialog*>(modal);
+        ASSERT_NE(editor, nullptr);
+        shownText = editor->GetText();
+        shownHeader = editor->GetHeader();
+        QTextEdit* text = editor->GetNoteEdit();
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(text, QStringLiteral("Midline corrected"));
+        QTest::mouseClick(editor->GetOkButton(), Qt::LeftButton);
+    }});
+    const int undoBefore = HistoryManager::Instance().GetUndoCount();
+    bool seen = false;
+    WhenMenuOpens(
+        [](QMenu* menu) {
+            QAction* edit = FindAction(menu, QStringLiteral("Edit note"));
+            ASSERT_NE(edit, nullptr);
+            menu->setActiveAction(edit);
+            QTest::keyClick(menu, Qt::Key_Return);
+        },
+        &seen);
+    QTest::mousePress(page->GetTextBox()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(30, 30));
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(answers.WaitDone());
+    EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Note information")});
+    EXPECT_EQ(shownText, QStringLiteral("Upper midline 1 mm to the right"));
+    EXPECT_EQ(shownHeader, QStringLiteral("Midline"));
+    EXPECT_EQ(note->text, L"Midline corrected");
+    EXPECT_EQ(note->header, L"Midline");
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
+    EXPECT_EQ(page->GetText(), QStringLiteral("2016.3.7\n\nMidline\n\nMidline corrected"));
+    EXPECT_EQ(page->GetTextBox()->toPlainText(), page->GetText());
+    EXPECT_EQ(custom->GetCellStack(0)->currentIndex(), CustomViewWidget::kNotePage);
+    custom->RepaintViews();
+    std::unique_ptr<QImage> shot(
+        custom->ScreenShot(custom->GetScreenShotWidth(), custom->GetScreenShotHeight()));
+    ASSERT_TRUE(shot);
+    Shoot(window, QStringLiteral("layout-custom-edit-note"), *shot);
+
+    HistoryManager::Instance().Undo();
+    QApplication::processEvents();
+    EXPECT_EQ(note->text, L"Upper midline 1 mm to the right");
+
+    // The edit marked the study: closing asks whether to save it.
+    EXPECT_TRUE(study->IsModified());
+    ModalSequence closing({[](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Discard)->click();
+    }});
+    window.close();
+    EXPECT_TRUE(closing.WaitDone(5000));
 }

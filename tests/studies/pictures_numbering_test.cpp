@@ -154,4 +154,89 @@ TEST(CustomViewLayoutTest, CellsMapToSlotsAndRemovalsReset)
     EXPECT_EQ(layout.modelIndices[2], 1);
 }
 
+TEST(CustomViewLayoutTest, EachRemovalTouchesOnlyTheSlotsThatNamedIt)
+{
+    using Layout = Studies::CustomViewLayout;
+    // Slot by slot: a model-0 view, a model-1 view, a model-2 view, a note 7 cell of model 1,
+    // a newest-note cell and a picture 3 cell; then picture 5 and the oldest note elsewhere.
+    auto start = []() {
+        Layout layout;
+        layout.SetCustomViewCellModel(0, 1, 0);                  // slot 0
+        layout.SetCustomViewCellModel(2, 4, 1);                  // slot 1
+        layout.SetCustomViewCellModel(1, 5, 2);                  // slot 2
+        layout.SetCustomViewCellNote(5, 7, 1);                   // slot 3
+        layout.SetCustomViewCellNote(3, Layout::kNewestNote, 0); // slot 4
+        layout.SetCustomViewCellPicture(4, 3);                   // slot 5
+        return layout;
+    };
+    struct Case
+    {
+        const char* what;
+        void (*remove)(Layout&);
+        int32_t kinds[6];
+        uint8_t notes[6];
+        int32_t pictures[6];
+        int32_t directions[6];
+        int32_t models[6];
+    };
+    const uint8_t o = Layout::kOldestNote;
+    const uint8_t n = Layout::kNewestNote;
+    const Case cases[] = {
+        {"model 1 of three: its views and its note cell reset, model 2 renumbered",
+         [](Layout& l) { l.RemoveModelFromCustomViewLayout(1); },
+         {0, 0, 0, 0, 2, 1},
+         {o, o, o, 7, n, o},
+         {-1, -1, -1, -1, -1, 3},
+         {1, 2, 5, 5, 4, 1},
+         {0, 0, 1, 0, 0, 0}},
+        {"model 0: its cells reset (note and picture numbers kept), every other index lowered",
+         [](Layout& l) { l.RemoveModelFromCustomViewLayout(0); },
+         {0, 0, 0, 2, 0, 0},
+         {o, o, o, 7, n, o},
+         {-1, -1, -1, -1, -1, 3},
+         {3, 4, 5, 5, 4, 1},
+         {0, 0, 1, 0, 0, 0}},
+        {"note 7: the oldest note instead; 254 kept",
+         [](Layout& l) { l.RemoveNoteFromCustomViewLayout(7); },
+         {0, 0, 0, 2, 2, 1},
+         {o, o, o, o, n, o},
+         {-1, -1, -1, -1, -1, 3},
+         {1, 4, 5, 5, 4, 1},
+         {0, 1, 2, 1, 0, 0}},
+        {"picture 5 names no slot",
+         [](Layout& l) { l.RemovePictureFromCustomViewLayout(5); },
+         {0, 0, 0, 2, 2, 1},
+         {o, o, o, 7, n, o},
+         {-1, -1, -1, -1, -1, 3},
+         {1, 4, 5, 5, 4, 1},
+         {0, 1, 2, 1, 0, 0}},
+        {"picture 3",
+         [](Layout& l) { l.RemovePictureFromCustomViewLayout(3); },
+         {0, 0, 0, 2, 2, 1},
+         {o, o, o, 7, n, o},
+         {-1, -1, -1, -1, -1, -1},
+         {1, 4, 5, 5, 4, 1},
+         {0, 1, 2, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        Layout layout = start();
+        c.remove(layout);
+        EXPECT_EQ(std::vector<int32_t>(layout.kinds, layout.kinds + 6),
+                  std::vector<int32_t>(c.kinds, c.kinds + 6))
+            << c.what;
+        EXPECT_EQ(std::vector<uint8_t>(layout.noteIds, layout.noteIds + 6),
+                  std::vector<uint8_t>(c.notes, c.notes + 6))
+            << c.what;
+        EXPECT_EQ(std::vector<int32_t>(layout.pictureIds, layout.pictureIds + 6),
+                  std::vector<int32_t>(c.pictures, c.pictures + 6))
+            << c.what;
+        EXPECT_EQ(std::vector<int32_t>(layout.viewDirections, layout.viewDirections + 6),
+                  std::vector<int32_t>(c.directions, c.directions + 6))
+            << c.what;
+        EXPECT_EQ(std::vector<int32_t>(layout.modelIndices, layout.modelIndices + 6),
+                  std::vector<int32_t>(c.models, c.models + 6))
+            << c.what;
+    }
+}
+
 } // namespace
