@@ -1,8 +1,17 @@
 #include "history/historycommandregionnote.h"
 
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
 namespace Mivo {
 namespace History {
 namespace Measurements {
+
+void RefreshRegionNoteCells(::Mivo::Geometry::Geometry* geometry)
+{
+    if (geometry && geometry->GetStudy())
+        geometry->GetStudy()->NotifyCustomLayoutChanged();
+}
 
 HistoryCommandRegionNote::~HistoryCommandRegionNote() = default;
 

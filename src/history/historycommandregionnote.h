@@ -9,6 +9,10 @@ namespace Mivo {
 namespace History {
 namespace Measurements {
 
+// The custom layout's note cells show the note's text: they are refilled after an undo or
+// redo changed it.
+void RefreshRegionNoteCells(::Mivo::Geometry::Geometry* geometry);
+
 // How the undo command of a region note finds its collection and copies its record.
 struct RegionNoteCommandTraits
 {
@@ -24,6 +28,7 @@ struct RegionNoteCommandTraits
     {
         item->UpdateTextExtent();
         geometry->UpdateVertexBuffers(1);
+        RefreshRegionNoteCells(geometry);
     }
     static void Insert(::Mivo::Geometry::Geometry& geometry, Item* item, int key, Item*& displaced)
     {

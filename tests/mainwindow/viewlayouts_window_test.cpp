@@ -316,6 +316,9 @@ TEST_F(ViewLayoutsWindowTest, EditNoteInACustomCellWritesTheNoteAndTheCellShowsI
     HistoryManager::Instance().Undo();
     QApplication::processEvents();
     EXPECT_EQ(note->text, L"Upper midline 1 mm to the right");
+    // The cell follows the undone text at once, not only when the layout is next refilled.
+    EXPECT_TRUE(page->GetText().contains(QStringLiteral("Upper midline 1 mm to the right")));
+    EXPECT_EQ(page->GetTextBox()->toPlainText(), page->GetText());
 
     // The edit marked the study: closing asks whether to save it.
     EXPECT_TRUE(study->IsModified());
