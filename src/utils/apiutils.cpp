@@ -143,7 +143,7 @@ int APIUtils::SilenceTimeout()
 QNetworkReply* APIUtils::Send(const QString& key, RequestKind kind, const QByteArray* form, const QString& barcode)
 {
     QByteArray authorization;
-    if (kind != ServiceCheck && kind != LogIn) {
+    if (kind != RequestKind::ServiceCheck && kind != RequestKind::LogIn) {
         if (!Settings().laboratoryLoggedIn)
             return nullptr;
         if (!IsHeaderSafe(Settings().laboratoryToken))
@@ -154,7 +154,7 @@ QNetworkReply* APIUtils::Send(const QString& key, RequestKind kind, const QByteA
     if (!base.isValid())
         return nullptr;
     QString path = endpoints.value(key);
-    if (kind == ModelDownload) {
+    if (kind == RequestKind::ModelDownload) {
         // "." and ".." would not stay one path part once the URL is normalised.
         if (barcode.isEmpty() || barcode == QLatin1String(".") || barcode == QLatin1String(".."))
             return nullptr;
@@ -192,7 +192,7 @@ QNetworkReply* APIUtils::Send(const QString& key, RequestKind kind, const QByteA
 void APIUtils::CheckServiceAvailability()
 {
     const QByteArray form = LogInForm(QString(), QString());
-    if (!Send(QStringLiteral("login"), ServiceCheck, &form))
+    if (!Send(QStringLiteral("login"), RequestKind::ServiceCheck, &form))
         QMetaObject::invokeMethod(this, &APIUtils::ServiceUnavailable, Qt::QueuedConnection);
 }
 
@@ -201,14 +201,14 @@ void APIUtils::LogIn(const QString& email, const QString& password)
     // Until the new account's id arrives, nothing may be sent to the previous account's folder.
     Settings().laboratoryUserId.clear();
     const QByteArray form = LogInForm(email, password);
-    if (!Send(QStringLiteral("login"), LogIn, &form))
+    if (!Send(QStringLiteral("login"), RequestKind::LogIn, &form))
         QMetaObject::invokeMethod(
             this, [this]() { emit LogInFailure(tr("Server is unavailable")); }, Qt::QueuedConnection);
 }
 
 void APIUtils::RequestModelList()
 {
-    Send(QStringLiteral("modelList"), ModelList, nullptr);
+    Send(QStringLiteral("modelList"), RequestKind::ModelList, nullptr);
 }
 
 void APIUtils::DownloadModelFile(const QString& barcode, const QString& filePath)
@@ -225,7 +225,7 @@ void APIUtils::DownloadModelFile(const QString& barcode, const QString& filePath
     // Logged out, nothing is sent; the failure is still announced, since a caller waits
     // for Finish with its progress window up.
     if (Settings().laboratoryLoggedIn && downloadFile->open(QIODevice::WriteOnly))
-        reply = Send(QStringLiteral("modelDownload"), ModelDownload, nullptr, barcode);
+        reply = Send(QStringLiteral("modelDownload"), RequestKind::ModelDownload, nullptr, barcode);
     if (!reply) {
         downloadFile.reset();
         QMetaObject::invokeMethod(
@@ -246,10 +246,10 @@ void APIUtils::RequestUserInfo()
 {
     // The answer to an outstanding request serves this one too (after a log-in the account
     // page asks again before the first answer is in).
-    for (const int32_t kind : pendingRequests)
-        if (kind == UserInfo)
+    for (const RequestKind kind : pendingRequests)
+        if (kind == RequestKind::UserInfo)
             return;
-    Send(QStringLiteral("userInfo"), UserInfo, nullptr);
+    Send(QStringLiteral("userInfo"), RequestKind::UserInfo, nullptr);
 }
 
 void APIUtils::ReplyReadyRead()
@@ -280,7 +280,7 @@ void APIUtils::ReportedProgress(qlonglong received, qlonglong total)
 
 void APIUtils::FinishDownload(QNetworkReply* reply)
 {
-    if (downloadFile) {
+    if (downloadFile && reply->isOpen()) {
         const QByteArray rest = reply->readAll();
         if (!downloadWriteFailed && downloadFile->write(rest) != rest.size())
             downloadWriteFailed = true;
@@ -313,18 +313,18 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
     const auto entry = pendingRequests.find(reply);
     if (entry == pendingRequests.end())
         return;
-    const int32_t kind = entry.value();
+    const RequestKind kind = entry.value();
     pendingRequests.erase(entry);
-    if (kind == ModelDownload) {
+    if (kind == RequestKind::ModelDownload) {
         if (reply == downloadReply)
             FinishDownload(reply);
         return;
     }
 
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const bool failed = reply->error() != QNetworkReply::NoError;
     switch (kind) {
-    case ServiceCheck: {
+    case RequestKind::ServiceCheck: {
         const QJsonObject object = ParseObject(body);
         if (object.isEmpty())
             emit ServiceUnavailable();
@@ -332,7 +332,7 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
             emit ServiceAvailable();
         break;
     }
-    case LogIn: {
+    case RequestKind::LogIn: {
         const QJsonObject object = ParseObject(body);
         const QString token = object.value(QStringLiteral("token")).toString();
         if (object.isEmpty()) {
@@ -348,11 +348,11 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
         }
         break;
     }
-    case ModelList:
+    case RequestKind::ModelList:
         modelList = ParseArray(body);
         emit ModelListAvaiable();
         break;
-    case UserInfo: {
+    case RequestKind::UserInfo: {
         const QJsonObject object = ParseObject(body);
         const qint64 id = PositiveId(object);
         // Without a real id the account's folder is unknown: "0" would name someone else's.

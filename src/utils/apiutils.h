@@ -28,7 +28,7 @@ class APIUtils : public QObject
     Q_OBJECT
 
 public:
-    enum RequestKind : int32_t
+    enum class RequestKind : int32_t
     {
         ServiceCheck = 0,
         LogIn = 1,
@@ -94,7 +94,7 @@ private:
     QMap<QString, QString> endpoints;
     // Outstanding requests by their reply: a service check and a log-in go to the same URL
     // and may be outstanding together, and each reply must be read as what it answers.
-    QHash<QNetworkReply*, int32_t> pendingRequests;
+    QHash<QNetworkReply*, RequestKind> pendingRequests;
     QNetworkAccessManager* networkManager = nullptr;
     bool progressRangeSent = false;
     double progressScale = 0.0;

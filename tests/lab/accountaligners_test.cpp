@@ -154,13 +154,21 @@ TEST(AccountAligners, ListsDownloadsAndAcceptsTheUsersModels)
     const QString temporary = QString::fromStdWString(Settings().GetTemporaryFolder()) + QStringLiteral("tmp");
     EXPECT_EQ(readOnly[0][0].toString(), temporary);
     EXPECT_EQ(TestUtil::ReadAll(temporary), ordered);
+
+    // The server goes away: "Refresh" fails, and the user reads why.
+    ftp.Stop();
+    const int shown = answerer.boxes.size();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("refreshAlignerModelsPushButton"), Qt::LeftButton);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.boxes.size() > shown; }, 30000));
+    EXPECT_EQ(answerer.boxes.back().title, QStringLiteral("Error"));
+    EXPECT_FALSE(answerer.boxes.back().text.isEmpty());
     Settings().StoreLayout(savedLayout);
     Settings().laboratoryLoggedIn = false;
     Settings().laboratoryToken.clear();
     Settings().laboratoryUserId.clear();
 }
 
-TEST(AccountAligners, EmptyFoldersDisableTheTabAndFtpFailuresAreShown)
+TEST(AccountAligners, AnEmptyFolderDisablesTheTab)
 {
     FtpTest::FtpTestServer ftp;
     START_FTP_SERVER(ftp);
@@ -185,12 +193,7 @@ TEST(AccountAligners, EmptyFoldersDisableTheTabAndFtpFailuresAreShown)
     ASSERT_TRUE(LabTest::WaitFor([&] { return ftp.Verbs().contains("QUIT"); }, 30000));
     QTest::qWait(300);
     EXPECT_FALSE(tabs->isTabEnabled(1));
-
-    // The server goes away: "Refresh" fails, and the user reads why.
-    ftp.Stop();
-    QTest::mouseClick(dialog.findChild<QPushButton*>("refreshAlignerModelsPushButton"), Qt::LeftButton);
-    ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Error"); }, 30000));
-    EXPECT_FALSE(answerer.boxes.back().text.isEmpty());
+    EXPECT_TRUE(answerer.boxes.isEmpty());
     Settings().laboratoryLoggedIn = false;
     Settings().laboratoryToken.clear();
     Settings().laboratoryUserId.clear();

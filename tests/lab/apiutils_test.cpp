@@ -132,9 +132,9 @@ TEST(LabApi, RepliesTable)
         EXPECT_EQ(Settings().laboratoryLoggedIn, c.loggedIn);
         EXPECT_EQ(Settings().laboratoryToken, QLatin1String(c.token));
         EXPECT_EQ(Settings().laboratoryUserId, QLatin1String(c.userId));
-        if (QLatin1String(c.name).startsWith("list, array"))
+        if (QString::fromLatin1(c.name) == QStringLiteral("list, array"))
             EXPECT_EQ(client.GetModelList().size(), 2);
-        if (QLatin1String(c.name).startsWith("list, object"))
+        if (QString::fromLatin1(c.name) == QStringLiteral("list, object"))
             EXPECT_TRUE(client.GetModelList().isEmpty());
     }
 

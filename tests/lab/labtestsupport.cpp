@@ -6,6 +6,7 @@
 #include "utils/log.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QMutex>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QTest>
 #include <QTimer>
@@ -281,8 +283,9 @@ void ModalAnswerer::Poll()
         return;
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        if (!dialog->isVisible())
+        if (!dialog->isVisible() || dialog->property("labTestAnswered").toBool())
             return;
+        dialog->setProperty("labTestAnswered", true);
         auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         proposedFiles << (edit ? edit->text() : QString());
         const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
@@ -293,7 +296,13 @@ void ModalAnswerer::Poll()
         dialog->selectFile(answer);
         if (edit)
             edit->setText(answer);
-        dialog->accept();
+        // Accepting may ask whether to replace the file; that question must find this timer
+        // free to answer it, so the accept runs after this call has returned.
+        QPointer<QFileDialog> guarded(dialog);
+        QTimer::singleShot(0, dialog, [guarded]() {
+            if (guarded)
+                static_cast<QDialog*>(guarded.data())->accept();
+        });
     }
 }
 

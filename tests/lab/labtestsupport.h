@@ -35,6 +35,11 @@ void UseApi(quint16 port);
 
 struct Response
 {
+    Response(int status = 200, const QString& body = QString())
+        : status(status)
+        , body(body)
+    {
+    }
     int status = 200;
     QString body;
     QString file;             // the body comes from this file instead
