@@ -36,7 +36,11 @@ Mivo::ApplicationSettings::ApplicationSettings& Settings()
 MainWindowLab::Windows DefaultWindows()
 {
     MainWindowLab::Windows windows;
+    // Without the laboratory's API host the account window could only fail: none is made,
+    // so the commands that need a log-in end at once.
     windows.account = [](QWidget* parent, bool logInOnly) -> QDialog* {
+        if (Settings().labApiHost.trimmed().isEmpty())
+            return nullptr;
         return new Mivo::Components::AccountDialog(parent, logInOnly);
     };
     return windows;
