@@ -58,6 +58,7 @@ void ApplicationSettings::Construct()
     InitVersion();
     laboratoryLoggedIn = false;
     laboratoryToken.clear();
+    laboratoryUserId.clear();
     // The data folder and its working folders exist from the first use on, so that code running
     // before the program entry (the message history) finds its folder.
     CreateWorkingFolders();

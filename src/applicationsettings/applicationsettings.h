@@ -268,6 +268,9 @@ public:
     QString labFtpUser;
     QString labFtpPassword;
     bool labFtpRequireTls = false;
+    // The laboratory's HTTPS API host (a host name, with ":port" when not 443). Empty: the
+    // account window sends no request at all and the "Account" command stays hidden.
+    QString labApiHost;
 
     // In memory only.
     int32_t toothNumbering = 1;

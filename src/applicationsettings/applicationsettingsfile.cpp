@@ -442,6 +442,7 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
     out.Simple(QStringLiteral("LabFtpPort"), QString::number(labFtpPort));
     out.Simple(QStringLiteral("LabFtpUser"), labFtpUser);
     out.Simple(QStringLiteral("LabFtpRequireTls"), FlagText(labFtpRequireTls));
+    out.Simple(QStringLiteral("LabApiHost"), labApiHost);
     out.Close();
     out.Finish();
     return kDeclaration + body;
@@ -603,6 +604,7 @@ void ApplicationSettings::Load()
     QString labText;
     labValue("LabFtpHost", &labFtpHost);
     labValue("LabFtpUser", &labFtpUser);
+    labValue("LabApiHost", &labApiHost);
     if (labValue("LabFtpPort", &labText)) {
         const int32_t port = ReadInteger(labText);
         labFtpPort = port > 0 && port < 65536 ? port : 21;

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/accountdialog.h"
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
 #include "geometry/geometry.h"
@@ -32,9 +33,22 @@ Mivo::ApplicationSettings::ApplicationSettings& Settings()
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
+MainWindowLab::Windows DefaultWindows()
+{
+    MainWindowLab::Windows windows;
+    // Without the laboratory's API host the account window could only fail: none is made,
+    // so the commands that need a log-in end at once.
+    windows.account = [](QWidget* parent, bool logInOnly) -> QDialog* {
+        if (Settings().labApiHost.trimmed().isEmpty())
+            return nullptr;
+        return new Mivo::Components::AccountDialog(parent, logInOnly);
+    };
+    return windows;
+}
+
 MainWindowLab::Windows& LabWindows()
 {
-    static MainWindowLab::Windows windows;
+    static MainWindowLab::Windows windows = DefaultWindows();
     return windows;
 }
 

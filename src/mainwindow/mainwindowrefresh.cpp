@@ -3,6 +3,7 @@
 // active model set and the layout on top of the stack. It runs often, so it only reads.
 #include "mainwindow/mainwindow.h"
 
+#include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
 #include "components/superimpositionviewwidget.h"
@@ -147,6 +148,9 @@ void MainWindow::UpdateActions()
     if (auto* superimposition = qobject_cast<Mivo::Components::SuperimpositionViewWidget*>(superimpositionViewWidget))
         superimposition->UpdateActions();
     En(PersonalInformationAction, hasStudy);
+    // Without the laboratory's API host the account window could only fail.
+    const auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    SetVisibleUnlessPending(AccountAction, !settings.labApiHost.trimmed().isEmpty());
     UpdateImportActions();
     UpdateMenuVisibility();
 }

@@ -1,0 +1,389 @@
+#include "utils/apiutils.h"
+
+#include "applicationsettings/applicationsettings.h"
+
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Mivo {
+namespace Utils {
+
+namespace {
+
+ApplicationSettings::ApplicationSettings& Settings()
+{
+    return ApplicationSettings::ApplicationSettings::Instance();
+}
+
+QList<QSslCertificate>& TrustedCertificates()
+{
+    static QList<QSslCertificate> certificates;
+    return certificates;
+}
+
+int& SilenceMilliseconds()
+{
+    static int milliseconds = 60000;
+    return milliseconds;
+}
+
+QJsonObject ParseObject(const QByteArray& body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    return error.error == QJsonParseError::NoError && document.isObject() ? document.object() : QJsonObject();
+}
+
+QJsonArray ParseArray(const QByteArray& body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    return error.error == QJsonParseError::NoError && document.isArray() ? document.array() : QJsonArray();
+}
+
+// A token goes into a header line: anything outside printable ASCII could end that line.
+bool IsHeaderSafe(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
+}
+
+// The user's numeric id, or 0 when the reply carries no positive whole number.
+qint64 PositiveId(const QJsonObject& info)
+{
+    const QJsonValue id = info.value(QStringLiteral("id"));
+    if (!id.isDouble())
+        return 0;
+    const double value = id.toDouble();
+    if (!(value >= 1.0) || value > 9007199254740991.0 || std::floor(value) != value)
+        return 0;
+    return static_cast<qint64>(value);
+}
+
+} // namespace
+
+APIUtils::APIUtils()
+{
+    networkManager = new QNetworkAccessManager(this);
+    connect(networkManager, &QNetworkAccessManager::finished, this, &APIUtils::ReplyFinished);
+    endpoints.insert(QStringLiteral("login"), QStringLiteral("/api/public/user/clients/logins"));
+    endpoints.insert(QStringLiteral("modelList"), QStringLiteral("/api/model/models"));
+    endpoints.insert(QStringLiteral("modelDownload"), QStringLiteral("/api/model/models/{barcode}/download"));
+    endpoints.insert(QStringLiteral("userInfo"), QStringLiteral("/api/users/info"));
+}
+
+APIUtils::~APIUtils()
+{
+    // Outstanding replies die with the manager; an unfinished download's temporary file goes
+    // with its QSaveFile, leaving the target as it was.
+    disconnect(networkManager, nullptr, this, nullptr);
+}
+
+QUrl APIUtils::BaseUrl()
+{
+    const QString host = Settings().labApiHost.trimmed();
+    if (host.isEmpty())
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setAuthority(host, QUrl::StrictMode);
+    // Only a host with an optional port: a path, a query or an account in the setting would
+    // change where the requests (and the password) go.
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || !url.path().isEmpty() ||
+        host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('?')) || host.contains(QLatin1Char('#')))
+        return QUrl();
+    return url;
+}
+
+QByteArray APIUtils::LogInForm(const QString& email, const QString& password)
+{
+    // Every reserved character is encoded, "+" and "&" included, so the server reads the
+    // values back exactly.
+    return QByteArrayLiteral("email=") + QUrl::toPercentEncoding(email) + QByteArrayLiteral("&password=") +
+           QUrl::toPercentEncoding(password);
+}
+
+qlonglong APIUtils::ProgressPercent(qlonglong received, qlonglong total)
+{
+    if (received <= 0)
+        return 0;
+    if (total <= 0)
+        return 0;
+    if (total < 100)
+        return std::min<qlonglong>(100, received * 100 / total);
+    const double scale = static_cast<double>(total / 100);
+    return std::min<qlonglong>(100, static_cast<qlonglong>(static_cast<double>(received) / scale));
+}
+
+void APIUtils::SetTrustedCertificates(const QList<QSslCertificate>& certificates)
+{
+    TrustedCertificates() = certificates;
+}
+
+void APIUtils::SetSilenceTimeout(int milliseconds)
+{
+    SilenceMilliseconds() = milliseconds > 0 ? milliseconds : 60000;
+}
+
+int APIUtils::SilenceTimeout()
+{
+    return SilenceMilliseconds();
+}
+
+QNetworkReply* APIUtils::Send(const QString& key, RequestKind kind, const QByteArray* form, const QString& barcode)
+{
+    QByteArray authorization;
+    if (kind != RequestKind::ServiceCheck && kind != RequestKind::LogIn) {
+        if (!Settings().laboratoryLoggedIn)
+            return nullptr;
+        if (!IsHeaderSafe(Settings().laboratoryToken))
+            return nullptr;
+        authorization = QByteArrayLiteral("Bearer ") + Settings().laboratoryToken.toLocal8Bit();
+    }
+    const QUrl base = BaseUrl();
+    if (!base.isValid())
+        return nullptr;
+    QString path = endpoints.value(key);
+    if (kind == RequestKind::ModelDownload) {
+        // "." and ".." would not stay one path part once the URL is normalised.
+        if (barcode.isEmpty() || barcode == QLatin1String(".") || barcode == QLatin1String(".."))
+            return nullptr;
+        path.replace(QStringLiteral("{barcode}"), QString::fromLatin1(QUrl::toPercentEncoding(barcode)),
+                     Qt::CaseSensitive);
+    }
+    QUrl url = base;
+    url.setPath(path, QUrl::TolerantMode);
+
+    QNetworkRequest request(url);
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!TrustedCertificates().isEmpty())
+        ssl.setCaCertificates(TrustedCertificates());
+    request.setSslConfiguration(ssl);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // A server that accepts and then stays silent must not keep a request open for ever.
+    request.setTransferTimeout(SilenceMilliseconds());
+
+    QNetworkReply* reply = nullptr;
+    if (form) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        reply = networkManager->post(request, *form);
+    } else {
+        request.setRawHeader(QByteArrayLiteral("Authorization"), authorization);
+        reply = networkManager->get(request);
+    }
+    pendingRequests.insert(reply, kind);
+    connect(reply, &QNetworkReply::errorOccurred, this, &APIUtils::ErrorReply);
+    connect(reply, &QNetworkReply::sslErrors, this, &APIUtils::SslErrorReply);
+    return reply;
+}
+
+void APIUtils::CheckServiceAvailability()
+{
+    const QByteArray form = LogInForm(QString(), QString());
+    if (!Send(QStringLiteral("login"), RequestKind::ServiceCheck, &form))
+        QMetaObject::invokeMethod(this, &APIUtils::ServiceUnavailable, Qt::QueuedConnection);
+}
+
+void APIUtils::LogIn(const QString& email, const QString& password)
+{
+    // Until the new account's id arrives, nothing may be sent to the previous account's folder.
+    Settings().laboratoryUserId.clear();
+    const QByteArray form = LogInForm(email, password);
+    if (!Send(QStringLiteral("login"), RequestKind::LogIn, &form))
+        QMetaObject::invokeMethod(
+            this, [this]() { emit LogInFailure(tr("Server is unavailable")); }, Qt::QueuedConnection);
+}
+
+void APIUtils::RequestModelList()
+{
+    Send(QStringLiteral("modelList"), RequestKind::ModelList, nullptr);
+}
+
+void APIUtils::DownloadModelFile(const QString& barcode, const QString& filePath)
+{
+    // A new download replaces the previous one; the previous reply is left to finish unheard.
+    if (downloadReply)
+        disconnect(downloadReply, nullptr, this, nullptr);
+    downloadReply = nullptr;
+    downloadFile = std::make_unique<QSaveFile>(filePath);
+    downloadPath = filePath;
+    downloadWriteFailed = false;
+    progressRangeSent = false;
+    QNetworkReply* reply = nullptr;
+    // Logged out, nothing is sent; the failure is still announced, since a caller waits
+    // for Finish with its progress window up.
+    if (Settings().laboratoryLoggedIn && downloadFile->open(QIODevice::WriteOnly))
+        reply = Send(QStringLiteral("modelDownload"), RequestKind::ModelDownload, nullptr, barcode);
+    if (!reply) {
+        downloadFile.reset();
+        QMetaObject::invokeMethod(
+            this,
+            [this, filePath]() {
+                emit ModelFileFailure(filePath);
+                emit Finish();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    downloadReply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, &APIUtils::ReportedProgress);
+    connect(reply, &QNetworkReply::readyRead, this, &APIUtils::ReplyReadyRead);
+}
+
+void APIUtils::RequestUserInfo()
+{
+    // The answer to an outstanding request serves this one too (after a log-in the account
+    // page asks again before the first answer is in).
+    for (const RequestKind kind : pendingRequests)
+        if (kind == RequestKind::UserInfo)
+            return;
+    Send(QStringLiteral("userInfo"), RequestKind::UserInfo, nullptr);
+}
+
+void APIUtils::ReplyReadyRead()
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || reply != downloadReply || !downloadFile)
+        return;
+    const QByteArray bytes = reply->readAll();
+    if (!downloadWriteFailed && downloadFile->write(bytes) != bytes.size())
+        downloadWriteFailed = true;
+}
+
+void APIUtils::ReportedProgress(qlonglong received, qlonglong total)
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (reply && reply != downloadReply)
+        return;
+    progressScale = total >= 100 ? static_cast<double>(total / 100) : 0.0;
+    const qlonglong percent = ProgressPercent(received, total);
+    qDebug().noquote() << QStringLiteral("Download progress %1 of %2 bytes").arg(received).arg(total);
+    if (!progressRangeSent) {
+        // Unknown or tiny totals have no meaningful starting value: the whole range is shown.
+        emit SetProgressRange(total >= 100 ? percent : 0, 100);
+        progressRangeSent = true;
+    }
+    emit SetProgress(percent);
+}
+
+void APIUtils::FinishDownload(QNetworkReply* reply)
+{
+    if (downloadFile && reply->isOpen()) {
+        const QByteArray rest = reply->readAll();
+        if (!downloadWriteFailed && downloadFile->write(rest) != rest.size())
+            downloadWriteFailed = true;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 written = downloadFile ? downloadFile->size() : 0;
+    // Only a whole, successful body may replace the target: an error page, a cut connection or
+    // an empty reply leaves the target's bytes as they were.
+    bool complete = downloadFile && reply->error() == QNetworkReply::NoError && status == 200 &&
+                    !downloadWriteFailed && written > 0 && (!length.isValid() || length.toLongLong() == written);
+    if (complete)
+        complete = downloadFile->commit();
+    else if (downloadFile)
+        downloadFile->cancelWriting();
+    downloadFile.reset();
+    downloadReply = nullptr;
+    const QString path = downloadPath;
+    if (complete)
+        emit ModelFileAvaiable(path);
+    else
+        emit ModelFileFailure(path);
+    emit Finish();
+}
+
+void APIUtils::ReplyFinished(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    // A reply nobody waits for is dropped; so is a download that a newer one replaced.
+    const auto entry = pendingRequests.find(reply);
+    if (entry == pendingRequests.end())
+        return;
+    const RequestKind kind = entry.value();
+    pendingRequests.erase(entry);
+    if (kind == RequestKind::ModelDownload) {
+        if (reply == downloadReply)
+            FinishDownload(reply);
+        return;
+    }
+
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    switch (kind) {
+    case RequestKind::ServiceCheck: {
+        const QJsonObject object = ParseObject(body);
+        if (object.isEmpty())
+            emit ServiceUnavailable();
+        else if (!object.contains(QStringLiteral("token")))
+            emit ServiceAvailable();
+        break;
+    }
+    case RequestKind::LogIn: {
+        const QJsonObject object = ParseObject(body);
+        const QString token = object.value(QStringLiteral("token")).toString();
+        if (object.isEmpty()) {
+            // A request that never got an answer is a failed log-in the user must hear about.
+            if (failed)
+                emit LogInFailure(tr("Server is unavailable"));
+        } else if (token.isEmpty() || !IsHeaderSafe(token)) {
+            emit LogInFailure(object.value(QStringLiteral("message")).toString());
+        } else {
+            Settings().laboratoryLoggedIn = true;
+            Settings().laboratoryToken = token;
+            emit LogInSuccess();
+        }
+        break;
+    }
+    case RequestKind::ModelList:
+        modelList = ParseArray(body);
+        emit ModelListAvaiable();
+        break;
+    case RequestKind::UserInfo: {
+        const QJsonObject object = ParseObject(body);
+        const qint64 id = PositiveId(object);
+        // Without a real id the account's folder is unknown: "0" would name someone else's.
+        if (id <= 0) {
+            userInfo = QJsonObject();
+            emit UserInfoUnavailable();
+        } else {
+            userInfo = object;
+            Settings().laboratoryUserId = QString::number(id);
+            emit UserInfoAvailable();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void APIUtils::ErrorReply(QNetworkReply::NetworkError code)
+{
+    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    qDebug().noquote() << QStringLiteral("Error code = ") + QString::fromLatin1(name ? name : "?");
+}
+
+void APIUtils::SslErrorReply(const QList<QSslError>& errors)
+{
+    QStringList texts;
+    for (const QSslError& error : errors)
+        texts << error.errorString();
+    qDebug().noquote() << QStringLiteral("(") + texts.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+} // namespace Utils
+} // namespace Mivo

@@ -1,0 +1,377 @@
+// The account window driven as a user would (offscreen): log-in page, orders and their
+// filter, downloads of an order's model with their faults, log-out and the log-in-only form.
+#include "applicationsettings/applicationsettings.h"
+#include "components/accountdialog.h"
+#include "components/progressdialog.h"
+#include "lab/labtestsupport.h"
+#include "support/testutil.h"
+#include "utils/apiutils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using LabTest::ApiStub;
+using LabTest::Response;
+using Mivo::Components::AccountDialog;
+
+namespace {
+
+const char kLogin[] = "/api/public/user/clients/logins";
+const char kList[] = "/api/model/models";
+const char kInfo[] = "/api/users/info";
+
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
+{
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
+}
+
+void LogOut()
+{
+    Settings().laboratoryLoggedIn = false;
+    Settings().laboratoryToken.clear();
+    Settings().laboratoryUserId.clear();
+}
+
+QJsonObject Order(const char* barcode, int id, const char* created, const char* file, int status, const char* name)
+{
+    return QJsonObject{{"barcode", barcode},
+                       {"patient_number", QStringLiteral("PN-%1").arg(id)},
+                       {"order", QJsonObject{{"id", id}, {"created_at", created}}},
+                       {"model", QJsonObject{{"file_name", file}, {"status", status}, {"patient_name", name}}}};
+}
+
+QString Orders()
+{
+    const QJsonArray orders{Order("B1", 11, "2024-01-05T10:00:00Z", "a/b.qel.qel", 1, "Ann"),
+                            Order("B2", 12, "2024-03-01T08:00:00Z", "c\\d.qel", 2, "Bob"),
+                            Order("B3", 13, "2023-12-24T00:00:00Z", "e.qel", 3, "Cid"),
+                            Order("B4", 14, "2024-02-01T00:00:00Z", "f.qel", 0, "Dan"),
+                            Order("B5", 15, "2024-02-02T00:00:00Z", "g.qel", 4, "Eve")};
+    return QString::fromUtf8(QJsonDocument(orders).toJson(QJsonDocument::Compact));
+}
+
+QByteArray Sha256(const QString& path)
+{
+    return QCryptographicHash::hash(TestUtil::ReadAll(path), QCryptographicHash::Sha256);
+}
+
+// The order IDs of the rows shown, top to bottom.
+QStringList ShownIds(const QTableWidget* table)
+{
+    QStringList ids;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!table->isRowHidden(row))
+            ids << table->item(row, 0)->text();
+    return ids;
+}
+
+int CountRequests(const ApiStub& stub, const QString& path)
+{
+    int count = 0;
+    for (const QJsonObject& request : stub.Requests())
+        count += request.value("path").toString() == path;
+    return count;
+}
+
+class AccountDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        started = stub.Start();
+        if (!started)
+            return;
+        LabTest::UseApi(stub.Port());
+        LogOut();
+        stub.Route("POST", kLogin, Response{200, R"({"message":"Invalid credentials"})"});
+        stub.Route("POST", kLogin, Response{200, R"({"token":"T1"})"},
+                   QStringLiteral("email=doc%40clinic.org&password=pw"));
+        stub.Route("GET", kList, Response{200, Orders()});
+        stub.Route("GET", kInfo, Response{200, R"({"name":"no id here"})"});
+    }
+    void TearDown() override
+    {
+        LogOut();
+        Settings().labApiHost.clear();
+    }
+
+    // A window that opens logged in, with its orders listed.
+    std::unique_ptr<AccountDialog> LoggedInDialog()
+    {
+        Settings().laboratoryLoggedIn = true;
+        Settings().laboratoryToken = QStringLiteral("T1");
+        auto dialog = std::make_unique<AccountDialog>(nullptr, false);
+        dialog->show();
+        auto* table = dialog->findChild<QTableWidget*>("modelTableWidget");
+        EXPECT_TRUE(table && LabTest::WaitFor([&] { return table->rowCount() == 5; }));
+        return dialog;
+    }
+
+    ApiStub stub;
+    bool started = false;
+};
+
+#define REQUIRE_STUB()                                                                                       \
+    do {                                                                                                     \
+        if (!started) {                                                                                      \
+            SKIP_OR_FAIL(stub.Error().toStdString());                                                        \
+            return;                                                                                          \
+        }                                                                                                    \
+    } while (0)
+
+} // namespace
+
+TEST_F(AccountDialogTest, RememberedLoginLogsInAndListsOrdersNewestFirst)
+{
+    REQUIRE_STUB();
+    Settings().rememberLaboratoryLogin = true;
+    Settings().laboratoryLogin = QStringLiteral("doc@clinic.org");
+    LabTest::ModalAnswerer answerer;
+    AccountDialog dialog(nullptr, false);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("User Account"));
+    auto* login = dialog.findChild<QLineEdit*>("loginLineEdit");
+    auto* password = dialog.findChild<QLineEdit*>("passwordLineEdit");
+    auto* remember = dialog.findChild<QCheckBox*>("rememberCheckBox");
+    ASSERT_TRUE(login && password && remember);
+    EXPECT_TRUE(remember->isChecked());
+    EXPECT_EQ(login->text(), QStringLiteral("doc@clinic.org"));
+    EXPECT_EQ(dialog.focusWidget(), password);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+
+    // The service check finds the server: green light.
+    auto* status = dialog.findChild<QLabel*>("statusLabel");
+    ASSERT_TRUE(LabTest::WaitFor([&] { return status->text() == QStringLiteral("Server available"); }));
+    const QImage light = dialog.findChild<QLabel*>("statusLightLabel")->pixmap()->toImage();
+    EXPECT_EQ(light.pixelColor(0, 0), QColor(Qt::green));
+
+    // A wrong password: the server's message, the page stays.
+    QTest::keyClicks(password, QStringLiteral("bad"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Log in failed!", "Invalid credentials"); }));
+    EXPECT_FALSE(Settings().laboratoryLoggedIn);
+
+    password->clear();
+    QTest::keyClicks(password, QStringLiteral("pw"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Log in successful!", "You are now logged in."); }));
+    EXPECT_TRUE(Settings().laboratoryLoggedIn);
+    EXPECT_EQ(Settings().laboratoryToken, QStringLiteral("T1"));
+    EXPECT_EQ(Settings().laboratoryLogin, QStringLiteral("doc@clinic.org"));
+
+    QTableWidget* table = nullptr;
+    ASSERT_TRUE(LabTest::WaitFor([&] {
+        table = dialog.findChild<QTableWidget*>("modelTableWidget");
+        return table && table->rowCount() == 5;
+    }));
+    EXPECT_FALSE(dialog.findChild<QLineEdit*>("passwordLineEdit"));
+    EXPECT_EQ(ShownIds(table), QStringList({"12", "15", "14", "11", "13"}));
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("  Order ID  "));
+    // Each row keeps its cells together: order 12 is Bob's, realized, of 1 March.
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("PN-12"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("Realized"));
+    EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("2024-03-01"));
+    EXPECT_EQ(table->item(1, 3)->text(), QString()); // status 4
+    auto* tabs = dialog.findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("  3D Models  "));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("  Aligners  "));
+    // User information without an id: no aligner models, no upload folder.
+    EXPECT_FALSE(tabs->isTabEnabled(1));
+    EXPECT_TRUE(Settings().laboratoryUserId.isEmpty());
+}
+
+TEST_F(AccountDialogTest, StatusFilterAndRefresh)
+{
+    REQUIRE_STUB();
+    auto dialog = LoggedInDialog();
+    auto* table = dialog->findChild<QTableWidget*>("modelTableWidget");
+    auto* filter = dialog->findChild<QComboBox*>("statusSortComboBox");
+    ASSERT_TRUE(table && filter);
+    EXPECT_EQ(filter->currentIndex(), 3);
+    EXPECT_EQ(filter->itemText(3), QStringLiteral("  All  "));
+    struct Case
+    {
+        int index;
+        QStringList shown;
+    };
+    // Statuses 0 and 4 (orders 14 and 15) appear only under "All".
+    for (const Case& c : {Case{0, {"11"}}, Case{1, {"12"}}, Case{2, {"13"}}, Case{3, {"12", "15", "14", "11", "13"}}}) {
+        filter->setCurrentIndex(c.index);
+        EXPECT_EQ(ShownIds(table), c.shown) << c.index;
+    }
+    filter->setCurrentIndex(0);
+    const int before = CountRequests(stub, kList);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("refreshOrdersPushButton"), Qt::LeftButton);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return filter->currentIndex() == 3; }));
+    EXPECT_EQ(CountRequests(stub, kList), before + 1);
+    EXPECT_EQ(ShownIds(table), QStringList({"12", "15", "14", "11", "13"}));
+}
+
+TEST_F(AccountDialogTest, DoubleClickDownloadsThatRowAndCancelSendsNothing)
+{
+    REQUIRE_STUB();
+    QTemporaryDir dir;
+    const QByteArray model = QByteArray("EIL\0model-of-B1", 15).repeated(1000);
+    ASSERT_TRUE(TestUtil::WriteAll(dir.filePath("served.qel"), model));
+    Response file;
+    file.file = dir.filePath("served.qel");
+    stub.Route("GET", "/api/model/models/B1/download", file);
+    auto dialog = LoggedInDialog();
+    QSignalSpy opened(dialog.get(), &AccountDialog::OpenModel);
+    auto* table = dialog->findChild<QTableWidget*>("modelTableWidget");
+    LabTest::ModalAnswerer answerer;
+
+    // Another row selected; the double-clicked one (order 11, "a/b.qel.qel") is the one fetched.
+    table->selectRow(0);
+    const int row11 = ShownIds(table).indexOf("11");
+    emit table->itemDoubleClicked(table->item(row11, 2));
+    ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.proposedFiles.size() == 1; }));
+    EXPECT_EQ(answerer.proposedFiles[0], QStringLiteral("b"));
+    QTest::qWait(300);
+    EXPECT_EQ(CountRequests(stub, "/api/model/models/B1/download"), 0);
+    EXPECT_TRUE(dialog->findChildren<Mivo::Components::ProgressDialog*>().isEmpty());
+
+    const QString target = dir.filePath("chosen.qel");
+    answerer.fileAnswers << target;
+    emit table->itemDoubleClicked(table->item(row11, 2));
+    ASSERT_TRUE(LabTest::WaitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0][0].toString(), target);
+    EXPECT_EQ(TestUtil::ReadAll(target), model);
+    EXPECT_EQ(Settings().workingDirectory, dir.path() + QLatin1Char('/'));
+    EXPECT_FALSE(dialog->isVisible());
+
+    // The button needs one selected row.
+    auto second = LoggedInDialog();
+    second->findChild<QTableWidget*>("modelTableWidget")->clearSelection();
+    QTest::mouseClick(second->findChild<QPushButton*>("downloadOrderPushButton"), Qt::LeftButton);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Selection error", "Please select model to download"); }));
+}
+
+TEST_F(AccountDialogTest, DownloadFaultsLeaveTheTargetAsItWas)
+{
+    REQUIRE_STUB();
+    QTemporaryDir dir;
+    QByteArray body(200 * 1024, '\0');
+    for (int i = 0; i < body.size(); ++i)
+        body[i] = char(i * 7 + 3);
+    ASSERT_TRUE(TestUtil::WriteAll(dir.filePath("served.bin"), body));
+    QDir folder(dir.filePath("target"));
+    ASSERT_TRUE(folder.mkpath("."));
+    const QString target = folder.filePath("model.qel");
+    const QByteArray old("old model bytes that must survive");
+
+    struct Case
+    {
+        const char* name;
+        int status;
+        const char* mode;
+    };
+    for (const Case& c : {Case{"404", 404, "normal"}, Case{"500", 500, "normal"}, Case{"reset mid-body", 200, "reset"},
+                          Case{"bare 200", 200, "bare"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(TestUtil::WriteAll(target, old));
+        const QByteArray before = Sha256(target);
+        Response response;
+        response.status = c.status;
+        response.file = dir.filePath("served.bin");
+        response.mode = QLatin1String(c.mode);
+        stub.Route("GET", "/api/model/models/B2/download", response);
+        auto dialog = LoggedInDialog();
+        QSignalSpy opened(dialog.get(), &AccountDialog::OpenModel);
+        LabTest::ModalAnswerer answerer;
+        answerer.fileAnswers << target;
+        auto* table = dialog->findChild<QTableWidget*>("modelTableWidget");
+        table->selectRow(ShownIds(table).indexOf("12"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("downloadOrderPushButton"), Qt::LeftButton);
+        ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Downlaod error", "Model was not downloaded properly."); }));
+        EXPECT_EQ(Sha256(target), before);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"model.qel"});
+        EXPECT_TRUE(opened.isEmpty());
+        // The progress window went with the failed download.
+        EXPECT_TRUE(LabTest::WaitFor([&] { return dialog->findChildren<Mivo::Components::ProgressDialog*>().isEmpty(); }));
+    }
+
+    // A good reply replaces the target and opens it.
+    Response good;
+    good.file = dir.filePath("served.bin");
+    stub.Route("GET", "/api/model/models/B2/download", good);
+    auto dialog = LoggedInDialog();
+    QSignalSpy opened(dialog.get(), &AccountDialog::OpenModel);
+    LabTest::ModalAnswerer answerer;
+    answerer.fileAnswers << target;
+    auto* table = dialog->findChild<QTableWidget*>("modelTableWidget");
+    emit table->itemDoubleClicked(table->item(ShownIds(table).indexOf("12"), 0));
+    ASSERT_TRUE(LabTest::WaitFor([&] { return opened.size() == 1; }));
+    EXPECT_EQ(TestUtil::ReadAll(target), body);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"model.qel"});
+}
+
+TEST_F(AccountDialogTest, LogOutClearsTheAccountAndLogInOnlyEndsWithTheId)
+{
+    REQUIRE_STUB();
+    LabTest::ModalAnswerer answerer;
+    {
+        auto dialog = LoggedInDialog();
+        Settings().laboratoryUserId = QStringLiteral("55");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("logOutPushButton"), Qt::LeftButton);
+        EXPECT_FALSE(Settings().laboratoryLoggedIn);
+        EXPECT_TRUE(Settings().laboratoryToken.isEmpty());
+        EXPECT_TRUE(Settings().laboratoryUserId.isEmpty());
+        EXPECT_TRUE(LabTest::WaitFor([&] { return !dialog->findChild<QTableWidget*>("modelTableWidget"); }));
+        EXPECT_TRUE(dialog->findChild<QLineEdit*>("passwordLineEdit"));
+    }
+
+    struct Case
+    {
+        const char* info;
+        QDialog::DialogCode result;
+        const char* userId;
+    };
+    for (const Case& c : {Case{R"({"id":55})", QDialog::Accepted, "55"}, Case{R"({"name":"x"})", QDialog::Rejected, ""}}) {
+        SCOPED_TRACE(c.info);
+        LogOut();
+        stub.Route("GET", kInfo, Response{200, QLatin1String(c.info)});
+        const int lists = CountRequests(stub, kList);
+        AccountDialog dialog(nullptr, true);
+        dialog.show();
+        auto* login = dialog.findChild<QLineEdit*>("loginLineEdit");
+        ASSERT_TRUE(login);
+        login->setText(QStringLiteral("doc@clinic.org"));
+        dialog.findChild<QLineEdit*>("passwordLineEdit")->setText(QStringLiteral("pw"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
+        ASSERT_TRUE(LabTest::WaitFor([&] { return !dialog.isVisible(); }));
+        EXPECT_EQ(dialog.result(), c.result);
+        EXPECT_EQ(Settings().laboratoryUserId, QLatin1String(c.userId));
+        // The log-in-only window never fetches the orders.
+        EXPECT_EQ(CountRequests(stub, kList), lists);
+    }
+}
+
+TEST(AccountDialogNames, ProposedFileNameTable)
+{
+    struct Case
+    {
+        const char* modelFileName;
+        const char* proposed;
+    };
+    for (const Case& c : {Case{"a/b.qel.qel", "b"}, Case{"c\\d.qel", "d"}, Case{"plain", "plain"},
+                          Case{"dir.v2/scan.stl", "scan"}, Case{"", ""}})
+        EXPECT_EQ(AccountDialog::ProposedFileName(QLatin1String(c.modelFileName)), QLatin1String(c.proposed))
+            << c.modelFileName;
+}
