@@ -51,7 +51,6 @@ const char* const kPendingActions[] = {
     "MenageModelsAction",
     "UploadModelAction",
     "FTPManagementAction",
-    "AccountAction",
     // The older model file replaces the model only once its load exists.
     "ReplaceMIVOFileAction",
     // Display and layouts.

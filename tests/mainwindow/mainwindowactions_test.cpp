@@ -293,7 +293,6 @@ const char* const kHiddenAtStart[] = {
     "MenageModelsAction",
     "UploadModelAction",
     "FTPManagementAction",
-    "AccountAction",
     "ReplaceMIVOFileAction",
     "ShowVolumeAction",
     "ShowOutlineAction",

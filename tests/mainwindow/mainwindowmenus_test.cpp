@@ -200,11 +200,12 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
         // Shown by the refresh only with a study (object modes), a dental arch (sides),
         // teeth cut into objects ("Show collisions") or a compared study (superimposition);
-        // the per-object export is kept hidden by the refresh (its slot is reached directly).
+        // the per-object export is kept hidden by the refresh (its slot is reached directly);
+        // the laboratory account is shown only with the laboratory's API host set.
         const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
                                          "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
                                          "ShowCollisionAction", "SuperimpositionViewAction",
-                                         "ExportVisibleObjectsSeperatelyAction"})
+                                         "ExportVisibleObjectsSeperatelyAction", "AccountAction"})
                                 .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
