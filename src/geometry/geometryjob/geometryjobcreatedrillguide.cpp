@@ -295,6 +295,25 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     outline->Clear(low - 5.0f, height + 5.0f);
 
     const size_t cells = size_t(tooth->CellCount());
+    // The edge collapse may leave a closed mesh open in places (edges no longer shared by
+    // exactly two faces); the booleans need closed operands, so such a result is dropped
+    // and the mesh stays as meshed.
+    auto OptimizeClosed = [&](GeometryObject*& object, float minimumEdge, float minimumAngle) {
+        std::unique_ptr<GeometryObject> optimised(new (std::nothrow) GeometryObject(owner, false));
+        if (!optimised || !optimised->CopyMesh(object, 0)) {
+            step(22);
+            return;
+        }
+        optimised->SetMatrix(object->GetCurrentMatrix());
+        optimised->OptimizeTriangles(minimumEdge, minimumAngle, progress);
+        if (!optimised->CheckMeshEdges(false)) {
+            Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob optimised mesh not closed, kept as meshed");
+            return;
+        }
+        optimised->CalculateNormals();
+        delete object;
+        object = optimised.release();
+    };
     auto bringBack = [&](GeometryObject& object) {
         Vertex* vertices = object.GetVertices();
         for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
@@ -319,7 +338,7 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
             return;
         bringBack(*sleeveCut);
         step(1);
-        sleeveCut->OptimizeTriangles(0.3f, 5.0f, progress);
+        OptimizeClosed(sleeveCut, 0.3f, 5.0f);
         Face* faces = sleeveCut->GetFaces();
         for (uint32_t j = 0; j < sleeveCut->GetFaceCount(); ++j)
             faces[j].flags = 0;
@@ -381,10 +400,10 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
         sleeveCut = nullptr;
         return;
     }
-    result = guide;
     bringBack(*guide);
     step(1);
-    guide->OptimizeTriangles(0.15f, 3.0f, progress);
+    OptimizeClosed(guide, 0.15f, 3.0f);
+    result = guide;
     tooth.reset();
     cut.reset();
     outline.reset();

@@ -217,12 +217,11 @@ TEST(ZBufferRasteriser, WindowAndClipping)
 
 TEST(ZBufferRasteriser, MaskedDrawingDropsCellsBeyondTheWindow)
 {
-    // The outline: a maximum-mode field with 0.5 inside a rectangle.
+    // The outline: a maximum-mode field with 0.5 everywhere.
     ZBuffer outline;
     ASSERT_TRUE(outline.Create(10, 10, false));
     outline.Clear(0.0f, 1.0f);
-    outline.DrawTriangle(Point(0, 0, 0.5f), Point(9, 0, 0.5f), Point(0, 9, 0.5f), false, 1.0f);
-    outline.DrawTriangle(Point(9, 0, 0.5f), Point(9, 9, 0.5f), Point(0, 9, 0.5f), false, 1.0f);
+    outline.DrawTriangle(Point(-5, -5, 0.5f), Point(30, -5, 0.5f), Point(-5, 30, 0.5f), false, 1.0f);
 
     ZBuffer b;
     ASSERT_TRUE(b.Create(10, 10, true));
