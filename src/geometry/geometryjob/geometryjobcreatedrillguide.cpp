@@ -83,6 +83,8 @@ GeometryObject* GeometryJobCreateDrillGuide::TakeResult()
 GeometryObject* GeometryJobCreateDrillGuide::RunBoolean(GeometryObject* a, GeometryObject* b, int32_t operation,
                                                         double epsilon)
 {
+    if (booleanOperandsForTesting)
+        booleanOperandsForTesting(*a, *b, operation);
     GeometryJobBoolean boolean(owner, epsilon);
     boolean.SetOperands(a, b, operation);
     boolean.Run(nullptr, std::wstring());
@@ -504,7 +506,10 @@ void GeometryJobCreateDrillGuide::DoThreadJob()
     if (createSleeves && sleeveCut) {
         epsilon *= 0.1;
         Utils::Log("Cutting holes");
-        GeometryObject* trimmed = RunBoolean(guide, sleeveCut, GeometryJobBoolean::SubtractionOfClassified, epsilon);
+        // A plain subtraction: the cut starts just above the guide's upper surface, so the
+        // guide's body usually never meets it; dropping the faces the cut never reached
+        // would drop the whole guide and keep only stray sleeve pieces.
+        GeometryObject* trimmed = RunBoolean(guide, sleeveCut, GeometryJobBoolean::Subtraction, epsilon);
         if (!trimmed) {
             Utils::Log("GeometryJobCreateDrillGuide::DoThreadJob cut inserts problem");
             problem = true;

@@ -9,6 +9,7 @@
 #include "math/point.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace Mivo {
@@ -58,6 +59,8 @@ public:
 
     // For tests: the boolean that subtracts the holes is treated as having made nothing.
     bool failHoleBooleanForTesting = false;
+    // For tests: shown both operands and the operation code before every boolean.
+    std::function<void(const GeometryObject&, const GeometryObject&, int32_t)> booleanOperandsForTesting;
 
 private:
     // The boolean a op b with the epsilon, run here without progress; null when it made
