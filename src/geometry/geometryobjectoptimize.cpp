@@ -1,9 +1,11 @@
 // Triangle reduction by edge collapse: short edges first, then vertices on flat ground.
 #include "geometry/geometryobject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "math/plane.h"
 #include "mesh/vertexconnections.h"
@@ -41,6 +43,47 @@ Math::Vector UnitFaceNormal(const Vertex* vertices, const Face& f)
     Math::Vector n = Math::Vector(c - b).CrossProduct(a - b);
     n.Normalize();
     return n;
+}
+
+// The vertices joined to v by an alive face of v's list, v itself left out.
+void Neighbours(const Face* faces, const VertexConnections& list, const std::vector<bool>& alive, uint32_t v,
+                std::vector<uint32_t>& out)
+{
+    out.clear();
+    for (uint32_t i = 0; i < list.count; ++i) {
+        const uint32_t j = uint32_t(list.items[i]);
+        if (!alive[j])
+            continue;
+        for (uint32_t corner : {faces[j].a, faces[j].b, faces[j].c})
+            if (corner != v)
+                out.push_back(corner);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+// True when every vertex joined to both k and r (besides k and r) is o1 or o2.
+bool OnlyEdgeFacesShared(const Face* faces, const std::vector<VertexConnections>& table,
+                         const std::vector<bool>& alive, uint32_t k, uint32_t r, uint32_t o1, uint32_t o2)
+{
+    thread_local std::vector<uint32_t> kNeighbours, rNeighbours;
+    Neighbours(faces, table[k], alive, k, kNeighbours);
+    Neighbours(faces, table[r], alive, r, rNeighbours);
+    size_t i = 0, n = 0;
+    while (i < kNeighbours.size() && n < rNeighbours.size()) {
+        if (kNeighbours[i] < rNeighbours[n]) {
+            ++i;
+        } else if (rNeighbours[n] < kNeighbours[i]) {
+            ++n;
+        } else {
+            const uint32_t shared = kNeighbours[i];
+            if (shared != k && shared != r && shared != o1 && shared != o2)
+                return false;
+            ++i;
+            ++n;
+        }
+    }
+    return true;
 }
 
 // The working state of one reduction.
@@ -144,6 +187,12 @@ bool GeometryObject::CanCollapseEdge(const std::vector<VertexConnections>& table
     if (!across(kList, k, o1, first, w) || !across(rList, r, o1, first, x) || w == x)
         return false;
     if (!across(kList, k, o2, second, w) || !across(rList, r, o2, second, x) || w == x)
+        return false;
+
+    // k and r may share no neighbour but the far corners of the edge faces: any other
+    // common neighbour v would give the merged vertex two edges to v, that is an edge of
+    // four faces (a pinched or opened surface, as where the two sides of a thin wall meet).
+    if (!OnlyEdgeFacesShared(faces, table, alive, k, r, o1, edgeFaces > 1 ? o2 : o1))
         return false;
 
     // No remaining face may turn over or become thinner than the collapse distance.

@@ -150,31 +150,31 @@ void GeometryObject::FilterColumnIntervals(std::vector<int32_t>& lower, std::vec
 GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(ZBuffer& top, ZBuffer& bottom, float dx,
                                                                       float dy, float dz, Geometry* owner)
 {
-    if (top.rows != bottom.rows || top.columns != bottom.columns) {
+    if (top.rows != bottom.rows || top.width != bottom.width) {
         Utils::Log("GeometryObject::CreateObjectFromZTopAndBottomZBuffers Error different buffer sizes");
         return nullptr;
     }
-    const int32_t rows = top.rows, columns = top.columns;
+    const int32_t rows = top.rows, columns = top.width;
     if (rows < 0 || columns < 0 || !(dz > 0.0f))
         return nullptr;
     const size_t cells = size_t(rows) * size_t(columns);
-    if (top.values.size() < cells || bottom.values.size() < cells)
+    if ((cells > 0 && (!top.depth || !bottom.depth)))
         return nullptr;
 
     for (size_t i = 0; i < cells; ++i) {
-        if (std::fabs(bottom.values[i] - top.values[i]) < 0.1f) {
-            bottom.values[i] = bottom.clearValue;
-            top.values[i] = top.clearValue;
+        if (std::fabs(bottom.depth[i] - top.depth[i]) < 0.1f) {
+            bottom.depth[i] = bottom.limitA;
+            top.depth[i] = top.limitA;
         }
     }
-    float zmax = bottom.clearValue, zmin = top.clearValue;
+    float zmax = bottom.limitA, zmin = top.limitA;
     for (size_t i = 0; i < cells; ++i) {
-        const float b = bottom.values[i], t = top.values[i];
-        if (bottom.clearValue + 1.0f < b && b < bottom.limitValue - 1.0f) {
+        const float b = bottom.depth[i], t = top.depth[i];
+        if (bottom.limitA + 1.0f < b && b < bottom.limitB - 1.0f) {
             zmin = std::min(zmin, b);
             zmax = std::max(zmax, b);
         }
-        if (top.limitValue + 1.0f < t && t < top.clearValue - 1.0f) {
+        if (top.limitB + 1.0f < t && t < top.limitA - 1.0f) {
             zmin = std::min(zmin, t);
             zmax = std::max(zmax, t);
         }
@@ -191,23 +191,23 @@ GeometryObject* GeometryObject::CreateObjectFromZTopAndBottomZBuffers(ZBuffer& t
         return nullptr;
     }
     for (size_t i = 0; i < cells; ++i) {
-        float& b = bottom.values[i];
-        float& t = top.values[i];
-        if (b >= bottom.clearValue + 1.0f && t <= top.clearValue - 1.0f) {
+        float& b = bottom.depth[i];
+        float& t = top.depth[i];
+        if (b >= bottom.limitA + 1.0f && t <= top.limitA - 1.0f) {
             t -= zmin;
             b -= zmin;
             inside[i] = 1;
         } else {
-            b = top.clearValue;
-            t = bottom.clearValue;
+            b = top.limitA;
+            t = bottom.limitA;
             inside[i] = 0;
         }
         lower[i] = LayerOf((double(b) - 0.0001) / dz);
         upper[i] = LayerOf((double(t) + 0.0001) / dz);
     }
     FilterColumnIntervals(lower, upper, inside, columns, rows,
-                          LayerOf((double(top.clearValue) - 0.0001) / dz),
-                          LayerOf((double(bottom.clearValue) - 0.0001) / dz));
+                          LayerOf((double(top.limitA) - 0.0001) / dz),
+                          LayerOf((double(bottom.limitA) - 0.0001) / dz));
 
     // The surface, one layer at a time. Grid points are numbered in order of first use;
     // a flat map per layer (64-bit keys, any width of grid) holds the point numbers of the

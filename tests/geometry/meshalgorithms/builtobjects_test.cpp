@@ -31,16 +31,10 @@ struct Slab
     ZBuffer top, bottom;
     Slab(int32_t columns, int32_t rows)
     {
-        for (ZBuffer* b : {&top, &bottom}) {
-            b->columns = columns;
-            b->rows = rows;
-        }
-        top.clearValue = 100.0f;
-        top.limitValue = -100.0f;
-        bottom.clearValue = -100.0f;
-        bottom.limitValue = 100.0f;
-        top.values.assign(size_t(columns) * rows, top.clearValue);
-        bottom.values.assign(size_t(columns) * rows, bottom.clearValue);
+        top.SetLimits(100.0f, -100.0f);
+        bottom.SetLimits(-100.0f, 100.0f);
+        EXPECT_TRUE(top.Create(columns, rows, false));
+        EXPECT_TRUE(bottom.Create(columns, rows, false));
     }
     void Set(int32_t x, int32_t y, float low, float high)
     {
