@@ -29,8 +29,10 @@ bool GeometryJobBoolean::IsFaceOnArea(int32_t p, int32_t f) const
 
 void GeometryJobBoolean::ClassifyCoplanarPieces()
 {
-    // Where a face of one operand lies in the plane of a face of the other and both face
-    // the same way, the pieces of the overlap lie on both surfaces. Only the regions whose
+    // Where a face of one operand lies in the plane of a face of the other, the pieces of
+    // the overlap lie on both surfaces: facing the same way (kept once in a union) or
+    // facing each other, where the operands touch (dropped from a union, kept by the first
+    // operand in a difference). Only the regions whose
     // outline both faces' areas share are taken out as common pieces; the rest of an
     // overlap (fans of triangles cut differently) would otherwise be judged by the walls
     // around it, which place it inside the other operand on both sides, and both copies
@@ -42,8 +44,9 @@ void GeometryJobBoolean::ClassifyCoplanarPieces()
         length = Math::DoublePointLength(normal);
     };
     const double tolerance = std::max(epsilon, 1e-12);
-    // Faces of the other operand in the same plane, facing the same way, per source face.
-    std::map<int32_t, std::vector<int32_t>> partners;
+    // Faces of the other operand in the same plane per source face, with true when they
+    // face the same way.
+    std::map<int32_t, std::vector<std::pair<int32_t, bool>>> partners;
     for (const auto& pair : candidatePairs) {
         const int32_t a = pair.first;
         Math::DoublePoint normalA;
@@ -55,8 +58,10 @@ void GeometryJobBoolean::ClassifyCoplanarPieces()
             Math::DoublePoint normalB;
             double lengthB = 0.0;
             plane(b, normalB, lengthB);
-            if (!(lengthB > 0.0) ||
-                !(Math::DoublePointDotProduct(normalA, normalB) > 0.999999 * lengthA * lengthB))
+            if (!(lengthB > 0.0))
+                continue;
+            const double cosine = Math::DoublePointDotProduct(normalA, normalB) / (lengthA * lengthB);
+            if (!(std::fabs(cosine) > 0.999999))
                 continue;
             bool coplanar = true;
             for (int k = 0; k < 3 && coplanar; ++k) {
@@ -68,8 +73,8 @@ void GeometryJobBoolean::ClassifyCoplanarPieces()
             }
             if (!coplanar)
                 continue;
-            partners[a].push_back(b);
-            partners[b].push_back(a);
+            partners[a].emplace_back(b, cosine > 0.0);
+            partners[b].emplace_back(a, cosine > 0.0);
         }
     }
     if (partners.empty())
@@ -87,7 +92,8 @@ void GeometryJobBoolean::ClassifyCoplanarPieces()
         // piece: the other face's edges cut the piece's parent, so no piece straddles one.
         Math::DoublePoint centre = Position(FaceVertex(f, 0)) + Position(FaceVertex(f, 1));
         centre = (centre + Position(FaceVertex(f, 2))) * (1.0 / 3.0);
-        for (int32_t t : found->second) {
+        for (const auto& partner : found->second) {
+            const int32_t t = partner.first;
             Math::DoublePoint normal;
             double length = 0.0;
             plane(t, normal, length);
@@ -103,7 +109,8 @@ void GeometryJobBoolean::ClassifyCoplanarPieces()
                 inside = side > -tolerance;
             }
             if (inside) {
-                faces[size_t(f)].state = BooleanFace::OnSurface;
+                faces[size_t(f)].state =
+                    partner.second ? BooleanFace::OnSurface : BooleanFace::OnSurfaceOpposite;
                 break;
             }
         }
@@ -243,7 +250,7 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
     for (int32_t r = 0; r < count; ++r) {
         const BooleanFace& start = faces[size_t(r)];
         if (start.removed || start.state == BooleanFace::NotClassified ||
-            start.state == BooleanFace::OnSurface)
+            start.state == BooleanFace::OnSurface || start.state == BooleanFace::OnSurfaceOpposite)
             continue;
         const int32_t state = start.state;
         const uint8_t operand = start.fromB;

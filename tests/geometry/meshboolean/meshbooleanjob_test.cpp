@@ -147,6 +147,8 @@ TEST(MeshBooleanJob, HardCasesEndClosedOrFailCleanly)
     // lie on one plane each, fanned along parallel diagonals that cross the other's edges.
     const Mesh squareA = Prism(DoublePoint(0.5, 0.5, 0), std::sqrt(0.5), 4, M_PI / 4, 0, 1);
     const Mesh squareB = Prism(DoublePoint(1.0, 0.8, 0), std::sqrt(0.5), 4, M_PI / 4, 0, 1);
+    // The second square standing on the first's top: the caps touch facing each other.
+    const Mesh squareOnTop = Prism(DoublePoint(1.0, 0.8, 0), std::sqrt(0.5), 4, M_PI / 4, 1, 2);
 
     struct Case
     {
@@ -176,6 +178,9 @@ TEST(MeshBooleanJob, HardCasesEndClosedOrFailCleanly)
          false},
         {"prisms side by side, caps overlapping", squareA, squareB, GeometryJobBoolean::Union, 1.65, false},
         {"prisms side by side, subtracted", squareA, squareB, GeometryJobBoolean::Subtraction, 0.65, false},
+        {"prism on a prism's top, united", squareA, squareOnTop, GeometryJobBoolean::Union, 2.0, false},
+        {"prism on a prism's top, subtracted", squareA, squareOnTop, GeometryJobBoolean::Subtraction, 1.0,
+         false},
         {"huge fan", fan, Cube(0.2, 0.2, -0.5), GeometryJobBoolean::Union, 0.0, true},
     };
     // The fan cannot be loaded at all: a clean failure.
