@@ -16,6 +16,8 @@ struct BooleanFace
     static constexpr int32_t Inside = 10; // after the operation: kept
     static constexpr int32_t Outside = 11;
     static constexpr int32_t OnSurface = 12;
+    // On a region where both surfaces coincide facing each other (the operands touch there).
+    static constexpr int32_t OnSurfaceOpposite = 13;
 
     // Vertex indices into the working vertex array (a, b, c is the winding) and the flag
     // bytes of a mesh face. No normal: the working mesh never reads one, and the result's

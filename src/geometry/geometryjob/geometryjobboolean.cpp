@@ -110,6 +110,7 @@ void GeometryJobBoolean::DoThreadJob()
         for (int32_t piece : sharedPieces)
             if (!faces[size_t(piece)].removed)
                 faces[size_t(piece)].state = BooleanFace::OnSurface;
+        ClassifyCoplanarPieces();
         PrepareFaceBelongingFlag();
         ApplyOperation();
         ProgressStep();

@@ -167,6 +167,7 @@ public:
 
     // Inside and outside of every face against the other operand.
     void PrepareFaceBelongingFlag();
+    void ClassifyCoplanarPieces();
     bool IsFaceOnArea(int32_t p, int32_t f) const;
     std::set<int32_t> crossingEdges;
 

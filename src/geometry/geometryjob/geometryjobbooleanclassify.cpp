@@ -27,6 +27,96 @@ bool GeometryJobBoolean::IsFaceOnArea(int32_t p, int32_t f) const
     return false;
 }
 
+void GeometryJobBoolean::ClassifyCoplanarPieces()
+{
+    // Where a face of one operand lies in the plane of a face of the other, the pieces of
+    // the overlap lie on both surfaces: facing the same way (kept once in a union) or
+    // facing each other, where the operands touch (dropped from a union, kept by the first
+    // operand in a difference). Only the regions whose
+    // outline both faces' areas share are taken out as common pieces; the rest of an
+    // overlap (fans of triangles cut differently) would otherwise be judged by the walls
+    // around it, which place it inside the other operand on both sides, and both copies
+    // would be dropped, leaving a hole.
+    const auto plane = [this](int32_t face, Math::DoublePoint& normal, double& length) {
+        const Math::DoublePoint& a = Position(FaceVertex(face, 0));
+        normal = Math::DoublePointCrossProduct(Position(FaceVertex(face, 1)) - a,
+                                               Position(FaceVertex(face, 2)) - a);
+        length = Math::DoublePointLength(normal);
+    };
+    const double tolerance = std::max(epsilon, 1e-12);
+    // Faces of the other operand in the same plane per source face, with true when they
+    // face the same way.
+    std::map<int32_t, std::vector<std::pair<int32_t, bool>>> partners;
+    for (const auto& pair : candidatePairs) {
+        const int32_t a = pair.first;
+        Math::DoublePoint normalA;
+        double lengthA = 0.0;
+        plane(a, normalA, lengthA);
+        if (!(lengthA > 0.0))
+            continue;
+        for (int32_t b : pair.second) {
+            Math::DoublePoint normalB;
+            double lengthB = 0.0;
+            plane(b, normalB, lengthB);
+            if (!(lengthB > 0.0))
+                continue;
+            const double cosine = Math::DoublePointDotProduct(normalA, normalB) / (lengthA * lengthB);
+            if (!(std::fabs(cosine) > 0.999999))
+                continue;
+            bool coplanar = true;
+            for (int k = 0; k < 3 && coplanar; ++k) {
+                const double fromA = Math::DoublePointDotProduct(
+                    Position(FaceVertex(b, k)) - Position(FaceVertex(a, 0)), normalA);
+                const double fromB = Math::DoublePointDotProduct(
+                    Position(FaceVertex(a, k)) - Position(FaceVertex(b, 0)), normalB);
+                coplanar = std::fabs(fromA) <= tolerance * lengthA && std::fabs(fromB) <= tolerance * lengthB;
+            }
+            if (!coplanar)
+                continue;
+            partners[a].emplace_back(b, cosine > 0.0);
+            partners[b].emplace_back(a, cosine > 0.0);
+        }
+    }
+    if (partners.empty())
+        return;
+
+    for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
+        const BooleanFace& face = faces[size_t(f)];
+        if (face.removed || face.state != BooleanFace::NotClassified)
+            continue;
+        const auto parent = parentFaces.find(f);
+        const auto found = partners.find(parent == parentFaces.end() ? f : parent->second);
+        if (found == partners.end())
+            continue;
+        // The centroid of a piece lies inside the face of the other operand that covers the
+        // piece: the other face's edges cut the piece's parent, so no piece straddles one.
+        Math::DoublePoint centre = Position(FaceVertex(f, 0)) + Position(FaceVertex(f, 1));
+        centre = (centre + Position(FaceVertex(f, 2))) * (1.0 / 3.0);
+        for (const auto& partner : found->second) {
+            const int32_t t = partner.first;
+            Math::DoublePoint normal;
+            double length = 0.0;
+            plane(t, normal, length);
+            bool inside = true;
+            for (int k = 0; k < 3 && inside; ++k) {
+                const Math::DoublePoint& p = Position(FaceVertex(t, k));
+                const Math::DoublePoint& q = Position(FaceVertex(t, (k + 1) % 3));
+                const Math::DoublePoint edge = q - p;
+                // Signed distance of the centre from the edge's line, inward positive.
+                const double side = Math::DoublePointDotProduct(
+                                        Math::DoublePointCrossProduct(edge, centre - p), normal) /
+                                    (length * Math::DoublePointLength(edge));
+                inside = side > -tolerance;
+            }
+            if (inside) {
+                faces[size_t(f)].state =
+                    partner.second ? BooleanFace::OnSurface : BooleanFace::OnSurfaceOpposite;
+                break;
+            }
+        }
+    }
+}
+
 void GeometryJobBoolean::PrepareFaceBelongingFlag()
 {
     // Crossing edges: edges where live faces of both operands meet.
@@ -160,7 +250,7 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
     for (int32_t r = 0; r < count; ++r) {
         const BooleanFace& start = faces[size_t(r)];
         if (start.removed || start.state == BooleanFace::NotClassified ||
-            start.state == BooleanFace::OnSurface)
+            start.state == BooleanFace::OnSurface || start.state == BooleanFace::OnSurfaceOpposite)
             continue;
         const int32_t state = start.state;
         const uint8_t operand = start.fromB;

@@ -301,12 +301,13 @@ void GeometryJobBoolean::ApplyOperation()
         switch (operation) {
         case Union:
             if (!face.fromB) {
-                if (state == BooleanFace::Inside)
+                if (state == BooleanFace::Inside || state == BooleanFace::OnSurfaceOpposite)
                     face.removed = 1;
                 else
                     face.state = BooleanFace::Inside;
             } else {
-                if (state == BooleanFace::Inside || state == BooleanFace::OnSurface)
+                if (state == BooleanFace::Inside || state == BooleanFace::OnSurface ||
+                    state == BooleanFace::OnSurfaceOpposite)
                     face.removed = 1;
                 else
                     face.state = BooleanFace::Inside;
@@ -317,7 +318,7 @@ void GeometryJobBoolean::ApplyOperation()
             if (!face.fromB) {
                 if (state == BooleanFace::Inside || state == BooleanFace::OnSurface)
                     face.removed = 1;
-                else if (state == BooleanFace::Outside)
+                else if (state == BooleanFace::Outside || state == BooleanFace::OnSurfaceOpposite)
                     face.state = BooleanFace::Inside;
                 else if (operation == Subtraction)
                     face.state = BooleanFace::Inside;

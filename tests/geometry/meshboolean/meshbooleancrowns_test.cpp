@@ -97,10 +97,11 @@ TEST(MeshBooleanCrowns, OverlappingCrownsMatchTheReference)
     CompareWithReference(first, second, cut, "difference", 1e-6, 1e-4);
 }
 
-TEST(MeshBooleanCrowns, CrownsStandingOnOnePlaneEndClosedOrFailCleanly)
+TEST(MeshBooleanCrowns, CrownsStandingOnOnePlaneMatchTheReference)
 {
     // Both bases on one plane: their fans of triangles overlap there, coplanar and cut
-    // differently. Whatever the run makes of it, it never hands out an open solid.
+    // differently. The overlap lies on both surfaces: kept once in the union, dropped from
+    // the difference, and the result closes.
     Mesh first, second;
     if (!LoadCrowns(0.0, DoublePoint(5.9, -0.8, 0.0), first, second)) {
         SKIP_OR_FAIL("make-waxup-teeth did not run");
@@ -110,12 +111,10 @@ TEST(MeshBooleanCrowns, CrownsStandingOnOnePlaneEndClosedOrFailCleanly)
         bool untouched = false;
         const Outcome ours = MeshBooleanRun::Run(first, second, operation, &untouched);
         EXPECT_TRUE(untouched);
-        if (!ours.ok) {
-            EXPECT_FALSE(ours.hasResult);
-            continue;
-        }
+        ASSERT_TRUE(ours.ok);
         ASSERT_TRUE(ours.hasResult);
         EXPECT_EQ(BadEdges(ours.mesh), 0);
+        EXPECT_EQ(Parts(ours.mesh), 1);
         CompareWithReference(first, second, ours,
                              operation == GeometryJobBoolean::Union ? "union" : "difference", 1e-6, 1e-4);
     }

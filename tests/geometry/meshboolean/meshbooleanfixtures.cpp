@@ -60,6 +60,28 @@ Mesh Sphere(double radius, int rings, int segments, const DoublePoint& centre)
     return mesh;
 }
 
+Mesh Prism(const DoublePoint& centre, double radius, int n, double phase, double z0, double z1)
+{
+    Mesh mesh;
+    for (double z : {z0, z1})
+        for (int i = 0; i < n; ++i) {
+            const double angle = phase + 2.0 * M_PI * i / n;
+            mesh.points.push_back(
+                DoublePoint(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), z));
+        }
+    const uint32_t m = uint32_t(n);
+    for (uint32_t i = 1; i + 1 < m; ++i) {
+        mesh.triangles.push_back({0, i + 1, i});
+        mesh.triangles.push_back({m, m + i, m + i + 1});
+    }
+    for (uint32_t i = 0; i < m; ++i) {
+        const uint32_t j = (i + 1) % m;
+        mesh.triangles.push_back({i, j, m + j});
+        mesh.triangles.push_back({i, m + j, m + i});
+    }
+    return mesh;
+}
+
 Mesh Box(const DoublePoint& low, const DoublePoint& high, int n)
 {
     Mesh mesh;

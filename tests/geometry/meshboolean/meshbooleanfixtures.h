@@ -26,6 +26,9 @@ struct Mesh
 Mesh Sphere(double radius, int rings, int segments, const Mivo::Math::DoublePoint& centre);
 // A box whose every side is an n x n grid of squares split into two triangles each.
 Mesh Box(const Mivo::Math::DoublePoint& low, const Mivo::Math::DoublePoint& high, int n);
+// A straight prism over a regular n-gon round centre (first corner at angle phase, radians),
+// from z0 up to z1; each cap is a fan of triangles from its first corner.
+Mesh Prism(const Mivo::Math::DoublePoint& centre, double radius, int n, double phase, double z0, double z1);
 // A flat strip of n triangles along x from x0 to x1 at y in [0, 1], z = 0.
 Mesh Strip(int n, double x0, double x1);
 // A binary STL file, equal positions merged; empty on failure.

@@ -103,6 +103,26 @@ TEST(MeshBooleanJob, OverlappingFineSpheresMatchTheReference)
     }
 }
 
+TEST(MeshBooleanJob, PrismsWithOverlappingCoplanarCapsMatchTheReference)
+{
+    // Equal heights: both bottoms and both tops are coplanar, and the fans of the caps
+    // overlap in thin slivers that neither operand's edges bound alone.
+    const Mesh a = Prism(DoublePoint(0, 0, 0), 1.0, 6, 0.0, 0.0, 1.0);
+    const Mesh b = Prism(DoublePoint(1.1, 0.4, 0), 0.9, 7, 0.2, 0.0, 1.0);
+    for (int32_t operation : {GeometryJobBoolean::Union, GeometryJobBoolean::Subtraction}) {
+        SCOPED_TRACE(operation);
+        bool untouched = false;
+        const Outcome ours = MeshBooleanRun::Run(a, b, operation, &untouched);
+        EXPECT_TRUE(untouched);
+        ASSERT_TRUE(ours.ok);
+        ASSERT_TRUE(ours.hasResult);
+        EXPECT_EQ(BadEdges(ours.mesh), 0);
+        EXPECT_EQ(Parts(ours.mesh), 1);
+        CompareWithReference(a, b, ours, operation == GeometryJobBoolean::Union ? "union" : "difference",
+                             1e-6, 1e-4);
+    }
+}
+
 TEST(MeshBooleanJob, HardCasesEndClosedOrFailCleanly)
 {
     // A face whose first two vertices are one.
@@ -122,6 +142,13 @@ TEST(MeshBooleanJob, HardCasesEndClosedOrFailCleanly)
         fan.triangles.push_back({0, u, w});
         fan.triangles.push_back({1, w, u});
     }
+
+    // Two unit squares, the second shifted by (0.5, 0.3), as prisms of equal height: both caps
+    // lie on one plane each, fanned along parallel diagonals that cross the other's edges.
+    const Mesh squareA = Prism(DoublePoint(0.5, 0.5, 0), std::sqrt(0.5), 4, M_PI / 4, 0, 1);
+    const Mesh squareB = Prism(DoublePoint(1.0, 0.8, 0), std::sqrt(0.5), 4, M_PI / 4, 0, 1);
+    // The second square standing on the first's top: the caps touch facing each other.
+    const Mesh squareOnTop = Prism(DoublePoint(1.0, 0.8, 0), std::sqrt(0.5), 4, M_PI / 4, 1, 2);
 
     struct Case
     {
@@ -148,6 +175,11 @@ TEST(MeshBooleanJob, HardCasesEndClosedOrFailCleanly)
         {"disjoint, classified only", Cube(0, 0, 0), Cube(3, 0, 0),
          GeometryJobBoolean::SubtractionOfClassified, -1.0, false},
         {"degenerate source face", withDegenerate, Cube(0.5, 0.5, 0.5), GeometryJobBoolean::Union, 1.875,
+         false},
+        {"prisms side by side, caps overlapping", squareA, squareB, GeometryJobBoolean::Union, 1.65, false},
+        {"prisms side by side, subtracted", squareA, squareB, GeometryJobBoolean::Subtraction, 0.65, false},
+        {"prism on a prism's top, united", squareA, squareOnTop, GeometryJobBoolean::Union, 2.0, false},
+        {"prism on a prism's top, subtracted", squareA, squareOnTop, GeometryJobBoolean::Subtraction, 1.0,
          false},
         {"huge fan", fan, Cube(0.2, 0.2, -0.5), GeometryJobBoolean::Union, 0.0, true},
     };
