@@ -993,10 +993,12 @@ void Geometry::FinishGeometryObjectPointPicking()
 
 void Geometry::FinishPointTool()
 {
-    if (parameters.toolPoints.empty() && parameters.viewLinePoints.empty() && parameters.toolMode == 0)
+    if (parameters.toolPoints.empty() && parameters.pickedPoints.empty() && parameters.viewLinePoints.empty() &&
+        parameters.toolMode == 0)
         return;
     RecordSceneStep(this);
     parameters.toolPoints.clear();
+    parameters.pickedPoints.clear();
     parameters.drillGuideSettings.points.clear();
     parameters.viewLinePoints.clear();
     parameters.toolMode = 0;
