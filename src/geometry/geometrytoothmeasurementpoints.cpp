@@ -17,6 +17,10 @@ namespace Geometry {
 bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
 {
     const int id = parameters.currentToothMeasurement;
+    // Without a chosen tooth measurement there is nothing to add the point to (and no id
+    // to make one under).
+    if (id < 0)
+        return false;
     Measurements::Measurement* measurement = GetToothMeasurement(id);
     if (!measurement)
         return false;

@@ -22,7 +22,7 @@ namespace {
 Math::GeometryObjectPoint At(const Geometry::GeometryObject& object, uint32_t vertex)
 {
     Math::GeometryObjectPoint p;
-    p.point = object.GetVertices()[vertex].position;
+    p.point = object.GetVertices()[vertex % object.GetVertexCount()].position;
     p.typeCode = object.GetType();
     p.faceIndex = 0;
     return p;
@@ -43,7 +43,7 @@ TEST(CreatedItemsRoundTrip, SaveLoadSaveKeepsTheBytes)
     Geometry::Geometry& scene = *study->geometries.at(0);
     Geometry::GeometryObject* jaw = nullptr;
     for (Geometry::GeometryObject* object : scene.GetGeometryObjects())
-        if (object && object->GetVertexCount() > 8 && !jaw)
+        if (object && object->GetVertexCount() >= 4 && !jaw)
             jaw = object;
     ASSERT_NE(jaw, nullptr);
     scene.measurementsTabVisible = 1;

@@ -94,6 +94,8 @@ TEST_F(ToothMeasurementPoints, FirstPickMakesTheMeasurementOfTheIdsClass)
 
 TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
 {
+    EXPECT_FALSE(Pick(-1, 1.0f)) << "no tooth measurement chosen";
+    EXPECT_TRUE(scene.toothMeasurements.empty());
     EXPECT_TRUE(Pick(5, 1.0f));
     EXPECT_TRUE(Pick(5, 2.0f));
     EXPECT_FALSE(Pick(5, 3.0f)) << "a complete width takes no third point";
