@@ -403,6 +403,56 @@ public:
     int32_t sectionMeasurementIndex = -1;
     // --- end of attachments and scene commands ---
 
+    // --- Picking collectors, measurements, planes, guides, notes, pictures and tooth
+    // measurements (geometrypick.cpp, geometrymeasurementcreation.cpp,
+    // geometryplanesnotes.cpp, geometrytoothmeasurementpoints.cpp) ---
+    // Orientation tool (mode 2): at most four points kept in object coordinates, none
+    // closer than 2 mm to another; a fifth is swallowed (true, nothing stored).
+    bool AddOrientationPoint(const Math::GeometryObjectPoint& point);
+    // Articulator tool (modes 3 and 4, scene coordinates): right, then left condyle point.
+    bool AddCondylePoint(const Math::Point& point);
+    // Measurement tools: the pick completes a pending measurement of the kind or starts a
+    // new active one, one undo step each; false when the pick was not taken.
+    bool AddAngleMeasurement(const Math::GeometryObjectPoint& point);
+    bool AddOverbiteMeasurement(const Math::GeometryObjectPoint& point);
+    bool AddOverjetMeasurement(const Math::GeometryObjectPoint& point);
+    bool AddPlaneToPlaneMeasurement(unsigned first, unsigned second);
+    bool AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point);
+    bool AddPointToPointMeasurement(const Math::GeometryObjectPoint& point);
+    bool AddReferencePointMeasurement(const Math::GeometryObjectPoint& point);
+    bool AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point);
+    bool AddSegmentMeasurement(const Math::GeometryObjectPoint& point);
+    // Stretches the line through the two points (x and y only) to the models' extent.
+    void ClipLineToModelBounds(Math::Point& first, Math::Point& second) const;
+    // Reference planes (modes 12-14), the three coordinate planes and guide lines (mode 22).
+    bool AddCustomPlane(const Math::GeometryObjectPoint& point);
+    void AddCoordinatePlanes();
+    bool AddGuideLine(const Math::GeometryObjectPoint& point);
+    // A new region or consultation note (tool mode 21 paints with it); its id, 255 when
+    // every id is taken.
+    unsigned char AddNote(const std::wstring& text, int year, int month, int day, bool colourGiven, float red,
+                          float green, float blue, float alpha);
+    unsigned char AddConsultationNote(const std::wstring& text, int year, int month, int day, bool colourGiven,
+                                      float red, float green, float blue, float alpha);
+    void SelectRegionNoteForPainting(unsigned char id);
+    // Marks the faces near the pick with the current note id; one drag is one undo step,
+    // committed by FinishGeometryObjectPointPicking.
+    bool PaintRegionNote(const Math::GeometryObjectPoint& point);
+    // Appends a picture of the study (recorded into set, else its own undo step).
+    void AddInternalImage(Images::InternalImage* image, History::HistorySet* set, bool notifyPictures);
+    // Cones on the cut teeth by the contour job; on failure the job's errors and teeth.
+    bool AddCones(History::HistorySet* set, std::wstring& errorText, std::vector<unsigned>& failedTeeth);
+    // Tooth measurements (mode 15) and the Lundstroem segments from the brackets.
+    bool AddToothMeasurementPoint(const Math::GeometryObjectPoint& point);
+    void AddLundstromMeasurements();
+    // The note ids tool mode 21 paints with and the consultation panel edits.
+    uint8_t currentRegionNoteId = 0;
+    uint8_t currentConsultationNoteId = 0;
+    // The painting drag under way: its undo set and each painted object's face record.
+    struct RegionBrush;
+    RegionBrush* regionBrush = nullptr;
+    // --- end of picking collectors, measurements, planes, notes and tooth measurements ---
+
     // --- Drawing ---
     // Each draws into the current OpenGL state (projection, model-view, depth and blending
     // as the view set them) with the scene's own colours.

@@ -15,6 +15,10 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/regionbrush.h"
+#include "contours/toothcontour.h"
+#include "history/historycommandtoothcontour.h"
+#include "measurements/symetry.h"
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -607,7 +611,7 @@ bool Geometry::IsCurrentModeComplete() const
     case 26:
         // The drill-guide plane points; the outline points go through the additional
         // surface once the plane is there.
-        return pointPickingFlag != 0 && parameters.drillGuideSettings.points.size() <= 2;
+        return drillGuideTabVisible != 0 && parameters.drillGuideSettings.points.size() < 3;
     default:
         return false;
     }
@@ -643,103 +647,263 @@ bool Geometry::AreObjectMovementsLocked() const
 
 // ---------------------------------------------------------------- picked points handed in
 
+namespace {
+
+// Tolerance of the outline's side tests.
+constexpr double kSideTolerance = 2.220446049250313e-16;
+
+// The scene's parameter record as one undo command of its own (taken before the change).
+void RecordSceneCommand(Geometry* scene)
+{
+    History::HistoryManager::Instance().AddCommand(
+        new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, scene, nullptr));
+}
+
+Math::Vector AsVector(const Math::Point& p)
+{
+    return Math::Vector(p.x, p.y, p.z);
+}
+
+// Whether the segment a-b crosses the wall through s, p and p + depth between s and p.
+bool CrossesBetween(const Math::Point& s, const Math::Point& p, const Math::Vector& depth, const Math::Point& a,
+                    const Math::Point& b)
+{
+    Math::Plane wall;
+    wall.SetPlaneFromPoints(s, p, p + Math::Point(depth.x, depth.y, depth.z));
+    if (wall.IsPointAbovePlane(a, kSideTolerance) == wall.IsPointAbovePlane(b, kSideTolerance))
+        return false;
+    const Math::Point x = wall.IntersectPlaneWithLine(a, b);
+    Math::Plane fromS;
+    fromS.SetPlaneFromPointAndNormal(s, AsVector(p - s));
+    Math::Plane fromP;
+    fromP.SetPlaneFromPointAndNormal(p, AsVector(s - p));
+    return fromS.IsPointAbovePlane(x, kSideTolerance) == fromP.IsPointAbovePlane(x, kSideTolerance);
+}
+
+// The first outline point: 5 mm in front of the nearest vertex of the models along the ray;
+// depth reaches 5 mm behind the farthest one. False when the scene has no vertex.
+bool FirstOutlinePoint(const Geometry& scene, const Math::Point& origin, const Math::Vector& direction,
+                       Math::Point* point, Math::Vector* depth)
+{
+    Math::Vector u = direction;
+    if (u.Length() <= 0.0)
+        return false;
+    u.Normalize();
+    Math::Plane plane;
+    plane.SetPlaneFromPointAndNormal(origin, u);
+    const GeometryObjectIndirectMatrix indirect(const_cast<Geometry*>(&scene), 255);
+    double nearest = 999999.0;
+    double farthest = -999999.0;
+    bool any = false;
+    for (GeometryObject* object : scene.GetGeometryObjects()) {
+        if (!object)
+            continue;
+        Math::Matrix m = indirect.GetObjectMatrix(object);
+        m.Multiply(scene.GetSceneMatrix());
+        m.Multiply(object->GetCurrentMatrix());
+        const Vertex* vertices = object->GetVertices();
+        const uint32_t count = object->GetVertexCount();
+        for (uint32_t i = 0; i < count; ++i) {
+            const Math::Point p = vertices[i].position.Transform(m);
+            double d = std::fabs(plane.GetPlaneSignedDistance(p));
+            if (!plane.IsPointAbovePlane(p, kSideTolerance))
+                d = -d;
+            nearest = std::min(nearest, d);
+            farthest = std::max(farthest, d);
+            any = true;
+        }
+    }
+    if (!any)
+        return false;
+    const double start = nearest - 5.0;
+    const double length = (farthest + 5.0) - start;
+    *point = origin + Math::Point(float(u.x * start), float(u.y * start), float(u.z * start));
+    *depth = Math::Vector(u.x * length, u.y * length, u.z * length);
+    return true;
+}
+
+} // namespace
+
 bool Geometry::AddViewLine(const Math::Point& origin, const Math::Vector& direction)
 {
     if (parameters.toolMode != 1 || parameters.toolPoints.size() >= 3)
         return false;
-    // The ray meets the nearest object surface in the objects' current placements.
-    Math::Point hit;
-    bool found = false;
-    float bestT = 0.0f;
-    const Math::Point end(origin.x + direction.x, origin.y + direction.y, origin.z + direction.z);
-    for (GeometryObject* object : objects) {
-        if (!object || !object->IsVisible() || object->GetFaceCount() == 0)
-            continue;
-        const Math::Matrix world = GetGeometryObjectMatrix(object->GetType());
-        Math::Matrix inverse = world;
-        if (!inverse.Invert())
-            continue;
-        const Math::Point a = origin.Transform(inverse);
-        const Math::Point b = end.Transform(inverse);
-        const double d[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
-        const Vertex* v = object->GetVertices();
-        const Face* f = object->GetFaces();
-        const uint32_t vertexCount = object->GetVertexCount();
-        for (uint32_t i = 0; i < object->GetFaceCount(); ++i) {
-            if (f[i].a >= vertexCount || f[i].b >= vertexCount || f[i].c >= vertexCount)
-                continue;
-            const Math::Point& p0 = v[f[i].a].position;
-            const Math::Point& p1 = v[f[i].b].position;
-            const Math::Point& p2 = v[f[i].c].position;
-            // Moeller-Trumbore in double precision.
-            const double e1[3] = {double(p1.x) - p0.x, double(p1.y) - p0.y, double(p1.z) - p0.z};
-            const double e2[3] = {double(p2.x) - p0.x, double(p2.y) - p0.y, double(p2.z) - p0.z};
-            const double pv[3] = {d[1] * e2[2] - d[2] * e2[1], d[2] * e2[0] - d[0] * e2[2],
-                                  d[0] * e2[1] - d[1] * e2[0]};
-            const double det = e1[0] * pv[0] + e1[1] * pv[1] + e1[2] * pv[2];
-            if (det > -1e-12 && det < 1e-12)
-                continue;
-            const double inv = 1.0 / det;
-            const double tv[3] = {double(a.x) - p0.x, double(a.y) - p0.y, double(a.z) - p0.z};
-            const double u = (tv[0] * pv[0] + tv[1] * pv[1] + tv[2] * pv[2]) * inv;
-            if (u < 0.0 || u > 1.0)
-                continue;
-            const double qv[3] = {tv[1] * e1[2] - tv[2] * e1[1], tv[2] * e1[0] - tv[0] * e1[2],
-                                  tv[0] * e1[1] - tv[1] * e1[0]};
-            const double w = (d[0] * qv[0] + d[1] * qv[1] + d[2] * qv[2]) * inv;
-            if (w < 0.0 || u + w > 1.0)
-                continue;
-            const double t = (e2[0] * qv[0] + e2[1] * qv[1] + e2[2] * qv[2]) * inv;
-            if (found && !(t < bestT))
-                continue;
-            found = true;
-            bestT = float(t);
-            const Math::Point local(float(a.x + d[0] * t), float(a.y + d[1] * t), float(a.z + d[2] * t));
-            hit = local.Transform(world);
-        }
-    }
-    if (!found)
+    std::vector<Math::Point>& outline = parameters.viewLinePoints;
+    Math::Point p;
+    Math::Vector depth = AsVector(parameters.viewLinePoint);
+    if (!outline.empty()) {
+        Math::Plane plane;
+        plane.SetPlaneFromPointAndNormal(outline.front(), depth);
+        const Math::Point end = origin + Math::Point(direction.x, direction.y, direction.z);
+        // A ray along the outline plane never meets it.
+        const double along = double(plane.normal.x) * direction.x + double(plane.normal.y) * direction.y +
+                             double(plane.normal.z) * direction.z;
+        if (std::fabs(along) < 1e-12)
+            return false;
+        p = plane.IntersectPlaneWithLine(origin, end);
+    } else if (!FirstOutlinePoint(*this, origin, direction, &p, &depth)) {
         return false;
-    RecordSceneStep(this);
-    parameters.viewLinePoints.push_back(hit);
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    }
+    const std::size_t n = outline.size();
+    if (n > 2) {
+        const Math::Point& last = outline.back();
+        const Math::Point& first = outline.front();
+        // The new edge against the edges 0-1 .. (n-3)-(n-2).
+        for (std::size_t k = 0; k + 2 < n; ++k)
+            if (CrossesBetween(last, p, depth, outline[k], outline[k + 1]))
+                return false;
+        // The closing edge against the edges 1-2 .. (n-2)-(n-1).
+        for (std::size_t k = 1; k + 1 < n; ++k)
+            if (CrossesBetween(first, p, depth, outline[k], outline[k + 1]))
+                return false;
+    }
+    RecordSceneCommand(this);
+    if (outline.empty())
+        parameters.viewLinePoint = Math::Point(float(depth.x), float(depth.y), float(depth.z));
+    outline.push_back(p);
+    Changed0();
+    Changed1();
     return true;
 }
 
-bool Geometry::AddViewPoint(const Math::Point&)
+bool Geometry::AddViewPoint(const Math::Point& volumePoint)
 {
-    // The tools that take volume points (measurements, condyles) are not part of the
-    // scene yet.
-    return false;
+    Math::GeometryObjectPoint point;
+    point.point = volumePoint;
+    point.typeCode = GeometryObjectTypes::GetNoType();
+    point.faceIndex = 0;
+    switch (parameters.toolMode) {
+    case 2:
+        return AddOrientationPoint(point);
+    case 3:
+    case 4:
+        return AddCondylePoint(volumePoint);
+    case 7:
+        return AddPointToPointMeasurement(point);
+    case 8:
+        return AddSegmentMeasurement(point);
+    case 9:
+        return AddSegmentAreaMeasurement(point);
+    case 10:
+        return AddAngleMeasurement(point);
+    default:
+        return false;
+    }
 }
+
+namespace {
+
+// Tool mode 23: a point of the current tooth's contour, on an object of that tooth's jaw.
+bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
+{
+    GeometryParameters& parameters = scene.GetParameters();
+    const int tooth = parameters.activeTooth;
+    const bool upper = GeometryParameters::IsUpperToothMeasurement(tooth) && tooth >= 0 && tooth <= 15;
+    const bool lower = tooth >= 16 && tooth <= 31;
+    if (!(upper && GeometryObjectTypes::IsUpperJawObject(point.typeCode)) &&
+        !(lower && GeometryObjectTypes::IsLowerJawObject(point.typeCode)))
+        return false;
+    auto* set = new (std::nothrow) History::HistorySet;
+    if (!set)
+        return false;
+    Contours::ToothContour*& contour = scene.toothContours[tooth];
+    if (!contour) {
+        contour = new (std::nothrow) Contours::ToothContour(&scene);
+        if (!contour) {
+            scene.toothContours.erase(tooth);
+            delete set;
+            return false;
+        }
+        contour->SetNameFromToothIndex(unsigned(tooth));
+        set->Add(new (std::nothrow) History::Contours::HistoryCommandToothContour(set, 1, &scene, contour, tooth));
+    }
+    if (parameters.segmentationStage == 0) {
+        // Undo brings the stage back with the contour.
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
+        parameters.segmentationStage = 2;
+    }
+    contour->AppendPoint(point, true, set);
+    return true;
+}
+
+// Tool mode 26: the first three picks span the drill-guide plane; later ones are swallowed.
+bool AddDrillGuidePlanePoint(Geometry& scene, const Math::GeometryObjectPoint& point)
+{
+    DrillGuideSettings& guide = scene.GetParameters().drillGuideSettings;
+    if (guide.points.size() > 2)
+        return true;
+    Math::Point p;
+    if (!scene.TransformGeometryObjectPoint(point, &p))
+        p = point.point;
+    RecordSceneCommand(&scene);
+    guide.points.push_back(p);
+    scene.Changed2();
+    scene.Changed1();
+    return true;
+}
+
+} // namespace
 
 bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
 {
     if (!IsCurrentModeComplete())
         return false;
     switch (parameters.toolMode) {
-    case 2: {
-        // The selection tool's picked points: at most four, none closer than 2 mm to
-        // another, each one undo step.
+    case 1: {
         Math::Point p;
         if (!TransformGeometryObjectPoint(point, &p))
             return false;
-        if (parameters.toolPoints.size() >= 4)
+        return AddViewLine(p, AsVector(parameters.viewLinePoint));
+    }
+    case 2:
+        return AddOrientationPoint(point);
+    case 3:
+    case 4: {
+        Math::Point p;
+        if (!TransformGeometryObjectPoint(point, &p))
             return false;
-        for (const Math::Point& q : parameters.toolPoints)
-            if (p.DistanceTo(q) < 2.0f)
-                return false;
-        RecordSceneStep(this);
-        parameters.toolPoints.push_back(p);
-        NotifyViewsChanged();
-        NotifyActionsChanged();
-        return true;
+        return AddCondylePoint(p);
     }
     case 6:
         // The split tool: the clicked shell becomes an object of its own.
         SplitObject(point);
         return true;
+    case 7:
+        return AddPointToPointMeasurement(point);
+    case 8:
+        return AddSegmentMeasurement(point);
+    case 9:
+        return AddSegmentAreaMeasurement(point);
+    case 10:
+        return AddAngleMeasurement(point);
+    case 11:
+        return AddPointToPlaneMeasurement(point);
+    case 12:
+    case 13:
+    case 14:
+        return AddCustomPlane(point);
+    case 15:
+        return AddToothMeasurementPoint(point);
+    case 16:
+        return measurementRecord ? measurementRecord->AddPoint(point) : false;
+    case 17:
+        return AddOverbiteMeasurement(point);
+    case 18:
+        return AddOverjetMeasurement(point);
+    case 21:
+        return PaintRegionNote(point);
+    case 22:
+        return AddGuideLine(point);
+    case 23:
+        return AddToothContourPoint(*this, point);
+    case 24:
+        // Macro programs are run step by step by the measurements panel; no program runs
+        // inside the scene yet, so there is no step to offer the pick to.
+        return false;
+    case 25:
+        return AddReferencePointMeasurement(point);
+    case 26:
+        return AddDrillGuidePlanePoint(*this, point);
     case 31:
         // A brush stroke of the face selection: its first point; the drag that follows
         // reaches MoveGeometryObjectPoint.
@@ -748,30 +912,64 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
         pointDragCode = 31;
         return true;
     default:
-        // The other tools' collectors come with those tools.
         return false;
     }
 }
 
 bool Geometry::AddAdditionalPoint(const Math::Point& point)
 {
-    if (parameters.toolMode != 26 || !IsPointPickingActive())
+    if (!IsPointPickingActive() || !drillGuideTabVisible || parameters.toolMode != 26)
         return false;
-    DrillGuideSettings& guide = parameters.drillGuideSettings;
-    if (guide.points.size() < 3) {
-        RecordSceneStep(this);
-        guide.points.push_back(point);
-    } else {
-        // Only an accepted outline point becomes an undo step.
-        DrillGuideSettings trial = guide;
-        if (!trial.AddOutlinePoint(point))
-            return false;
-        RecordSceneStep(this);
-        guide = trial;
-    }
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    const GeometryParameters before = parameters;
+    if (parameters.drillGuideSettings.AddOutlinePoint(point))
+        History::HistoryManager::Instance().AddCommand(
+            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, this, &before));
+    Changed1();
+    Changed0();
     return false;
+}
+
+bool Geometry::AddOrientationPoint(const Math::GeometryObjectPoint& point)
+{
+    std::vector<Math::GeometryObjectPoint>& stored = parameters.pickedPoints;
+    const Math::Point p = point.point.Transform(GetGeometryObjectMatrix(point.typeCode));
+    for (const Math::GeometryObjectPoint& q : stored) {
+        if (p.DistanceTo(q.point.Transform(GetGeometryObjectMatrix(q.typeCode))) < 2.0f)
+            return false;
+    }
+    if (stored.size() >= 4)
+        return true;
+    RecordSceneCommand(this);
+    stored.push_back(point);
+    Changed2();
+    Changed1();
+    return true;
+}
+
+bool Geometry::AddCondylePoint(const Math::Point& point)
+{
+    const int mode = parameters.toolMode;
+    if (mode != 3 && mode != 4)
+        return false;
+    auto* set = new (std::nothrow) History::HistorySet;
+    if (set) {
+        AddOcclusionRefreshCommand(set);
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    // The tool alternates: right condyle, then left, then right again.
+    if (mode == 3) {
+        parameters.rightCondylePoint = point;
+        parameters.toolMode = 4;
+    } else {
+        parameters.leftCondylePoint = point;
+        parameters.toolMode = 3;
+    }
+    articulatorShown = 1;
+    Modified();
+    Changed2();
+    Changed1();
+    return true;
 }
 
 void Geometry::FinishGeometryObjectPointPicking()
@@ -781,14 +979,26 @@ void Geometry::FinishGeometryObjectPointPicking()
         pointDragCode = 0;
         selection->CommitSelection();
     }
+    // So does the end of a note painting drag.
+    if (regionBrush) {
+        RegionBrush* brush = regionBrush;
+        regionBrush = nullptr;
+        if (pointDragCode == 8)
+            pointDragCode = 0;
+        if (brush->set)
+            History::HistoryManager::Instance().AddSet(brush->set);
+        delete brush;
+    }
 }
 
 void Geometry::FinishPointTool()
 {
-    if (parameters.toolPoints.empty() && parameters.viewLinePoints.empty() && parameters.toolMode == 0)
+    if (parameters.toolPoints.empty() && parameters.pickedPoints.empty() && parameters.viewLinePoints.empty() &&
+        parameters.toolMode == 0)
         return;
     RecordSceneStep(this);
     parameters.toolPoints.clear();
+    parameters.pickedPoints.clear();
     parameters.drillGuideSettings.points.clear();
     parameters.viewLinePoints.clear();
     parameters.toolMode = 0;

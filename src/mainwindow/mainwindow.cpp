@@ -583,67 +583,11 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
-void MainWindow::SagittalPlaneButtonClickedSlot()
-{
-}
-
-void MainWindow::FrontalPlaneButtonClickedSlot()
-{
-}
-
-void MainWindow::HorizontalPlaneButtonClickedSlot()
-{
-}
-
-void MainWindow::PointToPointMeasurementButtonClickedSlot()
-{
-}
-
-void MainWindow::PointToPlaneMeasurementButtonClickedSlot()
-{
-}
-
 void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
 {
 }
 
-void MainWindow::AngleMeasurementButtonButtonClickedSlot()
-{
-}
-
-void MainWindow::SegmentMeasurementButtonButtonClickedSlot()
-{
-}
-
-void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
-{
-}
-
-void MainWindow::OverjetMeasurementButtonClickedSlot()
-{
-}
-
-void MainWindow::OverbiteMeasurementButtonClickedSlot()
-{
-}
-
-void MainWindow::SectionByPlaneClickedSlot()
-{
-}
-
-void MainWindow::InverseSectionClickedSlot()
-{
-}
-
-void MainWindow::ResetSectionClickedSlot()
-{
-}
-
 void MainWindow::TakePictureActionTriggered()
-{
-}
-
-void MainWindow::RevertSoftTissueObjectType()
 {
 }
 
@@ -668,22 +612,6 @@ void MainWindow::LockStudyActionTriggered()
 }
 
 void MainWindow::ProjectOnPlaneActionTriggered()
-{
-}
-
-void MainWindow::MovePlaneAnteriorlyActionTriggered()
-{
-}
-
-void MainWindow::MovePlaneAnteriorlySmallActionTriggered()
-{
-}
-
-void MainWindow::MovePlanePosteriorlyActionTriggered()
-{
-}
-
-void MainWindow::MovePlanePosteriorlySmallActionTriggered()
 {
 }
 

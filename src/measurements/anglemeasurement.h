@@ -37,6 +37,8 @@ public:
     // Fills the next free point (point 0, then 1, then 2; after three it starts again at
     // point 0) without an undo record, then tells the scene if there is one. Always true.
     bool AppendPoint(const Math::GeometryObjectPoint& point);
+    // The next free point while not all three are set.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 

@@ -7,6 +7,9 @@
 #include <string>
 
 namespace Mivo {
+namespace History {
+class HistorySet;
+}
 namespace Geometry {
 class Geometry;
 }
@@ -24,6 +27,9 @@ public:
     // Types 0 and 1 need their first point, type 2 all three.
     bool IsDefined() const;
     bool IsActive() const { return active; }
+    // The next defining point while the plane is not defined (types 0 and 1 need one,
+    // type 2 three); the previous record goes into set, else its own undo step.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
     // Defining point i (0 to 2) of the plane in world coordinates: the picked points of a
     // type 2 plane, or the picked point and two points along the scene's axes for types 0
     // and 1. False when i or the plane's points do not give one.

@@ -18,6 +18,9 @@ class GuideLine
 public:
     GuideLine(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point);
     virtual ~GuideLine();
+    bool IsComplete() const { return pointSet[0] && pointSet[1]; }
+    // The next point while the line is not complete; one undo step of its own.
+    bool AddPoint(const Math::GeometryObjectPoint& point);
 
     std::wstring name;
     Math::GeometryObjectPoint points[2];

@@ -11,6 +11,7 @@ class HistorySet;
 }
 namespace Math {
 class Point;
+struct GeometryObjectPoint;
 }
 
 namespace Measurements {
@@ -40,6 +41,10 @@ public:
     // Unless its points are unset already: records the measurement and unsets its points,
     // then notifies the scene.
     virtual void ResetPoints(History::HistorySet* set);
+    // Offers a picked point as the measurement's next one: true when taken. The previous
+    // record goes into set, or becomes an undo step of its own without one; the scene is
+    // notified. The base takes no point.
+    virtual bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr);
 
     Geometry::Geometry* GetGeometry() const { return geometry; }
     void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }

@@ -34,6 +34,8 @@ public:
 
     // All three points set, or the tooth marked missing.
     bool IsDefined() const override;
+    // The first unset of its three points.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

@@ -34,6 +34,8 @@ public:
     explicit PointToPlaneMeasurement(Geometry::Geometry* geometry);
     PointToPlaneMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~PointToPlaneMeasurement() override;
+    // Its one point, while unset.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

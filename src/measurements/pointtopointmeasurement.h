@@ -46,6 +46,8 @@ public:
     void ClearFlags(History::HistorySet* set) override;
     // The points keep the objects they are bound to.
     void ResetPoints(History::HistorySet* set) override;
+    // The first unset point.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

@@ -32,6 +32,8 @@ public:
     // Measured against the tooth measurement of the id partner.
     PointToPTPMeasurement(Geometry::Geometry* geometry, int32_t partner);
     ~PointToPTPMeasurement() override;
+    // Its one point, while unset.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

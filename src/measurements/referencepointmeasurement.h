@@ -31,6 +31,8 @@ public:
     // A tooth measurement of the jaw code kind (2 upper, 3 lower).
     ReferencePointMeasurement(Geometry::Geometry* geometry, int32_t kind);
     ~ReferencePointMeasurement() override;
+    // Its one point, while unset.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

@@ -37,6 +37,8 @@ public:
     explicit SegmentMeasurement(Geometry::Geometry* geometry);
     SegmentMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~SegmentMeasurement() override;
+    // Appends the point to the chain while it is open.
+    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

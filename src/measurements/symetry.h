@@ -22,6 +22,9 @@ public:
     ~Symetry();
 
     void Clear();
+    // A picked point: the axis takes the first three; then, in points mode, the current
+    // jaw's pairs take points on alternating sides of the symmetry plane. False when refused.
+    bool AddPoint(const Math::GeometryObjectPoint& point);
 
     Geometry::Geometry* geometry;
     std::vector<Math::GeometryObjectPoint*> axisPoints;  // owned

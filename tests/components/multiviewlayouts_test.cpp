@@ -213,23 +213,23 @@ TEST_F(MultiViewLayoutsTest, OcclusionHandsMeshPointsFromTheFrontViewOnly)
     OcclusionViewWidget occlusion;
     occlusion.SetStudy(study.get());
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
-    scene->GetParameters().toolMode = 2; // the selection tool collects mesh points
+    scene->GetParameters().toolMode = 2; // the orientation tool collects mesh points
     Mivo::Math::GeometryObjectPoint point;
     point.typeCode = 0;
     point.point = Point(1.0f, 2.0f, 3.0f);
 
     emit occlusion.GetTopView()->GeometryObjectPointPicked(occlusion.GetTopView(), point);
     emit occlusion.GetBottomView()->GeometryObjectPointPicked(occlusion.GetBottomView(), point);
-    EXPECT_TRUE(scene->GetParameters().toolPoints.empty());
+    EXPECT_TRUE(scene->GetParameters().pickedPoints.empty());
     emit occlusion.GetFrontView()->GeometryObjectPointPicked(occlusion.GetFrontView(), point);
-    EXPECT_EQ(scene->GetParameters().toolPoints.size(), 1u);
+    EXPECT_EQ(scene->GetParameters().pickedPoints.size(), 1u);
 
     // In the six views every view hands its points on.
     SixViewWidget six;
     six.SetStudy(study.get());
     point.point = Point(20.0f, 2.0f, 3.0f);
     emit six.GetTopView()->GeometryObjectPointPicked(six.GetTopView(), point);
-    EXPECT_EQ(scene->GetParameters().toolPoints.size(), 2u);
+    EXPECT_EQ(scene->GetParameters().pickedPoints.size(), 2u);
 }
 
 TEST_F(MultiViewLayoutsTest, SixViewShotPlacesEachViewAtItsCell)

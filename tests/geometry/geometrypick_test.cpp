@@ -212,7 +212,7 @@ TEST_F(PickScene, ModeTestsFollowTheToolMode)
     EXPECT_TRUE(scene.IsCurrentModeComplete());
 }
 
-TEST_F(PickScene, ViewLineMeetsTheNearestObjectAndUndoes)
+TEST_F(PickScene, ViewLineStartsBeforeTheModelsAndUndoes)
 {
     AddBox(Point(-1, -1, 0), Point(1, 1, 1), kTooth11);
     AddBox(Point(-1, -1, -5), Point(1, 1, -4), kTooth12);
@@ -223,9 +223,14 @@ TEST_F(PickScene, ViewLineMeetsTheNearestObjectAndUndoes)
     scene.GetParameters().toolMode = 1;
     ASSERT_TRUE(scene.AddViewLine(origin, direction));
     ASSERT_EQ(scene.GetParameters().viewLinePoints.size(), 1u);
-    EXPECT_EQ(scene.GetParameters().viewLinePoints[0], Point(0.5f, 0.25f, -5.0f));
-    // A ray that misses adds nothing.
-    EXPECT_FALSE(scene.AddViewLine(Point(7, 7, -10), direction));
+    // 5 mm before the nearest vertex (z -5); the depth reaches 5 mm beyond the farthest (z 1).
+    EXPECT_EQ(scene.GetParameters().viewLinePoints[0], Point(0.5f, 0.25f, -10.0f));
+    EXPECT_EQ(scene.GetParameters().viewLinePoint, Point(0.0f, 0.0f, 16.0f));
+    // Later lines meet the outline's plane wherever they pass, over the models or not.
+    ASSERT_TRUE(scene.AddViewLine(Point(7, 7, -20), direction));
+    EXPECT_EQ(scene.GetParameters().viewLinePoints[1], Point(7.0f, 7.0f, -10.0f));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().viewLinePoints.size(), 1u);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(scene.GetParameters().viewLinePoints.empty());
 

@@ -190,6 +190,8 @@ TEST_F(SceneState, ThreePointModeHandsOverToPointPickingAfterTwoPoints)
     auto& points = scene.GetParameters().drillGuideSettings.points;
     scene.GetParameters().toolMode = 26;
     EXPECT_FALSE(scene.IsCurrentModeComplete());
+    // The drill-guide panel admits the plane picks; the point-picking flag hands over.
+    scene.drillGuideTabVisible = 1;
     scene.pointPickingFlag = 1;
     for (int count = 0; count <= 4; ++count) {
         EXPECT_EQ(scene.IsCurrentModeComplete(), count <= 2) << count;

@@ -1,0 +1,127 @@
+// The measuring, reference-plane and section tools of the main window: each brings the
+// measurements panel forward and hands the work to the active scene, which decides what
+// the next click in a 3D view does.
+#include "mainwindow/mainwindow.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "studies/study.h"
+
+namespace {
+
+// The scene the tools act on; null without an open study or an active scene.
+Mivo::Geometry::Geometry* ActiveScene(Mivo::Studies::Study* study)
+{
+    return study ? study->GetActiveGeometry() : nullptr;
+}
+
+using Scene = Mivo::Geometry::Geometry;
+
+// With an active scene: the measurements panel comes forward, then the scene works.
+template <class Work> void RunTool(MainWindow& window, Work work)
+{
+    Scene* scene = ActiveScene(window.GetStudy());
+    if (!scene)
+        return;
+    window.ShowTabMeasurementActionTriggered();
+    work(*scene);
+}
+
+} // namespace
+
+void MainWindow::SagittalPlaneButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleSagittalPlaneMode(); });
+}
+
+void MainWindow::FrontalPlaneButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleFrontalPlaneMode(); });
+}
+
+void MainWindow::HorizontalPlaneButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleHorizontalPlaneMode(); });
+}
+
+void MainWindow::PointToPointMeasurementButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.TogglePointToPointMode(); });
+}
+
+void MainWindow::PointToPlaneMeasurementButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.TogglePointToPlaneMode(); });
+}
+
+void MainWindow::AngleMeasurementButtonButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleAngleMeasurementMode(); });
+}
+
+void MainWindow::SegmentMeasurementButtonButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleSegmentMode(); });
+}
+
+void MainWindow::ReferencePointMeasurementButtonButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleReferencePointMode(); });
+}
+
+void MainWindow::OverjetMeasurementButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleOverjetMode(); });
+}
+
+void MainWindow::OverbiteMeasurementButtonClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ToggleOverbiteMode(); });
+}
+
+void MainWindow::SectionByPlaneClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.SectionByActivePlane(); });
+}
+
+void MainWindow::InverseSectionClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.SwapAlternativeGeometryObjects(nullptr); });
+}
+
+void MainWindow::ResetSectionClickedSlot()
+{
+    RunTool(*this, [](Scene& scene) { scene.ReplaceModifiedGeometryObjects(nullptr, true); });
+}
+
+// The posterior moves pass negative distances although their texts read "+1" and "+0.1".
+void MainWindow::MovePlaneAnteriorlyActionTriggered()
+{
+    RunTool(*this, [](Scene& scene) { scene.MovePlane(1.0f); });
+}
+
+void MainWindow::MovePlaneAnteriorlySmallActionTriggered()
+{
+    RunTool(*this, [](Scene& scene) { scene.MovePlane(0.1f); });
+}
+
+void MainWindow::MovePlanePosteriorlyActionTriggered()
+{
+    RunTool(*this, [](Scene& scene) { scene.MovePlane(-1.0f); });
+}
+
+void MainWindow::MovePlanePosteriorlySmallActionTriggered()
+{
+    RunTool(*this, [](Scene& scene) { scene.MovePlane(-0.1f); });
+}
+
+void MainWindow::RevertSoftTissueObjectType()
+{
+    Scene* scene = ActiveScene(study);
+    if (!scene)
+        return;
+    // Soft-tissue objects of older files carry the code 15; they become 0x0F00.
+    for (Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects())
+        if (object && object->GetType() == 15)
+            object->SetType(0x0F00);
+}

@@ -1,0 +1,235 @@
+// The point setters through which picks reach the measurements, planes, guide lines and
+// the symmetry engine of a scene.
+#include <new>
+
+#include "geometry/geometry.h"
+#include "history/historycommandanglemeasurement.h"
+#include "history/historycommandcustomplane.h"
+#include "history/historycommandguideline.h"
+#include "history/historycommandpointtoplanemeasurement.h"
+#include "history/historycommandpointtopointmeasurement.h"
+#include "history/historycommandpointtoptpmeasurement.h"
+#include "history/historycommandreferencepointmeasurement.h"
+#include "history/historycommandsegmentmeasurement.h"
+#include "history/historycommandsymetry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/plane.h"
+#include "measurements/anglemeasurement.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
+#include "measurements/pointtolinemeasurement.h"
+#include "measurements/pointtoplanemeasurement.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "measurements/pointtoptpmeasurement.h"
+#include "measurements/referencepointmeasurement.h"
+#include "measurements/segmentmeasurement.h"
+#include "measurements/symetry.h"
+
+namespace Mivo {
+namespace Measurements {
+
+namespace {
+
+// Adds a kind-0 record of the item (its state before the change) to set, or commits it as
+// an undo step of its own without one.
+template <class Command, class Item> void RecordBefore(Geometry::Geometry* geometry, Item* item, History::HistorySet* set)
+{
+    if (set) {
+        set->Add(new (std::nothrow) Command(set, 0, geometry, item, nullptr));
+        return;
+    }
+    auto* own = new (std::nothrow) History::HistorySet();
+    if (!own)
+        return;
+    own->Add(new (std::nothrow) Command(own, 0, geometry, item, nullptr));
+    History::HistoryManager::Instance().AddSet(own);
+}
+
+void NotifyScene(Geometry::Geometry* geometry)
+{
+    if (!geometry)
+        return;
+    geometry->Modified();
+    geometry->Changed1();
+    geometry->Changed0();
+}
+
+} // namespace
+
+bool Measurement::AddPoint(const Math::GeometryObjectPoint&, History::HistorySet*)
+{
+    return false;
+}
+
+bool AngleMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    if (AreAllPointsSet())
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandAngleMeasurement>(geometry, this, set);
+    for (int i = 0; i < 3; ++i) {
+        if (!data.pointSet[i]) {
+            data.points[i] = point;
+            data.pointSet[i] = true;
+            break;
+        }
+    }
+    NotifyScene(geometry);
+    return true;
+}
+
+bool PointToPointMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    const int index = !data.pointSet[0] ? 0 : (!data.pointSet[1] ? 1 : -1);
+    if (index < 0)
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandPointToPointMeasurement>(geometry, this, set);
+    data.points[index] = point;
+    data.pointSet[index] = true;
+    unavailable = false;
+    NotifyScene(geometry);
+    return true;
+}
+
+bool SegmentMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    if (data.allFinished)
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandSegmentMeasurement>(geometry, this, set);
+    Entry entry;
+    entry.point = point;
+    entry.picked = true;
+    data.points.push_back(entry);
+    NotifyScene(geometry);
+    return true;
+}
+
+bool ReferencePointMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    if (data.pointSet)
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandReferencePointMeasurement>(geometry, this, set);
+    data.point = point;
+    data.pointSet = true;
+    unavailable = false;
+    NotifyScene(geometry);
+    return true;
+}
+
+bool PointToPlaneMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    if (data.pointSet)
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandPointToPlaneMeasurement>(geometry, this, set);
+    data.point = point;
+    data.pointSet = true;
+    NotifyScene(geometry);
+    return true;
+}
+
+bool PointToPTPMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    if (data.pointSet)
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandPointToPTPMeasurement>(geometry, this, set);
+    data.point = point;
+    data.pointSet = true;
+    unavailable = false;
+    NotifyScene(geometry);
+    return true;
+}
+
+bool PointToLineMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet*)
+{
+    // No undo record of its own exists for this kind: the caller's set holds what the
+    // change depends on.
+    for (int i = 0; i < 3; ++i) {
+        if (!data.pointSet[i]) {
+            data.points[i] = point;
+            data.pointSet[i] = true;
+            unavailable = false;
+            NotifyScene(geometry);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CustomPlane::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    if (IsDefined())
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandCustomPlane>(geometry, this, set);
+    for (int i = 0; i < 3; ++i) {
+        if (!pointSet[i]) {
+            points[i] = point;
+            pointSet[i] = true;
+            break;
+        }
+    }
+    NotifyScene(geometry);
+    return true;
+}
+
+bool GuideLine::AddPoint(const Math::GeometryObjectPoint& point)
+{
+    if (IsComplete())
+        return false;
+    RecordBefore<History::Measurements::HistoryCommandGuideLine>(geometry, this, nullptr);
+    const int index = pointSet[0] ? 1 : 0;
+    points[index] = point;
+    pointSet[index] = true;
+    NotifyScene(geometry);
+    return true;
+}
+
+bool Symetry::AddPoint(const Math::GeometryObjectPoint& point)
+{
+    if (axisPoints.size() < 3) {
+        auto* copy = new (std::nothrow) Math::GeometryObjectPoint(point);
+        if (!copy)
+            return false;
+        axisPoints.push_back(copy);
+        History::HistoryManager::Instance().AddCommand(
+            new (std::nothrow) History::Measurements::HistoryCommandSymetry(nullptr, 2, this, copy));
+    } else if (parameters.pointsMode) {
+        if (!geometry)
+            return false;
+        // The symmetry plane: vertical through the first two axis points.
+        const Math::Point a = axisPoints[0]->point.Transform(geometry->GetGeometryObjectMatrix(axisPoints[0]->typeCode));
+        const Math::Point b = axisPoints[1]->point.Transform(geometry->GetGeometryObjectMatrix(axisPoints[1]->typeCode));
+        Math::Plane plane;
+        plane.SetPlaneFromPoints(a, b, b + Math::Point(0.0f, 0.0f, 1.0f));
+        const double tolerance = 2.220446049250313e-16;
+        auto side = [&](const Math::GeometryObjectPoint& p) {
+            return plane.IsPointAbovePlane(p.point.Transform(geometry->GetGeometryObjectMatrix(p.typeCode)),
+                                           tolerance);
+        };
+        std::vector<Math::GeometryObjectPoint*>& list = parameters.jaw == 0 ? upperPoints : lowerPoints;
+        const std::size_t n = list.size();
+        const bool here = side(point);
+        if (n % 2 == 1 && here == side(*list.back()))
+            return false;
+        if (n != 0 && n % 2 == 0 && here != side(*list.front()))
+            return false;
+        auto* copy = new (std::nothrow) Math::GeometryObjectPoint(point);
+        auto* set = new (std::nothrow) History::HistorySet();
+        if (!copy || !set) {
+            delete copy;
+            delete set;
+            return false;
+        }
+        set->Add(new (std::nothrow) History::Measurements::HistoryCommandSymetry(set, this, nullptr));
+        list.push_back(copy);
+        set->Add(new (std::nothrow)
+                     History::Measurements::HistoryCommandSymetry(set, parameters.jaw == 0 ? 5 : 8, this, copy));
+        History::HistoryManager::Instance().AddSet(set);
+        parameters.currentPair = static_cast<int32_t>(n) / 2;
+    }
+    NotifyScene(geometry);
+    return true;
+}
+
+} // namespace Measurements
+} // namespace Mivo
