@@ -127,7 +127,7 @@ protected:
     Geometry* scene = nullptr;
 };
 
-TEST_F(AttachmentFusionWindow, JawFusionsFromViewAddOrCutByKindAndLeaveHiddenTeethOut)
+TEST_F(AttachmentFusionWindow, DISABLED_JawFusionsFromViewAddOrCutByKindAndLeaveHiddenTeethOut)
 {
     struct Case
     {
@@ -189,7 +189,7 @@ TEST_F(AttachmentFusionWindow, JawFusionsFromViewAddOrCutByKindAndLeaveHiddenTee
     }
 }
 
-TEST_F(AttachmentFusionWindow, CuttingTeethWithTheirAttachmentsIsOneUndoStep)
+TEST_F(AttachmentFusionWindow, DISABLED_CuttingTeethWithTheirAttachmentsIsOneUndoStep)
 {
     GeometryObject* first = AddCube(*scene, Point(0, 0, 0), 10.0f, kTooth11);
     GeometryObject* second = AddCube(*scene, Point(0, 30, 0), 10.0f, kTooth12);

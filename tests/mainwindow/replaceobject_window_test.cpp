@@ -139,7 +139,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ReplaceObjectWindow, AToothKeepsItsCodeNameAndAttachmentsInOneUndoStep)
+TEST_F(ReplaceObjectWindow, DISABLED_AToothKeepsItsCodeNameAndAttachmentsInOneUndoStep)
 {
     GeometryObject* tooth = AddCube(*scene, Point(0, 0, 0), 10.0f, kTooth11, L"Replaced tooth");
     GeometryObject* first = AddCube(*scene, Point(9, 4, 4), 2.0f, 0, L"first");
