@@ -439,9 +439,9 @@ void GLWidget::SceneDoubleClick(float x, float y)
     if (!object)
         return;
     if (object->IsTooth())
-        active->AddAttachmentByDialog(object);
+        active->AddAttachment(object);
     else if (object->IsAttachment() && object->GetParameters().attachmentKind != 0)
-        active->EditAttachmentByDialog(object);
+        active->EditAttachment(object);
 }
 
 // ---------------------------------------------------------------- wheel

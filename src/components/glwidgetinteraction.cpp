@@ -159,7 +159,7 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
     if ((mode == 1 || mode == 2) && owner && active) {
         Geometry::GeometryObject* selected = active->GetSelectedGeometryObject();
         if (selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed())
-            active->BeginAttachmentSlide(view, Math::Point(x, y, 0.0f));
+            active->StartAttachmentMove(view, Math::Point(x, y, 0.0f));
         else
             active->rotationHandleGrabbed = manipulatorRingsShown && active->HitRotationHandle(view, x, y);
     }
@@ -253,14 +253,14 @@ void GLWidget::SelectPickedObject(const Math::GeometryObjectPoint& candidate, bo
             } else if (picked != scene->GetSelectedGeometryObject()) {
                 if (Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject()) {
                     if (selected->IsTooth()) {
-                        scene->MakeSelectionGroup(picked, selected);
+                        scene->AddToTemporaryGroup(picked, selected);
                         scene->DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
                     }
                 } else if (Geometry::GeometryGroup* group = scene->GetSelectedGeometryGroup()) {
                     std::vector<Geometry::GeometryObject*> members =
                         scene->GetGeometryObjectsOfGroup(group->GetId());
                     if (!members.empty() && members.front() != picked) {
-                        scene->MakeSelectionGroup(picked, members.front());
+                        scene->AddToTemporaryGroup(picked, members.front());
                         scene->DetectCollisionsOfGroup(scene->FindGeometryGroup(picked->GetGroupId()));
                     }
                 }
@@ -527,6 +527,13 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             Geometry::Geometry* active = study->GetActiveGeometry();
             Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject();
             const bool slides = selected && selected->IsAttachment() && !selected->IsFreeMovementAllowed();
+            // The attachment follows the pick ray of the pointer over its tooth.
+            auto slide = [&]() {
+                Math::Point rayStart;
+                Math::Point rayEnd;
+                if (GetPickRay(current.x, current.y, &view, &rayStart, &rayEnd))
+                    scene->MoveAttachment(view, rayStart, rayEnd);
+            };
             auto translate = [&]() {
                 if (active)
                     active->SetGingivaTransparency(0.5f, nullptr);
@@ -535,7 +542,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
             };
             if (mode == 1 || bothKeys) {
                 if (slides)
-                    scene->SlideAttachment(view, previous, current);
+                    slide();
                 else if (active && active->rotationHandleGrabbed)
                     scene->RotateSelectionWithMouse(view, previous, current,
                                                     Math::Point(modelDrag.x, modelDrag.y, modelDrag.z),
@@ -544,7 +551,7 @@ bool GLWidget::SceneMoveDrags(int px, int py, Qt::KeyboardModifiers modifiers)
                     translate();
             } else if (mode == 2) {
                 if (slides)
-                    scene->SlideAttachment(view, previous, current);
+                    slide();
                 else
                     translate();
             } else if (mode == 4) {
@@ -704,9 +711,9 @@ void GLWidget::SceneRelease()
         Geometry::GeometryObject* selected = active ? active->GetSelectedGeometryObject() : nullptr;
         if (selected && selected->IsAttachment()) {
             if (!selected->IsFreeMovementAllowed())
-                active->ReglueAttachment();
+                active->EndAttachmentMove();
             if (selected->translating || selected->rotating)
-                active->WarnAttachmentModified();
+                active->ConfirmAttachmentChange();
         }
         switch (viewState.objectMouseMode) {
         case 1:

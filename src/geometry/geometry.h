@@ -595,7 +595,6 @@ public:
     bool BeginViewLineDrag(const Math::Matrix& view, const Math::Point& rayStart,
                            const Math::Vector& rayDirection, bool begin);
     bool BeginApplianceDrag(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
-    void BeginAttachmentSlide(const Math::Matrix& view, const Math::Point& device);
     bool HitRotationHandle(const Math::Matrix& view, float x, float y);
     int HitManipulatorHandle(const Math::Matrix& view, float x, float y, bool rotate);
     int HitSelectionHandle(const Math::Matrix& view, float x, float y, bool rotate, bool scale);
@@ -609,8 +608,9 @@ public:
     void SetShiftPressed(bool value) { shiftPressed = value ? 1 : 0; }
     // Undo records of the items of a group id (or of the object with that code).
     void RecordSelectionState(int id);
-    // Puts two objects into a new temporary selection group and selects it.
-    void MakeSelectionGroup(GeometryObject* a, GeometryObject* b);
+    // Gathers the clicked object and the other one (or their top-level groups) into the
+    // temporary group and selects it; one undo step.
+    void AddToTemporaryGroup(GeometryObject* clicked, GeometryObject* other);
     // The temporary selection group, null when there is none.
     GeometryGroup* GetTemporarySelectionGroup() const;
     void DetectCollisionsOfGroup(GeometryGroup* group);
@@ -630,7 +630,6 @@ public:
                            const Math::Vector& rayDirection);
     void DragAppliance(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current,
                        const Math::Vector& difference, bool recordFirst);
-    void SlideAttachment(const Math::Matrix& view, const Math::Point& previous, const Math::Point& current);
     // Selection drags, wheel and keys: see the moving of the selection below.
     void MoveSelectionPivot(const Math::Matrix& view, const Math::Point& previous,
                             const Math::Vector& modelDrag, bool recordFirst);
@@ -642,8 +641,6 @@ public:
                               const Math::Vector& modelDrag, bool recordFirst);
 
     // Release.
-    void ReglueAttachment();
-    void WarnAttachmentModified();
     void FinishPivotMove();
     void FinishXRayOverlayRotation();
     void FinishToolDrag();
@@ -660,8 +657,6 @@ public:
     void OnKeyLeft();
     void OnKeyRight();
     void OnKeyTab();
-    void AddAttachmentByDialog(GeometryObject* tooth);
-    void EditAttachmentByDialog(GeometryObject* attachment);
 
     // Points picked in the views, handed in by the layouts.
     bool AddViewLine(const Math::Point& origin, const Math::Vector& direction);
@@ -1027,6 +1022,44 @@ public:
     // setViews hides (visible) or shows both jaws in the six views of the layout.
     void ShowCephalometryTab(bool visible, bool setViews, History::HistorySet* set);
     void MarkPictureTexturesChanged();
+    // --- Scene objects and groups, attachments, aligner-data warnings (geometrysceneobjects.cpp,
+    // geometryattachments.cpp, geometryalignerwarnings.cpp) ---
+    // Plain insertions for the study reader and the segmentation: nothing recorded or sent.
+    GeometryObject* AddSavedGeometryObject(int32_t typeCode, const std::wstring& name);
+    GeometryGroup* AddGeometryGroup();
+    // A parameter snapshot of the object into set, or as an undo step of its own (null set).
+    void AddObjectSnapshot(GeometryObject* object, History::HistorySet* set);
+    // A new empty curve object, selected for drawing (tool mode 27); one undo step.
+    GeometryObject* AddSpline(const std::wstring& name);
+    // Groups the visible ungrouped objects (of the chosen jaws) and groups; one undo step.
+    void AddGroupOfVisibleObjects(bool bake, bool upper, bool lower);
+    // Takes every object of other (emptied) into this scene; one undo step.
+    void AppendGeometryObjects(Geometry* other);
+    // Bakes the placements into the vertices (the selection's, or every object's).
+    void ApplySelectionTransformation();
+    void ApplyAllTransformations();
+    void GetJawPresence(bool& upper, bool& lower) const;
+    bool AreAllImplantsVisible() const;
+    bool HasSplines() const;
+    bool AreAllSplinesVisible() const;
+    // A new attachment on the tooth from the chooser's choices (at most nine per tooth).
+    bool AddAttachment(GeometryObject* tooth);
+    // Deletes or rebuilds the attachment from the chooser's choices; false when it cannot
+    // be edited (no chooser shown).
+    bool EditAttachment(GeometryObject* attachment);
+    // A new mesh object of the scene (not inserted) from the attachment catalogue.
+    GeometryObject* CreateAttachmentObject(const int* libraryId, const int* index);
+    void GlueAttachment(GeometryObject* tooth, GeometryObject* attachment, bool copySettings, bool commit,
+                        bool rebuild);
+    // The three steps of dragging the selected attachment over its tooth.
+    void StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse);
+    void MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd);
+    void EndAttachmentMove();
+    // Lets the user take back an attachment change that aligner data rest on; always true.
+    bool ConfirmAttachmentChange();
+    int32_t attachmentDragKind = 0;
+    float attachmentDragStart[3] = {0.0f, 0.0f, 0.0f};
+    // --- end of scene objects and groups, attachments, aligner-data warnings ---
     // Whether some upper tooth (not an attachment) moves or turns from the step before to
     // this set-up step; false for a null or negative step.
     bool HasUpperTeethMovementInStep(const int* step) const;

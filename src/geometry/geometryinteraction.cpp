@@ -99,8 +99,6 @@ bool Geometry::BeginViewLineDrag(const Math::Matrix&, const Math::Point&, const 
     return false;
 }
 
-void Geometry::BeginAttachmentSlide(const Math::Matrix&, const Math::Point&) {}
-
 Moveable* Geometry::GetManipulatorItem() const
 {
     Moveable* item = GetSelectedItem();
@@ -179,37 +177,7 @@ void Geometry::RecordSelectionState(int id)
     History::HistoryManager::Instance().AddSet(set);
 }
 
-void Geometry::MakeSelectionGroup(GeometryObject* a, GeometryObject* b)
-{
-    if (!a || !b || a == b)
-        return;
-    auto* set = new History::HistorySet;
-    set->Add(new History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
-    a->CreateHistoryCommand(set);
-    b->CreateHistoryCommand(set);
-    auto* group = new GeometryGroup(this);
-    group->SetId(Item3D::GetTemporaryGroupId());
-    group->GetParameters().name = L"Selection";
-    a->AccessParameters().groupId = group->GetId();
-    b->AccessParameters().groupId = group->GetId();
-    // The group's centre and pivot points are the averages of its members'.
-    for (int i = 0; i < 2; ++i)
-        group->GetParameters().centerPoints[i] =
-            (a->GetParameters().centerPoints[i] + b->GetParameters().centerPoints[i]) * 0.5f;
-    group->AddObserver(this);
-    groups.push_back(group);
-    // Undo takes the group out of the scene again.
-    set->Add(new History::Geometry::HistoryCommandGeometryGroup(set, 2, this, group, nullptr));
-    parameters.selectionIsObject = false;
-    parameters.selectedGroupId = group->GetId();
-    History::HistoryManager::Instance().AddSet(set);
-    NotifyViewsChanged();
-    NotifyActionsChanged();
-}
-
 // ---------------------------------------------------------------- drag steps
-
-void Geometry::SlideAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&) {}
 
 void Geometry::RotateXRayOverlay(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
 
@@ -218,10 +186,6 @@ void Geometry::TranslateXRayOverlay(const Math::Matrix&, const Math::Point&, con
 void Geometry::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool) {}
 
 // ---------------------------------------------------------------- release
-
-void Geometry::ReglueAttachment() {}
-
-void Geometry::WarnAttachmentModified() {}
 
 void Geometry::FinishXRayOverlayRotation() {}
 
@@ -237,10 +201,6 @@ void Geometry::SetModifierKeysFromState()
     controlShiftHint2 = both;
     NotifyViewsChanged();
 }
-
-void Geometry::AddAttachmentByDialog(GeometryObject*) {}
-
-void Geometry::EditAttachmentByDialog(GeometryObject*) {}
 
 } // namespace Geometry
 } // namespace Mivo

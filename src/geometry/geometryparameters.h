@@ -139,6 +139,9 @@ public:
     std::map<int32_t, Math::Matrix> setupMaps1;
     std::map<int32_t, int32_t> setupMaps2;
     std::vector<std::pair<int32_t, int32_t>> setupPairs;
+    // The aligner step chosen in the set-up panel (-1 none) and the range of steps it shows.
+    int32_t selectedAlignerStep = -1;
+    int32_t shownAlignerSteps[2] = {0, 0};
 
     // --- Values of the scene setters, the sections and the set-up switch ---
     // A copy of a custom plane the models were cut by; inverse shows its other side.

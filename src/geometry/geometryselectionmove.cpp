@@ -149,18 +149,6 @@ void Geometry::UpdateOcclusionOfContacts()
     UpdateOcclusion();
 }
 
-bool Geometry::ConfirmSetupChange()
-{
-    const bool hasAligners = !alignersData.steps.empty() || !alignersData.upperPositions.empty() ||
-                             !alignersData.lowerPositions.empty();
-    if (!setupScene || !hasAligners)
-        return true;
-    return History::RemovalQuestion::Ask(
-        QCoreApplication::translate("Geometry", "Setup changed"),
-        QCoreApplication::translate("Geometry", "Setup has been modified. Applying changes will remove "
-                                                "existing aligners data. Do you want to continue?"));
-}
-
 void Geometry::ApplyContactMapRuleAfterObjectStep()
 {
     if (parameters.colourMapOn && parameters.colourMapMode == 1 && !parameters.autoUpdateOcclusion) {

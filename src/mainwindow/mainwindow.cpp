@@ -10,6 +10,7 @@
 #include "history/historychangehub.h"
 #include "history/historymanager.h"
 #include "history/removalquestion.h"
+#include "mainwindow/mainwindowalignerquestion.h"
 #include "mainwindow/mainwindowremovalquestion.h"
 #include "mainwindow/mainwindowthreadcreatecdcontainer.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
@@ -143,6 +144,8 @@ MainWindow::MainWindow()
     Mivo::History::GetHistoryChangeHub().SetListener(this);
     removalQuestion.reset(new MainWindowRemovalQuestion(this));
     Mivo::History::RemovalQuestion::Install(removalQuestion.get());
+    alignerQuestion.reset(new MainWindowAlignerQuestion);
+    Mivo::Geometry::AlignerDataQuestion::Install(alignerQuestion.get());
     // The library runs' error text: a critical box without a parent, as it may outlive us.
     if (!Mivo::Geometry::Geometry::libraryMessageSink)
         Mivo::Geometry::Geometry::libraryMessageSink = [](const QString& title, const QString& text) {
@@ -158,6 +161,8 @@ MainWindow::~MainWindow()
 
     if (Mivo::History::RemovalQuestion::Installed() == removalQuestion.get())
         Mivo::History::RemovalQuestion::Install(nullptr);
+    if (Mivo::Geometry::AlignerDataQuestion::Installed() == alignerQuestion.get())
+        Mivo::Geometry::AlignerDataQuestion::Install(nullptr);
     // No undo record may outlive the objects it refers to.
     Mivo::History::HistoryManager::Instance().Clear();
     if (Mivo::History::GetHistoryChangeHub().GetListener() == this)
@@ -366,18 +371,6 @@ void MainWindow::LoadArticulatorFileActionTriggered()
 {
 }
 
-void MainWindow::LoadAttachmentActionTriggered()
-{
-}
-
-void MainWindow::MergeUpperAttachmentsActionTriggered()
-{
-}
-
-void MainWindow::CutToothWithAttachmentsActionTriggered()
-{
-}
-
 void MainWindow::MergeTeethForSetup(bool upper)
 {
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
@@ -413,14 +406,6 @@ void MainWindow::MergeTeethForSetup(bool upper)
     connect(merger, &Mivo::Geometry::GeometryJobMerger::finished, merger, &QObject::deleteLater);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
-}
-
-void MainWindow::MergeLowerAttachmentsActionTriggered()
-{
-}
-
-void MainWindow::ReplaceGeometryObjectActionTriggered()
-{
 }
 
 void MainWindow::CheckStripping(Mivo::Studies::Study*)

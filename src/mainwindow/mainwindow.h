@@ -36,6 +36,7 @@ class MainWindowThreadLoadStudy;
 class MainWindowThreadProgressJob;
 class MainWindowThreadSaveStudy;
 class MainWindowRemovalQuestion;
+class MainWindowAlignerQuestion;
 class QDockWidget;
 
 namespace Mivo {
@@ -962,6 +963,11 @@ private:
     // Asks the user before the model removes an object; installed while the window lives.
     std::unique_ptr<MainWindowRemovalQuestion> removalQuestion;
     // --- end of removal question ---
+
+    // --- Aligner-data questions (mainwindowalignerquestion.cpp) ---
+    // Asks the user before an attachment or set-up change touches aligner data.
+    std::unique_ptr<MainWindowAlignerQuestion> alignerQuestion;
+    // --- end of aligner-data questions ---
 
     // --- grid, surgery and selection panels; disc container ---
 public:

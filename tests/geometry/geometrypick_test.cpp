@@ -255,7 +255,7 @@ TEST_F(PickScene, SelectionGroupsAreMadeAndDissolvedWithUndo)
 
     scene.SelectObject(kTooth11);
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
-    scene.MakeSelectionGroup(b, a);
+    scene.AddToTemporaryGroup(b, a);
     GeometryGroup* group = scene.GetTemporarySelectionGroup();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetId(), -6);

@@ -180,7 +180,7 @@ TEST_F(RemovalScene, GroupsDissolveIntoTheirMembers)
 {
     GeometryObject* a = AddBox(scene, kTooth11);
     GeometryObject* b = AddBox(scene, kTooth12);
-    scene.MakeSelectionGroup(a, b);
+    scene.AddToTemporaryGroup(a, b);
     ASSERT_NE(scene.GetTemporarySelectionGroup(), nullptr);
     HistoryManager::Instance().Clear();
     scene.objectListRefresh = 0;

@@ -225,7 +225,7 @@ TEST_F(MoveScene, PanelTransformAboutThePivotAndAbsolute)
     // A group: about its pivot every member turns alike; absolute places each member.
     GeometryObject* other = AddBox(scene, 12 << 8);
     other->SetMatrix(Translation(0, 7, 0));
-    scene.MakeSelectionGroup(tooth, other);
+    scene.AddToTemporaryGroup(tooth, other);
     GeometryGroup* group = scene.GetTemporarySelectionGroup();
     ASSERT_NE(group, nullptr);
     group->GetParameters().centerPoints[0] = Point(0, 0, 0);

@@ -1,0 +1,109 @@
+// The two confirmations that protect the per-step matrices of computed aligners: after an
+// attachment change and before a set-up change is applied. Both work on the change the
+// caller has just committed as the newest undo set.
+#include "geometry/geometry.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <algorithm>
+#include <new>
+
+#include "geometry/alignerdataquestion.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "studies/study.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+bool HasAlignerData(const GeometryObject* object)
+{
+    return object && !object->GetParameters().stepMatrices.empty();
+}
+
+bool AnyAlignerData(const std::vector<GeometryObject*>& objects)
+{
+    return std::any_of(objects.begin(), objects.end(), HasAlignerData);
+}
+
+// Adds the command to the set, or commits it as a step of its own without one.
+void AddTo(History::HistorySet* set, History::HistoryCommand* command)
+{
+    if (!command)
+        return;
+    if (set)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+} // namespace
+
+bool Geometry::ConfirmAttachmentChange()
+{
+    if (!study || !study->showAttachmentWarning)
+        return true;
+    if (!AnyAlignerData(objects) || !setupTabVisible)
+        return true;
+    AlignerDataQuestion* question = AlignerDataQuestion::Installed();
+    bool dontShowAgain = false;
+    const bool keep =
+        question && question->AskAttachmentChange(
+                        QCoreApplication::translate("QObject", "Attachment modified"),
+                        QCoreApplication::translate("QObject", "Modifying attachment may influence existing "
+                                                               "aligners treatment"),
+                        QStringLiteral("Don't show this warning again"), dontShowAgain);
+    if (dontShowAgain)
+        study->showAttachmentWarning = 0;
+    if (!keep)
+        History::HistoryManager::Instance().UndoAndForget();
+    return true;
+}
+
+bool Geometry::ConfirmSetupChange()
+{
+    if (!AnyAlignerData(objects))
+        return true;
+    AlignerDataQuestion* question = AlignerDataQuestion::Installed();
+    const bool apply =
+        question && question->AskSetupChange(
+                        QCoreApplication::translate("QObject", "Setup changed"),
+                        QCoreApplication::translate("QObject", "Setup has been modified. Applying changes will "
+                                                               "remove existing aligners data. Do you want to "
+                                                               "continue?"));
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (!apply) {
+        history.UndoAndForget();
+        return false;
+    }
+    // The aligner data leave with the newest set, so one undo restores both.
+    History::HistorySet* set = history.GetTopUndoSet();
+    History::HistorySet* own = nullptr;
+    if (!set)
+        set = own = new (std::nothrow) History::HistorySet();
+    AddTo(set, new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.setupPairs.clear();
+    parameters.selectedAlignerStep = -1;
+    parameters.shownAlignerSteps[0] = 0;
+    parameters.shownAlignerSteps[1] = 0;
+    parameters.setupMaps1.clear();
+    parameters.setupMaps2.clear();
+    for (GeometryObject* object : objects) {
+        if (!HasAlignerData(object))
+            continue;
+        AddTo(set, new (std::nothrow)
+                       History::Geometry::HistoryCommandGeometryObject(set, 0, this, object, nullptr));
+        object->GetParameters().stepMatrices.clear();
+    }
+    if (own)
+        history.AddSet(own);
+    return true;
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,279 @@
+// Attachments on the scene: adding one to a tooth from the user's choices, its mesh from the
+// attachment catalogue, editing (rebuild or delete) and dragging it over its tooth.
+#include "geometry/geometry.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <new>
+
+#include "applicationsettings/applicationsettings.h"
+#include "brackets/attachmentcatalog.h"
+#include "geometry/attachmentchooser.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+constexpr int kMaximumAttachments = 9;
+constexpr float kRecessedToothAlpha = 0.4f;
+
+// Attachment kind of a chooser type: Classic 1, Recessed 2, Other 3, anything else none.
+int KindOfType(int type)
+{
+    return type >= 0 && type <= 2 ? type + 1 : 0;
+}
+
+ColorRGBA ColourOfKind(int kind)
+{
+    if (kind >= 1 && kind <= 3)
+        return ApplicationSettings::ApplicationSettings::Instance().GetColor(29 + kind);
+    return ColorRGBA(135.0f / 255.0f, 206.0f / 255.0f, 250.0f / 255.0f, 1.0f);
+}
+
+void StoreChoice(GeometryObject* attachment, const AttachmentChoice& choice)
+{
+    GeometryObjectParameters& p = attachment->GetParameters();
+    p.attachmentKind = KindOfType(choice.type);
+    p.appliance.SetLingual(choice.lingual);
+    p.appliance.SetFreeMovementAllowed(choice.freeMovement);
+    p.appliance.GetSettings().SetLibraryID(choice.shape);
+    p.appliance.GetSettings().SetBracketNr(choice.size);
+}
+
+void ShowError(const QString& text)
+{
+    if (Geometry::libraryMessageSink)
+        Geometry::libraryMessageSink(QCoreApplication::translate("QObject", "Error"), text);
+}
+
+} // namespace
+
+GeometryObject* Geometry::CreateAttachmentObject(const int* libraryId, const int* index)
+{
+    const int library = libraryId ? *libraryId : 0;
+    const int number = index ? *index : 0;
+    const int vertexCount = std::max(0, Brackets::A_GetNOBP(library, number));
+    const int faceCount = std::max(0, Brackets::A_GetNOBF(library, number));
+    auto* object = new (std::nothrow) GeometryObject(this, false);
+    if (!object)
+        return nullptr;
+    object->CreateVertices(static_cast<uint32_t>(vertexCount));
+    object->CreateFaces(static_cast<uint32_t>(faceCount));
+    Vertex* vertices = object->GetVertices();
+    for (int i = 0; vertices && i < vertexCount; ++i) {
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+        Brackets::A_GetBP(library, number, i, &x, &y, &z);
+        vertices[i].position = Math::Point(x, y, z);
+    }
+    Face* faces = object->GetFaces();
+    for (int j = 0; faces && j < faceCount; ++j) {
+        int a = 0;
+        int b = 0;
+        int c = 0;
+        Brackets::A_GetBF(library, number, j, &a, &b, &c);
+        // An index outside the vertices would be read when drawing: it becomes vertex 0.
+        auto checked = [vertexCount](int v) { return static_cast<uint32_t>(v >= 0 && v < vertexCount ? v : 0); };
+        faces[j].a = checked(a);
+        faces[j].b = checked(b);
+        faces[j].c = checked(c);
+        faces[j].flags = Face::SmoothFlag;
+    }
+    object->CalculateNormals();
+    object->CreateMeshTopology();
+    return object;
+}
+
+void Geometry::GlueAttachment(GeometryObject* tooth, GeometryObject* attachment, bool copySettings, bool commit,
+                              bool rebuild)
+{
+    if (!tooth || !attachment)
+        return;
+    // A rebuild seats and turns the shape anew; otherwise it is only pushed onto the tooth.
+    FitAttachmentOnTooth(tooth, attachment, copySettings, commit, !rebuild);
+    attachment->buffersOutOfDate = true;
+    Changed2();
+}
+
+bool Geometry::AddAttachment(GeometryObject* tooth)
+{
+    if (!tooth || !setupTabVisible)
+        return false;
+    if (tooth->GetAttachments().size() >= static_cast<size_t>(kMaximumAttachments)) {
+        ShowError(QCoreApplication::translate("QObject", "Maximum number of attachments has beed reached for ") +
+                  QString::fromStdWString(tooth->GetParameters().name));
+        return false;
+    }
+    AttachmentChooser* chooser = AttachmentChooser::Installed();
+    AttachmentChoice choice;
+    if (!chooser || !chooser->Choose(tooth, false, choice))
+        return false;
+    GeometryObject* attachment = CreateAttachmentObject(&choice.shape, &choice.size);
+    if (!attachment)
+        return false;
+    StoreChoice(attachment, choice);
+    attachment->GetParameters().color = ColourOfKind(attachment->GetParameters().attachmentKind);
+    if (!CreateAttachment(tooth, attachment)) {
+        // Not placed: the scene never saw it.
+        if (attachment->Release())
+            delete attachment;
+        return false;
+    }
+    Changed1();
+    Changed0();
+    return true;
+}
+
+bool Geometry::EditAttachment(GeometryObject* attachment)
+{
+    if (!attachment)
+        return false;
+    GeometryObjectParameters& old = attachment->GetParameters();
+    const int oldKind = old.attachmentKind;
+    if (oldKind < 1 || oldKind > 3 || old.appliance.GetLibraryID() < 1 || old.appliance.GetBracketNr() < 1)
+        return false;
+    AttachmentChooser* chooser = AttachmentChooser::Installed();
+    if (!chooser)
+        return false;
+    AttachmentChoice initial;
+    initial.type = oldKind - 1;
+    initial.shape = old.appliance.GetLibraryID();
+    initial.size = old.appliance.GetBracketNr();
+    initial.lingual = old.appliance.GetLingualFlag();
+    initial.freeMovement = old.appliance.IsFreeMovementAllowed();
+    AttachmentChoice choice = initial;
+    GeometryObject* tooth = attachment->GetAttachmentTooth();
+    if (!chooser->Choose(tooth, true, choice))
+        return true;
+
+    auto takeOffTooth = [&](History::HistorySet* set) {
+        // The tooth's list would keep pointing at the removed attachment otherwise.
+        if (!tooth)
+            return;
+        std::vector<GeometryObject*>& list = tooth->GetAttachments();
+        if (std::find(list.begin(), list.end(), attachment) == list.end())
+            return;
+        tooth->CreateHistoryCommand(set);
+        list.erase(std::remove(list.begin(), list.end(), attachment), list.end());
+    };
+
+    if (choice.remove) {
+        auto* set = new History::HistorySet;
+        if (oldKind == 2 && tooth && tooth->GetParameters().color.alpha == kRecessedToothAlpha)
+            tooth->SetTransparencyInSet(1.0f, set);
+        takeOffTooth(set);
+        RemoveGeometryObjectOfType(attachment->GetType(), set, true);
+        History::HistoryManager::Instance().AddSet(set);
+        ConfirmAttachmentChange();
+    } else if (choice.type != initial.type || choice.shape != initial.shape || choice.size != initial.size ||
+               choice.lingual != initial.lingual || choice.freeMovement != initial.freeMovement) {
+        auto* set = new History::HistorySet;
+        const std::wstring name = old.name;
+        const Brackets::Bracket record = old.appliance;
+        const int code = attachment->GetType();
+        const Math::Matrix placement = old.transform;
+        const Math::Matrix support = old.supportMatrix;
+        takeOffTooth(set);
+        RemoveGeometryObjectOfType(code, set, true);
+
+        GeometryObject* rebuilt = CreateAttachmentObject(&choice.shape, &choice.size);
+        if (rebuilt) {
+            GeometryObjectParameters& p = rebuilt->GetParameters();
+            p.name = name;
+            p.appliance = record;
+            StoreChoice(rebuilt, choice);
+            p.color = ColourOfKind(p.attachmentKind);
+            rebuilt->MakeAttachment(code, tooth);
+            p.transform = placement;
+            p.supportMatrix = support;
+            set->Add(new History::Geometry::HistoryCommandGeometryObject(set, 2, this, rebuilt, nullptr));
+            rebuilt->AddObserver(this);
+            AppendGeometryObject(rebuilt);
+            rebuilt->MergeDuplicateVertices();
+            rebuilt->UpdateBoundBox();
+            rebuilt->CalculateNormals();
+            rebuilt->CalculateAxes();
+            // Its reference position: the centre of its bound box.
+            p.furtherPoint = rebuilt->GetBoundBox().GetBoundBoxCenter();
+            const int newKind = p.attachmentKind;
+            if (tooth && oldKind == 2 && newKind != 2)
+                tooth->SetTransparencyInSet(1.0f, set);
+            else if (tooth && oldKind != 2 && newKind == 2)
+                tooth->SetTransparencyInSet(kRecessedToothAlpha, set);
+            if (!choice.freeMovement)
+                GlueAttachment(tooth, rebuilt, false, true, false);
+            // An empty drag seats it again.
+            const bool wasObject = parameters.selectionIsObject;
+            const int wasSelected = parameters.selectedObjectType;
+            parameters.selectionIsObject = true;
+            parameters.selectedObjectType = code;
+            StartAttachmentMove(Math::Matrix(), Math::Point(0.0f, 0.0f, 0.0f));
+            EndAttachmentMove();
+            parameters.selectionIsObject = wasObject;
+            parameters.selectedObjectType = wasSelected;
+        }
+        History::HistoryManager::Instance().AddSet(set);
+        ConfirmAttachmentChange();
+    }
+    Changed1();
+    Changed2();
+    return true;
+}
+
+// ---------------------------------------------------------------- dragging
+
+namespace {
+
+GeometryObject* SelectedAttachment(const Geometry& scene)
+{
+    if (!scene.parameters.selectionIsObject)
+        return nullptr;
+    GeometryObject* object = scene.GetGeometryObjectOfType(scene.parameters.selectedObjectType);
+    return object && object->IsAttachment() && object->GetAttachmentTooth() ? object : nullptr;
+}
+
+} // namespace
+
+void Geometry::StartAttachmentMove(const Math::Matrix& view, const Math::Point& mouse)
+{
+    GeometryObject* attachment = SelectedAttachment(*this);
+    if (!attachment)
+        return;
+    attachmentDragKind = attachment->HitTestManipulator(view, mouse, true);
+    if (attachmentDragKind == 1 || attachmentDragKind == 4 || attachmentDragKind == 16) {
+        // The whole drag is undone in one step.
+        attachment->CreateHistoryCommand(nullptr);
+    }
+    attachmentDragStart[0] = mouse.x;
+    attachmentDragStart[1] = mouse.y;
+    attachmentDragStart[2] = 0.0f;
+}
+
+void Geometry::MoveAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&)
+{
+    GeometryObject* attachment = SelectedAttachment(*this);
+    if (!attachment || attachmentDragKind == 0)
+        return;
+    GlueAttachment(attachment->GetAttachmentTooth(), attachment, false, false, true);
+}
+
+void Geometry::EndAttachmentMove()
+{
+    GeometryObject* attachment = SelectedAttachment(*this);
+    if (!attachment)
+        return;
+    const bool dragged = attachmentDragKind != 0;
+    attachmentDragKind = 0;
+    if (dragged)
+        GlueAttachment(attachment->GetAttachmentTooth(), attachment, false, true, false);
+}
+
+} // namespace Geometry
+} // namespace Mivo

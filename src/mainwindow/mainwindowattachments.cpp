@@ -1,0 +1,305 @@
+// The main window's attachment commands: a whole jaw fused with its attachments into one
+// mesh, and each tooth cut together with its attachments. Every boolean step runs on the
+// GUI thread without a progress dialog; each command is one undo step.
+#include "mainwindow/mainwindow.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "applicationsettings/applicationsettings.h"
+#include "geometry/geometry.h"
+#include "geometry/importers/creategeometryobjectimporter.h"
+#include "geometry/importers/geometryobjectimporter.h"
+#include "geometry/importers/meshimportsettings.h"
+#include "geometry/geometryjob/geometryjobboolean.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/commandsset.h"
+#include "history/historycommandgeometryobject.h"
+#include "studies/study.h"
+
+namespace {
+
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Geometry::GeometryObjectTypes;
+
+constexpr double kBooleanTolerance = 1.1920928955078125e-07;
+
+void Discard(GeometryObject* object)
+{
+    if (object && object->Release())
+        delete object;
+}
+
+// One boolean operation (0 union, 1 subtraction of next) on the accumulated object; null
+// when the operation gave no result (the accumulated object is then left as it was).
+GeometryObject* BooleanStep(Geometry* scene, GeometryObject* accumulated, GeometryObject* next, int code)
+{
+    auto* job = new Mivo::Geometry::GeometryJobBoolean(scene, kBooleanTolerance);
+    job->SetOperands(accumulated, next, code);
+    job->Run(nullptr, std::wstring());
+    GeometryObject* result = job->TakeResult();
+    delete job;
+    if (result)
+        result->ClearObservers();
+    return result;
+}
+
+// The jaw fusions: a failed step leaves the accumulated object as it was.
+void MergeInto(Geometry* scene, GeometryObject*& accumulated, GeometryObject* next, int code)
+{
+    if (GeometryObject* result = BooleanStep(scene, accumulated, next, code)) {
+        Discard(accumulated);
+        accumulated = result;
+    }
+}
+
+// Recessed attachments are cut out of the teeth; every other kind is added.
+int OperationOfAttachment(const GeometryObject* attachment)
+{
+    return attachment->GetParameters().attachmentKind == 2 ? 1 : 0;
+}
+
+void Register(Geometry* scene, GeometryObject* object)
+{
+    object->ClearObservers();
+    object->AddObserver(scene);
+    object->SetGeometry(scene);
+    object->CalculateNormals();
+}
+
+struct JawTests
+{
+    bool (*isBase)(int32_t);
+    bool (*isModel)(int32_t);
+    bool (*isJaw)(int32_t);
+    const char* tag;
+    const wchar_t* name;
+};
+
+// Teeth, then attachments, then the base model, of the shown objects of one jaw; the fused
+// copy goes to the end of the list as one undo step. The merged objects stay as they are.
+void MergeJaw(Geometry* scene, const JawTests& jaw)
+{
+    auto* accumulated = new GeometryObject(scene, false);
+    GeometryObject* base = nullptr;
+    const std::vector<GeometryObject*> shown = [&]() {
+        std::vector<GeometryObject*> list;
+        for (GeometryObject* object : scene->objects)
+            if (object && object->IsVisible())
+                list.push_back(object);
+        return list;
+    }();
+    for (GeometryObject* object : shown) {
+        const int code = object->GetType();
+        if (jaw.isBase(code) || jaw.isModel(code)) {
+            base = object;
+        } else if (GeometryObjectTypes::IsToothOrAttachment(code) && jaw.isJaw(code) && !object->IsAttachment()) {
+            qDebug() << (QString("Merging %1 -> ").arg(jaw.tag) + QString::fromStdWString(object->GetParameters().name));
+            MergeInto(scene, accumulated, object, 0);
+        }
+    }
+    for (GeometryObject* object : shown)
+        if (object->IsAttachment() && jaw.isJaw(object->GetType()))
+            MergeInto(scene, accumulated, object, OperationOfAttachment(object));
+    if (base) {
+        qDebug() << (QString("Merging %1 ->").arg(jaw.tag) + QString::fromStdWString(base->GetParameters().name));
+        MergeInto(scene, accumulated, base, 0);
+    }
+    accumulated->SetTypeCode(scene->GetNewGeometryObjectType());
+    Register(scene, accumulated);
+    accumulated->SetNameWithoutHistory(jaw.name);
+    scene->AppendGeometryObject(accumulated);
+    Mivo::History::CommandsSet set(true);
+    set.Add(new Mivo::History::Geometry::HistoryCommandGeometryObject(&set, 2, scene, accumulated, nullptr));
+    set.NotifyChange0();
+}
+
+bool IsUpperBase(int32_t code)
+{
+    return GeometryObjectTypes::IsMaxillaBase(code);
+}
+bool IsUpperModel(int32_t code)
+{
+    return GeometryObjectTypes::IsMaxilla(code);
+}
+bool IsUpper(int32_t code)
+{
+    return GeometryObjectTypes::IsUpperJawObject(code);
+}
+bool IsLowerBase(int32_t code)
+{
+    return GeometryObjectTypes::IsMandibleBase(code);
+}
+bool IsLowerModel(int32_t code)
+{
+    return GeometryObjectTypes::IsMandible(code);
+}
+bool IsLower(int32_t code)
+{
+    return GeometryObjectTypes::IsLowerJawObject(code);
+}
+
+} // namespace
+
+void MainWindow::MergeUpperAttachmentsActionTriggered()
+{
+    Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    MergeJaw(scene, {IsUpperBase, IsUpperModel, IsUpper, "upper", L"Upper atachement"});
+    qDebug() << "upper merging done";
+    UpdateActions();
+    RepaintViews();
+}
+
+void MainWindow::MergeLowerAttachmentsActionTriggered()
+{
+    Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    MergeJaw(scene, {IsLowerBase, IsLowerModel, IsLower, "lower", L"Lower atachement"});
+    UpdateActions();
+    RepaintViews();
+}
+
+void MainWindow::CutToothWithAttachmentsActionTriggered()
+{
+    Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    {
+        // Insertions and hidings together are one undo step.
+        Mivo::History::CommandsSet set(true);
+        const std::vector<GeometryObject*> visit = scene->objects;
+        for (GeometryObject* tooth : visit) {
+            if (!tooth || !GeometryObjectTypes::IsToothOrAttachment(tooth->GetType()))
+                continue;
+            const std::vector<GeometryObject*> attachments = tooth->GetAttachments();
+            if (attachments.empty())
+                continue;
+            GeometryObject* accumulated =
+                BooleanStep(scene, tooth, attachments.front(), OperationOfAttachment(attachments.front()));
+            if (!accumulated)
+                break;
+            attachments.front()->SetVisible(false, &set);
+            attachments.front()->SetAttachmentsMerged(true);
+            bool complete = true;
+            for (size_t i = 1; i < attachments.size(); ++i) {
+                qDebug() << "Merging upper -> atachement";
+                GeometryObject* result =
+                    BooleanStep(scene, accumulated, attachments[i], OperationOfAttachment(attachments[i]));
+                if (!result) {
+                    complete = false;
+                    break;
+                }
+                Discard(accumulated);
+                accumulated = result;
+                attachments[i]->SetVisible(false, &set);
+            }
+            if (!complete) {
+                Discard(accumulated);
+                continue;
+            }
+            accumulated->SetTypeCode(tooth->GetType() + 1);
+            Register(scene, accumulated);
+            accumulated->SetNameWithoutHistory(tooth->GetParameters().name + L" + attachments");
+            accumulated->CreateMeshTopology();
+            accumulated->SetCutWithAttachments(true);
+            tooth->SetVisible(false, &set);
+            tooth->SetAttachmentsMerged(true);
+            auto& objects = scene->objects;
+            auto place = std::find_if(objects.begin(), objects.end(),
+                                      [&](GeometryObject* o) { return o && o->GetType() == tooth->GetType(); });
+            objects.insert(place, accumulated);
+            set.Add(new Mivo::History::Geometry::HistoryCommandGeometryObject(&set, 2, scene, accumulated, nullptr));
+        }
+        set.NotifyChange0();
+        set.NotifyChange5();
+    }
+    RepaintViews();
+    UpdateActions();
+}
+
+void MainWindow::LoadAttachmentActionTriggered()
+{
+    Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    QFileDialog fileDialog(this, tr("Open model file"), settings.GetAttachementPath(), tr("Model files (*.stl)"));
+    fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::ExistingFile);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return;
+    const QString file = fileDialog.selectedFiles().first();
+    if (file.isEmpty())
+        return;
+    int cut = file.lastIndexOf(QLatin1Char('\\'));
+    if (cut < 0)
+        cut = file.lastIndexOf(QLatin1Char('/'));
+    settings.SetAttachementPath(cut < 0 ? QString() : file.left(cut + 1));
+
+    Mivo::Geometry::Importers::MeshImportSettings options;
+    std::unique_ptr<Mivo::Geometry::Importers::GeometryObjectImporter> importer =
+        Mivo::Geometry::Importers::CreateGeometryObjectImporter(file.toStdWString(), nullptr, scene, &options);
+    if (!importer)
+        return;
+    std::vector<GeometryObject*> meshes = importer->Import();
+
+    GeometryObject* tooth = scene->GetSelectedGeometryObject();
+    if (tooth && !(GeometryObjectTypes::IsToothOrAttachment(tooth->GetType()) && !tooth->IsAttachment()))
+        tooth = nullptr;
+    if (!tooth) {
+        if (meshes.empty()) {
+            QMessageBox::critical(this, tr("Error"), tr("No objects found"), QMessageBox::Ok);
+        } else {
+            QStringList names;
+            std::vector<GeometryObject*> listed;
+            for (GeometryObject* object : scene->objects)
+                if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType())) {
+                    names << QString::fromStdWString(object->GetParameters().name);
+                    listed.push_back(object);
+                }
+            bool ok = false;
+            const QString text = QInputDialog::getItem(this, tr("Attachment import"), tr("Select parent tooth"),
+                                                       names, 0, true, &ok, Qt::WindowCloseButtonHint);
+            if (ok && !text.isEmpty())
+                for (size_t i = 0; i < listed.size() && !tooth; ++i)
+                    if (names[int(i)] == text)
+                        tooth = listed[i];
+            // Only a tooth carries attachments.
+            if (tooth && tooth->IsAttachment())
+                tooth = nullptr;
+        }
+    }
+    // Each mesh becomes a classic attachment of the tooth, within the nine a tooth carries;
+    // the meshes not used are deleted.
+    {
+        Mivo::History::CommandsSet set(true);
+        for (GeometryObject* mesh : meshes) {
+            bool used = false;
+            if (tooth && tooth->GetAttachments().size() < 9u) {
+                mesh->GetParameters().attachmentKind = 1;
+                mesh->GetParameters().color = settings.GetColor(30);
+                used = scene->CreateAttachment(tooth, mesh);
+            } else if (tooth) {
+                QMessageBox::critical(nullptr, tr("Error"),
+                                      tr("Maximum number of attachments has beed reached for ") +
+                                          QString::fromStdWString(tooth->GetParameters().name),
+                                      QMessageBox::Ok);
+                tooth = nullptr;
+            }
+            if (!used)
+                Discard(mesh);
+        }
+    }
+    importer.reset();
+    UpdateActions();
+}
