@@ -208,44 +208,20 @@ TEST(FillHolesFront, LoopLeftOnTheCapIsClosedFlat)
         double area;
         float capNormalZ = 1.0f; // the cap faces the way the rim does, whichever way its normal
     };
+    // clang-format off
     const Case cases[] = {
         {"square", {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}}, 16.0},
         {"square under a cap facing -z", {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}}, 16.0, -1.0f},
         {"L shape", {{0, 0, 0}, {0, 4, 0}, {1, 4, 0}, {1, 1, 0}, {4, 1, 0}, {4, 0, 0}}, 7.0},
-        {"L shape under a cap facing -z",
-         {{0, 0, 0}, {0, 4, 0}, {1, 4, 0}, {1, 1, 0}, {4, 1, 0}, {4, 0, 0}},
-         7.0,
+        {"L shape under a cap facing -z", {{0, 0, 0}, {0, 4, 0}, {1, 4, 0}, {1, 1, 0}, {4, 1, 0}, {4, 0, 0}}, 7.0,
          -1.0f},
-        {"comb",
-         {{0, 0, 0},
-          {0, 3, 0},
-          {1, 3, 0},
-          {1, 1, 0},
-          {2, 1, 0},
-          {2, 3, 0},
-          {3, 3, 0},
-          {3, 1, 0},
-          {4, 1, 0},
-          {4, 3, 0},
-          {5, 3, 0},
-          {5, 0, 0}},
-         11.0},
+        {"comb", {{0, 0, 0}, {0, 3, 0}, {1, 3, 0}, {1, 1, 0}, {2, 1, 0}, {2, 3, 0}, {3, 3, 0}, {3, 1, 0},
+                  {4, 1, 0}, {4, 3, 0}, {5, 3, 0}, {5, 0, 0}}, 11.0},
         // Points along straight sides, as the fan pieces of the front leave them.
-        {"pieced square",
-         {{0, 0, 0},
-          {0, 1, 0},
-          {0, 2, 0},
-          {0, 3, 0},
-          {1, 3, 0},
-          {2, 3, 0},
-          {3, 3, 0},
-          {3, 2, 0},
-          {3, 1, 0},
-          {3, 0, 0},
-          {2, 0, 0},
-          {1, 0, 0}},
-         9.0},
+        {"pieced square", {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {1, 3, 0}, {2, 3, 0}, {3, 3, 0},
+                           {3, 2, 0}, {3, 1, 0}, {3, 0, 0}, {2, 0, 0}, {1, 0, 0}}, 9.0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rim rim;
