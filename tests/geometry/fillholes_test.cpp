@@ -324,8 +324,10 @@ void FillAndCheck(const QString& jaw, int triangles)
 
 // The two open-jaw fills are off until the advancing front closes the loop the first pass
 // leaves: the outer outline of the rim and of the middle surface beyond the chord, with the
-// faces on its inner side, so that the front sets off outwards, runs down to the cap and
-// along it, and stops with about 700 edges open.
+// faces on its inner side. The front sets off outwards and runs to the cap, and the loop it
+// leaves there (about 700 edges) is no flat cap's rim: a run of some 190 of its vertices
+// still climbs from the rim up to the cap, and its faces face the cap from inside the
+// polygon, so a cap would have to fold back onto them.
 TEST(FillHolesJaws, DISABLED_OpenLowerJawIsClosed)
 {
     FillAndCheck("lower", 50000);

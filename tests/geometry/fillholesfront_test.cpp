@@ -132,8 +132,8 @@ TEST(FillHolesFront, PlanarSixtyFourGonIsClosedBelowTheCapWithFacesOrientedLikeT
         const uint32_t from = entry.first.first, to = entry.first.second;
         if (entry.second > 1)
             ++doubled;
-        const bool onOuterRing = from < rim.firstNewVertex && to < rim.firstNewVertex && (from % 2 == 1) &&
-                                 (to % 2 == 1);
+        const bool onOuterRing =
+            from < rim.firstNewVertex && to < rim.firstNewVertex && (from % 2 == 1) && (to % 2 == 1);
         if (!onOuterRing && edges.count({to, from}) == 0)
             ++open;
     }
@@ -197,6 +197,103 @@ TEST(FillHolesFront, HoleWiderThanTheLiftAllowsIsClosedFlatAlongTheCap)
         EXPECT_GT(rim.job.faces[f].face.normal.z, 0.05f) << f;
 }
 
+// What the front leaves when its parts meet along the cap: a loop lying flat in the cap plane,
+// closed by a flat cap of the loop's own vertices, facing the way the loop's faces do.
+TEST(FillHolesFront, LoopLeftOnTheCapIsClosedFlat)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> polygon; // clockwise seen from +z
+        double area;
+        float capNormalZ = 1.0f; // the cap faces the way the rim does, whichever way its normal
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"square", {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}}, 16.0},
+        {"square under a cap facing -z", {{0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}}, 16.0, -1.0f},
+        {"L shape", {{0, 0, 0}, {0, 4, 0}, {1, 4, 0}, {1, 1, 0}, {4, 1, 0}, {4, 0, 0}}, 7.0},
+        {"L shape under a cap facing -z", {{0, 0, 0}, {0, 4, 0}, {1, 4, 0}, {1, 1, 0}, {4, 1, 0}, {4, 0, 0}}, 7.0,
+         -1.0f},
+        {"comb", {{0, 0, 0}, {0, 3, 0}, {1, 3, 0}, {1, 1, 0}, {2, 1, 0}, {2, 3, 0}, {3, 3, 0}, {3, 1, 0},
+                  {4, 1, 0}, {4, 3, 0}, {5, 3, 0}, {5, 0, 0}}, 11.0},
+        // Points along straight sides, as the fan pieces of the front leave them.
+        {"pieced square", {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {1, 3, 0}, {2, 3, 0}, {3, 3, 0},
+                           {3, 2, 0}, {3, 1, 0}, {3, 0, 0}, {2, 0, 0}, {1, 0, 0}}, 9.0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rim rim;
+        MakePolygonHole(rim, c.polygon);
+        // The cap lies in the rim's plane, as the vertices the front stopped there do (a
+        // hair under it).
+        rim.job.capPlane.SetPlaneFromPointAndNormal(Point(0.0f, 0.0f, 0.0005f),
+                                                    Vector(0.0f, 0.0f, c.capNormalZ));
+
+        EXPECT_TRUE(rim.job.CloseLoopOnCap(rim.loop));
+
+        EXPECT_TRUE(rim.loop.empty());
+        EXPECT_EQ(rim.job.vertices.size(), rim.firstNewVertex);
+        EXPECT_EQ(rim.job.faces.size() - rim.firstNewFace, c.polygon.size() - 2);
+        double area = 0.0;
+        for (uint32_t f = rim.firstNewFace; f < rim.job.faces.size(); ++f) {
+            const WorkFace& face = rim.job.faces[f];
+            EXPECT_EQ(face.kind, 10);
+            EXPECT_GT(face.face.normal.z, 0.999f) << f;
+            const Vector ab(rim.job.vertices[face.face.b].vertex.position -
+                            rim.job.vertices[face.face.a].vertex.position);
+            const Vector ac(rim.job.vertices[face.face.c].vertex.position -
+                            rim.job.vertices[face.face.a].vertex.position);
+            area += 0.5 * double(ab.CrossProduct(ac).z);
+        }
+        // Faces all facing +z whose areas add up to the polygon's cover it once.
+        EXPECT_NEAR(area, c.area, 1e-4);
+        const auto edges = DirectedEdges(rim.job);
+        for (size_t i = 0; i < c.polygon.size(); ++i) {
+            const uint32_t s = uint32_t(i), t = uint32_t((i + 1) % c.polygon.size());
+            EXPECT_EQ(edges.count({t, s}), 1u) << i;
+        }
+    }
+}
+
+TEST(FillHolesFront, LoopOffTheCapCrossingItselfOrAroundItsFacesIsLeftOpen)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> polygon;
+        const char* message;
+    };
+    const Case cases[] = {
+        // One vertex 0.01 under the cap: farther than the front ever leaves one.
+        {"off the cap", {{0, 0, 0}, {0, 4, 0}, {4, 4, -0.01f}, {4, 0, 0}}, nullptr},
+        {"bow tie", {{0, 0, 0}, {0, 4, 0}, {4, 0, 0}, {4, 4, 0}}, "Cap: the loop crosses itself"},
+        {"touching itself",
+         {{0, 0, 0}, {0, 4, 0}, {2, 2, 0}, {4, 4, 0}, {4, 0, 0}, {2, 2, 0}},
+         "Cap: the loop crosses itself"},
+        // Counter-clockwise: the loop's faces lie inside it, and a cap there would face
+        // against them.
+        {"faces inside", {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, "Cap: the loop runs around its faces"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rim rim;
+        MakePolygonHole(rim, c.polygon);
+        rim.job.capPlane.SetPlaneFromPointAndNormal(Point(0.0f, 0.0f, 0.0005f), Vector(0.0f, 0.0f, 1.0f));
+        const size_t edges = rim.loop.size();
+
+        bool closed = true;
+        const auto texts = CollectLog([&] { closed = rim.job.CloseLoopOnCap(rim.loop); });
+
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(rim.loop.size(), edges);
+        EXPECT_EQ(rim.job.faces.size(), rim.firstNewFace);
+        if (c.message)
+            EXPECT_TRUE(Contains(texts, c.message));
+    }
+}
+
 TEST(FillHolesFront, CornersUpToJustUnder135DegreesAreClosedAndWiderOnesGetAVertex)
 {
     struct Case
@@ -212,7 +309,8 @@ TEST(FillHolesFront, CornersUpToJustUnder135DegreesAreClosedAndWiderOnesGetAVert
         ASSERT_GT(rim.job.vertices.size(), rim.firstNewVertex);
         // The first vertex made is a short step off the corner, or a point of the fan's
         // straight edge between the corner's outer ends (at least 0.38 from the corner).
-        const float fromCorner = rim.job.vertices[rim.firstNewVertex].vertex.position.DistanceTo(Point(0, 0, 0));
+        const float fromCorner =
+            rim.job.vertices[rim.firstNewVertex].vertex.position.DistanceTo(Point(0, 0, 0));
         EXPECT_EQ(fromCorner < 0.2f, c.newVertex) << fromCorner;
     }
 }
@@ -269,11 +367,11 @@ TEST(FillHolesFront, CanAddTriangleRefusesBackwardsFacesAndFacesCuttingTheLoop)
         bool accepted;
     };
     const Case cases[] = {
-        {Point(2, 2, 0.1f), true, true},    // inside the hole
-        {Point(6, 2, 1), false, true},      // facing the right way ...
-        {Point(6, 2, 1), true, false},      // ... but through the wall
-        {Point(-2, 2, 0), false, false},    // turned over the rim face
-        {Point(0, 2, 0), false, false},     // no face at all
+        {Point(2, 2, 0.1f), true, true}, // inside the hole
+        {Point(6, 2, 1), false, true},   // facing the right way ...
+        {Point(6, 2, 1), true, false},   // ... but through the wall
+        {Point(-2, 2, 0), false, false}, // turned over the rim face
+        {Point(0, 2, 0), false, false},  // no face at all
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.x.x << " " << k.x.y << " " << k.x.z << " full " << k.full);
@@ -318,7 +416,8 @@ TEST(FillHolesFront, BrokenOrDegenerateLoopsEndWithTheirMessage)
     {
         // A zero-length edge: its corners are skipped and the others still closed.
         Rim rim;
-        MakePolygonHole(rim, {Point(0, 0, 0), Point(0, 2, 0), Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0)});
+        MakePolygonHole(rim,
+                        {Point(0, 0, 0), Point(0, 2, 0), Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0)});
         const auto texts = CollectLog([&] { rim.job.FillEdgesClosedShape(rim.loop); });
         EXPECT_TRUE(Contains(texts, "FillEdgesClosedShape: zero length"));
         EXPECT_GT(rim.job.faces.size(), rim.firstNewFace);
@@ -350,7 +449,8 @@ Mesh OpenEllipsoid(double radius, double sx, double sy, double sz, int rings, in
             const double rim = rimDegrees(phi) * kPi / 180.0;
             const double theta = rim + (kPi - rim) * r / rings;
             mesh.points.emplace_back(radius * sx * std::sin(theta) * std::cos(phi),
-                                     radius * sy * std::sin(theta) * std::sin(phi), radius * sz * std::cos(theta));
+                                     radius * sy * std::sin(theta) * std::sin(phi),
+                                     radius * sz * std::cos(theta));
         }
     }
     mesh.points.emplace_back(0.0, 0.0, -radius * sz);
@@ -399,7 +499,8 @@ Mesh ReadOff(const QString& path)
     for (int i = 0; i < nf && k + 3 < tokens.size(); ++i) {
         const int count = tokens[k].toInt();
         if (count == 3)
-            mesh.triangles.push_back({tokens[k + 1].toUInt(), tokens[k + 2].toUInt(), tokens[k + 3].toUInt()});
+            mesh.triangles.push_back(
+                {tokens[k + 1].toUInt(), tokens[k + 2].toUInt(), tokens[k + 3].toUInt()});
         k += 1 + count;
     }
     return mesh;
@@ -478,7 +579,8 @@ TEST(FillHolesFront, GeneratedRimsAreClosedLikeTheReferenceCloses)
     };
     const Case cases[] = {
         {"round rim", OpenEllipsoid(5.0, 1, 1, 1, 24, 64, [](double) { return 40.0; })},
-        {"wavy rim", OpenEllipsoid(5.0, 1, 1, 1, 24, 96, [](double phi) { return 40.0 + 8.0 * std::sin(3 * phi); })},
+        {"wavy rim",
+         OpenEllipsoid(5.0, 1, 1, 1, 24, 96, [](double phi) { return 40.0 + 8.0 * std::sin(3 * phi); })},
         {"long rim", OpenEllipsoid(5.0, 2.0, 1.0, 0.8, 24, 128, [](double) { return 50.0; })},
     };
     const bool haveCgal = !MeshBooleanRun::CgalCheckProgram().isEmpty();
@@ -497,7 +599,8 @@ TEST(FillHolesFront, GeneratedRimsAreClosedLikeTheReferenceCloses)
         ASSERT_TRUE(MeshBooleanRun::WriteStl(c.mesh, input));
         ASSERT_TRUE(MeshBooleanRun::WriteStl(ours.mesh, ourPath));
 
-        const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", ourPath, QString(), QString());
+        const MeshBooleanRun::Reference check =
+            MeshBooleanRun::CgalRun("info", ourPath, QString(), QString());
         ASSERT_TRUE(check.ran);
         EXPECT_TRUE(check.closed);
         EXPECT_FALSE(check.selfIntersecting);
@@ -509,8 +612,8 @@ TEST(FillHolesFront, GeneratedRimsAreClosedLikeTheReferenceCloses)
         ASSERT_FALSE(theirs.triangles.empty());
         const double theirPatch = MeshArea(theirs) - MeshArea(c.mesh);
         const double distance = MeshBooleanRun::CgalHausdorff(ourPath, cgalPath);
-        std::printf("[ hole fill ] %-10s patch area ours %.3f CGAL %.3f, largest distance to CGAL %.3f\n", c.name,
-                    ours.patchArea, theirPatch, distance);
+        std::printf("[ hole fill ] %-10s patch area ours %.3f CGAL %.3f, largest distance to CGAL %.3f\n",
+                    c.name, ours.patchArea, theirPatch, distance);
         RecordProperty(std::string(c.name) + " patch area ours", std::to_string(ours.patchArea));
         RecordProperty(std::string(c.name) + " patch area CGAL", std::to_string(theirPatch));
         RecordProperty(std::string(c.name) + " distance to CGAL", std::to_string(distance));
@@ -521,7 +624,8 @@ TEST(FillHolesFront, GeneratedRimsAreClosedLikeTheReferenceCloses)
             ADD_FAILURE_AT(__FILE__, __LINE__) << "admesh did not run";
             continue;
         }
-        const MeshBooleanRun::Reference admeshCheck = MeshBooleanRun::CgalRun("info", admeshPath, QString(), QString());
+        const MeshBooleanRun::Reference admeshCheck =
+            MeshBooleanRun::CgalRun("info", admeshPath, QString(), QString());
         EXPECT_TRUE(admeshCheck.closed);
     }
     if (!haveCgal) {

@@ -158,6 +158,11 @@ public:
     void UpdateCornerValue(ClosedShape& loop, ClosedShape::iterator edge, CornerList& corners);
     bool CanAddTriangle(const ClosedShape& loop, ClosedShape::const_iterator edge, const Math::Point& point,
                         bool fullCheck) const;
+    // Closes a loop the front has left lying in the cap plane with a flat cap, oriented like
+    // the loop's faces. False, the loop unchanged, when a vertex lies off the cap, the loop
+    // crosses itself in the plane or runs around its own faces; false too when the cap could
+    // not be finished (what was made stays).
+    bool CloseLoopOnCap(ClosedShape& loop);
 
     // ---- State of one run ----
     // The steps of DoThreadJob between copying the mesh and building the result; false from

@@ -1,9 +1,11 @@
 // Closing a boundary loop by an advancing front of small triangles.
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
+#include "mesh/vertexconnections.h"
 #include "utils/log.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -29,6 +31,9 @@ constexpr double kUnmeasuredCorner = -4.0;
 // How far below the cap a vertex stopped by it is put: clear of float rounding at the
 // coordinates of a jaw.
 constexpr double kCapClearance = 1e-3;
+// A loop vertex this close to the cap counts as lying on it: the front puts the vertices the
+// cap stops just under it.
+constexpr double kOnCapTolerance = 2.0 * kCapClearance;
 // A new vertex keeps this far from the faces along the rest of the front: more than the
 // longest step, so that two parts of the front never pass through each other.
 constexpr float kFrontClearance = 0.2f;
@@ -171,7 +176,8 @@ Math::Vector FaceNormalOf(const GeometryJobFillHoles& job, const ShapeEdge& edge
 }
 
 // Distance from a point to the triangle a, b, c.
-double DistanceToTriangle(const Math::Point& x, const Math::Point& a, const Math::Point& b, const Math::Point& c)
+double DistanceToTriangle(const Math::Point& x, const Math::Point& a, const Math::Point& b,
+                          const Math::Point& c)
 {
     const Math::Vector ab(b - a), ac(c - a), ap(x - a);
     const double d1 = ab.DotProduct(ap), d2 = ac.DotProduct(ap);
@@ -203,8 +209,8 @@ double DistanceToTriangle(const Math::Point& x, const Math::Point& a, const Math
 // Whether a new vertex keeps clear of the faces along the rest of the front. Two parts of
 // the front that meet at the same height (as they do along the cap) lie in one plane, where
 // no side of one crosses the other: without this they would slide over each other.
-bool KeepsClearOfFront(const GeometryJobFillHoles& job, const ClosedShape& loop, ClosedShape::const_iterator p,
-                       ClosedShape::const_iterator q, const Math::Point& x)
+bool KeepsClearOfFront(const GeometryJobFillHoles& job, const ClosedShape& loop,
+                       ClosedShape::const_iterator p, ClosedShape::const_iterator q, const Math::Point& x)
 {
     // The faces of the few edges on either side of the corner hold it and are passed over.
     std::vector<ClosedShape::const_iterator> near{p, q};
@@ -223,7 +229,8 @@ bool KeepsClearOfFront(const GeometryJobFillHoles& job, const ClosedShape& loop,
         const Math::Point& b = PositionOf(job, face.b);
         const Math::Point& c = PositionOf(job, face.c);
         auto far = [&](float v, float pa, float pb, float pc) {
-            return v < std::min({pa, pb, pc}) - kFrontClearance || v > std::max({pa, pb, pc}) + kFrontClearance;
+            return v < std::min({pa, pb, pc}) - kFrontClearance ||
+                   v > std::max({pa, pb, pc}) + kFrontClearance;
         };
         if (far(x.x, a.x, b.x, c.x) || far(x.y, a.y, b.y, c.y) || far(x.z, a.z, b.z, c.z))
             continue;
@@ -235,8 +242,8 @@ bool KeepsClearOfFront(const GeometryJobFillHoles& job, const ClosedShape& loop,
 
 // A corner wider than about 135 degrees: a new vertex a short step into the hole, along
 // the corner's bisector and lifted towards the pick normal, splits it in two.
-Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners, ClosedShape::iterator p,
-                     ClosedShape::iterator q, double value)
+Step SplitWideCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners,
+                     ClosedShape::iterator p, ClosedShape::iterator q, double value)
 {
     Math::Vector inward = job.CalculateInwardDirection(loop, p) + job.CalculateInwardDirection(loop, q);
     inward.Normalize();
@@ -357,6 +364,125 @@ Step CloseCorner(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corne
     return Step::Changed;
 }
 
+using Point2 = std::array<double, 2>;
+
+// Twice the signed area of the triangle a, b, c: positive when it turns left.
+double Turn(const Point2& a, const Point2& b, const Point2& c)
+{
+    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+}
+
+bool OnSegment(const Point2& a, const Point2& b, const Point2& x)
+{
+    return std::min(a[0], b[0]) <= x[0] && x[0] <= std::max(a[0], b[0]) && std::min(a[1], b[1]) <= x[1] &&
+           x[1] <= std::max(a[1], b[1]);
+}
+
+// Whether the segments a-b and c-d share a point, touching included.
+bool SegmentsMeet(const Point2& a, const Point2& b, const Point2& c, const Point2& d)
+{
+    const double t1 = Turn(a, b, c), t2 = Turn(a, b, d), t3 = Turn(c, d, a), t4 = Turn(c, d, b);
+    if (((t1 > 0.0 && t2 < 0.0) || (t1 < 0.0 && t2 > 0.0)) &&
+        ((t3 > 0.0 && t4 < 0.0) || (t3 < 0.0 && t4 > 0.0)))
+        return true;
+    return (t1 == 0.0 && OnSegment(a, b, c)) || (t2 == 0.0 && OnSegment(a, b, d)) ||
+           (t3 == 0.0 && OnSegment(c, d, a)) || (t4 == 0.0 && OnSegment(c, d, b));
+}
+
+// Whether the closed polygon through the points is simple: no point repeats, no side folds
+// back onto the next one and no two other sides meet.
+bool IsSimplePolygon(const std::vector<Point2>& points)
+{
+    const size_t n = points.size();
+    if (n < 3)
+        return false;
+    std::vector<Point2> sorted(points);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return false;
+    // Sides by the left end of their box, so that each is compared only with the sides
+    // whose boxes can reach it.
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    auto left = [&](size_t i) { return std::min(points[i][0], points[(i + 1) % n][0]); };
+    auto right = [&](size_t i) { return std::max(points[i][0], points[(i + 1) % n][0]); };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = order[k];
+        const Point2& a = points[i];
+        const Point2& b = points[(i + 1) % n];
+        for (size_t l = k + 1; l < n && left(order[l]) <= right(i); ++l) {
+            const size_t j = order[l];
+            const Point2& c = points[j];
+            const Point2& d = points[(j + 1) % n];
+            if (j == (i + 1) % n || i == (j + 1) % n) {
+                // Neighbouring sides share one end: they meet elsewhere only when the
+                // polygon turns straight back along itself.
+                const Point2& shared = j == (i + 1) % n ? b : a;
+                const Point2& p = j == (i + 1) % n ? a : b;
+                const Point2& r = j == (i + 1) % n ? d : c;
+                if (Turn(p, shared, r) == 0.0 &&
+                    (p[0] - shared[0]) * (r[0] - shared[0]) + (p[1] - shared[1]) * (r[1] - shared[1]) > 0.0)
+                    return false;
+                continue;
+            }
+            if (SegmentsMeet(a, b, c, d))
+                return false;
+        }
+    }
+    return true;
+}
+// How a run of the front ended.
+enum class FrontEnd
+{
+    Closed, // the loop is used up
+    Open,   // no corner could be changed any more, or the face budget ran out
+    Broken  // the loop turned out not to be closed
+};
+
+// Runs the front over the loop until no corner can be changed any more.
+FrontEnd AdvanceFront(GeometryJobFillHoles& job, ClosedShape& loop, CornerList& corners)
+{
+    int iteration = 0;
+    auto cursor = corners.begin();
+    while (cursor != corners.end()) {
+        ++iteration;
+        // Two loop edges left are one edge seen from both sides: the loop is closed.
+        if (corners.size() < 3)
+            return FrontEnd::Closed;
+        if (corners.size() != loop.size()) {
+            Utils::Log("Error: different sizes of lists");
+            return FrontEnd::Broken;
+        }
+        const ClosedShape::iterator p = cursor->edge;
+        const double value = cursor->value;
+        const ClosedShape::iterator q = NextWrap(loop, p);
+        if (p->end != q->start) {
+            Utils::Log("FillEdgesClosedShape: Error in closed shape [iter=%d]", iteration);
+            return FrontEnd::Broken;
+        }
+        const float lengthP = PositionOf(job, p->start).DistanceTo(PositionOf(job, p->end));
+        const float lengthQ = PositionOf(job, q->end).DistanceTo(PositionOf(job, q->start));
+        if (lengthP < kZeroEdgeLength || lengthQ < kZeroEdgeLength) {
+            Utils::Log("FillEdgesClosedShape: zero length %.5f %.5f", double(lengthP), double(lengthQ));
+            ++cursor;
+            continue;
+        }
+        const Step step = value < kWideCornerValue ? SplitWideCorner(job, loop, corners, p, q, value)
+                                                   : CloseCorner(job, loop, corners, p, q);
+        if (step == Step::Stop || job.frontFaceBudget <= 0)
+            return FrontEnd::Open;
+        if (step == Step::Changed) {
+            ResortCorners(corners);
+            cursor = corners.begin();
+        } else {
+            ++cursor;
+        }
+    }
+    return corners.size() < 3 ? FrontEnd::Closed : FrontEnd::Open;
+}
+
 } // namespace
 
 void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
@@ -386,45 +512,75 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     capPlane.SetPlaneFromPointAndNormal(Math::Point(pickNormal * float(highest + 10.0)), pickNormal);
     SortCorners(corners);
 
-    int iteration = 0;
-    auto cursor = corners.begin();
-    while (cursor != corners.end()) {
-        ++iteration;
-        // Two loop edges left are one edge seen from both sides: the loop is closed.
-        if (corners.size() < 3)
-            return;
-        if (corners.size() != loop.size()) {
-            Utils::Log("Error: different sizes of lists");
-            return;
-        }
-        const ClosedShape::iterator p = cursor->edge;
-        const double value = cursor->value;
-        const ClosedShape::iterator q = NextWrap(loop, p);
-        if (p->end != q->start) {
-            Utils::Log("FillEdgesClosedShape: Error in closed shape [iter=%d]", iteration);
-            return;
-        }
-        const float lengthP = PositionOf(*this, p->start).DistanceTo(PositionOf(*this, p->end));
-        const float lengthQ = PositionOf(*this, q->end).DistanceTo(PositionOf(*this, q->start));
-        if (lengthP < kZeroEdgeLength || lengthQ < kZeroEdgeLength) {
-            Utils::Log("FillEdgesClosedShape: zero length %.5f %.5f", double(lengthP), double(lengthQ));
-            ++cursor;
-            continue;
-        }
-        const Step step = value < kWideCornerValue ? SplitWideCorner(*this, loop, corners, p, q, value)
-                                                   : CloseCorner(*this, loop, corners, p, q);
-        if (step == Step::Stop || frontFaceBudget <= 0)
-            return;
-        if (step == Step::Changed) {
-            ResortCorners(corners);
-            cursor = corners.begin();
-        } else {
-            ++cursor;
-        }
-    }
+    if (AdvanceFront(*this, loop, corners) == FrontEnd::Open)
+        CloseLoopOnCap(loop);
 }
 
-void GeometryJobFillHoles::UpdateCornerValue(ClosedShape& loop, ClosedShape::iterator edge, CornerList& corners)
+bool GeometryJobFillHoles::CloseLoopOnCap(ClosedShape& loop)
+{
+    if (loop.size() < 3)
+        return false;
+    const Math::Vector capNormal(capPlane.normal);
+    std::list<uint32_t> ring;
+    for (auto edge = loop.begin(); edge != loop.end(); ++edge) {
+        if (edge->end != NextWrap(loop, edge)->start || edge->end >= vertices.size())
+            return false;
+        const double distance = capPlane.GetPlaneSignedDistance(PositionOf(*this, edge->end));
+        if (!(std::fabs(distance) <= kOnCapTolerance))
+            return false;
+        ring.push_back(edge->end);
+    }
+    // The loop in the cap plane, turning left about the cap's normal when its area is
+    // positive.
+    Math::Vector across =
+        std::fabs(capNormal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
+    across -= capNormal * float(across.DotProduct(capNormal));
+    across.Normalize();
+    const Math::Vector up = capNormal.CrossProduct(across);
+    std::vector<Point2> points;
+    points.reserve(ring.size());
+    for (uint32_t v : ring) {
+        const Math::Vector at(PositionOf(*this, v));
+        points.push_back(Point2{double(at.DotProduct(across)), double(at.DotProduct(up))});
+    }
+    if (!IsSimplePolygon(points)) {
+        Utils::Log("Cap: the loop crosses itself");
+        return false;
+    }
+    // The cap's faces run the loop's edges backwards, so the loop's sense decides which way
+    // they face; it must be the way the loop's faces do. Otherwise those faces lie over the
+    // polygon, and the surface could close only by folding back onto itself.
+    double area = 0.0;
+    for (size_t i = 0; i < points.size(); ++i)
+        area += Turn(points[0], points[i], points[(i + 1) % points.size()]);
+    const Math::Vector facing = area < 0.0 ? capNormal : -capNormal;
+    double agreement = 0.0;
+    for (const ShapeEdge& edge : loop)
+        if (edge.face < faces.size())
+            agreement += faces[edge.face].face.normal.DotProduct(facing);
+    if (area == 0.0 || !(agreement > 0.0)) {
+        Utils::Log("Cap: the loop runs around its faces");
+        return false;
+    }
+
+    // The triangulator checks each ear against the faces on its edges: the loop's own faces
+    // at first, then the cap faces it has made.
+    std::vector<VertexConnections> capConnections(vertices.size());
+    for (const ShapeEdge& edge : loop) {
+        capConnections[edge.start].AddConnection(int32_t(edge.end), int32_t(edge.face));
+        capConnections[edge.end].AddConnection(int32_t(edge.start), int32_t(edge.face));
+    }
+    TriangulatePolygon(capConnections, ring);
+    if (!ring.empty()) {
+        Utils::Log("Cap: %d vertices left open", int(ring.size()));
+        return false;
+    }
+    loop.clear();
+    return true;
+}
+
+void GeometryJobFillHoles::UpdateCornerValue(ClosedShape& loop, ClosedShape::iterator edge,
+                                             CornerList& corners)
 {
     const auto next = NextWrap(loop, edge);
     if (edge->end != next->start) {
@@ -472,7 +628,8 @@ bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape& loop, ClosedShape::
     }
     auto apart = [&](const Math::Point& a, const Math::Point& b, const Math::Point& c) {
         for (int k = 0; k < 3; ++k) {
-            if (std::max({at(a, k), at(b, k), at(c, k)}) < low[k] || std::min({at(a, k), at(b, k), at(c, k)}) > high[k])
+            if (std::max({at(a, k), at(b, k), at(c, k)}) < low[k] ||
+                std::min({at(a, k), at(b, k), at(c, k)}) > high[k])
                 return true;
         }
         return false;
@@ -489,14 +646,16 @@ bool GeometryJobFillHoles::CanAddTriangle(const ClosedShape& loop, ClosedShape::
         const Math::Point& c = PositionOf(*this, face.c);
         if (apart(a, b, c))
             continue;
-        if (SegmentHitsTriangle(triangle, triangleSides, a, b) || SegmentHitsTriangle(triangle, triangleSides, b, c) ||
+        if (SegmentHitsTriangle(triangle, triangleSides, a, b) ||
+            SegmentHitsTriangle(triangle, triangleSides, b, c) ||
             SegmentHitsTriangle(triangle, triangleSides, c, a))
             return false;
         Math::Plane facePlane;
         facePlane.SetPlaneFromPoints(a, b, c);
         Math::Plane faceSides[3];
         SetSidePlanes(faceSides, a, b, c, face.normal);
-        if (SegmentHitsTriangle(facePlane, faceSides, s, t) || SegmentHitsTriangle(facePlane, faceSides, t, point) ||
+        if (SegmentHitsTriangle(facePlane, faceSides, s, t) ||
+            SegmentHitsTriangle(facePlane, faceSides, t, point) ||
             SegmentHitsTriangle(facePlane, faceSides, point, s))
             return false;
     }
