@@ -8,6 +8,7 @@
 #include "brackets/bracketsettings.h"
 #include "geometry/geometryjob/geometryjobmergeinsert.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometrysectionpieces.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommand.h"
 #include "history/historycommandconsultationnote.h"
@@ -211,58 +212,6 @@ template <class T> T* NthMeasurementOf(const Geometry& scene, int n, int* index)
     return nullptr;
 }
 
-void Discard(GeometryObject* object)
-{
-    if (object && object->Release())
-        delete object;
-}
-
-// Cuts objects[index] by the clipper; when it falls into exactly two pieces the first takes
-// its place and keeps the second as its partner.
-void CutIntoTwo(Geometry& scene, size_t index, const Math::PlaneClipper& clipper, History::HistorySet* set)
-{
-    GeometryObject* object = scene.objects[index];
-    if (!object)
-        return;
-    Math::PlaneClipper record = clipper;
-    std::vector<GeometryObject*> cut;
-    object->IntersectWithPlane(scene.parameters.sceneMatrix, Math::Matrix(), record, cut);
-    std::vector<GeometryObject*> pieces;
-    for (GeometryObject* piece : cut) {
-        if (piece && piece->GetFaceCount() > 0)
-            pieces.push_back(piece);
-        else
-            Discard(piece);
-    }
-    if (pieces.size() != 2) {
-        for (GeometryObject* piece : pieces)
-            Discard(piece);
-        return;
-    }
-    GeometryObject* first = pieces[0];
-    GeometryObject* second = pieces[1];
-    first->AddObserver(&scene);
-    second->AddObserver(&scene);
-    GeometryObject* source = object->GetUncutObject() ? object->GetUncutObject() : object;
-    first->SetAlternativeObject(second, source);
-    second->SetAlternativeObject(nullptr, source);
-    first->uncutObject = source;
-    second->uncutObject = source;
-    const bool wasPiece = object->GetUncutObject() != nullptr;
-    if (set) {
-        using History::Geometry::HistoryCommandGeometryObject;
-        AddCommand(set, new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, first, nullptr));
-        AddCommand(set, new (std::nothrow)
-                            HistoryCommandGeometryObject(set, wasPiece ? 1 : 6, &scene, object, nullptr));
-    } else {
-        // Without undo the replaced object leaves now; an uncut source stays with its pieces.
-        object->ClearObservers();
-        if (wasPiece)
-            Discard(object);
-    }
-    scene.objects[index] = first;
-}
-
 // Sections every object of the scene at x = const through the measurement's first point.
 void SectionByMeasurement(Geometry& scene, const Measurements::AngleMeasurement& measurement, int index)
 {
@@ -279,7 +228,7 @@ void SectionByMeasurement(Geometry& scene, const Measurements::AngleMeasurement&
     Math::PlaneClipper clipper;
     clipper.SetPlaneClipperPoints(a, Math::Point(a.x, a.y + 1.0f, a.z), Math::Point(a.x, a.y, a.z + 1.0f));
     for (size_t i = 0; i < scene.objects.size(); ++i)
-        CutIntoTwo(scene, i, clipper, set);
+        ReplaceByPieces(scene, i, scene.parameters.sceneMatrix, Math::Matrix(), clipper, set, false);
     if (set)
         History::HistoryManager::Instance().AddSet(set);
     scene.Changed0();

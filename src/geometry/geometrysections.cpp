@@ -4,6 +4,7 @@
 #include "geometry/geometry.h"
 
 #include "geometry/geometryobject.h"
+#include "geometry/geometrysectionpieces.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
@@ -30,9 +31,8 @@ void Discard(GeometryObject* object)
         delete object;
 }
 
-// Replaces objects[index] by the first of its two pieces and keeps the second
-// as that piece's alternative. An object the plane does not divide into exactly
-// two pieces stays.
+} // namespace
+
 void ReplaceByPieces(Geometry& scene, size_t index, const Math::Matrix& sceneMatrix,
                      const Math::Matrix& placement, const Math::PlaneClipper& clipper,
                      History::HistorySet* set, bool exchange)
@@ -84,8 +84,6 @@ void ReplaceByPieces(Geometry& scene, size_t index, const Math::Matrix& sceneMat
     }
     scene.objects[index] = first;
 }
-
-} // namespace
 
 void Geometry::SectionByActivePlane()
 {
