@@ -208,7 +208,7 @@ TEST_F(MultiViewLayoutsTest, SetStudyArrangesTheSplitters)
         EXPECT_EQ(view->GetStudy(), nullptr);
 }
 
-TEST_F(MultiViewLayoutsTest, OcclusionHandsMeshPointsFromTheFrontViewOnly)
+TEST_F(MultiViewLayoutsTest, OcclusionHandsMeshPointsFromTheFrontViewOnlyAndVolumePointsFromEveryView)
 {
     OcclusionViewWidget occlusion;
     occlusion.SetStudy(study.get());
@@ -223,13 +223,18 @@ TEST_F(MultiViewLayoutsTest, OcclusionHandsMeshPointsFromTheFrontViewOnly)
     EXPECT_TRUE(scene->GetParameters().pickedPoints.empty());
     emit occlusion.GetFrontView()->GeometryObjectPointPicked(occlusion.GetFrontView(), point);
     EXPECT_EQ(scene->GetParameters().pickedPoints.size(), 1u);
+    // A volume point reaches the scene from the bottom view as well.
+    Mivo::Math::VolumePoint volumePoint;
+    volumePoint.point = Point(40.0f, 2.0f, 3.0f);
+    emit occlusion.GetBottomView()->VolumePointPicked(occlusion.GetBottomView(), volumePoint);
+    EXPECT_EQ(scene->GetParameters().pickedPoints.size(), 2u);
 
     // In the six views every view hands its points on.
     SixViewWidget six;
     six.SetStudy(study.get());
     point.point = Point(20.0f, 2.0f, 3.0f);
     emit six.GetTopView()->GeometryObjectPointPicked(six.GetTopView(), point);
-    EXPECT_EQ(scene->GetParameters().pickedPoints.size(), 2u);
+    EXPECT_EQ(scene->GetParameters().pickedPoints.size(), 3u);
 }
 
 TEST_F(MultiViewLayoutsTest, SixViewShotPlacesEachViewAtItsCell)
