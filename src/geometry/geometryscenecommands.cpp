@@ -46,12 +46,6 @@
 namespace Mivo {
 namespace Geometry {
 
-// The question shown after an attachment changed while the scene holds aligner steps.
-// The main window installs its message box (OK and Cancel, the check box "Don't show this
-// warning again"); tests answer it. True for OK; dontShowAgain is set when the box was
-// ticked. Without one installed the change stays and the warning only goes to the log.
-std::function<bool(const QString& title, const QString& text, bool* dontShowAgain)> attachmentWarningSink;
-
 // Writer of the bracket set as XML. The XML job is not part of this program yet: the
 // export reports that it is not available and writes nothing. False when nothing was
 // written.
@@ -142,39 +136,6 @@ void AddCommand(History::HistorySet* set, History::HistoryCommand* command)
         set->Add(command);
     else
         delete command;
-}
-
-// The scene shows aligner steps of some object.
-bool HasAlignerData(const Geometry& scene)
-{
-    for (const GeometryObject* object : scene.objects)
-        if (object && !object->GetParameters().stepMatrices.empty())
-            return true;
-    return false;
-}
-
-// The warning after an attachment changed: only while the study asks for it, some object
-// has aligner steps and the set-up panel is shown. Cancel takes the change back.
-void WarnAttachmentChanged(Geometry& scene)
-{
-    Studies::Study* study = scene.GetStudy();
-    if (study && !study->showAttachmentWarning)
-        return;
-    if (!HasAlignerData(scene) || !scene.setupTabVisible)
-        return;
-    const QString title = QCoreApplication::translate("QObject", "Attachment modified");
-    const QString text = QCoreApplication::translate(
-        "QObject", "Modifying attachment may influence existing aligners treatment");
-    if (!attachmentWarningSink) {
-        Utils::Log("Geometry: %s", text.toUtf8().constData());
-        return;
-    }
-    bool dontShowAgain = false;
-    const bool ok = attachmentWarningSink(title, text, &dontShowAgain);
-    if (dontShowAgain && study)
-        study->showAttachmentWarning = 0;
-    if (!ok)
-        History::HistoryManager::Instance().UndoAndForget();
 }
 
 // The world position of a measurement's picked point: placed as its object is shown.
@@ -365,7 +326,7 @@ bool Geometry::CreateAttachment(GeometryObject* tooth, GeometryObject* attachmen
         // its own placement.
         if (GeometryObject* selectedTooth = selected->GetAttachmentTooth())
             PlaceAttachmentOnTooth(selectedTooth, selected, false, false, false);
-        WarnAttachmentChanged(*this);
+        ConfirmAttachmentChange();
     }
     Modified();
     Changed2();

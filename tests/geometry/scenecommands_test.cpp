@@ -5,6 +5,7 @@
 #include "brackets/bracketcatalog.h"
 #include "brackets/bracketfixtures.h"
 #include "geometry/face.h"
+#include "geometry/alignerdataquestion.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
@@ -39,8 +40,6 @@
 namespace Mivo {
 namespace Geometry {
 extern std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
-extern std::function<bool(const QString& title, const QString& text, bool* dontShowAgain)>
-    attachmentWarningSink;
 } // namespace Geometry
 } // namespace Mivo
 
@@ -285,11 +284,24 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     };
     std::vector<QString> shown;
     Answer answer{false, false};
-    Mivo::Geometry::attachmentWarningSink = [&](const QString& title, const QString& text, bool* dontShow) {
-        shown.push_back(title + "|" + text);
-        *dontShow = answer.tick;
-        return answer.ok;
-    };
+    // The question the main window installs, answered by the test.
+    struct ScriptedQuestion : Mivo::Geometry::AlignerDataQuestion
+    {
+        std::vector<QString>* shown = nullptr;
+        const Answer* answer = nullptr;
+        bool AskAttachmentChange(const QString& title, const QString& text, const QString&,
+                                 bool& dontShowAgain) override
+        {
+            shown->push_back(title + "|" + text);
+            dontShowAgain = answer->tick;
+            return answer->ok;
+        }
+        bool AskSetupChange(const QString&, const QString&) override { return true; }
+    } question;
+    question.shown = &shown;
+    question.answer = &answer;
+    Mivo::Geometry::AlignerDataQuestion* previous = Mivo::Geometry::AlignerDataQuestion::Installed();
+    Mivo::Geometry::AlignerDataQuestion::Install(&question);
     // Cancel: the new attachment is taken back and nothing is left to redo.
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
     ASSERT_TRUE(local.CreateAttachment(
@@ -319,7 +331,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     ASSERT_TRUE(local.CreateAttachment(
         tooth, BracketFixtures::MakeBox(Point(-1, -1, -1), Point(1, 1, 1), 1).release()));
     EXPECT_EQ(shown.size(), 2u);
-    Mivo::Geometry::attachmentWarningSink = nullptr;
+    Mivo::Geometry::AlignerDataQuestion::Install(previous);
     HistoryManager::Instance().Clear();
 }
 
