@@ -36,6 +36,22 @@ QPointer<ProgressDialog>& SharedProgressDialog()
     return dialog;
 }
 
+// A worker's report waits until the GUI thread has shown it, and a modal dialog processes
+// the whole event queue for each new value: a million-triangle import reporting every
+// thousand triangles spent most of its time waiting. A report is handed over when it moves
+// the bar by a visible step (1/kVisibleSteps of the range), goes back, or reaches either
+// end; the others are only stored. Kept per worker thread: each run starts afresh.
+constexpr int64_t kVisibleSteps = 200;
+thread_local int32_t shownMinimum = 0;
+thread_local int32_t shownValue = 0;
+
+bool IsVisibleStep(int32_t value, int32_t maximum)
+{
+    const int64_t span = int64_t(maximum) - shownMinimum;
+    return span <= 0 || value <= shownValue || value >= maximum || value == shownMinimum ||
+           (int64_t(value) - shownValue) * kVisibleSteps >= span;
+}
+
 // Set while a worker runs with drawing switched off (and, for jobs, loads of study
 // files and saves, with the context handed to it) until the GUI thread has it back.
 std::atomic<bool> contextHeldByJob{false};
@@ -195,6 +211,8 @@ void MainWindow::SetRange(int32_t minimum, int32_t maximum)
         }
         return;
     }
+    shownMinimum = minimum;
+    shownValue = minimum;
     emit SetProgressDialogRange(minimum, maximum);
     emit SetProgressDialogValue(minimum);
 }
@@ -208,6 +226,9 @@ void MainWindow::SetValue(int32_t value)
             dialog->setValue(value);
         return;
     }
+    if (!IsVisibleStep(value, GetMaximum()))
+        return;
+    shownValue = value;
     emit SetProgressDialogValue(value);
 }
 

@@ -129,6 +129,43 @@ TEST_F(WorkerTest, DialogShowsTheWorkersRangeAndValuesAndTheRunnerWaitsForTheThr
     EXPECT_TRUE(window.findChildren<MainWindowThreadProgressJob*>().isEmpty());
 }
 
+// A worker reporting far more often than the bar can show (an import reports every
+// thousand triangles) waits for the dialog only at visible steps; going back and both ends
+// still reach it at once, and the stored value follows every report.
+TEST_F(WorkerTest, DenseReportsReachTheDialogAtVisibleStepsAndAtTheEnds)
+{
+    ProbeWindow window;
+    ProgressDialog* dialog = window.GetProgressDialog();
+    QProgressBar* bar = dialog->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<int> shown;
+    int storedAtEnd = -1, shownAfterBack = -1, shownAtStart = -1;
+    FunctionJob job([&] {
+        window.SetRange(0, 100000);
+        shownAtStart = bar->value();
+        for (int v = 1; v < 100000; ++v) {
+            window.SetValue(v);
+            if (shown.empty() || shown.back() != bar->value())
+                shown.push_back(bar->value());
+        }
+        storedAtEnd = window.GetValue();
+        window.SetValue(500); // back: shown at once
+        shownAfterBack = bar->value();
+        window.SetValue(100000);
+    });
+    job.SetTitle(L"Dense");
+    window.ExecuteJob(&job);
+    EXPECT_EQ(shownAtStart, 0);
+    EXPECT_EQ(storedAtEnd, 99999);
+    EXPECT_EQ(shownAfterBack, 500);
+    // 200 visible steps of 500, not 100,000 waits for the GUI thread.
+    EXPECT_GE(shown.size(), 150u);
+    EXPECT_LE(shown.size(), 210u);
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i] - shown[i - 1], 500) << i;
+    EXPECT_FALSE(dialog->isVisible()); // the maximum closed it
+}
+
 TEST_F(WorkerTest, SuccessiveJobsEachGetTheirOwnThreadAndAnEmptyTitleClearsTheLabel)
 {
     MainWindow window;
