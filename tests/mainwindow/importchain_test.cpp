@@ -3,6 +3,7 @@
 // thread, and what the open study holds afterwards.
 #include "applicationsettings/applicationsettings.h"
 #include "mainwindow/filedialogdriver.h"
+#include "components/progressdialog.h"
 #include "components/stlimportdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -22,11 +23,16 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <cstring>
 #include <map>
@@ -213,6 +219,61 @@ TEST_F(ImportChainTest, ACorruptFileGivesTheErrorAndLeavesTheStudyAsItWas)
     Import(fresh, MainWindow::MaxillaImport, corrupt, Choice{});
     EXPECT_TRUE(watcher.Seen());
     EXPECT_EQ(fresh.GetStudy(), nullptr);
+}
+
+// A scan of a million triangles through the whole chain: the progress dialog the user
+// watches moves while the load thread reads, and ends at its maximum; the jaw arrives whole.
+TEST_F(ImportChainTest, AMillionTriangleScanMovesTheDialogToItsEnd)
+{
+    const QString scan = dir.filePath(QStringLiteral("upper_1m.stl"));
+    QProcess generator;
+    generator.start(QStringLiteral("python3"), {TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws")),
+                                                QStringLiteral("--jaw"), QStringLiteral("upper"),
+                                                QStringLiteral("--triangles"), QStringLiteral("1000000"),
+                                                QStringLiteral("--out"), scan, QStringLiteral("--quiet")});
+    ASSERT_TRUE(generator.waitForFinished(120000) && generator.exitCode() == 0)
+        << generator.readAllStandardError().constData();
+
+    MainWindow window;
+    window.show();
+    QProgressDialog* progress = window.GetProgressDialog();
+    // Sampled as the user sees it while the load thread runs; the last value is read when
+    // the dialog is hidden at the end of the work.
+    std::set<int> seen;
+    int lastShown = -1, maximumShown = -1;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (progress->isVisible())
+            seen.insert(progress->value());
+    });
+    struct HideProbe : QObject
+    {
+        int* value;
+        int* maximum;
+        HideProbe(int* v, int* m) : value(v), maximum(m) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide) {
+                *value = static_cast<QProgressDialog*>(watched)->value();
+                *maximum = static_cast<QProgressDialog*>(watched)->maximum();
+            }
+            return false;
+        }
+    } probe(&lastShown, &maximumShown);
+    progress->installEventFilter(&probe);
+    sampler.start(5);
+    Import(window, MainWindow::MaxillaImport, scan, Choice{});
+    sampler.stop();
+    progress->removeEventFilter(&probe);
+
+    const Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    const GeometryObject* jaw = study->GetActiveGeometry()->GetGeometryObjectOfType(0);
+    ASSERT_NE(jaw, nullptr);
+    EXPECT_EQ(jaw->GetFaceCount(), 1002468u);
+    EXPECT_GE(seen.size(), 3u) << "the dialog did not move";
+    EXPECT_GT(maximumShown, 0);
+    EXPECT_EQ(lastShown, maximumShown);
 }
 
 TEST_F(ImportChainTest, ImportedJawsSurviveSaveAndReopen)
