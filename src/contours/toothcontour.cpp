@@ -9,6 +9,8 @@
 namespace Mivo {
 namespace Contours {
 
+uint32_t ToothContour::defaultRandomSeed = 0;
+
 ToothContour::ToothContour(Geometry::Geometry* geometry_) : geometry(geometry_) {}
 
 ToothContour::ToothContour(Geometry::Geometry* geometry_, int32_t toothIndex_)

@@ -119,6 +119,9 @@ public:
                                         const Math::Point toothPoints[4]) const;
     // Tests fix the fallback's random sequence; 0 seeds it from the time.
     void SetRandomSeed(uint32_t seed) { randomSeed = seed; }
+    // The same for every contour without a seed of its own, for tests whose contours the
+    // scene makes (0: from the time).
+    static void SetDefaultRandomSeed(uint32_t seed) { defaultRandomSeed = seed; }
 
     // Sets the tooth axis of the bracket from the contour: the mean inward face normal
     // through the points' centre, or the bracket's plane points when its mid point is set.
@@ -273,6 +276,7 @@ private:
     int32_t toothIndex = -1;
     std::wstring name;
     uint32_t randomSeed = 0;
+    static uint32_t defaultRandomSeed;
 
 public:
     // --- Closing the cut teeth ---

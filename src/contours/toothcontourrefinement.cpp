@@ -311,8 +311,9 @@ GeometryObjectPoint ToothContour::ProjectPathPoint(const std::vector<int32_t>& r
     // No face straight along the direction: a point inside a face near the nearest corner,
     // at a varying spot so that repeated points do not pile up.
     const uint32_t seed =
-        randomSeed ? randomSeed
-                   : uint32_t(std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFFu);
+        randomSeed          ? randomSeed
+        : defaultRandomSeed ? defaultRandomSeed
+                            : uint32_t(std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFFu);
     std::minstd_rand generator(seed);
     const auto factor = [&generator]() { return double(generator() % 6 + 2) * 0.1; };
     best = 1.0;

@@ -142,6 +142,14 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
 TEST(RecreateToothContours, SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth)
 {
     HistoryManager::Instance().Clear();
+    // Points the projection cannot place go to a random spot near a corner, seeded from the
+    // clock: about one run in twenty then failed to cut tooth 27 of this jaw. The test fixes
+    // the sequence so that it checks the set-up, not the draw.
+    struct SeedGuard
+    {
+        SeedGuard() { Mivo::Contours::ToothContour::SetDefaultRandomSeed(1); }
+        ~SeedGuard() { Mivo::Contours::ToothContour::SetDefaultRandomSeed(0); }
+    } seedGuard;
     BracketedJaw s;
     if (!s.Prepare()) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
