@@ -471,6 +471,33 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     EXPECT_EQ(scene->GetParameters().sectionClippers.size(), 1u);
     EXPECT_NE(FaceCount(*scene), facesBefore);
     SaveShot(window, "measurementtools_section.png");
+    const int facesCut = FaceCount(*scene);
+    EXPECT_TRUE(scene->HasAlternativeGeometryObjects()) << "each cut object keeps its other side";
+
+    // The other side of the cut, then the uncut models back.
+    QAction* inverse = window.GetAction(QStringLiteral("InverseSectionAction"));
+    QAction* reset = window.GetAction(QStringLiteral("ResetSectionAction"));
+    ASSERT_TRUE(inverse && reset);
+    // (A hidden action stays disabled: shown first, as they will be at the merge.)
+    inverse->setVisible(true);
+    reset->setVisible(true);
+    window.UpdateMenuVisibility();
+    EXPECT_TRUE(inverse->isEnabled());
+    EXPECT_TRUE(reset->isEnabled());
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, inverse));
+    EXPECT_TRUE(scene->HasAlternativeGeometryObjects());
+    const int facesInverse = FaceCount(*scene);
+    SaveShot(window, "measurementtools_inverse.png");
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, reset));
+    EXPECT_EQ(FaceCount(*scene), facesBefore);
+    EXPECT_FALSE(scene->HasAlternativeGeometryObjects());
+    EXPECT_FALSE(inverse->isEnabled());
+    SaveShot(window, "measurementtools_reset.png");
+    // Each of the three is one undo step.
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(FaceCount(*scene), facesInverse);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(FaceCount(*scene), facesCut);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(FaceCount(*scene), facesBefore);
 }
