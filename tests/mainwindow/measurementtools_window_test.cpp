@@ -501,3 +501,38 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(FaceCount(*scene), facesBefore);
 }
+
+// The panel tells every model set of the study whether its measuring page is shown: picks
+// for measurements are admitted only then. Without a study the panel is disabled.
+TEST_F(MeasurementToolsWindowTest, ShownPanelAdmitsMeasurementPicksInEveryModelSet)
+{
+    MainWindow window;
+    auto* panel = qobject_cast<MeasurementsTabWidget*>(window.GetSidePanel(MainWindow::MeasurementsPanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isEnabled());
+    OpenSample(window);
+    Mivo::Studies::Study* study = window.GetStudy();
+    std::shared_ptr<Geometry> second = study->CreateGeometry();
+    ASSERT_GE(study->GetGeometryCount(), 2);
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_EQ(panel->GetStudy(), study);
+    auto flags = [&]() {
+        std::vector<int> shown;
+        for (int i = 0; i < study->GetGeometryCount(); ++i)
+            shown.push_back(study->GetGeometry(i)->measurementsTabVisible);
+        return shown;
+    };
+    const std::vector<int> none(std::size_t(study->GetGeometryCount()), 0);
+    const std::vector<int> all(std::size_t(study->GetGeometryCount()), 1);
+    EXPECT_EQ(flags(), none);
+    window.GetSidePanelButton(MainWindow::MeasurementsPanel)->trigger();
+    EXPECT_EQ(flags(), all);
+    EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Measurements"));
+    // Another panel brought forward: the measuring picks stop.
+    window.GetSidePanelButton(MainWindow::GridPanel)->trigger();
+    EXPECT_EQ(flags(), none);
+    // A tool chosen from the menu brings the panel back.
+    window.PointToPointMeasurementButtonClickedSlot();
+    EXPECT_EQ(flags(), all);
+    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+}
