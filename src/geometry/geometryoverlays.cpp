@@ -175,15 +175,16 @@ void Geometry::OGLRenderLabel(const Math::Point* p, const wchar_t* text, int col
 
 void Geometry::OGLRenderToolPoints(const Math::Matrix&)
 {
-    // The tool points are kept in scene coordinates: they were carried through their
-    // object's matrix when they were picked.
-    const std::vector<Math::Point>& points = parameters.toolPoints;
+    // The orientation points are kept on their objects: each is drawn where its object
+    // stands now (a point off every object keeps its scene position).
+    const std::vector<Math::GeometryObjectPoint>& points = parameters.pickedPoints;
     if (points.empty())
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT);
     int k = 0;
-    for (const Math::Point& p : points) {
+    for (const Math::GeometryObjectPoint& picked : points) {
         ++k;
+        const Math::Point p = picked.point.Transform(GetGeometryObjectMatrix(picked.typeCode));
         glDisable(GL_LIGHTING);
         glLineWidth(2.0f);
         Cross(p, 5.0f);

@@ -194,6 +194,9 @@ void Geometry::MakeSelectedImplantLeading()
 void Geometry::SetDrillGuidePanelVisible(bool visible)
 {
     drillGuideTabVisible = visible ? 1 : 0;
+    // The drill guide's points are picked only while its panel is shown: the panel's flag
+    // is the point-picking flag that admits the plane points and then the outline points.
+    pointPickingFlag = drillGuideTabVisible;
     Changed2();
     Changed1();
 }

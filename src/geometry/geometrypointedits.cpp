@@ -213,15 +213,15 @@ void Geometry::MovePointToVolumePoint(const Math::Point& volumePoint)
 void Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
 {
     const SceneMouseState& s = mouseState;
-    std::vector<Math::Point>& points = parameters.toolPoints;
+    // The grabbed orientation point moves onto the surface under the pointer, keeping
+    // object coordinates and the type code of the object it now lies on.
+    std::vector<Math::GeometryObjectPoint>& points = parameters.pickedPoints;
     if (!objectPointDrag || s.toolPointIndex < 0 || s.toolPointIndex >= int(points.size()))
         return;
     Math::GeometryObjectPoint point;
-    Math::Point p;
-    if (!PickGeometryObjectPoint(x, y, view, &point, firstType, lastType) ||
-        !TransformGeometryObjectPoint(point, &p))
+    if (!PickGeometryObjectPoint(x, y, view, &point, firstType, lastType))
         return;
-    points[std::size_t(s.toolPointIndex)] = p;
+    points[std::size_t(s.toolPointIndex)] = point;
     Changed0();
 }
 

@@ -436,7 +436,12 @@ void Geometry::NextSetupStep()
 
 void Geometry::MovePlane(float distance)
 {
-    Measurements::CustomPlane* plane = GetActiveCustomPlane();
+    // The plane at the current-plane index: the one the tools made last or the panel chose,
+    // as the section by the current plane takes it.
+    const int index = parameters.selectedPlane;
+    if (index < 0 || static_cast<size_t>(index) >= planes.size())
+        return;
+    Measurements::CustomPlane* plane = planes[static_cast<size_t>(index)];
     if (!plane || !plane->IsDefined())
         return;
     Math::Point p[3];

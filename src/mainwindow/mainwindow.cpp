@@ -568,10 +568,6 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
-void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
-{
-}
-
 void MainWindow::TakePictureActionTriggered()
 {
 }
@@ -596,10 +592,6 @@ void MainWindow::LockStudyActionTriggered()
 {
 }
 
-void MainWindow::ProjectOnPlaneActionTriggered()
-{
-}
-
 void MainWindow::ShowAllTabsActionTriggered()
 {
 }
@@ -621,10 +613,6 @@ void MainWindow::LoadMIVOExampleBracketFileActionTriggered()
 }
 
 void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget*)
-{
-}
-
-void MainWindow::SetupStepActionTriggered()
 {
 }
 

@@ -243,8 +243,14 @@ public:
     // Test hook: while suspended the action refresh does nothing, so that the states the
     // actions were created with can be read after construction.
     static void SetActionRefreshSuspended(bool suspended);
-    // Test hook: makes the measurements side panel before the actions are created.
+    // Test hook: makes the measurements side panel in place of the real one (a factory that
+    // answers null leaves the window without it, and so without its twenty actions).
     static void SetMeasurementsPanelFactory(std::function<QWidget*(QWidget* parent)> factory);
+    // The plane-to-plane dialog over the scene's reference planes: true when accepted, with
+    // the row chosen in its first and its second list. Empty until the dialog exists.
+    std::function<bool(Mivo::Geometry::Geometry& scene, int* first, int* second)> planeToPlaneDialog;
+    // The project-on-plane dialog over the scene; it projects by itself when accepted.
+    std::function<void(Mivo::Geometry::Geometry& scene)> projectOnPlaneDialog;
     QMenu* GetScaleViewMenu() const { return ScaleViewMenu; }
     QMenu* GetTranslateViewMenu() const { return TranslateViewMenu; }
     class QActionGroup* GetViewLayoutActionGroup() const { return viewLayoutActionGroup; }

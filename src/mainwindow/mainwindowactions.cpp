@@ -18,12 +18,6 @@ using Row = MainWindow::ActionRow;
 
 namespace {
 
-std::function<QWidget*(QWidget*)>& MeasurementsPanelFactory()
-{
-    static std::function<QWidget*(QWidget*)> factory;
-    return factory;
-}
-
 // An icon from a resource path; none when the file is not in the resources.
 QIcon IconFromFile(const QString& path)
 {
@@ -147,18 +141,10 @@ const char* const kLegacyNames[][2] = {
 
 } // namespace
 
-void MainWindow::SetMeasurementsPanelFactory(std::function<QWidget*(QWidget* parent)> factory)
-{
-    MeasurementsPanelFactory() = std::move(factory);
-}
-
 void MainWindow::CreateActions()
 {
     if (!actionRows.empty())
         return;
-    if (!measurementsPanel && MeasurementsPanelFactory())
-        measurementsPanel = MeasurementsPanelFactory()(this);
-
     CreateFileActions();
     CreateDisplayActions();
     CreateModeActions();

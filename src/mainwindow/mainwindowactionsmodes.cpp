@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindowactionrow.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/tabwidgets/measurementstabwidget.h"
 
 #include <QAction>
 #include <QDebug>
@@ -128,4 +129,15 @@ void MainWindow::CreatePlaneAndMeasurementActions()
     if (!measurementsPanel)
         return;
     CreateActionsFromTable(rows, static_cast<int>(sizeof(rows) / sizeof(rows[0])));
+    // The panel's page carries them as buttons, grouped as in the Analysis menu.
+    if (auto* panel = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(measurementsPanel))
+        panel->AddToolActions(
+            {{HorizontalPlaneAction, SagittalPlaneAction, FrontalPlaneAction},
+             {MovePlaneAnteriorlyAction, MovePlaneAnteriorlySmallAction, MovePlanePosteriorlyAction,
+              MovePlanePosteriorlySmallAction},
+             {SectionByPlaneAction, InverseSectionAction, ResetSectionAction},
+             {PointToPointMeasurementAction, PointToPlaneMeasurementAction, PlaneToPlaneMeasurementAction,
+              AngleMeasurementAction, SegmentMeasurementAction, ReferencePointMeasurementAction,
+              OverjetMeasurementAction, OverbiteMeasurementAction},
+             {ProjectOnPlaneAction, PrintMeasurementsAction}});
 }

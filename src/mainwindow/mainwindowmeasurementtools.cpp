@@ -7,6 +7,8 @@
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 
+#include <QAction>
+
 namespace {
 
 // The scene the tools act on; null without an open study or an active scene.
@@ -113,6 +115,42 @@ void MainWindow::MovePlanePosteriorlyActionTriggered()
 void MainWindow::MovePlanePosteriorlySmallActionTriggered()
 {
     RunTool(*this, [](Scene& scene) { scene.MovePlane(-0.1f); });
+}
+
+void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
+{
+    RunTool(*this, [this](Scene& scene) {
+        int first = -1;
+        int second = -1;
+        if (!planeToPlaneDialog || !planeToPlaneDialog(scene, &first, &second))
+            return;
+        // A row outside the plane list (none chosen) is refused by the scene.
+        if (first < 0 || second < 0)
+            return;
+        scene.AddPlaneToPlaneMeasurement(unsigned(first), unsigned(second));
+    });
+}
+
+void MainWindow::ProjectOnPlaneActionTriggered()
+{
+    Scene* scene = ActiveScene(study);
+    if (!scene || !projectOnPlaneDialog)
+        return;
+    projectOnPlaneDialog(*scene);
+}
+
+void MainWindow::SetupStepActionTriggered()
+{
+    if (updatingActions || !study)
+        return;
+    if (Scene* scene = ActiveScene(study)) {
+        // Checked: set-up step 0; otherwise no step, the models in their initial places.
+        const int step = setupPositionAction && setupPositionAction->isChecked() ? 0 : 1000;
+        scene->SetInitialNamedMatrix(step, false);
+        scene->SetFinalNamedMatrix(step, false);
+    }
+    UpdateActions();
+    RepaintViews();
 }
 
 void MainWindow::RevertSoftTissueObjectType()

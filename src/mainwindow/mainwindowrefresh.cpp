@@ -338,9 +338,10 @@ void MainWindow::UpdateMeasurementActionStates()
           MovePlaneAnteriorlySmallAction, MovePlanePosteriorlyAction, MovePlanePosteriorlySmallAction})
         En(action, planes >= 1);
     En(PlaneToPlaneMeasurementAction, planes >= 2);
-    // The scene's section copies are not part of the scene yet: nothing to invert or reset.
-    En(InverseSectionAction, false);
-    En(ResetSectionAction, false);
+    // A section leaves the other side of each cut object beside it.
+    const bool cut = scene && scene->HasAlternativeGeometryObjects();
+    En(InverseSectionAction, cut);
+    En(ResetSectionAction, cut);
     if (!scene)
         return;
     const int mode = scene->GetToolMode();

@@ -1,9 +1,10 @@
-// The 3D objects, grid, surgery, selection and arches side panels: created at start with
-// their tab buttons, and handed the open study at every action refresh.
+// The measurements, 3D objects, grid, surgery, selection and arches side panels: created at
+// start with their tab buttons, and handed the open study at every action refresh.
 #include "mainwindow/mainwindow.h"
 
 #include "components/tabwidgets/archestabwidget.h"
 #include "components/tabwidgets/gridtabwidget.h"
+#include "components/tabwidgets/measurementstabwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
 #include "components/tabwidgets/selectiontabwidget.h"
 #include "components/tabwidgets/surgerytabwidget.h"
@@ -16,12 +17,36 @@
 
 using Mivo::Components::ArchesTabWidget;
 using Mivo::Components::GridTabWidget;
+using Mivo::Components::MeasurementsTabWidget;
 using Mivo::Components::Objects3DTabWidget;
 using Mivo::Components::SelectionTabWidget;
 using Mivo::Components::SurgeryTabWidget;
 
+namespace {
+
+std::function<QWidget*(QWidget*)>& MeasurementsPanelOverride()
+{
+    static std::function<QWidget*(QWidget*)> factory;
+    return factory;
+}
+
+} // namespace
+
+void MainWindow::SetMeasurementsPanelFactory(std::function<QWidget*(QWidget* parent)> factory)
+{
+    MeasurementsPanelOverride() = std::move(factory);
+}
+
 void MainWindow::CreateToolPanels()
 {
+    // The plane, section and measurement actions exist only when this panel does, so it is
+    // made before the actions; it receives them as buttons once they exist.
+    if (!measurementsPanel) {
+        measurementsPanel =
+            MeasurementsPanelOverride() ? MeasurementsPanelOverride()(this) : new MeasurementsTabWidget(this);
+        if (measurementsPanel)
+            RegisterSidePanel(MeasurementsPanel, measurementsPanel, tr("Measurements"), QString());
+    }
     // The panel's "Find best occlusion" is the only way into the search.
     if (!GetSidePanel(Objects3DPanel))
         RegisterSidePanel(Objects3DPanel, new Objects3DTabWidget(this), tr("Object 3D"), QString());
@@ -48,6 +73,8 @@ void MainWindow::UpdateToolPanels()
     const bool newModel = study && study->IsNewModel();
     if (CreateCDContainerAction)
         CreateCDContainerAction->setEnabled(hasStudy);
+    if (auto* measurements = qobject_cast<MeasurementsTabWidget*>(GetSidePanel(MeasurementsPanel)))
+        measurements->Update(study);
     if (auto* objects = qobject_cast<Objects3DTabWidget*>(GetSidePanel(Objects3DPanel))) {
         objects->SetStudy(study);
         objects->setEnabled(hasStudy);

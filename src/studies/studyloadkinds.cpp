@@ -357,7 +357,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
             if (!geometry)
                 continue;
             geometry->CreateBracketMidPointMeasurements();
-            // The Lundstroem segment measurements are added here once the scene can make them.
+            geometry->AddLundstromMeasurements();
             if (HasToothObjects(*geometry))
                 geometry->SetDefaultColors();
             RepointToothMeasurements(*geometry);

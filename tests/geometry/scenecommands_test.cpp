@@ -419,7 +419,8 @@ TEST_F(PanelCommands, NextSetupStepAdvancesToTheNextAlignerPosition)
 
 TEST_F(PanelCommands, MovePlaneShiftsTheActivePlaneAlongItsNormalAsOneUndoStep)
 {
-    // No plane at all, then a plane that is not active: nothing happens.
+    // No plane at all, then a current-plane index outside the list: nothing happens.
+    scene.parameters.selectedPlane = 1;
     scene.MovePlane(1.0f);
     auto* plane = new Mivo::Measurements::CustomPlane(&scene, L"Plane", Point(0, 0, 0), 2);
     const Point points[3] = {Point(0, 0, 2), Point(10, 0, 2), Point(0, 10, 2)};
@@ -434,7 +435,12 @@ TEST_F(PanelCommands, MovePlaneShiftsTheActivePlaneAlongItsNormalAsOneUndoStep)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(plane->points[i].point, points[i]);
 
+    // The projection role of a plane does not make it the current one.
     plane->active = true;
+    scene.MovePlane(1.0f);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    plane->active = false;
+    scene.parameters.selectedPlane = 0;
     scene.MovePlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     const float dz = plane->points[0].point.z - 2.0f;

@@ -99,9 +99,18 @@ TEST_F(SceneOverlays, LabelFontFollowsTheApplicationFontAndItsScale)
     EXPECT_EQ(scene.labels.size(), 3u);
 }
 
+// The orientation points are drawn where their objects stand now; a point off every object
+// where it was picked.
 TEST_F(SceneOverlays, ToolPointsAreNumberedOrientationsInLightBlue)
 {
-    scene.parameters.toolPoints = {Point(1, 0, 0), Point(5, 5, 5)};
+    Mivo::Geometry::GeometryObject* model = PlacementTest::AddBox(scene, 0x100);
+    model->SetMatrix(PlacementTest::Translation(10, 0, 0));
+    GeometryObjectPoint onModel, free;
+    onModel.point = Point(1, 0, 0);
+    onModel.typeCode = 0x100;
+    free.point = Point(5, 5, 5);
+    free.typeCode = -1;
+    scene.parameters.pickedPoints = {onModel, free};
     scene.OGLRenderToolPoints(Mivo::Math::Matrix());
     EXPECT_EQ(scene.Texts(), (std::vector<std::wstring>{L"Orientation 1", L"Orientation 2"}));
     for (const auto& label : scene.labels) {
@@ -110,6 +119,8 @@ TEST_F(SceneOverlays, ToolPointsAreNumberedOrientationsInLightBlue)
     }
     const auto points = scene.recorder.Of("tool point");
     ASSERT_EQ(points.size(), 2u);
+    ASSERT_EQ(points[0].values.size(), 5u);
+    EXPECT_NEAR(points[0].values[1], 11.0, 1e-5);
     EXPECT_EQ(points[1].values, (std::vector<double>{2, 5, 5, 5, 0.4}));
 }
 

@@ -437,8 +437,11 @@ void CloseFileDialogs(MainWindow& window)
 void CheckTables(bool withMeasurementsPanel)
 {
     SCOPED_TRACE(withMeasurementsPanel ? "with the measurements panel" : "without the measurements panel");
-    if (withMeasurementsPanel)
-        MainWindow::SetMeasurementsPanelFactory([](QWidget* parent) { return new QWidget(parent); });
+    // The window makes its measurements panel; a factory that answers null stands for a
+    // window without it.
+    MainWindow::SetMeasurementsPanelFactory(withMeasurementsPanel
+                                                ? std::function<QWidget*(QWidget*)>()
+                                                : [](QWidget*) -> QWidget* { return nullptr; });
     MainWindow::SetActionRefreshSuspended(true);
     MainWindow window;
     MainWindow::SetActionRefreshSuspended(false);

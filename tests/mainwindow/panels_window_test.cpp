@@ -144,8 +144,8 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     window.show();
     auto* pictures = new Panel(&window, QStringLiteral("Pictures panel"));
     auto* objects = new Panel(&window, QStringLiteral("Objects panel"));
-    // The window makes its 3D objects, grid, surgery, selection and arches panels itself;
-    // the test panels take kinds it leaves free.
+    // The window makes its measurements, 3D objects, grid, surgery, selection and arches
+    // panels itself; the test panels take kinds it leaves free.
     const QVector<QWidget*> own = window.GetCreatedPanels();
     auto* grid = new Panel(&window, QStringLiteral("Wafer panel"));
     EXPECT_EQ(pictures->GetMainWindow(), &window);

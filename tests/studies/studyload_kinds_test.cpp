@@ -1,5 +1,6 @@
 // Study::Load: the jaw-scan imports (kinds 4 and 5), the object import (7), the study and
 // model file opens (1, 3), the folder read (8) and the kinds without a reader yet.
+#include "brackets/bracket.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -7,6 +8,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/meshtopology.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "studies/study.h"
 
 #include "support/testutil.h"
@@ -372,6 +374,60 @@ TEST_F(StudyLoadKinds, ModelFileOpensAndKeepsANamedStudysName)
     ASSERT_TRUE(asStudy.Load(nullptr, false, false));
     EXPECT_EQ(asStudy.GetGeometryCount(), 1);
     EXPECT_EQ(asStudy.GetActiveGeometryIndex(), 0);
+}
+
+// Opening a model file builds the Lundstroem segments from the saved brackets: with
+// brackets on 16 and 14 of uncut jaws the first segment joins them on the upper jaw model,
+// and a segment whose ends have no bracket is not made.
+TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
+{
+    Study source(true);
+    const HistoryGuard historyGuard;
+    ASSERT_TRUE(ImportJaw(source, true, tetrahedron, Options(false, false, 1.0f)));
+    ASSERT_TRUE(ImportJaw(source, false, tetrahedron, Options(false, false, 1.0f)));
+    Geometry::Geometry& made = *source.GetGeometry(-1);
+    for (int fdi : {16, 14}) {
+        const int index = (fdi / 10 - 1) * 8 + (fdi % 10 - 1);
+        auto* bracket = new Brackets::Bracket(&made, index, 0);
+        // All four tooth points: a bracket read with fewer loses them all.
+        for (unsigned i = 0; i < 4; ++i) {
+            Math::GeometryObjectPoint p;
+            p.point = Math::Point(float(fdi), float(i % 2), float(i / 2));
+            p.typeCode = 0;
+            bracket->GetSettings().RestoreToothPoint(i, p, true);
+        }
+        made.brackets[index] = bracket;
+    }
+    ASSERT_EQ(made.toothMeasurements.count(136), 0u);
+    const QString saved = dir.filePath("brackets.qel");
+    source.SetSaveFile(saved.toStdWString(), nullptr, false);
+    ASSERT_TRUE(source.Save());
+
+    Study opened(false);
+    opened.SkipRecentFilesFlag() = 1;
+    opened.SetModelFile(saved.toStdWString(), nullptr);
+    ASSERT_TRUE(opened.Load(nullptr, false, false));
+    int withBrackets = 0;
+    for (int i = 0; i < opened.GetGeometryCount(); ++i) {
+        SCOPED_TRACE(i);
+        const Geometry::Geometry& scene = *opened.GetGeometry(i);
+        if (scene.brackets.size() != 2)
+            continue;
+        ++withBrackets;
+        EXPECT_FLOAT_EQ(scene.brackets.at(5)->GetToothPoint(0).x, 16.0f) << "the bracket came back";
+        const auto found = scene.toothMeasurements.find(136);
+        ASSERT_NE(found, scene.toothMeasurements.end());
+        auto* s1 = dynamic_cast<const Measurements::PointToPointMeasurement*>(found->second);
+        ASSERT_NE(s1, nullptr);
+        EXPECT_EQ(s1->name, L"TM_LUNDSTROM_S1");
+        EXPECT_FLOAT_EQ(s1->data.points[0].point.x, 16.0f);
+        EXPECT_FLOAT_EQ(s1->data.points[1].point.x, 14.0f);
+        EXPECT_EQ(s1->data.points[0].typeCode, 0);
+        EXPECT_EQ(s1->data.points[1].typeCode, 0);
+        EXPECT_EQ(scene.toothMeasurements.count(137), 0u);
+        EXPECT_EQ(scene.toothMeasurements.count(142), 0u);
+    }
+    EXPECT_GE(withBrackets, 1);
 }
 
 TEST_F(StudyLoadKinds, FilesThatCannotBeReadLeaveTheModelSetsAlone)

@@ -374,9 +374,10 @@ TEST_F(PickDispatch, ContourPointsStayOnTheToothsJaw)
     EXPECT_EQ(p.segmentationStage, 0);
 }
 
+// The drill-guide panel's switch alone admits the plane picks and then the outline points.
 TEST_F(PickDispatch, DrillGuidePlaneTakesThreePointsThenTheOutline)
 {
-    scene.drillGuideTabVisible = 1;
+    scene.SetDrillGuidePanelVisible(true);
     SetMode(26);
     auto& guide = scene.GetParameters().drillGuideSettings;
     EXPECT_FALSE(scene.AddAdditionalPoint(Point(0, 0, 0))) << "no plane yet";
@@ -387,10 +388,15 @@ TEST_F(PickDispatch, DrillGuidePlaneTakesThreePointsThenTheOutline)
     ASSERT_EQ(guide.points.size(), 3u);
     // Further plane picks are not admitted; the outline comes through the additional point.
     EXPECT_FALSE(scene.AddGeometryObjectPoint(On(kUpperJaw, 1, 1, 10)));
-    scene.pointPickingFlag = 1;
+    EXPECT_TRUE(scene.IsPointPickingActive());
     EXPECT_FALSE(scene.AddAdditionalPoint(Point(1, 1, 10))) << "false even when stored";
     EXPECT_EQ(guide.points.size(), 4u);
     HistoryManager::Instance().Undo();
+    EXPECT_EQ(guide.points.size(), 3u);
+    // With the panel hidden the outline takes nothing.
+    scene.SetDrillGuidePanelVisible(false);
+    EXPECT_FALSE(scene.IsPointPickingActive());
+    EXPECT_FALSE(scene.AddAdditionalPoint(Point(2, 1, 10)));
     EXPECT_EQ(guide.points.size(), 3u);
 }
 

@@ -191,20 +191,29 @@ TEST_F(ScenePointEdits, OneNoteStrokeIsOneUndoStep)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }
 
-TEST_F(ScenePointEdits, ToolPointFollowsThePointerOverASurfaceOnly)
+// A grabbed orientation point moves onto the surface under the pointer and takes that
+// object's type code; over empty space it stays.
+TEST_F(ScenePointEdits, OrientationPointFollowsThePointerOverASurfaceOnly)
 {
-    scene.parameters.toolPoints = {Point(0, 0, 0), Point(1, 1, 1)};
+    GeometryObjectPoint first, second;
+    first.point = Point(0, 0, 0);
+    first.typeCode = 0;
+    second.point = Point(4, 1, 1);
+    second.typeCode = 0x10000;
+    scene.parameters.pickedPoints = {first, second};
     scene.mouseState.toolPointIndex = 1;
     scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
     // No drag under way: nothing moves.
-    ExpectPointNear(scene.parameters.toolPoints[1], Point(1, 1, 1));
+    ExpectPointNear(scene.parameters.pickedPoints[1].point, Point(4, 1, 1));
     scene.objectPointDrag = true;
     scene.MoveObjectPoint(-0.3f, 0.0f, view, 0, -2);
-    EXPECT_NEAR(scene.parameters.toolPoints[1].x, -6.0f, 1e-3f);
-    const Point held = scene.parameters.toolPoints[1];
+    EXPECT_NEAR(scene.parameters.pickedPoints[1].point.x, -6.0f, 1e-3f);
+    EXPECT_EQ(scene.parameters.pickedPoints[1].typeCode, 0) << "now on the upper jaw";
+    const Point held = scene.parameters.pickedPoints[1].point;
     scene.MoveObjectPoint(0.0f, 0.9f, view, 0, -2);
-    ExpectPointNear(scene.parameters.toolPoints[1], held);
-    ExpectPointNear(scene.parameters.toolPoints[0], Point(0, 0, 0));
+    ExpectPointNear(scene.parameters.pickedPoints[1].point, held);
+    EXPECT_EQ(scene.parameters.pickedPoints[1].typeCode, 0);
+    ExpectPointNear(scene.parameters.pickedPoints[0].point, Point(0, 0, 0));
     scene.ClearObjectPointDrag();
     EXPECT_FALSE(scene.objectPointDrag);
 }
