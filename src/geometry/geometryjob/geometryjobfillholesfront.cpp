@@ -512,8 +512,28 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     capPlane.SetPlaneFromPointAndNormal(Math::Point(pickNormal * float(highest + 10.0)), pickNormal);
     SortCorners(corners);
 
-    if (AdvanceFront(*this, loop, corners) == FrontEnd::Open)
-        CloseLoopOnCap(loop);
+    // Kept to start again from when the front leaves the loop open.
+    const ClosedShape original(loop);
+    const size_t firstVertex = vertices.size();
+    const size_t firstFace = faces.size();
+    if (AdvanceFront(*this, loop, corners) != FrontEnd::Open || CloseLoopOnCap(loop))
+        return;
+    // The front cannot close a loop whose faces lie inside it seen along the pick normal (the
+    // outline of a whole scan with an open base): the surface would have to fold back under
+    // them. A wall down to a flat base beyond the mesh closes such a loop; what the front
+    // made is dropped first, the base hangs from the loop as it came.
+    ClosedShape again(original);
+    std::vector<WorkVertex> frontVertices(vertices.begin() + std::ptrdiff_t(firstVertex), vertices.end());
+    std::vector<WorkFace> frontFaces(faces.begin() + std::ptrdiff_t(firstFace), faces.end());
+    vertices.resize(firstVertex);
+    faces.resize(firstFace);
+    if (CloseLoopWithBase(again)) {
+        loop.clear();
+        return;
+    }
+    // No base either: what the front made stays, the rest of the loop stays open.
+    vertices.insert(vertices.end(), frontVertices.begin(), frontVertices.end());
+    faces.insert(faces.end(), frontFaces.begin(), frontFaces.end());
 }
 
 bool GeometryJobFillHoles::CloseLoopOnCap(ClosedShape& loop)
