@@ -82,14 +82,15 @@ double Turn2(const Vec2& a, const Vec2& b, const Vec2& c)
 bool SidesMeet(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d)
 {
     const double t1 = Turn2(a, b, c), t2 = Turn2(a, b, d), t3 = Turn2(c, d, a), t4 = Turn2(c, d, b);
-    if (((t1 > 0.0 && t2 < 0.0) || (t1 < 0.0 && t2 > 0.0)) && ((t3 > 0.0 && t4 < 0.0) || (t3 < 0.0 && t4 > 0.0)))
+    if (((t1 > 0.0 && t2 < 0.0) || (t1 < 0.0 && t2 > 0.0)) &&
+        ((t3 > 0.0 && t4 < 0.0) || (t3 < 0.0 && t4 > 0.0)))
         return true;
     auto within = [](const Vec2& p, const Vec2& q, const Vec2& x) {
         return std::min(p[0], q[0]) <= x[0] && x[0] <= std::max(p[0], q[0]) && std::min(p[1], q[1]) <= x[1] &&
                x[1] <= std::max(p[1], q[1]);
     };
-    return (t1 == 0.0 && within(a, b, c)) || (t2 == 0.0 && within(a, b, d)) || (t3 == 0.0 && within(c, d, a)) ||
-           (t4 == 0.0 && within(c, d, b));
+    return (t1 == 0.0 && within(a, b, c)) || (t2 == 0.0 && within(a, b, d)) ||
+           (t3 == 0.0 && within(c, d, a)) || (t4 == 0.0 && within(c, d, b));
 }
 
 // Whether x lies inside the triangle a, b, c (turning left) or on its sides.
@@ -249,9 +250,10 @@ bool GeometryJobFillHoles::CloseLoopWithBase(ClosedShape& loop)
     for (size_t i = 0; i < n; ++i) {
         const Vec2& a = outline[i];
         const Vec2& b = outline[(i + 1) % n];
-        for (double x = std::floor(std::min(a[0], b[0]) / cell); x <= std::floor(std::max(a[0], b[0]) / cell); ++x)
-            for (double y = std::floor(std::min(a[1], b[1]) / cell); y <= std::floor(std::max(a[1], b[1]) / cell);
-                 ++y)
+        for (double x = std::floor(std::min(a[0], b[0]) / cell); x <= std::floor(std::max(a[0], b[0]) / cell);
+             ++x)
+            for (double y = std::floor(std::min(a[1], b[1]) / cell);
+                 y <= std::floor(std::max(a[1], b[1]) / cell); ++y)
                 edgesInCell[key((x + 0.5) * cell, (y + 0.5) * cell)].push_back(i);
     }
     // Seen from below, no two sides of the loop may meet but neighbours at their common end:
@@ -322,8 +324,9 @@ bool GeometryJobFillHoles::CloseLoopWithBase(ClosedShape& loop)
         for (uint32_t r = 1; r <= rows; ++r) {
             const double drop = height[i] * double(r) / double(rows);
             WorkVertex vertex;
-            vertex.vertex.position = Math::Point(float(top[0] + down[0] * drop), float(top[1] + down[1] * drop),
-                                                 float(top[2] + down[2] * drop));
+            vertex.vertex.position =
+                Math::Point(float(top[0] + down[0] * drop), float(top[1] + down[1] * drop),
+                            float(top[2] + down[2] * drop));
             vertices.push_back(vertex);
             columns[i].push_back(uint32_t(vertices.size() - 1));
         }
