@@ -433,6 +433,48 @@ bool IsSimplePolygon(const std::vector<Point2>& points)
     }
     return true;
 }
+// Whether the loop, seen along the pick normal, runs around its own faces: the faces on
+// three of every four of its edges lie inside the polygon it makes.
+bool RunsAroundItsFaces(const GeometryJobFillHoles& job, const ClosedShape& loop)
+{
+    Math::Vector normal(job.pickPlane.normal);
+    if (normal.Length() == 0.0f)
+        return false;
+    normal.Normalize();
+    Math::Vector across =
+        std::fabs(normal.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
+    across -= normal * float(across.DotProduct(normal));
+    across.Normalize();
+    const Math::Vector up = normal.CrossProduct(across);
+    auto flat = [&](uint32_t v) {
+        const Math::Vector at(PositionOf(job, v));
+        return Point2{double(at.DotProduct(across)), double(at.DotProduct(up))};
+    };
+    double area = 0.0;
+    const Point2 origin = flat(loop.front().start);
+    for (const ShapeEdge& edge : loop)
+        area += Turn(origin, flat(edge.start), flat(edge.end));
+    if (area == 0.0)
+        return false;
+    size_t inside = 0, outside = 0;
+    for (const ShapeEdge& edge : loop) {
+        if (edge.face >= job.faces.size())
+            continue;
+        const Face& face = job.faces[edge.face].face;
+        uint32_t third = face.a;
+        if (third == edge.start || third == edge.end)
+            third = face.b;
+        if (third == edge.start || third == edge.end)
+            third = face.c;
+        const double side = Turn(flat(edge.start), flat(edge.end), flat(third)) * area;
+        if (side > 0.0)
+            ++inside;
+        else if (side < 0.0)
+            ++outside;
+    }
+    return inside > 3 * outside;
+}
+
 // How a run of the front ended.
 enum class FrontEnd
 {
@@ -512,16 +554,22 @@ void GeometryJobFillHoles::FillEdgesClosedShape(ClosedShape& loop)
     capPlane.SetPlaneFromPointAndNormal(Math::Point(pickNormal * float(highest + 10.0)), pickNormal);
     SortCorners(corners);
 
+    // The front cannot close a loop whose faces lie inside it seen along the pick normal (the
+    // outline of a whole scan with an open base): its steps turn at most a right angle from
+    // the faces they start on, and the surface would have to fold back under them. A wall
+    // down to a flat base beyond the mesh closes such a loop.
+    const bool aroundItsFaces = RunsAroundItsFaces(*this, loop);
+    if (aroundItsFaces && CloseLoopWithBase(loop))
+        return;
+
     // Kept to start again from when the front leaves the loop open.
     const ClosedShape original(loop);
     const size_t firstVertex = vertices.size();
     const size_t firstFace = faces.size();
-    if (AdvanceFront(*this, loop, corners) != FrontEnd::Open || CloseLoopOnCap(loop))
+    if (AdvanceFront(*this, loop, corners) != FrontEnd::Open || CloseLoopOnCap(loop) || aroundItsFaces)
         return;
-    // The front cannot close a loop whose faces lie inside it seen along the pick normal (the
-    // outline of a whole scan with an open base): the surface would have to fold back under
-    // them. A wall down to a flat base beyond the mesh closes such a loop; what the front
-    // made is dropped first, the base hangs from the loop as it came.
+    // Any other loop the front leaves open gets the base too: what the front made is dropped
+    // first, the base hangs from the loop as it came.
     ClosedShape again(original);
     std::vector<WorkVertex> frontVertices(vertices.begin() + std::ptrdiff_t(firstVertex), vertices.end());
     std::vector<WorkFace> frontFaces(faces.begin() + std::ptrdiff_t(firstFace), faces.end());
