@@ -433,12 +433,13 @@ bool IsSimplePolygon(const std::vector<Point2>& points)
     }
     return true;
 }
-// Whether the loop, seen along the pick normal, runs around its own faces: the faces on
-// three of every four of its edges lie inside the polygon it makes.
+// Whether the loop, seen along the pick normal, runs around the mesh: nine of every ten
+// vertices of the result's faces (a sample of them on a large mesh) lie inside the polygon it
+// makes, as on a scan whose whole base is open.
 bool RunsAroundItsFaces(const GeometryJobFillHoles& job, const ClosedShape& loop)
 {
     Math::Vector normal(job.pickPlane.normal);
-    if (normal.Length() == 0.0f)
+    if (normal.Length() == 0.0f || loop.size() < 3)
         return false;
     normal.Normalize();
     Math::Vector across =
@@ -450,29 +451,43 @@ bool RunsAroundItsFaces(const GeometryJobFillHoles& job, const ClosedShape& loop
         const Math::Vector at(PositionOf(job, v));
         return Point2{double(at.DotProduct(across)), double(at.DotProduct(up))};
     };
-    double area = 0.0;
-    const Point2 origin = flat(loop.front().start);
+    std::vector<Point2> polygon;
+    polygon.reserve(loop.size());
     for (const ShapeEdge& edge : loop)
-        area += Turn(origin, flat(edge.start), flat(edge.end));
-    if (area == 0.0)
-        return false;
-    size_t inside = 0, outside = 0;
-    for (const ShapeEdge& edge : loop) {
-        if (edge.face >= job.faces.size())
+        polygon.push_back(flat(edge.start));
+    std::vector<bool> used(job.vertices.size(), false);
+    size_t usedCount = 0;
+    for (const WorkFace& work : job.faces) {
+        if (work.removed || work.kind != 10)
             continue;
-        const Face& face = job.faces[edge.face].face;
-        uint32_t third = face.a;
-        if (third == edge.start || third == edge.end)
-            third = face.b;
-        if (third == edge.start || third == edge.end)
-            third = face.c;
-        const double side = Turn(flat(edge.start), flat(edge.end), flat(third)) * area;
-        if (side > 0.0)
-            ++inside;
-        else if (side < 0.0)
-            ++outside;
+        for (uint32_t v : {work.face.a, work.face.b, work.face.c})
+            if (v < used.size() && !used[v]) {
+                used[v] = true;
+                ++usedCount;
+            }
     }
-    return inside > 3 * outside;
+    if (usedCount == 0)
+        return false;
+    constexpr size_t kSample = 4096;
+    const size_t stride = std::max<size_t>(1, usedCount / kSample);
+    size_t seen = 0, tested = 0, inside = 0;
+    for (uint32_t v = 0; v < used.size(); ++v) {
+        if (!used[v] || seen++ % stride != 0)
+            continue;
+        ++tested;
+        // Crossings of a ray from the point along +x with the polygon's sides.
+        const Point2 x = flat(v);
+        bool in = false;
+        for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            const Point2& a = polygon[i];
+            const Point2& b = polygon[j];
+            if ((a[1] > x[1]) != (b[1] > x[1]) && x[0] < a[0] + (b[0] - a[0]) * (x[1] - a[1]) / (b[1] - a[1]))
+                in = !in;
+        }
+        if (in)
+            ++inside;
+    }
+    return inside * 10 >= tested * 9;
 }
 
 // How a run of the front ended.
