@@ -801,3 +801,34 @@ TEST(FillHolesFront, BaseIsRefusedForALoopCrossingItselfOrAWallThroughTheMesh)
         EXPECT_TRUE(rim.job.fixedVertices.empty());
     }
 }
+
+TEST(FillHolesFront, LoopAroundTheWholeMeshGoesToTheBaseOthersToTheFront)
+{
+    struct Case
+    {
+        const char* name;
+        Mesh mesh;
+        bool base;
+    };
+    const Case cases[] = {
+        // Seen from above the whole dome lies inside its rim, its widest part.
+        {"dome open below", OpenDome([](double) { return 100.0; }), true},
+        // A bowl bulging out past its rim, its lower part inside it: the front closes it.
+        {"bowl open above", OpenEllipsoid(5.0, 1, 1, 1, 24, 64, [](double) { return 40.0; }), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rim rim(Vector(0.0f, 0.0f, 1.0f));
+        LoadHole(c.mesh, rim);
+        rim.job.FillEdgesClosedShape(rim.loop);
+        EXPECT_LE(rim.loop.size(), 2u);
+        EXPECT_EQ(rim.job.fixedVertices.empty(), !c.base);
+        const auto edges = DirectedEdges(rim.job);
+        size_t open = 0;
+        for (const auto& entry : edges)
+            open += edges.count({entry.first.second, entry.first.first}) == 0 ? 1 : 0;
+        if (c.base) {
+            EXPECT_EQ(open, 0u);
+        }
+    }
+}
