@@ -322,18 +322,15 @@ void FillAndCheck(const QString& jaw, int triangles)
 
 } // namespace
 
-// The two open-jaw fills are off until the advancing front closes the loop the first pass
-// leaves: the outer outline of the rim and of the middle surface beyond the chord, with the
-// faces on its inner side. The front sets off outwards and runs to the cap, and the loop it
-// leaves there (about 700 edges) is no flat cap's rim: a run of some 190 of its vertices
-// still climbs from the rim up to the cap, and its faces face the cap from inside the
-// polygon, so a cap would have to fold back onto them.
-TEST(FillHolesJaws, DISABLED_OpenLowerJawIsClosed)
+// The loop the first pass leaves on an open jaw is the outer outline of the rim and of the
+// middle surface beyond the chord, with the faces inside it: the front cannot close it, and
+// the job closes it with a wall down to a flat base beyond the jaw.
+TEST(FillHolesJaws, OpenLowerJawIsClosed)
 {
     FillAndCheck("lower", 50000);
 }
 
-TEST(FillHolesJaws, DISABLED_OpenUpperJawIsClosed)
+TEST(FillHolesJaws, OpenUpperJawIsClosed)
 {
     FillAndCheck("upper", 50000);
 }

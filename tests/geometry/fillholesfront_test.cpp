@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -289,8 +290,9 @@ TEST(FillHolesFront, LoopOffTheCapCrossingItselfOrAroundItsFacesIsLeftOpen)
         EXPECT_FALSE(closed);
         EXPECT_EQ(rim.loop.size(), edges);
         EXPECT_EQ(rim.job.faces.size(), rim.firstNewFace);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(Contains(texts, c.message));
+        }
     }
 }
 
@@ -522,11 +524,10 @@ struct FrontResult
     size_t openLoopEdges = 0;
 };
 
-// Our front on the mesh's one hole: the loop is found here from the faces (each boundary
-// edge as its face runs it), so that only the front itself is under test.
-FrontResult FillWithFront(const Mesh& mesh)
+// The mesh's one hole as the job's loop: the loop is found here from the faces (each
+// boundary edge as its face runs it), so that only the step under test is under test.
+void LoadHole(const Mesh& mesh, Rim& rim)
 {
-    Rim rim(Vector(0.0f, 0.0f, 1.0f));
     for (const auto& p : mesh.points)
         rim.AddVertex(Point(float(p.x), float(p.y), float(p.z)));
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> faceOf;
@@ -550,6 +551,13 @@ FrontResult FillWithFront(const Mesh& mesh)
         } while (v != start && rim.loop.size() <= boundaryFrom.size());
     }
     rim.Seal();
+}
+
+// Our front on the mesh's one hole.
+FrontResult FillWithFront(const Mesh& mesh)
+{
+    Rim rim(Vector(0.0f, 0.0f, 1.0f));
+    LoadHole(mesh, rim);
     rim.job.FillEdgesClosedShape(rim.loop);
 
     FrontResult result;
@@ -630,5 +638,197 @@ TEST(FillHolesFront, GeneratedRimsAreClosedLikeTheReferenceCloses)
     }
     if (!haveCgal) {
         SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+}
+
+// ---- A wall down to a flat base, for the loops the front cannot close ----
+
+namespace {
+
+// The surface the job holds (its live result faces), for the reference checks.
+Mesh JobMesh(const GeometryJobFillHoles& job)
+{
+    Mesh mesh;
+    for (const WorkVertex& v : job.vertices)
+        mesh.points.emplace_back(v.vertex.position.x, v.vertex.position.y, v.vertex.position.z);
+    for (const WorkFace& w : job.faces)
+        if (!w.removed && w.kind == 10)
+            mesh.triangles.push_back({w.face.a, w.face.b, w.face.c});
+    return mesh;
+}
+
+// The ellipsoid turned upside down (faces still facing out): a dome whose open rim lies
+// below its widest part, so seen from below its faces reach out past the loop all round.
+Mesh OpenDome(const std::function<double(double)>& rimDegrees)
+{
+    Mesh mesh = OpenEllipsoid(5.0, 1, 1, 1, 16, 64, rimDegrees);
+    for (auto& p : mesh.points)
+        p.z = -p.z;
+    for (auto& t : mesh.triangles)
+        std::swap(t[1], t[2]);
+    return mesh;
+}
+
+} // namespace
+
+TEST(FillHolesFront, LoopAroundItsFacesIsClosedByAWallDownToAFlatBase)
+{
+    struct Case
+    {
+        const char* name;
+        Mesh mesh;
+    };
+    const Case cases[] = {
+        {"level rim", OpenDome([](double) { return 40.0; })},
+        {"wavy rim", OpenDome([](double phi) { return 40.0 + 15.0 * std::sin(3 * phi); })},
+    };
+    const bool haveCgal = !MeshBooleanRun::CgalCheckProgram().isEmpty();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The picks high on the dome: the base goes the other way, below the rim.
+        Rim rim(Vector(0.0f, 0.0f, 1.0f));
+        LoadHole(c.mesh, rim);
+        ASSERT_GT(rim.loop.size(), 3u);
+        float lowest = 1e30f;
+        for (const WorkVertex& v : rim.job.vertices)
+            lowest = std::min(lowest, v.vertex.position.z);
+        // Which way the dome's faces face at its top: the base must face the opposite way.
+        float topNormal = 0.0f, top = -1e30f;
+        for (const WorkFace& f : rim.job.faces) {
+            const float z = rim.job.vertices[f.face.a].vertex.position.z +
+                            rim.job.vertices[f.face.b].vertex.position.z +
+                            rim.job.vertices[f.face.c].vertex.position.z;
+            if (z > top) {
+                top = z;
+                topNormal = f.face.normal.z;
+            }
+        }
+        ASSERT_GT(std::fabs(topNormal), 0.9f);
+
+        ASSERT_TRUE(rim.job.CloseLoopWithBase(rim.loop));
+        EXPECT_TRUE(rim.loop.empty());
+        // Closed and consistently oriented: every edge run once each way.
+        const auto edges = DirectedEdges(rim.job);
+        for (const auto& entry : edges) {
+            EXPECT_EQ(entry.second, 1);
+            EXPECT_EQ(edges.count({entry.first.second, entry.first.first}), 1u);
+        }
+        // The wall hangs straight down from the loop's vertices to a base 1 below the mesh.
+        float baseLevel = 1e30f;
+        for (uint32_t v = rim.firstNewVertex; v < rim.job.vertices.size(); ++v)
+            baseLevel = std::min(baseLevel, rim.job.vertices[v].vertex.position.z);
+        EXPECT_NEAR(baseLevel, lowest - 1.0f, 1e-4f);
+        ASSERT_EQ(rim.job.fixedVertices.size(), 1u);
+        EXPECT_EQ(rim.job.fixedVertices[0].first, rim.firstNewVertex);
+        EXPECT_EQ(rim.job.fixedVertices[0].second, rim.job.vertices.size());
+        for (uint32_t f = rim.firstNewFace; f < rim.job.faces.size(); ++f) {
+            const auto& face = rim.job.faces[f].face;
+            const bool onBase = rim.job.vertices[face.a].vertex.position.z == baseLevel &&
+                                rim.job.vertices[face.b].vertex.position.z == baseLevel &&
+                                rim.job.vertices[face.c].vertex.position.z == baseLevel;
+            // Base faces face away from the dome like its top faces do; wall faces sideways.
+            if (onBase)
+                EXPECT_LT(rim.job.faces[f].face.normal.z * topNormal, -0.9f);
+            else
+                EXPECT_LT(std::fabs(rim.job.faces[f].face.normal.z), 1e-3f);
+        }
+        if (!haveCgal)
+            continue;
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("based.stl");
+        ASSERT_TRUE(MeshBooleanRun::WriteStl(JobMesh(rim.job), path));
+        const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", path, QString(), QString());
+        ASSERT_TRUE(check.ran);
+        EXPECT_TRUE(check.closed);
+        EXPECT_FALSE(check.selfIntersecting);
+    }
+    if (!haveCgal) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+}
+
+TEST(FillHolesFront, BaseIsRefusedForALoopCrossingItselfOrAWallThroughTheMesh)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Point> polygon;
+        bool hangingFace;
+        bool closes;
+        const char* message;
+    };
+    const std::vector<Point> square{Point(0, 0, 0), Point(0, 2, 0), Point(2, 2, 0), Point(2, 0, 0)};
+    const Case cases[] = {
+        {"square", square, false, true, ""},
+        {"square over a face the wall would cut", square, true, false, "Base: the wall would cut the mesh"},
+        {"bow tie",
+         {Point(0, 0, 0), Point(2, 2, 0), Point(2, 0, 0), Point(0, 2, 0)},
+         false,
+         false,
+         "Base: the loop crosses itself seen from below"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Picks below the hole: down is -z.
+        Rim rim(Vector(0.0f, 0.0f, -1.0f));
+        MakePolygonHole(rim, c.polygon);
+        if (c.hangingFace) {
+            // Across the plane x = 0 under the loop edge (0,0)-(0,2), sharing none of its
+            // vertices.
+            rim.AddFace(rim.AddVertex(Point(-0.5f, 1.0f, -1.0f)), rim.AddVertex(Point(0.5f, 1.0f, -1.2f)),
+                        rim.AddVertex(Point(0.0f, 1.2f, -3.0f)));
+            rim.Seal();
+        }
+        const ClosedShape before = rim.loop;
+        bool closed = false;
+        const auto texts = CollectLog([&] { closed = rim.job.CloseLoopWithBase(rim.loop); });
+        EXPECT_EQ(closed, c.closes);
+        if (c.closes) {
+            EXPECT_TRUE(rim.loop.empty());
+            EXPECT_GT(rim.job.faces.size(), rim.firstNewFace);
+            continue;
+        }
+        EXPECT_TRUE(Contains(texts, c.message));
+        // Nothing added and the loop as it was.
+        EXPECT_EQ(rim.job.faces.size(), rim.firstNewFace);
+        EXPECT_EQ(rim.job.vertices.size(), rim.firstNewVertex);
+        ASSERT_EQ(rim.loop.size(), before.size());
+        EXPECT_TRUE(std::equal(rim.loop.begin(), rim.loop.end(), before.begin(),
+                               [](const ShapeEdge& a, const ShapeEdge& b) {
+                                   return a.start == b.start && a.end == b.end && a.face == b.face;
+                               }));
+        EXPECT_TRUE(rim.job.fixedVertices.empty());
+    }
+}
+
+TEST(FillHolesFront, LoopAroundTheWholeMeshGoesToTheBaseOthersToTheFront)
+{
+    struct Case
+    {
+        const char* name;
+        Mesh mesh;
+        bool base;
+    };
+    const Case cases[] = {
+        // Seen from above the whole dome lies inside its rim, its widest part.
+        {"dome open below", OpenDome([](double) { return 100.0; }), true},
+        // A bowl bulging out past its rim, its lower part inside it: the front closes it.
+        {"bowl open above", OpenEllipsoid(5.0, 1, 1, 1, 24, 64, [](double) { return 40.0; }), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rim rim(Vector(0.0f, 0.0f, 1.0f));
+        LoadHole(c.mesh, rim);
+        rim.job.FillEdgesClosedShape(rim.loop);
+        EXPECT_LE(rim.loop.size(), 2u);
+        EXPECT_EQ(rim.job.fixedVertices.empty(), !c.base);
+        const auto edges = DirectedEdges(rim.job);
+        size_t open = 0;
+        for (const auto& entry : edges)
+            open += edges.count({entry.first.second, entry.first.first}) == 0 ? 1 : 0;
+        if (c.base) {
+            EXPECT_EQ(open, 0u);
+        }
     }
 }

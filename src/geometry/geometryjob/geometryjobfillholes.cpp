@@ -98,6 +98,7 @@ void GeometryJobFillHoles::FreeWorkData()
     rimEdges.clear();
     shapes.clear();
     SurfaceGrid().swap(surfaceGrid);
+    fixedVertices.clear();
 }
 
 bool GeometryJobFillHoles::PreparePicks()
@@ -202,6 +203,9 @@ void GeometryJobFillHoles::RunPipeline()
     MarkVerticesNearEdges(rimEdges, 1.0, 0, uint32_t(copied));
     for (size_t i = copied; i < vertices.size(); ++i)
         vertices[i].used = 1;
+    for (const auto& range : fixedVertices)
+        for (uint32_t i = range.first; i < range.second && i < vertices.size(); ++i)
+            vertices[i].used = 0;
     SmoothVertices(20);
 
     GeometryObjectParameters parameters;

@@ -14,6 +14,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Mivo {
@@ -163,6 +164,10 @@ public:
     // crosses itself in the plane or runs around its own faces; false too when the cap could
     // not be finished (what was made stays).
     bool CloseLoopOnCap(ClosedShape& loop);
+    // Closes a loop the front could not close with a wall hanging from it straight away from
+    // the picked crowns to a flat base beyond the whole mesh. False, nothing added, when the
+    // loop seen along that direction is no simple polygon or the wall would cut the mesh.
+    bool CloseLoopWithBase(ClosedShape& loop);
 
     // ---- State of one run ----
     // The steps of DoThreadJob between copying the mesh and building the result; false from
@@ -193,6 +198,8 @@ public:
 
     // ---- Advancing-front state ----
     int64_t frontFaceBudget = 0;
+    // Vertex index ranges [first, end) of walls and bases, kept out of the smoothing.
+    std::vector<std::pair<uint32_t, uint32_t>> fixedVertices;
 };
 
 } // namespace Geometry
