@@ -194,7 +194,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         if (entry->menu() && entry->isVisible())
             shownMenus << entry->menu()->objectName();
     EXPECT_EQ(shownMenus,
-              QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "SettingsMenu", "HelpMenu"}));
+              QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "AnalysisMenu", "SettingsMenu", "HelpMenu"}));
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
