@@ -39,10 +39,11 @@ constexpr double kHairpinDegrees = 30.0;
 constexpr double kFoldDegrees = 150.0;
 constexpr double kOpenDegrees = 135.0;
 // The tried moves: up to kUnfoldSteps steps each way of kUnfoldStep times the mean length of
-// the vertex's edges (so at most about one edge length); the vertices are looked at again
-// while any moves, at most kUnfoldPasses times.
+// the vertex's edges (so at most about one edge length), and never further than kUnfoldReach
+// mm; the vertices are looked at again while any moves, at most kUnfoldPasses times.
 constexpr double kUnfoldStep = 0.05;
 constexpr int kUnfoldSteps = 20;
+constexpr double kUnfoldReach = 1.0;
 constexpr int kUnfoldPasses = 4;
 // The faces along a hole's edge face clearly to one side in height when their summed normal
 // has at least this share in z.
@@ -338,7 +339,8 @@ uint32_t UnfoldFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vert
                         length += Distance(vertices[v].position, vertices[w].position);
                         ++count;
                     }
-            const double step = count ? kUnfoldStep * length / double(count) : 0.0;
+            const double step =
+                count ? std::min(kUnfoldStep * length / double(count), kUnfoldReach / kUnfoldSteps) : 0.0;
             const DoublePoint start = vertices[v].position;
             DoublePoint bestPosition = start;
             // Height first at every distance: the rings keep the edge's height, which is
@@ -362,6 +364,9 @@ uint32_t UnfoldFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vert
                         break;
                 }
             }
+            // A move that leaves the fold folded only bends the fill elsewhere.
+            if (best < fold)
+                bestPosition = start;
             vertices[v].position = bestPosition;
             if (bestPosition.x != start.x || bestPosition.y != start.y || bestPosition.z != start.z) {
                 moved = true;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -179,9 +180,11 @@ Sag WorstSag(JawClip& clip, const std::vector<WorkFace>& faces, const std::vecto
         if (edge.size() < 10 || middle == -1e9)
             continue;
         std::nth_element(edge.begin(), edge.begin() + std::ptrdiff_t(edge.size() / 2), edge.end());
-        const double depth = middle - edge[edge.size() / 2];
+        const double median = edge[edge.size() / 2];
+        const double depth = middle - median;
         if (qEnvironmentVariableIsSet("VELUNDA_JAW_REST_SAGS"))
-            std::printf("tooth %d: middle %.2f mm past the edge's median\n", int(t), depth);
+            std::printf("tooth %d: middle %.2f mm past the edge's median, the edge itself up to %.2f mm\n",
+                        int(t), depth, *std::max_element(edge.begin(), edge.end()) - median);
         if (depth > worst.depth)
             worst = Sag{t, depth};
     }
@@ -358,8 +361,10 @@ TEST(JawRestFins, HangingFacesTable)
 // gum left between neighbouring crowns hangs into the holes in fins one face wide, and the
 // rings that close each hole fold round them: two faces of the closed surface meeting at
 // more than 150 degrees are a fold back over itself, which no smooth gum has. With the
-// removal no face hangs into a hole when the fills start, and the folds drop to a fraction:
-// those left come from borders that zigzag over several faces without a sharp turn.
+// removal no face hangs into a hole when the fills start, and the folds drop to a fraction.
+// Where a border zigzags over several faces without a sharp turn, the fills and the clean-up
+// move their own vertices to open the folds, so that none is left at all; and no closing
+// patch hangs far out of the gum past its hole's edge.
 TEST(JawRestFins, ClosedRestFoldsLessWithoutHangingFaces)
 {
     for (bool lower : {false, true}) {
@@ -382,6 +387,8 @@ TEST(JawRestFins, ClosedRestFoldsLessWithoutHangingFaces)
         EXPECT_GT(runs[0].fins.folds, 0u);
         EXPECT_LT(runs[1].hangingBeforeFill, runs[0].hangingBeforeFill / 10);
         EXPECT_LT(runs[1].fins.folds * 3, runs[0].fins.folds);
+        EXPECT_EQ(runs[1].fins.folds, 0u) << "sharpest " << runs[1].fins.worstFold << " degrees";
+        EXPECT_LT(runs[1].sag.depth, 2.5) << "tooth " << runs[1].sag.tooth;
     }
 }
 
