@@ -317,6 +317,10 @@ void ToothContour::SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector
     }
     for (WorkFace& f : faces)
         f.excluded = 0;
+    // Merged edges and averaged positions can lay a filled face back over its neighbour (a
+    // fin folding through the gum); such folds are opened by moving vertices that only
+    // filled faces use. The jaw's own vertices never move.
+    WorkMesh::UnfoldCreatedFaces(faces, vertices);
 }
 
 uint32_t ToothContour::BuildVertexNeighbours(const std::vector<WorkFace>& faces,

@@ -34,6 +34,20 @@ constexpr uint32_t kPoolBlock = 10000000;
 // The sharpest turn of a hole's border that is still taken as the gum's own edge; sharper
 // ones are spikes of faces into the hole.
 constexpr double kHairpinDegrees = 30.0;
+// Two faces meeting at more than this fold back onto each other; a vertex of a fill is moved
+// until the faces round it meet at no more than kOpenDegrees, or as near to it as it gets.
+constexpr double kFoldDegrees = 150.0;
+constexpr double kOpenDegrees = 135.0;
+// The tried moves: up to kUnfoldSteps steps each way of kUnfoldStep times the mean length of
+// the vertex's edges (so at most about one edge length), and never further than kUnfoldReach
+// mm; the vertices are looked at again while any moves, at most kUnfoldPasses times.
+constexpr double kUnfoldStep = 0.05;
+constexpr int kUnfoldSteps = 20;
+constexpr double kUnfoldReach = 1.0;
+constexpr int kUnfoldPasses = 4;
+// The faces along a hole's edge face clearly to one side in height when their summed normal
+// has at least this share in z.
+constexpr double kClearSide = 0.3;
 
 
 bool UsesVertex(const WorkFace& f, uint32_t v)
@@ -120,6 +134,77 @@ uint32_t AppendVertex(std::vector<WorkVertex>& vertices, const DoublePoint& posi
     return uint32_t(vertices.size() - 1);
 }
 
+// The faces that own the edges of a loop about to be filled, one per edge that has one: a
+// border edge runs against its face's winding, so the face holds the edge from its `to` to
+// its `from`. Edges of a bridge have none yet.
+std::vector<uint32_t> RimFaces(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                               const std::vector<BorderEdge>& loop)
+{
+    const auto key = [](uint32_t p, uint32_t q) { return (uint64_t(p) << 32) | q; };
+    std::vector<char> onLoop(vertices.size(), 0);
+    std::unordered_map<uint64_t, char> wanted;
+    for (const BorderEdge& e : loop) {
+        onLoop[size_t(e.first)] = onLoop[size_t(e.second)] = 1;
+        wanted.emplace(key(uint32_t(e.second), uint32_t(e.first)), 0);
+    }
+    std::vector<uint32_t> owners;
+    for (uint32_t k = 0; k < faces.size(); ++k) {
+        const WorkFace& f = faces[k];
+        if (f.removed != 0 || f.excluded != 0 || onLoop[f.a] + onLoop[f.b] + onLoop[f.c] < 2)
+            continue;
+        for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)}) {
+            const auto it = wanted.find(e);
+            if (it != wanted.end() && it->second == 0) {
+                it->second = 1;
+                owners.push_back(k);
+                break;
+            }
+        }
+    }
+    return owners;
+}
+
+// The unit normal of a face from its corners' positions, in its winding's orientation.
+DoublePoint CornerNormal(const std::vector<WorkVertex>& vertices, const WorkFace& f)
+{
+    return Unit(Math::DoublePointCrossProduct(
+        Math::SubtractDoublePoints(vertices[f.c].position, vertices[f.b].position),
+        Math::SubtractDoublePoints(vertices[f.a].position, vertices[f.b].position)));
+}
+
+// The height of a fill's centre. The rings close in height towards the centre, so a centre
+// hanging out of the gum towards the removed crowns drags the whole patch out with it. The
+// mean of the edge's points does so where part of the edge dips outwards (a contour that
+// climbs the crown walls up to the contacts, the bridge between the contacts): the centre is
+// then taken no further out than the median height of the edge. Outwards is the side the
+// faces along the edge face; without a clear side, or with the mean no further out than the
+// median, the mean stays.
+DoublePoint GumLevelCentre(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                           const std::vector<BorderEdge>& loop, DoublePoint centre)
+{
+    DoublePoint outwards;
+    for (uint32_t k : RimFaces(faces, vertices, loop)) {
+        const WorkFace& f = faces[k];
+        outwards = Math::AddDoublePoints(
+            outwards, Math::DoublePointCrossProduct(
+                          Math::SubtractDoublePoints(vertices[f.c].position, vertices[f.b].position),
+                          Math::SubtractDoublePoints(vertices[f.a].position, vertices[f.b].position)));
+    }
+    const double length = Math::DoublePointLength(outwards);
+    if (!(length > 0.0) || std::fabs(outwards.z) < kClearSide * length)
+        return centre;
+    const double side = outwards.z > 0.0 ? 1.0 : -1.0;
+    std::vector<double> heights;
+    heights.reserve(loop.size());
+    for (const BorderEdge& e : loop)
+        heights.push_back(side * vertices[size_t(e.first)].position.z);
+    const size_t middle = heights.size() / 2;
+    std::nth_element(heights.begin(), heights.begin() + std::ptrdiff_t(middle), heights.end());
+    if (side * centre.z > heights[middle])
+        centre.z = side * heights[middle];
+    return centre;
+}
+
 } // namespace
 
 namespace WorkMesh {
@@ -201,6 +286,118 @@ uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<Work
         again = true;
     }
     return removed;
+}
+
+uint32_t UnfoldFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                     const std::vector<uint32_t>& local, const std::vector<uint32_t>& movable)
+{
+    const auto key = [](uint32_t p, uint32_t q) {
+        return p < q ? (uint64_t(p) << 32) | q : (uint64_t(q) << 32) | p;
+    };
+    std::unordered_map<uint32_t, std::vector<uint32_t>> around;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byEdge;
+    for (uint32_t k : local) {
+        const WorkFace& f = faces[k];
+        for (uint32_t v : {f.a, f.b, f.c})
+            around[v].push_back(k);
+        for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)})
+            byEdge[e].push_back(k);
+    }
+    // The sharpest meeting of two faces along the edges of the faces round v, as the
+    // cosine between their normals (-1: folded flat back).
+    const auto sharpest = [&](uint32_t v) {
+        double worst = 1.0;
+        for (uint32_t k : around[v]) {
+            const WorkFace& f = faces[k];
+            for (uint64_t e : {key(f.a, f.b), key(f.b, f.c), key(f.c, f.a)}) {
+                const std::vector<uint32_t>& pair = byEdge[e];
+                if (pair.size() != 2)
+                    continue;
+                worst = std::min(worst, Math::DoublePointDotProduct(CornerNormal(vertices, faces[pair[0]]),
+                                                                    CornerNormal(vertices, faces[pair[1]])));
+            }
+        }
+        return worst;
+    };
+    const double fold = std::cos(kFoldDegrees * M_PI / 180.0);
+    const double open = std::cos(kOpenDegrees * M_PI / 180.0);
+    uint32_t movedCount = 0;
+    for (int pass = 0; pass < kUnfoldPasses; ++pass) {
+        bool moved = false;
+        for (uint32_t v : movable) {
+            const auto it = around.find(v);
+            if (it == around.end())
+                continue;
+            double best = sharpest(v);
+            if (best >= fold)
+                continue;
+            double length = 0.0;
+            size_t count = 0;
+            for (uint32_t k : it->second)
+                for (uint32_t w : {faces[k].a, faces[k].b, faces[k].c})
+                    if (w != v) {
+                        length += Distance(vertices[v].position, vertices[w].position);
+                        ++count;
+                    }
+            const double step =
+                count ? std::min(kUnfoldStep * length / double(count), kUnfoldReach / kUnfoldSteps) : 0.0;
+            const DoublePoint start = vertices[v].position;
+            DoublePoint bestPosition = start;
+            // Height first at every distance: the rings keep the edge's height, which is
+            // what folds them; sideways only where a steep edge leaves height no lever.
+            static const DoublePoint kDirections[3] = {DoublePoint(0, 0, 1), DoublePoint(1, 0, 0),
+                                                       DoublePoint(0, 1, 0)};
+            for (int i = 1; i <= kUnfoldSteps && best < open; ++i) {
+                for (const DoublePoint& direction : kDirections) {
+                    for (double sign : {1.0, -1.0}) {
+                        vertices[v].position = Math::AddDoublePoints(
+                            start, Math::MultiplyDoublePoint(direction, sign * i * step));
+                        const double value = sharpest(v);
+                        if (value > best) {
+                            best = value;
+                            bestPosition = vertices[v].position;
+                        }
+                        if (best >= open)
+                            break;
+                    }
+                    if (best >= open)
+                        break;
+                }
+            }
+            // A move that leaves the fold folded only bends the fill elsewhere.
+            if (best < fold)
+                bestPosition = start;
+            vertices[v].position = bestPosition;
+            if (bestPosition.x != start.x || bestPosition.y != start.y || bestPosition.z != start.z) {
+                moved = true;
+                ++movedCount;
+                for (uint32_t k : it->second)
+                    faces[k].normal = FaceNormal(vertices, faces[k].a, faces[k].b, faces[k].c);
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return movedCount;
+}
+
+uint32_t UnfoldCreatedFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+{
+    std::vector<char> onJaw(vertices.size(), 0), onFill(vertices.size(), 0);
+    for (const WorkFace& f : faces)
+        if (f.removed == 0 && f.excluded == 0)
+            for (uint32_t v : {f.a, f.b, f.c})
+                (f.created ? onFill : onJaw)[v] = 1;
+    std::vector<uint32_t> local, movable;
+    for (uint32_t k = 0; k < faces.size(); ++k) {
+        const WorkFace& f = faces[k];
+        if (f.removed == 0 && f.excluded == 0 && (onFill[f.a] || onFill[f.b] || onFill[f.c]))
+            local.push_back(k);
+    }
+    for (uint32_t v = 0; v < vertices.size(); ++v)
+        if (onFill[v] && !onJaw[v])
+            movable.push_back(v);
+    return UnfoldFaces(faces, vertices, local, movable);
 }
 
 } // namespace WorkMesh
@@ -437,7 +634,8 @@ bool ToothContour::CloseBorderArc(std::vector<WorkFace>& faces, std::vector<Work
     DoublePoint centre;
     for (const BorderEdge& e : loop)
         centre = Math::AddDoublePoints(centre, vertices[size_t(e.first)].position);
-    centre = Math::MultiplyDoublePoint(centre, 1.0 / double(loop.size()));
+    centre =
+        GumLevelCentre(faces, vertices, loop, Math::MultiplyDoublePoint(centre, 1.0 / double(loop.size())));
     FillLoopConcentric(faces, vertices, loop, centre, kFillFactorsXY, kFillFactorsZ, 4);
     return true;
 }
@@ -461,6 +659,8 @@ bool ToothContour::FillLoopConcentric(std::vector<WorkFace>& faces, std::vector<
         f.excluded = 0;
         f.created = 1;
     };
+    const std::vector<uint32_t> rimFaces = RimFaces(faces, vertices, loop);
+    const size_t firstFace = faces.size();
     const uint32_t centreVertex = AppendVertex(vertices, centre);
     // Both ends, so that an open chain's last vertex carries no stale mark either.
     for (const BorderEdge& e : loop) {
@@ -519,6 +719,16 @@ bool ToothContour::FillLoopConcentric(std::vector<WorkFace>& faces, std::vector<
     }
     for (const BorderEdge& e : loop)
         addFace(uint32_t(e.first), uint32_t(e.second), centreVertex);
+    // Where the edge zigzags over several faces, some of its stretches turn away from the
+    // centre and the first ring, keeping each edge vertex's height, lays its faces back over
+    // the jaw face across the edge: a fin folding back through the gum. The fill's own
+    // vertices are moved to open such folds; the jaw's never move.
+    std::vector<uint32_t> local = rimFaces, made;
+    for (size_t k = firstFace; k < faces.size(); ++k)
+        local.push_back(uint32_t(k));
+    for (uint32_t v = centreVertex; v < vertices.size(); ++v)
+        made.push_back(v);
+    WorkMesh::UnfoldFaces(faces, vertices, local, made);
     return true;
 }
 

@@ -85,6 +85,19 @@ inline void PrepareVertexLists(const std::vector<WorkFace>& faces,
 uint32_t RemoveHangingFaces(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                             const std::vector<int32_t>& region);
 
+// Moves vertices of `movable` where two faces of `local` round one meet at more than 150
+// degrees (folded back onto each other): each takes the smallest move along z, x or y (z
+// first), within about the mean length of its edges and at most 1 mm, after which the faces
+// round it meet at no more than 135 degrees, or else the move that opens them most; a vertex
+// whose fold no such move opens stays. Only faces of `local` count as neighbours; stored
+// normals of the moved faces are renewed. Returns the number of moves.
+uint32_t UnfoldFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                     const std::vector<uint32_t>& local, const std::vector<uint32_t>& movable);
+
+// UnfoldFaces over the faces that are neither removed nor excluded and touch a face made by a
+// fill, moving only vertices that no other face uses: the jaw's own vertices stay.
+uint32_t UnfoldCreatedFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices);
+
 } // namespace WorkMesh
 } // namespace Contours
 } // namespace Mivo
