@@ -5,11 +5,13 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/accountdialog.h"
+#include "components/ftpmanagementdialog.h"
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
 #include "geometry/geometry.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "utils/emailiutils.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QThread>
+#include <QUrl>
 
 using Mivo::FTP::FtpHandler;
 
@@ -42,6 +45,12 @@ MainWindowLab::Windows DefaultWindows()
         if (Settings().labApiHost.trimmed().isEmpty())
             return nullptr;
         return new Mivo::Components::AccountDialog(parent, logInOnly);
+    };
+    // Off unless switched on: the laboratory manages its accounts on the server itself.
+    windows.ftpManagement = [](QWidget* parent) -> QDialog* {
+        if (!Settings().labFtpManagement)
+            return nullptr;
+        return new Mivo::Components::FTPManagementDialog(parent);
     };
     return windows;
 }
@@ -204,11 +213,54 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
 
 } // namespace
 
-void MainWindow::SendMailToKambrio_AlignerRelated(const QString& subject, const QString&)
+bool MainWindowLab::UploadConfigured()
 {
-    // The laboratory's mail account is not configured in this build: the notice is only
-    // logged, the upload itself has already succeeded or failed on its own.
-    Mivo::Utils::Log("Laboratory notice not sent: %s", subject.toUtf8().constData());
+    const auto& settings = Settings();
+    for (const QString* value :
+         {&settings.labFtpHost, &settings.labApiHost, &settings.labSmtpHost, &settings.labOrderMailbox})
+        if (value->trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+bool MainWindowLab::FtpManagementAvailable()
+{
+    return Settings().labFtpManagement && LabWindows().ftpManagement;
+}
+
+bool MainWindowLab::SplitHostPort(const QString& text, int defaultPort, QString* host, int* port)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('@')) ||
+        trimmed.contains(QLatin1Char('?')) || trimmed.contains(QLatin1Char('#')))
+        return false;
+    QUrl url;
+    url.setAuthority(trimmed, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    *host = url.host();
+    *port = url.port(defaultPort);
+    return *port > 0 && *port < 65536;
+}
+
+void MainWindow::SendMailToKambrio_AlignerRelated(const QString& subject, const QString& body)
+{
+    // The upload has already succeeded or failed on its own; the notice follows it to the
+    // laboratory's order mailbox, and its outcome only goes to the log.
+    const auto& settings = Settings();
+    QString host;
+    int port = 465;
+    if (settings.labOrderMailbox.trimmed().isEmpty() ||
+        !MainWindowLab::SplitHostPort(settings.labSmtpHost, 465, &host, &port)) {
+        Mivo::Utils::Log("Laboratory notice not sent: no mail settings");
+        return;
+    }
+    auto* mail = new Mivo::Utils::EmailIUtils(settings.labSmtpUser, settings.labSmtpPassword, host, port, 30000);
+    connect(mail, &Mivo::Utils::EmailIUtils::status, mail, [mail](const QString& text) {
+        Mivo::Utils::Log("Laboratory notice: %s", text.toUtf8().constData());
+        mail->deleteLater();
+    });
+    mail->sendMail(settings.labSmtpUser, settings.labOrderMailbox.trimmed(), subject, body, QStringList());
 }
 
 void MainWindow::UploadMIVOActionTriggered()
