@@ -289,6 +289,8 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item, QVe
             newest->setBackground(1, kNewest);
     }
     filesTreeWidget->resizeColumnToContents(0);
+    // The whole time stays readable.
+    filesTreeWidget->resizeColumnToContents(1);
     filesTreeWidget->setColumnWidth(
         0, std::max(filesTreeWidget->columnWidth(0), static_cast<int>(filesTreeWidget->viewport()->width() * 0.2)));
 }
