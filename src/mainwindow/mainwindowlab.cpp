@@ -84,7 +84,8 @@ enum class Upload
 {
     AlignerOrder,
     IPAModel,
-    ForClientToCheck
+    ForClientToCheck,
+    StrippedOrder
 };
 
 } // namespace
@@ -159,9 +160,14 @@ namespace {
 // Runs one upload of the open study on a thread of its own; the result comes back through
 // the window's result slots.
 void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const QString& label,
-                 bool withFullName)
+                 bool withFullName, const QString& file = QString())
 {
-    const MainWindowLab::UploadRequest request = MainWindowLab::MakeUploadRequest(*window->GetStudy());
+    MainWindowLab::UploadRequest request = MainWindowLab::MakeUploadRequest(*window->GetStudy());
+    // Another file than the study's own (the stripped copy) travels in its place.
+    if (!file.isEmpty()) {
+        request.localFolder = QString::fromStdWString(Mivo::Utils::ExtractFileDirectory(file.toStdWString()));
+        request.localFileName = QString::fromStdWString(Mivo::Utils::ExtractFileName(file.toStdWString()));
+    }
     Mivo::Components::ProgressDialog* progress = window->GetProgressDialog();
     progress->setLabelText(label);
     progress->open();
@@ -190,8 +196,18 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
     case Upload::ForClientToCheck:
         QObject::connect(thread, &QThread::started, handler, &FtpHandler::UploadAlignerModelForClientToCheck);
         break;
+    case Upload::StrippedOrder:
+        QObject::connect(thread, &QThread::started, handler, &FtpHandler::UploadStrippedModelAndAccept);
+        break;
     }
-    QObject::connect(handler, &FtpHandler::returnError, window, &MainWindow::UploadModelError);
+    if (kind == Upload::StrippedOrder) {
+        QObject::connect(handler, &FtpHandler::returnError, window, &MainWindow::AcceptAndUploadStrippedModelError);
+        QObject::connect(handler, &FtpHandler::finished, window,
+                         &MainWindow::AcceptAndUploadStrippedModelSuccessful);
+    } else {
+        QObject::connect(handler, &FtpHandler::returnError, window, &MainWindow::UploadModelError);
+        QObject::connect(handler, &FtpHandler::finished, window, &MainWindow::UploadModelSuccessful);
+    }
     QObject::connect(handler, &FtpHandler::returnError, thread, &QThread::quit);
     QObject::connect(handler, &FtpHandler::returnError, handler, &QObject::deleteLater);
     QObject::connect(handler, &FtpHandler::returnInfo, window, &MainWindow::UploadModelInfo);
@@ -199,7 +215,6 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
     QObject::connect(handler, &FtpHandler::returnInfo, handler, &QObject::deleteLater);
     QObject::connect(handler, &FtpHandler::finished, thread, &QThread::quit);
     QObject::connect(handler, &FtpHandler::finished, handler, &QObject::deleteLater);
-    QObject::connect(handler, &FtpHandler::finished, window, &MainWindow::UploadModelSuccessful);
     QObject::connect(handler, &FtpHandler::askUserYesNoQuestion, window, &MainWindow::OnUserAskYesNoQuestion);
     QObject::connect(window, &MainWindow::UserYesNoResponse, handler, &FtpHandler::OnUserYesNoResponse);
     QObject::connect(handler, &FtpHandler::askUserTextQuestion, window, &MainWindow::OnUserAskTextQuestion);
@@ -310,7 +325,7 @@ namespace {
 // The logged-in client's ID for an upload of the open study: the log-in window (the account
 // window in its log-in-only form) first when nobody is logged in; the save question follows,
 // since the file on disk is what travels. Empty when the upload is not to start.
-QString ClientIdForOwnUpload(MainWindow* window)
+QString ClientIdForOwnUpload(MainWindow* window, bool saveFirst = true)
 {
     if (!Settings().laboratoryLoggedIn) {
         QDialog* login = LabWindows().account ? LabWindows().account(window, true) : nullptr;
@@ -322,12 +337,22 @@ QString ClientIdForOwnUpload(MainWindow* window)
             return QString();
     }
     const QString clientId = Settings().laboratoryUserId;
-    if (clientId.isEmpty() || !window->GetStudy() || !window->MaybeSaveModifiedStudy())
+    if (clientId.isEmpty() || !window->GetStudy() || (saveFirst && !window->MaybeSaveModifiedStudy()))
         return QString();
     return clientId;
 }
 
 } // namespace
+
+QString MainWindowLab::LoggedInClientId(MainWindow* window)
+{
+    return ClientIdForOwnUpload(window, false);
+}
+
+void MainWindowLab::StartStrippedOrderUpload(MainWindow* window, const QString& clientId, const QString& file)
+{
+    StartUpload(window, Upload::StrippedOrder, clientId, MainWindow::tr("Uploading study file"), false, file);
+}
 
 void MainWindow::UploadModel()
 {
