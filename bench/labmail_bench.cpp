@@ -41,20 +41,20 @@ int main(int argc, char** argv)
     ext.open(QIODevice::WriteOnly);
     ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n");
     ext.close();
-    if (!Run({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-              d + "ca.key", "-out", d + "ca.pem", "-days", "2", "-subj", "/CN=BenchCA", "-addext",
+    if (!Run({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+              "-keyout", d + "ca.key", "-out", d + "ca.pem", "-days", "2", "-subj", "/CN=BenchCA", "-addext",
               "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"}) ||
-        !Run({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", d + "s.key",
-              "-out", d + "s.csr", "-subj", "/CN=127.0.0.1"}) ||
-        !Run({"x509", "-req", "-in", d + "s.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key", "-CAcreateserial",
-              "-out", d + "s.pem", "-days", "2", "-extfile", d + "ext"})) {
+        !Run({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+              d + "s.key", "-out", d + "s.csr", "-subj", "/CN=127.0.0.1"}) ||
+        !Run({"x509", "-req", "-in", d + "s.csr", "-CA", d + "ca.pem", "-CAkey", d + "ca.key",
+              "-CAcreateserial", "-out", d + "s.pem", "-days", "2", "-extfile", d + "ext"})) {
         std::fprintf(stderr, "openssl failed\n");
         return 1;
     }
     QProcess server;
     server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(VELUNDA_SOURCE_DIR "/tests/lab/lab_smtp_server.py"), "--cert", d + "s.pem", "--key",
-                  d + "s.key", "--out", dir.path(), "--user", kUser, "--password", kPassword});
+                 {QStringLiteral(VELUNDA_SOURCE_DIR "/tests/lab/lab_smtp_server.py"), "--cert", d + "s.pem",
+                  "--key", d + "s.key", "--out", dir.path(), "--user", kUser, "--password", kPassword});
     QByteArray line;
     while (!line.contains('\n') && server.waitForReadyRead(15000))
         line += server.readAllStandardOutput();
@@ -104,23 +104,26 @@ int main(int argc, char** argv)
     }
 
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {"-c",
-                  "import smtplib, ssl, sys, time\n"
-                  "from email.message import EmailMessage\n"
-                  "port, n, ca, user, pw = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]\n"
-                  "ctx = ssl.create_default_context(cafile=ca)\n"
-                  "m = EmailMessage(); m['Subject'] = 'Zatwierdzenie zamówienia - aligner - Qel Automat'\n"
-                  "m['From'] = user; m['To'] = 'lab@bench.example'; m.set_content('Klient ID: 12345 - barcode: 678901')\n"
-                  "total = 0.0\n"
-                  "for i in range(n):\n"
-                  "    t = time.perf_counter()\n"
-                  "    s = smtplib.SMTP_SSL('127.0.0.1', port, context=ctx)\n"
-                  "    s.ehlo(); s.user, s.password = user, pw; s.auth('LOGIN', s.auth_login, initial_response_ok=False)\n"
-                  "    s.send_message(m); s.quit()\n"
-                  "    total += time.perf_counter() - t\n"
-                  "print(total * 1000 / n)\n",
-                  QString::number(port), QString::number(mails), d + "ca.pem", kUser, kPassword});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {"-c",
+         "import smtplib, ssl, sys, time\n"
+         "from email.message import EmailMessage\n"
+         "port, n, ca, user, pw = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]\n"
+         "ctx = ssl.create_default_context(cafile=ca)\n"
+         "m = EmailMessage(); m['Subject'] = 'Zatwierdzenie zamówienia - aligner - Qel Automat'\n"
+         "m['From'] = user; m['To'] = 'lab@bench.example'; m.set_content('Klient ID: 12345 - barcode: "
+         "678901')\n"
+         "total = 0.0\n"
+         "for i in range(n):\n"
+         "    t = time.perf_counter()\n"
+         "    s = smtplib.SMTP_SSL('127.0.0.1', port, context=ctx)\n"
+         "    s.ehlo(); s.user, s.password = user, pw; s.auth('LOGIN', s.auth_login, "
+         "initial_response_ok=False)\n"
+         "    s.send_message(m); s.quit()\n"
+         "    total += time.perf_counter() - t\n"
+         "print(total * 1000 / n)\n",
+         QString::number(port), QString::number(mails), d + "ca.pem", kUser, kPassword});
     python.waitForFinished(120000);
     const double smtplibMs = python.readAllStandardOutput().trimmed().toDouble();
     server.kill();
@@ -128,8 +131,9 @@ int main(int argc, char** argv)
 
     const double ours = blockedTotal / mails;
     std::printf("mails: %d sent %d\n", mails, sent);
-    std::printf("EmailIUtils: GUI thread blocked %.3f ms per mail (dialogue %.2f ms, worst heartbeat gap %.2f ms)\n",
-                ours, wallTotal / mails, worstGap);
+    std::printf(
+        "EmailIUtils: GUI thread blocked %.3f ms per mail (dialogue %.2f ms, worst heartbeat gap %.2f ms)\n",
+        ours, wallTotal / mails, worstGap);
     std::printf("smtplib.SMTP_SSL (blocking call): %.2f ms per mail\n", smtplibMs);
     std::printf("ratio blocked/smtplib: %.4f\n", smtplibMs > 0 ? ours / smtplibMs : 0.0);
     return sent == mails ? 0 : 1;

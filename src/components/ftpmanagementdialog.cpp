@@ -97,16 +97,20 @@ FTPManagementDialog::FTPManagementDialog(QWidget* parent) : QDialog(parent)
     // Lists the server's top folder again.
     auto* refresh = new QPushButton(tr("Refresh main directory"), tools);
     toolsLayout->addWidget(refresh, 2, 1);
-    connect(refresh, &QPushButton::clicked, this, [this]() { StartDirectoryListing(QStringLiteral("/"), nullptr); });
-    connect(clientIdLineEdit, &QLineEdit::returnPressed, this, &FTPManagementDialog::OnFilterLineEditsReturnPressed);
-    connect(barcodeLineEdit, &QLineEdit::returnPressed, this, &FTPManagementDialog::OnFilterLineEditsReturnPressed);
+    connect(refresh, &QPushButton::clicked, this,
+            [this]() { StartDirectoryListing(QStringLiteral("/"), nullptr); });
+    connect(clientIdLineEdit, &QLineEdit::returnPressed, this,
+            &FTPManagementDialog::OnFilterLineEditsReturnPressed);
+    connect(barcodeLineEdit, &QLineEdit::returnPressed, this,
+            &FTPManagementDialog::OnFilterLineEditsReturnPressed);
 
     filesTreeWidget = new QTreeWidget(this);
     filesTreeWidget->setObjectName(QStringLiteral("FTPManagementTreeWidget"));
     filesTreeWidget->setColumnCount(3);
     filesTreeWidget->setHeaderLabels({tr("Name"), tr("Modified"), tr("Description")});
     filesTreeWidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(filesTreeWidget, &QTreeWidget::itemExpanded, this, &FTPManagementDialog::OnFilesTreeWidgetItemExpanded);
+    connect(filesTreeWidget, &QTreeWidget::itemExpanded, this,
+            &FTPManagementDialog::OnFilesTreeWidgetItemExpanded);
     connect(filesTreeWidget, &QTreeWidget::customContextMenuRequested, this,
             &FTPManagementDialog::OnFileTreeWidgetCustomContextMenuRequested);
     layout->addWidget(tools, 1, 1);
@@ -140,7 +144,8 @@ QString FTPManagementDialog::StatusText(const QString& fileName, QColor* colour)
     };
     static const Rule rules[] = {
         {"mivo", QT_TRANSLATE_NOOP("FTPManagementDialog", "BLOCKED for client"), QColor(100, 0, 0, 255)},
-        {"test", QT_TRANSLATE_NOOP("FTPManagementDialog", "Sent to client for checking"), QColor(100, 100, 0, 255)},
+        {"test", QT_TRANSLATE_NOOP("FTPManagementDialog", "Sent to client for checking"),
+         QColor(100, 100, 0, 255)},
         {"locked", QT_TRANSLATE_NOOP("FTPManagementDialog", "Sent by client"), QColor(0, 0, 100, 255)},
         {"ok", QT_TRANSLATE_NOOP("FTPManagementDialog", "Accepted by client"), QColor(0, 100, 0, 255)},
     };
@@ -163,19 +168,24 @@ FTP::FtpHandler* FTPManagementDialog::StartOperation(Operation operation)
         connect(this, &FTPManagementDialog::ListDirectory, handler, &FTP::FtpHandler::ListDirectory);
         break;
     case Operation::Create:
-        connect(this, &FTPManagementDialog::CreateDirectoryOnFTP, handler, &FTP::FtpHandler::CreateDirectoryOnFTP);
+        connect(this, &FTPManagementDialog::CreateDirectoryOnFTP, handler,
+                &FTP::FtpHandler::CreateDirectoryOnFTP);
         break;
     case Operation::Block:
-        connect(this, &FTPManagementDialog::BlockModelFile, handler, &FTP::FtpHandler::BlockSelectedModelFile);
+        connect(this, &FTPManagementDialog::BlockModelFile, handler,
+                &FTP::FtpHandler::BlockSelectedModelFile);
         break;
     case Operation::Unblock:
-        connect(this, &FTPManagementDialog::UnblockModelFile, handler, &FTP::FtpHandler::UnblockSelectedModelFile);
+        connect(this, &FTPManagementDialog::UnblockModelFile, handler,
+                &FTP::FtpHandler::UnblockSelectedModelFile);
         break;
     case Operation::Delete:
-        connect(this, &FTPManagementDialog::DeleteSelectedfile, handler, &FTP::FtpHandler::DeleteSelectedFile);
+        connect(this, &FTPManagementDialog::DeleteSelectedfile, handler,
+                &FTP::FtpHandler::DeleteSelectedFile);
         break;
     case Operation::Download:
-        connect(this, &FTPManagementDialog::DownloadSelectedFile, handler, &FTP::FtpHandler::DownloadSelectedFile);
+        connect(this, &FTPManagementDialog::DownloadSelectedFile, handler,
+                &FTP::FtpHandler::DownloadSelectedFile);
         break;
     case Operation::BlockAndDownload:
         connect(this, &FTPManagementDialog::BlockAndDownloadSelectedModelFile, handler,
@@ -185,7 +195,8 @@ FTP::FtpHandler* FTPManagementDialog::StartOperation(Operation operation)
     if (operation == Operation::Download || operation == Operation::BlockAndDownload)
         connect(handler, &FTP::FtpHandler::modelFileAvailable, this, &FTPManagementDialog::OnFileDownloaded);
     if (operation != Operation::Download)
-        connect(handler, &FTP::FtpHandler::directoryListing, this, &FTPManagementDialog::OnRefreshMainTreeWidgetItem);
+        connect(handler, &FTP::FtpHandler::directoryListing, this,
+                &FTPManagementDialog::OnRefreshMainTreeWidgetItem);
     // A failure the user must see is shown; the handler and its thread end either way.
     connect(handler, &FTP::FtpHandler::returnError, this, [this](const QString& text) {
         if (!text.isEmpty())
@@ -211,7 +222,8 @@ void FTPManagementDialog::StartDirectoryListing(const QString& path, QTreeWidget
     disconnect(this, nullptr, handler, nullptr);
 }
 
-void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item, QVector<Platform::UrlInfo> entries)
+void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item,
+                                                      QVector<Platform::UrlInfo> entries)
 {
     const QString clientId = clientIdLineEdit->text();
     const QString barcode = barcodeLineEdit->text();
@@ -280,8 +292,7 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item, QVe
             }
             if (Kind(item) == ModelDirectory && entry.name().contains(QLatin1String(".qel"))) {
                 const QDateTime own = QDateTime::fromString(child->text(1), QLatin1String(kTimeFormat));
-                if (!newest ||
-                    QDateTime::fromString(newest->text(1), QLatin1String(kTimeFormat)) < own)
+                if (!newest || QDateTime::fromString(newest->text(1), QLatin1String(kTimeFormat)) < own)
                     newest = child;
             }
         }
@@ -291,8 +302,9 @@ void FTPManagementDialog::OnRefreshMainTreeWidgetItem(QTreeWidgetItem* item, QVe
     filesTreeWidget->resizeColumnToContents(0);
     // The whole time stays readable.
     filesTreeWidget->resizeColumnToContents(1);
-    filesTreeWidget->setColumnWidth(
-        0, std::max(filesTreeWidget->columnWidth(0), static_cast<int>(filesTreeWidget->viewport()->width() * 0.2)));
+    filesTreeWidget->setColumnWidth(0,
+                                    std::max(filesTreeWidget->columnWidth(0),
+                                             static_cast<int>(filesTreeWidget->viewport()->width() * 0.2)));
 }
 
 void FTPManagementDialog::OnFilterLineEditsReturnPressed()
@@ -356,7 +368,8 @@ void FTPManagementDialog::OnFileTreeWidgetCustomContextMenuRequested(const QPoin
     if (item && Kind(item) == XmlFile)
         return;
     auto* menu = new QMenu(this);
-    auto add = [menu, item](const QString& text, void (FTPManagementDialog::*slot)(), FTPManagementDialog* self) {
+    auto add = [menu, item](const QString& text, void (FTPManagementDialog::*slot)(),
+                            FTPManagementDialog* self) {
         QAction* action = menu->addAction(text);
         action->setProperty("item", QVariant::fromValue(item));
         connect(action, &QAction::triggered, self, slot);
@@ -398,8 +411,8 @@ void FTPManagementDialog::OnCreateDirectory()
     QString name;
     for (;;) {
         bool ok = false;
-        name = QInputDialog::getText(this, tr("Directory creation"), tr("Directory name: "), QLineEdit::Normal,
-                                     QString(), &ok);
+        name = QInputDialog::getText(this, tr("Directory creation"), tr("Directory name: "),
+                                     QLineEdit::Normal, QString(), &ok);
         if (!ok)
             return;
         if (!name.isEmpty())
@@ -462,11 +475,13 @@ void FTPManagementDialog::Download(bool block)
     QTreeWidgetItem* item = ActionItem();
     if (!item || !item->parent())
         return;
-    const QString proposed = QString::fromStdWString(Settings().GetOpenPath()) + QLatin1Char('/') + item->text(0);
+    const QString proposed =
+        QString::fromStdWString(Settings().GetOpenPath()) + QLatin1Char('/') + item->text(0);
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Save file as"), proposed);
     if (fileName.isEmpty())
         return;
-    Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(fileName.toStdWString()));
+    Settings().workingDirectory =
+        QString::fromStdWString(Utils::ExtractFileDirectory(fileName.toStdWString()));
 
     QTreeWidgetItem* parent = item->parent();
     FTP::FtpHandler* handler = StartOperation(block ? Operation::BlockAndDownload : Operation::Download);

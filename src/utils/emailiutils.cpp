@@ -103,13 +103,8 @@ QByteArray FileNameParameter(const QString& name)
 
 EmailIUtils::EmailIUtils(const QString& user_, const QString& password_, const QString& host_, int port_,
                          int timeout_)
-    : timeout(timeout_)
-    , socket(new QSslSocket(this))
-    , user(user_)
-    , password(password_)
-    , host(host_)
-    , port(port_)
-    , timer(new QTimer(this))
+    : timeout(timeout_), socket(new QSslSocket(this)), user(user_), password(password_), host(host_),
+      port(port_), timer(new QTimer(this))
 {
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &EmailIUtils::timedOut);
@@ -185,8 +180,8 @@ QByteArray EmailIUtils::ComposeMessage(const QString& from, const QString& to, c
     return message;
 }
 
-void EmailIUtils::sendMail(const QString& from, const QString& to, const QString& subject, const QString& body,
-                           const QStringList& files)
+void EmailIUtils::sendMail(const QString& from, const QString& to, const QString& subject,
+                           const QString& body, const QStringList& files)
 {
     QString error;
     message = ComposeMessage(from, to, subject, body, files, &error);
@@ -199,12 +194,13 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
         qDebug() << error;
         if (error == QLatin1String("Couldn't open the file"))
             QMessageBox::warning(nullptr, tr("E-mail"), tr("Couldn't open the file\n\n"));
-        QMetaObject::invokeMethod(this, [this, error]() { Fail(error, false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, error]() { Fail(error, false); }, Qt::QueuedConnection);
         return;
     }
     if (host.trimmed().isEmpty() || port <= 0 || port > 65535) {
-        QMetaObject::invokeMethod(this, [this]() { Fail(QStringLiteral("No mail server"), false); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { Fail(QStringLiteral("No mail server"), false); }, Qt::QueuedConnection);
         return;
     }
     socket->setSslConfiguration(APIUtils::TlsConfiguration());

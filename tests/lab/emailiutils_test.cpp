@@ -41,7 +41,8 @@ QStringList Send(quint16 port, const QString& subject, const QString& body, cons
     EmailIUtils mail(QString::fromLatin1(LabTest::kSmtpUser), password, QStringLiteral("127.0.0.1"), port,
                      timeout);
     QSignalSpy spy(&mail, &EmailIUtils::status);
-    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"), subject, body, files);
+    mail.sendMail(QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"), subject, body,
+                  files);
     LabTest::WaitFor([&] { return spy.count() > 0; }, timeout + 10000);
     // A second status would come now, if ever.
     QTest::qWait(200);
@@ -51,9 +52,11 @@ QStringList Send(quint16 port, const QString& subject, const QString& body, cons
     return texts;
 }
 
-QByteArray Compose(const QString& body, const QString& subject = QStringLiteral("s"), const QStringList& files = {})
+QByteArray Compose(const QString& body, const QString& subject = QStringLiteral("s"),
+                   const QStringList& files = {})
 {
-    return EmailIUtils::ComposeMessage(QStringLiteral("a"), QStringLiteral("b"), subject, body, files, nullptr);
+    return EmailIUtils::ComposeMessage(QStringLiteral("a"), QStringLiteral("b"), subject, body, files,
+                                       nullptr);
 }
 
 const QByteArray kTwelveLines = "To: b\r\n"
@@ -115,18 +118,19 @@ TEST(EmailIUtilsCompose, BodyLinesAreCrLfAndDotStuffed)
 
 TEST(EmailIUtilsCompose, HeadersWithLineBreaksAreRefused)
 {
-    const QString bad[] = {QStringLiteral("x\r\nBcc: c@d"), QStringLiteral("x\nRCPT TO:<c@d>"), QStringLiteral("x\r")};
+    const QString bad[] = {QStringLiteral("x\r\nBcc: c@d"), QStringLiteral("x\nRCPT TO:<c@d>"),
+                           QStringLiteral("x\r")};
     for (const QString& value : bad) {
         QString error;
-        EXPECT_TRUE(EmailIUtils::ComposeMessage(value, QStringLiteral("b"), QStringLiteral("s"), QStringLiteral("t"), {},
-                                                &error)
+        EXPECT_TRUE(EmailIUtils::ComposeMessage(value, QStringLiteral("b"), QStringLiteral("s"),
+                                                QStringLiteral("t"), {}, &error)
                         .isEmpty());
         EXPECT_FALSE(error.isEmpty());
-        EXPECT_TRUE(EmailIUtils::ComposeMessage(QStringLiteral("a"), value, QStringLiteral("s"), QStringLiteral("t"), {},
-                                                nullptr)
+        EXPECT_TRUE(EmailIUtils::ComposeMessage(QStringLiteral("a"), value, QStringLiteral("s"),
+                                                QStringLiteral("t"), {}, nullptr)
                         .isEmpty());
-        EXPECT_TRUE(EmailIUtils::ComposeMessage(QStringLiteral("a"), QStringLiteral("b"), value, QStringLiteral("t"), {},
-                                                nullptr)
+        EXPECT_TRUE(EmailIUtils::ComposeMessage(QStringLiteral("a"), QStringLiteral("b"), value,
+                                                QStringLiteral("t"), {}, nullptr)
                         .isEmpty());
     }
 }
@@ -139,8 +143,8 @@ TEST(EmailIUtilsCompose, AttachmentsAndNonAsciiText)
     for (int i = 0; i < 1000; ++i)
         bytes += char(i * 7);
     ASSERT_TRUE(TestUtil::WriteAll(file, bytes));
-    const QByteArray message =
-        Compose(QStringLiteral("t"), QStringLiteral("s"), {file, dir.filePath(QStringLiteral("missing.pdf"))});
+    const QByteArray message = Compose(QStringLiteral("t"), QStringLiteral("s"),
+                                       {file, dir.filePath(QStringLiteral("missing.pdf"))});
     EXPECT_TRUE(message.contains("Content-Disposition: attachment; filename=report.pdf;\r\n"));
     EXPECT_FALSE(message.contains("missing"));
     const int start = message.indexOf("base64\r\n\r\n") + 10;
@@ -162,12 +166,14 @@ TEST(EmailIUtilsCompose, AttachmentsAndNonAsciiText)
     EXPECT_TRUE(named.contains("filename*=UTF-8''zdj%C4%99cie.png;"));
 
     // Non-ASCII text: an encoded subject (each word within 75 characters) and a UTF-8 body.
-    const QString subject = QStringLiteral("Zatwierdzenie zamówienia - aligner - Qel Automat - ") + QString(30, QChar(0x0119));
+    const QString subject =
+        QStringLiteral("Zatwierdzenie zamówienia - aligner - Qel Automat - ") + QString(30, QChar(0x0119));
     const QByteArray encoded = Compose(QStringLiteral("Zażółć gęślą jaźń"), subject);
     for (const QByteArray& line : encoded.split('\n'))
         EXPECT_LE(line.trimmed().size(), 78);
     EXPECT_TRUE(encoded.contains("Subject: =?UTF-8?B?"));
-    EXPECT_TRUE(encoded.contains("Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n"));
+    EXPECT_TRUE(
+        encoded.contains("Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n"));
     for (char c : encoded)
         EXPECT_LT(static_cast<unsigned char>(c), 0x80);
 }
@@ -198,16 +204,18 @@ TEST(EmailIUtilsSmtp, MessageArrivesOverTlsExactlyAndParses)
               QStringList{"Message sent"});
     ASSERT_EQ(server.Messages().size(), 2);
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import email, email.policy, json, sys\n"
-                                 "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
-                                 "parts = [p for p in m.iter_attachments()]\n"
-                                 "print(json.dumps({'subject': m['subject'],\n"
-                                 "  'body': m.get_body(('plain',)).get_content(),\n"
-                                 "  'name': parts[0].get_filename(),\n"
-                                 "  'same': parts[0].get_content() == open(sys.argv[2], 'rb').read()}))\n"),
-                  server.MessagePath(1), file});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import email, email.policy, json, sys\n"
+             "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=email.policy.default)\n"
+             "parts = [p for p in m.iter_attachments()]\n"
+             "print(json.dumps({'subject': m['subject'],\n"
+             "  'body': m.get_body(('plain',)).get_content(),\n"
+             "  'name': parts[0].get_filename(),\n"
+             "  'same': parts[0].get_content() == open(sys.argv[2], 'rb').read()}))\n"),
+         server.MessagePath(1), file});
     ASSERT_TRUE(python.waitForFinished(20000));
     const QJsonObject parsed = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     EXPECT_EQ(parsed.value("subject").toString(), QStringLiteral("Zatwierdzenie zamówienia"))
@@ -232,7 +240,8 @@ TEST(EmailIUtilsSmtp, DotLinesCannotEndTheDataEarly)
     EXPECT_EQ(Send(server.Port(), QStringLiteral("s"), body), QStringList{"Message sent"});
     ASSERT_EQ(server.Messages().size(), 1);
     EXPECT_TRUE(server.Messages().at(0).contains(
-        "Content-Type: text/plain\r\n\r\n.\r\n.x\r\na\r\n.\r\n.\r\nRSET\r\nMAIL FROM:<evil@x>\r\n.\r\nQUIT\r\n\r\n\r\n--frontier--\r\n"));
+        "Content-Type: text/plain\r\n\r\n.\r\n.x\r\na\r\n.\r\n.\r\nRSET\r\nMAIL "
+        "FROM:<evil@x>\r\n.\r\nQUIT\r\n\r\n\r\n--frontier--\r\n"));
     const QStringList commands = server.Commands();
     const int data = commands.indexOf(QStringLiteral("DATA"));
     ASSERT_GE(data, 0);
@@ -248,7 +257,8 @@ TEST(EmailIUtilsSmtp, RejectedPasswordShowsTheWarningAndFails)
               QStringList{"Failed to send message"});
     ASSERT_EQ(answerer.boxes.size(), 1);
     EXPECT_EQ(answerer.boxes[0].title, QStringLiteral("E-mail"));
-    EXPECT_TRUE(answerer.boxes[0].text.startsWith(QStringLiteral("Unexpected reply from SMTP server:\n\n535")));
+    EXPECT_TRUE(
+        answerer.boxes[0].text.startsWith(QStringLiteral("Unexpected reply from SMTP server:\n\n535")));
     EXPECT_TRUE(server.Messages().isEmpty());
 }
 
@@ -289,9 +299,9 @@ TEST(EmailIUtilsSmtp, RepliesSplitAcrossReadsAreReadWhole)
     EXPECT_EQ(Send(server.Port(), QStringLiteral("s"), QStringLiteral("t")), QStringList{"Message sent"});
     ASSERT_EQ(server.Messages().size(), 1);
     EXPECT_EQ(server.Messages().at(0), TwelveLinesSent());
-    EXPECT_EQ(server.Commands(), (QStringList{"EHLO localhost", "EHLO localhost", "AUTH LOGIN",
-                                              "MAIL FROM:<a@lab-test.example>", "RCPT TO:<b@lab-test.example>",
-                                              "DATA", "QUIT"}));
+    EXPECT_EQ(server.Commands(),
+              (QStringList{"EHLO localhost", "EHLO localhost", "AUTH LOGIN", "MAIL FROM:<a@lab-test.example>",
+                           "RCPT TO:<b@lab-test.example>", "DATA", "QUIT"}));
 }
 
 TEST(EmailIUtilsSmtp, RefusedHeaderFailsWithoutConnecting)
@@ -308,8 +318,9 @@ TEST(EmailIUtilsSettings, MailSettingsSaveWithoutThePassword)
     QTemporaryDir documents;
     {
         Mivo::ApplicationSettings::ApplicationSettings saved(documents.path().toStdWString());
-        EXPECT_TRUE(saved.labSmtpHost.isEmpty() && saved.labSmtpUser.isEmpty() && saved.labOrderMailbox.isEmpty() &&
-                    saved.updateHost.isEmpty() && saved.labSmtpPassword.isEmpty());
+        EXPECT_TRUE(saved.labSmtpHost.isEmpty() && saved.labSmtpUser.isEmpty() &&
+                    saved.labOrderMailbox.isEmpty() && saved.updateHost.isEmpty() &&
+                    saved.labSmtpPassword.isEmpty());
         EXPECT_FALSE(saved.labFtpManagement);
         saved.labSmtpHost = QStringLiteral("smtp.lab-test.example:4650");
         saved.labSmtpUser = QString::fromLatin1(LabTest::kSmtpUser);

@@ -174,7 +174,8 @@ TEST(FTPManagementDialog, StatusRuleTakesTheFirstMarker)
     };
     for (const Case& c : cases) {
         QColor colour;
-        EXPECT_EQ(FTPManagementDialog::StatusText(QString::fromLatin1(c.name), &colour), QString::fromLatin1(c.text))
+        EXPECT_EQ(FTPManagementDialog::StatusText(QString::fromLatin1(c.name), &colour),
+                  QString::fromLatin1(c.text))
             << c.name;
         EXPECT_EQ(colour, c.colour) << c.name;
     }

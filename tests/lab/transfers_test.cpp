@@ -1,6 +1,8 @@
 // The transfer progress objects, the update check and the image downloader (the last two
 // against the HTTPS stub with the test's own CA).
 #include "applicationsettings/applicationsettings.h"
+#include "components/messagerecord.h"
+#include "components/messagewidget.h"
 #include "ftp/downloader.h"
 #include "ftp/uploader.h"
 #include "lab/labtestsupport.h"
@@ -12,6 +14,8 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -123,10 +127,8 @@ TEST(UpdateCheck, VersionTextIsParsedAsTheFirstLine)
         std::array<uint32_t, 4> version;
     };
     const Case cases[] = {
-        {"3.1.0.7", {3, 1, 0, 7}},
-        {"3.1.0.7\n4.0.0.0\n", {3, 1, 0, 7}},
-        {"3.x.2.1.9", {3, 0, 2, 1}},
-        {"5.6", {5, 6, 9, 9}},
+        {"3.1.0.7", {3, 1, 0, 7}},   {"3.1.0.7\n4.0.0.0\n", {3, 1, 0, 7}},
+        {"3.x.2.1.9", {3, 0, 2, 1}}, {"5.6", {5, 6, 9, 9}},
         {"", {0, 9, 9, 9}},
     };
     for (const Case& c : cases) {
@@ -155,8 +157,8 @@ TEST(UpdateCheck, ReadsTheServerVersionAndAbortsOnAForeignCertificate)
         updater.IsNeverVersionOnServer();
         ASSERT_TRUE(LabTest::WaitFor([&] { return done.count() > 0; }));
         EXPECT_EQ(updater.ProgramVersion(), (std::array<int32_t, 4>{3, 1, 0, 12}));
-        EXPECT_EQ(updater.ServerVersion(), foreign ? (std::array<uint32_t, 4>{0, 0, 0, 0})
-                                                   : (std::array<uint32_t, 4>{3, 1, 0, 7}));
+        EXPECT_EQ(updater.ServerVersion(),
+                  foreign ? (std::array<uint32_t, 4>{0, 0, 0, 0}) : (std::array<uint32_t, 4>{3, 1, 0, 7}));
         // 3.1.0.7 comes before 3.1.0.12 in the order the versions are shown.
         EXPECT_FALSE(updater.IsServerVersionNewer());
         EXPECT_EQ(stub.Requests().size(), foreign ? 0 : 1);
@@ -195,6 +197,20 @@ TEST(ImageDownloader, DecodesPicturesOnlyAndGivesUpInTime)
     EXPECT_TRUE(Mivo::Utils::ImageDownloader::DownloadImage(base + "/p.png", &image));
     EXPECT_EQ(image.size(), QSize(8, 6));
     EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::red));
+
+    // The start-up message viewer shows a message's picture through the downloader.
+    {
+        Mivo::Components::MessageRecord record;
+        record.id = 1;
+        record.message = QStringLiteral("News");
+        record.url = base + "/p.png";
+        Mivo::Components::MessageWidget viewer({record});
+        bool shown = false;
+        for (QLabel* label : viewer.findChildren<QLabel*>())
+            if (label->pixmap() && !label->pixmap()->isNull())
+                shown = shown || label->pixmap()->toImage().pixelColor(0, 0) == QColor(Qt::red);
+        EXPECT_TRUE(shown);
+    }
 
     QImage page;
     EXPECT_FALSE(Mivo::Utils::ImageDownloader::DownloadImage(base + "/missing.png", &page));

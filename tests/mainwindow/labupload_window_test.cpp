@@ -194,9 +194,10 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
         Answerer answerer(window, QStringLiteral("Model upload was successful."),
                           QDir(shots).filePath(QStringLiteral("labupload_success.png")));
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, upload));
-        ASSERT_TRUE(LabTest::WaitFor([&] {
-            return answerer.boxes.contains(QStringLiteral("Upload|Model upload was successful."));
-        }, 30000)) << answerer.boxes.join("\n").toStdString();
+        ASSERT_TRUE(LabTest::WaitFor(
+            [&] { return answerer.boxes.contains(QStringLiteral("Upload|Model upload was successful.")); },
+            30000))
+            << answerer.boxes.join("\n").toStdString();
         EXPECT_TRUE(settings.laboratoryLoggedIn);
         EXPECT_EQ(settings.laboratoryUserId, QStringLiteral("777"));
         const QString uploaded = ftp.Root() + QStringLiteral("/777/1234/1234_aligner_locked.qel");
@@ -214,7 +215,8 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
         Answerer answerer(window, QString(), QString());
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, upload));
         ASSERT_TRUE(LabTest::WaitFor([&] { return !answerer.boxes.isEmpty(); }, 30000));
-        EXPECT_TRUE(answerer.boxes.first().startsWith(QStringLiteral("Error|"))) << answerer.boxes.first().toStdString();
+        EXPECT_TRUE(answerer.boxes.first().startsWith(QStringLiteral("Error|")))
+            << answerer.boxes.first().toStdString();
         EXPECT_EQ(QDir(ftp.Root() + QStringLiteral("/777")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                   QStringList{"1234"});
         QTest::qWait(300);
@@ -269,9 +271,10 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
         const std::wstring ownFile = study->fileName;
         Answerer answerer(window, QString(), QString());
         QTimer::singleShot(0, &window, &MainWindow::AcceptAndUploadStrippedModel);
-        ASSERT_TRUE(LabTest::WaitFor([&] {
-            return answerer.boxes.contains(QStringLiteral("Upload|Order placed successfully."));
-        }, 30000)) << answerer.boxes.join("\n").toStdString();
+        ASSERT_TRUE(LabTest::WaitFor(
+            [&] { return answerer.boxes.contains(QStringLiteral("Upload|Order placed successfully.")); },
+            30000))
+            << answerer.boxes.join("\n").toStdString();
         const QByteArray sent = TestUtil::ReadAll(ftp.Root() + QStringLiteral("/777/56/56_aligner_ok.qel"));
         ASSERT_FALSE(sent.isEmpty());
         EXPECT_FALSE(holdsName(sent));
