@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -134,6 +135,27 @@ TEST(FTPManagementDialog, BrowsesFiltersAndReportsFailures)
     EXPECT_EQ(lower->background(0).color(), QColor(0, 150, 0, 150));
     EXPECT_EQ(model->background(0).color(), QColor(0, 150, 0, 150));
     EXPECT_EQ(loose->background(0).color(), QColor(Qt::transparent));
+
+    // A client ID found among the folders is marked; one that is not lists the root again and
+    // opens the folder of exactly that name once it is there.
+    auto* clientId = dialog.findChild<QLineEdit*>(QStringLiteral("ClientIdLineEdit"));
+    ASSERT_NE(clientId, nullptr);
+    barcode->clear();
+    clientId->setText(QStringLiteral("234"));
+    dialog.OnFilterLineEditsReturnPressed();
+    EXPECT_EQ(client->background(0).color(), QColor(0, 100, 0, 150));
+    ASSERT_TRUE(QDir().mkpath(server.Root() + QStringLiteral("/777/CD34")));
+    clientId->setText(QStringLiteral("777"));
+    dialog.OnFilterLineEditsReturnPressed();
+    ASSERT_TRUE(LabTest::WaitFor([&] {
+        QTreeWidgetItem* found = TopLevel(tree, "777");
+        return found && found->isExpanded() && found->childCount() == 1;
+    }));
+    EXPECT_EQ(TopLevel(tree, "777")->background(0).color(), QColor(0, 100, 0, 150));
+    // The earlier items were taken out of the tree, not destroyed: the ones still used below
+    // live on outside it.
+    EXPECT_EQ(TopLevel(tree, "12345")->childCount(), 0);
+    clientId->clear();
 
     // A delete that fails shows the handler's text; the tree stays as it was.
     ASSERT_TRUE(QFile::remove(server.Root() + QStringLiteral("/12345/AB12/x_aligner_locked.qel")));
