@@ -271,6 +271,17 @@ public:
     // The laboratory's HTTPS API host (a host name, with ":port" when not 443). Empty: the
     // account window sends no request at all and the "Account" command stays hidden.
     QString labApiHost;
+    // The laboratory's mail: the SMTP host (implicit TLS, with ":port" when not 465), the
+    // sender's account and the laboratory's order mailbox. Empty: no mail is sent. The
+    // password is kept in the credentials file only.
+    QString labSmtpHost;
+    QString labSmtpUser;
+    QString labSmtpPassword;
+    QString labOrderMailbox;
+    // The update site (an HTTPS host, with ":port" when not 443). Empty: no request.
+    QString updateHost;
+    // The laboratory-side browser of the FTP server; accounts are managed on the server.
+    bool labFtpManagement = false;
 
     // In memory only.
     int32_t toothNumbering = 1;

@@ -443,6 +443,11 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
     out.Simple(QStringLiteral("LabFtpUser"), labFtpUser);
     out.Simple(QStringLiteral("LabFtpRequireTls"), FlagText(labFtpRequireTls));
     out.Simple(QStringLiteral("LabApiHost"), labApiHost);
+    out.Simple(QStringLiteral("LabSmtpHost"), labSmtpHost);
+    out.Simple(QStringLiteral("LabSmtpUser"), labSmtpUser);
+    out.Simple(QStringLiteral("LabOrderMailbox"), labOrderMailbox);
+    out.Simple(QStringLiteral("UpdateHost"), updateHost);
+    out.Simple(QStringLiteral("LabFtpManagement"), FlagText(labFtpManagement));
     out.Close();
     out.Finish();
     return kDeclaration + body;
@@ -454,6 +459,7 @@ bool ApplicationSettings::SaveCredentials() const
     XmlOut out(&body, QStringLiteral("<!DOCTYPE credentials>"), QStringLiteral("Credentials"));
     out.Simple(QStringLiteral("SmsApiPass"), smsApiPass);
     out.Simple(QStringLiteral("LabFtpPassword"), labFtpPassword);
+    out.Simple(QStringLiteral("LabSmtpPassword"), labSmtpPassword);
     out.Open(QStringLiteral("Database"), !databases.empty());
     for (const auto& entry : databases)
         out.Element(
@@ -605,6 +611,12 @@ void ApplicationSettings::Load()
     labValue("LabFtpHost", &labFtpHost);
     labValue("LabFtpUser", &labFtpUser);
     labValue("LabApiHost", &labApiHost);
+    labValue("LabSmtpHost", &labSmtpHost);
+    labValue("LabSmtpUser", &labSmtpUser);
+    labValue("LabOrderMailbox", &labOrderMailbox);
+    labValue("UpdateHost", &updateHost);
+    if (labValue("LabFtpManagement", &labText))
+        labFtpManagement = ReadFlag(labText);
     if (labValue("LabFtpPort", &labText)) {
         const int32_t port = ReadInteger(labText);
         labFtpPort = port > 0 && port < 65536 ? port : 21;
@@ -671,6 +683,9 @@ void ApplicationSettings::LoadCredentials(bool smsPassFromSettings)
     const QDomElement labPass = root.firstChildElement(QStringLiteral("LabFtpPassword"));
     if (labPass.hasAttribute(kValue))
         labFtpPassword = labPass.attribute(kValue);
+    const QDomElement smtpPass = root.firstChildElement(QStringLiteral("LabSmtpPassword"));
+    if (smtpPass.hasAttribute(kValue))
+        labSmtpPassword = smtpPass.attribute(kValue);
     const QDomElement database = root.firstChildElement(QStringLiteral("Database"));
     for (QDomElement e = database.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         auto it = databases.find(e.attribute(kIndex));

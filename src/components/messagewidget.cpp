@@ -2,12 +2,14 @@
 
 #include "applicationsettings/messagehistory.h"
 #include "components/clickablelabel.h"
+#include "utils/imagedownloader.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -127,11 +129,14 @@ void MessageWidget::ShowMessage(int index)
     }
     const MessageRecord& record = messages[static_cast<size_t>(index)];
 
-    // Pictures are fetched over the network; until the downloader exists the picture stays
-    // empty, as a picture that cannot be fetched does.
+    // A picture that cannot be fetched (in time) stays empty.
     QPixmap picture;
-    if (!record.url.isEmpty())
+    if (!record.url.isEmpty()) {
+        QImage image;
+        if (Mivo::Utils::ImageDownloader::DownloadImage(record.url, &image))
+            picture = QPixmap::fromImage(image);
         pictureLabel->setPixmap(picture);
+    }
 
     textLabel->setText(record.message);
     textLabel->adjustSize();

@@ -5,11 +5,13 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/accountdialog.h"
+#include "components/ftpmanagementdialog.h"
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
 #include "geometry/geometry.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "utils/emailiutils.h"
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 
@@ -23,6 +25,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QThread>
+#include <QUrl>
 
 using Mivo::FTP::FtpHandler;
 
@@ -42,6 +45,12 @@ MainWindowLab::Windows DefaultWindows()
         if (Settings().labApiHost.trimmed().isEmpty())
             return nullptr;
         return new Mivo::Components::AccountDialog(parent, logInOnly);
+    };
+    // Off unless switched on: the laboratory manages its accounts on the server itself.
+    windows.ftpManagement = [](QWidget* parent) -> QDialog* {
+        if (!Settings().labFtpManagement)
+            return nullptr;
+        return new Mivo::Components::FTPManagementDialog(parent);
     };
     return windows;
 }
@@ -75,7 +84,8 @@ enum class Upload
 {
     AlignerOrder,
     IPAModel,
-    ForClientToCheck
+    ForClientToCheck,
+    StrippedOrder
 };
 
 } // namespace
@@ -150,9 +160,14 @@ namespace {
 // Runs one upload of the open study on a thread of its own; the result comes back through
 // the window's result slots.
 void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const QString& label,
-                 bool withFullName)
+                 bool withFullName, const QString& file = QString())
 {
-    const MainWindowLab::UploadRequest request = MainWindowLab::MakeUploadRequest(*window->GetStudy());
+    MainWindowLab::UploadRequest request = MainWindowLab::MakeUploadRequest(*window->GetStudy());
+    // Another file than the study's own (the stripped copy) travels in its place.
+    if (!file.isEmpty()) {
+        request.localFolder = QString::fromStdWString(Mivo::Utils::ExtractFileDirectory(file.toStdWString()));
+        request.localFileName = QString::fromStdWString(Mivo::Utils::ExtractFileName(file.toStdWString()));
+    }
     Mivo::Components::ProgressDialog* progress = window->GetProgressDialog();
     progress->setLabelText(label);
     progress->open();
@@ -181,8 +196,18 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
     case Upload::ForClientToCheck:
         QObject::connect(thread, &QThread::started, handler, &FtpHandler::UploadAlignerModelForClientToCheck);
         break;
+    case Upload::StrippedOrder:
+        QObject::connect(thread, &QThread::started, handler, &FtpHandler::UploadStrippedModelAndAccept);
+        break;
     }
-    QObject::connect(handler, &FtpHandler::returnError, window, &MainWindow::UploadModelError);
+    if (kind == Upload::StrippedOrder) {
+        QObject::connect(handler, &FtpHandler::returnError, window, &MainWindow::AcceptAndUploadStrippedModelError);
+        QObject::connect(handler, &FtpHandler::finished, window,
+                         &MainWindow::AcceptAndUploadStrippedModelSuccessful);
+    } else {
+        QObject::connect(handler, &FtpHandler::returnError, window, &MainWindow::UploadModelError);
+        QObject::connect(handler, &FtpHandler::finished, window, &MainWindow::UploadModelSuccessful);
+    }
     QObject::connect(handler, &FtpHandler::returnError, thread, &QThread::quit);
     QObject::connect(handler, &FtpHandler::returnError, handler, &QObject::deleteLater);
     QObject::connect(handler, &FtpHandler::returnInfo, window, &MainWindow::UploadModelInfo);
@@ -190,7 +215,6 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
     QObject::connect(handler, &FtpHandler::returnInfo, handler, &QObject::deleteLater);
     QObject::connect(handler, &FtpHandler::finished, thread, &QThread::quit);
     QObject::connect(handler, &FtpHandler::finished, handler, &QObject::deleteLater);
-    QObject::connect(handler, &FtpHandler::finished, window, &MainWindow::UploadModelSuccessful);
     QObject::connect(handler, &FtpHandler::askUserYesNoQuestion, window, &MainWindow::OnUserAskYesNoQuestion);
     QObject::connect(window, &MainWindow::UserYesNoResponse, handler, &FtpHandler::OnUserYesNoResponse);
     QObject::connect(handler, &FtpHandler::askUserTextQuestion, window, &MainWindow::OnUserAskTextQuestion);
@@ -204,11 +228,54 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
 
 } // namespace
 
-void MainWindow::SendMailToKambrio_AlignerRelated(const QString& subject, const QString&)
+bool MainWindowLab::UploadConfigured()
 {
-    // The laboratory's mail account is not configured in this build: the notice is only
-    // logged, the upload itself has already succeeded or failed on its own.
-    Mivo::Utils::Log("Laboratory notice not sent: %s", subject.toUtf8().constData());
+    const auto& settings = Settings();
+    for (const QString* value :
+         {&settings.labFtpHost, &settings.labApiHost, &settings.labSmtpHost, &settings.labOrderMailbox})
+        if (value->trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+bool MainWindowLab::FtpManagementAvailable()
+{
+    return Settings().labFtpManagement && LabWindows().ftpManagement;
+}
+
+bool MainWindowLab::SplitHostPort(const QString& text, int defaultPort, QString* host, int* port)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('@')) ||
+        trimmed.contains(QLatin1Char('?')) || trimmed.contains(QLatin1Char('#')))
+        return false;
+    QUrl url;
+    url.setAuthority(trimmed, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    *host = url.host();
+    *port = url.port(defaultPort);
+    return *port > 0 && *port < 65536;
+}
+
+void MainWindow::SendMailToKambrio_AlignerRelated(const QString& subject, const QString& body)
+{
+    // The upload has already succeeded or failed on its own; the notice follows it to the
+    // laboratory's order mailbox, and its outcome only goes to the log.
+    const auto& settings = Settings();
+    QString host;
+    int port = 465;
+    if (settings.labOrderMailbox.trimmed().isEmpty() ||
+        !MainWindowLab::SplitHostPort(settings.labSmtpHost, 465, &host, &port)) {
+        Mivo::Utils::Log("Laboratory notice not sent: no mail settings");
+        return;
+    }
+    auto* mail = new Mivo::Utils::EmailIUtils(settings.labSmtpUser, settings.labSmtpPassword, host, port, 30000);
+    connect(mail, &Mivo::Utils::EmailIUtils::status, mail, [mail](const QString& text) {
+        Mivo::Utils::Log("Laboratory notice: %s", text.toUtf8().constData());
+        mail->deleteLater();
+    });
+    mail->sendMail(settings.labSmtpUser, settings.labOrderMailbox.trimmed(), subject, body, QStringList());
 }
 
 void MainWindow::UploadMIVOActionTriggered()
@@ -258,7 +325,7 @@ namespace {
 // The logged-in client's ID for an upload of the open study: the log-in window (the account
 // window in its log-in-only form) first when nobody is logged in; the save question follows,
 // since the file on disk is what travels. Empty when the upload is not to start.
-QString ClientIdForOwnUpload(MainWindow* window)
+QString ClientIdForOwnUpload(MainWindow* window, bool saveFirst = true)
 {
     if (!Settings().laboratoryLoggedIn) {
         QDialog* login = LabWindows().account ? LabWindows().account(window, true) : nullptr;
@@ -270,12 +337,22 @@ QString ClientIdForOwnUpload(MainWindow* window)
             return QString();
     }
     const QString clientId = Settings().laboratoryUserId;
-    if (clientId.isEmpty() || !window->GetStudy() || !window->MaybeSaveModifiedStudy())
+    if (clientId.isEmpty() || !window->GetStudy() || (saveFirst && !window->MaybeSaveModifiedStudy()))
         return QString();
     return clientId;
 }
 
 } // namespace
+
+QString MainWindowLab::LoggedInClientId(MainWindow* window)
+{
+    return ClientIdForOwnUpload(window, false);
+}
+
+void MainWindowLab::StartStrippedOrderUpload(MainWindow* window, const QString& clientId, const QString& file)
+{
+    StartUpload(window, Upload::StrippedOrder, clientId, MainWindow::tr("Uploading study file"), false, file);
+}
 
 void MainWindow::UploadModel()
 {

@@ -72,6 +72,20 @@ struct Windows
 // Replaces the makers and returns the previous ones.
 Windows SetWindows(Windows windows);
 
+// True when every laboratory setting an upload needs is filled (FTP host, API host, SMTP host
+// and order mailbox); with any empty an upload could only fail, so it is not offered.
+bool UploadConfigured();
+// True when the FTP management window is switched on ("LabFtpManagement") and can be made.
+bool FtpManagementAvailable();
+// Splits "host[:port]" of a setting; false when it is not a plain host with an optional port.
+bool SplitHostPort(const QString& text, int defaultPort, QString* host, int* port);
+
+// The logged-in client's ID, after the log-in window when nobody is logged in; empty when
+// the upload is not to start.
+QString LoggedInClientId(MainWindow* window);
+// Uploads the file (the stripped copy of the open study) as the client's accepted order.
+void StartStrippedOrderUpload(MainWindow* window, const QString& clientId, const QString& file);
+
 // The account window opened last from this main window, or null.
 QDialog* CurrentAccountDialog(const MainWindow& window);
 // The program's FTP management window, or null before its first use.

@@ -2,6 +2,7 @@
 // every layout signal, each action is enabled, checked and shown from the open study, its
 // active model set and the layout on top of the stack. It runs often, so it only reads.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowlab.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
@@ -151,6 +152,8 @@ void MainWindow::UpdateActions()
     // Without the laboratory's API host the account window could only fail.
     const auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     SetVisibleUnlessPending(AccountAction, !settings.labApiHost.trimmed().isEmpty());
+    SetVisibleUnlessPending(UploadModelAction, MainWindowLab::UploadConfigured());
+    SetVisibleUnlessPending(FTPManagementAction, MainWindowLab::FtpManagementAvailable());
     UpdateImportActions();
     UpdateMenuVisibility();
 }

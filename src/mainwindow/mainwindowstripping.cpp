@@ -1,13 +1,17 @@
 // The set-up stripping check after a study opens, and the aligner order of a stripped
 // model at the partner laboratory.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowlab.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
 #include "components/progressdialog.h"
+#include "geometry/geometry.h"
 #include "studies/study.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStackedLayout>
@@ -64,8 +68,40 @@ void MainWindow::CheckSetupStripping(Mivo::Studies::Study* target)
 
 void MainWindow::AcceptAndUploadStrippedModel()
 {
-    // The order needs the partner laboratory's login, which this program does not offer
-    // yet: without a logged-in account the order stops before anything is asked or sent.
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    const QString clientId = MainWindowLab::LoggedInClientId(this);
+    if (clientId.isEmpty() || !study)
+        return;
+    const QString path =
+        GetStrippedModelUploadPath(GetModelBarcode(QString::fromStdWString(scene->modelText)));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    // The copy leaves out the patient's data; the study keeps its own file, save history,
+    // modified state and scene counters.
+    const std::wstring ownSavePath = study->savePath;
+    const std::vector<std::wstring> ownHistory = study->saveHistory;
+    const uint8_t ownModified = study->modified;
+    const uint8_t ownOmit = study->GetOmitPatientData();
+    std::vector<std::pair<Mivo::Geometry::Geometry*, uint32_t>> counters;
+    for (const auto& geometry : study->geometries)
+        if (geometry)
+            counters.emplace_back(geometry.get(), geometry->modificationCounter);
+    study->GetOmitPatientData() = 1;
+    study->SetSaveFile(path.toStdWString(), nullptr, false);
+    const bool saved = study->Save();
+    study->GetOmitPatientData() = ownOmit;
+    study->savePath = ownSavePath;
+    study->saveHistory = ownHistory;
+    study->modified = ownModified;
+    for (const auto& counter : counters)
+        counter.first->modificationCounter = counter.second;
+    if (!saved) {
+        QMessageBox::critical(this, tr("Error"), tr("Error during saving study file"));
+        return;
+    }
+    MainWindowLab::StartStrippedOrderUpload(this, clientId, path);
 }
 
 void MainWindow::AcceptAndUploadStrippedModelError(const QString& text)

@@ -125,6 +125,15 @@ qlonglong APIUtils::ProgressPercent(qlonglong received, qlonglong total)
     return std::min<qlonglong>(100, static_cast<qlonglong>(static_cast<double>(received) / scale));
 }
 
+QSslConfiguration APIUtils::TlsConfiguration()
+{
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!TrustedCertificates().isEmpty())
+        ssl.setCaCertificates(TrustedCertificates());
+    return ssl;
+}
+
 void APIUtils::SetTrustedCertificates(const QList<QSslCertificate>& certificates)
 {
     TrustedCertificates() = certificates;
@@ -165,11 +174,7 @@ QNetworkReply* APIUtils::Send(const QString& key, RequestKind kind, const QByteA
     url.setPath(path, QUrl::TolerantMode);
 
     QNetworkRequest request(url);
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!TrustedCertificates().isEmpty())
-        ssl.setCaCertificates(TrustedCertificates());
-    request.setSslConfiguration(ssl);
+    request.setSslConfiguration(TlsConfiguration());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     // A server that accepts and then stays silent must not keep a request open for ever.

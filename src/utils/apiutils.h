@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslError>
 #include <QString>
 #include <QUrl>
@@ -60,6 +61,9 @@ public:
     // The certificate authorities trusted for the API. Empty (the default) means the system's
     // own; when set, only these are trusted (the tests use a CA of their own).
     static void SetTrustedCertificates(const QList<QSslCertificate>& certificates);
+    // The TLS settings of every connection to the laboratory and the update site: the peer
+    // verified against the trusted authorities above.
+    static QSslConfiguration TlsConfiguration();
     // The silence after which a request is abandoned, in milliseconds (60 s by default).
     static void SetSilenceTimeout(int milliseconds);
     static int SilenceTimeout();

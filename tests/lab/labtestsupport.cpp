@@ -236,6 +236,77 @@ void ApiStub::ClearLog()
     QFile::remove(dir.filePath(QStringLiteral("requests.log")));
 }
 
+SmtpStub::SmtpStub() = default;
+
+SmtpStub::~SmtpStub()
+{
+    Stop();
+}
+
+bool SmtpStub::Start(const QString& mode, const QString& cert, const QString& key)
+{
+    const Pki& pki = Certificates();
+    if (!pki.error.isEmpty()) {
+        error = pki.error;
+        return false;
+    }
+    const QString python = Python();
+    if (python.isEmpty()) {
+        error = QStringLiteral("python3 with ssl is missing");
+        return false;
+    }
+    process = std::make_unique<QProcess>();
+    process->setStandardErrorFile(dir.filePath(QStringLiteral("server.err")));
+    process->start(python, {TestUtil::DataPath(QStringLiteral("../lab/lab_smtp_server.py")), QStringLiteral("--mode"),
+                            mode, QStringLiteral("--cert"), cert.isEmpty() ? pki.serverCert : cert,
+                            QStringLiteral("--key"), key.isEmpty() ? pki.serverKey : key, QStringLiteral("--out"),
+                            dir.path(), QStringLiteral("--user"), QString::fromLatin1(kSmtpUser),
+                            QStringLiteral("--password"), QString::fromLatin1(kSmtpPassword)});
+    if (!process->waitForStarted(10000)) {
+        error = QStringLiteral("the SMTP stub did not start");
+        return false;
+    }
+    QByteArray line;
+    while (!line.contains('\n') && process->waitForReadyRead(15000))
+        line += process->readAllStandardOutput();
+    port = static_cast<quint16>(line.trimmed().toUInt());
+    if (port == 0) {
+        error = QStringLiteral("the SMTP stub gave no port (is python3-aiosmtpd installed?): ") +
+                QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("server.err"))));
+        return false;
+    }
+    return true;
+}
+
+void SmtpStub::Stop()
+{
+    if (process && process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
+QString SmtpStub::MessagePath(int index) const
+{
+    return dir.filePath(QStringLiteral("message-%1.eml").arg(index + 1));
+}
+
+QList<QByteArray> SmtpStub::Messages() const
+{
+    QList<QByteArray> messages;
+    for (int i = 0; QFile::exists(MessagePath(i)); ++i)
+        messages << TestUtil::ReadAll(MessagePath(i));
+    return messages;
+}
+
+QStringList SmtpStub::Commands() const
+{
+    QStringList lines =
+        QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("commands.log")))).split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    return lines;
+}
+
 bool WaitFor(const std::function<bool()>& done, int milliseconds)
 {
     QDeadlineTimer deadline(milliseconds);

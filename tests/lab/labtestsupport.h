@@ -76,6 +76,37 @@ private:
     QString error;
 };
 
+// The mail account the SMTP stub accepts.
+constexpr char kSmtpUser[] = "orders@lab-test.example";
+constexpr char kSmtpPassword[] = "Smtp-S3cret-never-logged";
+
+// An SMTP server over implicit TLS on 127.0.0.1 (lab_smtp_server.py): "aiosmtpd" (the real
+// server), "split" (a script writing multi-line replies in pieces), "silent" (never answers,
+// no TLS either) or "mute" (TLS, then nothing).
+class SmtpStub
+{
+public:
+    SmtpStub();
+    ~SmtpStub();
+
+    bool Start(const QString& mode = QStringLiteral("aiosmtpd"), const QString& cert = QString(),
+               const QString& key = QString());
+    void Stop();
+    quint16 Port() const { return port; }
+    QString Error() const { return error; }
+    // The messages received, oldest first, as the server read them after DATA.
+    QList<QByteArray> Messages() const;
+    QString MessagePath(int index) const;
+    // Every command line the server read, oldest first.
+    QStringList Commands() const;
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<QProcess> process;
+    quint16 port = 0;
+    QString error;
+};
+
 // Waits, with the event loop running, until done() is true or the time is up.
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000);
 
