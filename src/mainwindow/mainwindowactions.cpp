@@ -43,8 +43,6 @@ const char* const kPendingActions[] = {
     "LockStudyAction",
     "PersonalInformationAction",
     "MenageModelsAction",
-    "UploadModelAction",
-    "FTPManagementAction",
     // The older model file replaces the model only once its load exists.
     "ReplaceMIVOFileAction",
     // Display and layouts.

@@ -291,8 +291,6 @@ const char* const kHiddenAtStart[] = {
     "LockStudyAction",
     "PersonalInformationAction",
     "MenageModelsAction",
-    "UploadModelAction",
-    "FTPManagementAction",
     "ReplaceMIVOFileAction",
     "ShowVolumeAction",
     "ShowOutlineAction",

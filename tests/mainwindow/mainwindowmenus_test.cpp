@@ -201,11 +201,13 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         // Shown by the refresh only with a study (object modes), a dental arch (sides),
         // teeth cut into objects ("Show collisions") or a compared study (superimposition);
         // the per-object export is kept hidden by the refresh (its slot is reached directly);
-        // the laboratory account is shown only with the laboratory's API host set.
+        // the laboratory account is shown only with the laboratory's API host set, the upload
+        // with all four laboratory settings, the FTP management only when switched on.
         const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
                                          "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
                                          "ShowCollisionAction", "SuperimpositionViewAction",
-                                         "ExportVisibleObjectsSeperatelyAction", "AccountAction"})
+                                         "ExportVisibleObjectsSeperatelyAction", "AccountAction",
+                                         "UploadModelAction", "FTPManagementAction"})
                                 .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
