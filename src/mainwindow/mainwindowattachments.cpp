@@ -66,6 +66,17 @@ int OperationOfAttachment(const GeometryObject* attachment)
     return attachment->GetParameters().attachmentKind == 2 ? 1 : 0;
 }
 
+// Hides the object itself, recorded into the set. The visibility setter compares with what
+// is shown, so an object of a jaw the view hides would keep its own flag on and show up
+// again beside its fused copy once the jaw is shown.
+void Hide(GeometryObject* object, Mivo::History::HistorySet* set)
+{
+    if (!object->GetParameters().visible)
+        return;
+    object->CreateHistoryCommand(set);
+    object->GetParameters().visible = false;
+}
+
 void Register(Geometry* scene, GeometryObject* object)
 {
     object->ClearObservers();
@@ -188,7 +199,7 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
                 BooleanStep(scene, tooth, attachments.front(), OperationOfAttachment(attachments.front()));
             if (!accumulated)
                 break;
-            attachments.front()->SetVisible(false, &set);
+            Hide(attachments.front(), &set);
             attachments.front()->SetAttachmentsMerged(true);
             bool complete = true;
             for (size_t i = 1; i < attachments.size(); ++i) {
@@ -201,7 +212,7 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
                 }
                 Discard(accumulated);
                 accumulated = result;
-                attachments[i]->SetVisible(false, &set);
+                Hide(attachments[i], &set);
             }
             if (!complete) {
                 Discard(accumulated);
@@ -212,7 +223,7 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
             accumulated->SetNameWithoutHistory(tooth->GetParameters().name + L" + attachments");
             accumulated->CreateMeshTopology();
             accumulated->SetCutWithAttachments(true);
-            tooth->SetVisible(false, &set);
+            Hide(tooth, &set);
             tooth->SetAttachmentsMerged(true);
             auto& objects = scene->objects;
             auto place = std::find_if(objects.begin(), objects.end(),

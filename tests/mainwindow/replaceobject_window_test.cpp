@@ -139,7 +139,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ReplaceObjectWindow, DISABLED_AToothKeepsItsCodeNameAndAttachmentsInOneUndoStep)
+TEST_F(ReplaceObjectWindow, AToothKeepsItsCodeNameAndAttachmentsInOneUndoStep)
 {
     GeometryObject* tooth = AddCube(*scene, Point(0, 0, 0), 10.0f, kTooth11, L"Replaced tooth");
     GeometryObject* first = AddCube(*scene, Point(9, 4, 4), 2.0f, 0, L"first");
@@ -155,7 +155,9 @@ TEST_F(ReplaceObjectWindow, DISABLED_AToothKeepsItsCodeNameAndAttachmentsInOneUn
     ASSERT_NE(replacement, nullptr);
     EXPECT_NE(replacement, tooth);
     EXPECT_EQ(replacement->GetParameters().name, L"Replaced tooth");
-    EXPECT_NEAR(replacement->GetBoundBox().GetBoundBoxCenter().x, 4.0f, 1e-5f);
+    // Not centred: the file's cube as read, x mirrored into the scene's frame like every import.
+    EXPECT_NEAR(replacement->GetBoundBox().GetBoundBoxCenter().x, -4.0f, 1e-5f);
+    EXPECT_NEAR(replacement->GetBoundBox().GetBoundBoxCenter().y, 4.0f, 1e-5f);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(replacement->GetMatrix()[i], PlacementMatrix()[i]);
     ASSERT_EQ(replacement->GetAttachments().size(), 2u);
