@@ -204,6 +204,9 @@ TEST_F(AttachmentFusionWindow, CuttingTeethWithTheirAttachmentsIsOneUndoStep)
     recessed->UpdateBoundBox();
     scene->OrderObjectsByTypeCode();
     const size_t before = scene->GetGeometryObjects().size();
+    // The upper jaw is not shown: its teeth are hidden all the same, or they would show up
+    // beside their fused copies once the jaw is shown again.
+    scene->upperVisible = 0;
 
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "CutToothWithAttachmentsActionTriggered"));
     ASSERT_EQ(scene->GetGeometryObjects().size(), before + 2);
