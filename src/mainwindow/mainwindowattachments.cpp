@@ -2,6 +2,7 @@
 // mesh, and each tooth cut together with its attachments. Every boolean step runs on the
 // GUI thread without a progress dialog; each command is one undo step.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/jawfusion.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -96,7 +97,7 @@ struct JawTests
 
 // Teeth, then attachments, then the base model, of the shown objects of one jaw; the fused
 // copy goes to the end of the list as one undo step. The merged objects stay as they are.
-void MergeJaw(Geometry* scene, const JawTests& jaw)
+GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw)
 {
     auto* accumulated = new GeometryObject(scene, false);
     GeometryObject* base = nullptr;
@@ -130,6 +131,7 @@ void MergeJaw(Geometry* scene, const JawTests& jaw)
     Mivo::History::CommandsSet set(true);
     set.Add(new Mivo::History::Geometry::HistoryCommandGeometryObject(&set, 2, scene, accumulated, nullptr));
     set.NotifyChange0();
+    return accumulated;
 }
 
 bool IsUpperBase(int32_t code)
@@ -159,12 +161,21 @@ bool IsLower(int32_t code)
 
 } // namespace
 
+GeometryObject* FuseJawFromView(Geometry* scene, bool upper)
+{
+    if (!scene)
+        return nullptr;
+    if (upper)
+        return MergeJaw(scene, {IsUpperBase, IsUpperModel, IsUpper, "upper", L"Upper atachement"});
+    return MergeJaw(scene, {IsLowerBase, IsLowerModel, IsLower, "lower", L"Lower atachement"});
+}
+
 void MainWindow::MergeUpperAttachmentsActionTriggered()
 {
     Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    MergeJaw(scene, {IsUpperBase, IsUpperModel, IsUpper, "upper", L"Upper atachement"});
+    FuseJawFromView(scene, true);
     qDebug() << "upper merging done";
     UpdateActions();
     RepaintViews();
@@ -175,7 +186,7 @@ void MainWindow::MergeLowerAttachmentsActionTriggered()
     Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    MergeJaw(scene, {IsLowerBase, IsLowerModel, IsLower, "lower", L"Lower atachement"});
+    FuseJawFromView(scene, false);
     UpdateActions();
     RepaintViews();
 }
