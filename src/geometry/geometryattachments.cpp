@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/attachmentcatalog.h"
+#include "brackets/bracket.h"
 #include "geometry/attachmentchooser.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -231,12 +234,105 @@ bool Geometry::EditAttachment(GeometryObject* attachment)
 
 namespace {
 
+// Section-position step of the finite difference that tells how the placement moves
+// across the tooth; the placement follows the target in a few corrections.
+constexpr float kSectionProbe = 0.05f;
+constexpr int kPlacementCorrections = 4;
+
 GeometryObject* SelectedAttachment(const Geometry& scene)
 {
     if (!scene.parameters.selectionIsObject)
         return nullptr;
     GeometryObject* object = scene.GetGeometryObjectOfType(scene.parameters.selectedObjectType);
     return object && object->IsAttachment() && object->GetAttachmentTooth() ? object : nullptr;
+}
+
+// The view matrix times the tooth's whole placement: scene points of the tooth's mesh to
+// the pointer's coordinates.
+Math::Matrix ToothWorldMatrix(Geometry& scene, GeometryObject* tooth, const Math::Matrix& view)
+{
+    Math::Matrix m = view;
+    m.Multiply(GeometryObjectIndirectMatrix(&scene, 255).GetObjectMatrix(tooth));
+    m.Multiply(scene.GetSceneMatrix());
+    m.Multiply(tooth->GetMatrix());
+    return m;
+}
+
+// The nearest crossing of the line start..end with the mesh, beyond start; false when the
+// line misses every face.
+bool CastRay(const GeometryObject* mesh, const Math::Point& start, const Math::Point& end, Math::Point& hit)
+{
+    const Math::Vector d(end - start);
+    const Vertex* vertices = mesh->GetVertices();
+    const Face* faces = mesh->GetFaces();
+    if (!vertices || !faces)
+        return false;
+    const uint32_t vertexCount = mesh->GetVertexCount();
+    double best = -1.0;
+    for (uint32_t i = 0; i < mesh->GetFaceCount(); ++i) {
+        const Face& f = faces[i];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        const Math::Point& a = vertices[f.a].position;
+        const Math::Vector e1(vertices[f.b].position - a);
+        const Math::Vector e2(vertices[f.c].position - a);
+        const Math::Vector p = d.CrossProduct(e2);
+        const double det = e1.DotProduct(p);
+        if (std::fabs(det) < 1e-12)
+            continue;
+        const Math::Vector s(start - a);
+        const double u = s.DotProduct(p) / det;
+        if (u < 0.0 || u > 1.0)
+            continue;
+        const Math::Vector q = s.CrossProduct(e1);
+        const double v = d.DotProduct(q) / det;
+        if (v < 0.0 || u + v > 1.0)
+            continue;
+        const double t = e2.DotProduct(q) / det;
+        if (t >= 0.0 && (best < 0.0 || t < best))
+            best = t;
+    }
+    if (best < 0.0)
+        return false;
+    hit = start + d * static_cast<float>(best);
+    return true;
+}
+
+// The record's reference geometry on the tooth, and the surface point it gives.
+Math::Point PlaceRecord(Brackets::Bracket& record, GeometryObject* tooth)
+{
+    if (record.GetSettings().IsMidPointDefined())
+        record.CalculatePosition(tooth, true);
+    else
+        record.CalculateSectionPosition(tooth, true, false);
+    return record.GetSettings().GetAxisFramePoint(0);
+}
+
+// Moves the record's section position (across the tooth) and edge distance (along the
+// section contour) so that its surface point comes to the target on the tooth surface.
+// The contour direction at the surface point is kept by the record's axis frame; the way
+// a change of section position moves the point is measured by a small probe.
+void MoveRecordTo(Brackets::Bracket& record, GeometryObject* tooth, const Math::Point& target)
+{
+    Brackets::BracketSettings& s = record.GetSettings();
+    for (int i = 0; i < kPlacementCorrections; ++i) {
+        const Math::Point at = PlaceRecord(record, tooth);
+        const Math::Vector along = Math::Vector(at - s.GetAxisFramePoint(2)) / 10.0f;
+        const Math::Vector miss(target - at);
+        if (miss.Length() < 1e-3f)
+            break;
+        const float section = s.GetSectionPosition();
+        const float probe = section + kSectionProbe <= 1.0f ? kSectionProbe : -kSectionProbe;
+        s.SetSectionPosition(section + probe);
+        const Math::Vector across(PlaceRecord(record, tooth) - at);
+        const double acrossLength2 = across.DotProduct(across);
+        float next = section;
+        if (acrossLength2 > 1e-8)
+            next = section + probe * static_cast<float>(miss.DotProduct(across) / acrossLength2);
+        s.SetSectionPosition(std::max(0.0f, std::min(1.0f, next)));
+        s.SetEdgeDistance(std::max(0.0f, s.GetEdgeDistance() + static_cast<float>(miss.DotProduct(along))));
+    }
+    PlaceRecord(record, tooth);
 }
 
 } // namespace
@@ -247,21 +343,51 @@ void Geometry::StartAttachmentMove(const Math::Matrix& view, const Math::Point& 
     if (!attachment)
         return;
     attachmentDragKind = attachment->HitTestManipulator(view, mouse, true);
+    attachment->activeHandle = attachmentDragKind;
+    if (attachmentDragKind == 16)
+        attachment->rotating = false;
+    else if (attachmentDragKind == 1 || attachmentDragKind == 4)
+        attachment->translating = false;
     if (attachmentDragKind == 1 || attachmentDragKind == 4 || attachmentDragKind == 16) {
         // The whole drag is undone in one step.
         attachment->CreateHistoryCommand(nullptr);
     }
-    attachmentDragStart[0] = mouse.x;
-    attachmentDragStart[1] = mouse.y;
+    // The start value: where the pointer grabbed the attachment, relative to the point its
+    // record sits at on the tooth (pointer coordinates), so that the grabbed spot rather
+    // than the attachment's own point follows the pointer.
+    GeometryObject* tooth = attachment->GetAttachmentTooth();
+    const Math::Point seat = attachment->GetParameters().appliance.GetSettings().GetAxisFramePoint(0);
+    const Math::Point onScreen = seat.Transform(ToothWorldMatrix(*this, tooth, view));
+    attachmentDragStart[0] = attachmentDragKind != 0 ? mouse.x - onScreen.x : 0.0f;
+    attachmentDragStart[1] = attachmentDragKind != 0 ? mouse.y - onScreen.y : 0.0f;
     attachmentDragStart[2] = 0.0f;
 }
 
-void Geometry::MoveAttachment(const Math::Matrix&, const Math::Point&, const Math::Point&)
+void Geometry::MoveAttachment(const Math::Matrix& view, const Math::Point& rayStart, const Math::Point& rayEnd)
 {
     GeometryObject* attachment = SelectedAttachment(*this);
     if (!attachment || attachmentDragKind == 0)
         return;
-    GlueAttachment(attachment->GetAttachmentTooth(), attachment, false, false, true);
+    GeometryObject* tooth = attachment->GetAttachmentTooth();
+    Brackets::Bracket& record = attachment->GetParameters().appliance;
+    if (!record.GetSettings().IsComplete())
+        return;
+    // The ray in the pointer's coordinates, less the grab offset, then into the tooth's mesh.
+    const Math::Matrix world = ToothWorldMatrix(*this, tooth, view);
+    Math::Matrix toTooth = world;
+    if (!toTooth.Invert())
+        return;
+    Math::Point start = rayStart.Transform(view);
+    Math::Point end = rayEnd.Transform(view);
+    for (Math::Point* p : {&start, &end}) {
+        p->x -= attachmentDragStart[0];
+        p->y -= attachmentDragStart[1];
+    }
+    Math::Point hit;
+    if (!CastRay(tooth, start.Transform(toTooth), end.Transform(toTooth), hit))
+        return;
+    MoveRecordTo(record, tooth, hit);
+    GlueAttachment(tooth, attachment, false, false, true);
 }
 
 void Geometry::EndAttachmentMove()
@@ -271,6 +397,9 @@ void Geometry::EndAttachmentMove()
         return;
     const bool dragged = attachmentDragKind != 0;
     attachmentDragKind = 0;
+    attachment->activeHandle = 0;
+    attachment->ClearMoveFlags();
+    attachmentDragStart[0] = attachmentDragStart[1] = attachmentDragStart[2] = 0.0f;
     if (dragged)
         GlueAttachment(attachment->GetAttachmentTooth(), attachment, false, true, false);
 }

@@ -2,6 +2,7 @@
 // mesh, and each tooth cut together with its attachments. Every boolean step runs on the
 // GUI thread without a progress dialog; each command is one undo step.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/jawfusion.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -66,6 +67,17 @@ int OperationOfAttachment(const GeometryObject* attachment)
     return attachment->GetParameters().attachmentKind == 2 ? 1 : 0;
 }
 
+// Hides the object itself, recorded into the set. The visibility setter compares with what
+// is shown, so an object of a jaw the view hides would keep its own flag on and show up
+// again beside its fused copy once the jaw is shown.
+void Hide(GeometryObject* object, Mivo::History::HistorySet* set)
+{
+    if (!object->GetParameters().visible)
+        return;
+    object->CreateHistoryCommand(set);
+    object->GetParameters().visible = false;
+}
+
 void Register(Geometry* scene, GeometryObject* object)
 {
     object->ClearObservers();
@@ -85,7 +97,7 @@ struct JawTests
 
 // Teeth, then attachments, then the base model, of the shown objects of one jaw; the fused
 // copy goes to the end of the list as one undo step. The merged objects stay as they are.
-void MergeJaw(Geometry* scene, const JawTests& jaw)
+GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw)
 {
     auto* accumulated = new GeometryObject(scene, false);
     GeometryObject* base = nullptr;
@@ -119,6 +131,7 @@ void MergeJaw(Geometry* scene, const JawTests& jaw)
     Mivo::History::CommandsSet set(true);
     set.Add(new Mivo::History::Geometry::HistoryCommandGeometryObject(&set, 2, scene, accumulated, nullptr));
     set.NotifyChange0();
+    return accumulated;
 }
 
 bool IsUpperBase(int32_t code)
@@ -148,12 +161,21 @@ bool IsLower(int32_t code)
 
 } // namespace
 
+GeometryObject* FuseJawFromView(Geometry* scene, bool upper)
+{
+    if (!scene)
+        return nullptr;
+    if (upper)
+        return MergeJaw(scene, {IsUpperBase, IsUpperModel, IsUpper, "upper", L"Upper atachement"});
+    return MergeJaw(scene, {IsLowerBase, IsLowerModel, IsLower, "lower", L"Lower atachement"});
+}
+
 void MainWindow::MergeUpperAttachmentsActionTriggered()
 {
     Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    MergeJaw(scene, {IsUpperBase, IsUpperModel, IsUpper, "upper", L"Upper atachement"});
+    FuseJawFromView(scene, true);
     qDebug() << "upper merging done";
     UpdateActions();
     RepaintViews();
@@ -164,7 +186,7 @@ void MainWindow::MergeLowerAttachmentsActionTriggered()
     Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    MergeJaw(scene, {IsLowerBase, IsLowerModel, IsLower, "lower", L"Lower atachement"});
+    FuseJawFromView(scene, false);
     UpdateActions();
     RepaintViews();
 }
@@ -188,7 +210,7 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
                 BooleanStep(scene, tooth, attachments.front(), OperationOfAttachment(attachments.front()));
             if (!accumulated)
                 break;
-            attachments.front()->SetVisible(false, &set);
+            Hide(attachments.front(), &set);
             attachments.front()->SetAttachmentsMerged(true);
             bool complete = true;
             for (size_t i = 1; i < attachments.size(); ++i) {
@@ -201,7 +223,7 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
                 }
                 Discard(accumulated);
                 accumulated = result;
-                attachments[i]->SetVisible(false, &set);
+                Hide(attachments[i], &set);
             }
             if (!complete) {
                 Discard(accumulated);
@@ -212,7 +234,7 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
             accumulated->SetNameWithoutHistory(tooth->GetParameters().name + L" + attachments");
             accumulated->CreateMeshTopology();
             accumulated->SetCutWithAttachments(true);
-            tooth->SetVisible(false, &set);
+            Hide(tooth, &set);
             tooth->SetAttachmentsMerged(true);
             auto& objects = scene->objects;
             auto place = std::find_if(objects.begin(), objects.end(),

@@ -127,7 +127,7 @@ protected:
     Geometry* scene = nullptr;
 };
 
-TEST_F(AttachmentFusionWindow, DISABLED_JawFusionsFromViewAddOrCutByKindAndLeaveHiddenTeethOut)
+TEST_F(AttachmentFusionWindow, JawFusionsFromViewAddOrCutByKindAndLeaveHiddenTeethOut)
 {
     struct Case
     {
@@ -182,14 +182,15 @@ TEST_F(AttachmentFusionWindow, DISABLED_JawFusionsFromViewAddOrCutByKindAndLeave
         EXPECT_EQ(FindNamed(scene, c.name), nullptr);
         EXPECT_EQ(scene->GetGeometryObjects().size(), before);
 
-        // Out of the way for the next case; the tooth goes with its attachment.
-        HistoryManager::Instance().Clear();
+        // Out of the way for the next case; the tooth goes with its attachment, and the
+        // next case counts its undo steps from none.
         scene->RemoveGeometryObjectOfType(hidden->GetType(), nullptr, true);
         scene->RemoveGeometryObjectOfType(tooth->GetType(), nullptr, true);
+        HistoryManager::Instance().Clear();
     }
 }
 
-TEST_F(AttachmentFusionWindow, DISABLED_CuttingTeethWithTheirAttachmentsIsOneUndoStep)
+TEST_F(AttachmentFusionWindow, CuttingTeethWithTheirAttachmentsIsOneUndoStep)
 {
     GeometryObject* first = AddCube(*scene, Point(0, 0, 0), 10.0f, kTooth11);
     GeometryObject* second = AddCube(*scene, Point(0, 30, 0), 10.0f, kTooth12);
@@ -203,6 +204,9 @@ TEST_F(AttachmentFusionWindow, DISABLED_CuttingTeethWithTheirAttachmentsIsOneUnd
     recessed->UpdateBoundBox();
     scene->OrderObjectsByTypeCode();
     const size_t before = scene->GetGeometryObjects().size();
+    // The upper jaw is not shown: its teeth are hidden all the same, or they would show up
+    // beside their fused copies once the jaw is shown again.
+    scene->upperVisible = 0;
 
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "CutToothWithAttachmentsActionTriggered"));
     ASSERT_EQ(scene->GetGeometryObjects().size(), before + 2);

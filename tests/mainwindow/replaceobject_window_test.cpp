@@ -2,6 +2,8 @@
 // answered as a user would; the replaced tooth keeps its code, name and attachments in one
 // undo step, a jaw model keeps its name, and a file that cannot be read changes nothing.
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracket.h"
+#include "brackets/bracketfixtures.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -139,7 +141,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ReplaceObjectWindow, DISABLED_AToothKeepsItsCodeNameAndAttachmentsInOneUndoStep)
+TEST_F(ReplaceObjectWindow, AToothKeepsItsCodeNameAndAttachmentsInOneUndoStep)
 {
     GeometryObject* tooth = AddCube(*scene, Point(0, 0, 0), 10.0f, kTooth11, L"Replaced tooth");
     GeometryObject* first = AddCube(*scene, Point(9, 4, 4), 2.0f, 0, L"first");
@@ -155,7 +157,9 @@ TEST_F(ReplaceObjectWindow, DISABLED_AToothKeepsItsCodeNameAndAttachmentsInOneUn
     ASSERT_NE(replacement, nullptr);
     EXPECT_NE(replacement, tooth);
     EXPECT_EQ(replacement->GetParameters().name, L"Replaced tooth");
-    EXPECT_NEAR(replacement->GetBoundBox().GetBoundBoxCenter().x, 4.0f, 1e-5f);
+    // Not centred: the file's cube as read, x mirrored into the scene's frame like every import.
+    EXPECT_NEAR(replacement->GetBoundBox().GetBoundBoxCenter().x, -4.0f, 1e-5f);
+    EXPECT_NEAR(replacement->GetBoundBox().GetBoundBoxCenter().y, 4.0f, 1e-5f);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(replacement->GetMatrix()[i], PlacementMatrix()[i]);
     ASSERT_EQ(replacement->GetAttachments().size(), 2u);
@@ -211,6 +215,64 @@ TEST_F(ReplaceObjectWindow, TheJawModelKeepsItsName)
     EXPECT_NE(replacement, jaw);
     EXPECT_EQ(replacement->GetParameters().name, name);
     EXPECT_EQ(replacement->GetFaceCount(), 12u);
+}
+
+// "Load attachement" with a tooth selected asks no question: the file's mesh becomes the
+// tooth's first attachment (classic, the classic colour, the tooth's first attachment code)
+// in one undo step.
+TEST_F(ReplaceObjectWindow, ALoadedAttachmentJoinsTheSelectedToothInOneUndoStep)
+{
+    GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
+    tooth->SetTypeCode(kTooth11);
+    tooth->GetParameters().name = L"Loaded tooth";
+    tooth->SetGeometry(scene);
+    tooth->AddObserver(scene);
+    scene->AppendGeometryObject(tooth);
+    Mivo::Brackets::Bracket* record = scene->GetBracketOfType(kTooth11);
+    if (record) {
+        *record = BracketFixtures::MakeFrontToothBracket();
+    } else {
+        // The tooth number of the code: upper right central incisor, the first slot.
+        record = new Mivo::Brackets::Bracket(BracketFixtures::MakeFrontToothBracket());
+        scene->brackets[0] = record;
+    }
+    record->SetGeometry(scene);
+    ASSERT_EQ(scene->GetBracketOfType(kTooth11), record);
+    scene->parameters.selectionIsObject = true;
+    scene->parameters.selectedObjectType = kTooth11;
+    const size_t before = scene->GetGeometryObjects().size();
+
+    const QString path = dir.filePath(QStringLiteral("attachment.stl"));
+    WriteCubeStl(path, 2.0f);
+    sequence.reset(new ModalSequence({[path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        MainWindowTest::SelectFile(dialog, path);
+        static_cast<QDialog*>(dialog)->accept();
+    }}));
+    QAction* action = window->GetAction(QStringLiteral("LoadAttachmentAction"));
+    ASSERT_NE(action, nullptr);
+    // Still on the main window's waiting list until this change is merged.
+    action->setVisible(true);
+    window->UpdateActions();
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, action));
+    EXPECT_TRUE(sequence->WaitDone());
+    QApplication::processEvents();
+
+    ASSERT_EQ(tooth->GetAttachments().size(), 1u);
+    GeometryObject* attachment = tooth->GetAttachments().front();
+    EXPECT_EQ(attachment->GetAttachmentTooth(), tooth);
+    EXPECT_EQ(attachment->GetType(), ~(kTooth11 * 10));
+    EXPECT_EQ(attachment->GetParameters().attachmentKind, 1);
+    const auto colour = Mivo::ApplicationSettings::ApplicationSettings::Instance().GetColor(30);
+    EXPECT_FLOAT_EQ(attachment->GetParameters().color.red, colour.red);
+    EXPECT_FLOAT_EQ(attachment->GetParameters().color.blue, colour.blue);
+    EXPECT_EQ(scene->GetGeometryObjects().size(), before + 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene->GetGeometryObjects().size(), before);
+    EXPECT_EQ(scene->GetGeometryObjectOfType(~(kTooth11 * 10)), nullptr);
+    EXPECT_TRUE(tooth->GetAttachments().empty());
 }
 
 } // namespace
