@@ -186,20 +186,22 @@ TEST(RecreateToothContours, SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth
 }
 
 // Where the projection puts a point at a random spot, the contour changes from run to run,
-// and so must not decide whether the jaw comes apart. With these spots the contour of tooth
-// 27 runs almost in the clip planes around its first point: the second edge's plane crossed
-// the first edge's cut twice, joined it at the crossing away from their shared point and cut
-// the first line short of that point, and the last edge then found no line to close on.
+// and so must not decide whether the jaw comes apart. With the first seed the contour of
+// tooth 27 runs almost in the clip planes around its first point: the second edge's plane
+// crossed the first edge's cut twice, joined it at the crossing away from their shared point
+// and cut the first line short of that point, and the last edge then found no line to close
+// on. With the second, spots drawn on the jaw's large wall faces lay up to three millimetres
+// from their points, and the contour of tooth 22 made a spike that no plane could follow.
 // VELUNDA_CONTOUR_SEED_SWEEP=1 runs forty more seeds.
 TEST(RecreateToothContours, SemiAutomaticSetupCutsTheJawWhereverThePointsWithoutFaceGo)
 {
-    std::vector<uint32_t> seeds{1989864};
+    std::vector<uint32_t> seeds{1989864, 837839};
     if (qEnvironmentVariableIsSet("VELUNDA_CONTOUR_SEED_SWEEP"))
         for (uint32_t k = 1; k <= 40; ++k)
             seeds.push_back(k * 104729u + 7u);
     for (uint32_t seed : seeds) {
         ExpectSemiAutomaticSetup(seed);
-        if (HasFatalFailure() || IsSkipped())
+        if (IsSkipped())
             return;
     }
 }
