@@ -284,8 +284,18 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
     }
     const std::vector<BorderEdge>& previousChain = paths[size_t(m_nPrev)].m_vEdgeChain;
     const std::vector<BorderEdge>& nextChain = paths[size_t(m_nNext)].m_vEdgeChain;
-    bool previousJoined = previousChain.empty();
-    bool nextJoined = nextChain.empty();
+    // A neighbour's cut line can be crossed more than once: where the contour runs nearly in
+    // the clip planes, a plane lies almost along the neighbour's cut and crosses its long
+    // edges far from the shared contour point. A join there cuts the neighbour's line short
+    // of its own stretch, and the edge on its other side then finds nothing to join. The
+    // crossing nearest the shared point is taken: the previous path's nearest the start,
+    // the next path's nearest the end.
+    const bool previousOpen = !previousChain.empty();
+    const bool nextOpen = !nextChain.empty();
+    bool previousJoined = !previousOpen;
+    bool nextJoined = !nextOpen;
+    int32_t previousFace = -1, nextFace = -1;
+    double previousDistance = 0.0, nextDistance = 0.0;
     int32_t previousSegment = -1, nextSegment = -1;
     for (int32_t face : m_lstCandidateFaces) {
         const WorkFace& f = faces[size_t(face)];
@@ -294,7 +304,6 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
         const int ma = vertices[f.a].mark, mb = vertices[f.b].mark, mc = vertices[f.c].mark;
         if (ma == mb && mb == mc)
             continue;
-        bool joinsPrevious = false, joinsNext = false;
         // Walked in winding order: the corners above the plane and the cut vertices.
         std::vector<int32_t> items;
         const uint32_t corners[3] = {f.a, f.b, f.c};
@@ -304,11 +313,25 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
                 items.push_back(x);
             if (vertices[size_t(x)].mark == vertices[size_t(y)].mark)
                 continue;
-            if (!previousJoined && HasEdge(previousChain, x, y))
-                previousJoined = joinsPrevious = true;
-            if (!nextJoined && HasEdge(nextChain, x, y))
-                nextJoined = joinsNext = true;
-            items.push_back(GetCutVertex(x, y, vertices));
+            const int32_t w = GetCutVertex(x, y, vertices);
+            items.push_back(w);
+            const DoublePoint& position = vertices[size_t(w)].position;
+            if (previousOpen && HasEdge(previousChain, x, y)) {
+                const double d = Math::DoublePointLength(position - m_ptStart);
+                if (!previousJoined || d < previousDistance) {
+                    previousJoined = true;
+                    previousFace = face;
+                    previousDistance = d;
+                }
+            }
+            if (nextOpen && HasEdge(nextChain, x, y)) {
+                const double d = Math::DoublePointLength(position - m_ptEnd);
+                if (!nextJoined || d < nextDistance) {
+                    nextJoined = true;
+                    nextFace = face;
+                    nextDistance = d;
+                }
+            }
         }
         ClipSegment segment;
         segment.m_nFace = face;
@@ -322,13 +345,16 @@ bool ClipPath::TestClip(std::vector<WorkFace>& faces, std::vector<WorkVertex>& v
         // Adjacent cut vertices in the walk: the part above lies round the other way.
         if (positions[1] == positions[0] + 1)
             std::swap(segment.m_nCutA, segment.m_nCutB);
-        if (IsSegmentInSlab(vertices, segment)) {
+        if (IsSegmentInSlab(vertices, segment))
             m_vSegments.push_back(segment);
-            if (joinsPrevious)
-                previousSegment = int32_t(m_vSegments.size() - 1);
-            if (joinsNext)
-                nextSegment = int32_t(m_vSegments.size() - 1);
-        }
+    }
+    // The joining face's segment; a joining face whose segment was dropped leaves the path
+    // joined with no join segment.
+    for (size_t i = 0; i < m_vSegments.size(); ++i) {
+        if (previousFace >= 0 && m_vSegments[i].m_nFace == previousFace)
+            previousSegment = int32_t(i);
+        if (nextFace >= 0 && m_vSegments[i].m_nFace == nextFace)
+            nextSegment = int32_t(i);
     }
     bool result = false;
     if (previousJoined && nextJoined)

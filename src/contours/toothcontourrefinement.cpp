@@ -2,6 +2,7 @@
 // projection back onto the surface and smoothing on the surface.
 #include "contours/toothcontour.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -247,6 +248,32 @@ void ToothContour::ProjectPath(const std::vector<int32_t>& region,
     path = std::move(projected);
 }
 
+namespace {
+
+// How far from the point a spot of the projection fallback may lie: the reach within which
+// the fallback looks for the nearest corner.
+constexpr double kFallbackReach = 1.0;
+
+// The spot x inside a face, pulled back along the way from the face's corner v until it lies
+// within reach of p (v itself lies within reach). On a face of a few millimetres a spot at
+// the drawn factors lands millimetres from the point it stands for; the contour then makes a
+// spike there that the cut along it may not follow, so that whether a tooth can be cut
+// depended on the draw. On ordinary faces the spot is already within reach and stays.
+DoublePoint WithinReach(const DoublePoint& v, const DoublePoint& x, const DoublePoint& p, double reach)
+{
+    const DoublePoint e = x - v, w = v - p;
+    const double ee = Math::DoublePointDotProduct(e, e);
+    if (Math::DoublePointLength(x - p) <= reach || ee <= 0.0)
+        return x;
+    // |w + e t| = reach for the t in (0, 1): w lies within reach and x beyond it.
+    const double we = Math::DoublePointDotProduct(w, e);
+    const double c = Math::DoublePointDotProduct(w, w) - reach * reach;
+    const double t = (-we + std::sqrt(std::max(0.0, we * we - ee * c))) / ee;
+    return v + e * std::clamp(t, 0.0, 1.0);
+}
+
+} // namespace
+
 GeometryObjectPoint ToothContour::ProjectPathPoint(const std::vector<int32_t>& region,
                                                    const std::vector<GeometryObjectPoint>& path, size_t index,
                                                    const DoublePoint& direction) const
@@ -309,7 +336,7 @@ GeometryObjectPoint ToothContour::ProjectPathPoint(const std::vector<int32_t>& r
     if (found)
         return result;
     // No face straight along the direction: a point inside a face near the nearest corner,
-    // at a varying spot so that repeated points do not pile up.
+    // at a varying spot so that repeated points do not pile up, and within reach of the point.
     const uint32_t seed =
         randomSeed          ? randomSeed
         : defaultRandomSeed ? defaultRandomSeed
@@ -331,7 +358,7 @@ GeometryObjectPoint ToothContour::ProjectPathPoint(const std::vector<int32_t>& r
                 continue;
             best = d;
             const DoublePoint first = v + (a - v) * factor();
-            const DoublePoint x = first + (b - first) * factor();
+            const DoublePoint x = WithinReach(v, first + (b - first) * factor(), s, kFallbackReach);
             result.point = Math::Point(float(x.x), float(x.y), float(x.z));
             result.faceIndex = uint32_t(f);
             result.typeCode = path.front().typeCode;

@@ -137,19 +137,23 @@ TEST(RecreateToothContours, EveryBracketedToothGetsAContourAsOneUndoStep)
     HistoryManager::Instance().Clear();
 }
 
+namespace {
+
+// Fixes the random spots that the projection gives the contour points it cannot place, for
+// every contour without a seed of its own, while it lives.
+struct FallbackSeed
+{
+    explicit FallbackSeed(uint32_t seed) { Mivo::Contours::ToothContour::SetDefaultRandomSeed(seed); }
+    ~FallbackSeed() { Mivo::Contours::ToothContour::SetDefaultRandomSeed(0); }
+};
+
 // The whole semi-automatic set-up on the bracketed jaw: contours from the brackets, the jaw
 // cut into teeth closed with cones, the brackets placed on the wires.
-TEST(RecreateToothContours, SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth)
+void ExpectSemiAutomaticSetup(uint32_t seed)
 {
+    SCOPED_TRACE(testing::Message() << "fallback seed " << seed);
     HistoryManager::Instance().Clear();
-    // Points the projection cannot place go to a random spot near a corner, seeded from the
-    // clock: about one run in twenty then failed to cut tooth 27 of this jaw. The test fixes
-    // the sequence so that it checks the set-up, not the draw.
-    struct SeedGuard
-    {
-        SeedGuard() { Mivo::Contours::ToothContour::SetDefaultRandomSeed(1); }
-        ~SeedGuard() { Mivo::Contours::ToothContour::SetDefaultRandomSeed(0); }
-    } seedGuard;
+    const FallbackSeed fallback(seed);
     BracketedJaw s;
     if (!s.Prepare()) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
@@ -172,4 +176,32 @@ TEST(RecreateToothContours, SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth
     }
     EXPECT_TRUE(s.scene.AreBracketsShownOnWires());
     EXPECT_TRUE(s.scene.IsSegmentationFinished());
+}
+
+} // namespace
+
+TEST(RecreateToothContours, SemiAutomaticSetupCutsTheBracketedJawIntoClosedTeeth)
+{
+    ExpectSemiAutomaticSetup(1);
+}
+
+// Where the projection puts a point at a random spot, the contour changes from run to run,
+// and so must not decide whether the jaw comes apart. With the first seed the contour of
+// tooth 27 runs almost in the clip planes around its first point: the second edge's plane
+// crossed the first edge's cut twice, joined it at the crossing away from their shared point
+// and cut the first line short of that point, and the last edge then found no line to close
+// on. With the second, spots drawn on the jaw's large wall faces lay up to three millimetres
+// from their points, and the contour of tooth 22 made a spike that no plane could follow.
+// VELUNDA_CONTOUR_SEED_SWEEP=1 runs forty more seeds.
+TEST(RecreateToothContours, SemiAutomaticSetupCutsTheJawWhereverThePointsWithoutFaceGo)
+{
+    std::vector<uint32_t> seeds{1989864, 837839};
+    if (qEnvironmentVariableIsSet("VELUNDA_CONTOUR_SEED_SWEEP"))
+        for (uint32_t k = 1; k <= 40; ++k)
+            seeds.push_back(k * 104729u + 7u);
+    for (uint32_t seed : seeds) {
+        ExpectSemiAutomaticSetup(seed);
+        if (IsSkipped())
+            return;
+    }
 }
