@@ -63,10 +63,6 @@ const char* const kPendingActions[] = {
     "PrintMeasurementsAction",
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
-    "LoadAttachmentAction",
-    "MergeUpperObjectsFromViewAction",
-    "MergeLowerObjectsFromViewAction",
-    "ReplaceGeometryObjectAction",
     // Tools, printing, appearance and help.
     "TakePictureAction",
     "ApplicationSettingsAction",
