@@ -51,7 +51,8 @@ QString SinglePictureDelegate::Label() const
         const Geometry::Geometry* scene = study ? study->GetGeometry(picture->geometryIndex) : nullptr;
         if (scene && scene->GetParameters().xRayIndex == picture->indexInGeometry)
             label += QStringLiteral(" (*)");
-        if (picture->HasDate())
+        // A picture stored without a date reads back with an empty (invalid) one.
+        if (picture->HasDate() && picture->GetDate().isValid())
             label += picture->GetDate().toString(QStringLiteral(" [yyyy-MM-dd]"));
         else
             label += tr(" [no date]");

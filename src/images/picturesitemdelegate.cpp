@@ -30,7 +30,8 @@ QString PicturesItemDelegate::RowLabel(const InternalImage* picture, int row, in
         label += QStringLiteral(" (CA)");
     if (row == xRayIndex)
         label += QStringLiteral(" (*)");
-    if (picture->hasDate)
+    // A picture stored without a date reads back with an empty (invalid) one.
+    if (picture->hasDate && picture->GetDate().isValid())
         label += picture->GetDate().toString(QStringLiteral(" [yyyy-MM-dd]"));
     else
         label += QCoreApplication::translate("PicturesItemDelegate", " [no date]");

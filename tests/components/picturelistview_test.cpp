@@ -188,6 +188,9 @@ TEST(PicturesItemDelegateTest, RowLabelsMarksAndSizeHint)
                                 QStringLiteral("pano [2023-12-31]"), QStringLiteral("smile [no date]")};
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(PicturesItemDelegate::RowLabel(all[row], row, 0), expected[row]) << row;
+    // A study file keeps "no date" as an empty date, which reads back with the flag set.
+    all[3]->SetDate(QDate(0, 0, 0), true);
+    EXPECT_EQ(PicturesItemDelegate::RowLabel(all[3], 3, 0), QStringLiteral("smile [no date]"));
 
     PicturesItemDelegate delegate;
     QStyleOptionViewItem option;

@@ -14,6 +14,7 @@
 #include "images/internalimage.h"
 #include "images/viewpicturewidgetwithdescription.h"
 #include "mainwindow/mainwindow.h"
+#include "opengl/openglfunctions.h"
 #include "studies/study.h"
 #include "testenvironment.h"
 
@@ -57,6 +58,7 @@ bool WriteStudy(const QString& path)
     if (!ray->LoadFromFile(xray, L"Cephalogram", L"lateral cephalogram"))
         return false;
     ray->SetCalibrated(true);
+    ray->SetDate(QDate(), false); // a new picture is dated today
     ray->number = 1;
     first.internalImages.push_back(ray);
     QImage photo(300, 400, QImage::Format_RGB32);
@@ -132,6 +134,13 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     ASSERT_EQ(custom->GetCellStack(cell)->currentIndex(), CustomViewWidget::kModelViewPage);
     Mivo::Components::GLWidget* view = custom->GetCellView(cell);
     custom->SetFocusedGLWidgetQuietly(view);
+    // The load's job gives the GL context back when it ends.
+    ASSERT_TRUE(QTest::qWaitFor([]() { return Mivo::OpenGL::DrawingEnabled(); }, 10000));
+    // The file dialog has gone: the main window takes the keyboard and the pointer again.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Late focus changes from the closed dialog would close the menu as soon as it opens.
+    QTest::qWait(500);
 
     // Right click on an empty spot: "Set picture" opens the "Pick picture" list.
     bool menuSeen = false;
