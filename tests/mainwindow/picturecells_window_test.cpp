@@ -14,6 +14,7 @@
 #include "images/internalimage.h"
 #include "images/viewpicturewidgetwithdescription.h"
 #include "mainwindow/mainwindow.h"
+#include "modalsequence.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 #include "testenvironment.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
@@ -226,5 +228,14 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     QTest::mouseClick(viewer->GetPicture(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
+
+    // Setting the picture marked the study: closing asks whether to save it.
+    EXPECT_TRUE(study->IsModified());
+    ModalSequence closing({[](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Discard)->click();
+    }});
     window.close();
+    EXPECT_TRUE(closing.WaitDone(5000));
 }
