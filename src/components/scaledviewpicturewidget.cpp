@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Mivo {
 namespace Components {
 
@@ -47,20 +49,17 @@ void ScaledViewPictureWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (grid) {
         painter.setPen(QColor(QStringLiteral("gray")));
-        const int s = static_cast<int>(w / 25.0);
-        const int t = static_cast<int>(h / 25.0);
-        if (s > 0) {
-            for (int x = w / 2; x <= w; x += s)
-                painter.drawLine(x, 0, x, h);
-            for (int x = w / 2; x >= 0; x -= s)
-                painter.drawLine(x, 0, x, h);
-        }
-        if (t > 0) {
-            for (int y = h / 2; y <= h; y += t)
-                painter.drawLine(0, y, w, y);
-            for (int y = h / 2; y >= 0; y -= t)
-                painter.drawLine(0, y, w, y);
-        }
+        // At least a pixel apart, so that a widget under 25 pixels still draws a finite grid.
+        const int s = std::max(1, static_cast<int>(w / 25.0));
+        const int t = std::max(1, static_cast<int>(h / 25.0));
+        for (int x = w / 2; x <= w; x += s)
+            painter.drawLine(x, 0, x, h);
+        for (int x = w / 2; x >= 0; x -= s)
+            painter.drawLine(x, 0, x, h);
+        for (int y = h / 2; y <= h; y += t)
+            painter.drawLine(0, y, w, y);
+        for (int y = h / 2; y >= 0; y -= t)
+            painter.drawLine(0, y, w, y);
     }
     if (!shownImage.isNull())
         painter.drawImage(static_cast<int>((w - shownImage.width()) * 0.5),

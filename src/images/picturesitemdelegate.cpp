@@ -30,7 +30,8 @@ QString PicturesItemDelegate::RowLabel(const InternalImage* picture, int row, in
         label += QStringLiteral(" (CA)");
     if (row == xRayIndex)
         label += QStringLiteral(" (*)");
-    if (picture->hasDate)
+    // A picture stored without a date reads back with an empty (invalid) one.
+    if (picture->hasDate && picture->GetDate().isValid())
         label += picture->GetDate().toString(QStringLiteral(" [yyyy-MM-dd]"));
     else
         label += QCoreApplication::translate("PicturesItemDelegate", " [no date]");
@@ -58,13 +59,12 @@ void PicturesItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             InternalImage* picture = pictures[static_cast<size_t>(row)];
             const QString label = RowLabel(picture, row, geometry->GetParameters().xRayIndex);
             const QFontMetrics metrics = painter->fontMetrics();
+            // The label first, the thumbnail below it at the row's bottom.
             painter->drawText((r.right() - r.left() - metrics.horizontalAdvance(label)) / 2,
                               r.top() + metrics.height(), label);
-            if (QImage* image = picture->GetImage()) {
-                const QImage small = image->scaledToHeight(kSmallImageHeight, Qt::FastTransformation);
-                painter->drawImage((r.right() - r.left() - small.width()) / 2, r.bottom() - small.height(),
-                                   small);
-            }
+            if (const QImage* small = picture->GetSmallImageVersion())
+                painter->drawImage((r.right() - r.left() - small->width()) / 2, r.bottom() - small->height(),
+                                   *small);
         }
     }
     painter->restore();

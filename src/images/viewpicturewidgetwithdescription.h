@@ -2,14 +2,16 @@
 
 #include <QDialog>
 
-class QLabel;
 class QTextEdit;
 
 namespace Mivo {
+namespace Components {
+class ScaledViewPictureWidget;
+}
 namespace Images {
 
-// A picture at full size (scaled down to fit the screen) above its read-only description;
-// a click on the picture closes it.
+// A picture scaled to fit above its read-only description; a click on the picture hides the
+// picture and closes the dialog.
 class ViewPictureWidgetWithDescription : public QDialog
 {
     Q_OBJECT
@@ -21,18 +23,16 @@ public:
     void SetImage(const QImage& image);
 
     QString GetDescription() const;
+    Components::ScaledViewPictureWidget* GetPicture() const { return picture; }
+    QTextEdit* GetDescriptionEdit() const { return description; }
 
 public slots:
     void ClickedSlot();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* owner;
     QTextEdit* description;
-    QLabel* picture;
-    QImage source;
+    Components::ScaledViewPictureWidget* picture;
 };
 
 } // namespace Images
