@@ -209,6 +209,14 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         return !window.GetProgressDialog()->isVisible() && window.GetStudy() == study && undos() == undoBefore;
     };
 
+    qint64 exportedFaces = 0;
+    auto named = [&](const wchar_t* name) {
+        for (const auto* object : scene->GetGeometryObjects())
+            if (object->GetParameters().name == name)
+                return true;
+        return false;
+    };
+
     // The table: each command with what it must have done.
     const struct
     {
@@ -273,7 +281,14 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
                      return false;
              return true;
          }},
-        {"ExportAction", "STL of the visible objects", [&] { return QFile::exists(exportPath); }},
+        {"ExportAction", "STL of the visible objects",
+         [&] {
+             // The objects shown when the file was written: later rows add fused copies.
+             for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects())
+                 if (object->IsVisible())
+                     exportedFaces += object->GetFaceCount();
+             return QFile::exists(exportPath);
+         }},
         // The occlusion view turned the occlusion map on.
         {"ShowOclussionAction", "occlusion map off, one undo step",
          [&] { return !checked("ShowOclussionAction") && undos() == undoBefore + 1; }},
@@ -299,6 +314,13 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         // above sees the sample alone.
         {"MergeUpperObjectsAction", "merger ended, progress dialog closed", mergerEnded},
         {"MergeLowerObjectsAction", "merger ended, progress dialog closed", mergerEnded},
+        {"ReplaceGeometryObjectAction", "dialog cancelled: nothing changed", unchanged},
+        {"LoadAttachmentAction", "dialog cancelled: nothing changed", unchanged},
+        // The sample's shown jaw fused into one new object, one undo step each.
+        {"MergeUpperObjectsFromViewAction", "\"Upper atachement\" added, one undo step",
+         [&] { return undos() == undoBefore + 1 && named(L"Upper atachement"); }},
+        {"MergeLowerObjectsFromViewAction", "\"Lower atachement\" added, one undo step",
+         [&] { return undos() == undoBefore + 1 && named(L"Lower atachement"); }},
     };
 
     // The object modes need a movable selection: the lower jaw (an undo step of its own).
@@ -351,11 +373,8 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     }
     delete watcher;
 
-    // The STL holds every visible object; admesh reads as many faces.
-    qint64 faces = 0;
-    for (const Mivo::Geometry::GeometryObject* object : scene->GetGeometryObjects())
-        if (object->IsVisible())
-            faces += object->GetFaceCount();
+    // The STL holds every object visible when it was written; admesh reads as many faces.
+    const qint64 faces = exportedFaces;
     EXPECT_EQ(QFile(exportPath).size(), 84 + 50 * faces);
     QProcess admesh;
     admesh.start(QStringLiteral("admesh"), {exportPath});
