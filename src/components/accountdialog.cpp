@@ -1,6 +1,7 @@
 #include "components/accountdialog.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/downloadprogress.h"
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
 #include "utils/apiutils.h"
@@ -131,16 +132,6 @@ QThread* StartFtpThread(FTP::FtpHandler* handler, void (FTP::FtpHandler::*operat
     QObject::connect(handler, &FTP::FtpHandler::finished, thread, &QThread::quit);
     QObject::connect(handler, &FTP::FtpHandler::finished, handler, &QObject::deleteLater);
     return thread;
-}
-
-ProgressDialog* MakeDownloadProgress(QWidget* parent)
-{
-    auto* progress = new ProgressDialog(parent, Qt::CustomizeWindowHint);
-    progress->setWindowModality(Qt::ApplicationModal);
-    progress->setCancelButton(nullptr);
-    progress->setFixedSize(progress->width(), progress->height());
-    progress->setLabelText(AccountDialog::tr("Downloading model"));
-    return progress;
 }
 
 } // namespace
@@ -485,7 +476,7 @@ void AccountDialog::DownloadOrderOfRow(int row)
         return;
     Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
     client->DownloadModelFile(barcode, path);
-    ProgressDialog* progress = MakeDownloadProgress(this);
+    ProgressDialog* progress = MakeDownloadProgress(this, tr("Downloading model"));
     progress->show();
     progress->setRange(0, 0);
     progress->setValue(0);
@@ -668,26 +659,12 @@ void AccountDialog::DownloadAlignerModelOfRow(int row)
 
 void AccountDialog::StartAlignerModelDownload(const FTP::AlignerModelInfo& model, const QString& path, bool readOnly)
 {
-    ProgressDialog* progress = MakeDownloadProgress(this);
+    ProgressDialog* progress = MakeDownloadProgress(this, tr("Downloading model"));
     auto* handler = new FTP::FtpHandler(Settings().laboratoryUserId);
     handler->SelectedModel() = model;
     handler->LocalPath() = path;
     QThread* thread = StartFtpThread(handler, &FTP::FtpHandler::DownloadAlignerModel);
-    connect(handler, &FTP::FtpHandler::setProgress, progress, [progress](qlonglong value) {
-        progress->setValue(static_cast<int>(value));
-    });
-    connect(handler, &FTP::FtpHandler::setProgressRange, progress, [progress](qlonglong minimum, qlonglong maximum) {
-        progress->setRange(static_cast<int>(minimum), static_cast<int>(maximum));
-    });
-    // The application-modal progress window must not outlive the operation, failed or not.
-    connect(handler, &FTP::FtpHandler::finished, progress, [progress]() {
-        progress->reset();
-        progress->deleteLater();
-    });
-    connect(handler, &FTP::FtpHandler::returnError, progress, [progress]() {
-        progress->reset();
-        progress->deleteLater();
-    });
+    FollowDownload(handler, progress);
     connect(handler, &FTP::FtpHandler::returnError, this, &AccountDialog::OnFtpError);
     if (readOnly)
         connect(handler, &FTP::FtpHandler::modelFileAvailable, this, &AccountDialog::OnModelFileReadyOnlyAvaiable);

@@ -2,6 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/createicon.h"
+#include "components/downloadprogress.h"
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
 #include "mainwindow/mainwindow.h"
@@ -487,26 +488,8 @@ void FTPManagementDialog::Download(bool block)
     FTP::FtpHandler* handler = StartOperation(block ? Operation::BlockAndDownload : Operation::Download);
     handler->LocalPath() = fileName;
     if (Kind(item) == ModelFile) {
-        auto* progress = new ProgressDialog(this, Qt::CustomizeWindowHint);
-        progress->setWindowModality(Qt::ApplicationModal);
-        progress->setCancelButton(nullptr);
-        progress->setFixedSize(progress->width(), progress->height());
-        progress->setLabelText(tr("Downloading model"));
-        connect(handler, &FTP::FtpHandler::setProgress, progress,
-                [progress](qlonglong value) { progress->setValue(static_cast<int>(value)); });
-        connect(handler, &FTP::FtpHandler::setProgressRange, progress,
-                [progress](qlonglong minimum, qlonglong maximum) {
-                    progress->setRange(static_cast<int>(minimum), static_cast<int>(maximum));
-                });
-        // A failed download ends the progress window as a finished one does.
-        connect(handler, &FTP::FtpHandler::finished, progress, [progress]() {
-            progress->reset();
-            progress->deleteLater();
-        });
-        connect(handler, &FTP::FtpHandler::returnError, progress, [progress]() {
-            progress->reset();
-            progress->deleteLater();
-        });
+        ProgressDialog* progress = MakeDownloadProgress(this, tr("Downloading model"));
+        FollowDownload(handler, progress);
         progress->show();
     }
     if (block)

@@ -103,6 +103,43 @@ void CaptureMessage(QtMsgType type, const QMessageLogContext& context, const QSt
         previousHandler(type, context, text);
 }
 
+// Starts one of the stub servers (a Python script beside the tests) and reads the port it
+// prints on its first line; its error output goes to server.err in its folder.
+bool StartStub(std::unique_ptr<QProcess>& process, const QTemporaryDir& dir, const QString& script,
+               const QStringList& arguments, const QString& what, quint16& port, QString& error)
+{
+    const QString python = Python();
+    if (python.isEmpty()) {
+        error = QStringLiteral("python3 with ssl is missing");
+        return false;
+    }
+    process = std::make_unique<QProcess>();
+    process->setStandardErrorFile(dir.filePath(QStringLiteral("server.err")));
+    process->start(python, QStringList{TestUtil::DataPath(script)} + arguments);
+    if (!process->waitForStarted(10000)) {
+        error = what + QStringLiteral(" did not start");
+        return false;
+    }
+    QByteArray line;
+    while (!line.contains('\n') && process->waitForReadyRead(15000))
+        line += process->readAllStandardOutput();
+    port = static_cast<quint16>(line.trimmed().toUInt());
+    if (port == 0) {
+        error = what + QStringLiteral(" gave no port: ") +
+                QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("server.err"))));
+        return false;
+    }
+    return true;
+}
+
+void StopStub(std::unique_ptr<QProcess>& process)
+{
+    if (process && process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
 } // namespace
 
 const Pki& Certificates()
@@ -159,41 +196,18 @@ bool ApiStub::Start(const QString& cert, const QString& key)
         error = pki.error;
         return false;
     }
-    const QString python = Python();
-    if (python.isEmpty()) {
-        error = QStringLiteral("python3 with ssl is missing");
-        return false;
-    }
     WriteRoutes();
-    process = std::make_unique<QProcess>();
-    process->setStandardErrorFile(dir.filePath(QStringLiteral("server.err")));
-    process->start(python, {TestUtil::DataPath(QStringLiteral("../lab/lab_api_server.py")), QStringLiteral("--cert"),
-                            cert.isEmpty() ? pki.serverCert : cert, QStringLiteral("--key"),
-                            key.isEmpty() ? pki.serverKey : key, QStringLiteral("--routes"),
-                            dir.filePath(QStringLiteral("routes.json")), QStringLiteral("--log"),
-                            dir.filePath(QStringLiteral("requests.log"))});
-    if (!process->waitForStarted(10000)) {
-        error = QStringLiteral("the API stub did not start");
-        return false;
-    }
-    QByteArray line;
-    while (!line.contains('\n') && process->waitForReadyRead(15000))
-        line += process->readAllStandardOutput();
-    port = static_cast<quint16>(line.trimmed().toUInt());
-    if (port == 0) {
-        error = QStringLiteral("the API stub gave no port: ") +
-                QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("server.err"))));
-        return false;
-    }
-    return true;
+    return StartStub(process, dir, QStringLiteral("../lab/lab_api_server.py"),
+                     {QStringLiteral("--cert"), cert.isEmpty() ? pki.serverCert : cert, QStringLiteral("--key"),
+                      key.isEmpty() ? pki.serverKey : key, QStringLiteral("--routes"),
+                      dir.filePath(QStringLiteral("routes.json")), QStringLiteral("--log"),
+                      dir.filePath(QStringLiteral("requests.log"))},
+                     QStringLiteral("the API stub"), port, error);
 }
 
 void ApiStub::Stop()
 {
-    if (process && process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(5000);
-    }
+    StopStub(process);
 }
 
 void ApiStub::Route(const QString& method, const QString& path, const Response& response, const QString& body)
@@ -250,40 +264,17 @@ bool SmtpStub::Start(const QString& mode, const QString& cert, const QString& ke
         error = pki.error;
         return false;
     }
-    const QString python = Python();
-    if (python.isEmpty()) {
-        error = QStringLiteral("python3 with ssl is missing");
-        return false;
-    }
-    process = std::make_unique<QProcess>();
-    process->setStandardErrorFile(dir.filePath(QStringLiteral("server.err")));
-    process->start(python, {TestUtil::DataPath(QStringLiteral("../lab/lab_smtp_server.py")), QStringLiteral("--mode"),
-                            mode, QStringLiteral("--cert"), cert.isEmpty() ? pki.serverCert : cert,
-                            QStringLiteral("--key"), key.isEmpty() ? pki.serverKey : key, QStringLiteral("--out"),
-                            dir.path(), QStringLiteral("--user"), QString::fromLatin1(kSmtpUser),
-                            QStringLiteral("--password"), QString::fromLatin1(kSmtpPassword)});
-    if (!process->waitForStarted(10000)) {
-        error = QStringLiteral("the SMTP stub did not start");
-        return false;
-    }
-    QByteArray line;
-    while (!line.contains('\n') && process->waitForReadyRead(15000))
-        line += process->readAllStandardOutput();
-    port = static_cast<quint16>(line.trimmed().toUInt());
-    if (port == 0) {
-        error = QStringLiteral("the SMTP stub gave no port (is python3-aiosmtpd installed?): ") +
-                QString::fromUtf8(TestUtil::ReadAll(dir.filePath(QStringLiteral("server.err"))));
-        return false;
-    }
-    return true;
+    return StartStub(process, dir, QStringLiteral("../lab/lab_smtp_server.py"),
+                     {QStringLiteral("--mode"), mode, QStringLiteral("--cert"), cert.isEmpty() ? pki.serverCert : cert,
+                      QStringLiteral("--key"), key.isEmpty() ? pki.serverKey : key, QStringLiteral("--out"),
+                      dir.path(), QStringLiteral("--user"), QString::fromLatin1(kSmtpUser),
+                      QStringLiteral("--password"), QString::fromLatin1(kSmtpPassword)},
+                     QStringLiteral("the SMTP stub (is python3-aiosmtpd installed?)"), port, error);
 }
 
 void SmtpStub::Stop()
 {
-    if (process && process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(5000);
-    }
+    StopStub(process);
 }
 
 QString SmtpStub::MessagePath(int index) const
