@@ -162,34 +162,6 @@ bool PointToLineMeasurement::AddPoint(const Math::GeometryObjectPoint& point, Hi
     return false;
 }
 
-bool CustomPlane::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
-{
-    if (IsDefined())
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandCustomPlane>(geometry, this, set);
-    for (int i = 0; i < 3; ++i) {
-        if (!pointSet[i]) {
-            points[i] = point;
-            pointSet[i] = true;
-            break;
-        }
-    }
-    NotifyScene(geometry);
-    return true;
-}
-
-bool GuideLine::AddPoint(const Math::GeometryObjectPoint& point)
-{
-    if (IsComplete())
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandGuideLine>(geometry, this, nullptr);
-    const int index = pointSet[0] ? 1 : 0;
-    points[index] = point;
-    pointSet[index] = true;
-    NotifyScene(geometry);
-    return true;
-}
-
 bool Symetry::AddPoint(const Math::GeometryObjectPoint& point)
 {
     if (axisPoints.size() < 3) {
