@@ -51,6 +51,8 @@ public:
     // As AppendPoint, recorded into set or as an undo step of its own.
     bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
+    void Draw(bool current) override;
+
     Data data;
 
 protected:

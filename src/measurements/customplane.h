@@ -67,6 +67,10 @@ public:
     bool IsMandibleProjectionPlane() const { return flag3; }
     void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
     void ReplaceJawObjects(int32_t lowerCode, int32_t upperCode, History::HistorySet* set);
+    // Draws the points, their outline and, once complete, the plane as a 160 mm square.
+    void Draw(bool highlighted);
+    // The corners of the drawn square; false while the plane is not complete.
+    bool GetSquare(Math::Point corners[4]) const;
 
     std::wstring name;
     Math::GeometryObjectPoint points[3];

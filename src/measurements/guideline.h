@@ -56,6 +56,8 @@ public:
     bool SnapToLine(float x, float y, float& bestDepth, const Math::Matrix& view,
                     Math::GeometryObjectPoint& out) const;
     void ReplaceJawObjects(int32_t lowerCode, int32_t upperCode, History::HistorySet* set);
+    // Draws the extended line and the set points in green.
+    void Draw();
 
     std::wstring name;
     Math::GeometryObjectPoint points[2];

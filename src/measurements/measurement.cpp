@@ -94,6 +94,8 @@ bool Measurement::IsComplete() const
     return true;
 }
 
+void Measurement::Draw(bool) {}
+
 float Measurement::GetValue() const
 {
     return 0.0f;

@@ -46,6 +46,9 @@ public:
     virtual void SetUnavailable(History::HistorySet* set);
     // True when the measurement is unavailable or holds every point it needs.
     virtual bool IsComplete() const;
+    // Draws the measurement in the current OpenGL context; current for the scene's current
+    // measurement. The base draws nothing.
+    virtual void Draw(bool current);
     // Distance of the first two points with both z set to 0.
     virtual float GetPlanarDistance() const;
     // World position of set point index; false when out of range, unset or without a scene.

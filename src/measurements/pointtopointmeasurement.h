@@ -57,6 +57,8 @@ public:
     // second; clears the unavailable mark. Always true.
     bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
+    void Draw(bool current) override;
+
     Data data;
 
 protected:

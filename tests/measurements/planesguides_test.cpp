@@ -2,6 +2,7 @@
 // lines (extension, inclinations against the grid planes, snapping).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -138,6 +139,43 @@ TEST_F(PlanesAndGuides, HorizontalPlaneTakesThreePointsAndMovesAlongItsNormal)
     auto sagittal = Plane(0, kUpper, Point(1, 2, 3));
     sagittal->MoveAlongNormal(-4.0f);
     ExpectNear(sagittal->points[0].point, Point(-3, 2, 3));
+}
+
+TEST_F(PlanesAndGuides, TheDrawnSquareLiesInThePlaneAlongTheNearestSceneAxes)
+{
+    struct Case
+    {
+        Point a, b, c;
+        Point corner; // one corner, the others by symmetry
+    } cases[] = {
+        {Point(0, 0, 5), Point(1, 0, 5), Point(0, 1, 5), Point(80, 80, 5)},
+        {Point(0, 0, 5), Point(0, 1, 5), Point(1, 0, 5), Point(80, 80, 5)}, // the other winding
+        {Point(2, 0, 0), Point(2, 1, 0), Point(2, 0, 1), Point(2, 80, 80)},
+        // Tilted: z = x / 2 is nearest the xy faces; corners keep their x and y.
+        {Point(0, 0, 0), Point(2, 0, 1), Point(0, 1, 0), Point(80, 80, 40)},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<M::CustomPlane> plane(new M::CustomPlane(&scene, L"P", Point(), 2));
+        for (const Point& p : {c.a, c.b, c.c})
+            plane->AppendPoint(On(-1, p.x, p.y, p.z), nullptr);
+        Point corners[4];
+        ASSERT_TRUE(plane->GetSquare(corners));
+        Mivo::Math::Plane record;
+        plane->GetPlane(record);
+        bool found = false;
+        for (const Point& q : corners) {
+            EXPECT_NEAR(record.GetPlaneSignedDistance(q), 0.0, 1e-3);
+            found = found || (std::fabs(q.x - c.corner.x) < 1e-3 && std::fabs(q.y - c.corner.y) < 1e-3 &&
+                              std::fabs(q.z - c.corner.z) < 1e-3);
+        }
+        EXPECT_TRUE(found) << c.corner.x << ' ' << c.corner.y << ' ' << c.corner.z;
+        EXPECT_NEAR((corners[0] - corners[2]).Length(), 160.0f * std::sqrt(2.0f) *
+                                                            (c.corner.z == 40 ? std::sqrt(1.25f + 1.0f) / std::sqrt(2.0f) : 1.0f),
+                    1e-2);
+    }
+    std::unique_ptr<M::CustomPlane> open(new M::CustomPlane(&scene, L"P", Point(), 2));
+    Point corners[4];
+    EXPECT_FALSE(open->GetSquare(corners));
 }
 
 TEST_F(PlanesAndGuides, RolesRecordOnlyChangesAndJoinAGivenSet)
