@@ -375,7 +375,7 @@ Measurements::Measurement* Arch::GetUsableMeasurement(int32_t index) const
     if (!m_pGeometry)
         return nullptr;
     Measurements::Measurement* measurement = FindToothMeasurement(m_pGeometry, index);
-    if (measurement && measurement->IsDefined() && !measurement->IsMissingTooth())
+    if (measurement && measurement->IsComplete() && !measurement->IsUnavailable())
         return measurement;
     return nullptr;
 }

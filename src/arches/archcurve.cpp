@@ -144,7 +144,7 @@ Measurements::Measurement* ArchCurve::GetUsableMeasurement(int32_t index) const
     if (!m_pGeometry || index < 0 || index > 31)
         return nullptr;
     Measurements::Measurement* measurement = FindToothMeasurement(m_pGeometry, index);
-    if (measurement && measurement->IsDefined() && !measurement->IsMissingTooth())
+    if (measurement && measurement->IsComplete() && !measurement->IsUnavailable())
         return measurement;
     return nullptr;
 }

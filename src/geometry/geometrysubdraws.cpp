@@ -432,8 +432,8 @@ void Geometry::OGLRenderActiveToothAxis()
 
 // ------------------------------------------------------------------ measurements and analyses
 
-// The measurement, plane and guide items have no drawing of their own yet: the decisions
-// are made and recorded here, and each item is drawn once it has one.
+// The measurements, planes and guide lines of the panels that are open, the current ones
+// highlighted.
 void Geometry::OGLRenderMeasurements()
 {
     glDisable(GL_LIGHTING);
@@ -449,6 +449,7 @@ void Geometry::OGLRenderMeasurements()
             continue;
         const bool highlighted = static_cast<int32_t>(i) == parameters.selectedMeasurement;
         RecordDraw("Measurement", measurement, {double(i), highlighted ? 1.0 : 0.0});
+        measurement->Draw(highlighted);
     }
     for (size_t i = 0; i < planes.size(); ++i) {
         Measurements::CustomPlane* plane = planes[i];
@@ -458,19 +459,26 @@ void Geometry::OGLRenderMeasurements()
             plane->geometry = this;
             const bool highlighted = static_cast<int32_t>(i) == parameters.selectedPlane;
             RecordDraw("Plane", plane, {double(i), highlighted ? 1.0 : 0.0});
+            plane->Draw(highlighted);
         } else if (analysis) {
             // The planes the lower and the upper tooth measurements are projected on, each
             // with its jaw; a plane with both roles shows for each.
-            if (plane->flag3 && lowerVisible)
+            if (plane->flag3 && lowerVisible) {
                 RecordDraw("Plane", plane, {double(i), 0.0});
-            if (plane->flag2 && upperVisible)
+                plane->Draw(false);
+            }
+            if (plane->flag2 && upperVisible) {
                 RecordDraw("Plane", plane, {double(i), 0.0});
+                plane->Draw(false);
+            }
         }
     }
     if (measurementsTabVisible || measurementsTabVisible2) {
         for (size_t i = 0; i < guideLines.size(); ++i)
-            if (guideLines[i])
+            if (guideLines[i]) {
                 RecordDraw("Guide", guideLines[i], {double(i)});
+                guideLines[i]->Draw();
+            }
         if (measurementsTabVisible2)
             RecordDraw("GuideLines", &guideLines);
     }

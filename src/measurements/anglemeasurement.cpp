@@ -1,9 +1,17 @@
 #include "measurements/anglemeasurement.h"
 
 #include <cmath>
+#include <new>
+#include <typeinfo>
 
 #include "geometry/geometry.h"
+#include "history/historycommandanglemeasurement.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/plane.h"
 #include "math/vector.h"
+#include "measurements/customplane.h"
+#include "utils/stringconversions.h"
 
 namespace Mivo {
 namespace Measurements {
@@ -23,24 +31,105 @@ bool AngleMeasurement::AreAllPointsSet() const
     return data.pointSet[0] && data.pointSet[1] && data.pointSet[2];
 }
 
+namespace {
+
+// Angle in degrees at vertex between the legs to a and c; 0 for a leg of no length.
+double AngleAt(const Math::Point& a, const Math::Point& vertex, const Math::Point& c)
+{
+    double u[3] = {static_cast<double>(a.x) - vertex.x, static_cast<double>(a.y) - vertex.y,
+                   static_cast<double>(a.z) - vertex.z};
+    double w[3] = {static_cast<double>(c.x) - vertex.x, static_cast<double>(c.y) - vertex.y,
+                   static_cast<double>(c.z) - vertex.z};
+    const double lu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+    const double lw = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+    if (lu == 0.0 || lw == 0.0)
+        return 90.0; // a leg of no length has no direction: the cosine is taken as 0
+    const double cosine = (u[0] * w[0] + u[1] * w[1] + u[2] * w[2]) / (lu * lw);
+    const double pi = 3.14159265358979323846;
+    double angle = 0.0;
+    if (cosine > 1.0)
+        angle = 0.0;
+    else if (cosine < -1.0)
+        angle = pi;
+    else
+        angle = std::acos(cosine);
+    return angle * 180.0 / pi;
+}
+
+} // namespace
+
+void AngleMeasurement::GetWorldPoints(Math::Point out[3], bool project) const
+{
+    for (int i = 0; i < 3; ++i)
+        out[i] = WorldPosition(data.points[i]);
+    if (!project || !geometry)
+        return;
+    CustomPlane* custom = geometry->GetActiveCustomPlane();
+    Math::Point p[3];
+    if (!custom || !custom->GetPlanePoint(0, p[0]) || !custom->GetPlanePoint(1, p[1]) || !custom->GetPlanePoint(2, p[2]))
+        return;
+    Math::Plane plane;
+    plane.SetPlaneFromPoints(p[0], p[1], p[2]);
+    for (int i = 0; i < 3; ++i)
+        out[i] = plane.ProjectPointOnPlane(out[i]);
+}
+
 float AngleMeasurement::GetValue() const
 {
     if (!AreAllPointsSet())
         return 0.0f;
-    Math::Vector u(data.points[0].point - data.points[1].point);
-    Math::Vector w(data.points[2].point - data.points[1].point);
-    u.Normalize();
-    w.Normalize();
-    const double c = u.DotProduct(w);
-    const double pi = 3.14159265358979323846;
-    double angle = 0.0;
-    if (c > 1.0)
-        angle = 0.0;
-    else if (c < -1.0)
-        angle = pi;
+    Math::Point p[3];
+    GetWorldPoints(p, projected);
+    return static_cast<float>(AngleAt(p[0], p[1], p[2]));
+}
+
+float AngleMeasurement::GetSignedAngle(bool isSigned) const
+{
+    if (!AreAllPointsSet())
+        return 0.0f;
+    Math::Point p[3];
+    GetWorldPoints(p, true);
+    double angle = AngleAt(p[0], p[1], p[2]);
+    if (isSigned) {
+        Math::Plane plane;
+        plane.SetPlaneFromPoints(p[0], p[1], p[1] + Math::Point(1.0f, 0.0f, 0.0f));
+        if (plane.IsPointAbovePlane(p[2], 2.220446049250313e-16))
+            angle = -angle;
+    }
+    return static_cast<float>(angle);
+}
+
+std::wstring AngleMeasurement::GetValueText() const
+{
+    return (projected ? std::wstring(L"(PROJECTED)") : std::wstring()) + Utils::FloatToWString(GetValue(), 2) +
+           L" deg. " + name;
+}
+
+Measurement* AngleMeasurement::Clone() const
+{
+    if (typeid(*this) != typeid(AngleMeasurement))
+        return nullptr;
+    return new (std::nothrow) AngleMeasurement(*this);
+}
+
+Math::GeometryObjectPoint* AngleMeasurement::StoredPoint(int index, bool** set)
+{
+    if (index < 0 || index > 2)
+        return nullptr;
+    *set = &data.pointSet[index];
+    return &data.points[index];
+}
+
+void AngleMeasurement::RecordSnapshot(History::HistorySet* set)
+{
+    auto* command =
+        new (std::nothrow) History::Measurements::HistoryCommandAngleMeasurement(set, 0, geometry, this, nullptr);
+    if (!command)
+        return;
+    if (set)
+        set->Add(command);
     else
-        angle = std::acos(c);
-    return static_cast<float>(angle * 180.0 / pi);
+        History::HistoryManager::Instance().AddCommand(command);
 }
 
 bool AngleMeasurement::AppendPoint(const Math::GeometryObjectPoint& point)

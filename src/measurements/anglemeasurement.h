@@ -31,19 +31,39 @@ public:
 
     // All three points set.
     bool AreAllPointsSet() const;
-    // The angle at point 1 between the directions to points 0 and 2, in degrees 0..180;
-    // 0 until all three points are set.
+    // The angle at point 1 between the directions to points 0 and 2, in degrees 0..180,
+    // from the world points (projected on the active custom plane while the projected flag
+    // is set); 0 until all three points are set.
     float GetValue() const override;
+    // As GetValue, but projected on the active custom plane whenever the scene has one; with
+    // isSigned the angle is negative when point 2 lies on or above the plane through point
+    // 0, the vertex and the vertex + (1, 0, 0).
+    float GetSignedAngle(bool isSigned) const;
+    std::wstring GetUnit() const override { return L"deg"; }
+    // "(PROJECTED)" directly before the number while projected, then " deg. " and the name.
+    std::wstring GetValueText() const override;
+    std::wstring GetLabel() const override { return GetValueText(); }
+    int GetPointCount() const override { return 3; }
+    Measurement* Clone() const override;
     // Fills the next free point (point 0, then 1, then 2; after three it starts again at
     // point 0) without an undo record, then tells the scene if there is one. Always true.
     bool AppendPoint(const Math::GeometryObjectPoint& point);
-    // The next free point while not all three are set.
+    // As AppendPoint, recorded into set or as an undo step of its own.
     bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+
+    void Draw(bool current) override;
 
     Data data;
 
+protected:
+    Math::GeometryObjectPoint* StoredPoint(int index, bool** set) override;
+    void RecordSnapshot(History::HistorySet* set) override;
+
 private:
     void NotifyPointsChanged();
+    // The three world points, projected on the active custom plane when project is true and
+    // the scene has one.
+    void GetWorldPoints(Math::Point out[3], bool project) const;
 };
 
 } // namespace Measurements

@@ -65,30 +65,36 @@ bool Measurement::AddPoint(const Math::GeometryObjectPoint&, History::HistorySet
 
 bool AngleMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
-    if (AreAllPointsSet())
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandAngleMeasurement>(geometry, this, set);
-    for (int i = 0; i < 3; ++i) {
-        if (!data.pointSet[i]) {
-            data.points[i] = point;
-            data.pointSet[i] = true;
-            break;
-        }
-    }
-    NotifyScene(geometry);
-    return true;
+    RecordSnapshot(set);
+    return AppendPoint(point);
 }
 
 bool PointToPointMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
-    const int index = !data.pointSet[0] ? 0 : (!data.pointSet[1] ? 1 : -1);
-    if (index < 0)
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandPointToPointMeasurement>(geometry, this, set);
-    data.points[index] = point;
-    data.pointSet[index] = true;
+    History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+    History::HistorySet* target = set ? set : own;
+    if (target)
+        target->Add(new (std::nothrow) History::Measurements::HistoryCommandPointToPointMeasurement(
+            target, 0, geometry, this, nullptr));
+    if (own)
+        History::HistoryManager::Instance().AddSet(own);
+    if (!data.pointSet[0] || data.pointSet[1]) {
+        data.points[0] = point;
+        data.pointSet[0] = true;
+        data.pointSet[1] = false;
+    } else {
+        data.points[1] = point;
+        data.pointSet[1] = true;
+    }
+    visible = true;
     unavailable = false;
-    NotifyScene(geometry);
+    if (geometry) {
+        geometry->Modified();
+        if (!set) {
+            geometry->Changed1();
+            geometry->Changed0();
+        }
+    }
     return true;
 }
 
@@ -154,34 +160,6 @@ bool PointToLineMeasurement::AddPoint(const Math::GeometryObjectPoint& point, Hi
         }
     }
     return false;
-}
-
-bool CustomPlane::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
-{
-    if (IsDefined())
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandCustomPlane>(geometry, this, set);
-    for (int i = 0; i < 3; ++i) {
-        if (!pointSet[i]) {
-            points[i] = point;
-            pointSet[i] = true;
-            break;
-        }
-    }
-    NotifyScene(geometry);
-    return true;
-}
-
-bool GuideLine::AddPoint(const Math::GeometryObjectPoint& point)
-{
-    if (IsComplete())
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandGuideLine>(geometry, this, nullptr);
-    const int index = pointSet[0] ? 1 : 0;
-    points[index] = point;
-    pointSet[index] = true;
-    NotifyScene(geometry);
-    return true;
 }
 
 bool Symetry::AddPoint(const Math::GeometryObjectPoint& point)

@@ -21,7 +21,7 @@ PointToLineMeasurement::PointToLineMeasurement(Geometry::Geometry* geometry, int
 
 PointToLineMeasurement::~PointToLineMeasurement() = default;
 
-bool PointToLineMeasurement::IsDefined() const
+bool PointToLineMeasurement::IsComplete() const
 {
     return (data.pointSet[0] && data.pointSet[1] && data.pointSet[2]) || unavailable;
 }

@@ -33,7 +33,7 @@ public:
     ~PointToLineMeasurement() override;
 
     // All three points set, or the tooth marked missing.
-    bool IsDefined() const override;
+    bool IsComplete() const override;
     // The first unset of its three points.
     bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 

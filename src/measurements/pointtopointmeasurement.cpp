@@ -1,11 +1,13 @@
 #include "measurements/pointtopointmeasurement.h"
 
+#include <cmath>
 #include <new>
 
 #include "geometry/geometry.h"
 #include "history/historycommandpointtopointmeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/plane.h"
 
 namespace Mivo {
 namespace Measurements {
@@ -26,12 +28,54 @@ PointToPointMeasurement::PointToPointMeasurement(Geometry::Geometry* geometry, i
 
 PointToPointMeasurement::~PointToPointMeasurement() = default;
 
-bool PointToPointMeasurement::GetPoint(int index, Math::Point& point) const
+float PointToPointMeasurement::GetValue() const
 {
-    if (index < 0 || index > 1 || !data.pointSet[index])
+    if (!HasBothPoints())
+        return 0.0f;
+    Math::Point w1 = WorldPosition(data.points[0]);
+    Math::Point w2 = WorldPosition(data.points[1]);
+    Math::Plane plane;
+    if (projected && GetSelectorPlane(plane)) {
+        w1 = plane.ProjectPointOnPlane(w1);
+        w2 = plane.ProjectPointOnPlane(w2);
+    }
+    const double dx = static_cast<double>(w1.x) - w2.x;
+    const double dy = static_cast<double>(w1.y) - w2.y;
+    const double dz = static_cast<double>(w1.z) - w2.z;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+bool PointToPointMeasurement::GetLocalPoint(int index, Math::Point& point) const
+{
+    if (index < 0 || index > 1 || !data.pointSet[index] || !geometry)
         return false;
     point = data.points[index].point;
     return true;
+}
+
+Measurement* PointToPointMeasurement::Clone() const
+{
+    return new (std::nothrow) PointToPointMeasurement(*this);
+}
+
+Math::GeometryObjectPoint* PointToPointMeasurement::StoredPoint(int index, bool** set)
+{
+    if (index < 0 || index > 1)
+        return nullptr;
+    *set = &data.pointSet[index];
+    return &data.points[index];
+}
+
+void PointToPointMeasurement::RecordSnapshot(History::HistorySet* set)
+{
+    auto* command = new (std::nothrow)
+        History::Measurements::HistoryCommandPointToPointMeasurement(set, 0, geometry, this, nullptr);
+    if (!command)
+        return;
+    if (set)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
 }
 
 void PointToPointMeasurement::SetPointObjects(int32_t first, int32_t second, History::HistorySet* set)
@@ -91,11 +135,6 @@ void PointToPointMeasurement::ResetPoints(History::HistorySet* set)
         geometry->Changed2();
         geometry->Modified();
     }
-}
-
-bool PointToPointMeasurement::IsDefined() const
-{
-    return (data.pointSet[0] && data.pointSet[1]) || unavailable;
 }
 
 } // namespace Measurements

@@ -37,19 +37,33 @@ public:
     PointToPointMeasurement(Geometry::Geometry* geometry, int32_t kind);
     ~PointToPointMeasurement() override;
 
-    // Both points set, or the tooth marked missing.
-    bool IsDefined() const override;
-    bool GetPoint(int index, Math::Point& point) const override;
+    std::wstring GetUnit() const override { return L"mm"; }
+    // Distance of the two points' world positions, projected on the selector's plane while
+    // the projected flag is set; 0 until both points are set.
+    float GetValue() const override;
+    bool GetLocalPoint(int index, Math::Point& point) const override;
+    int GetPointCount() const override { return 2; }
+    Measurement* Clone() const override;
+    int32_t GetSelector() const override { return data.kind; }
+    bool HasBothPoints() const { return data.pointSet[0] && data.pointSet[1]; }
+    bool HasNoPoints() const { return !data.pointSet[0] && !data.pointSet[1]; }
     // Binds the two points to the objects first and second and forgets where they were
     // picked; the previous record goes into set (kind 0) when one is given.
     void SetPointObjects(int32_t first, int32_t second, History::HistorySet* set);
     void ClearFlags(History::HistorySet* set) override;
     // The points keep the objects they are bound to.
     void ResetPoints(History::HistorySet* set) override;
-    // The first unset point.
+    // The first point while none or both are set (a third point starts again), else the
+    // second; clears the unavailable mark. Always true.
     bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
+    void Draw(bool current) override;
+
     Data data;
+
+protected:
+    Math::GeometryObjectPoint* StoredPoint(int index, bool** set) override;
+    void RecordSnapshot(History::HistorySet* set) override;
 };
 
 } // namespace Measurements

@@ -8,6 +8,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "history/historyset.h"
 #include "measurements/measurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "studies/oldermodelfilereader.h"
@@ -147,6 +148,8 @@ void Study::SetPendingImport(const std::wstring& path, const ImportSettings& opt
 
 void Study::CheckMeasurements()
 {
+    // Loading is no user step: the marks' undo records are dropped with this set.
+    History::HistorySet discarded;
     for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
         if (!geometry)
             continue;
@@ -154,7 +157,7 @@ void Study::CheckMeasurements()
             Measurements::Measurement* measurement = entry.second;
             if (measurement && !measurement->IsComplete()) {
                 Utils::Log("Set unavaliable measureemnt for %d", static_cast<int>(entry.first));
-                measurement->unavailable = true;
+                measurement->SetUnavailable(&discarded);
             }
         }
     }

@@ -194,7 +194,7 @@ public:
         pointsSet = true;
     }
     float GetValue() const override { return width; }
-    bool IsDefined() const override { return defined || unavailable; }
+    bool IsComplete() const override { return defined || unavailable; }
     bool GetPoint(int index, Mivo::Math::Point& point) const override
     {
         if (!pointsSet || index < 0 || index > 1)

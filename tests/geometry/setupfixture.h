@@ -112,7 +112,7 @@ class ToothWidth : public Mivo::Measurements::Measurement
 public:
     ToothWidth(Geometry* scene, float width) : Measurement(scene), width(width) {}
     float GetValue() const override { return width; }
-    bool IsDefined() const override { return true; }
+    bool IsComplete() const override { return true; }
     float width;
 };
 

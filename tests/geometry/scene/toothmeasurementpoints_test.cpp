@@ -98,9 +98,14 @@ TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
     EXPECT_TRUE(scene.toothMeasurements.empty());
     EXPECT_TRUE(Pick(5, 1.0f));
     EXPECT_TRUE(Pick(5, 2.0f));
-    EXPECT_FALSE(Pick(5, 3.0f)) << "a complete width takes no third point";
     ASSERT_NE(Width(5), nullptr);
     EXPECT_EQ(Width(5)->data.points[1].point, Point(2, 0, 0));
+    EXPECT_TRUE(Pick(5, 3.0f)) << "a third point starts the width again";
+    EXPECT_EQ(Width(5)->data.points[0].point, Point(3, 0, 0));
+    EXPECT_FALSE(Width(5)->data.pointSet[1]);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(Width(5)->data.pointSet[1]);
+    EXPECT_EQ(Width(5)->data.points[0].point, Point(1, 0, 0));
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(Width(5)->data.pointSet[1]);
     EXPECT_TRUE(Width(5)->data.pointSet[0]);
