@@ -148,8 +148,10 @@ void Study::SetPendingImport(const std::wstring& path, const ImportSettings& opt
 
 void Study::CheckMeasurements()
 {
-    // Loading is no user step: the marks' undo records are dropped with this set.
+    // Loading is no user step: the marks' undo records are dropped with this set, and the
+    // change they announce leaves the study as unmodified as it was read.
     History::HistorySet discarded;
+    const auto wasModified = modified;
     for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
         if (!geometry)
             continue;
@@ -161,6 +163,7 @@ void Study::CheckMeasurements()
             }
         }
     }
+    modified = wasModified;
 }
 
 bool Study::ImportJawScan(bool upper)

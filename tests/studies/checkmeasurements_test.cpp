@@ -28,8 +28,8 @@ TEST(CheckMeasurements, OnlyIncompleteToothMeasurementsBecomeUnavailableWithoutU
 {
     Mivo::History::HistoryManager::Instance().Clear();
     Study study{false};
-    auto scene = std::make_shared<Mivo::Geometry::Geometry>(nullptr);
-    study.geometries.push_back(scene);
+    // The scene reports its changes to the study, as a loaded one does.
+    std::shared_ptr<Mivo::Geometry::Geometry> scene = study.CreateGeometry();
     M::PointToPointMeasurement* widths[3];
     for (int i = 0; i < 3; ++i) {
         widths[i] = new M::PointToPointMeasurement(scene.get(), int32_t(2));
@@ -45,6 +45,7 @@ TEST(CheckMeasurements, OnlyIncompleteToothMeasurementsBecomeUnavailableWithoutU
     scene->toothMeasurements[3] = angle;
     angle->AppendPoint(At(1.0f));
 
+    study.modified = 0;
     study.CheckMeasurements();
 
     for (int i = 0; i < 2; ++i) {
@@ -59,8 +60,9 @@ TEST(CheckMeasurements, OnlyIncompleteToothMeasurementsBecomeUnavailableWithoutU
     EXPECT_EQ(widths[2]->data.points[0].faceIndex, 0u);
     EXPECT_TRUE(angle->IsUnavailable());
     EXPECT_FALSE(angle->data.pointSet[0]);
-    // Loading is not a step the user can undo.
+    // Loading is not a step the user can undo, nor a change to save.
     EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(study.modified, 0);
 }
 
 } // namespace
