@@ -31,32 +31,6 @@ bool CustomPlane::IsDefined() const
     return (planeType == 0 || planeType == 1) && pointSet[0];
 }
 
-namespace {
-
-// The world position of a picked point: placed by its object's world matrix.
-Math::Point WorldPosition(const Geometry::Geometry* geometry, const Math::GeometryObjectPoint& point)
-{
-    if (!geometry)
-        return point.point;
-    return point.point.Transform(geometry->GetGeometryObjectMatrix(point.typeCode));
-}
-
-// The rotation of the scene matrix rebuilt from its three angles (no translation, no scale).
-Math::Matrix SceneRotation(const Geometry::Geometry* geometry)
-{
-    Math::Matrix r;
-    if (!geometry)
-        return r;
-    Math::Point angles;
-    geometry->GetSceneMatrix().GetRotationAngles(angles);
-    r.RotateZ(angles.z);
-    r.RotateY(angles.y);
-    r.RotateX(angles.x);
-    return r;
-}
-
-} // namespace
-
 bool CustomPlane::GetPlanePoint(int i, Math::Point& out) const
 {
     if (i < 0 || i > 2)
@@ -64,14 +38,14 @@ bool CustomPlane::GetPlanePoint(int i, Math::Point& out) const
     if (planeType == 2) {
         if (!pointSet[i])
             return false;
-        out = WorldPosition(geometry, points[i]);
+        out = WorldPointOf(geometry, points[i]);
         return true;
     }
     if (planeType != 0 && planeType != 1)
         return false;
     if (!pointSet[0])
         return false;
-    const Math::Point p0 = WorldPosition(geometry, points[0]);
+    const Math::Point p0 = WorldPointOf(geometry, points[0]);
     if (i == 0) {
         out = p0;
         return true;

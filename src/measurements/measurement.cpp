@@ -1,4 +1,5 @@
 #include "measurements/measurement.h"
+#include "measurements/pointpicking.h"
 
 #include <cmath>
 #include <new>
@@ -247,9 +248,7 @@ void Measurement::NotifyChange()
 
 Math::Point Measurement::WorldPosition(const Math::GeometryObjectPoint& point) const
 {
-    if (!geometry)
-        return point.point;
-    return point.point.Transform(geometry->GetGeometryObjectMatrix(point.typeCode));
+    return WorldPointOf(geometry, point);
 }
 
 bool Measurement::GetSelectorPlane(Math::Plane& plane) const

@@ -66,18 +66,17 @@ bool Shown(const Geometry::Geometry* geometry, const Math::GeometryObjectPoint& 
     return shown != 0;
 }
 
-// The rotation of the scene matrix rebuilt from its three angles.
-Math::Matrix SceneRotation(const Geometry::Geometry* geometry)
+// Each item is drawn twice: first faintly through everything in front of it, then solid
+// where it is visible.
+void BeginPass(int pass, float behindWidth, float visibleWidth)
 {
-    Math::Matrix r;
-    if (!geometry)
-        return r;
-    Math::Point angles;
-    geometry->GetSceneMatrix().GetRotationAngles(angles);
-    r.RotateZ(angles.z);
-    r.RotateY(angles.y);
-    r.RotateX(angles.x);
-    return r;
+    if (pass == 0) {
+        glDisable(GL_DEPTH_TEST);
+        glLineWidth(behindWidth);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+        glLineWidth(visibleWidth);
+    }
 }
 
 } // namespace
@@ -103,15 +102,8 @@ void PointToPointMeasurement::Draw(bool current)
     const int thickness = settings.GetThickness(6);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0) {
-            glDisable(GL_DEPTH_TEST);
-            glLineWidth(static_cast<float>(std::max(1, thickness - 1)));
-            Colour(colour, MeasurementOpacity());
-        } else {
-            glEnable(GL_DEPTH_TEST);
-            glLineWidth(static_cast<float>(std::max(1, thickness)));
-            Colour(colour, 1.0f);
-        }
+        BeginPass(pass, float(std::max(1, thickness - 1)), float(std::max(1, thickness)));
+        Colour(colour, pass == 0 ? MeasurementOpacity() : 1.0f);
         if (projections) {
             glBegin(GL_LINES);
             for (int i = 0; i < 2; ++i)
@@ -156,15 +148,8 @@ void AngleMeasurement::Draw(bool current)
     const bool* s = data.pointSet;
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0) {
-            glDisable(GL_DEPTH_TEST);
-            glLineWidth(static_cast<float>(std::max(1, thickness - 1)));
-            Colour(colour, MeasurementOpacity());
-        } else {
-            glEnable(GL_DEPTH_TEST);
-            glLineWidth(static_cast<float>(std::max(1, thickness)));
-            Colour(colour, 1.0f);
-        }
+        BeginPass(pass, float(std::max(1, thickness - 1)), float(std::max(1, thickness)));
+        Colour(colour, pass == 0 ? MeasurementOpacity() : 1.0f);
         glBegin(GL_LINES);
         if (s[0] && s[1]) {
             Vertex(p[0]);
@@ -267,15 +252,8 @@ void CustomPlane::Draw(bool highlighted)
         set[i] = GetPlanePoint(i, p[i]);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0) {
-            glDisable(GL_DEPTH_TEST);
-            glLineWidth(1.0f);
-            Colour(colour, 0.5f);
-        } else {
-            glEnable(GL_DEPTH_TEST);
-            glLineWidth(2.0f);
-            Colour(colour, 1.0f);
-        }
+        BeginPass(pass, 1.0f, 2.0f);
+        Colour(colour, pass == 0 ? 0.5f : 1.0f);
         glBegin(GL_LINES);
         if (set[0] && set[1]) {
             Vertex(p[0]);
@@ -324,15 +302,8 @@ void GuideLine::Draw()
     const bool line = GetExtendedSegment(e0, e1);
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0) {
-            glDisable(GL_DEPTH_TEST);
-            glLineWidth(1.0f);
-            Colour(0.0f, 1.0f, 0.0f, 0.5f);
-        } else {
-            glEnable(GL_DEPTH_TEST);
-            glLineWidth(2.0f);
-            Colour(0.0f, 1.0f, 0.0f, 1.0f);
-        }
+        BeginPass(pass, 1.0f, 2.0f);
+        Colour(0.0f, 1.0f, 0.0f, pass == 0 ? 0.5f : 1.0f);
         if (line) {
             glBegin(GL_LINES);
             Vertex(e0);

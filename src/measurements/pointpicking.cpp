@@ -18,6 +18,19 @@ Math::Point WorldPointOf(const Geometry::Geometry* geometry, const Math::Geometr
     return point.point.Transform(geometry->GetGeometryObjectMatrix(point.typeCode));
 }
 
+Math::Matrix SceneRotation(const Geometry::Geometry* geometry)
+{
+    Math::Matrix r;
+    if (!geometry)
+        return r;
+    Math::Point angles;
+    geometry->GetSceneMatrix().GetRotationAngles(angles);
+    r.RotateZ(angles.z);
+    r.RotateY(angles.y);
+    r.RotateX(angles.x);
+    return r;
+}
+
 int PickStoredPoint(const Geometry::Geometry* geometry, const Math::GeometryObjectPoint* points, const bool* set,
                     int count, float x, float y, const Math::Matrix& toView)
 {

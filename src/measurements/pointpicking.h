@@ -21,6 +21,10 @@ namespace Measurements {
 // (the stored position without a scene).
 Math::Point WorldPointOf(const Geometry::Geometry* geometry, const Math::GeometryObjectPoint& point);
 
+// The rotation of the scene matrix rebuilt from its three angles (no translation, no scale;
+// identity without a scene).
+Math::Matrix SceneRotation(const Geometry::Geometry* geometry);
+
 // Index of the first set point on a shown object within 0.01 of (x, y) once transformed by
 // toView (z dropped), -1 when none or without a scene.
 int PickStoredPoint(const Geometry::Geometry* geometry, const Math::GeometryObjectPoint* points, const bool* set,
