@@ -210,7 +210,7 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
     keys.alt = modifiers & Qt::AltModifier;
     Geometry::Geometry* scene = GetViewGeometry();
     if (scene)
-        scene->SetModifierKeysFromState();
+        scene->UpdateModifierKeys();
     e->accept();
 
     // A release that never arrived (the pointer left the window) ends the press here.
@@ -602,7 +602,7 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
         Utils::SetModifierKeyPressed(key, true);
         if (study)
             if (Geometry::Geometry* scene = GetViewGeometry())
-                scene->SetModifierKeysFromState();
+                scene->UpdateModifierKeys();
         e->accept();
         return;
     }
@@ -625,10 +625,10 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
         if (scene) {
             switch (key) {
             case Qt::Key_Up:
-                scene->OnKeyUp();
+                scene->TurnBracketUp();
                 break;
             case Qt::Key_Down:
-                scene->OnKeyDown();
+                scene->TurnBracketDown();
                 break;
             case Qt::Key_Left:
                 scene->OnKeyLeft();
@@ -712,7 +712,7 @@ void GLWidget::keyReleaseEvent(QKeyEvent* e)
         e->accept();
         if (key != Qt::Key_Alt && study)
             if (Geometry::Geometry* scene = GetViewGeometry())
-                scene->SetModifierKeysFromState();
+                scene->UpdateModifierKeys();
         return;
     }
     QGLWidget::keyReleaseEvent(e);

@@ -115,21 +115,21 @@ bool GLWidget::ScenePressPointDrags(int px, int py)
     const bool objectsShown = !owner || owner->AreObjectsShown(this);
 
     if (objectsShown && scene->IsPointEditingActive() &&
-        scene->BeginGeometryObjectPointDrag(x, y, view, true))
+        scene->PickEditPoint(x, y, view, true))
         return true;
     if (pickAlways) {
-        if (objectsShown && scene->BeginSuperimpositionPointDrag(x, y, view, first, last, true))
+        if (objectsShown && scene->PickSuperimpositionPoint(x, y, view, first, last, true))
             return true;
-        if (superimposeVolumePicking && scene->BeginSuperimpositionVolumePointDrag(x, y, view, true))
+        if (superimposeVolumePicking && scene->PickSuperimpositionTargetPoint(x, y, view, true))
             return true;
     }
-    if (objectsShown && scene->BeginObjectPointDrag(x, y, view, first, last, true))
+    if (objectsShown && scene->PickOrientationPoint(x, y, view, first, last, true))
         return true;
     if (objectsShown && scene->IsToolMode1()) {
         Math::Point start;
         Math::Point end;
         if (GetPickRay(x, y, &view, &start, &end) &&
-            scene->BeginViewLineDrag(view, start, Math::Vector(end - start), true))
+            scene->PickOutlineHandle(view, start, Math::Vector(end - start), true))
             return true;
     }
     return false;
@@ -168,13 +168,13 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
             arm(4);
             return true;
         }
-        if (owner->CanDragManipulator() && scene->HitManipulatorHandle(view, x, y, mode == 1) != 0) {
+        if (owner->CanDragManipulator() && scene->PickImplantManipulator(view, x, y, mode == 1) != 0) {
             arm(3);
             return true;
         }
         // Only handles that the last frame drew can be grabbed.
         if (manipulatorShown && owner->AreObjectsShown(this) && owner->CanDragObjects() &&
-            scene->HitSelectionHandle(view, x, y, manipulatorRingsShown, mode == 4) != 0) {
+            scene->PickObjectManipulator(view, x, y, manipulatorRingsShown, mode == 4) != 0) {
             arm(2);
             // The states before the drag go on the undo list first.
             bool isObject = true;
@@ -186,7 +186,7 @@ bool GLWidget::ScenePressObjectDrags(int px, int py)
     }
     const bool objectsShown = !owner || owner->AreObjectsShown(this);
     if (scene && objectsShown && scene->IsApplianceDragPossible() &&
-        scene->BeginApplianceDrag(x, y, view, width(), height(), false)) {
+        scene->PickHandle(x, y, view, width(), height(), false)) {
         toolDragActive = true;
         lastMouseX = px;
         lastMouseY = py;
@@ -627,20 +627,20 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
             }
         }
         if (objectsShown && scene->IsPointEditingActive() &&
-            scene->BeginGeometryObjectPointDrag(x, y, view, false)) {
+            scene->PickEditPoint(x, y, view, false)) {
             SetHoverCursor(CursorMouseBoth);
             return;
         }
         if (((mode >= 1 && mode <= 3) || bothKeys) && owner->CanDragObjects()) {
             const int cursor =
-                LeftHandleCursor(scene->HitSelectionHandle(view, x, y, mode == 1 || bothKeys, mode == 4));
+                LeftHandleCursor(scene->PickObjectManipulator(view, x, y, mode == 1 || bothKeys, mode == 4));
             if (cursor >= 0) {
                 SetHoverCursor(cursor);
                 return;
             }
         }
         if (objectsShown && scene->IsApplianceDragPossible() &&
-            scene->BeginApplianceDrag(x, y, view, width(), height(), true)) {
+            scene->PickHandle(x, y, view, width(), height(), true)) {
             const int bits = scene->GetApplianceHandleBits();
             const int cursor = bits == 0 ? int(CursorMouseLeft) : LeftHandleCursor(bits);
             if (cursor >= 0) {
@@ -650,11 +650,11 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
         }
         bool overPoint = false;
         if (pickAlways) {
-            overPoint = objectsShown && scene->BeginSuperimpositionPointDrag(x, y, view, first, last, false);
+            overPoint = objectsShown && scene->PickSuperimpositionPoint(x, y, view, first, last, false);
             if (!overPoint && superimposeVolumePicking)
-                overPoint = scene->BeginSuperimpositionVolumePointDrag(x, y, view, false);
+                overPoint = scene->PickSuperimpositionTargetPoint(x, y, view, false);
         }
-        if (overPoint || (objectsShown && scene->BeginObjectPointDrag(x, y, view, first, last, false))) {
+        if (overPoint || (objectsShown && scene->PickOrientationPoint(x, y, view, first, last, false))) {
             SetHoverCursor(CursorMouseBoth);
             return;
         }
@@ -662,7 +662,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
             Math::Point start;
             Math::Point end;
             if (GetPickRay(x, y, &view, &start, &end) &&
-                scene->BeginViewLineDrag(view, start, Math::Vector(end - start), false)) {
+                scene->PickOutlineHandle(view, start, Math::Vector(end - start), false)) {
                 switch (scene->GetViewLineHandleBits()) {
                 case 8:
                     SetHoverCursor(CursorMouseBothRed);
@@ -681,7 +681,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
             }
         }
         if (mode >= 1 && mode <= 4 && owner->CanDragObjects()) {
-            const int cursor = LeftHandleCursor(scene->HitSelectionHandle(view, x, y, mode == 1, mode == 4));
+            const int cursor = LeftHandleCursor(scene->PickObjectManipulator(view, x, y, mode == 1, mode == 4));
             if (cursor >= 0) {
                 SetHoverCursor(cursor);
                 return;

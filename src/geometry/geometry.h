@@ -586,18 +586,18 @@ public:
     // The alpha of the shown gingiva objects (lower, then upper) that differ, recorded into
     // set when one is given.
     void SetGingivaTransparency(float alpha, History::HistorySet* set);
-    bool BeginGeometryObjectPointDrag(float x, float y, const Math::Matrix& view, bool begin);
-    bool BeginObjectPointDrag(float x, float y, const Math::Matrix& view, int firstType, int lastType,
+    bool PickEditPoint(float x, float y, const Math::Matrix& view, bool begin);
+    bool PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType,
                               bool begin);
-    bool BeginSuperimpositionPointDrag(float x, float y, const Math::Matrix& view, int firstType,
+    bool PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
                                        int lastType, bool begin);
-    bool BeginSuperimpositionVolumePointDrag(float x, float y, const Math::Matrix& view, bool begin);
-    bool BeginViewLineDrag(const Math::Matrix& view, const Math::Point& rayStart,
+    bool PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view, bool begin);
+    bool PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
                            const Math::Vector& rayDirection, bool begin);
-    bool BeginApplianceDrag(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
+    bool PickHandle(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly);
     bool HitRotationHandle(const Math::Matrix& view, float x, float y);
-    int HitManipulatorHandle(const Math::Matrix& view, float x, float y, bool rotate);
-    int HitSelectionHandle(const Math::Matrix& view, float x, float y, bool rotate, bool scale);
+    int PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rotate);
+    int PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool scale);
     int BeginXRayOverlayDrag(const Math::Matrix& view, float x, float y, bool rotate);
     int GetApplianceHandleBits() const { return applianceHandleBits; }
     int GetViewLineHandleBits() const { return viewLineHandleBits; }
@@ -650,13 +650,33 @@ public:
     void ClearObjectPointDrag();
 
 
-    // Keys and modifier state.
-    void SetModifierKeysFromState();
-    void OnKeyUp();
-    void OnKeyDown();
+    // Keys and modifier state. The two arguments are ignored: the state is read from the
+    // keyboard itself.
+    void UpdateModifierKeys(bool = false, bool = false);
+    // The base-orientation flag of the view that draws or picks next.
+    void SetUseBaseOrientation(bool value) { useBaseOrientation = value ? 1 : 0; }
+    bool GetUseBaseOrientation() const { return useBaseOrientation != 0; }
+    uint8_t useBaseOrientation = 0;
+    void TurnBracketUp();
+    void TurnBracketDown();
     void OnKeyLeft();
     void OnKeyRight();
     void OnKeyTab();
+
+    // Tracing on the current picture: the view's mouse events passed on to the
+    // cephalometry of the scene's current picture (nothing happens without one).
+    void CephalometryMouseMove(const Math::Point& point, const Math::Point& second, bool flag);
+    void CephalometryMouseMoveCurrent(const Math::Point& point, const Math::Point& second, bool flag);
+    void CephalometryMouseMoveOnPicture(const Math::Point& rayStart, const Math::Vector& rayDirection,
+                                        const Math::Point& point, bool flag);
+    void CephalometryMouseRelease();
+    // 0 nothing, 1 a point added, 8 a point taken for moving.
+    int CephalometryMousePress(const Math::Point& rayStart, const Math::Vector& rayDirection, bool move);
+    void ChangeCephalometryAnalysis(const std::wstring& name);
+    // True when the ray meets the plane of the current picture; out receives the point.
+    bool GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection, Math::Point* out) const;
+    // Swaps two entries of the scene's picture list; nothing is recorded or notified.
+    void SwapInternalImages(int first, int second);
 
     // Points picked in the views, handed in by the layouts.
     bool AddViewLine(const Math::Point& origin, const Math::Vector& direction);
@@ -1605,6 +1625,8 @@ public:
     Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card
     std::vector<int32_t> contourTeethOrder;
     std::vector<Images::InternalImage*> internalImages;              // owned
+    // The picture the tracing works on (an index into the study's picture list; -1 none).
+    int32_t currentPictureIndex = -1;
     std::vector<GeometryGroup*> groups;                              // owned
     std::vector<GeometryObject*> objects;                            // one reference each
     std::vector<Measurements::Measurement*> measurements;            // owned

@@ -344,7 +344,7 @@ bool Geometry::IsApplianceDragPossible() const
            !parameters.wirePlacementFlag && !ipaTabVisible && !archesTabVisible;
 }
 
-bool Geometry::BeginApplianceDrag(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
+bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int, int, bool testOnly)
 {
     applianceHandleBits = 0;
     if (!testOnly) {

@@ -71,29 +71,29 @@ void Geometry::SetGingivaAlphas(float lower, float upper, bool history)
 
 // ---------------------------------------------------------------- press tests
 
-bool Geometry::BeginGeometryObjectPointDrag(float, float, const Math::Matrix&, bool)
+bool Geometry::PickEditPoint(float, float, const Math::Matrix&, bool)
 {
     // The editable points of the tools (measurement, contour and cut points) come with
     // those tools; nothing lies under the pointer yet.
     return false;
 }
 
-bool Geometry::BeginObjectPointDrag(float, float, const Math::Matrix&, int, int, bool)
+bool Geometry::PickOrientationPoint(float, float, const Math::Matrix&, int, int, bool)
 {
     return false;
 }
 
-bool Geometry::BeginSuperimpositionPointDrag(float, float, const Math::Matrix&, int, int, bool)
+bool Geometry::PickSuperimpositionPoint(float, float, const Math::Matrix&, int, int, bool)
 {
     return false;
 }
 
-bool Geometry::BeginSuperimpositionVolumePointDrag(float, float, const Math::Matrix&, bool)
+bool Geometry::PickSuperimpositionTargetPoint(float, float, const Math::Matrix&, bool)
 {
     return false;
 }
 
-bool Geometry::BeginViewLineDrag(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
+bool Geometry::PickOutlineHandle(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
 {
     viewLineHandleBits = 0;
     return false;
@@ -121,13 +121,13 @@ bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
     return true;
 }
 
-int Geometry::HitManipulatorHandle(const Math::Matrix&, float, float, bool)
+int Geometry::PickImplantManipulator(const Math::Matrix&, float, float, bool)
 {
     // The manipulators of the other manipulable items (planes, implants) are theirs.
     return 0;
 }
 
-int Geometry::HitSelectionHandle(const Math::Matrix& view, float x, float y, bool rotate, bool)
+int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool)
 {
     Moveable* item = GetManipulatorItem();
     if (!item)
@@ -191,7 +191,7 @@ void Geometry::FinishXRayOverlayRotation() {}
 
 // ---------------------------------------------------------------- wheel and keys
 
-void Geometry::SetModifierKeysFromState()
+void Geometry::UpdateModifierKeys(bool, bool)
 {
     const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
     const bool both = keys.shift && keys.control;

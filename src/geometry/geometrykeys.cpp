@@ -85,9 +85,17 @@ void Geometry::SwapPictureOrder(int first, int second)
     std::swap(order[size_t(first)], order[size_t(second)]);
 }
 
+void Geometry::SwapInternalImages(int first, int second)
+{
+    const int count = int(internalImages.size());
+    if (first < 0 || second < 0 || first >= count || second >= count)
+        return;
+    std::swap(internalImages[size_t(first)], internalImages[size_t(second)]);
+}
+
 // Up and Down turn a refined bracket of the brackets mode about its axial axis; a turn
 // the tooth does not allow is taken back by the bracket itself.
-void Geometry::OnKeyUp()
+void Geometry::TurnBracketUp()
 {
     if (mode != 1)
         return;
@@ -98,7 +106,7 @@ void Geometry::OnKeyUp()
                                  GetToothObject(parameters.activeBracketTooth), false);
 }
 
-void Geometry::OnKeyDown()
+void Geometry::TurnBracketDown()
 {
     if (mode != 1)
         return;

@@ -354,27 +354,27 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
         {0.2828f, 0.2828f, false, 0}, // rings only when asked
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scene.HitSelectionHandle(view, c.x, c.y, c.rings, false), c.code) << c.x << " " << c.y;
+        EXPECT_EQ(scene.PickObjectManipulator(view, c.x, c.y, c.rings, false), c.code) << c.x << " " << c.y;
     // With both switches off the manipulator is not there to grab.
     scene.GetParameters().moveEnabled = false;
     scene.GetParameters().rotateEnabled = false;
-    EXPECT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 0);
+    EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
     EXPECT_EQ(tooth->HitTestPlanarManipulator(view, Point(0.2f, 0.0f, 0.0f), false), 0);
     scene.GetParameters().rotateEnabled = true;
-    EXPECT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 1);
+    EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
     EXPECT_TRUE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
     EXPECT_EQ(tooth->activeHandle, 16);
     EXPECT_FALSE(scene.HitRotationHandle(view, 0.2f, 0.0f));
     // Nothing selected: no handle.
     scene.SelectObject(kTooth11);
-    EXPECT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 0);
+    EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
     EXPECT_FALSE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
 }
 
 TEST_F(ManipulatorScene, ArrowDragsMoveAlongTheArrowOnly)
 {
     scene.objectsMoveEnabled = 1;
-    ASSERT_EQ(scene.HitSelectionHandle(view, 0.2f, 0.0f, false, false), 1);
+    ASSERT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 1);
     scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(5, 3, 0), true);
     scene.MoveSelectionWithMouse(view, Point(0.3f, 0.06f, 0.0f), Point(2, -1, 0), false);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

@@ -84,7 +84,7 @@ QPoint ArrowPixel(GLWidget* view, Geometry* scene)
                 float x = 0.0f;
                 float y = 0.0f;
                 view->ToDeviceXY(p.x(), p.y(), &x, &y);
-                if (scene->HitSelectionHandle(m, x, y, false, false) == 1)
+                if (scene->PickObjectManipulator(m, x, y, false, false) == 1)
                     return p;
             }
         }

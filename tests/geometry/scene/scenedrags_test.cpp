@@ -131,7 +131,7 @@ TEST_F(SceneDrags, PressGrabsTheSelectedToothWithExactlyOneModifier)
         scene.parameters.selectedObjectType = row.selected;
         scene.mouseState.dragKind = 0;
         const bool grabbed =
-            scene.IsApplianceDragPossible() && scene.BeginApplianceDrag(row.x, 0.0f, view, 100, 100, false);
+            scene.IsApplianceDragPossible() && scene.PickHandle(row.x, 0.0f, view, 100, 100, false);
         EXPECT_EQ(grabbed, row.grabbed);
         EXPECT_EQ(scene.mouseState.dragKind, row.grabbed ? 10 : 0);
         if (row.grabbed) {

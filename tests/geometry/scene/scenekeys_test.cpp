@@ -282,8 +282,8 @@ TEST_F(ArrowKeys, KeysTurnARefinedBracketByOneDegree)
         float axial;
         float sagittal;
     } cases[] = {
-        {"Up", &Geometry::OnKeyUp, 1.0f, 0.0f},
-        {"Down", &Geometry::OnKeyDown, -1.0f, 0.0f},
+        {"Up", &Geometry::TurnBracketUp, 1.0f, 0.0f},
+        {"Down", &Geometry::TurnBracketDown, -1.0f, 0.0f},
         {"Right", &Geometry::OnKeyRight, 0.0f, 1.0f},
         {"Left", &Geometry::OnKeyLeft, 0.0f, -1.0f},
     };
@@ -318,9 +318,9 @@ TEST_F(ArrowKeys, UpAndDownLeaveOtherBracketsAndModesAlone)
         bracket->GetSettings().SetRefined(c.refined);
         bracket->GetSettings().SetValueAroundAxial(3.0f);
         scene.parameters.activeBracketTooth = c.activeTooth;
-        scene.OnKeyUp();
-        scene.OnKeyUp();
-        scene.OnKeyDown();
+        scene.TurnBracketUp();
+        scene.TurnBracketUp();
+        scene.TurnBracketDown();
         EXPECT_FLOAT_EQ(bracket->GetValueAroundAxial(), 3.0f);
         EXPECT_EQ(scene.GetBracketCount(), 1); // nothing added to the map
     }
