@@ -646,7 +646,7 @@ Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
     return nullptr;
 }
 
-Measurements::CustomPlane* Geometry::GetCustomPlaneWithFlag2() const
+Measurements::CustomPlane* Geometry::GetUpperProjectionPlane() const
 {
     for (Measurements::CustomPlane* plane : planes) {
         if (plane && plane->flag2)
@@ -655,7 +655,7 @@ Measurements::CustomPlane* Geometry::GetCustomPlaneWithFlag2() const
     return nullptr;
 }
 
-Measurements::CustomPlane* Geometry::GetCustomPlaneWithFlag3() const
+Measurements::CustomPlane* Geometry::GetLowerProjectionPlane() const
 {
     for (Measurements::CustomPlane* plane : planes) {
         if (plane && plane->flag3)

@@ -220,8 +220,8 @@ public:
     Measurements::CustomPlane* GetPlane(unsigned index) const;
     Measurements::GuideLine* GetGuideLine(int index) const;
     Measurements::CustomPlane* GetActiveCustomPlane() const;
-    Measurements::CustomPlane* GetCustomPlaneWithFlag2() const;
-    Measurements::CustomPlane* GetCustomPlaneWithFlag3() const;
+    Measurements::CustomPlane* GetUpperProjectionPlane() const;
+    Measurements::CustomPlane* GetLowerProjectionPlane() const;
     Implants::Implant* GetImplantWithFlag1() const;
     Implants::Implant* GetImplantWithFlag3() const;
 

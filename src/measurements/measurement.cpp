@@ -261,10 +261,10 @@ bool Measurement::GetSelectorPlane(Math::Plane& plane) const
         custom = geometry->GetActiveCustomPlane();
         break;
     case 2:
-        custom = geometry->GetCustomPlaneWithFlag2();
+        custom = geometry->GetUpperProjectionPlane();
         break;
     case 3:
-        custom = geometry->GetCustomPlaneWithFlag3();
+        custom = geometry->GetLowerProjectionPlane();
         break;
     default:
         return false;

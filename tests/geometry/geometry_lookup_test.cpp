@@ -174,8 +174,8 @@ TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
     frontal->flag3 = true;
     sagittal->flag2 = true;
     EXPECT_EQ(scene.GetActiveCustomPlane(), frontal);
-    EXPECT_EQ(scene.GetCustomPlaneWithFlag2(), sagittal);
-    EXPECT_EQ(scene.GetCustomPlaneWithFlag3(), frontal);
+    EXPECT_EQ(scene.GetUpperProjectionPlane(), sagittal);
+    EXPECT_EQ(scene.GetLowerProjectionPlane(), frontal);
 
     auto* guide = new Mivo::Measurements::GuideLine(&scene, L"Guide", origin);
     scene.guideLines.push_back(guide);

@@ -188,7 +188,7 @@ TEST_F(PlanesAndGuides, RolesRecordOnlyChangesAndJoinAGivenSet)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     plane->SetMaxillaProjectionPlane(true, nullptr);
     EXPECT_TRUE(plane->IsMaxillaProjectionPlane());
-    EXPECT_EQ(scene.GetCustomPlaneWithFlag2(), nullptr); // not in the scene's list
+    EXPECT_EQ(scene.GetUpperProjectionPlane(), nullptr); // not in the scene's list
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     auto* set = new Mivo::History::HistorySet;
     plane->SetMeasurementsProjectionPlane(true, set);
