@@ -640,7 +640,7 @@ Measurements::GuideLine* Geometry::GetGuideLine(int index) const
 Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
 {
     for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->active)
+        if (plane && plane->measurementsProjectionPlane)
             return plane;
     }
     return nullptr;
@@ -649,7 +649,7 @@ Measurements::CustomPlane* Geometry::GetActiveCustomPlane() const
 Measurements::CustomPlane* Geometry::GetUpperProjectionPlane() const
 {
     for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->flag2)
+        if (plane && plane->maxillaProjectionPlane)
             return plane;
     }
     return nullptr;
@@ -658,7 +658,7 @@ Measurements::CustomPlane* Geometry::GetUpperProjectionPlane() const
 Measurements::CustomPlane* Geometry::GetLowerProjectionPlane() const
 {
     for (Measurements::CustomPlane* plane : planes) {
-        if (plane && plane->flag3)
+        if (plane && plane->mandibleProjectionPlane)
             return plane;
     }
     return nullptr;

@@ -143,14 +143,14 @@ void Geometry::SetProjectionPlanes(int first, int second, int third)
             continue;
         const int index = static_cast<int>(i);
         const bool roles[3] = {index == first, index == second, index == third};
-        if (plane->active == roles[0] && plane->flag2 == roles[1] && plane->flag3 == roles[2])
+        if (plane->measurementsProjectionPlane == roles[0] && plane->maxillaProjectionPlane == roles[1] && plane->mandibleProjectionPlane == roles[2])
             continue;
         if (set)
             set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
                 set, 0, this, plane, static_cast<const Measurements::CustomPlaneRecord*>(nullptr)));
-        plane->active = roles[0];
-        plane->flag2 = roles[1];
-        plane->flag3 = roles[2];
+        plane->measurementsProjectionPlane = roles[0];
+        plane->maxillaProjectionPlane = roles[1];
+        plane->mandibleProjectionPlane = roles[2];
         changed = true;
     }
     History::HistoryManager::Instance().AddSet(set);

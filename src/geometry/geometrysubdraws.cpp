@@ -463,11 +463,11 @@ void Geometry::OGLRenderMeasurements()
         } else if (analysis) {
             // The planes the lower and the upper tooth measurements are projected on, each
             // with its jaw; a plane with both roles shows for each.
-            if (plane->flag3 && lowerVisible) {
+            if (plane->mandibleProjectionPlane && lowerVisible) {
                 RecordDraw("Plane", plane, {double(i), 0.0});
                 plane->Draw(false);
             }
-            if (plane->flag2 && upperVisible) {
+            if (plane->maxillaProjectionPlane && upperVisible) {
                 RecordDraw("Plane", plane, {double(i), 0.0});
                 plane->Draw(false);
             }

@@ -16,7 +16,7 @@ namespace Measurements {
 
 CustomPlane::CustomPlane(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point,
                          int planeType)
-    : name(name), pointSet{false, false, false}, visible(true), active(false), flag2(false), flag3(false),
+    : name(name), pointSet{false, false, false}, visible(true), measurementsProjectionPlane(false), maxillaProjectionPlane(false), mandibleProjectionPlane(false),
       geometry(geometry), planeType(planeType), trailingValues{0, 0}
 {
     points[0].point = point;
@@ -220,17 +220,17 @@ void CustomPlane::SetRole(bool CustomPlane::*role, bool value, History::HistoryS
 
 void CustomPlane::SetMeasurementsProjectionPlane(bool value, History::HistorySet* set)
 {
-    SetRole(&CustomPlane::active, value, set);
+    SetRole(&CustomPlane::measurementsProjectionPlane, value, set);
 }
 
 void CustomPlane::SetMaxillaProjectionPlane(bool value, History::HistorySet* set)
 {
-    SetRole(&CustomPlane::flag2, value, set);
+    SetRole(&CustomPlane::maxillaProjectionPlane, value, set);
 }
 
 void CustomPlane::SetMandibleProjectionPlane(bool value, History::HistorySet* set)
 {
-    SetRole(&CustomPlane::flag3, value, set);
+    SetRole(&CustomPlane::mandibleProjectionPlane, value, set);
 }
 
 void CustomPlane::ReplaceJawObjects(int32_t lowerCode, int32_t upperCode, History::HistorySet* set)

@@ -31,7 +31,7 @@ public:
     // Types 0 and 1 need their first point, type 2 all three; other types never.
     bool IsDefined() const;
     bool IsComplete() const { return IsDefined(); }
-    bool IsActive() const { return active; }
+    bool IsActive() const { return measurementsProjectionPlane; }
     std::wstring GetName() const { return name; }
     bool IsVisible() const { return visible; }
     // Undoable; an equal value records and notifies nothing.
@@ -62,9 +62,9 @@ public:
     void SetMeasurementsProjectionPlane(bool value, History::HistorySet* set);
     void SetMaxillaProjectionPlane(bool value, History::HistorySet* set);
     void SetMandibleProjectionPlane(bool value, History::HistorySet* set);
-    bool IsMeasurementsProjectionPlane() const { return active; }
-    bool IsMaxillaProjectionPlane() const { return flag2; }
-    bool IsMandibleProjectionPlane() const { return flag3; }
+    bool IsMeasurementsProjectionPlane() const { return measurementsProjectionPlane; }
+    bool IsMaxillaProjectionPlane() const { return maxillaProjectionPlane; }
+    bool IsMandibleProjectionPlane() const { return mandibleProjectionPlane; }
     void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
     void ReplaceJawObjects(int32_t lowerCode, int32_t upperCode, History::HistorySet* set);
     // Draws the points, their outline and, once complete, the plane as a 160 mm square.
@@ -77,9 +77,9 @@ public:
     bool pointSet[3];
     bool visible;
     Geometry::ColorRGBA colour;
-    bool active; // the plane free measurements are projected on
-    bool flag2;  // the plane upper-jaw tooth measurements are projected on
-    bool flag3;  // the plane lower-jaw tooth measurements are projected on
+    bool measurementsProjectionPlane; // the plane free measurements are projected on
+    bool maxillaProjectionPlane; // the plane upper-jaw tooth measurements are projected on
+    bool mandibleProjectionPlane; // the plane lower-jaw tooth measurements are projected on
     Geometry::Geometry* geometry;
     int32_t planeType;
     int32_t trailingValues[2];

@@ -20,9 +20,9 @@ struct CustomPlaneRecord
     bool pointSet[3] = {false, false, false};
     bool visible = true;
     Geometry::ColorRGBA colour;
-    bool active = false;
-    bool flag2 = false;
-    bool flag3 = false;
+    bool measurementsProjectionPlane = false;
+    bool maxillaProjectionPlane = false;
+    bool mandibleProjectionPlane = false;
     int32_t planeType = 0;
     int32_t trailingValues[2] = {0, 0};
 
@@ -36,9 +36,9 @@ struct CustomPlaneRecord
         }
         record.visible = plane.visible;
         record.colour = plane.colour;
-        record.active = plane.active;
-        record.flag2 = plane.flag2;
-        record.flag3 = plane.flag3;
+        record.measurementsProjectionPlane = plane.measurementsProjectionPlane;
+        record.maxillaProjectionPlane = plane.maxillaProjectionPlane;
+        record.mandibleProjectionPlane = plane.mandibleProjectionPlane;
         record.planeType = plane.planeType;
         record.trailingValues[0] = plane.trailingValues[0];
         record.trailingValues[1] = plane.trailingValues[1];
@@ -54,9 +54,9 @@ struct CustomPlaneRecord
         }
         std::swap(visible, plane.visible);
         std::swap(colour, plane.colour);
-        std::swap(active, plane.active);
-        std::swap(flag2, plane.flag2);
-        std::swap(flag3, plane.flag3);
+        std::swap(measurementsProjectionPlane, plane.measurementsProjectionPlane);
+        std::swap(maxillaProjectionPlane, plane.maxillaProjectionPlane);
+        std::swap(mandibleProjectionPlane, plane.mandibleProjectionPlane);
         std::swap(planeType, plane.planeType);
         std::swap(trailingValues[0], plane.trailingValues[0]);
         std::swap(trailingValues[1], plane.trailingValues[1]);

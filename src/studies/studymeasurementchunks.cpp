@@ -217,9 +217,9 @@ bool WritePlane(StudyFileWriter& out, const CustomPlane& plane)
         WritePicked(out, plane.points[i], plane.pointSet[i]);
     out.WriteFlag(plane.visible);
     out.WriteColour(plane.colour);
-    out.WriteFlag(plane.active);
-    out.WriteFlag(plane.flag2);
-    out.WriteFlag(plane.flag3);
+    out.WriteFlag(plane.measurementsProjectionPlane);
+    out.WriteFlag(plane.maxillaProjectionPlane);
+    out.WriteFlag(plane.mandibleProjectionPlane);
     return out.EndChunk();
 }
 
@@ -695,11 +695,11 @@ bool ReadPlane(Geometry::Geometry& scene, StudyFileReader& in, uint32_t id)
     if (!f.Colour(plane->colour, "8"))
         return false;
     if (id == Chunks::CUSTOM_PLANE) {
-        if (!in.ReadFlag(plane->active))
+        if (!in.ReadFlag(plane->measurementsProjectionPlane))
             return f.Fail("9");
-        if (!in.ReadFlag(plane->flag2))
+        if (!in.ReadFlag(plane->maxillaProjectionPlane))
             return f.Fail("10");
-        if (!in.ReadFlag(plane->flag3))
+        if (!in.ReadFlag(plane->mandibleProjectionPlane))
             return f.Fail("11");
     }
     scene.planes.push_back(plane.release());

@@ -171,8 +171,8 @@ TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
     EXPECT_EQ(scene.GetPlane(2), nullptr);
     EXPECT_EQ(scene.GetActiveCustomPlane(), nullptr);
     frontal->active = true;
-    frontal->flag3 = true;
-    sagittal->flag2 = true;
+    frontal->mandibleProjectionPlane = true;
+    sagittal->maxillaProjectionPlane = true;
     EXPECT_EQ(scene.GetActiveCustomPlane(), frontal);
     EXPECT_EQ(scene.GetUpperProjectionPlane(), sagittal);
     EXPECT_EQ(scene.GetLowerProjectionPlane(), frontal);

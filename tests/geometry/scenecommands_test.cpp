@@ -436,10 +436,10 @@ TEST_F(PanelCommands, MovePlaneShiftsTheActivePlaneAlongItsNormalAsOneUndoStep)
         EXPECT_EQ(plane->points[i].point, points[i]);
 
     // The projection role of a plane does not make it the current one.
-    plane->active = true;
+    plane->measurementsProjectionPlane = true;
     scene.MovePlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    plane->active = false;
+    plane->measurementsProjectionPlane = false;
     scene.parameters.selectedPlane = 0;
     scene.MovePlane(1.0f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

@@ -405,8 +405,8 @@ TEST_F(SceneSubDraws, PlanesInTheAnalysisPanelGoWithTheirJaw)
     auto* upperPlane = new CustomPlane(scene.get(), L"Upper", Point(0, 0, 0), 2);
     auto* lowerPlane = new CustomPlane(scene.get(), L"Lower", Point(0, 0, 0), 2);
     auto* other = new CustomPlane(scene.get(), L"Other", Point(0, 0, 0), 2);
-    upperPlane->flag2 = true;
-    lowerPlane->flag3 = true;
+    upperPlane->maxillaProjectionPlane = true;
+    lowerPlane->mandibleProjectionPlane = true;
     scene->planes = {upperPlane, lowerPlane, other};
     scene->analysisTabVisible = 1;
     scene->SetUpperLowerVisible(true, false);

@@ -211,7 +211,7 @@ TEST_F(SceneItemCommandTest, PlanesAndGuideLinesExchangeTheirRecords)
         nullptr, 0, &scene, line, static_cast<const Measurements::GuideLineRecord*>(nullptr)));
     History().AddSet(set);
     plane->name = L"Moved";
-    plane->active = !plane->active;
+    plane->measurementsProjectionPlane = !plane->measurementsProjectionPlane;
     line->name = L"Renamed";
 
     History().Undo();

@@ -48,7 +48,7 @@ Studies::Study* MakeStudy()
     Geometry::Geometry& scene = *study->GetActiveGeometry();
     scene.GetParameters().name = L"Pomiary \U0001F600";
     auto* plane = new Measurements::CustomPlane(&scene, L"Sagittal", Math::Point(0, 0, 0), 2);
-    plane->active = true;
+    plane->measurementsProjectionPlane = true;
     scene.planes.push_back(plane);
     auto* distance = new Measurements::PointToPointMeasurement(&scene, L"Odległość \U0001F600");
     distance->data.points[1].point = Math::Point(3, 4, 0);

@@ -101,7 +101,7 @@ protected:
             plane->pointSet[i] = true;
         }
         plane->active = active;
-        plane->flag2 = upper;
+        plane->maxillaProjectionPlane = upper;
         scene.planes.push_back(plane);
         return plane;
     }

@@ -84,7 +84,7 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     EXPECT_TRUE(scene.planes[0]->active);
     EXPECT_EQ(scene.GetActiveCustomPlane(), scene.planes[0]);
     EXPECT_FALSE(scene.planes[1]->visible);
-    EXPECT_TRUE(scene.planes[1]->flag3);
+    EXPECT_TRUE(scene.planes[1]->mandibleProjectionPlane);
 
     ASSERT_EQ(scene.measurements.size(), 10u);
     auto* p2p = As<PointToPointMeasurement>(scene.measurements[0]);

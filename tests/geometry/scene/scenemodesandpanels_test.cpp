@@ -189,7 +189,7 @@ std::vector<Row> Rows()
          [](Geometry& g) { g.SetProjectionPlanes(2, 0, -1); },
          1,
          {M, A, R},
-         [](const Geometry& g) { return g.planes[2]->active && g.planes[0]->flag2; }},
+         [](const Geometry& g) { return g.planes[2]->measurementsProjectionPlane && g.planes[0]->maxillaProjectionPlane; }},
         // Visibility.
         {"ShowObjectsOfTypeRange",
          none,
@@ -894,7 +894,7 @@ TEST_F(SceneModesAndPanels, ProjectionPlanesGiveEachPlaneItsRolesAndUndoTakesThe
     scene.SetProjectionPlanes(1, 1, 2);
     const auto roles = [&](int i) {
         const auto* plane = scene.planes[i];
-        return std::vector<bool>{plane->active, plane->flag2, plane->flag3};
+        return std::vector<bool>{plane->measurementsProjectionPlane, plane->maxillaProjectionPlane, plane->mandibleProjectionPlane};
     };
     EXPECT_EQ(roles(0), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(roles(1), (std::vector<bool>{true, true, false}));

@@ -93,7 +93,7 @@ void AddMeasurements(Geometry::Geometry& scene)
     frontal->points[0] = Pick(1, 1, 1, 0, 0);
     frontal->pointSet[0] = true;
     frontal->visible = false;
-    frontal->flag3 = true;
+    frontal->mandibleProjectionPlane = true;
     scene.planes = {sagittal, frontal};
     RemovedPlanes().emplace_back(new CustomPlane(&scene, L"removed", Math::Point(0, 0, 0), 0));
     CustomPlane* removed = RemovedPlanes().back().get();
