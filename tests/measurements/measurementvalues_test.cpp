@@ -100,7 +100,7 @@ protected:
             plane->points[i] = Free(pts[i].x, pts[i].y, pts[i].z);
             plane->pointSet[i] = true;
         }
-        plane->active = active;
+        plane->measurementsProjectionPlane = active;
         plane->maxillaProjectionPlane = upper;
         scene.planes.push_back(plane);
         return plane;
