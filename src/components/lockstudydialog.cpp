@@ -76,8 +76,17 @@ void Unblock(Geometry::Geometry& model, int row, const std::string& password)
 LockStudyDialog::LockStudyDialog(QWidget* parent) : QDialog(parent)
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Locked by password"), this), 0, 1, Qt::AlignCenter);
-    grid->addWidget(new QLabel(tr("Current session lock"), this), 0, 2, Qt::AlignCenter);
+    // The dialog's size is fixed: the column titles wrap rather than be cut off.
+    for (int column : {1, 2}) {
+        auto* label = new QLabel(column == 1 ? tr("Locked by password") : tr("Current session lock"), this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        grid->addWidget(label, 0, column);
+    }
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 2);
+    grid->setColumnStretch(3, 2);
     const QString names[kLocks] = {tr("Implants movements"), tr("Object movements"), tr("Object grouping")};
     for (int row = 0; row < kLocks; ++row) {
         lockedBoxes[row] = new CheckBox(this);

@@ -24,6 +24,8 @@ ModelInfoDialog::ModelInfoDialog(QWidget* parent)
       historyList(new QListWidget(this))
 {
     auto* column = new QVBoxLayout(this);
+    // The size is fixed: narrow margins leave the 32 digits of the signature room.
+    column->setContentsMargins(6, 6, 6, 6);
     auto* modelRow = new QHBoxLayout;
     modelRow->addWidget(new QLabel(tr("Model") + QStringLiteral(":"), this));
     modelRow->addWidget(modelChoice, 1);
@@ -36,6 +38,7 @@ ModelInfoDialog::ModelInfoDialog(QWidget* parent)
 
     auto* signatureGroup = new QGroupBox(tr("Digital signature"), this);
     auto* signatureGrid = new QGridLayout(signatureGroup);
+    signatureGrid->setContentsMargins(4, 4, 4, 4);
     signatureGrid->addWidget(statusLabel, 1, 1);
     signatureGrid->addWidget(digestLabel, 2, 1);
     column->addWidget(signatureGroup);

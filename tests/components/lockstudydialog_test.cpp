@@ -230,7 +230,7 @@ TEST_F(LockStudyDialogTest, ALockIsLiftedInItsRunAndInForceAfterTheStudyIsOpened
     EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2)));
     // The stored digest is md5sum of the password's bytes repeated once per byte, upper-cased.
     QProcess md5sum;
-    md5sum.start(QStringLiteral("md5sum"));
+    md5sum.start(QStringLiteral("md5sum"), QStringList());
     ASSERT_TRUE(md5sum.waitForStarted());
     md5sum.write(password.toUtf8().repeated(password.toUtf8().size()));
     md5sum.closeWriteChannel();

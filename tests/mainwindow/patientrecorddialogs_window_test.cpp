@@ -27,6 +27,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "utils/log.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +62,18 @@ using Mivo::Studies::Study;
 using namespace MainWindowTest;
 
 namespace {
+
+// Everything the program logs or prints while a test runs.
+QStringList& LoggedTexts()
+{
+    static QStringList texts;
+    return texts;
+}
+
+void CollectMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    LoggedTexts() << text;
+}
 
 const char* const kRecordActions[] = {"PersonalInformationAction", "LockStudyAction", "MenageModelsAction",
                                       "ModelPropertiesAction"};
@@ -167,8 +180,9 @@ protected:
         return view;
     }
 
-    // Drags the selected lower jaw by its arrow; true when it moved.
-    bool DragLowerJaw()
+    // Drags the selected lower jaw by its arrow; true when it moved. The view's picture after
+    // the drag goes to the screenshot folder as shot.
+    bool DragLowerJaw(const QString& shot)
     {
         Geometry* scene = Scene();
         GLWidget* view = View();
@@ -181,11 +195,15 @@ protected:
             scene->SelectObject(0x10000);
         scene->GetParameters().moveEnabled = true;
         scene->objectsMoveEnabled = 1;
-        view->SetObjectMouseMode(2, false);
+        // Choosing the mode it already has would switch it off.
+        if (view->GetViewState().objectMouseMode != 2)
+            view->SetObjectMouseMode(2, false);
         GeometryObject* lower = scene->GetGeometryObjectOfType(0x10000);
         EXPECT_NE(lower, nullptr);
         if (!lower)
             return false;
+        view->updateGL();
+        QCoreApplication::processEvents();
         // The arrow is found whether or not the lock lets it be dragged.
         const QPoint arrow = ArrowPixel(view, scene);
         EXPECT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
@@ -195,6 +213,11 @@ protected:
             Send(view, QEvent::MouseMove, arrow + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
         Send(view, QEvent::MouseButtonRelease, arrow + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
         QCoreApplication::processEvents();
+        const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            view->updateGL();
+            view->grabFrameBuffer().save(QDir(dir).filePath(shot + QStringLiteral(".png")));
+        }
         return !(lower->GetMatrix() == start);
     }
 
@@ -243,6 +266,10 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("patient.qel"));
     const QString password = QStringLiteral("Ortho2026");
+    LoggedTexts().clear();
+    const Mivo::Utils::LogHandler previousLog = Mivo::Utils::SetLogHandler(
+        [](const std::string& text) { LoggedTexts() << QString::fromStdString(text); });
+    const QtMessageHandler previousMessages = qInstallMessageHandler(CollectMessage);
 
     // Ctrl+U: the name typed and saved.
     QAction* personal = Action("PersonalInformationAction");
@@ -284,6 +311,7 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     EXPECT_FALSE(inForce);
     EXPECT_TRUE(Scene()->IsObjectMovementsLocked());
     EXPECT_FALSE(Scene()->IsObjectMovementsLockOpen());
+    const int lockedModel = study->GetActiveGeometryIndex();
 
     // File > Save as, then File > Open study of that file.
     Action("SaveModelFileAsAction")->trigger();
@@ -296,19 +324,28 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     ASSERT_NE(study, nullptr);
     EXPECT_EQ(QString::fromStdWString(study->fileName), saved);
     EXPECT_EQ(study->GetPersonalInformation()->firstName, L"Weronika");
+    // The model set that was locked, chosen as the user does.
+    QComboBox* models = window->GetModelSetComboBox();
+    models->setCurrentIndex(models->findData(lockedModel));
+    ASSERT_EQ(study->GetActiveGeometryIndex(), lockedModel);
+    QApplication::processEvents();
     EXPECT_TRUE(Scene()->IsObjectMovementsLockOpen());
     window->UpdateActions();
 
     // The jaw does not move while the lock is in force.
-    EXPECT_FALSE(DragLowerJaw());
-    Shoot(window.get(), QStringLiteral("record-locked-window"));
+    EXPECT_FALSE(DragLowerJaw(QStringLiteral("record-drag-locked")));
 
     // Lifted with its password, the same drag moves the jaw.
     RunLockStudy(password, &before, &after, &locked, &inForce, QStringLiteral("record-unlock"));
     EXPECT_EQ(before, QStringLiteral("Unlock"));
     EXPECT_TRUE(after.isEmpty());
     EXPECT_FALSE(Scene()->IsObjectMovementsLockOpen());
-    EXPECT_TRUE(DragLowerJaw());
+    EXPECT_TRUE(DragLowerJaw(QStringLiteral("record-drag-unlocked")));
+
+    // The password went neither to the log nor to the program's messages.
+    qInstallMessageHandler(previousMessages);
+    Mivo::Utils::SetLogHandler(previousLog);
+    EXPECT_FALSE(LoggedTexts().join(QLatin1Char('\n')).contains(password));
 }
 
 TEST_F(PatientRecordDialogsWindowTest, ManageModelsRenamesAndModelInformationShowsTheCounter)
