@@ -35,7 +35,8 @@ MenageModelWidget::MenageModelWidget(Studies::Study* study_, QWidget* parent)
       removeButton(new QPushButton(tr("Remove selected"), this))
 {
     upButton->setIcon(ArrowIcon(QStringLiteral(":/layout_light/arrow_up.png"), QStyle::SP_ArrowUp, this));
-    downButton->setIcon(ArrowIcon(QStringLiteral(":/layout_light/arrow_down.png"), QStyle::SP_ArrowDown, this));
+    downButton->setIcon(
+        ArrowIcon(QStringLiteral(":/layout_light/arrow_down.png"), QStyle::SP_ArrowDown, this));
     for (QPushButton* button : {renameButton, upButton, downButton, removeButton})
         button->setAutoDefault(false);
 

@@ -20,8 +20,8 @@ namespace Components {
 
 ModelInfoDialog::ModelInfoDialog(QWidget* parent)
     : QDialog(parent), modelChoice(new QComboBox(this)), counterLabel(new QLabel(QStringLiteral("0"), this)),
-      statusLabel(new QLabel(tr("Checksum not found"), this)), digestLabel(new QLabel(tr("Checksum details"), this)),
-      historyList(new QListWidget(this))
+      statusLabel(new QLabel(tr("Checksum not found"), this)),
+      digestLabel(new QLabel(tr("Checksum details"), this)), historyList(new QListWidget(this))
 {
     auto* column = new QVBoxLayout(this);
     // The size is fixed: narrow margins leave the 32 digits of the signature room.

@@ -80,7 +80,8 @@ void ShowFileLoadError()
 } // namespace
 
 PersonalInformationDialog::PersonalInformationDialog(Studies::Study* study_, bool requireNames_,
-                                                     bool identifierReadOnly, bool newPatient_, QWidget* parent)
+                                                     bool identifierReadOnly, bool newPatient_,
+                                                     QWidget* parent)
     : QDialog(parent), study(study_), requireNames(requireNames_), newPatient(newPatient_)
 {
     loading = true;
@@ -214,7 +215,8 @@ void PersonalInformationDialog::BuildForm()
     connect(noteEdit, &QPlainTextEdit::textChanged, this, &PersonalInformationDialog::onFormEdited);
     for (QDateEdit* edit : {birthDateEdit, treatmentStartEdit, treatmentEndEdit})
         connect(edit, &QDateEdit::dateChanged, this, &PersonalInformationDialog::onFormEdited);
-    connect(treatmentCompletedCheckBox, &QCheckBox::stateChanged, this, &PersonalInformationDialog::onFormEdited);
+    connect(treatmentCompletedCheckBox, &QCheckBox::stateChanged, this,
+            &PersonalInformationDialog::onFormEdited);
     connect(pickPictureButton, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
     connect(pickPictureFromDiscButton, &QPushButton::clicked, this, &PersonalInformationDialog::onFormEdited);
 
@@ -457,8 +459,7 @@ void PersonalInformationDialog::PickPictureFromDisc()
         return;
     auto* copy = new QImage(edited->copy());
     // The picture takes the copy over only when it could encode it.
-    if (!picture->LoadFromFile(copy, ToW(info.GetFullName()),
-                               ToW(info.GetDescription()), true, false)) {
+    if (!picture->LoadFromFile(copy, ToW(info.GetFullName()), ToW(info.GetDescription()), true, false)) {
         delete copy;
         ShowFileLoadError();
         return;

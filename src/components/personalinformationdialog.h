@@ -31,8 +31,8 @@ class PersonalInformationDialog : public QDialog
 public:
     // requireNames: Save refuses an empty name or surname. newPatient: Save closes the
     // dialog with Accepted, an empty phone is asked about and "Treatment completed" is hidden.
-    PersonalInformationDialog(Studies::Study* study, bool requireNames, bool identifierReadOnly, bool newPatient,
-                              QWidget* parent);
+    PersonalInformationDialog(Studies::Study* study, bool requireNames, bool identifierReadOnly,
+                              bool newPatient, QWidget* parent);
     ~PersonalInformationDialog() override;
 
     bool IsEdited() const { return edited; }

@@ -76,7 +76,8 @@ protected:
                 password->GetRepeatEdit()->setText(answer.repeat);
             password->GetOkButton()->click();
             fieldsAfterRefusal << password->GetPasswordEdit()->text() +
-                                      (password->GetRepeatEdit() ? password->GetRepeatEdit()->text() : QString());
+                                      (password->GetRepeatEdit() ? password->GetRepeatEdit()->text()
+                                                                 : QString());
         }
         return password->result();
     }
@@ -208,7 +209,8 @@ TEST_F(LockStudyDialogTest, ALockIsLiftedInItsRunAndInForceAfterTheStudyIsOpened
         Type(QStringLiteral("abcd"), QStringLiteral("abcd"));
         Type(password, password);
         dialog.GetButton(1)->click();
-        EXPECT_EQ(boxes, QStringList{QStringLiteral("Password: Password is too short (at least 5 characters)!")});
+        EXPECT_EQ(boxes,
+                  QStringList{QStringLiteral("Password: Password is too short (at least 5 characters)!")});
         EXPECT_EQ(newPasswordModes, QList<bool>{true});
         ExpectRow(dialog, 1, {true, false, false, QString()}, "just locked");
         ExpectRow(dialog, 0, {false, false, true, QStringLiteral("Lock")}, "just locked");
@@ -227,7 +229,8 @@ TEST_F(LockStudyDialogTest, ALockIsLiftedInItsRunAndInForceAfterTheStudyIsOpened
     // The file holds the digest and never the password.
     const QByteArray bytes = TestUtil::ReadAll(path);
     EXPECT_FALSE(bytes.contains(password.toUtf8()));
-    EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2)));
+    EXPECT_FALSE(
+        bytes.contains(QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2)));
     // The stored digest is md5sum of the password's bytes repeated once per byte, upper-cased.
     QProcess md5sum;
     md5sum.start(QStringLiteral("md5sum"), QStringList());

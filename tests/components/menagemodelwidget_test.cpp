@@ -84,10 +84,8 @@ TEST_F(MenageModelWidgetTest, SelectionEnablesTheButtonsThatApply)
         std::vector<bool> enabled; // Rename, Remove selected, up, down
     };
     const Case cases[] = {
-        {1, 0, {true, false, false, false}},
-        {3, 0, {true, false, false, false}},
-        {3, 1, {true, true, false, true}},
-        {3, 2, {true, true, true, false}},
+        {1, 0, {true, false, false, false}}, {3, 0, {true, false, false, false}},
+        {3, 1, {true, true, false, true}},   {3, 2, {true, true, true, false}},
         {4, 2, {true, true, true, true}},
     };
     for (const Case& c : cases) {
@@ -186,9 +184,9 @@ TEST_F(MenageModelWidgetTest, RemovalAsksAndTheLastCopyIsRenewed)
     EXPECT_EQ(study->GetGeometry(0), first);
     EXPECT_EQ(first->GetName(), L"ORIGINAL");
     EXPECT_NE(study->GetGeometry(1), nullptr);
-    EXPECT_EQ(Items(widget),
-              (QStringList{"Model A - ORIGINAL",
-                           QStringLiteral("Model B - ") + QString::fromStdWString(study->GetGeometry(1)->GetName())}));
+    EXPECT_EQ(Items(widget), (QStringList{"Model A - ORIGINAL",
+                                          QStringLiteral("Model B - ") +
+                                              QString::fromStdWString(study->GetGeometry(1)->GetName())}));
     EXPECT_EQ(widget.GetList()->currentRow(), -1);
     EXPECT_EQ(Enabled(widget), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(study->IsModified());

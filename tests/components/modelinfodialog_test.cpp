@@ -85,7 +85,8 @@ TEST_F(ModelInfoDialogTest, DigestAndStatusFollowTheModelState)
     EXPECT_EQ(dialog.GetModelChoice()->itemText(1), QStringLiteral("Set-up"));
     EXPECT_EQ(dialog.GetModelChoice()->itemData(1).toInt(), 1);
     const QString original = dialog.GetDigestLabel()->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(original).hasMatch()) << original.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(original).hasMatch())
+        << original.toStdString();
     EXPECT_EQ(original, DigestOf(*model));
     EXPECT_EQ(dialog.GetStatusLabel()->text(), QStringLiteral("Model is original"));
     EXPECT_TRUE(dialog.GetStatusLabel()->styleSheet().isEmpty());

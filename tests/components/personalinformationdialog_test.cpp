@@ -153,8 +153,7 @@ TEST_F(PersonalInformationDialogTest, TitleShowsTheAgeInYearsOrANewPatient)
     QTest::keyClicks(dialog->GetBirthPlaceEdit(), QStringLiteral("Gdansk"));
     dialog->GetSaveButton()->click();
     EXPECT_EQ(Record().birthDate, shown);
-    EXPECT_EQ(Open()->windowTitle(),
-              QStringLiteral("Patient: Anna Test, %1 lat").arg(2020 - shown.year()));
+    EXPECT_EQ(Open()->windowTitle(), QStringLiteral("Patient: Anna Test, %1 lat").arg(2020 - shown.year()));
 }
 
 TEST_F(PersonalInformationDialogTest, EveryKindOfEditEnablesSaveButFillingDoesNot)
@@ -169,7 +168,8 @@ TEST_F(PersonalInformationDialogTest, EveryKindOfEditEnablesSaveButFillingDoesNo
     const Case cases[] = {
         {"typing a name", [](PersonalInformationDialog& d) { QTest::keyClick(d.GetNameEdit(), Qt::Key_X); }},
         {"typing in the note", [](PersonalInformationDialog& d) { QTest::keyClicks(d.GetNoteEdit(), "x"); }},
-        {"a birth date", [](PersonalInformationDialog& d) { d.GetBirthDateEdit()->setDate(QDate(2011, 2, 3)); }},
+        {"a birth date",
+         [](PersonalInformationDialog& d) { d.GetBirthDateEdit()->setDate(QDate(2011, 2, 3)); }},
         {"a treatment end",
          [](PersonalInformationDialog& d) { d.GetTreatmentEndEdit()->setDate(QDate(2030, 2, 3)); }},
         {"the check box", [](PersonalInformationDialog& d) { d.GetTreatmentCompletedCheckBox()->click(); }},
@@ -246,7 +246,8 @@ TEST_F(PersonalInformationDialogTest, MissingNamesAreRefusedAndNothingIsWritten)
         ((*dialog).*field)()->clear();
         dialog->GetSaveButton()->click();
         EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Personal information")});
-        EXPECT_EQ(answers.texts, QStringList{QStringLiteral("Please fill at least name and surname fields!")});
+        EXPECT_EQ(answers.texts,
+                  QStringList{QStringLiteral("Please fill at least name and surname fields!")});
         EXPECT_TRUE(dialog->GetSaveButton()->isEnabled());
         EXPECT_TRUE(dialog->IsEdited());
         EXPECT_TRUE(Record().city.empty());
@@ -312,8 +313,8 @@ TEST_F(PersonalInformationDialogTest, NewPatientModeAsksForThePhoneAndAccepts)
     Answers answers;
     answers.ThenButton(QMessageBox::No);
     dialog->GetSaveButton()->click();
-    EXPECT_EQ(answers.texts,
-              QStringList{QStringLiteral("Do you really want to add this patient without telephone number?")});
+    EXPECT_EQ(answers.texts, QStringList{QStringLiteral(
+                                 "Do you really want to add this patient without telephone number?")});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(Record().city.empty());
     answers.ThenButton(QMessageBox::Yes);

@@ -375,7 +375,8 @@ TEST_F(ScrollTextWidgetTest, TheTextBoxIsNarrowReadOnlyAndReportsDoubleClicks)
     widget->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
     int doubleClicks = 0;
-    QObject::connect(box, &Mivo::Components::TextEdit::mouseDoubleClicked, [&doubleClicks]() { ++doubleClicks; });
+    QObject::connect(box, &Mivo::Components::TextEdit::mouseDoubleClicked,
+                     [&doubleClicks]() { ++doubleClicks; });
     QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Note"));

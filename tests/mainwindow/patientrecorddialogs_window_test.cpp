@@ -144,7 +144,8 @@ protected:
         window->resize(1400, 1000);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+        window->OpenStartupFile(
+            TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
         // Until the window's list of actions in waiting lets them go, they are shown here.
         for (const char* name : kRecordActions) {
@@ -223,8 +224,8 @@ protected:
 
     // Answers "Lock study": presses the object-movements button, types the password into the
     // dialog it opens, then notes the row and closes with Ok.
-    void RunLockStudy(const QString& password, QString* buttonBefore, QString* buttonAfter,
-                      bool* lockedBox, bool* inForceBox, const QString& shot)
+    void RunLockStudy(const QString& password, QString* buttonBefore, QString* buttonAfter, bool* lockedBox,
+                      bool* inForceBox, const QString& shot)
     {
         ModalSequence answers({[&](QWidget* modal) {
                                    auto* dialog = qobject_cast<Mivo::Components::LockStudyDialog*>(modal);
@@ -408,8 +409,8 @@ TEST_F(PatientRecordDialogsWindowTest, NoteCellEditIsUndoneFromTheEditMenu)
     note->text = L"Check 16 and 46";
     scene->GetRegionNotes()[6] = note;
 
-    auto* custom =
-        qobject_cast<Mivo::Components::CustomViewWidget*>(window->GetLayoutWidget(MainWindow::CustomViewIndex));
+    auto* custom = qobject_cast<Mivo::Components::CustomViewWidget*>(
+        window->GetLayoutWidget(MainWindow::CustomViewIndex));
     ASSERT_NE(custom, nullptr);
     window->SetCurrentLayout(custom);
     study->customViewLayout.SetCustomViewCellNote(0, 6, 0);
