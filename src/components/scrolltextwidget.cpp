@@ -11,6 +11,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/customcellchoice.h"
 #include "components/noteinfodialog.h"
+#include "components/textedit.h"
 #include "geometry/geometry.h"
 #include "history/historycommandregionnote.h"
 #include "history/historymanager.h"
@@ -89,7 +90,7 @@ ScrollTextWidget::ScrollTextWidget(QWidget* parent, int)
     : QWidget(parent), cell(0), study(nullptr), setPictureAction(new QAction(this)),
       setNoteAction(new QAction(this)), editNoteAction(new QAction(this)),
       setNewestNoteAction(new QAction(this)), setOldestNoteAction(new QAction(this)),
-      textBox(new QTextEdit(this)), openMenu(nullptr)
+      textBox(new TextEdit(this)), openMenu(nullptr)
 {
     for (int direction = 0; direction < 6; ++direction) {
         auto* action = new QAction(this);
@@ -186,6 +187,9 @@ void ScrollTextWidget::SetNoteActionTriggered()
 
 void ScrollTextWidget::SetPictureActionTriggered()
 {
+    // The pictures listed are the active model's; without one there is nothing to choose.
+    if (!study || !study->GetActiveGeometry())
+        return;
     CustomCellChoice::PickPicture(study, cell, CustomCellChoice::Page::Note);
 }
 

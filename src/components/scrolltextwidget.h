@@ -3,12 +3,13 @@
 #include <QString>
 #include <QWidget>
 
+#include "components/textedit.h"
+
 #include <functional>
 
 class QAction;
 class QMenu;
 class QMouseEvent;
-class QTextEdit;
 
 namespace Mivo {
 namespace Studies {
@@ -31,7 +32,7 @@ public:
     void SetText(const QString& value);
     QString GetText() const { return text; }
     void RetranslateActions();
-    QTextEdit* GetTextBox() const { return textBox; }
+    TextEdit* GetTextBox() const { return textBox; }
     QMenu* GetOpenMenu() const { return openMenu; }
 
     // Runs the note editor of "Edit note" and returns its result; empty runs it modally.
@@ -62,7 +63,7 @@ private:
     QAction* editNoteAction;
     QAction* setNewestNoteAction;
     QAction* setOldestNoteAction;
-    QTextEdit* textBox;
+    TextEdit* textBox;
     QString text;
     QMenu* openMenu;
 };

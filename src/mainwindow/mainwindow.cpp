@@ -584,14 +584,6 @@ void MainWindow::ShortcutsSettingsActionTriggered()
 {
 }
 
-void MainWindow::ModelPropertiesActionTriggered()
-{
-}
-
-void MainWindow::LockStudyActionTriggered()
-{
-}
-
 void MainWindow::ShowAllTabsActionTriggered()
 {
 }
@@ -616,24 +608,12 @@ void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget*)
 {
 }
 
-void MainWindow::MenageModelsActionTriggered()
-{
-}
-
-void MainWindow::MenageModelsActionTriggeredStep2()
-{
-}
-
 void MainWindow::ThreadError(const QString& text)
 {
     ReportWorkerError(text);
 }
 
 void MainWindow::MenuHovered(QAction*)
-{
-}
-
-void MainWindow::OpenPersonalDialog()
 {
 }
 

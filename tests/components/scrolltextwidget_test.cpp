@@ -311,3 +311,73 @@ TEST_F(ScrollTextWidgetTest, TheCellMenuEndsWithEditNote)
     EXPECT_FALSE(seen);
     Mivo::ApplicationSettings::ApplicationSettings::Instance().allowModCustomWidget = true;
 }
+
+TEST_F(ScrollTextWidgetTest, CellChoicesAreOneUndoStepEachAndMarkTheStudy)
+{
+    study->activeGeometryIndex = 1;
+    ShowCode(5);
+    const CustomViewLayout before = study->customViewLayout;
+    struct Case
+    {
+        const char* what;
+        std::function<void()> choose;
+        std::function<void(const CustomViewLayout&)> check;
+    };
+    const Case cases[] = {
+        {"Top",
+         [this]() {
+             QAction top;
+             top.setData(5);
+             widget->SetModelActionTriggered(&top);
+         },
+         [this](const CustomViewLayout& layout) {
+             const int slot = CustomViewLayout::SlotOfCell(widget->cell);
+             EXPECT_EQ(layout.kinds[slot], CustomViewLayout::kModelView);
+             EXPECT_EQ(layout.viewDirections[slot], 5);
+             EXPECT_EQ(layout.GetCustomViewCellModel(widget->cell), 1);
+         }},
+        {"Set newest note", [this]() { widget->SetNewestNoteActionTriggered(); },
+         [this](const CustomViewLayout& layout) {
+             EXPECT_EQ(layout.GetCustomViewCellNote(widget->cell), CustomViewLayout::kNewestNote);
+         }},
+        {"Set oldest note", [this]() { widget->SetOldestNoteActionTriggered(); },
+         [this](const CustomViewLayout& layout) {
+             EXPECT_EQ(layout.GetCustomViewCellNote(widget->cell), CustomViewLayout::kOldestNote);
+         }},
+    };
+    for (const Case& c : cases) {
+        study->modified = 0;
+        const int undo = HistoryManager::Instance().GetUndoCount();
+        c.choose();
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo + 1) << c.what;
+        EXPECT_TRUE(study->IsModified()) << c.what;
+        c.check(study->customViewLayout);
+        // Undo gives the cell back as it was.
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(study->customViewLayout == before) << c.what;
+    }
+
+    // "Set picture" without an active model opens nothing and records nothing.
+    Study bare(false);
+    widget->study = &bare;
+    const int undo = HistoryManager::Instance().GetUndoCount();
+    widget->SetPictureActionTriggered();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undo);
+}
+
+TEST_F(ScrollTextWidgetTest, TheTextBoxIsNarrowReadOnlyAndReportsDoubleClicks)
+{
+    Mivo::Components::TextEdit* box = widget->GetTextBox();
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->sizeHint(), QSize(150, 0));
+    widget->SetText(QStringLiteral("Note"));
+    widget->resize(300, 300);
+    widget->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
+    int doubleClicks = 0;
+    QObject::connect(box, &Mivo::Components::TextEdit::mouseDoubleClicked,
+                     [&doubleClicks]() { ++doubleClicks; });
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Note"));
+}
