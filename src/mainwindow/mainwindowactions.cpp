@@ -39,10 +39,6 @@ QIcon ThemedIcon(const char* name)
 const char* const kPendingActions[] = {
     // File, study, history and partner laboratory.
     "LoadArticulatorFileAction",
-    "ModelPropertiesAction",
-    "LockStudyAction",
-    "PersonalInformationAction",
-    "MenageModelsAction",
     // The older model file replaces the model only once its load exists.
     "ReplaceMIVOFileAction",
     // Display and layouts.

@@ -287,10 +287,6 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
     "LoadArticulatorFileAction",
-    "ModelPropertiesAction",
-    "LockStudyAction",
-    "PersonalInformationAction",
-    "MenageModelsAction",
     "ReplaceMIVOFileAction",
     "ShowVolumeAction",
     "ShowOutlineAction",

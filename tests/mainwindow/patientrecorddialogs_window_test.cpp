@@ -147,11 +147,11 @@ protected:
         window->OpenStartupFile(
             TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
-        // Until the window's list of actions in waiting lets them go, they are shown here.
+        // The four dialogs are reached from the menu bar.
         for (const char* name : kRecordActions) {
             QAction* action = window->GetAction(QLatin1String(name));
             ASSERT_NE(action, nullptr) << name;
-            action->setVisible(true);
+            EXPECT_TRUE(action->isVisible()) << name;
         }
         window->UpdateActions();
         HistoryManager::Instance().Clear();
