@@ -597,3 +597,29 @@ TEST_F(Launchers, DrillGuidesAreNumberedAboveTheHighestGuide)
     EXPECT_FALSE(scene.CreateDrillGuide(false, false, &problem));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }
+
+// Both jaw switches off: the library job still runs (with nothing to do) and the scene is
+// told, repaint first.
+TEST_F(Launchers, BracketLibraryRunsAndNotifiesWithBothJawsOff)
+{
+    ThreadedProgress progress;
+    scene.SetProgress(&progress);
+    EXPECT_TRUE(scene.ApplyBracketLibraryToAllTeeth(1, false, false, true, nullptr));
+    EXPECT_EQ(progress.titles, (std::vector<std::wstring>{L"Creating brackets set..."}));
+    EXPECT_EQ(observer.calls, (std::vector<int>{0, 2, 15}));
+}
+
+// Switching the automatic occlusion update on twice is one undo step; undo switches the
+// map off again.
+TEST_F(Launchers, AutomaticOcclusionSwitchRecordsOnlyAChange)
+{
+    scene.AutomaticallyUpdateOcclusion(true);
+    scene.AutomaticallyUpdateOcclusion(true);
+    EXPECT_TRUE(scene.GetParameters().autoUpdateOcclusion);
+    EXPECT_TRUE(scene.GetParameters().colourMapOn);
+    EXPECT_EQ(scene.GetParameters().colourMapMode, 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(scene.GetParameters().autoUpdateOcclusion);
+    EXPECT_FALSE(scene.GetParameters().colourMapOn);
+}
