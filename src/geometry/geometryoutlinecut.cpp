@@ -174,6 +174,47 @@ GeometryObject* MakeOutlinePrism(Geometry* scene, const std::vector<Math::Point>
     return prism.release();
 }
 
+// Whether every vertex of the object (placed in the scene by placement) lies inside the
+// prism of the outline along depth: the cut would leave nothing of it.
+bool LiesInsidePrism(const GeometryObject& object, const Math::Matrix& placement,
+                     const std::vector<Math::Point>& outline, const Math::Point& depth)
+{
+    const DoublePoint d = D(depth);
+    const double length2 = Dot(d, d);
+    if (length2 < 1e-18 || outline.size() < 3 || !object.GetVertices())
+        return false;
+    // Two axes across the depth for the outline's own plane.
+    DoublePoint u = std::fabs(d.x) < 0.9 * std::sqrt(length2) ? Cross(d, DoublePoint(1, 0, 0))
+                                                               : Cross(d, DoublePoint(0, 1, 0));
+    u = DoublePoint(u.x / std::sqrt(Dot(u, u)), u.y / std::sqrt(Dot(u, u)), u.z / std::sqrt(Dot(u, u)));
+    DoublePoint v = Cross(d, u);
+    v = DoublePoint(v.x / std::sqrt(Dot(v, v)), v.y / std::sqrt(Dot(v, v)), v.z / std::sqrt(Dot(v, v)));
+    const DoublePoint origin = D(outline.front());
+    std::vector<std::pair<double, double>> polygon;
+    for (const Math::Point& p : outline) {
+        const DoublePoint r = Minus(D(p), origin);
+        polygon.emplace_back(Dot(r, u), Dot(r, v));
+    }
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const DoublePoint r = Minus(D(object.GetVertices()[i].position.Transform(placement)), origin);
+        const double along = Dot(r, d) / length2;
+        if (along < 0.0 || along > 1.0)
+            return false;
+        const double x = Dot(r, u), y = Dot(r, v);
+        bool inside = false;
+        for (size_t a = 0, b = polygon.size() - 1; a < polygon.size(); b = a++) {
+            const auto& pa = polygon[a];
+            const auto& pb = polygon[b];
+            if ((pa.second > y) != (pb.second > y) &&
+                x < (pb.first - pa.first) * (y - pa.second) / (pb.second - pa.second) + pa.first)
+                inside = !inside;
+        }
+        if (!inside)
+            return false;
+    }
+    return true;
+}
+
 // The objects a cut takes: the selected object, else every object whose group chain
 // reaches the selected group.
 std::vector<GeometryObject*> CutTargets(const Geometry& scene)
@@ -233,7 +274,13 @@ bool Geometry::ThreadCutObjects()
             ok = false;
             break;
         }
-        const bool reversed = StoredVolume(*copy) < 0.0;
+        // Nothing would be left of it: that is no cut.
+        if (LiesInsidePrism(*object, placement, outline, parameters.viewLinePoint)) {
+            ok = false;
+            break;
+        }
+        const double volumeBefore = StoredVolume(*copy);
+        const bool reversed = volumeBefore < 0.0;
         std::unique_ptr<GeometryObject> prism(
             MakeOutlinePrism(this, outline, parameters.viewLinePoint, toObject, reversed));
         if (!prism) {
@@ -257,6 +304,11 @@ bool Geometry::ThreadCutObjects()
             ok = false;
             break;
         }
+        // An object the outline does not reach stays as it is.
+        if (std::fabs(StoredVolume(*made) - volumeBefore) <= 1e-9 * std::fabs(volumeBefore)) {
+            delete made;
+            continue;
+        }
         // The result lies in the object's own frame and takes its place and looks.
         made->GetParameters() = object->GetParameters();
         made->SetTypeCode(object->GetType());
@@ -270,7 +322,8 @@ bool Geometry::ThreadCutObjects()
             delete entry.second;
         outlineCutResults.clear();
     }
-    return ok;
+    // A cut that changed nothing did no work.
+    return ok && !outlineCutResults.empty();
 }
 
 } // namespace Geometry
