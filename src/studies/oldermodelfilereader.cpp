@@ -307,9 +307,6 @@ bool OlderModelFileReader::Load(const std::wstring& path, Utils::Progress* progr
         return false;
     stream.close();
     FinishLoad(path, stored, computed);
-    // The bracket widths (and the front distance) are measured from the loaded brackets.
-    scene.CreateBracketPointMeasurements();
-    scene.CreateFrontMeasurement();
     return true;
 }
 

@@ -288,11 +288,6 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         CreateGeneratedPicturesIfMissing();
         RenumberPictures();
         createInitialMatrices();
-        // The bracket widths are measured from the loaded brackets.
-        for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
-            if (geometry)
-                geometry->CreateBracketPointMeasurements();
-        }
         PreparePickTrees(geometries);
         return true;
     }

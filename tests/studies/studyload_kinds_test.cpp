@@ -430,60 +430,6 @@ TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
     EXPECT_GE(withBrackets, 1);
 }
 
-// Loading measures the width of every bracket with complete points under 76 + its tooth
-// index, on the jaw models (codes 0 and 0x10000) of a model set without teeth.
-TEST_F(StudyLoadKinds, ModelFileOpensWithTheBracketPointMeasurements)
-{
-    Study source(true);
-    const HistoryGuard historyGuard;
-    ASSERT_TRUE(ImportJaw(source, true, tetrahedron, Options(false, false, 1.0f)));
-    ASSERT_TRUE(ImportJaw(source, false, tetrahedron, Options(false, false, 1.0f)));
-    Geometry::Geometry& made = *source.GetGeometry(-1);
-    // 16, 36 and 11 with all four points, 17 with two (read back without any).
-    const struct
-    {
-        int index;
-        unsigned points;
-    } teeth[] = {{5, 4}, {21, 4}, {0, 4}, {6, 2}};
-    for (const auto& t : teeth) {
-        auto* bracket = new Brackets::Bracket(&made, t.index, 0);
-        for (unsigned i = 0; i < t.points; ++i) {
-            Math::GeometryObjectPoint p;
-            p.point = Math::Point(float(t.index), float(i), 1.0f);
-            p.typeCode = 0x55;
-            bracket->GetSettings().RestoreToothPoint(i, p, true);
-        }
-        made.brackets[t.index] = bracket;
-    }
-    const QString saved = dir.filePath("bracketpoints.qel");
-    source.SetSaveFile(saved.toStdWString(), nullptr, false);
-    ASSERT_TRUE(source.Save());
-
-    Study opened(false);
-    opened.SkipRecentFilesFlag() = 1;
-    opened.SetModelFile(saved.toStdWString(), nullptr);
-    ASSERT_TRUE(opened.Load(nullptr, false, false));
-    int withBrackets = 0;
-    for (int i = 0; i < opened.GetGeometryCount(); ++i) {
-        const Geometry::Geometry& scene = *opened.GetGeometry(i);
-        if (scene.brackets.empty())
-            continue;
-        ++withBrackets;
-        EXPECT_EQ(scene.toothMeasurements.count(76 + 6), 0u);
-        for (int index : {5, 21, 0}) {
-            SCOPED_TRACE(index);
-            const auto found = scene.toothMeasurements.find(76 + index);
-            ASSERT_NE(found, scene.toothMeasurements.end());
-            auto* m = dynamic_cast<const Measurements::PointToPointMeasurement*>(found->second);
-            ASSERT_NE(m, nullptr);
-            EXPECT_FLOAT_EQ(m->data.points[0].point.x, float(index));
-            EXPECT_FLOAT_EQ(m->data.points[1].point.y, 1.0f);
-            EXPECT_EQ(m->data.points[0].typeCode, index <= 15 ? 0 : 0x10000);
-        }
-    }
-    EXPECT_EQ(withBrackets, 1);
-}
-
 TEST_F(StudyLoadKinds, FilesThatCannotBeReadLeaveTheModelSetsAlone)
 {
     // Neither magic: handed to the older-model path, which cannot read it.
