@@ -138,6 +138,7 @@ Geometry::~Geometry()
     // note while it holds it outside the map.
     DeleteAll(consultationNotes);
     Clear();
+    DeleteAll(replacedToothMeasurements);
     DeleteAll(analyses);
     parameters.currentAnalysis = nullptr;
     delete archMaxilla;

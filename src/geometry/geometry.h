@@ -64,7 +64,8 @@ class InternalImage;
 }
 namespace Implants {
 class Implant;
-}
+class ImplantSettings;
+} // namespace Implants
 namespace Measurements {
 class Analyse;
 class CustomPlane;
@@ -1609,6 +1610,98 @@ public:
     static void SetOptimizeJobUnavailableForTests(bool value);
     // --- end of optimising an object ---
 
+    // --- Job launchers (geometryjoblaunchers.cpp) ---
+    // Each builds its job, runs it behind the scene's Progress (on this thread without
+    // one), then records, inserts and notifies here. Refusals are shown through
+    // warningMessageSink.
+    // Cuts the jaws into teeth along the contours; on failure errorText holds every error
+    // of the job followed by one blank, failedTeeth the tooth indices that failed.
+    bool SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth);
+    // Contours of all teeth; the contours before the run are kept for
+    // RestoreContoursBeforeContouring. Stage 2 afterwards.
+    bool CreateContours(History::HistorySet* set);
+    void FindContours(History::HistorySet* set);
+    // The contour of the active tooth from its picked points (at least 4); false only when
+    // the job ran and failed.
+    bool CreateToothContour();
+    // A new drill guide from the drill-guide record, one undo step; booleanFailed tells
+    // that one of the job's booleans failed (the guide is added all the same).
+    bool CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed);
+    // The selected object replaced by its copy cut by the implants' bodies (or with their
+    // inserts or abutments subtracted or added); one undo step; false when nothing came.
+    bool CutHolesForImplants();
+    bool CutOrAddInserts(bool cut, bool inserts);
+    // Every selected object (each object of the selected group) minus the prism of the
+    // cutting outline extruded along its depth vector, one undo step. False, nothing
+    // changed, with fewer than three outline points, nothing selected or a failed cut.
+    bool CutObjects();
+    // The body of the scene's operation 1: the cut copies into outlineCutResults; false
+    // (and none kept) when one of them fails.
+    bool ThreadCutObjects();
+    std::vector<std::pair<GeometryObject*, GeometryObject*>> outlineCutResults;
+    // Warning boxes of the launchers (title, text); the main window sets it, tests answer.
+    static std::function<void(const QString& title, const QString& text)> warningMessageSink;
+    // --- end of job launchers ---
+
+    // --- Contour stages and sets (geometrycontourstages.cpp) ---
+    // The bracket check of the contour job; stage 1 on success. On failure every bracket's
+    // mid points are computed again from its tooth points.
+    bool AnalyseModel();
+    // Keeps a copy of the contours, accepts pending object replacements, empties every
+    // open contour and enters contour editing (stage 3), all recorded into set (the
+    // caller commits it).
+    void AcceptContours(History::HistorySet* set);
+    // Switches the occlusion map that follows every movement on or off, one undo step.
+    void AutomaticallyUpdateOcclusion(bool on);
+    // Around an off-screen report picture: the occlusion map shown, then as it was.
+    void BeginOcclusionSnapshot() { BeforePrintOcclusion(); }
+    void EndOcclusionSnapshot() { AfterPrintOcclusion(); }
+    // Taking the cut back: the objects from before the cut return, with the accepted
+    // contours (contour editing, stage 3) or without any contours (stage 2). Null set:
+    // one undo step of their own, notified here.
+    void ReturnToContourEditing(History::HistorySet* set);
+    void CancelTeethCutting(History::HistorySet* set);
+    // The contour map replaced by copies of a saved set, recorded into set (required; the
+    // caller commits it). The saved set stays as it is.
+    void RestoreContoursBeforeContouring(History::HistorySet* set);
+    void RestoreAcceptedContours(History::HistorySet* set);
+    // The objects of the scene as they are now become the pre-cut objects (extraObjects).
+    void SavePreCutObjects();
+    // --- end of contour stages and sets ---
+
+    // --- Loaded measurements, implants and drawing aids (geometrydrawingaids.cpp) ---
+    // The distance of the first two reference points of every bracket with complete
+    // points, under tooth-measurement key 76 + tooth index. Not recorded. Always true.
+    bool CreateBracketPointMeasurements();
+    // "11-41" between the brackets of 11 and 41 when the setting asks for it.
+    void CreateFrontMeasurement();
+    // A reference point set complete for measuring: points 1-3 on the first three teeth of
+    // a quadrant, 1-4 on the others.
+    static bool AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex);
+    // A new implant of the library record at the placement, built and selected, one undo
+    // step; false when it cannot be built.
+    bool CreateImplant(const Implants::ImplantSettings* type, const Math::Matrix& placement);
+    // Copies of the group of id and of its parent groups up the chain, innermost first,
+    // under free ids; not added to the scene.
+    std::list<GeometryGroup*>& CopyGroupChain(std::list<GeometryGroup*>& out, int groupId);
+    // A new object (no owner) holding the mesh with every vertex placed by m; null when
+    // the arrays cannot be made.
+    static GeometryObject* CreateTransformedMeshCopy(const GeometryObject& mesh, const Math::Matrix& m);
+    // The OpenGL clip planes of the wafer preview, the hidden bases and the hidden side,
+    // in the current context.
+    void SetClipPlanes();
+    // Empties the brush's face selection (tool mode 31 only), undoable.
+    void ClearBrushSelection();
+    // Text and label drawing requests while a view paints; never held back.
+    void DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize);
+    void DrawTextAt(float x, float y, const std::wstring& text, int colour, float pointSize);
+    void DrawLabelBox(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
+                      int colour, int a, int b);
+    // Tooth measurements replaced by CreateBracketPointMeasurements: undo records may still
+    // name them, so they live as long as the scene.
+    std::vector<Measurements::Measurement*> replacedToothMeasurements; // owned
+    // --- end of loaded measurements, implants and drawing aids ---
+
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 
@@ -1678,9 +1771,12 @@ public:
     uint8_t placeBracketsResolveCollisions;
     History::HistorySet* placeBracketsHistory;
     uint8_t pickingAllowed;
-    std::vector<GeometryObject*> extraObjects;                      // one reference each
-    std::map<int32_t, Contours::ToothContour*> jobToothContours;    // owned
-    std::map<int32_t, Contours::ToothContour*> loadedToothContours; // owned
+    // The objects from before the teeth were cut out of the jaws (one reference each).
+    std::vector<GeometryObject*> extraObjects;
+    // Copies of the contours as they were before the last automatic contouring, and as
+    // they were accepted for cutting; both owned.
+    std::map<int32_t, Contours::ToothContour*> jobToothContours;
+    std::map<int32_t, Contours::ToothContour*> loadedToothContours;
     Cephalometry::Cephalometry* activeCephalometry;                 // not owned
     // Password digests of the three study locks and the shared unlock digest.
     std::string lockTexts[10];

@@ -86,7 +86,7 @@ void LoadClipPlane(GLenum plane, const Math::Point& p, const Math::Point& n)
 // The section clip planes of the paint, set under the view's camera (scene coordinates).
 // Planes 0 and 1 cut the lower and the upper jaw; each object switches on its own before
 // it is drawn. Plane 2 hides one half of the models.
-void SetClipPlanes(Geometry& scene)
+void ApplyClipPlanes(Geometry& scene)
 {
     const GeometryParameters& parameters = scene.GetParameters();
     bool sectionSet = false;
@@ -175,6 +175,11 @@ void ResetClipPlanes(const Geometry& scene)
 
 } // namespace
 
+void Geometry::SetClipPlanes()
+{
+    ApplyClipPlanes(*this);
+}
+
 void Geometry::OGLRender(int firstType, int lastType)
 {
     // 1. Lit, white until an object sets its colour.
@@ -182,7 +187,7 @@ void Geometry::OGLRender(int firstType, int lastType)
     const StereoColorTable* table = StereoColorTable::Get();
     table->SetOpenGLColor(1.0f, 1.0f, 1.0f, 1.0f);
     // 2. Section planes.
-    SetClipPlanes(*this);
+    SetClipPlanes();
 
     // The vertex buffers hold the colour map and the note marks only while those are
     // shown; undo and redo switch them without touching the buffers.

@@ -25,7 +25,7 @@ bool Geometry::ApplyBracketLibraryToAllTeeth(int library, bool upperJaw, bool lo
     job->SetParams(library, upperJaw, lowerJaw, option, set);
     job->Run(progress, QCoreApplication::translate("QLabel", "Creating brackets set...").toStdWString());
     Changed0();
-    Changed2();
+    Changed1();
     Modified();
     return true;
 }
@@ -40,7 +40,7 @@ bool Geometry::ApplyMotionLibraryToAllTeeth(int library, bool upperJaw, bool low
     job->SetParams(library, upperJaw, lowerJaw, option, set);
     job->Run(progress, QCoreApplication::translate("QLabel", "Creating motion set...").toStdWString());
     Changed0();
-    Changed2();
+    Changed1();
     Modified();
     if (!job->errorText.empty() && libraryMessageSink)
         libraryMessageSink(QCoreApplication::translate("QMessageBox", "Error"),

@@ -15,8 +15,7 @@ void Geometry::DoThreadJob()
         waferResult = ThreadCreateWafer();
         break;
     case 1:
-        // Cutting by the outline is not built: the result must not claim a cut.
-        cuttingResult = false;
+        cuttingResult = ThreadCutObjects();
         break;
     case 2:
         ThreadFindBestOcclusion();

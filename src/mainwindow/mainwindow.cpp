@@ -151,6 +151,11 @@ MainWindow::MainWindow()
         Mivo::Geometry::Geometry::libraryMessageSink = [](const QString& title, const QString& text) {
             QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
         };
+    // The scene's launchers refuse with a warning box, also without a parent.
+    if (!Mivo::Geometry::Geometry::warningMessageSink)
+        Mivo::Geometry::Geometry::warningMessageSink = [](const QString& title, const QString& text) {
+            QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+        };
     QApplication::setStyle(new Mivo::Components::MenuStyle());
 }
 

@@ -217,6 +217,8 @@ bool GeometryJobBoolean::PrepareWorkingMesh()
 {
     if (!owner || !operandA || !operandB)
         return false;
+    if (!placeOperands)
+        return LoadOperands(Math::Matrix(), Math::Matrix());
     // Both operands are placed by the same rule, so that their copies share one frame.
     const GeometryObjectIndirectMatrix indirect(owner, 255);
     Math::Matrix placementA = indirect.GetObjectMatrix(operandA);

@@ -64,6 +64,9 @@ public:
     GeometryJobBoolean& operator=(const GeometryJobBoolean&) = delete;
 
     void SetOperands(GeometryObject* first, GeometryObject* second, int32_t operationCode);
+    // Off: both operands are taken as stored, in one frame the caller chose, instead of
+    // placed in the scene; the result is then in that frame too.
+    bool placeOperands = true;
     void DoThreadJob() override;
     // The new object, owned by the caller once taken; null when the run made none.
     GeometryObject* TakeResult();

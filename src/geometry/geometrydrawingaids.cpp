@@ -1,0 +1,209 @@
+// Small scene operations around loading and drawing: the bracket-point measurements made
+// after a model is read, new implants from the library, copies of group chains and of
+// meshes, clearing the brush selection, and the text requests passed on to the views.
+#include "geometry/geometry.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <new>
+
+#include "applicationsettings/applicationsettings.h"
+#include "brackets/bracket.h"
+#include "geometry/face.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/selection.h"
+#include "geometry/vertex.h"
+#include "history/commandsset.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandimplant.h"
+#include "implants/implant.h"
+#include "implants/implantsettings.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "utils/log.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// A distance measurement between two given points, both marked set.
+Measurements::PointToPointMeasurement* MakeDistance(Geometry* scene, const Math::GeometryObjectPoint& first,
+                                                    const Math::GeometryObjectPoint& second)
+{
+    auto* measurement = new (std::nothrow) Measurements::PointToPointMeasurement(scene, int32_t(0));
+    if (!measurement)
+        return nullptr;
+    // Written directly: a loaded model gets these without undo records or notifications.
+    measurement->data.kind = 0;
+    measurement->data.points[0] = first;
+    measurement->data.points[1] = second;
+    measurement->data.pointSet[0] = true;
+    measurement->data.pointSet[1] = true;
+    return measurement;
+}
+
+} // namespace
+
+bool Geometry::AreReferencePointsComplete(const Brackets::Bracket& bracket, int toothIndex)
+{
+    const Brackets::BracketSettings& settings = bracket.GetSettings();
+    // The first three teeth of a quadrant have no fourth point.
+    const bool anterior = toothIndex % 8 <= 2;
+    for (unsigned i = 0; i < (anterior ? 3u : 4u); ++i) {
+        if (!settings.IsToothPointSet(i))
+            return false;
+    }
+    return true;
+}
+
+bool Geometry::CreateBracketPointMeasurements()
+{
+    bool teeth = false;
+    for (const GeometryObject* object : objects) {
+        if (object && GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
+            teeth = true;
+    }
+    for (int i = 0; i < 32; ++i) {
+        const Brackets::Bracket* bracket = GetToothBracket(i);
+        if (!bracket || !AreReferencePointsComplete(*bracket, i))
+            continue;
+        Math::GeometryObjectPoint first = bracket->GetSettings().GetToothObjectPoint(0);
+        Math::GeometryObjectPoint second = bracket->GetSettings().GetToothObjectPoint(1);
+        // The points lie on the gingiva of the cut jaw, or on the uncut jaw model.
+        const int32_t code = i <= 15 ? (teeth ? 0x700 : 0x0) : (teeth ? 0x10700 : 0x10000);
+        first.typeCode = code;
+        second.typeCode = code;
+        Measurements::PointToPointMeasurement* measurement = MakeDistance(this, first, second);
+        if (!measurement)
+            continue;
+        measurement->SetVisibleFlag(true);
+        Measurements::Measurement*& slot = toothMeasurements[76 + i];
+        // The one it replaces may still be named by an undo record.
+        if (slot)
+            replacedToothMeasurements.push_back(slot);
+        slot = measurement;
+    }
+    return true;
+}
+
+void Geometry::CreateFrontMeasurement()
+{
+    if (!ApplicationSettings::ApplicationSettings::Instance().doFrontMeasurement)
+        return;
+    const Brackets::Bracket* upper = GetToothBracketByIndex(0);
+    const Brackets::Bracket* lower = GetToothBracketByIndex(24);
+    if (!upper || !lower || !AreReferencePointsComplete(*upper, 0) || !AreReferencePointsComplete(*lower, 24))
+        return;
+    Measurements::PointToPointMeasurement* measurement = MakeDistance(
+        this, upper->GetSettings().GetToothObjectPoint(0), lower->GetSettings().GetToothObjectPoint(0));
+    if (!measurement)
+        return;
+    measurement->name = L"11-41";
+    measurement->SetVisibleFlag(false);
+    measurements.push_back(measurement);
+}
+
+bool Geometry::CreateImplant(const Implants::ImplantSettings* type, const Math::Matrix& placement)
+{
+    if (!type)
+        return false;
+    History::CommandsSet set;
+    std::unique_ptr<Implants::Implant> implant(new (std::nothrow) Implants::Implant(this));
+    if (!implant || !implant->settings) {
+        Utils::Log("Geometry::CreateImplant() memory error (0)");
+        return false;
+    }
+    *implant->settings = *type;
+    Implants::ImplantParameters& p = implant->GetParameters();
+    p.name = type->name;
+    p.placement.color = type->colour;
+    p.placement.transform = placement;
+    bool built = implant->Build();
+    if (built) {
+        Implants::Implant* added = implant.release();
+        set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(&set, 2, this, added, -1));
+        set.Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(&set, 0, this, nullptr));
+        implants.push_back(added);
+        parameters.selectedImplant = int32_t(implants.size()) - 1;
+    }
+    set.NotifyChange5();
+    set.NotifyChange0();
+    Modified();
+    return built;
+}
+
+std::list<GeometryGroup*>& Geometry::CopyGroupChain(std::list<GeometryGroup*>& out, int groupId)
+{
+    out.clear();
+    int32_t nextId = 0;
+    for (const GeometryGroup* group : groups) {
+        if (group)
+            nextId = std::max(nextId, group->GetId() + 1);
+    }
+    std::map<int32_t, GeometryGroup*> copied;
+    const GeometryGroup* source = FindGeometryGroup(groupId);
+    while (source && copied.find(source->GetId()) == copied.end()) {
+        auto* copy = new (std::nothrow) GeometryGroup(this);
+        if (!copy)
+            break;
+        copy->GetParameters() = source->GetParameters();
+        copy->SetId(nextId++);
+        copy->GetParameters().groupId = -1;
+        out.push_back(copy);
+        copied[source->GetId()] = copy;
+        const int32_t parent = source->GetGroupId();
+        if (parent == -1)
+            break;
+        source = FindGeometryGroup(parent);
+    }
+    return out;
+}
+
+GeometryObject* Geometry::CreateTransformedMeshCopy(const GeometryObject& mesh, const Math::Matrix& m)
+{
+    std::unique_ptr<GeometryObject> copy(new (std::nothrow) GeometryObject(nullptr, false));
+    if (!copy || !copy->CreateFaces(mesh.GetFaceCount()) || !copy->CreateVertices(mesh.GetVertexCount()))
+        return nullptr;
+    const Vertex* sourceVertices = mesh.GetVertices();
+    Vertex* vertices = copy->GetVertices();
+    for (uint32_t i = 0; sourceVertices && i < mesh.GetVertexCount(); ++i)
+        vertices[i].position = sourceVertices[i].position.Transform(m);
+    const Face* sourceFaces = mesh.GetFaces();
+    Face* faces = copy->GetFaces();
+    for (uint32_t i = 0; sourceFaces && i < mesh.GetFaceCount(); ++i)
+        faces[i] = sourceFaces[i];
+    copy->CalculateNormals();
+    copy->UpdateBoundBox();
+    return copy.release();
+}
+
+void Geometry::ClearBrushSelection()
+{
+    if (parameters.toolMode != 31 || !selection)
+        return;
+    selection->ClearSelection(nullptr);
+    Changed2();
+    Changed1();
+}
+
+void Geometry::DrawTextAtPixel(int x, int y, const std::wstring& text, int colour, float pointSize)
+{
+    NotifyPixelLabel(x, y, text, colour, pointSize);
+}
+
+void Geometry::DrawTextAt(float x, float y, const std::wstring& text, int colour, float pointSize)
+{
+    NotifyLabel(x, y, text, colour, pointSize);
+}
+
+void Geometry::DrawLabelBox(double x1, double y1, double x2, double y2, const std::vector<std::wstring>& lines,
+                            int colour, int a, int b)
+{
+    NotifyTwoPointLabel(x1, y1, x2, y2, lines, colour, a, b);
+}
+
+} // namespace Geometry
+} // namespace Mivo

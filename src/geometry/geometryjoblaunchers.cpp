@@ -1,0 +1,287 @@
+// The scene's launchers of its long mesh jobs: segmentation and contouring, one tooth's
+// contour, drill guides, the implant cuts and the cut along the picked outline. Each runs
+// its job behind the scene's Progress and then records, inserts and notifies here, on the
+// interface thread.
+#include "geometry/geometry.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "contours/toothcontour.h"
+#include "geometry/contourjobrequest.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryjob/geometryjobcreatedrillguide.h"
+#include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
+#include "geometry/geometryjob/geometryjobcutobjectbyinserts.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommandgeometry.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+
+namespace Mivo {
+namespace Geometry {
+
+std::function<void(const QString&, const QString&)> Geometry::warningMessageSink;
+
+namespace {
+
+std::wstring LabelText(const char* text)
+{
+    return QCoreApplication::translate("QLabel", text).toStdWString();
+}
+
+void Warn(const char* text)
+{
+    if (Geometry::warningMessageSink)
+        Geometry::warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"),
+                                     QCoreApplication::translate("QLabel", text));
+}
+
+void DeleteContours(std::map<int32_t, Contours::ToothContour*>& map)
+{
+    for (auto& entry : map)
+        delete entry.second;
+    map.clear();
+}
+
+// Puts fresh in place of old as one undo step and tells the views; the old object stays
+// with the undo record.
+void ReplaceSelectedObject(Geometry& scene, GeometryObject* old, GeometryObject* fresh)
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set) {
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 1, &scene, old, nullptr));
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometryObject(set, 2, &scene, fresh, nullptr));
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    old->ClearObservers();
+    fresh->AddObserver(&scene);
+    auto& objects = scene.objects;
+    objects.erase(std::remove(objects.begin(), objects.end(), old), objects.end());
+    objects.push_back(fresh);
+    scene.OrderObjectsByTypeCode();
+    // Without an undo record nothing else holds the old object.
+    if (!set && old->Release())
+        delete old;
+    scene.Changed2();
+    scene.Changed1();
+}
+
+} // namespace
+
+bool Geometry::SegmentTeeth(History::HistorySet* set, std::wstring& errorText, std::vector<int>& failedTeeth)
+{
+    ContourJobRequest request;
+    request.title = LabelText("Teeth segmentation...");
+    request.clipTeeth = true;
+    request.set = set;
+    request.commit = true;
+    if (request.Run(*this))
+        return true;
+    errorText.clear();
+    for (const std::wstring& error : request.errors) {
+        errorText += error;
+        errorText += L' ';
+    }
+    failedTeeth = request.failedTeeth;
+    return false;
+}
+
+bool Geometry::CreateContours(History::HistorySet* set)
+{
+    // The contours as they are now can be brought back after the automatic run.
+    DeleteContours(jobToothContours);
+    for (const auto& entry : toothContours) {
+        if (!entry.second)
+            continue;
+        if (auto* copy = new (std::nothrow) Contours::ToothContour(*entry.second))
+            jobToothContours[entry.first] = copy;
+    }
+
+    ContourJobRequest request;
+    request.title = LabelText("Conturing...");
+    request.contourAllTeeth = true;
+    request.set = set;
+    request.commit = true;
+    const bool ok = request.Run(*this);
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.segmentationStage = 2;
+    Changed2();
+    Changed1();
+    Modified();
+    return ok;
+}
+
+void Geometry::FindContours(History::HistorySet* set)
+{
+    ContourJobRequest request;
+    request.title = LabelText("Searching contours...");
+    request.searchContours = true;
+    request.set = set;
+    request.commit = false;
+    request.Run(*this);
+    if (set)
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+    parameters.segmentationStage = 2;
+    Changed2();
+    Changed1();
+    Modified();
+}
+
+bool Geometry::CreateToothContour()
+{
+    const Contours::ToothContour* contour = GetToothContourByIndex(parameters.activeTooth);
+    if (!contour)
+        return true;
+    if (contour->IsFinished()) {
+        Warn("Contour already created");
+        return true;
+    }
+    if (contour->points.size() < 4) {
+        Warn("Pick at least 4 points");
+        return true;
+    }
+    ContourJobRequest request;
+    request.title = LabelText("Creating tooth contour...");
+    request.manualContour = true;
+    request.set = nullptr;
+    request.commit = true;
+    const bool ok = request.Run(*this);
+    Changed2();
+    Changed1();
+    Modified();
+    return ok;
+}
+
+bool Geometry::CreateDrillGuide(bool withSleeves, bool solidBase, bool* booleanFailed)
+{
+    std::unique_ptr<GeometryJobCreateDrillGuide> job(new (std::nothrow) GeometryJobCreateDrillGuide(this));
+    if (!job)
+        return false;
+    job->SetParams(parameters.drillGuideSettings, withSleeves, solidBase);
+    job->Run(progress, LabelText("Creating drill guide..."));
+    GeometryObject* guide = job->TakeResult();
+    if (booleanFailed)
+        *booleanFailed = job->problem;
+    if (!guide)
+        return false;
+
+    // One above the highest guide code in use.
+    int32_t code = GeometryObjectTypes::GetFirstDrillGuideType();
+    for (const GeometryObject* object : objects) {
+        if (object && GeometryObjectTypes::IsDrillGuide(object->GetType()) && object->GetType() >= code)
+            code = object->GetType() + 1;
+    }
+    guide->SetTypeCode(code);
+    guide->GetParameters().name = LabelText("Drill guide");
+    guide->GetParameters().color = ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f);
+    guide->AddObserver(this);
+
+    if (History::HistorySet* set = new (std::nothrow) History::HistorySet()) {
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 2, this, guide, nullptr));
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    // The outline is used up: the next guide starts from new picks.
+    parameters.drillGuideSettings.ResetDrillGuideSettings();
+
+    objects.push_back(guide);
+    OrderObjectsByTypeCode();
+    Changed0();
+    Changed1();
+    return true;
+}
+
+bool Geometry::CutHolesForImplants()
+{
+    GeometryObject* selected = GetSelectedGeometryObject();
+    GeometryJobCutObjectByImplants job(this);
+    job.SetParams(selected);
+    job.Run(progress, LabelText("Cutting holes in object..."));
+    GeometryObject* fresh = job.TakeResult();
+    if (!fresh)
+        return false;
+    if (!selected) {
+        delete fresh;
+        return false;
+    }
+    ReplaceSelectedObject(*this, selected, fresh);
+    return true;
+}
+
+bool Geometry::CutOrAddInserts(bool cut, bool inserts)
+{
+    GeometryObject* selected = GetSelectedGeometryObject();
+    const char* text = cut ? "Cutting holes in object..."
+                           : (inserts ? "Adding inserts to object..." : "Adding abutments to object...");
+    GeometryJobCutObjectByInserts job(this);
+    job.SetParams(selected, cut, inserts);
+    job.Run(progress, LabelText(text));
+    GeometryObject* fresh = job.TakeResult();
+    if (!fresh)
+        return false;
+    if (!selected) {
+        delete fresh;
+        return false;
+    }
+    ReplaceSelectedObject(*this, selected, fresh);
+    return true;
+}
+
+bool Geometry::CutObjects()
+{
+    // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
+    if (parameters.viewLinePoints.size() < 3)
+        return false;
+    if (!GetSelectedGeometryObject() && !GetSelectedGeometryGroup())
+        return false;
+
+    cuttingResult = false;
+    pendingOperation = 1;
+    SetTitle(LabelText("Cutting objects..."));
+    RunSceneJob();
+
+    std::vector<std::pair<GeometryObject*, GeometryObject*>> results;
+    results.swap(outlineCutResults);
+    if (!cuttingResult || results.empty()) {
+        for (auto& entry : results)
+            delete entry.second;
+        cuttingResult = false;
+        return false;
+    }
+
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    for (auto& entry : results) {
+        GeometryObject* old = entry.first;
+        GeometryObject* fresh = entry.second;
+        if (set) {
+            set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 1, this, old, nullptr));
+            set->Add(new (std::nothrow)
+                         History::Geometry::HistoryCommandGeometryObject(set, 2, this, fresh, nullptr));
+        }
+        old->ClearObservers();
+        fresh->AddObserver(this);
+        objects.erase(std::remove(objects.begin(), objects.end(), old), objects.end());
+        objects.push_back(fresh);
+        if (!set && old->Release())
+            delete old;
+    }
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    OrderObjectsByTypeCode();
+    Modified();
+    Changed0();
+    Changed1();
+    return cuttingResult;
+}
+
+} // namespace Geometry
+} // namespace Mivo
