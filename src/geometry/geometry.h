@@ -848,12 +848,6 @@ public:
     void CalculateParIndexSegments(History::HistorySet* set);
     void CalculateParIndexSegmentFromTeethMeasurements(int32_t first, int32_t second, int32_t segment,
                                                        History::HistorySet* set);
-    // Point-to-point measurements 76 + tooth index between the mid points of every bracket
-    // whose reference points are complete.
-    void CreateBracketMidPointMeasurements();
-    // With the front-measurement preference on: the overjet "11-41" between the first mid
-    // points of the brackets of teeth 11 and 41.
-    void CreateOverjetMeasurementFromBrackets();
     // Jaw, gingiva and tooth colours from the settings.
     void SetDefaultColors();
     // --- end of models taken over and checks after loading ---

@@ -29,7 +29,7 @@ void Geometry::FillHoles()
     const auto face = [](uint32_t index) { return index > 0x7FFFFFFFu ? -1 : int32_t(index); };
     GeometryJobFillHoles job(this);
     job.SetParams(object, face(picks[0].faceIndex), face(picks[1].faceIndex), face(picks[2].faceIndex));
-    job.Run(progress, QCoreApplication::translate("Geometry", "filling holes...").toStdWString());
+    job.Run(progress, QCoreApplication::translate("QLabel", "filling holes...").toStdWString());
     GeometryObject* filled = job.TakeResult();
     if (!filled)
         return;
@@ -42,12 +42,14 @@ void Geometry::FillHoles()
             set->Add(command);
         History::HistoryManager::Instance().AddSet(set);
     }
-    // The result sits where its source sits and looks like it, but for its own colour.
+    // The result sits where its source sits, but takes the next colour and that colour's
+    // name, so that the two stay apart in the lists.
     filled->GetParameters() = object->GetParameters();
     filled->GetParameters().specialPoints.clear();
     filled->SetTypeCode(GetNewGeometryObjectType());
     std::wstring colorName;
     filled->GetParameters().color.SetColorFromRGB(Utils::GetNextColor(colorName));
+    filled->GetParameters().name = colorName;
     filled->AddObserver(this);
     AppendGeometryObject(filled);
     NotifyModified();

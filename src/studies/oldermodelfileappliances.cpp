@@ -209,8 +209,8 @@ bool OlderModelFileReader::LoadMIVOLabBracketPoints(StudyFileReader& in)
             Replace(scene.motions, tooth, motion.release());
         }
     }
-    scene.CreateBracketMidPointMeasurements();
-    scene.CreateOverjetMeasurementFromBrackets();
+    scene.CreateBracketPointMeasurements();
+    scene.CreateFrontMeasurement();
     return true;
 }
 

@@ -362,7 +362,7 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries) {
             if (!geometry)
                 continue;
-            geometry->CreateBracketMidPointMeasurements();
+            geometry->CreateBracketPointMeasurements();
             geometry->AddLundstromMeasurements();
             if (HasToothObjects(*geometry))
                 geometry->SetDefaultColors();

@@ -117,7 +117,9 @@ TEST_F(FillHolesScene, ClosedMeshIsAddedUnchangedAsOneUndoStep)
     EXPECT_TRUE(Snapshot(*result) == before);
     EXPECT_TRUE(Snapshot(*source) == before);
     EXPECT_NE(result->GetType(), source->GetType());
-    EXPECT_EQ(result->GetParameters().name, L"Scan");
+    // Named after its colour, unlike its source.
+    EXPECT_NE(result->GetParameters().name, L"Scan");
+    EXPECT_FALSE(result->GetParameters().name.empty());
     EXPECT_TRUE(result->GetParameters().specialPoints.empty());
     EXPECT_EQ(source->GetParameters().specialPoints.size(), 3u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
