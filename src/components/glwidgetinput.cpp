@@ -102,6 +102,26 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
     if (study && GetViewGeometry() && ScenePressPointDrags(position.x(), position.y()))
         return;
 
+    // A press on a point of the tracing of the current picture takes it for dragging.
+    cephalometryDrag = false;
+    if (button == Qt::LeftButton && study) {
+        if (Geometry::Geometry* scene = GetViewGeometry()) {
+            Math::Matrix view;
+            GetViewMatrix(&view, true, true, true);
+            Math::Point start;
+            Math::Point end;
+            if (GetPickRay(x, y, &view, &start, &end) &&
+                scene->CephalometryMousePress(start, Math::Vector(end - start), true) == 8) {
+                cephalometryDrag = true;
+                dragActive = true;
+                historyPending = true;
+                lastMouseX = position.x();
+                lastMouseY = position.y();
+                return;
+            }
+        }
+    }
+
     if (button == Qt::LeftButton) {
         const int w = width();
         const int h = height();
@@ -226,6 +246,23 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
     const QPoint position = e->pos();
     if (panDragActive && !(owner && owner->IsViewLocked(this))) {
         PanDragStep(position.x(), position.y());
+        return;
+    }
+
+    if (cephalometryDrag && dragActive && scene) {
+        // The taken point follows the pointer over the picture; the first move records it.
+        Math::Matrix view;
+        GetViewMatrix(&view, true, true, true);
+        float x = 0.0f;
+        float y = 0.0f;
+        ToDeviceXY(position.x(), position.y(), &x, &y);
+        Math::Point start;
+        Math::Point end;
+        if (GetPickRay(x, y, &view, &start, &end)) {
+            scene->CephalometryMouseMoveOnPicture(start, Math::Vector(end - start), start, historyPending);
+            historyPending = false;
+        }
+        update();
         return;
     }
 
@@ -378,6 +415,7 @@ void GLWidget::mouseReleaseEvent(QMouseEvent*)
     pickActive = false;
     panDragActive = false;
     pivotShown = false;
+    cephalometryDrag = false;
     // The scene's finishing steps, then a repaint (both need drawing on and a study).
     SceneRelease();
 }

@@ -68,6 +68,7 @@ bool GLWidget::PickGeometryObjectPoint(float x, float y, const Math::Matrix* vie
         return false;
     const int last = owner->GetLastDrawnType(this);
     const int first = owner->GetFirstDrawnType(this);
+    scene->SetUseBaseOrientation(useBaseOrientation);
     return scene->PickGeometryObjectPoint(x, y, *view, out, first, last);
 }
 

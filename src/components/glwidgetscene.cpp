@@ -180,6 +180,7 @@ void GLWidget::DrawScene()
         }
         GetViewMatrix(&view, true, true, true);
         if (scene) {
+            scene->SetUseBaseOrientation(useBaseOrientation);
             scene->SetSuperimpositionApplied(applySuperimposition);
             scene->SetUpperLowerVisible(viewState.showUpperJaw, viewState.showLowerJaw);
         }
