@@ -467,11 +467,6 @@ public:
     // handles that are on screen.
     bool manipulatorShown = false;
     bool manipulatorRingsShown = false;
-    // The view shows the models in their base orientation; handed to the scene before it
-    // draws or picks for this view.
-    bool useBaseOrientation = false;
-    // A press took a point of the tracing on the current picture; moves drag it.
-    bool cephalometryDrag = false;
 };
 
 } // namespace Components

@@ -102,8 +102,8 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
     if (study && GetViewGeometry() && ScenePressPointDrags(position.x(), position.y()))
         return;
 
-    // A press on a point of the tracing of the current picture takes it for dragging.
-    cephalometryDrag = false;
+    // A press on a point of the tracing of the current picture takes it for dragging: a
+    // drag of no kind of its own, which only the tracing mode moves.
     if (button == Qt::LeftButton && study) {
         if (Geometry::Geometry* scene = GetViewGeometry()) {
             Math::Matrix view;
@@ -112,7 +112,7 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
             Math::Point end;
             if (GetPickRay(x, y, &view, &start, &end) &&
                 scene->CephalometryMousePress(start, Math::Vector(end - start), true) == 8) {
-                cephalometryDrag = true;
+                dragKind = 0;
                 dragActive = true;
                 historyPending = true;
                 lastMouseX = position.x();
@@ -249,7 +249,8 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
         return;
     }
 
-    if (cephalometryDrag && dragActive && scene) {
+    if (dragActive && dragKind == 0 && !toolDragActive && !forceRotateDrag && !panDragActive && scene &&
+        scene->IsToolMode33()) {
         // The taken point follows the pointer over the picture; the first move records it.
         Math::Matrix view;
         GetViewMatrix(&view, true, true, true);
@@ -415,7 +416,6 @@ void GLWidget::mouseReleaseEvent(QMouseEvent*)
     pickActive = false;
     panDragActive = false;
     pivotShown = false;
-    cephalometryDrag = false;
     // The scene's finishing steps, then a repaint (both need drawing on and a study).
     SceneRelease();
 }

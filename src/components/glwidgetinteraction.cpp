@@ -3,6 +3,7 @@
 // started and finishes every drag at the release. The view decides nothing about the
 // scene's tools itself.
 #include "components/glwidget.h"
+#include "components/glwidgetbaseorientation.h"
 
 #include <QCursor>
 
@@ -91,7 +92,7 @@ GLWidget::ScenePointer GLWidget::GetScenePointer(int px, int py)
     ScenePointer pointer;
     // The scene picks for this view as it draws for it.
     if (Geometry::Geometry* scene = GetViewGeometry())
-        scene->SetUseBaseOrientation(useBaseOrientation);
+        scene->SetUseBaseOrientation(kUseBaseOrientation);
     ToDeviceXY(px, py, &pointer.x, &pointer.y);
     GetViewMatrix(&pointer.view, true, true, true);
     GetDrawnTypeRange(&pointer.first, &pointer.last);
