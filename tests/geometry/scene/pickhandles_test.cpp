@@ -44,7 +44,7 @@ void SetKeys(bool shift, bool control)
 
 class PickHandles : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
@@ -266,14 +266,16 @@ protected:
         turned.RotateY(40.0f);
     }
 
-    // A pointer over the sagittal ring and nothing else of a free tooth's manipulator.
+    // A pointer over the sagittal ring of a free tooth where none of the handles a glued
+    // attachment keeps (sagittal arrow, coronal ring, axial arrow) lies.
     bool FindSagittalRing(float* x, float* y)
     {
         for (int i = -40; i <= 40; ++i) {
             for (int j = -40; j <= 40; ++j) {
                 const float px = 0.01f * i;
                 const float py = 0.01f * j;
-                if (std::abs(px) > 0.1f && scene.PickObjectManipulator(turned, px, py, true, false) == 8) {
+                if (scene.PickObjectManipulator(turned, px, py, true, false) == 8 &&
+                    tooth->HitTestPlanarManipulator(turned, Point(px, py, 0), true) == 0) {
                     *x = px;
                     *y = py;
                     return true;
