@@ -360,7 +360,8 @@ void Cephalometry::AddHelpLinePoint(const Math::GeometryObjectPoint& point)
 namespace Mivo {
 namespace Cephalometry {
 
-bool Cephalometry::FindNearestHelpLineEnd(const Math::Point& position, float threshold, int* line, int* end) const
+bool Cephalometry::FindNearestHelpLineEnd(const Math::Point& position, float threshold, int* line,
+                                          int* end) const
 {
     int bestLine = -1;
     int bestEnd = -1;
@@ -397,7 +398,8 @@ bool Cephalometry::FindNearestHelpLineEnd(const Math::Point& position, float thr
 
 bool Cephalometry::MoveContourPoint(const Math::Point& position, int contour, int point, bool record)
 {
-    if (contour < 0 || static_cast<size_t>(contour) >= contours.size() || !contours[static_cast<size_t>(contour)])
+    if (contour < 0 || static_cast<size_t>(contour) >= contours.size() ||
+        !contours[static_cast<size_t>(contour)])
         return false;
     CephalometryContour* target = contours[static_cast<size_t>(contour)];
     if (point < 0 || static_cast<size_t>(point) >= target->points.size())
@@ -429,7 +431,8 @@ void Cephalometry::MoveCurrentContour(const Math::Vector& delta, bool record)
     if (!contour)
         return;
     if (record)
-        History::HistoryManager::Instance().AddCommand(new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
     // The outline moves by exactly delta in the scene, however its placement is turned.
     Math::Matrix moved;
     moved.Translate(delta.x, delta.y, delta.z);
@@ -449,7 +452,8 @@ void Cephalometry::MoveCurrentContourCentre(const Math::Vector& delta, bool reco
     if (!contour)
         return;
     if (record)
-        History::HistoryManager::Instance().AddCommand(new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
     contour->parameters.centre = contour->parameters.centre + Math::Point(delta.x, delta.y, delta.z);
     if (record)
         NotifyActions();

@@ -45,7 +45,8 @@ Cephalometry::Cephalometry* CurrentTracing(const Geometry& scene)
 
 } // namespace
 
-bool Geometry::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection, Math::Point* out) const
+bool Geometry::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection,
+                               Math::Point* out) const
 {
     if (!CurrentPicture(*this))
         return false;
@@ -60,7 +61,8 @@ bool Geometry::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& 
     if (!back.Invert())
         return false;
     const Math::Point start = rayStart.Transform(back);
-    const Math::Point end = (rayStart + Math::Point(rayDirection.x, rayDirection.y, rayDirection.z)).Transform(back);
+    const Math::Point end =
+        (rayStart + Math::Point(rayDirection.x, rayDirection.y, rayDirection.z)).Transform(back);
     const Math::Vector u(b - a);
     const Math::Vector v(c - a);
     const Math::Vector n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
@@ -70,7 +72,8 @@ bool Geometry::GetPicturePoint(const Math::Point& rayStart, const Math::Vector& 
     if (!(std::fabs(denominator) > 1e-12))
         return false;
     const double t =
-        (double(n.x) * (a.x - start.x) + double(n.y) * (a.y - start.y) + double(n.z) * (a.z - start.z)) / denominator;
+        (double(n.x) * (a.x - start.x) + double(n.y) * (a.y - start.y) + double(n.z) * (a.z - start.z)) /
+        denominator;
     if (out)
         *out = Math::Point(float(start.x + d.x * t), float(start.y + d.y * t), float(start.z + d.z * t));
     return true;

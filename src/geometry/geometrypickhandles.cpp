@@ -32,12 +32,12 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "measurements/analyse.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
 #include "measurements/measurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
-#include "measurements/analyse.h"
 #include "studies/regionnote.h"
 #include "utils/modifierkeysstate.h"
 
@@ -82,7 +82,8 @@ bool HitsSegment(const Math::Matrix& m, const Math::Point& from, const Math::Poi
     const double cross = (double(b.x) - a.x) * (double(y) - a.y) - (double(b.y) - a.y) * (double(x) - a.x);
     if (std::fabs(cross) / length >= 0.03)
         return false;
-    return std::hypot(double(x) - a.x, double(y) - a.y) < length && std::hypot(double(x) - b.x, double(y) - b.y) < length;
+    return std::hypot(double(x) - a.x, double(y) - a.y) < length &&
+           std::hypot(double(x) - b.x, double(y) - b.y) < length;
 }
 
 // The three arms of an axis handle at p (to p - L x, p - L y, p + L z): 1, 2 or 4 for the
@@ -110,7 +111,8 @@ Math::Point Unplaced(const Math::Point& p, const Math::Matrix& m)
 
 void AddSceneSnapshot(Geometry* scene)
 {
-    if (auto* command = new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, scene, nullptr))
+    if (auto* command =
+            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, scene, nullptr))
         History::HistoryManager::Instance().AddCommand(command);
 }
 
@@ -142,8 +144,8 @@ bool ArchPointsTried(const Geometry& g, bool upper)
 bool ArchesTried(const Geometry& g, bool upper)
 {
     const bool shown = g.archesTabVisible || (g.setupTabVisible && g.showArches);
-    const Arches::Arch* arch =
-        upper ? static_cast<const Arches::Arch*>(g.archMaxilla) : static_cast<const Arches::Arch*>(g.archMandible);
+    const Arches::Arch* arch = upper ? static_cast<const Arches::Arch*>(g.archMaxilla)
+                                     : static_cast<const Arches::Arch*>(g.archMandible);
     return shown && arch && (upper ? g.IsUpperVisible() : g.IsLowerVisible());
 }
 
@@ -186,8 +188,9 @@ bool XRayTried(const Geometry& g)
 bool ObjectGrabTried(const Geometry& g)
 {
     const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
-    return g.initialNamedMatrix == 1000 && g.parameters.segmentationStage == 5 && keys.shift != keys.control &&
-           !g.parameters.wirePlacementFlag && !g.ipaTabVisible && !g.archesTabVisible;
+    return g.initialNamedMatrix == 1000 && g.parameters.segmentationStage == 5 &&
+           keys.shift != keys.control && !g.parameters.wirePlacementFlag && !g.ipaTabVisible &&
+           !g.archesTabVisible;
 }
 
 bool PlacedPictureShown(const Geometry& g, int i)
@@ -286,7 +289,8 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
     for (const bool upper : {true, false}) {
         if (!ArchesTried(*this, upper))
             continue;
-        Arches::Arch* arch = upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
+        Arches::Arch* arch =
+            upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
         const Math::Matrix m = upper ? sceneView : Times(view, LowerJawMatrix(*this));
         const int answer = arch->Pick(x, y, m);
         if (answer >= 0)
@@ -319,7 +323,8 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
             if (!object || !object->IsVisible())
                 continue;
             Math::GeometryObjectPoint hit;
-            object->PickPoint(x, y, &nearest, Times(Times(view, indirect.GetObjectMatrix(object)), sceneMatrix), hit,
+            object->PickPoint(x, y, &nearest,
+                              Times(Times(view, indirect.GetObjectMatrix(object)), sceneMatrix), hit,
                               nullptr);
         }
         const Math::Point pointer(x, y, 0.0f);
@@ -329,7 +334,8 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
             Brackets::Bracket* bracket = GetToothBracket(tooth);
             if (object && object->IsVisible() && bracket) {
                 float depth = 100000.0f;
-                const int answer = bracket->HitTestHandles(Times(view, GetFullObjectMatrix(object)), pointer, depth);
+                const int answer =
+                    bracket->HitTestHandles(Times(view, GetFullObjectMatrix(object)), pointer, depth);
                 if (answer != 0 && depth <= nearest)
                     return found(7, 0, answer);
             }
@@ -340,7 +346,8 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
             Brackets::Motion* motion = GetMotionByIndex(tooth);
             if (object && object->IsVisible() && motion) {
                 float depth = 100000.0f;
-                const int answer = motion->PickHandle(Times(view, GetFullObjectMatrix(object)), pointer, &depth);
+                const int answer =
+                    motion->PickHandle(Times(view, GetFullObjectMatrix(object)), pointer, &depth);
                 if (answer != 0 && depth <= nearest)
                     return found(18, 0, answer);
             }
@@ -375,7 +382,8 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
                     s.cephalometryElements[1] = second;
                     return found(9, second, 0);
                 }
-                if (mode == 32 && cephalometry->FindNearestHelpLineEnd(hit.point, kLandmarkRadius, &first, &second)) {
+                if (mode == 32 &&
+                    cephalometry->FindNearestHelpLineEnd(hit.point, kLandmarkRadius, &first, &second)) {
                     s.cephalometryElements[0] = first;
                     s.cephalometryElements[1] = second;
                     return found(11, first, 0);
@@ -408,8 +416,9 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
                     if (!group->IsVisible() || group->IsLocked())
                         continue;
                 Math::GeometryObjectPoint hit;
-                if (!object->PickPoint(x, y, &nearest, Times(Times(view, indirect.GetObjectMatrix(object)), sceneMatrix),
-                                       hit, nullptr))
+                if (!object->PickPoint(x, y, &nearest,
+                                       Times(Times(view, indirect.GetObjectMatrix(object)), sceneMatrix), hit,
+                                       nullptr))
                     continue;
                 const int code = object->GetType();
                 const bool selected = parameters.selectionIsObject ? code == parameters.selectedObjectType
@@ -523,9 +532,10 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
             if (!object || !object->IsVisible())
                 continue;
             Math::GeometryObjectPoint hit;
-            meshHit = object->PickPoint(x, y, &nearest,
-                                        Times(Times(view, indirect.GetObjectMatrix(object)), parameters.sceneMatrix),
-                                        hit, nullptr) ||
+            meshHit = object->PickPoint(
+                          x, y, &nearest,
+                          Times(Times(view, indirect.GetObjectMatrix(object)), parameters.sceneMatrix), hit,
+                          nullptr) ||
                       meshHit;
         }
         if (!meshHit)
@@ -537,7 +547,8 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
             Contours::ToothContour* contour = GetToothContour(tooth);
             if (!contour || !(tooth <= 15 ? IsUpperVisible() : IsLowerVisible()))
                 continue;
-            const int point = contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view, kContourNeighbours, dragStart);
+            const int point =
+                contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view, kContourNeighbours, dragStart);
             s.contourTooth = tooth;
             s.contourPointIndex = point;
             s.contourSelecting = 0;
@@ -584,8 +595,8 @@ bool Geometry::PickOrientationPoint(float x, float y, const Math::Matrix& view, 
     return false;
 }
 
-bool Geometry::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType,
-                                        bool begin)
+bool Geometry::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                        int lastType, bool begin)
 {
     superimpositionPointDrag = false;
     auto grab = [&](int index) {
@@ -604,7 +615,8 @@ bool Geometry::PickSuperimpositionPoint(float x, float y, const Math::Matrix& vi
             return grab(int(i));
     }
     // A view of the second compared study moves the pairs' second points.
-    if (IsComparedStudiesMode() && firstType <= 0x20201 && (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
+    if (IsComparedStudiesMode() && firstType <= 0x20201 &&
+        (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
         const std::vector<Math::Point>& targets = parameters.registrationCounterparts;
         for (size_t i = 0; i < targets.size(); ++i)
             if (HitsPoint(view, targets[i], x, y))
@@ -650,7 +662,8 @@ bool Geometry::PickOutlineHandle(const Math::Matrix& view, const Math::Point& ra
             const double t = ((double(o.x) - rayStart.x) * normal.x + (double(o.y) - rayStart.y) * normal.y +
                               (double(o.z) - rayStart.z) * normal.z) /
                              denominator;
-            const Math::Point meeting(float(rayStart.x + rayDirection.x * t), float(rayStart.y + rayDirection.y * t),
+            const Math::Point meeting(float(rayStart.x + rayDirection.x * t),
+                                      float(rayStart.y + rayDirection.y * t),
                                       float(rayStart.z + rayDirection.z * t));
             const Math::Point pointer = meeting.Transform(view);
             const float x = pointer.x;
@@ -683,7 +696,8 @@ bool Geometry::PickOutlineHandle(const Math::Matrix& view, const Math::Point& ra
                             ring = rings[r];
                             const Math::Point c = centre.Transform(view);
                             const Math::Point p = rayStart.Transform(view);
-                            double angle = std::atan2(double(p.y) - c.y, double(p.x) - c.x) * 180.0 / 3.14159265358979323846;
+                            double angle = std::atan2(double(p.y) - c.y, double(p.x) - c.x) * 180.0 /
+                                           3.14159265358979323846;
                             if (angle < 0.0)
                                 angle += 360.0;
                             startAngle = float(angle);
@@ -721,8 +735,8 @@ int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, 
 {
     // A locked study, the wafer plane being picked, picking switched off or a panel that
     // owns the clicks: no manipulator is there to grab.
-    if (IsObjectMovementsLockClosed() || parameters.planePoints.size() >= 3 || !pickingAllowed || archesTabVisible ||
-        ipaTabVisible)
+    if (IsObjectMovementsLockClosed() || parameters.planePoints.size() >= 3 || !pickingAllowed ||
+        archesTabVisible || ipaTabVisible)
         return 0;
     Moveable* item = GetManipulatorItem();
     if (!item)

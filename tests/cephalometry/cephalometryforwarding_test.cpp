@@ -86,8 +86,8 @@ TEST_F(CephalometryForwarding, PressFindsMovesOrAddsInTheTracingModeOnly)
         bool move;
         int active; // the active point before the press
         int result;
-        size_t count;      // contour points after the press
-        int activeAfter;   // the active point after the press
+        size_t count;    // contour points after the press
+        int activeAfter; // the active point after the press
     } rows[] = {
         {"another tool mode", 0, 50.5f, 50.0f, true, -1, 0, 2, -1},
         {"near a point, moving", 33, 60.5f, 50.0f, true, -1, 8, 2, 1},

@@ -153,7 +153,9 @@ TEST_F(PickHandles, PointToleranceIsStrict)
         {"drill-guide edit point",
          [](PickHandles& t, Geometry& g, float x) { return g.PickEditPoint(x, 0.0f, t.view, false); }},
         {"superimposition target",
-         [](PickHandles& t, Geometry& g, float x) { return g.PickSuperimpositionTargetPoint(x, 0.0f, t.view, false); }},
+         [](PickHandles& t, Geometry& g, float x) {
+             return g.PickSuperimpositionTargetPoint(x, 0.0f, t.view, false);
+         }},
     };
     for (const Picker& picker : pickers) {
         SCOPED_TRACE(picker.what);
@@ -208,7 +210,8 @@ TEST_F(PickHandles, ContourToolsTakeThePressWholeAndReturnToNoMode)
 TEST_F(PickHandles, OutlineHandlesPointsCentreAndRings)
 {
     // A 10 mm square in the plane z = 0, cut along -z.
-    scene.GetParameters().viewLinePoints = {Point(0, 0, 0), Point(10, 0, 0), Point(10, 10, 0), Point(0, 10, 0)};
+    scene.GetParameters().viewLinePoints = {Point(0, 0, 0), Point(10, 0, 0), Point(10, 10, 0),
+                                            Point(0, 10, 0)};
     scene.GetParameters().viewLinePoint = Point(0, 0, -20);
     auto pick = [&](float x, float y, bool press) {
         const Point start(x / kScale, y / kScale, -100.0f);
@@ -317,7 +320,8 @@ TEST_F(ManipulatorRefusals, LocksPlanePointsPickingAndPanelsRefuse)
              g.lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock] = "other run";
              g.lockTexts[Geometry::kSharedUnlockDigest] = "this run";
          }},
-        {"three plane points", [](Geometry& g) { g.GetParameters().planePoints.assign(3, Point(50, 50, 0)); }},
+        {"three plane points",
+         [](Geometry& g) { g.GetParameters().planePoints.assign(3, Point(50, 50, 0)); }},
         {"picking switched off", [](Geometry& g) { g.pickingAllowed = 0; }},
         {"arches panel", [](Geometry& g) { g.archesTabVisible = 1; }},
         {"brackets panel", [](Geometry& g) { g.ipaTabVisible = 1; }},
@@ -377,11 +381,8 @@ TEST_F(PickHandles, ModifierHintsFollowTheKeys)
         bool shift, control;
         bool both, none;
     } rows[] = {
-        {false, false, false, true},
-        {true, false, false, false},
-        {false, true, false, false},
-        {true, true, true, false},
-        {false, false, false, true},
+        {false, false, false, true}, {true, false, false, false}, {false, true, false, false},
+        {true, true, true, false},   {false, false, false, true},
     };
     for (const Row& row : rows) {
         SetKeys(row.shift, row.control);
