@@ -94,9 +94,9 @@ void PrepareRotation(MainWindow& window, GLWidget* view, Geometry* scene)
     Frame(view);
 }
 
-// A pixel over one of the selection's rings (8, 16 or 32), searched outwards from the
-// view's centre; (-1, -1) when none answers.
-QPoint RingPixel(GLWidget* view, Geometry* scene, int* ring)
+// A pixel over the selection's ring (8, 16 or 32), searched outwards from the view's
+// centre; (-1, -1) when none answers.
+QPoint RingPixel(GLWidget* view, Geometry* scene, int wanted)
 {
     Matrix m;
     view->GetViewMatrix(&m, true, true, true);
@@ -108,10 +108,8 @@ QPoint RingPixel(GLWidget* view, Geometry* scene, int* ring)
                 float y = 0.0f;
                 view->ToDeviceXY(p.x(), p.y(), &x, &y);
                 const int code = scene->PickObjectManipulator(m, x, y, true, false);
-                if (code == 8 || code == 16 || code == 32) {
-                    *ring = code;
+                if (code == wanted)
                     return p;
-                }
             }
         }
     }
@@ -186,10 +184,10 @@ TEST(HandleHoverMainWindow, RingHoverAndTurnFollowTheMovementLock)
     ASSERT_NE(view, nullptr);
 
     PrepareRotation(window, view, scene);
-    int ring = 0;
-    const QPoint pixel = RingPixel(view, scene, &ring);
-    ASSERT_GE(pixel.x(), 0) << "no pixel over the lower jaw's rings";
-    const int ringCursor = ring == 8 ? 8 : ring == 16 ? 5 : 11;
+    // The ring about the view's axis, seen whole from below: the yellow one.
+    const QPoint pixel = RingPixel(view, scene, 32);
+    ASSERT_GE(pixel.x(), 0) << "no pixel over the lower jaw's ring";
+    const int ringCursor = 11;
 
     // Hovering the ring: the left-button cursor in the ring's colour.
     Send(view, QEvent::MouseMove, pixel + QPoint(200, 200), Qt::NoButton, Qt::NoButton);
