@@ -356,3 +356,115 @@ void Cephalometry::AddHelpLinePoint(const Math::GeometryObjectPoint& point)
 
 } // namespace Cephalometry
 } // namespace Mivo
+
+namespace Mivo {
+namespace Cephalometry {
+
+bool Cephalometry::FindNearestHelpLineEnd(const Math::Point& position, float threshold, int* line,
+                                          int* end) const
+{
+    int bestLine = -1;
+    int bestEnd = -1;
+    float best = 9999999.0f;
+    for (size_t i = 0; i < helpLines.size(); ++i) {
+        if (!helpLines[i])
+            continue;
+        const CephalometryHelpLineRecord& record = helpLines[i]->record;
+        // The nearer set end of the line; the second only when strictly nearer.
+        float distance = 9999999.0f;
+        int which = 0;
+        if (record.firstSet)
+            distance = Distance(record.firstEnd, position);
+        if (record.secondSet) {
+            const float second = Distance(record.secondEnd, position);
+            if (second < distance) {
+                distance = second;
+                which = 1;
+            }
+        }
+        // The first line counts whatever its distance; later ones only when nearer.
+        if (bestLine < 0 || distance < best) {
+            best = distance;
+            bestLine = static_cast<int>(i);
+            bestEnd = which;
+        }
+    }
+    if (line)
+        *line = bestLine;
+    if (end)
+        *end = bestEnd;
+    return bestLine >= 0 && best < threshold;
+}
+
+bool Cephalometry::MoveContourPoint(const Math::Point& position, int contour, int point, bool record)
+{
+    if (contour < 0 || static_cast<size_t>(contour) >= contours.size() ||
+        !contours[static_cast<size_t>(contour)])
+        return false;
+    CephalometryContour* target = contours[static_cast<size_t>(contour)];
+    if (point < 0 || static_cast<size_t>(point) >= target->points.size())
+        return false;
+    if (record)
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometryContour(nullptr, 2, this, target, point));
+    Math::Matrix inverse = target->parameters.placement;
+    Math::GeometryObjectPoint& stored = target->points[static_cast<size_t>(point)];
+    stored.point = inverse.Invert() ? position.Transform(inverse) : position;
+    if (record)
+        NotifyActions();
+    NotifyViews();
+    return true;
+}
+
+bool Cephalometry::MoveActiveContourPoint(const Math::Point& position, bool record)
+{
+    if (activeContourPoint < 0)
+        return false;
+    return MoveContourPoint(position, currentContourIndex, activeContourPoint, record);
+}
+
+void Cephalometry::MoveCurrentContour(const Math::Vector& delta, bool record)
+{
+    if (currentContourIndex < 0 || static_cast<size_t>(currentContourIndex) >= contours.size())
+        return;
+    CephalometryContour* contour = contours[static_cast<size_t>(currentContourIndex)];
+    if (!contour)
+        return;
+    if (record)
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
+    // The outline moves by exactly delta in the scene, however its placement is turned.
+    Math::Matrix moved;
+    moved.Translate(delta.x, delta.y, delta.z);
+    moved.Multiply(contour->parameters.placement);
+    contour->parameters.placement = moved;
+    contour->parameters.centre = contour->parameters.centre + Math::Point(delta.x, delta.y, delta.z);
+    if (record)
+        NotifyActions();
+    NotifyViews();
+}
+
+void Cephalometry::MoveCurrentContourCentre(const Math::Vector& delta, bool record)
+{
+    if (currentContourIndex < 0 || static_cast<size_t>(currentContourIndex) >= contours.size())
+        return;
+    CephalometryContour* contour = contours[static_cast<size_t>(currentContourIndex)];
+    if (!contour)
+        return;
+    if (record)
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
+    contour->parameters.centre = contour->parameters.centre + Math::Point(delta.x, delta.y, delta.z);
+    if (record)
+        NotifyActions();
+    NotifyViews();
+}
+
+void Cephalometry::LoadAnalysis(const std::wstring& analysisName)
+{
+    name = analysisName;
+    NotifyModified();
+}
+
+} // namespace Cephalometry
+} // namespace Mivo

@@ -8,6 +8,7 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "math/vector.h"
 
 class QImage;
 
@@ -81,6 +82,28 @@ public:
     // The next end of the last help line, starting a new current help line when that one
     // is complete; one step.
     void AddHelpLinePoint(const Math::GeometryObjectPoint& point);
+    // The help line with the end nearest to position, and that end (0 first, 1 second);
+    // false unless it lies nearer than threshold.
+    bool FindNearestHelpLineEnd(const Math::Point& position, float threshold, int* line, int* end) const;
+
+    // --- The traced contours under the pointer ---
+    // Moves point (a position in contour) to the scene position; with record the point as it
+    // was goes to the history and the views and actions are told. False when either
+    // position names nothing.
+    bool MoveContourPoint(const Math::Point& position, int contour, int point, bool record);
+    // The contour point a press took for moving (of the current contour): it follows the
+    // pointer until it is let go. False without one.
+    void SetActiveContourPoint(int point) { activeContourPoint = point; }
+    int32_t GetActiveContourPoint() const { return activeContourPoint; }
+    bool MoveActiveContourPoint(const Math::Point& position, bool record);
+    void ClearActiveContourPoint() { activeContourPoint = -1; }
+    // Moves the current contour (its placement and centre), or only its centre, by delta in
+    // the scene; with record its placement goes to the history first.
+    void MoveCurrentContour(const Math::Vector& delta, bool record);
+    void MoveCurrentContourCentre(const Math::Vector& delta, bool record);
+    // The analysis of that name is traced from now on: the tracing takes its name. Its
+    // definition (landmarks, lines, functions) comes from the definition reader.
+    void LoadAnalysis(const std::wstring& analysisName);
 
     std::wstring name;
     std::wstring diagnosis;
@@ -111,6 +134,8 @@ protected:
     Geometry::Geometry* geometry; // the scene it belongs to
     // The landmark being placed; -1 none, the number of landmarks when all are placed.
     int32_t currentPointIndex;
+    // The point of the current contour a press took for moving; -1 none.
+    int32_t activeContourPoint = -1;
 };
 
 } // namespace Cephalometry

@@ -102,6 +102,26 @@ void GLWidget::mousePressEvent(QMouseEvent* e)
     if (study && GetViewGeometry() && ScenePressPointDrags(position.x(), position.y()))
         return;
 
+    // A press on a point of the tracing of the current picture takes it for dragging: a
+    // drag of no kind of its own, which only the tracing mode moves.
+    if (button == Qt::LeftButton && study) {
+        if (Geometry::Geometry* scene = GetViewGeometry()) {
+            Math::Matrix view;
+            GetViewMatrix(&view, true, true, true);
+            Math::Point start;
+            Math::Point end;
+            if (GetPickRay(x, y, &view, &start, &end) &&
+                scene->CephalometryMousePress(start, Math::Vector(end - start), true) == 8) {
+                dragKind = 0;
+                dragActive = true;
+                historyPending = true;
+                lastMouseX = position.x();
+                lastMouseY = position.y();
+                return;
+            }
+        }
+    }
+
     if (button == Qt::LeftButton) {
         const int w = width();
         const int h = height();
@@ -226,6 +246,24 @@ void GLWidget::mouseMoveEvent(QMouseEvent* e)
     const QPoint position = e->pos();
     if (panDragActive && !(owner && owner->IsViewLocked(this))) {
         PanDragStep(position.x(), position.y());
+        return;
+    }
+
+    if (dragActive && dragKind == 0 && !toolDragActive && !forceRotateDrag && !panDragActive && scene &&
+        scene->IsToolMode33()) {
+        // The taken point follows the pointer over the picture; the first move records it.
+        Math::Matrix view;
+        GetViewMatrix(&view, true, true, true);
+        float x = 0.0f;
+        float y = 0.0f;
+        ToDeviceXY(position.x(), position.y(), &x, &y);
+        Math::Point start;
+        Math::Point end;
+        if (GetPickRay(x, y, &view, &start, &end)) {
+            scene->CephalometryMouseMoveOnPicture(start, Math::Vector(end - start), start, historyPending);
+            historyPending = false;
+        }
+        update();
         return;
     }
 

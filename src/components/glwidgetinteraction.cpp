@@ -3,6 +3,7 @@
 // started and finishes every drag at the release. The view decides nothing about the
 // scene's tools itself.
 #include "components/glwidget.h"
+#include "components/glwidgetbaseorientation.h"
 
 #include <QCursor>
 
@@ -89,6 +90,9 @@ void GLWidget::GetDrawnTypeRange(int* first, int* last)
 GLWidget::ScenePointer GLWidget::GetScenePointer(int px, int py)
 {
     ScenePointer pointer;
+    // The scene picks for this view as it draws for it.
+    if (Geometry::Geometry* scene = GetViewGeometry())
+        scene->SetUseBaseOrientation(kUseBaseOrientation);
     ToDeviceXY(px, py, &pointer.x, &pointer.y);
     GetViewMatrix(&pointer.view, true, true, true);
     GetDrawnTypeRange(&pointer.first, &pointer.last);
@@ -114,8 +118,9 @@ bool GLWidget::ScenePressPointDrags(int px, int py)
     const int last = pointer.last;
     const bool objectsShown = !owner || owner->AreObjectsShown(this);
 
-    if (objectsShown && scene->IsPointEditingActive() &&
-        scene->PickEditPoint(x, y, view, true))
+    // The editable points of the panels and contour tools: the press that takes one starts
+    // its edit.
+    if (objectsShown && scene->PickEditPoint(x, y, view, true))
         return true;
     if (pickAlways) {
         if (objectsShown && scene->PickSuperimpositionPoint(x, y, view, first, last, true))
@@ -626,8 +631,7 @@ void GLWidget::SceneHoverCursor(int px, int py, Qt::KeyboardModifiers modifiers)
                 return;
             }
         }
-        if (objectsShown && scene->IsPointEditingActive() &&
-            scene->PickEditPoint(x, y, view, false)) {
+        if (objectsShown && scene->PickEditPoint(x, y, view, false)) {
             SetHoverCursor(CursorMouseBoth);
             return;
         }
@@ -733,6 +737,7 @@ void GLWidget::SceneRelease()
             break;
         }
         scene->FinishToolDrag();
+        scene->CephalometryMouseRelease();
         scene->ClearViewLineDrag();
         scene->CommitDragHistory();
         scene->ClearSuperimpositionPointDrags();

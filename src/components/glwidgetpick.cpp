@@ -1,6 +1,7 @@
 // Picking of the GL view: widget pixels to device coordinates, the pick ray, the model and
 // volume points under a device point, and whether a right click has anything to pick.
 #include "components/glwidget.h"
+#include "components/glwidgetbaseorientation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,7 @@ bool GLWidget::PickGeometryObjectPoint(float x, float y, const Math::Matrix* vie
         return false;
     const int last = owner->GetLastDrawnType(this);
     const int first = owner->GetFirstDrawnType(this);
+    scene->SetUseBaseOrientation(kUseBaseOrientation);
     return scene->PickGeometryObjectPoint(x, y, *view, out, first, last);
 }
 

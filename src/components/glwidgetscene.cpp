@@ -1,6 +1,7 @@
 // One frame of the GL view: the scene's passes under the view's lights, then the pixel
 // overlays and the painter's texts.
 #include "components/glwidget.h"
+#include "components/glwidgetbaseorientation.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -180,6 +181,7 @@ void GLWidget::DrawScene()
         }
         GetViewMatrix(&view, true, true, true);
         if (scene) {
+            scene->SetUseBaseOrientation(kUseBaseOrientation);
             scene->SetSuperimpositionApplied(applySuperimposition);
             scene->SetUpperLowerVisible(viewState.showUpperJaw, viewState.showLowerJaw);
         }

@@ -71,34 +71,6 @@ void Geometry::SetGingivaAlphas(float lower, float upper, bool history)
 
 // ---------------------------------------------------------------- press tests
 
-bool Geometry::PickEditPoint(float, float, const Math::Matrix&, bool)
-{
-    // The editable points of the tools (measurement, contour and cut points) come with
-    // those tools; nothing lies under the pointer yet.
-    return false;
-}
-
-bool Geometry::PickOrientationPoint(float, float, const Math::Matrix&, int, int, bool)
-{
-    return false;
-}
-
-bool Geometry::PickSuperimpositionPoint(float, float, const Math::Matrix&, int, int, bool)
-{
-    return false;
-}
-
-bool Geometry::PickSuperimpositionTargetPoint(float, float, const Math::Matrix&, bool)
-{
-    return false;
-}
-
-bool Geometry::PickOutlineHandle(const Math::Matrix&, const Math::Point&, const Math::Vector&, bool)
-{
-    viewLineHandleBits = 0;
-    return false;
-}
-
 Moveable* Geometry::GetManipulatorItem() const
 {
     Moveable* item = GetSelectedItem();
@@ -119,20 +91,6 @@ bool Geometry::HitRotationHandle(const Math::Matrix& view, float x, float y)
     // The ring grabbed now is the one the drag turns about.
     item->activeHandle = code;
     return true;
-}
-
-int Geometry::PickImplantManipulator(const Math::Matrix&, float, float, bool)
-{
-    // The manipulators of the other manipulable items (planes, implants) are theirs.
-    return 0;
-}
-
-int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool)
-{
-    Moveable* item = GetManipulatorItem();
-    if (!item)
-        return 0;
-    return item->Move(SceneView(view), Math::Point(x, y, 0.0f), rotate);
 }
 
 int Geometry::BeginXRayOverlayDrag(const Math::Matrix&, float, float, bool)
@@ -188,19 +146,6 @@ void Geometry::MoveXRayOverlayPivot(const Math::Matrix&, const Math::Point&, con
 // ---------------------------------------------------------------- release
 
 void Geometry::FinishXRayOverlayRotation() {}
-
-// ---------------------------------------------------------------- wheel and keys
-
-void Geometry::UpdateModifierKeys(bool, bool)
-{
-    const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
-    const bool both = keys.shift && keys.control;
-    if (controlShiftHint == both && controlShiftHint2 == both)
-        return;
-    controlShiftHint = both;
-    controlShiftHint2 = both;
-    NotifyViewsChanged();
-}
 
 } // namespace Geometry
 } // namespace Mivo

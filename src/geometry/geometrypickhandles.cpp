@@ -1,0 +1,797 @@
+// What lies under the pointer in a 3D view: the handles of the scene's items that can be
+// dragged. The view asks on every move without a button (to choose its cursor) and on a
+// press (to grab); each picker tries its family of handles in a fixed order and, on a
+// press, records what it found for the drag that follows.
+#include "geometry/geometry.h"
+
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <new>
+
+#include "applicationsettings/applicationsettings.h"
+#include "arches/arch.h"
+#include "arches/archcurve.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "brackets/bracket.h"
+#include "brackets/bracketsettings.h"
+#include "brackets/motion.h"
+#include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometrypoint.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "implants/implant.h"
+#include "math/plane.h"
+#include "math/point.h"
+#include "math/vector.h"
+#include "measurements/analyse.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
+#include "measurements/overbitemeasurement.h"
+#include "measurements/overjetmeasurement.h"
+#include "studies/regionnote.h"
+#include "utils/modifierkeysstate.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// Pointer distance below which a point handle is hit (normalised view units; a pointer
+// exactly this far away misses).
+constexpr float kPointTolerance = 0.01f;
+// Arm lengths of the axis handles: plane and condyle points, bracket handles.
+constexpr float kLongArm = 21.5f;
+constexpr float kShortArm = 7.0f;
+// Mesh rays look no farther than this along the pick ray.
+constexpr float kFarthestMeshHit = 10000.0f;
+// Outline rotation rings: 36 segments of 10 degrees of a circle of this radius.
+constexpr float kRingRadius = 5.0f;
+constexpr double kRingPi = 3.1415;
+// Radius within which a landmark of the tracing is taken on the X-ray.
+constexpr float kLandmarkRadius = 1.0f;
+// Neighbours that follow a dragged contour point on each side.
+constexpr unsigned kContourNeighbours = 10;
+
+// The point test of every point handle: the projection of p under m lies strictly within
+// the tolerance of the pointer (computed as the view computes it, in double).
+bool HitsPoint(const Math::Matrix& m, const Math::Point& p, float x, float y)
+{
+    const Math::Point s = p.Transform(m);
+    return std::hypot(double(s.x) - x, double(s.y) - y) < double(kPointTolerance);
+}
+
+// The segment test of arms and ring segments: within 0.03 of the line through both
+// projected ends, and nearer to each end than the projected segment is long.
+bool HitsSegment(const Math::Matrix& m, const Math::Point& from, const Math::Point& to, float x, float y)
+{
+    const Math::Point a = from.Transform(m);
+    const Math::Point b = to.Transform(m);
+    const double length = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+    if (!(length > 0.0))
+        return false;
+    const double cross = (double(b.x) - a.x) * (double(y) - a.y) - (double(b.y) - a.y) * (double(x) - a.x);
+    if (std::fabs(cross) / length >= 0.03)
+        return false;
+    return std::hypot(double(x) - a.x, double(y) - a.y) < length &&
+           std::hypot(double(x) - b.x, double(y) - b.y) < length;
+}
+
+// The three arms of an axis handle at p (to p - L x, p - L y, p + L z): 1, 2 or 4 for the
+// first arm hit, 0 for none.
+int HitAxisHandle(const Math::Matrix& m, const Math::Point& p, float length, float x, float y)
+{
+    const Math::Point ends[3] = {p - Math::Point(length, 0, 0), p - Math::Point(0, length, 0),
+                                 p + Math::Point(0, 0, length)};
+    static const int codes[3] = {1, 2, 4};
+    for (int i = 0; i < 3; ++i)
+        if (HitsSegment(m, p, ends[i], x, y))
+            return codes[i];
+    return 0;
+}
+
+// The point p expressed in the frame that m maps to the scene: the handles stored in scene
+// coordinates are taken back through the scene matrix and projected with it again.
+Math::Point Unplaced(const Math::Point& p, const Math::Matrix& m)
+{
+    Math::Matrix inverse = m;
+    if (!inverse.Invert())
+        return p;
+    return p.Transform(inverse);
+}
+
+void AddSceneSnapshot(Geometry* scene)
+{
+    if (auto* command =
+            new (std::nothrow) History::Geometry::HistoryCommandGeometry(nullptr, 0, scene, nullptr))
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+// The lower jaw's world matrix (model, else its base); the scene matrix without either.
+Math::Matrix LowerJawMatrix(const Geometry& scene)
+{
+    for (int code : {0x10000, 0x10700})
+        if (scene.GetGeometryObjectOfType(code))
+            return scene.GetGeometryObjectMatrix(code);
+    return scene.GetSceneMatrix();
+}
+
+Math::Matrix Times(const Math::Matrix& a, const Math::Matrix& b)
+{
+    Math::Matrix m = a;
+    m.Multiply(b);
+    return m;
+}
+
+// ---------------------------------------------------------------- the families' conditions
+
+bool ArchPointsTried(const Geometry& g, bool upper)
+{
+    const Arches::ArchCurve* curve = upper ? g.upperArchRecord : g.lowerArchRecord;
+    return g.AreObjectMovementsLocked() && curve && (upper ? g.IsUpperVisible() : g.IsLowerVisible()) &&
+           !g.fiorelliArch.IsValid();
+}
+
+bool ArchesTried(const Geometry& g, bool upper)
+{
+    const bool shown = g.archesTabVisible || (g.setupTabVisible && g.showArches);
+    const Arches::Arch* arch = upper ? static_cast<const Arches::Arch*>(g.archMaxilla)
+                                     : static_cast<const Arches::Arch*>(g.archMandible);
+    return shown && arch && (upper ? g.IsUpperVisible() : g.IsLowerVisible());
+}
+
+bool AxisLineTried(const Geometry& g)
+{
+    const int tooth = g.parameters.activeTooth;
+    return g.setupTabVisible && g.GetToothContour(tooth) && g.parameters.segmentationStage == 3 &&
+           g.GetToothBracket(tooth);
+}
+
+// The tooth whose bracket mid points kind 14 offers, with its bracket; null when none.
+GeometryObject* MidPointTooth(const Geometry& g, Brackets::Bracket** bracket)
+{
+    if (!g.shiftPressed)
+        return nullptr;
+    GeometryObject* tooth = nullptr;
+    if (g.setupTabVisible)
+        tooth = g.GetSelectedGeometryObject();
+    else if (g.ipaTabVisible)
+        tooth = g.GetToothObject(g.parameters.activeBracketTooth);
+    if (!tooth || !tooth->IsVisible())
+        return nullptr;
+    Brackets::Bracket* found = g.GetBracketOfType(tooth->GetType());
+    if (!found || !found->GetSettings().IsMidPointDefined())
+        return nullptr;
+    *bracket = found;
+    return tooth;
+}
+
+bool BracketTried(const Geometry& g)
+{
+    return (g.ipaTabVisible && !g.archesTabVisible) || (g.setupTabVisible && g.bracketsShown);
+}
+
+bool XRayTried(const Geometry& g)
+{
+    return g.cephalometryTabVisible != 0 && g.parameters.xRayIndex >= 0;
+}
+
+bool ObjectGrabTried(const Geometry& g)
+{
+    const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+    return g.initialNamedMatrix == 1000 && g.parameters.segmentationStage == 5 &&
+           keys.shift != keys.control && !g.parameters.wirePlacementFlag && !g.ipaTabVisible &&
+           !g.archesTabVisible;
+}
+
+bool PlacedPictureShown(const Geometry& g, int i)
+{
+    return g.placedPicturesShown && g.parameters.pictureIndices[i] >= 0 && g.placedPictures[i].axes.visible;
+}
+
+// Kind 13 and the implants' manipulator need the implants' own pick tests, which the
+// implant records do not offer yet: an implant is never under the pointer.
+bool HitsImplant(const Implants::Implant*, float, float, const Math::Matrix&, float*)
+{
+    return false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- PickHandle
+
+bool Geometry::IsApplianceDragPossible() const
+{
+    // True as soon as one family of handles can be tried; PickHandle decides the rest.
+    if (parameters.planePoints.size() >= 3 || articulatorShown || notesTabVisible)
+        return true;
+    if (ArchPointsTried(*this, true) || ArchPointsTried(*this, false) || ArchesTried(*this, true) ||
+        ArchesTried(*this, false))
+        return true;
+    Brackets::Bracket* bracket = nullptr;
+    if (AxisLineTried(*this) || MidPointTooth(*this, &bracket) || BracketTried(*this) || motionTabVisible ||
+        drillGuideTabVisible || XRayTried(*this) || ObjectGrabTried(*this))
+        return true;
+    for (int i = 0; i < 4; ++i)
+        if (PlacedPictureShown(*this, i))
+            return true;
+    return false;
+}
+
+bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width, int height, bool testOnly)
+{
+    SceneMouseState& s = mouseState;
+    applianceHandleBits = 0;
+    if (!testOnly) {
+        s.dragKind = 0;
+        s.transformKind = 0;
+    }
+    const Math::Matrix sceneView = SceneView(view);
+    const Math::Matrix& sceneMatrix = parameters.sceneMatrix;
+
+    // Records the hit; on hover only the kinds whose drags the cursor follows.
+    auto found = [&](int kind, int index, int hover) {
+        applianceHandleBits = hover;
+        if (!testOnly || kind == 9 || kind == 10 || kind == 11 || kind == 13 || kind == 17) {
+            s.dragKind = kind;
+            s.dragIndex = index;
+            s.dragAxis = hover;
+        }
+        return true;
+    };
+
+    // 1. The first three plane points.
+    if (parameters.planePoints.size() >= 3) {
+        for (int i = 0; i < 3; ++i) {
+            const Math::Point p = Unplaced(parameters.planePoints[size_t(i)], sceneMatrix);
+            if (const int arm = HitAxisHandle(sceneView, p, kLongArm, x, y))
+                return found(1, i, arm);
+        }
+    }
+    // 2. The condyle points (and the incisal point while a jaw-motion recording is held).
+    if (articulatorShown) {
+        const Math::Point* points[3] = {&parameters.rightCondylePoint, &parameters.leftCondylePoint,
+                                        &parameters.incisalPoint};
+        const int count = zebrisData ? 3 : 2;
+        for (int i = 0; i < count; ++i) {
+            const Math::Point p = Unplaced(*points[i], sceneMatrix);
+            if (const int arm = HitAxisHandle(sceneView, p, kLongArm, x, y))
+                return found(2, i, arm);
+        }
+    }
+    // 3. Region notes, the last drawn (topmost) first.
+    if (notesTabVisible) {
+        int position = int(regionNotes.size()) - 1;
+        for (auto it = regionNotes.rbegin(); it != regionNotes.rend(); ++it, --position)
+            if (it->second && it->second->HitTest(x, y, width, height))
+                return found(3, position, 0);
+    }
+    // 4, 5. The control points of the arch curves, the lower ones with the lower jaw.
+    for (const bool upper : {true, false}) {
+        if (!ArchPointsTried(*this, upper))
+            continue;
+        const Arches::ArchCurve* curve = upper ? upperArchRecord : lowerArchRecord;
+        const Math::Matrix m = upper ? sceneView : Times(view, LowerJawMatrix(*this));
+        const int point = Arches::ArchCurve::PickControlPoint(curve->m_vPoints, x, y, m);
+        if (point >= 0)
+            return found(upper ? 15 : 16, point, 2);
+    }
+    // 6, 7. The arch wires.
+    for (const bool upper : {true, false}) {
+        if (!ArchesTried(*this, upper))
+            continue;
+        Arches::Arch* arch =
+            upper ? static_cast<Arches::Arch*>(archMaxilla) : static_cast<Arches::Arch*>(archMandible);
+        const Math::Matrix m = upper ? sceneView : Times(view, LowerJawMatrix(*this));
+        const int answer = arch->Pick(x, y, m);
+        if (answer >= 0)
+            return found(upper ? 4 : 5, answer, answer == 99999 ? 0 : 2);
+    }
+    // 8. The ends of the contour tooth's axis line.
+    if (AxisLineTried(*this)) {
+        const Brackets::BracketSettings& settings = GetToothBracket(parameters.activeTooth)->GetSettings();
+        for (unsigned i = 0; i < 2; ++i) {
+            const Math::Point p = Unplaced(settings.GetAxisLinePoint(i), sceneMatrix);
+            if (const int arm = HitAxisHandle(sceneView, p, kShortArm, x, y))
+                return found(6, int(i), arm);
+        }
+    }
+    // 9. The bracket's mid points with Shift held, placed with their tooth.
+    Brackets::Bracket* midBracket = nullptr;
+    if (GeometryObject* tooth = MidPointTooth(*this, &midBracket)) {
+        const Math::Matrix m = Times(view, GetFullObjectMatrix(tooth));
+        for (int i = 0; i < 2; ++i)
+            if (const int arm = HitAxisHandle(m, midBracket->GetSettings().GetMidPoint(i), kShortArm, x, y))
+                return found(14, i, arm);
+    }
+    // 10, 11. The handles of the bracket or motion appliance being edited, unless a mesh
+    // lies in front of them.
+    const bool bracketTried = BracketTried(*this);
+    if (bracketTried || motionTabVisible) {
+        float nearest = kFarthestMeshHit;
+        const GeometryObjectIndirectMatrix indirect(this, 255);
+        for (GeometryObject* object : objects) {
+            if (!object || !object->IsVisible())
+                continue;
+            Math::GeometryObjectPoint hit;
+            object->PickPoint(x, y, &nearest,
+                              Times(Times(view, indirect.GetObjectMatrix(object)), sceneMatrix), hit,
+                              nullptr);
+        }
+        const Math::Point pointer(x, y, 0.0f);
+        if (bracketTried) {
+            const int tooth = parameters.activeBracketTooth;
+            GeometryObject* object = GetToothObject(tooth);
+            Brackets::Bracket* bracket = GetToothBracket(tooth);
+            if (object && object->IsVisible() && bracket) {
+                float depth = 100000.0f;
+                const int answer =
+                    bracket->HitTestHandles(Times(view, GetFullObjectMatrix(object)), pointer, depth);
+                if (answer != 0 && depth <= nearest)
+                    return found(7, 0, answer);
+            }
+        }
+        if (motionTabVisible) {
+            const int tooth = parameters.activeMotion;
+            GeometryObject* object = GetToothObject(tooth);
+            Brackets::Motion* motion = GetMotionByIndex(tooth);
+            if (object && object->IsVisible() && motion) {
+                float depth = 100000.0f;
+                const int answer =
+                    motion->PickHandle(Times(view, GetFullObjectMatrix(object)), pointer, &depth);
+                if (answer != 0 && depth <= nearest)
+                    return found(18, 0, answer);
+            }
+        }
+    }
+    // 12. The drill-guide points.
+    if (drillGuideTabVisible) {
+        const std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+        for (size_t i = 0; i < points.size(); ++i)
+            if (HitsPoint(view, points[i], x, y))
+                return found(8, int(i), 0);
+    }
+    // 13. The tracing on the X-ray picture placed in the view.
+    if (XRayTried(*this)) {
+        Math::GeometryObjectPoint hit;
+        if (PickXRayPicturePoint(x, y, view, &hit, true)) {
+            if (Cephalometry::Cephalometry* cephalometry = GetCephalometry()) {
+                for (size_t i = 0; i < cephalometry->landmarks.size(); ++i) {
+                    const Cephalometry::CephalometryPoint* landmark = cephalometry->landmarks[i];
+                    if (landmark && landmark->showIt && landmark->placed &&
+                        landmark->position.DistanceTo(hit.point) < kLandmarkRadius)
+                        return found(9, int(i), 0);
+                }
+                const int mode = parameters.toolMode;
+                int first = -1;
+                int second = -1;
+                if ((mode == 33 || mode == 34) &&
+                    cephalometry->FindNearestContourPoint(hit.point, kLandmarkRadius, &first, &second)) {
+                    // The tracing keeps the contour it picked for the drag.
+                    cephalometry->SetCurrentContour(first);
+                    s.cephalometryElements[0] = first;
+                    s.cephalometryElements[1] = second;
+                    return found(9, second, 0);
+                }
+                if (mode == 32 &&
+                    cephalometry->FindNearestHelpLineEnd(hit.point, kLandmarkRadius, &first, &second)) {
+                    s.cephalometryElements[0] = first;
+                    s.cephalometryElements[1] = second;
+                    return found(11, first, 0);
+                }
+            }
+        }
+    }
+    // 14. A selected tooth or attachment, or the selected implant, with one of Shift and
+    // Control: the nearest mesh under the pointer decides.
+    if (ObjectGrabTried(*this)) {
+        int kind = 0;
+        int index = 0;
+        float nearest = kFarthestMeshHit;
+        for (size_t i = 0; i < implants.size(); ++i) {
+            Implants::Implant* implant = implants[i];
+            if (implant && implant->IsVisible() && HitsImplant(implant, x, y, view, &nearest)) {
+                kind = int(i) == parameters.selectedImplant ? 13 : 0;
+                index = int(i);
+            }
+        }
+        if (IsPickingPlanePoints()) {
+            const GeometryObjectIndirectMatrix indirect(this, 255);
+            const Item3D* selectedRoot =
+                parameters.selectionIsObject ? nullptr : FindGeometryGroup(parameters.selectedGroupId);
+            for (GeometryObject* object : objects) {
+                if (!object || !object->IsVisible() || object->IsLocked())
+                    continue;
+                Item3D* root = GetRootGeometryGroup(object);
+                if (auto* group = dynamic_cast<GeometryGroup*>(root))
+                    if (!group->IsVisible() || group->IsLocked())
+                        continue;
+                Math::GeometryObjectPoint hit;
+                if (!object->PickPoint(x, y, &nearest,
+                                       Times(Times(view, indirect.GetObjectMatrix(object)), sceneMatrix), hit,
+                                       nullptr))
+                    continue;
+                const int code = object->GetType();
+                const bool selected = parameters.selectionIsObject ? code == parameters.selectedObjectType
+                                                                   : (selectedRoot && root == selectedRoot);
+                const bool tooth = GeometryObjectTypes::IsToothOrAttachment(code) || object->IsAttachment();
+                kind = selected && tooth ? 10 : 0;
+                index = code;
+            }
+        }
+        if (kind != 0) {
+            const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+            found(kind, index, keys.shift ? 1 : 2);
+            if (!testOnly)
+                shiftPressed = keys.shift ? 1 : 0;
+            Changed0();
+            return true;
+        }
+    }
+    // 15. The axes of the pictures placed around the models.
+    for (int i = 0; i < 4; ++i) {
+        if (!PlacedPictureShown(*this, i))
+            continue;
+        const int answer = placedPictures[i].axes.HitTest(sceneView, QPointF(x, y));
+        if (answer >= 1 && answer <= 3)
+            return found(17, i, answer == 3 ? 4 : answer);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- point edits
+
+bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool begin)
+{
+    SceneMouseState& s = mouseState;
+    if (begin)
+        pointDragCode = 0;
+    auto record = [&](int kind, int listIndex, int key, int point) {
+        if (begin) {
+            pointDragCode = kind;
+            s.elementListIndex = listIndex;
+            s.elementMapKey = key;
+            s.elementPointIndex = point;
+        }
+        return true;
+    };
+
+    // 1. The drill-guide points.
+    if (drillGuideTabVisible) {
+        const std::vector<Math::Point>& points = parameters.drillGuideSettings.points;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (!HitsPoint(view, points[i], x, y))
+                continue;
+            if (begin) {
+                AddSceneSnapshot(this);
+                NotifyViewsChanged();
+                NotifyActionsChanged();
+            }
+            return record(9, 0, 0, int(i));
+        }
+    }
+    // 2, 3. The selected measurement and the selected plane; without the measurements
+    // flag the analysis panel offers the selected overjet or overbite.
+    if (measurementsTabVisible) {
+        if (Measurements::Measurement* measurement = GetSelectedMeasurement()) {
+            const int point = measurement->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return record(1, parameters.selectedMeasurement, 0, point);
+        }
+        if (Measurements::CustomPlane* plane = GetSelectedPlane()) {
+            const int point = plane->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return record(2, parameters.selectedPlane, 0, point);
+        }
+    } else if (analysisTabVisible) {
+        Measurements::Measurement* measurement = GetSelectedMeasurement();
+        if (dynamic_cast<Measurements::OverjetMeasurement*>(measurement) ||
+            dynamic_cast<Measurements::OverbiteMeasurement*>(measurement)) {
+            const int point = measurement->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return record(1, parameters.selectedMeasurement, 0, point);
+        }
+    }
+    // 4. The current tooth measurement of the current analysis. (The symmetry engine and
+    // the macro record of orders 5 and 7 offer no point test of their own yet.)
+    const Measurements::Analyse* analysis = parameters.currentAnalysis;
+    if (analysisTabVisible && analysis) {
+        const int id = parameters.currentToothMeasurement;
+        const auto it = toothMeasurements.find(id);
+        if (it != toothMeasurements.end() && it->second && analysis->UsesToothMeasurement(id)) {
+            const int point = it->second->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return record(3, 0, id, point);
+        }
+    }
+    // 6. Every guide line.
+    if (measurementsTabVisible || measurementsTabVisible2) {
+        for (size_t i = 0; i < guideLines.size(); ++i) {
+            if (!guideLines[i])
+                continue;
+            const int point = guideLines[i]->PickPoint(x, y, view, begin);
+            if (point >= 0)
+                return record(5, int(i), 0, point);
+        }
+    }
+    // 8. The points of the tooth contours, while the teeth are not cut yet.
+    if (setupTabVisible && parameters.segmentationStage < 3) {
+        float nearest = kFarthestMeshHit;
+        bool meshHit = false;
+        const GeometryObjectIndirectMatrix indirect(this, 255);
+        for (GeometryObject* object : objects) {
+            if (!object || !object->IsVisible())
+                continue;
+            Math::GeometryObjectPoint hit;
+            meshHit = object->PickPoint(
+                          x, y, &nearest,
+                          Times(Times(view, indirect.GetObjectMatrix(object)), parameters.sceneMatrix), hit,
+                          nullptr) ||
+                      meshHit;
+        }
+        if (!meshHit)
+            return false;
+        const int mode = parameters.toolMode;
+        // Removing and inserting points take the press whole; the drag start is not asked.
+        const bool dragStart = begin && mode != 19 && mode != 20;
+        for (int tooth = 0; tooth < 32; ++tooth) {
+            Contours::ToothContour* contour = GetToothContour(tooth);
+            if (!contour || !(tooth <= 15 ? IsUpperVisible() : IsLowerVisible()))
+                continue;
+            const int point =
+                contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view, kContourNeighbours, dragStart);
+            s.contourTooth = tooth;
+            s.contourPointIndex = point;
+            s.contourSelecting = 0;
+            if (point < 0)
+                continue;
+            if (begin) {
+                if (mode == 19 || mode == 20) {
+                    if (mode == 19)
+                        contour->RemovePoint(point);
+                    else
+                        contour->InsertPoint(point);
+                    s.contourPointIndex = -1;
+                    SetToolMode(0, nullptr);
+                } else {
+                    parameters.activeTooth = tooth;
+                    parameters.pickedTooth = tooth;
+                    pointDragCode = 7;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Geometry::PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType,
+                                    bool begin)
+{
+    objectPointDrag = false;
+    const std::vector<Math::GeometryObjectPoint>& points = parameters.pickedPoints;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Math::GeometryObjectPoint& p = points[i];
+        if (!IsTypeInRange(p.typeCode, firstType, lastType) ||
+            !HitsPoint(Times(view, GetGeometryObjectMatrix(p.typeCode)), p.point, x, y))
+            continue;
+        if (begin) {
+            AddSceneSnapshot(this);
+            mouseState.toolPointIndex = int(i);
+            objectPointDrag = true;
+            NotifyActionsChanged();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Geometry::PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
+                                        int lastType, bool begin)
+{
+    superimpositionPointDrag = false;
+    auto grab = [&](int index) {
+        if (begin) {
+            AddSceneSnapshot(this);
+            mouseState.registrationIndex = index;
+            superimpositionPointDrag = true;
+        }
+        return true;
+    };
+    const std::vector<Math::GeometryObjectPoint>& models = parameters.registrationPoints;
+    for (size_t i = 0; i < models.size(); ++i) {
+        const Math::GeometryObjectPoint& p = models[i];
+        if (IsTypeInRange(p.typeCode, firstType, lastType) &&
+            HitsPoint(Times(view, GetGeometryObjectMatrix(p.typeCode)), p.point, x, y))
+            return grab(int(i));
+    }
+    // A view of the second compared study moves the pairs' second points.
+    if (IsComparedStudiesMode() && firstType <= 0x20201 &&
+        (lastType == -2 || unsigned(lastType) >= 0x20400u)) {
+        const std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+        for (size_t i = 0; i < targets.size(); ++i)
+            if (HitsPoint(view, targets[i], x, y))
+                return grab(int(i));
+    }
+    return false;
+}
+
+bool Geometry::PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view, bool begin)
+{
+    superimpositionVolumePointDrag = false;
+    const std::vector<Math::Point>& targets = parameters.registrationCounterparts;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (!HitsPoint(view, targets[i], x, y))
+            continue;
+        if (begin) {
+            AddSceneSnapshot(this);
+            mouseState.registrationIndex = int(i);
+            superimpositionVolumePointDrag = true;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Geometry::PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
+                                 const Math::Vector& rayDirection, bool begin)
+{
+    SceneMouseState& s = mouseState;
+    viewLineHandleBits = 0;
+    const std::vector<Math::Point>& points = parameters.viewLinePoints;
+    const Math::Point& depth = parameters.viewLinePoint;
+    int index = -1;
+    int ring = 0;
+    float startAngle = 0.0f;
+    if (!points.empty()) {
+        // The pointer where its ray meets the outline's plane.
+        const Math::Vector normal(depth.x, depth.y, depth.z);
+        const double denominator = double(rayDirection.x) * normal.x + double(rayDirection.y) * normal.y +
+                                   double(rayDirection.z) * normal.z;
+        if (std::fabs(denominator) > 1e-12) {
+            const Math::Point& o = points[0];
+            const double t = ((double(o.x) - rayStart.x) * normal.x + (double(o.y) - rayStart.y) * normal.y +
+                              (double(o.z) - rayStart.z) * normal.z) /
+                             denominator;
+            const Math::Point meeting(float(rayStart.x + rayDirection.x * t),
+                                      float(rayStart.y + rayDirection.y * t),
+                                      float(rayStart.z + rayDirection.z * t));
+            const Math::Point pointer = meeting.Transform(view);
+            const float x = pointer.x;
+            const float y = pointer.y;
+            const int count = int(points.size());
+            for (int i = 0; i < count && index < 0; ++i)
+                if (HitsPoint(view, points[size_t(i)], x, y))
+                    index = i;
+            if (index < 0 && count >= 2) {
+                Math::Point sum(0.0f, 0.0f, 0.0f);
+                for (const Math::Point& p : points)
+                    sum = sum + p;
+                const Math::Point centre = sum * (1.0f / float(count));
+                if (HitsPoint(view, centre, x, y))
+                    index = count;
+                // The rings about x, y and z: each in the plane of the other two axes.
+                const Math::Point axes[3][2] = {{Math::Point(0, 1, 0), Math::Point(0, 0, 1)},
+                                                {Math::Point(1, 0, 0), Math::Point(0, 0, 1)},
+                                                {Math::Point(1, 0, 0), Math::Point(0, 1, 0)}};
+                static const int rings[3] = {8, 16, 32};
+                for (int r = 0; r < 3 && index < 0; ++r) {
+                    auto at = [&](int step) {
+                        const double a = double(step) * 10.0 * kRingPi / 180.0;
+                        return centre + axes[r][0] * float(kRingRadius * std::cos(a)) +
+                               axes[r][1] * float(kRingRadius * std::sin(a));
+                    };
+                    for (int k = 0; k < 36; ++k) {
+                        if (HitsSegment(view, at(k), at(k + 1), x, y)) {
+                            index = count + 2;
+                            ring = rings[r];
+                            const Math::Point c = centre.Transform(view);
+                            const Math::Point p = rayStart.Transform(view);
+                            double angle = std::atan2(double(p.y) - c.y, double(p.x) - c.x) * 180.0 /
+                                           3.14159265358979323846;
+                            if (angle < 0.0)
+                                angle += 360.0;
+                            startAngle = float(angle);
+                            break;
+                        }
+                    }
+                }
+                if (index < 0 && HitsPoint(view, centre + depth, x, y))
+                    index = count + 1;
+            }
+        }
+    }
+    viewLineHandleBits = ring;
+    if (!begin)
+        return index >= 0;
+    if (index < 0) {
+        viewLineDrag = false;
+        return false;
+    }
+    AddSceneSnapshot(this);
+    viewLineDrag = true;
+    s.curveIndex = index;
+    s.curveRotationAxis = ring;
+    if (ring != 0) {
+        s.curveStartAngle = startAngle;
+        s.curveCurrentAngle = startAngle;
+        s.curveRotation = 0.0f;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- manipulators
+
+int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, bool rotate, bool)
+{
+    // A locked study, the wafer plane being picked, picking switched off or a panel that
+    // owns the clicks: no manipulator is there to grab.
+    if (IsObjectMovementsLockClosed() || parameters.planePoints.size() >= 3 || !pickingAllowed ||
+        archesTabVisible || ipaTabVisible)
+        return 0;
+    Moveable* item = GetManipulatorItem();
+    if (!item)
+        return 0;
+    const Math::Point pointer(x, y, 0.0f);
+    if (auto* object = dynamic_cast<GeometryObject*>(item)) {
+        if (object->IsAttachment() && !object->IsFreeMovementAllowed()) {
+            // An attachment glued to its tooth slides and turns in the tooth's surface only.
+            item->activeHandle = object->HitTestPlanarManipulator(SceneView(view), pointer, rotate);
+            return item->activeHandle;
+        }
+        return item->Move(SceneView(view), pointer, rotate);
+    }
+    switch (item->Move(SceneView(view), pointer, rotate)) {
+    case 1:
+    case 8:
+        return 1;
+    case 2:
+    case 16:
+        return 2;
+    case 4:
+    case 32:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int Geometry::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool)
+{
+    if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
+        IsImplantsLockClosed() || !implantsMoveEnabled)
+        return 0;
+    const Implants::Implant* implant = GetSelectedImplant();
+    if (!implant || !implant->IsVisible() || !(implantsTabVisible || drillGuideTabVisible))
+        return 0;
+    float depth = kFarthestMeshHit;
+    // The implant's manipulator test comes with the implant records' own picking.
+    return HitsImplant(implant, x, y, Times(view, GetViewMatrix(implant)), &depth) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- keys and views
+
+void Geometry::UpdateModifierKeys(bool, bool)
+{
+    const Utils::ModifierKeysState& keys = Utils::GetModifierKeysState();
+    const bool both = keys.shift && keys.control;
+    const bool none = !keys.shift && !keys.control;
+    if (controlShiftHint == both && controlShiftHint2 == none)
+        return;
+    // Only a change of the hints changes what the manipulators draw.
+    controlShiftHint = both;
+    controlShiftHint2 = none;
+    NotifyViewsChanged();
+}
+
+} // namespace Geometry
+} // namespace Mivo
