@@ -170,7 +170,7 @@ TEST(GeometryLookupTest, PlanesGuideLinesImplantsAndFlags)
     EXPECT_EQ(scene.GetPlane(1), frontal);
     EXPECT_EQ(scene.GetPlane(2), nullptr);
     EXPECT_EQ(scene.GetActiveCustomPlane(), nullptr);
-    frontal->active = true;
+    frontal->measurementsProjectionPlane = true;
     frontal->mandibleProjectionPlane = true;
     sagittal->maxillaProjectionPlane = true;
     EXPECT_EQ(scene.GetActiveCustomPlane(), frontal);

@@ -81,7 +81,7 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     ASSERT_EQ(scene.planes.size(), 2u);
     EXPECT_EQ(scene.planes[0]->name, L"Sagittal \U0001F600");
     EXPECT_EQ(scene.planes[0]->planeType, 2);
-    EXPECT_TRUE(scene.planes[0]->active);
+    EXPECT_TRUE(scene.planes[0]->measurementsProjectionPlane);
     EXPECT_EQ(scene.GetActiveCustomPlane(), scene.planes[0]);
     EXPECT_FALSE(scene.planes[1]->visible);
     EXPECT_TRUE(scene.planes[1]->mandibleProjectionPlane);
@@ -229,7 +229,7 @@ TEST(MeasurementChunks, OlderFormsLoad)
     EXPECT_FALSE(scene.planes[0]->pointSet[1]);
     // The first version of CUSTOM_PLANE has no role flags; a visible byte of 2 is not 1.
     EXPECT_EQ(scene.planes[1]->name, L"Frontal");
-    EXPECT_FALSE(scene.planes[1]->active);
+    EXPECT_FALSE(scene.planes[1]->measurementsProjectionPlane);
     EXPECT_FALSE(scene.planes[1]->visible);
     EXPECT_EQ(scene.GetActiveCustomPlane(), nullptr);
 

@@ -88,7 +88,7 @@ void AddMeasurements(Geometry::Geometry& scene)
         sagittal->pointSet[i] = true;
     }
     sagittal->colour = Colour(0x80402010u);
-    sagittal->active = true;
+    sagittal->measurementsProjectionPlane = true;
     auto* frontal = new CustomPlane(&scene, L"Frontal", Math::Point(1, 1, 1), 1);
     frontal->points[0] = Pick(1, 1, 1, 0, 0);
     frontal->pointSet[0] = true;
