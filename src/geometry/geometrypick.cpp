@@ -885,7 +885,7 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
     case 15:
         return AddToothMeasurementPoint(point);
     case 16:
-        return measurementRecord ? measurementRecord->AppendPoint(point) : false;
+        return measurementRecord ? measurementRecord->AddPoint(point) : false;
     case 17:
         return AddOverbiteMeasurement(point);
     case 18:

@@ -213,6 +213,7 @@ TEST_F(MeasurementDrawing, PointsOnHiddenObjectsDrawNothingButKeepTheirValue)
         upper->SetVisible(c.upperShown, nullptr);
         lower->SetVisible(c.lowerShown, nullptr);
         scene.labels.clear();
+        const int steps = HistoryManager::Instance().GetUndoCount();
         for (M::Measurement* m :
              {static_cast<M::Measurement*>(&distance), static_cast<M::Measurement*>(&angle)}) {
             Clear();
@@ -223,7 +224,7 @@ TEST_F(MeasurementDrawing, PointsOnHiddenObjectsDrawNothingButKeepTheirValue)
         EXPECT_EQ(scene.labels.size(), c.drawn ? 1u : 0u);
         EXPECT_FLOAT_EQ(distance.GetValue(), distanceValue);
         EXPECT_FLOAT_EQ(angle.GetValue(), angleValue);
-        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 5) << "drawing records nothing";
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps) << "drawing records nothing";
     }
     upper->SetVisible(true, nullptr);
     lower->SetVisible(true, nullptr);
