@@ -1,7 +1,7 @@
-// The arch's sum of tooth widths from real width measurements: teeth 11-17 and 21-27 as
-// moved boxes, each width made by the scene from two points picked on the tooth's contact
-// faces, and the sum recomputed apart by a python3 script from the matrices and the picked
-// points.
+// The arch's sum of tooth widths (GetTeethWidthsSum) from real width measurements: teeth
+// 11-17 and 21-27 as moved boxes, each width made by the scene from two points picked on
+// the tooth's contact faces, and the sum recomputed apart by a python3 script from the
+// matrices and the picked points.
 #include "arches/arch.h"
 #include "arches/archmaxilla.h"
 #include "arches/contactpicks.h"
@@ -79,7 +79,7 @@ TEST(ArchToothWidths, SumOfWidthsPickedOnContactFacesMatchesAnIndependentRecompu
             out << ' ' << p.point.x << ' ' << p.point.y << ' ' << p.point.z;
         out << ' ' << measured->GetValue() << '\n';
     }
-    const float sum = scene.GetArchMaxilla()->SumTeethWidths();
+    const float sum = scene.GetArchMaxilla()->GetTeethWidthsSum();
     out << "S " << sum << '\n';
     out.close();
 
