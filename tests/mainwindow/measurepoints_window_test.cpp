@@ -71,7 +71,6 @@ QImage ViewImage(MainWindow& window, const char* name)
     if (!shots.isEmpty()) {
         QDir().mkpath(shots);
         view->save(QDir(shots).filePath(QLatin1String(name)));
-        window.grab().save(QDir(shots).filePath(QStringLiteral("window_") + QLatin1String(name)));
     }
     return view->convertToFormat(QImage::Format_RGB32);
 }
