@@ -299,9 +299,9 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool quick, bool passO
             q0.point = pm.ProjectPointOnPlane(q);
             q1.point = pm.ProjectPointOnPlane(o1);
             q2.point = pm.ProjectPointOnPlane(p);
-            angle.AppendPoint(q0);
-            angle.AppendPoint(q1);
-            angle.AppendPoint(q2);
+            angle.AppendPointWithoutUndo(q0);
+            angle.AppendPointWithoutUndo(q1);
+            angle.AppendPointWithoutUndo(q2);
             const float alpha = angle.GetValue();
             qDebug() << alpha;
             settings.SetAngulation(settings.IsRightSide() ? -alpha : alpha);

@@ -51,7 +51,7 @@ bool OfferToPending(const std::vector<M::Measurement*>& list, const Math::Geomet
 {
     for (M::Measurement* measurement : list) {
         auto* candidate = dynamic_cast<Kind*>(measurement);
-        if (candidate && isOpen(*candidate) && candidate->AddPoint(point))
+        if (candidate && isOpen(*candidate) && candidate->AppendPoint(point))
             return true;
     }
     return false;
@@ -88,7 +88,7 @@ static void Register(Geometry* scene, M::Measurement* measurement, bool viewUpda
 template <class Kind> static void SetFirstPoint(Kind* measurement, const Math::GeometryObjectPoint& point)
 {
     History::HistorySet discarded;
-    measurement->AddPoint(point, &discarded);
+    measurement->AppendPoint(point, &discarded);
 }
 
 bool Geometry::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
@@ -197,7 +197,7 @@ template <class Kind, class Command> bool AddIncisorMeasurement(Geometry* scene,
         auto* pending = dynamic_cast<Kind*>(parameters.pendingMeasurement);
         if (!pending)
             return false;
-        pending->AddPoint(point);
+        pending->AppendPoint(point);
         return true;
     }
     auto* measurement = new (std::nothrow) Kind(scene, LabelText(name));
@@ -212,7 +212,7 @@ template <class Kind, class Command> bool AddIncisorMeasurement(Geometry* scene,
     scene->measurements.push_back(measurement);
     parameters.pendingMeasurement = measurement;
     parameters.selectedMeasurement = static_cast<int32_t>(scene->measurements.size()) - 1;
-    measurement->AddPoint(point, set);
+    measurement->AppendPoint(point, set);
     History::HistoryManager::Instance().AddSet(set);
     scene->Changed0();
     scene->Modified();

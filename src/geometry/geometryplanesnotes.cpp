@@ -83,7 +83,7 @@ bool Geometry::AddCustomPlane(const Math::GeometryObjectPoint& point)
         // A horizontal plane takes three picks: the pick first completes a plane that
         // still needs points.
         for (Measurements::CustomPlane* plane : planes)
-            if (plane && plane->AddPoint(point, nullptr))
+            if (plane && plane->AppendPoint(point, nullptr))
                 return true;
         name = "Horizontal plane";
         type = 2;
@@ -144,8 +144,8 @@ void Geometry::AddCoordinatePlanes()
         plane->pointSet[0] = true;
         set->Add(new (std::nothrow) HM::HistoryCommandCustomPlane(set, 2, this, plane, -1));
         set->Add(Snapshot(this, set));
-        plane->AddPoint(OnUpperJaw(axes[i].second.x, axes[i].second.y, axes[i].second.z), set);
-        plane->AddPoint(OnUpperJaw(axes[i].third.x, axes[i].third.y, axes[i].third.z), set);
+        plane->AppendPoint(OnUpperJaw(axes[i].second.x, axes[i].second.y, axes[i].second.z), set);
+        plane->AppendPoint(OnUpperJaw(axes[i].third.x, axes[i].third.y, axes[i].third.z), set);
         planes.push_back(plane);
     }
     History::HistoryManager::Instance().AddSet(set);
@@ -154,7 +154,7 @@ void Geometry::AddCoordinatePlanes()
 bool Geometry::AddGuideLine(const Math::GeometryObjectPoint& point)
 {
     for (Measurements::GuideLine* line : guideLines)
-        if (line && !line->IsComplete() && line->AddPoint(point))
+        if (line && !line->IsComplete() && line->AppendPoint(point))
             return true;
     auto* line = new (std::nothrow) Measurements::GuideLine(this, LabelText("Guide"), point.point);
     auto* set = new (std::nothrow) History::HistorySet;

@@ -34,14 +34,14 @@ bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
         if (!reference)
             return false;
         auto* set = new (std::nothrow) History::HistorySet;
-        const bool taken = reference->AddPoint(point, set);
+        const bool taken = reference->AppendPoint(point, set);
         commit(set);
         return taken;
     }
     if (id >= 108 && id <= 119) {
         if (auto* line = dynamic_cast<Measurements::PointToLineMeasurement*>(measurement)) {
             auto* set = new (std::nothrow) History::HistorySet;
-            const bool taken = line->AddPoint(point, set);
+            const bool taken = line->AppendPoint(point, set);
             CalculateParIndexSegments(set);
             commit(set);
             return taken;
@@ -49,7 +49,7 @@ bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
     }
     if (auto* width = dynamic_cast<Measurements::PointToPointMeasurement*>(measurement)) {
         auto* set = new (std::nothrow) History::HistorySet;
-        const bool taken = width->AddPoint(point, set);
+        const bool taken = width->AppendPoint(point, set);
         CalculateParIndexSegments(set);
         // While brackets are placed by their tooth points, the pick is one of them too.
         if (bracketToothMeasurementFlag && id >= 0 && id <= 31)
@@ -59,7 +59,7 @@ bool Geometry::AddToothMeasurementPoint(const Math::GeometryObjectPoint& point)
         return taken;
     }
     if (auto* ptp = dynamic_cast<Measurements::PointToPTPMeasurement*>(measurement))
-        return ptp->AddPoint(point);
+        return ptp->AppendPoint(point);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "geometry/geometry.h"
+#include "geometry/gridsettings.h"
 #include "history/historycommandanglemeasurement.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -101,8 +102,50 @@ float AngleMeasurement::GetSignedAngle(bool isSigned) const
 
 std::wstring AngleMeasurement::GetValueText() const
 {
-    return (projected ? std::wstring(L"(PROJECTED)") : std::wstring()) + Utils::FloatToWString(GetValue(), 2) +
-           L" deg. " + name;
+    return (projected ? std::wstring(L"(PROJECTED)") : std::wstring()) +
+           Utils::FloatToWString(GetValue(), 2) + L" deg. " + name;
+}
+
+float AngleMeasurement::GetAngleWithGridComponents(float& xy, float& yz, float& zx) const
+{
+    xy = yz = zx = 0.0f;
+    if (!AreAllPointsSet())
+        return 0.0f;
+    const float angle = GetValue();
+    if (!geometry || !geometry->IsGridShown() || !geometry->GetGridSettings())
+        return angle;
+    const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+    Math::Point p[3];
+    GetWorldPoints(p, false);
+    auto onPlane = [&](const Math::Plane& plane) {
+        return static_cast<float>(AngleAt(plane.ProjectPointOnPlane(p[0]), plane.ProjectPointOnPlane(p[1]),
+                                          plane.ProjectPointOnPlane(p[2])));
+    };
+    if (grid.IsGridXYVisible())
+        xy = onPlane(grid.GetXYPlane());
+    if (grid.IsGridYZVisible())
+        yz = onPlane(grid.GetYZPlane());
+    if (grid.IsGridZXVisible())
+        zx = onPlane(grid.GetZXPlane());
+    return angle;
+}
+
+std::wstring AngleMeasurement::GetLabel() const
+{
+    float xy = 0.0f, yz = 0.0f, zx = 0.0f;
+    const float angle = GetAngleWithGridComponents(xy, yz, zx);
+    std::wstring text = (projected ? std::wstring(L"(PROJECTED)") : std::wstring()) +
+                        Utils::FloatToWString(angle, 2) + L" deg. " + name;
+    if (!geometry || !geometry->IsGridShown() || !geometry->GetGridSettings())
+        return text;
+    const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+    if (grid.IsGridXYVisible())
+        text += L"\n XY: " + Utils::FloatToWString(xy, 2) + L" deg.";
+    if (grid.IsGridYZVisible())
+        text += L"\n YZ: " + Utils::FloatToWString(yz, 2) + L" deg.";
+    if (grid.IsGridZXVisible())
+        text += L"\n ZX: " + Utils::FloatToWString(zx, 2) + L" deg.";
+    return text;
 }
 
 Measurement* AngleMeasurement::Clone() const
@@ -132,7 +175,7 @@ void AngleMeasurement::RecordSnapshot(History::HistorySet* set)
         History::HistoryManager::Instance().AddCommand(command);
 }
 
-bool AngleMeasurement::AppendPoint(const Math::GeometryObjectPoint& point)
+bool AngleMeasurement::AppendPointWithoutUndo(const Math::GeometryObjectPoint& point)
 {
     if (!data.pointSet[0] || (data.pointSet[1] && data.pointSet[2])) {
         data.points[0] = point;

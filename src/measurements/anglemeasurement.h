@@ -42,14 +42,20 @@ public:
     std::wstring GetUnit() const override { return L"deg"; }
     // "(PROJECTED)" directly before the number while projected, then " deg. " and the name.
     std::wstring GetValueText() const override;
-    std::wstring GetLabel() const override { return GetValueText(); }
+    // The value text, followed while the scene's grid is shown by "\n XY: ", "\n YZ: " or
+    // "\n ZX: ", the angle on that grid plane and " deg." for each shown grid plane.
+    std::wstring GetLabel() const override;
     int GetPointCount() const override { return 3; }
     Measurement* Clone() const override;
+    // The angle (as GetValue) and, while the scene's grid is shown, the angle of the points
+    // projected on each shown grid plane (0 for the others); all 0 until the three points
+    // are set.
+    virtual float GetAngleWithGridComponents(float& xy, float& yz, float& zx) const;
     // Fills the next free point (point 0, then 1, then 2; after three it starts again at
     // point 0) without an undo record, then tells the scene if there is one. Always true.
-    bool AppendPoint(const Math::GeometryObjectPoint& point);
-    // As AppendPoint, recorded into set or as an undo step of its own.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+    bool AppendPointWithoutUndo(const Math::GeometryObjectPoint& point);
+    // As AppendPointWithoutUndo, recorded into set or as an undo step of its own.
+    bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     void Draw(bool current) override;
 
@@ -64,6 +70,8 @@ private:
     // The three world points, projected on the active custom plane when project is true and
     // the scene has one.
     void GetWorldPoints(Math::Point out[3], bool project) const;
+    // Draws the legs, the angle mark and the points of the figure p (in both passes).
+    void DrawFigure(const Math::Point p[3], bool current) const;
 };
 
 } // namespace Measurements

@@ -109,11 +109,6 @@ bool CustomPlane::AppendPoint(const Math::GeometryObjectPoint& point, History::H
     return true;
 }
 
-bool CustomPlane::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
-{
-    return AppendPoint(point, set);
-}
-
 bool CustomPlane::GetPlane(Math::Plane& out) const
 {
     Math::Point p[3];

@@ -41,8 +41,6 @@ public:
     // plane takes no further point. The previous record goes into set, else alone into the
     // history.
     bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
-    // As AppendPoint.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set);
     // Defining point i (0 to 2) of the plane in world coordinates: the picked points of a
     // type 2 plane, or the picked point and two points along the scene's axes for types 0
     // and 1. False when i or the plane's points do not give one.

@@ -99,11 +99,6 @@ bool GuideLine::AppendPoint(const Math::GeometryObjectPoint& point)
     return true;
 }
 
-bool GuideLine::AddPoint(const Math::GeometryObjectPoint& point)
-{
-    return AppendPoint(point);
-}
-
 void GuideLine::SetPoint(int index, const Math::GeometryObjectPoint& point)
 {
     if (index < 0 || index > 1)

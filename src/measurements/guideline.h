@@ -38,8 +38,6 @@ public:
     // Point 0 while unset or when both are set (the line starts again), else point 1; one
     // undo step of its own. Always true.
     bool AppendPoint(const Math::GeometryObjectPoint& point);
-    // As AppendPoint.
-    bool AddPoint(const Math::GeometryObjectPoint& point);
     // Stores point index (0 or 1), marks it set, shows the line, notifies; no undo record.
     void SetPoint(int index, const Math::GeometryObjectPoint& point);
     // Index of the set point on a shown object within 0.01 of (x, y), -1 when none; a hit

@@ -12,6 +12,9 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
+#include "measurements/pointtopointmeasurement.h"
+#include "measurements/segmentareameasurement.h"
+#include "measurements/segmentmeasurement.h"
 #include "utils/stringconversions.h"
 
 namespace Mivo {
@@ -26,7 +29,12 @@ Measurement::~Measurement() = default;
 std::wstring Measurement::GetLabel() const
 {
     const std::wstring text = GetValueText();
-    return projected ? L"(PROJECTED) " + text : text;
+    // Only the distance and the open polyline say that they are shown projected (the angle
+    // writes its own label); a segment area never does.
+    const bool saysProjected = projected && (dynamic_cast<const PointToPointMeasurement*>(this) ||
+                                             (dynamic_cast<const SegmentMeasurement*>(this) &&
+                                              !dynamic_cast<const SegmentAreaMeasurement*>(this)));
+    return saysProjected ? L"(PROJECTED) " + text : text;
 }
 
 std::wstring Measurement::GetValueText() const

@@ -26,7 +26,8 @@ public:
     explicit Measurement(Geometry::Geometry* geometry);
     virtual ~Measurement();
 
-    // The value text, with "(PROJECTED) " in front while shown projected.
+    // The value text, with "(PROJECTED) " in front while a distance or an open polyline is
+    // shown projected.
     virtual std::wstring GetLabel() const;
     // The value with 2 decimals, the unit word and the name.
     virtual std::wstring GetValueText() const;
@@ -82,7 +83,7 @@ public:
     // Offers a picked point as the measurement's next one: true when taken. The previous
     // record goes into set, or becomes an undo step of its own without one; the scene is
     // notified. The base takes no point.
-    virtual bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr);
+    virtual bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr);
 
     Geometry::Geometry* GetGeometry() const { return geometry; }
     void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }

@@ -10,6 +10,8 @@
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
+#include "geometry/gridsettings.h"
+#include "geometry/labelanchors.h"
 #include "geometry/stereocolortable.h"
 #include "math/matrix.h"
 #include "math/plane.h"
@@ -124,29 +126,34 @@ void PointToPointMeasurement::Draw(bool current)
             }
         glEnd();
     }
+    // The value is painted by the view: a bubble at the second point, its leader line from
+    // the first.
+    if (HasBothPoints()) {
+        const std::vector<std::wstring> lines{GetLabel()};
+        Geometry::DrawTwoPointLabel(w[0], w[1], &lines, 0xFFFFFF, geometry, 15, 0);
+    }
     glLineWidth(1.0f);
     glPopAttrib();
 }
 
-void AngleMeasurement::Draw(bool current)
+void AngleMeasurement::DrawFigure(const Math::Point p[3], bool current) const
 {
-    if (!visible || !geometry)
-        return;
-    bool any = false;
-    for (int i = 0; i < 3; ++i)
-        any = any || Shown(geometry, data.points[i]);
-    if (!any)
-        return;
-    Math::Point p[3];
-    Math::Point q[3];
-    GetWorldPoints(p, false);
-    GetWorldPoints(q, projected);
-    const bool projections = projected && geometry->GetActiveCustomPlane() != nullptr;
-    const ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    Math::Point q[3] = {p[0], p[1], p[2]};
+    bool projections = false;
+    if (projected && geometry) {
+        Math::Plane plane;
+        CustomPlane* custom = geometry->GetActiveCustomPlane();
+        if (custom && custom->GetPlane(plane)) {
+            projections = true;
+            for (int i = 0; i < 3; ++i)
+                q[i] = plane.ProjectPointOnPlane(p[i]);
+        }
+    }
+    const ApplicationSettings::ApplicationSettings& settings =
+        ApplicationSettings::ApplicationSettings::Instance();
     const Geometry::ColorRGBA colour = settings.GetColor(current ? 7 : 6);
     const int thickness = settings.GetThickness(6);
     const bool* s = data.pointSet;
-    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     for (int pass = 0; pass < 2; ++pass) {
         BeginPass(pass, float(std::max(1, thickness - 1)), float(std::max(1, thickness)));
         Colour(colour, pass == 0 ? MeasurementOpacity() : 1.0f);
@@ -184,6 +191,35 @@ void AngleMeasurement::Draw(bool current)
                     Vertex(q[i]);
             }
         glEnd();
+    }
+}
+
+void AngleMeasurement::Draw(bool current)
+{
+    if (!visible || !geometry)
+        return;
+    bool any = false;
+    for (int i = 0; i < 3; ++i)
+        any = any || Shown(geometry, data.points[i]);
+    if (!any)
+        return;
+    Math::Point p[3];
+    GetWorldPoints(p, false);
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+    DrawFigure(p, current);
+    // The same figure flattened onto each shown grid plane.
+    if (geometry->IsGridShown() && geometry->GetGridSettings()) {
+        const Geometry::GridSettings& grid = *geometry->GetGridSettings();
+        const bool shown[3] = {grid.IsGridXYVisible(), grid.IsGridYZVisible(), grid.IsGridZXVisible()};
+        const Math::Plane planes[3] = {grid.GetXYPlane(), grid.GetYZPlane(), grid.GetZXPlane()};
+        for (int k = 0; k < 3; ++k) {
+            if (!shown[k])
+                continue;
+            Math::Point flat[3];
+            for (int i = 0; i < 3; ++i)
+                flat[i] = planes[k].ProjectPointOnPlane(p[i]);
+            DrawFigure(flat, false);
+        }
     }
     glLineWidth(1.0f);
     glPopAttrib();

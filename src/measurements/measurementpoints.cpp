@@ -58,18 +58,18 @@ void NotifyScene(Geometry::Geometry* geometry)
 
 } // namespace
 
-bool Measurement::AddPoint(const Math::GeometryObjectPoint&, History::HistorySet*)
+bool Measurement::AppendPoint(const Math::GeometryObjectPoint&, History::HistorySet*)
 {
     return false;
 }
 
-bool AngleMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+bool AngleMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     RecordSnapshot(set);
-    return AppendPoint(point);
+    return AppendPointWithoutUndo(point);
 }
 
-bool PointToPointMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+bool PointToPointMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
@@ -98,7 +98,7 @@ bool PointToPointMeasurement::AddPoint(const Math::GeometryObjectPoint& point, H
     return true;
 }
 
-bool SegmentMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+bool SegmentMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     if (data.allFinished)
         return false;
@@ -111,7 +111,7 @@ bool SegmentMeasurement::AddPoint(const Math::GeometryObjectPoint& point, Histor
     return true;
 }
 
-bool ReferencePointMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+bool ReferencePointMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     if (data.pointSet)
         return false;
@@ -123,7 +123,7 @@ bool ReferencePointMeasurement::AddPoint(const Math::GeometryObjectPoint& point,
     return true;
 }
 
-bool PointToPlaneMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+bool PointToPlaneMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     if (data.pointSet)
         return false;
@@ -134,7 +134,7 @@ bool PointToPlaneMeasurement::AddPoint(const Math::GeometryObjectPoint& point, H
     return true;
 }
 
-bool PointToPTPMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+bool PointToPTPMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
     if (data.pointSet)
         return false;
@@ -146,7 +146,7 @@ bool PointToPTPMeasurement::AddPoint(const Math::GeometryObjectPoint& point, His
     return true;
 }
 
-bool PointToLineMeasurement::AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet*)
+bool PointToLineMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet*)
 {
     // No undo record of its own exists for this kind: the caller's set holds what the
     // change depends on.

@@ -35,7 +35,7 @@ public:
     // All three points set, or the tooth marked missing.
     bool IsComplete() const override;
     // The first unset of its three points.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+    bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

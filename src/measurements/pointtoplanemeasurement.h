@@ -35,7 +35,7 @@ public:
     PointToPlaneMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~PointToPlaneMeasurement() override;
     // Its one point, while unset.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+    bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

@@ -92,6 +92,16 @@ void PointToPointMeasurement::SetPointObjects(int32_t first, int32_t second, His
     }
 }
 
+void PointToPointMeasurement::SetObjectCodes(int32_t first, int32_t second, History::HistorySet* set)
+{
+    if (set)
+        RecordSnapshot(set);
+    data.points[0].typeCode = first;
+    data.points[1].typeCode = second;
+    data.points[0].faceIndex = 0;
+    data.points[1].faceIndex = 0;
+}
+
 namespace {
 
 // Adds the measurement's record to set, or commits it as an undo step of its own.

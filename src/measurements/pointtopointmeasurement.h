@@ -50,12 +50,16 @@ public:
     // Binds the two points to the objects first and second and forgets where they were
     // picked; the previous record goes into set (kind 0) when one is given.
     void SetPointObjects(int32_t first, int32_t second, History::HistorySet* set);
+    // Puts the two points on the objects first and second with face or vertex index 0; the
+    // positions and set flags stay. The previous record goes into set when one is given (no
+    // record otherwise); no notification.
+    void SetObjectCodes(int32_t first, int32_t second, History::HistorySet* set);
     void ClearFlags(History::HistorySet* set) override;
     // The points keep the objects they are bound to.
     void ResetPoints(History::HistorySet* set) override;
     // The first point while none or both are set (a third point starts again), else the
     // second; clears the unavailable mark. Always true.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+    bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     void Draw(bool current) override;
 

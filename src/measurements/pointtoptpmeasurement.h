@@ -33,7 +33,7 @@ public:
     PointToPTPMeasurement(Geometry::Geometry* geometry, int32_t partner);
     ~PointToPTPMeasurement() override;
     // Its one point, while unset.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+    bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

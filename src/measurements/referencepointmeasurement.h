@@ -32,7 +32,7 @@ public:
     ReferencePointMeasurement(Geometry::Geometry* geometry, int32_t kind);
     ~ReferencePointMeasurement() override;
     // Its one point, while unset.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+    bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

@@ -38,7 +38,7 @@ public:
     SegmentMeasurement(Geometry::Geometry* geometry, const std::wstring& name);
     ~SegmentMeasurement() override;
     // Appends the point to the chain while it is open.
-    bool AddPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
+    bool AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set = nullptr) override;
 
     Data data;
 };

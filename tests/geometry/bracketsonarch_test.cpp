@@ -2,6 +2,7 @@
 #include "arches/archmandible.h"
 #include "arches/archmaxilla.h"
 #include "arches/archshape.h"
+#include "arches/contactpicks.h"
 #include "brackets/bracket.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -9,6 +10,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"
+#include "measurements/pointtopointmeasurement.h"
 #include "utils/progress.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +272,62 @@ TEST_F(BracketsOnArchTest, LaysOutFromTheMiddleByToothWidths)
     EXPECT_EQ(Spacing(9), -1.0f);
     // Nothing recorded, nothing reported.
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+// The widths the layout reads are the scene's own tooth measurements, made from two points
+// picked on each tooth's contact faces: the spacing follows the distances of those points.
+TEST_F(BracketsOnArchTest, LaysOutByWidthsMeasuredOnTheTeethsContactFaces)
+{
+    scene.analysisTabVisible = 1;
+    struct Tooth
+    {
+        int index;
+        float width, tip, x;
+        float mesialY, mesialZ, distalY, distalZ; // where the rays meet the contact faces
+    } teethMade[] = {
+        {0, 8.2f, 12.0f, -10.0f, 0.5f, 1.0f, -1.0f, -0.5f},  // 11
+        {1, 6.6f, -18.0f, -30.0f, -1.5f, 2.0f, 1.0f, -2.0f}, // 12
+        {8, 8.0f, 5.0f, 10.0f, 0.0f, -1.0f, 1.5f, 2.5f},     // 21
+    };
+    std::map<int, float> widths;
+    for (const Tooth& t : teethMade) {
+        AddBracket(t.index);
+        auto* tooth = new GeometryObject(&scene, false);
+        tooth->SetTypeCode(Geometry::GetToothTypeCode(t.index));
+        ASSERT_TRUE(ContactPicks::MakeToothBox(tooth, t.width, 7.0f, 9.0f));
+        Mivo::Math::Matrix matrix;
+        matrix.Translate(t.x, 20.0f, 3.0f);
+        matrix.RotateX(t.tip);
+        tooth->SetMatrix(matrix);
+        scene.AppendGeometryObject(tooth);
+        teeth[t.index] = tooth;
+        Mivo::Math::GeometryObjectPoint mesial, distal;
+        ASSERT_TRUE(
+            ContactPicks::PickContact(scene, t.index, true, 20.0f + t.mesialY, 3.0f + t.mesialZ, &mesial));
+        ASSERT_TRUE(
+            ContactPicks::PickContact(scene, t.index, false, 20.0f + t.distalY, 3.0f + t.distalZ, &distal));
+        // The teeth are only moved and turned: the distance is that of the local points.
+        const Point d = mesial.point - distal.point;
+        widths[t.index] = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        EXPECT_NEAR(d.x, t.width, 1e-4) << t.index;
+        auto* measured =
+            dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene.toothMeasurements[t.index]);
+        ASSERT_NE(measured, nullptr);
+        EXPECT_NEAR(measured->GetValue(), widths[t.index], 1e-4) << t.index;
+    }
+    ASSERT_GT(widths[0], 8.2f) << "the points lie off the tooth's centre line";
+
+    scene.PlaceBracketsOnArch(false, false, nullptr);
+
+    const float x11 = -0.7f * widths[0];
+    const float spacing12 = 0.7f * (widths[1] + widths[0]);
+    const float spacing21 = 0.7f * (widths[8] + widths[0]);
+    EXPECT_NEAR(X(0), x11, 1e-3);
+    EXPECT_NEAR(Spacing(0), -x11, 1e-4);
+    EXPECT_NEAR(X(1), x11 - spacing12, 1e-3);
+    EXPECT_NEAR(Spacing(1), spacing12, 1e-4);
+    EXPECT_NEAR(X(8), x11 + spacing21, 1e-3);
+    EXPECT_NEAR(Spacing(8), spacing21, 1e-4);
 }
 
 // Undo and redo of a bracket's settings lay the brackets out again while they are shown on

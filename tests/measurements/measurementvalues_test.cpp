@@ -14,6 +14,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/gridsettings.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
@@ -22,6 +23,8 @@
 #include "measurements/anglemeasurement.h"
 #include "measurements/customplane.h"
 #include "measurements/pointtopointmeasurement.h"
+#include "measurements/segmentareameasurement.h"
+#include "measurements/segmentmeasurement.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -154,14 +157,14 @@ TEST_F(MeasurementValues, PointToPointCompletenessAndAppendOrder)
 {
     M::PointToPointMeasurement m(&scene, L"Point to point");
     EXPECT_FALSE(m.IsComplete());
-    m.AddPoint(Free(0, 0, 0));
+    m.AppendPoint(Free(0, 0, 0));
     EXPECT_FALSE(m.IsComplete());
     EXPECT_EQ(m.GetValue(), 0.0f);
-    EXPECT_TRUE(m.AddPoint(Free(0, 0, 2)));
+    EXPECT_TRUE(m.AppendPoint(Free(0, 0, 2)));
     EXPECT_TRUE(m.IsComplete());
     EXPECT_FLOAT_EQ(m.GetValue(), 2.0f);
     // A third point starts again from the first.
-    EXPECT_TRUE(m.AddPoint(Free(5, 0, 0)));
+    EXPECT_TRUE(m.AppendPoint(Free(5, 0, 0)));
     EXPECT_TRUE(m.data.pointSet[0]);
     EXPECT_FALSE(m.data.pointSet[1]);
     EXPECT_EQ(m.data.points[0].point.x, 5.0f);
@@ -170,7 +173,7 @@ TEST_F(MeasurementValues, PointToPointCompletenessAndAppendOrder)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
 
     // Clearing keeps the positions: setting one point makes only that one set.
-    m.AddPoint(Free(5, 0, 1));
+    m.AppendPoint(Free(5, 0, 1));
     m.ClearPoints(nullptr);
     EXPECT_TRUE(m.HasNoPoints());
     m.SetPoint(1, Free(9, 9, 9));
@@ -226,6 +229,105 @@ TEST_F(MeasurementValues, AngleValuesLabelsAndRestart)
     EXPECT_EQ(m.data.points[0].point.x, 7.0f);
 }
 
+TEST_F(MeasurementValues, AngleLabelGainsALinePerShownGridPlane)
+{
+    // 60 degrees in space; 45 on XY and ZX, 90 on YZ.
+    M::AngleMeasurement m(&scene, L"Angle 1");
+    m.AppendPoint(Free(1, 1, 0));
+    m.AppendPoint(Free(0, 0, 0));
+    m.AppendPoint(Free(1, 0, 1));
+    Mivo::Geometry::GridSettings& grid = *scene.GetGridSettings();
+    struct Case
+    {
+        bool shown, xy, yz, zx;
+        const wchar_t* label;
+        float components[3];
+    } cases[] = {
+        {true, false, true, false, L"60.00 deg. Angle 1\n YZ: 90.00 deg.", {0, 90, 0}},
+        {true,
+         true,
+         true,
+         true,
+         L"60.00 deg. Angle 1\n XY: 45.00 deg.\n YZ: 90.00 deg.\n ZX: 45.00 deg.",
+         {45, 90, 45}},
+        {false, true, true, true, L"60.00 deg. Angle 1", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        scene.SetShowGrid(c.shown);
+        grid.SetGridXYVisible(c.xy);
+        grid.SetGridYZVisible(c.yz);
+        grid.SetGridZXVisible(c.zx);
+        EXPECT_EQ(m.GetLabel(), c.label);
+        float xy = -1, yz = -1, zx = -1;
+        EXPECT_NEAR(m.GetAngleWithGridComponents(xy, yz, zx), 60.0f, 1e-3);
+        EXPECT_NEAR(xy, c.components[0], 1e-3);
+        EXPECT_NEAR(yz, c.components[1], 1e-3);
+        EXPECT_NEAR(zx, c.components[2], 1e-3);
+        EXPECT_EQ(m.GetValueText(), L"60.00 deg. Angle 1");
+    }
+    // Incomplete: no value and no components.
+    M::AngleMeasurement open(&scene, L"A");
+    open.AppendPoint(Free(1, 1, 0));
+    float xy = -1, yz = -1, zx = -1;
+    EXPECT_EQ(open.GetAngleWithGridComponents(xy, yz, zx), 0.0f);
+    EXPECT_EQ(xy + yz + zx, 0.0f);
+    scene.SetShowGrid(false);
+}
+
+TEST_F(MeasurementValues, ProjectedPrefixOnlyForDistancesSegmentsAndAngles)
+{
+    M::PointToPointMeasurement distance(&scene, L"P");
+    M::SegmentMeasurement segment(&scene, L"S");
+    M::SegmentAreaMeasurement area(&scene, L"A");
+    M::AngleMeasurement angle(&scene, L"G");
+    struct Case
+    {
+        M::Measurement* m;
+        const wchar_t* prefix; // in front of the value while projected
+    } cases[] = {
+        {&distance, L"(PROJECTED) "}, {&segment, L"(PROJECTED) "}, {&area, L""}, {&angle, L"(PROJECTED)"}};
+    for (const Case& c : cases) {
+        c.m->projected = false;
+        const std::wstring plain = c.m->GetLabel();
+        EXPECT_EQ(plain.rfind(L"0.00 ", 0), 0u) << plain;
+        c.m->projected = true;
+        EXPECT_EQ(c.m->GetLabel(), c.prefix + plain);
+    }
+}
+
+TEST_F(MeasurementValues, ObjectCodesMoveThePointsButKeepWhereTheyAre)
+{
+    for (bool withSet : {false, true}) {
+        SCOPED_TRACE(withSet);
+        HistoryManager::Instance().Clear();
+        std::unique_ptr<M::PointToPointMeasurement> m(
+            Distance(&scene, On(kUpper, 1, 2, 3, 7), On(kLower, 4, 5, 6, 8), 2));
+        m->data.pointSet[1] = false;
+        const int modified = scene.modified;
+        Mivo::History::HistorySet* set = withSet ? new Mivo::History::HistorySet : nullptr;
+        m->SetObjectCodes(0x0200, 0x10200, set);
+        EXPECT_EQ(m->data.points[0].typeCode, 0x0200);
+        EXPECT_EQ(m->data.points[1].typeCode, 0x10200);
+        EXPECT_EQ(m->data.points[0].faceIndex, 0u);
+        EXPECT_EQ(m->data.points[1].faceIndex, 0u);
+        EXPECT_EQ(m->data.points[0].point.x, 1.0f);
+        EXPECT_EQ(m->data.points[1].point.z, 6.0f);
+        EXPECT_TRUE(m->data.pointSet[0]);
+        EXPECT_FALSE(m->data.pointSet[1]);
+        EXPECT_EQ(scene.modified, modified) << "no notification";
+        if (!set) {
+            EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(set->GetCount(), 1);
+        HistoryManager::Instance().AddSet(set);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(m->data.points[0].typeCode, kUpper);
+        EXPECT_EQ(m->data.points[1].faceIndex, 8u);
+    }
+}
+
 TEST_F(MeasurementValues, SignedAngleSideOfThePlaneThroughTheFirstLeg)
 {
     // Plane through point 0, the vertex and vertex + x: with the first leg along y it is
@@ -267,7 +369,7 @@ TEST_F(MeasurementValues, UnavailableIsCompleteWithValueZeroAndForgottenPoints)
     EXPECT_EQ(m->data.points[0].typeCode, kUpper);
     // A new point clears the mark.
     m->SetUnavailable(nullptr);
-    m->AddPoint(Free(1, 1, 1));
+    m->AppendPoint(Free(1, 1, 1));
     EXPECT_FALSE(m->IsUnavailable());
 
     M::AngleMeasurement angle(&scene, L"A");
@@ -305,8 +407,8 @@ TEST_F(MeasurementValues, TwoAppendsAndTwoUndosLeaveItEmpty)
     M::PointToPointMeasurement distance(&scene, L"P");
     for (M::Measurement* m : {static_cast<M::Measurement*>(&angle), static_cast<M::Measurement*>(&distance)}) {
         HistoryManager::Instance().Clear();
-        m->AddPoint(Free(1, 0, 0));
-        m->AddPoint(Free(2, 0, 0));
+        m->AppendPoint(Free(1, 0, 0));
+        m->AppendPoint(Free(2, 0, 0));
         Point p;
         EXPECT_TRUE(m->GetPoint(1, p));
         HistoryManager::Instance().Undo();
@@ -320,8 +422,8 @@ TEST_F(MeasurementValues, PickHitsInsideTheToleranceAndRecordsOneDragSnapshot)
 {
     AddObject(kUpper, Matrix());
     M::PointToPointMeasurement m(&scene, L"P");
-    m.AddPoint(On(kUpper, 0.0f, 0.5f, 3));
-    m.AddPoint(On(kUpper, -0.5f, 0.5f, 3));
+    m.AppendPoint(On(kUpper, 0.0f, 0.5f, 3));
+    m.AppendPoint(On(kUpper, -0.5f, 0.5f, 3));
     HistoryManager::Instance().Clear();
     const Matrix view;
     struct Case
@@ -343,7 +445,7 @@ TEST_F(MeasurementValues, PickHitsInsideTheToleranceAndRecordsOneDragSnapshot)
     EXPECT_FLOAT_EQ(m.GetValue(), 0.5f);
     // Without a scene nothing is picked.
     M::PointToPointMeasurement loose(nullptr, L"P");
-    loose.AddPoint(Free(0.5f, 0.5f, 0));
+    loose.AppendPoint(Free(0.5f, 0.5f, 0));
     EXPECT_EQ(loose.PickPoint(0.5f, 0.5f, view, false), -1);
 }
 
@@ -353,6 +455,7 @@ TEST_F(MeasurementValues, ReplaceJawObjectsAndCloneKeepThePointsApart)
     angle.AppendPoint(On(kUpper, 1, 0, 0, 11));
     angle.AppendPoint(On(kLower, 0, 0, 0, 12));
     angle.AppendPoint(On(kOther, 0, 1, 0, 13));
+    HistoryManager::Instance().Clear();
     angle.ReplaceJawObjects(0x10200, 0x0200, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     const int codes[3] = {0x0200, 0x10200, kOther};
@@ -373,7 +476,7 @@ TEST_F(MeasurementValues, ReplaceJawObjectsAndCloneKeepThePointsApart)
     EXPECT_EQ(copy->GetGeometry(), &scene);
     EXPECT_TRUE(copy->projected);
     EXPECT_EQ(copy->GetSelector(), 3);
-    original->AddPoint(Free(9, 9, 9));
+    original->AppendPoint(Free(9, 9, 9));
     EXPECT_FLOAT_EQ(copy->GetValue(), 5.0f);
     std::unique_ptr<M::Measurement> angleCopy(angle.Clone());
     ASSERT_TRUE(angleCopy);
@@ -412,8 +515,8 @@ TEST_F(MeasurementValues, RandomPointSetsOnMovedObjectsMatchAnIndependentRecompu
         for (GeometryObjectPoint& q : p)
             q = On(codes[random() % 3], coordinate(random), coordinate(random), coordinate(random));
         M::PointToPointMeasurement distance(&scene, L"P");
-        distance.AddPoint(p[0]);
-        distance.AddPoint(p[1]);
+        distance.AppendPoint(p[0]);
+        distance.AppendPoint(p[1]);
         M::AngleMeasurement corner(&scene, L"A");
         for (const GeometryObjectPoint& q : p)
             corner.AppendPoint(q);

@@ -43,7 +43,7 @@ TEST(CheckMeasurements, OnlyIncompleteToothMeasurementsBecomeUnavailableWithoutU
     }
     auto* angle = new M::AngleMeasurement(scene.get());
     scene->toothMeasurements[3] = angle;
-    angle->AppendPoint(At(1.0f));
+    angle->AppendPointWithoutUndo(At(1.0f));
 
     study.modified = 0;
     study.CheckMeasurements();
