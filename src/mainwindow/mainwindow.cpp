@@ -568,10 +568,6 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
-void MainWindow::TakePictureActionTriggered()
-{
-}
-
 void MainWindow::TeethSegmentationBatchActionTriggered()
 {
 }
