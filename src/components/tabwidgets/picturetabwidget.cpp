@@ -209,6 +209,10 @@ void PictureTabWidget::Refresh()
     const int selected = listView->GetSelectedIndex();
     listView->Clear();
     listView->SetFilter(filterEdit->text());
+    // A tile takes the view's study and external list when it is made: both are in place
+    // before the first tile, or the first refresh would show empty tiles.
+    listView->SetStudy(study);
+    listView->SetExternalImageList(externalImageList.get());
     int index = 0;
     for (Images::InternalImage* picture : pictures)
         if (picture)
