@@ -238,6 +238,9 @@ void PictureTabWidget::Refresh()
 
 void PictureTabWidget::ImageChanged()
 {
+    // The tiles draw the pictures as they are now.
+    for (SinglePictureDelegate* tile : listView->GetTiles())
+        tile->update();
     if (study)
         study->NotifyActionsChanged();
     else
