@@ -14,6 +14,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryparameters.h"
 #include "history/historymanager.h"
+#include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "modalsequence.h"
 #include "studies/study.h"
@@ -38,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -114,7 +116,7 @@ std::function<void(QWidget*)> ChooseFile(const QString& path)
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         MainWindowTest::SelectFile(dialog, path);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
     };
 }
 
@@ -129,7 +131,7 @@ protected:
         HistoryManager::Instance().Clear();
         study.reset(new Study(true));
         first = study->GetGeometry(0);
-        study->AddGeometry(study->CreateGeometry());
+        study->CreateGeometry();
         second = study->GetGeometry(1);
         ASSERT_TRUE(first && second);
         AddPicture(*first, QStringLiteral("Scan front"));
@@ -335,7 +337,7 @@ TEST_F(PicturesPanelTest, CropApplyToNewAddsOnePictureAfterTheOriginalInOneStep)
     const QByteArray before = Bytes(front);
     Select(0);
     ModalSequence answers({[](QWidget* w) {
-        auto* cropper = w->findChild<Mivo::Components::ImageCropper*>();
+        auto* cropper = w->findChild<ImageCropper*>();
         const QSizeF size = cropper->size();
         cropper->setCroppingRect(QRectF(size.width() * 0.3, size.height() * 0.3, size.width() * 0.3,
                                         size.height() * 0.3));
@@ -363,7 +365,7 @@ TEST_F(PicturesPanelTest, CropApplyToNewAddsOnePictureAfterTheOriginalInOneStep)
     // "Apply" replaces the picture's own content.
     Select(0);
     ModalSequence apply({[](QWidget* w) {
-        auto* cropper = w->findChild<Mivo::Components::ImageCropper*>();
+        auto* cropper = w->findChild<ImageCropper*>();
         const QSizeF size = cropper->size();
         cropper->setCroppingRect(QRectF(size.width() * 0.3, size.height() * 0.3, size.width() * 0.3,
                                         size.height() * 0.3));

@@ -7,6 +7,7 @@
 #include "components/singlepicturedelegate.h"
 #include "components/tabwidgets/picturetabwidget.h"
 #include "components/takepicturedialog.h"
+#include "components/whereaddresources.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
@@ -20,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QScrollArea>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,7 +62,12 @@ std::function<void(QWidget*)> TakeAs(const QString& name, bool inside, const QSt
 {
     return [name, inside, description](QWidget* w) {
         auto* dialog = qobject_cast<TakePictureDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog) {
+            ADD_FAILURE() << "unexpected window " << w->metaObject()->className() << " "
+                          << w->windowTitle().toStdString();
+            w->close();
+            return;
+        }
         (inside ? dialog->GetInsideButton() : dialog->GetGlobalButton())->setChecked(true);
         if (dialog->GetNameEdit()->text() != name) {
             dialog->GetNameEdit()->clear();
@@ -69,6 +77,18 @@ std::function<void(QWidget*)> TakeAs(const QString& name, bool inside, const QSt
             dialog->GetDescriptionEdit()->setPlainText(description);
         dialog->GetOkButton()->click();
     };
+}
+
+// The sample's active model is not its first: new pictures go to the main model.
+void MainModel(QWidget* w)
+{
+    auto* question = qobject_cast<Mivo::Components::WhereAddResources*>(w);
+    if (!question) {
+        ADD_FAILURE() << "expected \"Where to add?\", got " << w->metaObject()->className();
+        w->close();
+        return;
+    }
+    question->GetMainModelButton()->click();
 }
 
 QStringList Entries(const QString& folder, const QString& pattern)
@@ -131,7 +151,7 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheStudyThenTurnTheTileFromItsMenuAndUnd
     Mivo::Geometry::Geometry* model = window->GetStudy()->GetGeometry(0);
     const size_t pictures = model->internalImages.size();
     const QString temporary = QString::fromStdWString(Settings().GetTemporaryFolder());
-    ModalSequence answers({TakeAs(QStringLiteral("view shot"), true, QStringLiteral("from the menu"))});
+    ModalSequence answers({MainModel, TakeAs(QStringLiteral("view shot"), true, QStringLiteral("from the menu"))});
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, take));
     ASSERT_TRUE(answers.WaitDone());
     QApplication::processEvents();
@@ -198,9 +218,10 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheGlobalFolderWritesThePictureAndItsInf
         QFile::remove(images + file);
 
     QSize chosen;
-    ModalSequence answers({[&chosen](QWidget* w) {
+    ModalSequence answers({MainModel, [&chosen](QWidget* w) {
         auto* dialog = qobject_cast<TakePictureDialog*>(w);
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog)
+            return w->close(), void();
         dialog->GetPixelsButton()->setChecked(true);
         dialog->GetResolutionBox()->setValue(150.0);
         chosen = QSize(dialog->GetPixelsWidth(), dialog->GetPixelsHeight());
@@ -239,15 +260,17 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheGlobalFolderWritesThePictureAndItsInf
 
     // The same name again is refused and the dialog comes back with its entries.
     QString description;
-    ModalSequence again({TakeAs(QStringLiteral("global shot"), false, QStringLiteral("second")),
+    ModalSequence again({MainModel, TakeAs(QStringLiteral("global shot"), false, QStringLiteral("second")),
                          [](QWidget* w) {
                              auto* box = qobject_cast<QMessageBox*>(w);
-                             ASSERT_NE(box, nullptr);
+                             if (!box)
+                                 return w->close(), void();
                              box->button(QMessageBox::Ok)->click();
                          },
                          [&description](QWidget* w) {
                              auto* dialog = qobject_cast<TakePictureDialog*>(w);
-                             ASSERT_NE(dialog, nullptr);
+                             if (!dialog)
+                                 return w->close(), void();
                              description = dialog->GetDescription();
                              EXPECT_FALSE(dialog->IsInsideModelFile());
                              EXPECT_EQ(dialog->GetName(), QStringLiteral("global shot"));
@@ -255,8 +278,9 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheGlobalFolderWritesThePictureAndItsInf
                          }});
     take->trigger();
     ASSERT_TRUE(again.WaitDone());
-    EXPECT_EQ(again.titles[1], QStringLiteral("Picture already exists"));
-    EXPECT_EQ(again.texts[1], QStringLiteral("Please change name of the picture"));
+    ASSERT_EQ(again.titles.size(), 4);
+    EXPECT_EQ(again.titles[2], QStringLiteral("Picture already exists"));
+    EXPECT_EQ(again.texts[2], QStringLiteral("Please change name of the picture"));
     EXPECT_EQ(description, QStringLiteral("second"));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     QFile::remove(picture);
