@@ -89,13 +89,12 @@ int main(int argc, char** argv)
     const double scrolled = timer.nsecsElapsed() / 1e6;
 
     timer.restart();
-    QStringList arguments{QStringLiteral("-thumbnail"), QStringLiteral("x150")};
-    arguments << files;
-    arguments << folder.filePath(QStringLiteral("thumb_%d.jpg"));
-    if (!Convert(arguments)) {
-        std::fprintf(stderr, "convert -thumbnail failed\n");
-        return 1;
-    }
+    for (int i = 0; i < count; ++i)
+        if (!Convert({files[i], QStringLiteral("-thumbnail"), QStringLiteral("x150"),
+                      folder.filePath(QStringLiteral("thumb%1.jpg").arg(i))})) {
+            std::fprintf(stderr, "convert -thumbnail failed\n");
+            return 1;
+        }
     const double reference = timer.nsecsElapsed() / 1e6;
 
     std::printf("pictures: %d of 4000 x 3000\n", count);

@@ -3,6 +3,7 @@
 // folder (with its information file and its undo), the tile's context menu, a quarter turn
 // undone from the Edit menu, and the browser on a double click.
 #include "applicationsettings/applicationsettings.h"
+#include "components/mydockwidget.h"
 #include "components/picturelistview.h"
 #include "components/singlepicturedelegate.h"
 #include "components/tabwidgets/picturetabwidget.h"
@@ -140,7 +141,9 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheStudyThenTurnTheTileFromItsMenuAndUnd
     QAction* tab = window->GetSidePanelButton(MainWindow::PicturesPanel);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->text(), QStringLiteral("Pictures"));
-    window->ViewerPictureActionTrigered();
+    // The toolbar's "Pictures" toggles the dock; an earlier window may have left it shown.
+    if (!window->GetSidePanelDock()->isVisible())
+        window->ViewerPictureActionTrigered();
     tab->trigger();
     QApplication::processEvents();
     EXPECT_EQ(window->GetSidePanelStack()->currentWidget(), panel);
@@ -182,6 +185,7 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheStudyThenTurnTheTileFromItsMenuAndUnd
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().size(), 26);
     Shoot(*window, QStringLiteral("picturespanel-menu"));
+    Shoot(*menu, QStringLiteral("picturespanel-menu-popup"));
     QAction* rotateLeft = nullptr;
     for (QAction* action : menu->actions())
         if (action->text() == QStringLiteral("Rotate left"))
