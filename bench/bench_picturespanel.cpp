@@ -79,14 +79,21 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     panel.Refresh();
+    // New tiles are shown and laid out by the event loop, as in the program.
+    QApplication::processEvents();
     panel.grab();
     const double firstPaint = timer.nsecsElapsed() / 1e6;
     QScrollBar* bar = panel.GetListView()->GetScrollArea()->verticalScrollBar();
     for (int value = bar->minimum(); value <= bar->maximum(); value += 100) {
         bar->setValue(value);
+        QApplication::processEvents();
         panel.grab();
     }
     const double scrolled = timer.nsecsElapsed() / 1e6;
+    int shown = 0;
+    for (QWidget* tile : panel.GetListView()->GetInnerWidget()->findChildren<QWidget*>())
+        shown += tile->isVisible() && tile->height() > 0;
+    std::printf("tiles shown: %d\n", shown);
 
     timer.restart();
     for (int i = 0; i < count; ++i)

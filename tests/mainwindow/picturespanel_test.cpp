@@ -17,6 +17,7 @@
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "modalsequence.h"
+#include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "testenvironment.h"
 
@@ -656,4 +657,38 @@ TEST(PicturesPanelPrint, ThePictureSitsFiftyPixelsInWithItsProportions)
     broken.setOutputFormat(QPrinter::PdfFormat);
     broken.setOutputFileName(QStringLiteral("/proc/no-such-folder/picture.pdf"));
     EXPECT_FALSE(PictureTabWidget::PaintPicture(&broken, picture));
+}
+
+TEST_F(PicturesPanelTest, ExportOnePrintPreviewAndThePatientPhoto)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    InternalImage* photo = first->internalImages[1];
+    Select(1);
+    const QString target = dir.filePath(QStringLiteral("chosen.jpg"));
+    ModalSequence save({ChooseFile(target)});
+    panel->ExportPictureActionTriggered();
+    ASSERT_TRUE(save.WaitDone());
+    EXPECT_EQ(save.titles, QStringList{"Export picture"});
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), Bytes(photo));
+    EXPECT_EQ(Settings().GetExportImagePath(), dir.path() + QLatin1Char('/'));
+
+    // The preview paints the selected picture; closing it prints nothing.
+    ModalSequence preview({[](QWidget* w) {
+        EXPECT_TRUE(w->inherits("QPrintPreviewDialog"));
+        QTest::qWait(100);
+        w->close();
+    }});
+    panel->PrintPictureClickedSlot();
+    ASSERT_TRUE(preview.WaitDone());
+
+    // The patient photo becomes a copy of the picture.
+    Mivo::Studies::PersonalInformation* information = study->GetPersonalInformation();
+    ASSERT_NE(information, nullptr);
+    panel->SetAsPersonalClickedSlot();
+    ASSERT_NE(information->GetPhoto(), nullptr);
+    EXPECT_EQ(*information->GetPhoto(), *photo->GetImage());
+    EXPECT_NE(information->GetPhoto(), photo->GetImage());
 }
