@@ -143,7 +143,8 @@ TakePictureDialog::TakePictureDialog(QWidget* parent) : QDialog(parent)
             &TakePictureDialog::DPIValueChangedSlot);
     connect(inchesChoice, &QRadioButton::toggled, this, &TakePictureDialog::sizeToggledSlot);
     connect(pixelsChoice, &QRadioButton::toggled, this, &TakePictureDialog::sizeToggledSlot);
-    connect(keepProportion, &QCheckBox::stateChanged, this, &TakePictureDialog::KeepProportionStateChangedSlot);
+    connect(keepProportion, &QCheckBox::stateChanged, this,
+            &TakePictureDialog::KeepProportionStateChangedSlot);
     connect(pixelWidth, qOverload<int>(&QSpinBox::valueChanged), this,
             &TakePictureDialog::PixelsWidthValueChangedSlot);
     connect(pixelHeight, qOverload<int>(&QSpinBox::valueChanged), this,

@@ -19,7 +19,8 @@ bool InsertInternalImage(Geometry& scene, Images::InternalImage* picture, int in
     const int count = static_cast<int>(scene.internalImages.size());
     if (index < 0 || index > count)
         index = count;
-    auto* insertion = new (std::nothrow) History::Images::HistoryCommandInternalImage(set, 2, &scene, picture, index);
+    auto* insertion =
+        new (std::nothrow) History::Images::HistoryCommandInternalImage(set, 2, &scene, picture, index);
     if (!insertion)
         return false;
     // The indices first: undo runs backwards, so the picture leaves before they go back.

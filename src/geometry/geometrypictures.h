@@ -18,7 +18,8 @@ class Geometry;
 // scene's indices and the insertion are recorded in set, so that undo takes the picture
 // out and puts the indices back, and redo inserts it at the same place again. The scene
 // becomes the picture's only observer. False, changing nothing, for a null picture or set.
-bool InsertInternalImage(Geometry& scene, Images::InternalImage* picture, int index, History::HistorySet* set);
+bool InsertInternalImage(Geometry& scene, Images::InternalImage* picture, int index,
+                         History::HistorySet* set);
 
 } // namespace Geometry
 } // namespace Mivo

@@ -21,7 +21,8 @@ void MainWindow::CreatePicturesPanel()
     if (GetSidePanel(PicturesPanel))
         return;
     auto* panel = new PictureTabWidget(tr("Pictures"), this);
-    if (!RegisterSidePanel(PicturesPanel, panel, tr("Pictures"), QStringLiteral(":/resources/tabs/tab_pictures.png")))
+    if (!RegisterSidePanel(PicturesPanel, panel, tr("Pictures"),
+                           QStringLiteral(":/resources/tabs/tab_pictures.png")))
         delete panel;
 }
 

@@ -30,10 +30,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QPointer>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -153,10 +153,7 @@ protected:
         panel.reset();
         study.reset();
     }
-    void Select(int row)
-    {
-        panel->GetListView()->Select(unsigned(row), false);
-    }
+    void Select(int row) { panel->GetListView()->Select(unsigned(row), false); }
     int Tiles() const { return int(panel->GetListView()->GetTiles().size()); }
     QString Label(int row) const { return panel->GetListView()->GetTiles()[size_t(row)]->Label(); }
 
@@ -219,12 +216,31 @@ TEST_F(PicturesPanelTest, TheContextMenuOffersTheTwentySixActions)
     QStringList texts;
     for (QAction* action : menu->actions())
         texts << action->text();
-    EXPECT_EQ(texts, (QStringList{"Take picture", "Add picture", "Remove picture", "Export picture",
-                                  "Export all pictures", "Calibrate picture", "Change picture name and description",
-                                  "Rotate left", "Rotate right", "Mirror horizontaly", "Mirror verticaly",
-                                  "Crop picture", "Adjustments", "Rotate", "Move up", "Move down", "Print picture",
-                                  "Generate cephalometry picture", "Set as cephalogram", "Set as personal",
-                                  "Background", "Foreground", "Left", "Right", "Reset picture planes",
+    EXPECT_EQ(texts, (QStringList{"Take picture",
+                                  "Add picture",
+                                  "Remove picture",
+                                  "Export picture",
+                                  "Export all pictures",
+                                  "Calibrate picture",
+                                  "Change picture name and description",
+                                  "Rotate left",
+                                  "Rotate right",
+                                  "Mirror horizontaly",
+                                  "Mirror verticaly",
+                                  "Crop picture",
+                                  "Adjustments",
+                                  "Rotate",
+                                  "Move up",
+                                  "Move down",
+                                  "Print picture",
+                                  "Generate cephalometry picture",
+                                  "Set as cephalogram",
+                                  "Set as personal",
+                                  "Background",
+                                  "Foreground",
+                                  "Left",
+                                  "Right",
+                                  "Reset picture planes",
                                   "Show as floating window"}));
     for (QAction* action : menu->actions())
         EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
@@ -340,8 +356,8 @@ TEST_F(PicturesPanelTest, CropApplyToNewAddsOnePictureAfterTheOriginalInOneStep)
     ModalSequence answers({[](QWidget* w) {
         auto* cropper = w->findChild<ImageCropper*>();
         const QSizeF size = cropper->size();
-        cropper->setCroppingRect(QRectF(size.width() * 0.3, size.height() * 0.3, size.width() * 0.3,
-                                        size.height() * 0.3));
+        cropper->setCroppingRect(
+            QRectF(size.width() * 0.3, size.height() * 0.3, size.width() * 0.3, size.height() * 0.3));
         Button(w, QStringLiteral("Apply to new"))->click();
     }});
     panel->CadrClickedSlot();
@@ -368,8 +384,8 @@ TEST_F(PicturesPanelTest, CropApplyToNewAddsOnePictureAfterTheOriginalInOneStep)
     ModalSequence apply({[](QWidget* w) {
         auto* cropper = w->findChild<ImageCropper*>();
         const QSizeF size = cropper->size();
-        cropper->setCroppingRect(QRectF(size.width() * 0.3, size.height() * 0.3, size.width() * 0.3,
-                                        size.height() * 0.3));
+        cropper->setCroppingRect(
+            QRectF(size.width() * 0.3, size.height() * 0.3, size.width() * 0.3, size.height() * 0.3));
         Button(w, QStringLiteral("Apply"))->click();
     }});
     panel->CadrClickedSlot();
@@ -486,9 +502,10 @@ TEST_F(PicturesPanelTest, ImportAddsTheReadableFilesInOneStepWithTheTypedPrefix)
     const QString good2 = dir.filePath(QStringLiteral("lateral.jpg"));
     for (const auto& made : {std::make_pair(good1, QStringLiteral("xc:#3060a0")),
                              std::make_pair(good2, QStringLiteral("gradient:black-white"))})
-        ASSERT_EQ(QProcess::execute(QStringLiteral("convert"),
-                                    {QStringLiteral("-size"), QStringLiteral("200x150"), made.second, made.first}),
-                  0);
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("convert"),
+                              {QStringLiteral("-size"), QStringLiteral("200x150"), made.second, made.first}),
+            0);
     {
         QFile file(broken);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -552,8 +569,8 @@ TEST(PicturesPanelExportNames, NamesStayInTheFolderAndNeverOverwrite)
     {
         const char* name;
         const char* file;
-    } cases[] = {{"scan", "scan_1.jpg"},       {"photo", "photo.jpg"},       {"../../x", "____x.jpg"},
-                 {"a/b\\c", "a_b_c.jpg"},       {"tab\there", "tab_here.jpg"}, {"", "_.jpg"},
+    } cases[] = {{"scan", "scan_1.jpg"},  {"photo", "photo.jpg"},        {"../../x", "____x.jpg"},
+                 {"a/b\\c", "a_b_c.jpg"}, {"tab\there", "tab_here.jpg"}, {"", "_.jpg"},
                  {"..", "_.jpg"}};
     for (const auto& c : cases) {
         const QString file = PictureTabWidget::ExportFileName(folder, QString::fromUtf8(c.name));
@@ -561,7 +578,8 @@ TEST(PicturesPanelExportNames, NamesStayInTheFolderAndNeverOverwrite)
         EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(folder).absolutePath()) << c.name;
     }
     QFile(folder + QStringLiteral("/scan_1.jpg")).open(QIODevice::WriteOnly);
-    EXPECT_EQ(PictureTabWidget::ExportFileName(folder, QStringLiteral("scan")), folder + QStringLiteral("/scan_2.jpg"));
+    EXPECT_EQ(PictureTabWidget::ExportFileName(folder, QStringLiteral("scan")),
+              folder + QStringLiteral("/scan_2.jpg"));
 }
 
 TEST_F(PicturesPanelTest, ExportAllWritesTheListedPicturesBesideExistingFiles)
@@ -594,9 +612,10 @@ TEST_F(PicturesPanelTest, ExportAllWritesTheListedPicturesBesideExistingFiles)
     }
     QStringList files = QDir(folder).entryList(QDir::Files);
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (QStringList{"Photo.jpg", "Photo_1.jpg", "Scan front.jpg", "Scan front_1.jpg", "Scan side.jpg",
-                                  "Scan side_1.jpg", "Scan side_2.jpg", "____x.jpg", "____x_1.jpg", "plain.jpg",
-                                  "plain_1.jpg", "scan x-ray.jpg", "scan x-ray_1.jpg"}));
+    EXPECT_EQ(files,
+              (QStringList{"Photo.jpg", "Photo_1.jpg", "Scan front.jpg", "Scan front_1.jpg", "Scan side.jpg",
+                           "Scan side_1.jpg", "Scan side_2.jpg", "____x.jpg", "____x_1.jpg", "plain.jpg",
+                           "plain_1.jpg", "scan x-ray.jpg", "scan x-ray_1.jpg"}));
     QFile kept(folder + QStringLiteral("/Scan side.jpg"));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
@@ -610,8 +629,8 @@ TEST_F(PicturesPanelTest, ExportAllWritesTheListedPicturesBesideExistingFiles)
     panel->GetFilterEdit()->setText(QStringLiteral("scan"));
     panel->Refresh();
     ASSERT_EQ(Tiles(), 3);
-    ModalSequence failing({ChooseFile(QStringLiteral("/proc")), Answer(QMessageBox::Ok), Answer(QMessageBox::Ok),
-                           Answer(QMessageBox::Ok)});
+    ModalSequence failing({ChooseFile(QStringLiteral("/proc")), Answer(QMessageBox::Ok),
+                           Answer(QMessageBox::Ok), Answer(QMessageBox::Ok)});
     panel->ExportAllPictureActionTriggered();
     ASSERT_TRUE(failing.WaitDone());
     EXPECT_EQ(failing.texts.mid(1), (QStringList{"File save error", "File save error", "File save error"}));
@@ -631,9 +650,9 @@ TEST(PicturesPanelPrint, ThePictureSitsFiftyPixelsInWithItsProportions)
     QImage picture(400, 100, QImage::Format_RGB32);
     picture.fill(qRgb(0, 0, 0));
     ASSERT_TRUE(PictureTabWidget::PaintPicture(&printer, picture));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"),
-                                                             QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                                             pdf, dir.filePath(QStringLiteral("page"))}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))}),
               0);
     const QImage page(dir.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());

@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QScrollArea>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -109,7 +109,8 @@ protected:
         window->resize(1400, 1000);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+        window->OpenStartupFile(
+            TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
         ASSERT_NE(window->GetStudy(), nullptr);
         HistoryManager::Instance().Clear();
         panel = qobject_cast<PictureTabWidget*>(window->GetSidePanel(MainWindow::PicturesPanel));
@@ -154,7 +155,8 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheStudyThenTurnTheTileFromItsMenuAndUnd
     Mivo::Geometry::Geometry* model = window->GetStudy()->GetGeometry(0);
     const size_t pictures = model->internalImages.size();
     const QString temporary = QString::fromStdWString(Settings().GetTemporaryFolder());
-    ModalSequence answers({MainModel, TakeAs(QStringLiteral("view shot"), true, QStringLiteral("from the menu"))});
+    ModalSequence answers(
+        {MainModel, TakeAs(QStringLiteral("view shot"), true, QStringLiteral("from the menu"))});
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, take));
     ASSERT_TRUE(answers.WaitDone());
     QApplication::processEvents();
@@ -223,14 +225,15 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheGlobalFolderWritesThePictureAndItsInf
 
     QSize chosen;
     ModalSequence answers({MainModel, [&chosen](QWidget* w) {
-        auto* dialog = qobject_cast<TakePictureDialog*>(w);
-        if (!dialog)
-            return w->close(), void();
-        dialog->GetPixelsButton()->setChecked(true);
-        dialog->GetResolutionBox()->setValue(150.0);
-        chosen = QSize(dialog->GetPixelsWidth(), dialog->GetPixelsHeight());
-        TakeAs(QStringLiteral("global shot"), false, QStringLiteral("for the record"))(w);
-    }});
+                               auto* dialog = qobject_cast<TakePictureDialog*>(w);
+                               if (!dialog)
+                                   return w->close(), void();
+                               dialog->GetPixelsButton()->setChecked(true);
+                               dialog->GetResolutionBox()->setValue(150.0);
+                               chosen = QSize(dialog->GetPixelsWidth(), dialog->GetPixelsHeight());
+                               TakeAs(QStringLiteral("global shot"), false,
+                                      QStringLiteral("for the record"))(w);
+                           }});
     take->trigger();
     ASSERT_TRUE(answers.WaitDone());
     const QString picture = images + QStringLiteral("global shot.jpg");
@@ -238,7 +241,8 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheGlobalFolderWritesThePictureAndItsInf
     ASSERT_TRUE(QFile::exists(picture));
     ASSERT_TRUE(QFile::exists(info));
     QProcess identify;
-    identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %wx%h"), picture});
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%m %wx%h"), picture});
     ASSERT_TRUE(identify.waitForFinished(20000));
     EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(),
               QStringLiteral("JPEG %1x%2").arg(chosen.width()).arg(chosen.height()));

@@ -75,7 +75,8 @@ PictureTabWidget::PictureTabWidget(const QString&, QWidget* parent, Qt::WindowFl
     listView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(listView, &QWidget::customContextMenuRequested, this,
             &PictureTabWidget::customContextMenuRequestedSlot);
-    connect(listView, &PictureListView::mouseDoubleClicked, this, &PictureTabWidget::ListMouseDoubleClickedSlot);
+    connect(listView, &PictureListView::mouseDoubleClicked, this,
+            &PictureTabWidget::ListMouseDoubleClickedSlot);
 
     RetranslateUi();
 }
@@ -104,32 +105,33 @@ void PictureTabWidget::CreateActions()
         int index;
         void (PictureTabWidget::*slot)();
     } wiring[] = {{TakePictureIndex, &PictureTabWidget::TakePictureActionTriggered},
-                 {AddPictureIndex, &PictureTabWidget::AddPictureActionTriggered},
-                 {RemovePictureIndex, &PictureTabWidget::RemovePictureActionTriggered},
-                 {ExportPictureIndex, &PictureTabWidget::ExportPictureActionTriggered},
-                 {ExportAllPicturesIndex, &PictureTabWidget::ExportAllPictureActionTriggered},
-                 {CalibratePictureIndex, &PictureTabWidget::CalibratePictureActionTriggered},
-                 {PictureInfoIndex, &PictureTabWidget::PictureInfoActionTriggered},
-                 {RotateLeftIndex, &PictureTabWidget::RotateLeftActionTriggered},
-                 {RotateRightIndex, &PictureTabWidget::RotateRightActionTriggered},
-                 {MirrorHorizontalyIndex, &PictureTabWidget::MirrorHorizontalyActionTriggered},
-                 {MirrorVerticalyIndex, &PictureTabWidget::MirrorVerticalyActionTriggered},
-                 {CropPictureIndex, &PictureTabWidget::CadrClickedSlot},
-                 {AdjustmentsIndex, &PictureTabWidget::AdjustmentClickedSlot},
-                 {RotateIndex, &PictureTabWidget::RotateClickedSlot},
-                 {MoveUpIndex, &PictureTabWidget::MoveUpClickedSlot},
-                 {MoveDownIndex, &PictureTabWidget::MoveDownClickedSlot},
-                 {PrintPictureIndex, &PictureTabWidget::PrintPictureClickedSlot},
-                 {GenerateCephalometryPictureIndex, &PictureTabWidget::GenerateCephalometryPicClickedSlot},
-                 {SetAsCephalogramIndex, &PictureTabWidget::SetAsCephalogramClickedSlot},
-                 {SetAsPersonalIndex, &PictureTabWidget::SetAsPersonalClickedSlot},
-                 {ResetPicturePlanesIndex, &PictureTabWidget::ResetPicturePlanesClickedSlot},
-                 {ShowAsFloatingWindowIndex, &PictureTabWidget::ListMouseDoubleClickedSlot}};
+                  {AddPictureIndex, &PictureTabWidget::AddPictureActionTriggered},
+                  {RemovePictureIndex, &PictureTabWidget::RemovePictureActionTriggered},
+                  {ExportPictureIndex, &PictureTabWidget::ExportPictureActionTriggered},
+                  {ExportAllPicturesIndex, &PictureTabWidget::ExportAllPictureActionTriggered},
+                  {CalibratePictureIndex, &PictureTabWidget::CalibratePictureActionTriggered},
+                  {PictureInfoIndex, &PictureTabWidget::PictureInfoActionTriggered},
+                  {RotateLeftIndex, &PictureTabWidget::RotateLeftActionTriggered},
+                  {RotateRightIndex, &PictureTabWidget::RotateRightActionTriggered},
+                  {MirrorHorizontalyIndex, &PictureTabWidget::MirrorHorizontalyActionTriggered},
+                  {MirrorVerticalyIndex, &PictureTabWidget::MirrorVerticalyActionTriggered},
+                  {CropPictureIndex, &PictureTabWidget::CadrClickedSlot},
+                  {AdjustmentsIndex, &PictureTabWidget::AdjustmentClickedSlot},
+                  {RotateIndex, &PictureTabWidget::RotateClickedSlot},
+                  {MoveUpIndex, &PictureTabWidget::MoveUpClickedSlot},
+                  {MoveDownIndex, &PictureTabWidget::MoveDownClickedSlot},
+                  {PrintPictureIndex, &PictureTabWidget::PrintPictureClickedSlot},
+                  {GenerateCephalometryPictureIndex, &PictureTabWidget::GenerateCephalometryPicClickedSlot},
+                  {SetAsCephalogramIndex, &PictureTabWidget::SetAsCephalogramClickedSlot},
+                  {SetAsPersonalIndex, &PictureTabWidget::SetAsPersonalClickedSlot},
+                  {ResetPicturePlanesIndex, &PictureTabWidget::ResetPicturePlanesClickedSlot},
+                  {ShowAsFloatingWindowIndex, &PictureTabWidget::ListMouseDoubleClickedSlot}};
     for (const auto& entry : wiring)
         connect(actions[entry.index], &QAction::triggered, this, entry.slot);
     const int planes[] = {BackgroundIndex, ForegroundIndex, LeftIndex, RightIndex};
     for (int plane = 0; plane < 4; ++plane)
-        connect(actions[planes[plane]], &QAction::triggered, this, [this, plane]() { SetImageClickedSlot(plane); });
+        connect(actions[planes[plane]], &QAction::triggered, this,
+                [this, plane]() { SetImageClickedSlot(plane); });
 }
 
 void PictureTabWidget::RetranslateUi()

@@ -46,8 +46,9 @@ QString Q(const std::wstring& text)
 // them with semicolons, which the dialog would take for one pattern matching nothing.
 QString DialogFilter(QString filter)
 {
-    return filter.replace(QLatin1Char(';'), QLatin1Char(' ')).simplified().replace(QStringLiteral(" )"),
-                                                                                    QStringLiteral(")"));
+    return filter.replace(QLatin1Char(';'), QLatin1Char(' '))
+        .simplified()
+        .replace(QStringLiteral(" )"), QStringLiteral(")"));
 }
 
 } // namespace
@@ -78,11 +79,12 @@ void PictureTabWidget::TakePictureActionTriggered()
         return;
 
     MainWindow* window = GetMainWindow();
-    std::unique_ptr<TakePictureDialog> dialog(new TakePictureDialog(window ? static_cast<QWidget*>(window) : this));
+    std::unique_ptr<TakePictureDialog> dialog(
+        new TakePictureDialog(window ? static_cast<QWidget*>(window) : this));
     const int viewWidth = window ? window->GetViewWidth() : 800;
     const int viewHeight = window ? window->GetViewHeight() : 600;
-    dialog->SetImageSize(static_cast<unsigned>(std::max(viewWidth, 0)), static_cast<unsigned>(std::max(viewHeight, 0)),
-                         study != nullptr);
+    dialog->SetImageSize(static_cast<unsigned>(std::max(viewWidth, 0)),
+                         static_cast<unsigned>(std::max(viewHeight, 0)), study != nullptr);
 
     QString path;
     bool inside = true;
@@ -93,8 +95,8 @@ void PictureTabWidget::TakePictureActionTriggered()
         const std::wstring folder = inside ? Settings().GetTemporaryFolder() : Settings().GetImagesFolder();
         path = Q(folder) + dialog->GetName() + QStringLiteral(".jpg");
         if (!inside && QFileInfo::exists(path)) {
-            QMessageBox::information(this, tr("Picture already exists"), tr("Please change name of the picture"),
-                                     QMessageBox::Ok);
+            QMessageBox::information(this, tr("Picture already exists"),
+                                     tr("Please change name of the picture"), QMessageBox::Ok);
             continue;
         }
         break;
@@ -185,7 +187,8 @@ void PictureTabWidget::AddPictureActionTriggered()
         if (dot >= 0)
             name.truncate(dot);
 
-        std::unique_ptr<PictureInfoDialog> dialog(new PictureInfoDialog(window, image, i == files.size() - 1));
+        std::unique_ptr<PictureInfoDialog> dialog(
+            new PictureInfoDialog(window, image, i == files.size() - 1));
         dialog->SetPrefix(prefix);
         dialog->SetName(name);
         dialog->setModal(true);

@@ -36,9 +36,10 @@ QString FileNameComponent(const QString& name)
     QString clean;
     clean.reserve(name.size());
     for (const QChar c : name)
-        clean += (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
-                     ? QChar(QLatin1Char('_'))
-                     : c;
+        clean +=
+            (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+                ? QChar(QLatin1Char('_'))
+                : c;
     clean.replace(QStringLiteral(".."), QStringLiteral("_"));
     if (clean.isEmpty())
         clean = QStringLiteral("_");
@@ -90,8 +91,9 @@ void PictureTabWidget::ExportPictureActionTriggered()
         return;
     const QString exportPath = Settings().GetExportImagePath();
     const QString defaultPath =
-        selection.internal ? exportPath + QString::fromStdWString(selection.internal->GetName())
-                           : exportPath + QLatin1Char('/') + QString::fromStdWString(selection.external->GetName());
+        selection.internal
+            ? exportPath + QString::fromStdWString(selection.internal->GetName())
+            : exportPath + QLatin1Char('/') + QString::fromStdWString(selection.external->GetName());
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Export picture"), defaultPath, tr("Image files (*.jpg)"));
     if (path.isEmpty())
@@ -105,9 +107,8 @@ void PictureTabWidget::ExportPictureActionTriggered()
 
 void PictureTabWidget::ExportAllPictureActionTriggered()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Export picture"),
-                                                             Settings().GetExportImagePath(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Export picture"), Settings().GetExportImagePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     const int count = static_cast<int>(listView->GetTiles().size());

@@ -55,7 +55,8 @@ void PictureTabWidget::CalibratePictureActionTriggered()
     calibrationWindow->setFrameShape(QFrame::NoFrame);
     calibrationViewer = new ViewPictureWidget(calibrationWindow, true, true);
     calibrationWindow->setWidget(calibrationViewer);
-    connect(calibrationViewer, &ViewPictureWidget::CalibrationDone, this, &PictureTabWidget::CalibrationDoneSlot);
+    connect(calibrationViewer, &ViewPictureWidget::CalibrationDone, this,
+            &PictureTabWidget::CalibrationDoneSlot);
     calibratedPicture = nullptr;
 
     const Selection selection = GetSelection();
@@ -78,7 +79,8 @@ void PictureTabWidget::CalibrationDoneSlot()
         return;
     // The picture must still be one of the study's (it may have been removed meanwhile).
     Images::InternalImage* picture = nullptr;
-    for (Images::InternalImage* listed : Images::PictureListCreator::GetInternalImageList(study, false, QString(), false))
+    for (Images::InternalImage* listed :
+         Images::PictureListCreator::GetInternalImageList(study, false, QString(), false))
         if (listed == calibratedPicture)
             picture = listed;
     if (!picture)
@@ -141,8 +143,8 @@ void PictureTabWidget::ShowFloatingActionTriggered()
     const Selection selection = GetSelection();
     if (selection.IsEmpty())
         return;
-    QObject* former =
-        selection.internal ? selection.internal->GetFloatingWindow() : selection.external->GetFloatingWindow();
+    QObject* former = selection.internal ? selection.internal->GetFloatingWindow()
+                                         : selection.external->GetFloatingWindow();
     if (auto* formerWindow = qobject_cast<QWidget*>(former))
         formerWindow->hide();
     delete former;
