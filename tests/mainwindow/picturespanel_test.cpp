@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -79,6 +80,24 @@ InternalImage* AddPicture(Geometry& model, const QString& name, int width = 120,
     model.internalImages.push_back(picture);
     return picture;
 }
+
+// A folder of the test home that stays after the test: the file dialog of the process
+// remembers the last folder it visited, and a later dialog must not open in one that is gone.
+QString KeptFolder(const QString& name)
+{
+    const QString path = TestEnv::HomeFolder() + QStringLiteral("/pictures-") + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return path;
+}
+
+struct KeptDir
+{
+    QString folder;
+    bool isValid() const { return QDir(folder).exists(); }
+    QString path() const { return folder; }
+    QString filePath(const QString& name) const { return folder + QLatin1Char('/') + name; }
+};
 
 QByteArray Bytes(const InternalImage* picture)
 {
@@ -150,6 +169,9 @@ protected:
     {
         // The undo records point into the study.
         HistoryManager::Instance().Clear();
+        // The file dialogs keep their folders and history for the next dialog of the
+        // process; later tests start from a dialog as it comes.
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
         panel.reset();
         study.reset();
     }
@@ -495,7 +517,7 @@ TEST_F(PicturesPanelTest, FloatingWindowsAndTheBrowser)
 
 TEST_F(PicturesPanelTest, ImportAddsTheReadableFilesInOneStepWithTheTypedPrefix)
 {
-    QTemporaryDir dir;
+    const KeptDir dir{KeptFolder(QStringLiteral("import"))};
     ASSERT_TRUE(dir.isValid());
     const QString good1 = dir.filePath(QStringLiteral("front.png"));
     const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
@@ -584,7 +606,7 @@ TEST(PicturesPanelExportNames, NamesStayInTheFolderAndNeverOverwrite)
 
 TEST_F(PicturesPanelTest, ExportAllWritesTheListedPicturesBesideExistingFiles)
 {
-    QTemporaryDir dir;
+    const KeptDir dir{KeptFolder(QStringLiteral("exportall"))};
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path();
     {
@@ -625,11 +647,12 @@ TEST_F(PicturesPanelTest, ExportAllWritesTheListedPicturesBesideExistingFiles)
     EXPECT_EQ(Settings().GetExportImagePath(), folder);
     EXPECT_EQ(panel->GetListView()->GetSelectedIndex(), Tiles() - 1);
 
-    // A folder that cannot be written reports each picture.
+    // A folder that cannot be written, even by the superuser, reports each picture (its
+    // listing is short, so the dialog opens at once).
     panel->GetFilterEdit()->setText(QStringLiteral("scan"));
     panel->Refresh();
     ASSERT_EQ(Tiles(), 3);
-    ModalSequence failing({ChooseFile(QStringLiteral("/proc")), Answer(QMessageBox::Ok),
+    ModalSequence failing({ChooseFile(QStringLiteral("/sys")), Answer(QMessageBox::Ok),
                            Answer(QMessageBox::Ok), Answer(QMessageBox::Ok)});
     panel->ExportAllPictureActionTriggered();
     ASSERT_TRUE(failing.WaitDone());
@@ -680,7 +703,7 @@ TEST(PicturesPanelPrint, ThePictureSitsFiftyPixelsInWithItsProportions)
 
 TEST_F(PicturesPanelTest, ExportOnePrintPreviewAndThePatientPhoto)
 {
-    QTemporaryDir dir;
+    const KeptDir dir{KeptFolder(QStringLiteral("exportone"))};
     ASSERT_TRUE(dir.isValid());
     InternalImage* photo = first->internalImages[1];
     Select(1);
