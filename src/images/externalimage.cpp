@@ -409,9 +409,25 @@ void ExternalImage::ReadInfo(const std::wstring& infoPath, std::wstring& modelOu
 
 bool ExternalImage::CopyTo(const std::wstring& target) const
 {
-    if (Utils::FileExists(target))
-        Utils::RemoveFile(target);
-    return Utils::CopyFileTo(path, target);
+    // Written under a temporary name and moved over the target only when complete: a
+    // failed copy leaves a file already there as it was.
+    QFile source(Q(path));
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(Q(target));
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char chunk[65536];
+    for (;;) {
+        const qint64 read = source.read(chunk, sizeof(chunk));
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (out.write(chunk, read) != read)
+            return false;
+    }
+    return out.commit();
 }
 
 } // namespace Images

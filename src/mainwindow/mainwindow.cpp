@@ -573,10 +573,6 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
-void MainWindow::TakePictureActionTriggered()
-{
-}
-
 void MainWindow::TeethSegmentationBatchActionTriggered()
 {
 }

@@ -1050,4 +1050,18 @@ public:
     QList<uint32_t> afterTreatmentObjectIds;
     QList<uint32_t> drillGuideImplantIds;
     // --- end of print commands and report routines ---
+
+    // --- Pictures panel (mainwindowpictures.cpp) ---
+public:
+    // Creates the pictures panel with its "Pictures" tab button (at start).
+    void CreatePicturesPanel();
+    // Hands the panel the open study at every rebuild of the action states.
+    void UpdatePicturesPanel();
+    // The size of the shown view layout; 800 x 600 when there is none.
+    int GetViewWidth() const;
+    int GetViewHeight() const;
+    // Renders the shown view layout at width x height and saves it to path with the given
+    // JPEG quality; false without a layout or when rendering or writing fails.
+    bool SaveScreenShot(int width, int height, int quality, const QString& path);
+    // --- end of pictures panel ---
 };

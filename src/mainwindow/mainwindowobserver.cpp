@@ -5,6 +5,7 @@
 
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/tabwidgets/picturetabwidget.h"
 #include "math/point.h"
 #include "opengl/openglfunctions.h"
 
@@ -120,7 +121,8 @@ void MainWindow::UpdateLayoutCell(int cell)
 
 void MainWindow::RefreshPicturesPanel()
 {
-    // The pictures panel refreshes its list here once it is part of the window.
+    if (auto* panel = qobject_cast<Mivo::Components::PictureTabWidget*>(GetSidePanel(PicturesPanel)))
+        panel->Refresh();
 }
 
 void MainWindow::SetCamera(Mivo::Math::Point* centre, Mivo::Math::Point* angles, float zoom,

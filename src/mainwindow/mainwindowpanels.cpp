@@ -68,6 +68,7 @@ void MainWindow::SetUpSidePanels()
     for (QWidget* panel : tabWidgets)
         if (panel)
             tabStack->addWidget(panel);
+    CreatePicturesPanel();
 }
 
 QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QString& title,

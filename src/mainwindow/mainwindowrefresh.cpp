@@ -138,6 +138,7 @@ void MainWindow::UpdateActions()
     }
 
     UpdateToolPanels();
+    UpdatePicturesPanel();
 
     // Tail.
     const bool hasStudy = study != nullptr;

@@ -144,13 +144,13 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     window.show();
     auto* pictures = new Panel(&window, QStringLiteral("Pictures panel"));
     auto* objects = new Panel(&window, QStringLiteral("Objects panel"));
-    // The window makes its measurements, 3D objects, grid, surgery, selection and arches
-    // panels itself; the test panels take kinds it leaves free.
+    // The window makes its pictures, measurements, 3D objects, grid, surgery, selection and
+    // arches panels itself; the test panels take kinds it leaves free.
     const QVector<QWidget*> own = window.GetCreatedPanels();
     auto* grid = new Panel(&window, QStringLiteral("Wafer panel"));
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
-        window.RegisterSidePanel(MainWindow::PicturesPanel, pictures, QStringLiteral("Pictures"),
+        window.RegisterSidePanel(MainWindow::FilterPanel, pictures, QStringLiteral("Pictures"),
                                  QStringLiteral(":/resources/tabs/tab_pictures.png"));
     QAction* objectsButton = window.RegisterSidePanel(MainWindow::OrientationPanel, objects,
                                                       QStringLiteral("Objects 3D"), QString());
@@ -162,7 +162,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
               nullptr);
 
     EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));
-    EXPECT_EQ(window.GetSidePanel(MainWindow::PicturesPanel), pictures);
+    EXPECT_EQ(window.GetSidePanel(MainWindow::FilterPanel), pictures);
     EXPECT_EQ(window.GetSidePanelButton(MainWindow::OrientationPanel), objectsButton);
     EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 3);
     EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()),
