@@ -60,7 +60,6 @@ const char* const kPendingActions[] = {
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
     // Tools, printing, appearance and help.
-    "TakePictureAction",
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",

@@ -298,7 +298,6 @@ const char* const kHiddenAtStart[] = {
     "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
     "RevertSoftTissueObjectTypeAction",
-    "TakePictureAction",
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",

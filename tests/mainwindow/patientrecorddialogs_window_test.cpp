@@ -96,6 +96,16 @@ void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button,
 // A pixel of the view over the selection's sagittal arrow; (-1, -1) when none answers.
 QPoint ArrowPixel(GLWidget* view, Geometry* scene)
 {
+    // A closed lock hides the manipulator from the pointer: the pixel is looked for with the
+    // lock lifted for the search alone, so that the drag below tries the same place.
+    const std::string lock = scene->lockTexts[Geometry::kObjectMovementsLock];
+    scene->lockTexts[Geometry::kObjectMovementsLock].clear();
+    struct Restore
+    {
+        Geometry* scene;
+        std::string lock;
+        ~Restore() { scene->lockTexts[Geometry::kObjectMovementsLock] = lock; }
+    } restore{scene, lock};
     Matrix m;
     view->GetViewMatrix(&m, true, true, true);
     for (int r = 4; r < view->width() / 2; r += 2)

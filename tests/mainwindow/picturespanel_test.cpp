@@ -729,7 +729,13 @@ TEST_F(PicturesPanelTest, ExportOnePrintPreviewAndThePatientPhoto)
     // The patient photo becomes a copy of the picture.
     Mivo::Studies::PersonalInformation* information = study->GetPersonalInformation();
     ASSERT_NE(information, nullptr);
+    // ... and the personal information dialog opens with it.
+    ModalSequence personal({[](QWidget* w) {
+        EXPECT_TRUE(w->inherits("Mivo::Components::PersonalInformationDialog")) << w->metaObject()->className();
+        w->close();
+    }});
     panel->SetAsPersonalClickedSlot();
+    ASSERT_TRUE(personal.WaitDone());
     ASSERT_NE(information->GetPhoto(), nullptr);
     EXPECT_EQ(*information->GetPhoto(), *photo->GetImage());
     EXPECT_NE(information->GetPhoto(), photo->GetImage());

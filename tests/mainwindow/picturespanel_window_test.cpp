@@ -117,9 +117,7 @@ protected:
         ASSERT_NE(panel, nullptr);
         take = window->GetAction(QStringLiteral("TakePictureAction"));
         ASSERT_NE(take, nullptr);
-        // The action leaves the list of hidden actions with this work; the list itself is
-        // kept elsewhere.
-        take->setVisible(true);
+        EXPECT_TRUE(take->isVisible());
         QApplication::processEvents();
     }
     void TearDown() override

@@ -305,6 +305,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"ImportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
         {"ExportCefalometryAction", "dialog cancelled: nothing changed", unchanged},
         {"DeleteCefalometryAction", "dialog cancelled: nothing changed", unchanged},
+        {"TakePictureAction", "dialog cancelled: nothing changed", unchanged},
         {"LanguageChangingAction", "dialog cancelled: nothing changed",
          [&] { return unchanged() && Settings().language == language; }},
         {"ResetSoftwareGUIAction", "question cancelled: nothing changed",

@@ -13,6 +13,7 @@
 #include "images/externalimage.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
+#include "components/personalinformationdialog.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 
@@ -119,6 +120,10 @@ void PictureTabWidget::SetAsPersonalClickedSlot()
         return;
     information->SetPhoto(new (std::nothrow) QImage(*image));
     study->SetModified();
+    // The record is shown at once with its new photo; what the user does there is the
+    // dialog's own business.
+    PersonalInformationDialog dialog(study, false, false, false, window());
+    dialog.exec();
 }
 
 void PictureTabWidget::SetImageClickedSlot(int plane)
