@@ -51,9 +51,16 @@ void DeleteContours(std::map<int32_t, Contours::ToothContour*>& map)
 }
 
 // Puts fresh in place of old as one undo step and tells the views; the old object stays
-// with the undo record.
-void ReplaceSelectedObject(Geometry& scene, GeometryObject* old, GeometryObject* fresh)
+// with the undo record. False, and nothing changed, without a result or without an object
+// to replace.
+bool ReplaceSelectedObject(Geometry& scene, GeometryObject* old, GeometryObject* fresh)
 {
+    if (!fresh)
+        return false;
+    if (!old) {
+        delete fresh;
+        return false;
+    }
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set) {
         set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometryObject(set, 1, &scene, old, nullptr));
@@ -72,6 +79,7 @@ void ReplaceSelectedObject(Geometry& scene, GeometryObject* old, GeometryObject*
         delete old;
     scene.Changed2();
     scene.Changed1();
+    return true;
 }
 
 } // namespace
@@ -206,15 +214,7 @@ bool Geometry::CutHolesForImplants()
     GeometryJobCutObjectByImplants job(this);
     job.SetParams(selected);
     job.Run(progress, LabelText("Cutting holes in object..."));
-    GeometryObject* fresh = job.TakeResult();
-    if (!fresh)
-        return false;
-    if (!selected) {
-        delete fresh;
-        return false;
-    }
-    ReplaceSelectedObject(*this, selected, fresh);
-    return true;
+    return ReplaceSelectedObject(*this, selected, job.TakeResult());
 }
 
 bool Geometry::CutOrAddInserts(bool cut, bool inserts)
@@ -225,15 +225,7 @@ bool Geometry::CutOrAddInserts(bool cut, bool inserts)
     GeometryJobCutObjectByInserts job(this);
     job.SetParams(selected, cut, inserts);
     job.Run(progress, LabelText(text));
-    GeometryObject* fresh = job.TakeResult();
-    if (!fresh)
-        return false;
-    if (!selected) {
-        delete fresh;
-        return false;
-    }
-    ReplaceSelectedObject(*this, selected, fresh);
-    return true;
+    return ReplaceSelectedObject(*this, selected, job.TakeResult());
 }
 
 bool Geometry::CutObjects()

@@ -35,6 +35,20 @@ namespace Components {
 
 namespace {
 
+// The editor above its Apply (accepts) and Cancel (rejects) buttons.
+void StackWithApplyAndCancel(QDialog& dialog, QWidget* editor, const QString& applyText,
+                             const QString& cancelText)
+{
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* apply = new QPushButton(applyText, &dialog);
+    auto* cancel = new QPushButton(cancelText, &dialog);
+    layout->addWidget(editor);
+    layout->addWidget(apply);
+    layout->addWidget(cancel);
+    QObject::connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+}
+
 QImage* ImageOf(const PictureTabWidget::Selection& selection)
 {
     if (selection.internal)
@@ -151,15 +165,8 @@ void PictureTabWidget::RotateClickedSlot()
     PrepareDialog(*dialog);
     dialog->resize(800, 600);
     dialog->setMinimumSize(800, 600);
-    auto* layout = new QVBoxLayout(dialog.get());
     auto* rotate = new RotatePictureWidget(dialog.get());
-    auto* apply = new QPushButton(tr("Apply"), dialog.get());
-    auto* cancel = new QPushButton(tr("Cancel"), dialog.get());
-    layout->addWidget(rotate);
-    layout->addWidget(apply);
-    layout->addWidget(cancel);
-    connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
+    StackWithApplyAndCancel(*dialog, rotate, tr("Apply"), tr("Cancel"));
 
     const Selection selection = GetSelection();
     if (selection.IsEmpty()) {
@@ -193,15 +200,8 @@ void PictureTabWidget::AdjustmentClickedSlot()
     dialog->resize(size);
     dialog->setMinimumSize(size);
     dialog->setMaximumSize(size);
-    auto* layout = new QVBoxLayout(dialog.get());
     auto* adjustment = new AdjustmentPictureWidget(dialog.get());
-    auto* apply = new QPushButton(tr("Apply"), dialog.get());
-    auto* cancel = new QPushButton(tr("Cancel"), dialog.get());
-    layout->addWidget(adjustment);
-    layout->addWidget(apply);
-    layout->addWidget(cancel);
-    connect(apply, &QPushButton::clicked, dialog.get(), &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
+    StackWithApplyAndCancel(*dialog, adjustment, tr("Apply"), tr("Cancel"));
 
     const Selection selection = GetSelection();
     if (selection.IsEmpty()) {
