@@ -377,6 +377,9 @@ public:
     void UniteFirstTwoImplants();
     // --- end of implant bodies ---
 
+    // --- Implant items: creation, replacement and drawing (geometryimplants.cpp) ---
+    // --- end of implant items ---
+
     // --- Attachments and scene commands (geometryscenecommands.cpp) ---
     // Places a loaded attachment on the tooth from the tooth's bracket; false (nothing
     // added) when the tooth has no bracket.
@@ -453,6 +456,9 @@ public:
     struct RegionBrush;
     RegionBrush* regionBrush = nullptr;
     // --- end of picking collectors, measurements, planes, notes and tooth measurements ---
+
+    // --- Measurement scene operations (geometrymeasurementoperations.cpp) ---
+    // --- end of measurement scene operations ---
 
     // --- Drawing ---
     // Each draws into the current OpenGL state (projection, model-view, depth and blending
@@ -765,6 +771,9 @@ public:
     bool IsWireCollisionCheckPending() const { return parameters.secondWireFlag; }
     void SetWireCollisionCheckPending(bool value) { parameters.secondWireFlag = value; }
     // --- end of brackets on the arch ---
+
+    // --- Wafer outline and the appliance panels' requests (geometrywafer.cpp) ---
+    // --- end of wafer outline and the appliance panels' requests ---
 
     // --- Mesh grids ---
     // True at the first pair of crossing faces found by walking the two bound-box grids
@@ -1250,6 +1259,9 @@ public:
     bool PickXRayPicturePoint(float x, float y, const Math::Matrix& view, Math::GeometryObjectPoint* out,
                               bool boundsCheck);
     // --- end of X-ray picture picks ---
+
+    // --- Tracings of the X-ray pictures (geometrycephalometry.cpp) ---
+    // --- end of tracings of the X-ray pictures ---
 
     // --- Study locks (geometrylocks.cpp) ---
     // Sets the lock's digest from the password and its run digest from the session identifier;
