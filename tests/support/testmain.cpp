@@ -1,7 +1,9 @@
 // Test main shared by every test executable: GoogleTest with a Qt application object.
 #include <QApplication>
 #include <QByteArray>
+#include <QLibrary>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cstdio>
 
@@ -12,6 +14,27 @@
 #ifdef VELUNDA_TEST_GL
 namespace {
 const char kNeedsDisplay[] = "needs an X display (run under xvfb-run)";
+
+// Many test programs start at once against one Xvfb server, which now and then refuses a
+// connection for a moment. Qt aborts the program when its first connection fails, so wait
+// until the display answers (a few seconds at most) before making the application object.
+void WaitForDisplay()
+{
+    QLibrary x11(QStringLiteral("X11"), 6);
+    using OpenDisplay = void* (*)(const char*);
+    using CloseDisplay = int (*)(void*);
+    const auto open = reinterpret_cast<OpenDisplay>(x11.resolve("XOpenDisplay"));
+    const auto close = reinterpret_cast<CloseDisplay>(x11.resolve("XCloseDisplay"));
+    if (!open || !close)
+        return;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (void* display = open(nullptr)) {
+            close(display);
+            return;
+        }
+        QThread::msleep(250);
+    }
+}
 } // namespace
 #endif
 
@@ -65,6 +88,7 @@ int main(int argc, char** argv)
         std::printf("[  SKIPPED ] %s\n", kNeedsDisplay);
         return 0;
     }
+    WaitForDisplay();
 #endif
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
