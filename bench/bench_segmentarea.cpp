@@ -19,6 +19,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 #include "measurements/segmentareameasurement.h"
 
 using Mivo::Geometry::Geometry;
@@ -33,6 +34,7 @@ data = open(sys.argv[1], 'rb').read()
 count = int(np.frombuffer(data, dtype='<u4', count=1, offset=80)[0])
 rec = np.dtype([('n', '<f4', 3), ('v', '<f4', (3, 3)), ('attr', '<u2')])
 tris = np.frombuffer(data, dtype=rec, count=count, offset=84)['v'].astype(np.float64)
+tris[:, :, 0] *= -1.0  # the export mirrors x
 ring = np.array([[float(v) for v in l.split()] for l in open(sys.argv[2])], dtype=np.float32).astype(np.float64)
 best, area = None, 0.0
 for k in range(3):
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Geometry scene(nullptr);
+    // Scene coordinates as the object's own: the STL then holds the stored positions.
+    scene.GetParameters().sceneMatrix = Mivo::Math::Matrix();
     auto* jaw = new GeometryObject(&scene, false);
     jaw->SetTypeCode(0x0);
     const int n = 708; // 2 * 707 * 707 = 999698 faces

@@ -16,6 +16,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
@@ -44,7 +45,12 @@ GeometryObjectPoint On(int code, float x, float y, float z)
 class MeasurementOperations : public ::testing::Test
 {
 protected:
-    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void SetUp() override
+    {
+        HistoryManager::Instance().Clear();
+        // Scene coordinates as the objects' own, so that the exported STL is in them too.
+        scene.GetParameters().sceneMatrix = Mivo::Math::Matrix();
+    }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
     GeometryObject* AddBox(int code, float x0, float x1)
@@ -158,7 +164,8 @@ TEST_F(MeasurementOperations, ToolTogglesAreUndoSteps)
     EXPECT_EQ(scene.GetToolMode(), 22);
 }
 
-// Minimum and maximum x of the vertices of a binary STL, read by python3.
+// Minimum and maximum scene x of the vertices of a binary STL (which holds x mirrored), read
+// by python3.
 void StlXRange(const std::string& path, const QTemporaryDir& dir, double& low, double& high)
 {
     const std::string script = dir.filePath("xrange.py").toStdString();
@@ -168,7 +175,8 @@ data = open(sys.argv[1], 'rb').read()
 count = int(np.frombuffer(data, dtype='<u4', count=1, offset=80)[0])
 rec = np.dtype([('n', '<f4', 3), ('v', '<f4', (3, 3)), ('attr', '<u2')])
 v = np.frombuffer(data, dtype=rec, count=count, offset=84)['v']
-print(repr(float(v[:, :, 0].min())), repr(float(v[:, :, 0].max())))
+x = -v[:, :, 0].astype(np.float64)  # the export mirrors x
+print(repr(float(x.min())), repr(float(x.max())))
 )";
     const std::string output = dir.filePath("xrange.txt").toStdString();
     ASSERT_EQ(std::system(("/usr/bin/python3 " + script + " " + path + " > " + output).c_str()), 0);

@@ -18,6 +18,7 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/segmentareameasurement.h"
 
@@ -113,7 +114,8 @@ void MakeJaw(GeometryObject* object)
     Fill(object, points, tris);
 }
 
-// The same plane tests on the exported STL: every three consecutive ring points (closed)
+// The same plane tests on the exported STL (whose x the export mirrors, as the program keeps
+// imported meshes mirrored): every three consecutive ring points (closed)
 // give a plane; a face counts when all its corners lie strictly on the negative side of
 // every plane.
 const char* const kScript = R"(
@@ -122,6 +124,7 @@ data = open(sys.argv[1], 'rb').read()
 count = int(np.frombuffer(data, dtype='<u4', count=1, offset=80)[0])
 rec = np.dtype([('n', '<f4', 3), ('v', '<f4', (3, 3)), ('attr', '<u2')])
 tris = np.frombuffer(data, dtype=rec, count=count, offset=84)['v'].astype(np.float64)
+tris[:, :, 0] *= -1.0  # the export mirrors x
 ring = np.array([[float(v) for v in line.split()] for line in open(sys.argv[2])], dtype=np.float32).astype(np.float64)
 n = len(ring)
 inside = np.ones(count, dtype=bool)
@@ -141,7 +144,12 @@ print(repr(area))
 class SegmentArea : public ::testing::Test
 {
 protected:
-    void SetUp() override { Mivo::History::HistoryManager::Instance().Clear(); }
+    void SetUp() override
+    {
+        Mivo::History::HistoryManager::Instance().Clear();
+        // Scene coordinates as the object's own: the STL holds the stored positions.
+        scene.GetParameters().sceneMatrix = Mivo::Math::Matrix();
+    }
     void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
 
     GeometryObject* AddSelected(void (*make)(GeometryObject*))
@@ -223,13 +231,13 @@ TEST_F(SegmentArea, JawPatchAgreesWithTheScript)
 {
     GeometryObject* jaw = AddSelected(MakeJaw);
     ASSERT_GT(jaw->GetFaceCount(), 49000u);
-    // A ring round a stretch of the arch, on the surface but on no vertex.
+    // A slightly warped ring round a stretch of the arch at the height of the teeth's
+    // flanks: the planes differ, and the tops of the teeth lie on one side of all of them.
     std::vector<Point> ring;
     for (int k = 0; k < 12; ++k) {
         const double a = 2 * kPi * k / 12;
-        const float x = float(4.3 + 9.1 * std::cos(a));
-        const float y = float(14.7 + 6.3 * std::sin(a));
-        ring.emplace_back(x, y, JawHeight(x, y));
+        ring.emplace_back(float(4.3 + 9.1 * std::cos(a)), float(14.7 + 6.3 * std::sin(a)),
+                          float(3.0 + 0.05 * std::sin(3 * a)));
     }
     double largest = 0.0;
     for (int turn = 0; turn < 2; ++turn) {
@@ -239,7 +247,8 @@ TEST_F(SegmentArea, JawPatchAgreesWithTheScript)
         ASSERT_GE(script, 0.0);
         EXPECT_NEAR(value, script, std::max(script * 1e-4, 1e-6));
         largest = std::max(largest, script);
-        ring.assign(ring.rbegin(), ring.rend());
+        const std::vector<Point> reversed(ring.rbegin(), ring.rend());
+        ring = reversed;
     }
     // One of the two ways round encloses a real patch of the surface.
     EXPECT_GT(largest, 1.0);
