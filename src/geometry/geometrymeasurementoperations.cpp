@@ -242,6 +242,8 @@ void Geometry::ShowMeasurementSection()
     SetActiveViewJaws(true, true, set);
     CutObjectsByPlane(p, p + Math::Point(0.0f, 1.0f, 0.0f), p + Math::Point(0.0f, 0.0f, 1.0f), set);
     History::HistoryManager::Instance().AddSet(set);
+    // The halves are new objects: the views need their buffers.
+    UpdateVertexBuffers(1);
     Changed0();
     Changed1();
 }
