@@ -93,12 +93,13 @@ int main(int argc, char** argv)
     scene.GetParameters().selectionIsObject = true;
     scene.GetParameters().selectedObjectType = 0x0;
 
-    // A ring round a stretch of the arch, traced so that the stretch lies inside.
+    // A slightly warped ring round a stretch of the arch at the height of the teeth's
+    // flanks, traced so that the tops of the teeth lie inside.
     std::vector<Point> ring;
     for (int k = 11; k >= 0; --k) {
         const double a = 2 * 3.141592653589793 * k / 12;
-        const float x = float(4.3 + 9.1 * std::cos(a)), y = float(14.7 + 6.3 * std::sin(a));
-        ring.emplace_back(x, y, Height(x, y));
+        ring.emplace_back(float(4.3 + 9.1 * std::cos(a)), float(14.7 + 6.3 * std::sin(a)),
+                          float(3.0 + 0.05 * std::sin(3 * a)));
     }
     Mivo::Math::GeometryObjectPoint first;
     first.point = ring[0];
