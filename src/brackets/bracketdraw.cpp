@@ -13,6 +13,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/drawplanesquare.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -419,6 +420,36 @@ void Bracket::DrawMidLine(const Matrix& toothMatrix)
     Vertex(m1);
     glEnd();
     glLineWidth(1.0f);
+}
+
+void DrawPlaneSquare(const Point& a, const Point& b, bool atA, bool atB, float size)
+{
+    Vector along(b - a);
+    if (along.Length() == 0.0f)
+        return;
+    along.Normalize();
+    // Two axes across the line: any direction not parallel to it gives the first.
+    const Vector helper = std::fabs(along.x) < 0.9f ? Vector(1.0f, 0.0f, 0.0f) : Vector(0.0f, 1.0f, 0.0f);
+    Vector u = along.CrossProduct(helper);
+    u.Normalize();
+    Vector v = along.CrossProduct(u);
+    v.Normalize();
+    u *= size;
+    v *= size;
+    auto square = [&](const Point& centre) {
+        const Point c[4] = {centre - u - v, centre + u - v, centre + u + v, centre - u + v};
+        // Both windings, so that the square shows from either side.
+        static const int kTriangles[4][3] = {{0, 1, 2}, {2, 3, 0}, {2, 1, 0}, {0, 3, 2}};
+        glBegin(GL_TRIANGLES);
+        for (const auto& t : kTriangles)
+            for (int k : t)
+                Vertex(c[k]);
+        glEnd();
+    };
+    if (atA)
+        square(a);
+    if (atB)
+        square(b + along * 0.01f);
 }
 
 } // namespace Brackets

@@ -458,6 +458,24 @@ public:
     // --- end of picking collectors, measurements, planes, notes and tooth measurements ---
 
     // --- Measurement scene operations (geometrymeasurementoperations.cpp) ---
+    // Whether plane is one of the scene's custom planes (a measurement's pointer may have
+    // outlived its plane).
+    bool HasCustomPlane(const Measurements::CustomPlane* plane) const;
+    // Each removal is one undo step; the removed items leave their vectors and the current
+    // index becomes 0.
+    void RemoveCurrentMeasurement();
+    void RemoveVisibleMeasurements();
+    void RemoveCurrentCustomPlane();
+    void RemoveVisibleCustomPlanes();
+    void RemoveVisibleGuideLines();
+    // Starts the tool (segment area 9, guide line 22) or ends it when it is running; one
+    // undo step each.
+    void ToggleSegmentAreaTool();
+    void ToggleGuideLineTool();
+    // Cuts the objects by the side plane x = const through the first point of the current
+    // overjet or overbite measurement (earlier cuts undone first) and turns the view to it;
+    // one undo step. Nothing for another kind or an unset first point.
+    void ShowMeasurementSection();
     // --- end of measurement scene operations ---
 
     // --- Drawing ---

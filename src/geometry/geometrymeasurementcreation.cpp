@@ -130,11 +130,10 @@ bool Geometry::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
             return dynamic_cast<const M::SegmentAreaMeasurement*>(&m) == nullptr && !m.data.allFinished;
         }))
         return true;
-    auto* measurement = new (std::nothrow) M::SegmentMeasurement(this, LabelText("Segment"));
+    // The first point comes with the measurement: it is no appended point.
+    auto* measurement = new (std::nothrow) M::SegmentMeasurement(this, LabelText("Segment"), point, 1);
     if (!measurement)
         return false;
-    measurement->data.kind = 1;
-    SetFirstPoint(measurement, point);
     CommitCreation<HM::HistoryCommandSegmentMeasurement>(this, measurement);
     Register(this, measurement, true);
     return true;
@@ -145,11 +144,9 @@ bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
     if (OfferToPending<M::SegmentAreaMeasurement>(measurements, point,
                                                   [](const M::SegmentAreaMeasurement& m) { return !m.data.allFinished; }))
         return true;
-    auto* measurement = new (std::nothrow) M::SegmentAreaMeasurement(this, LabelText("Segment Area"));
+    auto* measurement = new (std::nothrow) M::SegmentAreaMeasurement(this, LabelText("Segment Area"), point, 1);
     if (!measurement)
         return false;
-    measurement->data.kind = 1;
-    SetFirstPoint(measurement, point);
     CommitCreation<HM::HistoryCommandSegmentAreaMeasurement>(this, measurement);
     Register(this, measurement, true);
     return true;
@@ -157,11 +154,10 @@ bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
 
 bool Geometry::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
 {
-    auto* measurement = new (std::nothrow) M::ReferencePointMeasurement(this, LabelText("Reference point"));
+    auto* measurement =
+        new (std::nothrow) M::ReferencePointMeasurement(this, LabelText("Reference point"), point, 1);
     if (!measurement)
         return false;
-    measurement->data.kind = 0;
-    SetFirstPoint(measurement, point);
     CommitCreation<HM::HistoryCommandReferencePointMeasurement>(this, measurement);
     Register(this, measurement, true);
     return true;
@@ -176,11 +172,10 @@ bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point
     const int32_t active = parameters.selectedPlane;
     if (planes.empty() || active < 0 || active >= static_cast<int32_t>(planes.size()) || !planes[active])
         return false;
-    auto* measurement = new (std::nothrow) M::PointToPlaneMeasurement(this, LabelText("Point to plane"));
+    auto* measurement =
+        new (std::nothrow) M::PointToPlaneMeasurement(this, LabelText("Point to plane"), point, planes[active]);
     if (!measurement)
         return false;
-    measurement->data.plane = planes[active];
-    SetFirstPoint(measurement, point);
     CommitCreation<HM::HistoryCommandPointToPlaneMeasurement>(this, measurement);
     Register(this, measurement, false);
     return true;
@@ -238,11 +233,10 @@ bool Geometry::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
 {
     if (planes.size() < 2 || first >= planes.size() || second >= planes.size())
         return false;
-    auto* measurement = new (std::nothrow) M::PlaneToPlaneMeasurement(this, LabelText("Plane to plane"));
+    auto* measurement = new (std::nothrow)
+        M::PlaneToPlaneMeasurement(this, LabelText("Plane to plane"), planes[first], planes[second]);
     if (!measurement)
         return false;
-    measurement->data.planes[0] = planes[first];
-    measurement->data.planes[1] = planes[second];
     CommitCreation<HM::HistoryCommandPlaneToPlaneMeasurement>(this, measurement);
     Register(this, measurement, false);
     return true;

@@ -32,21 +32,6 @@ namespace Measurements {
 
 namespace {
 
-// Adds a kind-0 record of the item (its state before the change) to set, or commits it as
-// an undo step of its own without one.
-template <class Command, class Item> void RecordBefore(Geometry::Geometry* geometry, Item* item, History::HistorySet* set)
-{
-    if (set) {
-        set->Add(new (std::nothrow) Command(set, 0, geometry, item, nullptr));
-        return;
-    }
-    auto* own = new (std::nothrow) History::HistorySet();
-    if (!own)
-        return;
-    own->Add(new (std::nothrow) Command(own, 0, geometry, item, nullptr));
-    History::HistoryManager::Instance().AddSet(own);
-}
-
 void NotifyScene(Geometry::Geometry* geometry)
 {
     if (!geometry)
@@ -96,70 +81,6 @@ bool PointToPointMeasurement::AppendPoint(const Math::GeometryObjectPoint& point
         }
     }
     return true;
-}
-
-bool SegmentMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
-{
-    if (data.allFinished)
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandSegmentMeasurement>(geometry, this, set);
-    Entry entry;
-    entry.point = point;
-    entry.picked = true;
-    data.points.push_back(entry);
-    NotifyScene(geometry);
-    return true;
-}
-
-bool ReferencePointMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
-{
-    if (data.pointSet)
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandReferencePointMeasurement>(geometry, this, set);
-    data.point = point;
-    data.pointSet = true;
-    unavailable = false;
-    NotifyScene(geometry);
-    return true;
-}
-
-bool PointToPlaneMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
-{
-    if (data.pointSet)
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandPointToPlaneMeasurement>(geometry, this, set);
-    data.point = point;
-    data.pointSet = true;
-    NotifyScene(geometry);
-    return true;
-}
-
-bool PointToPTPMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
-{
-    if (data.pointSet)
-        return false;
-    RecordBefore<History::Measurements::HistoryCommandPointToPTPMeasurement>(geometry, this, set);
-    data.point = point;
-    data.pointSet = true;
-    unavailable = false;
-    NotifyScene(geometry);
-    return true;
-}
-
-bool PointToLineMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet*)
-{
-    // No undo record of its own exists for this kind: the caller's set holds what the
-    // change depends on.
-    for (int i = 0; i < 3; ++i) {
-        if (!data.pointSet[i]) {
-            data.points[i] = point;
-            data.pointSet[i] = true;
-            unavailable = false;
-            NotifyScene(geometry);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool Symetry::AddPoint(const Math::GeometryObjectPoint& point)

@@ -1,7 +1,21 @@
 #include "measurements/overjetmeasurement.h"
 
+#include <new>
+
+#include "history/historycommandoverjetmeasurement.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/vector.h"
+#include "measurements/incisoroverlap.h"
+
 namespace Mivo {
 namespace Measurements {
+
+namespace {
+
+const Math::Vector kAxis(0.0f, 1.0f, 0.0f);
+
+} // namespace
 
 OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry) : AngleMeasurement(geometry) {}
 
@@ -10,7 +24,62 @@ OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry, const std::
 {
 }
 
+OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry, const std::wstring& name_,
+                                         const Math::GeometryObjectPoint& first)
+    : AngleMeasurement(geometry, name_)
+{
+    data.points[0] = first;
+    data.pointSet[0] = true;
+}
+
 OverjetMeasurement::~OverjetMeasurement() = default;
+
+std::wstring OverjetMeasurement::GetLabel() const
+{
+    return Measurement::GetLabel();
+}
+
+std::wstring OverjetMeasurement::GetValueText() const
+{
+    return Measurement::GetValueText();
+}
+
+float OverjetMeasurement::GetValue() const
+{
+    return IncisorOverlap::Value(*this, data, kAxis);
+}
+
+bool OverjetMeasurement::GetPoint(int index, Math::Point& point) const
+{
+    return index >= 0 && index <= 1 && Measurement::GetPoint(index, point);
+}
+
+Measurement* OverjetMeasurement::Clone() const
+{
+    return new (std::nothrow) OverjetMeasurement(*this);
+}
+
+bool OverjetMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
+{
+    return IncisorOverlap::AppendPoint(*this, point, set, [this](History::HistorySet* s) { RecordSnapshot(s); });
+}
+
+void OverjetMeasurement::Draw(bool current)
+{
+    IncisorOverlap::Draw(*this, data, current, kAxis);
+}
+
+void OverjetMeasurement::RecordSnapshot(History::HistorySet* set)
+{
+    auto* command =
+        new (std::nothrow) History::Measurements::HistoryCommandOverjetMeasurement(set, 0, geometry, this, nullptr);
+    if (!command)
+        return;
+    if (set)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
 
 } // namespace Measurements
 } // namespace Mivo

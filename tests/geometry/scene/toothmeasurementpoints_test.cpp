@@ -109,11 +109,16 @@ TEST_F(ToothMeasurementPoints, WidthTakesTwoPointsEachAnUndoStep)
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(Width(5)->data.pointSet[1]);
     EXPECT_TRUE(Width(5)->data.pointSet[0]);
-    // The reference points are undone the same way.
+    // The reference points are undone the same way; a second pick replaces the point.
     EXPECT_TRUE(Pick(126, 4.0f));
-    EXPECT_FALSE(Pick(126, 5.0f));
+    EXPECT_TRUE(Pick(126, 5.0f));
+    auto* reference = dynamic_cast<M::ReferencePointMeasurement*>(scene.toothMeasurements[126]);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->data.point.point, Point(5, 0, 0));
     HistoryManager::Instance().Undo();
-    EXPECT_FALSE(dynamic_cast<M::ReferencePointMeasurement*>(scene.toothMeasurements[126])->data.pointSet);
+    EXPECT_EQ(reference->data.point.point, Point(4, 0, 0));
+    HistoryManager::Instance().Undo();
+    EXPECT_FALSE(reference->data.pointSet);
 }
 
 TEST_F(ToothMeasurementPoints, ParSegmentsJoinTheNearestEndsAndKeepSetOnes)
