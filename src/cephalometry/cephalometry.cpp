@@ -6,6 +6,7 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrycephalometry.h"
 #include "history/historycommandcephalometry.h"
 #include "history/historycommandcephalometrycontour.h"
 #include "history/historycommandcephalometryhelpline.h"
@@ -91,13 +92,13 @@ void Cephalometry::NotifyModified()
 void Cephalometry::NotifyChanged()
 {
     if (geometry)
-        geometry->NotifyCephalometryHelp(false);
+        Geometry::NotifyCephalometryHelp(*geometry, false);
 }
 
 void Cephalometry::NotifyCurrentPointChanged()
 {
     if (geometry)
-        geometry->NotifyCephalometryHelp(true);
+        Geometry::NotifyCephalometryHelp(*geometry, true);
 }
 
 Images::InternalImage* Cephalometry::FindPicture() const
@@ -106,7 +107,7 @@ Images::InternalImage* Cephalometry::FindPicture() const
         return nullptr;
     // Normally the scene's X-ray picture; a record naming another picture's tracing would
     // undo the wrong analysis, so only the picture that carries this one counts.
-    if (Images::InternalImage* picture = geometry->GetXRayPicture())
+    if (Images::InternalImage* picture = Geometry::GetXRayPicture(*geometry))
         if (picture->GetCephalometry() == this)
             return picture;
     for (Images::InternalImage* picture : geometry->internalImages)

@@ -13,6 +13,7 @@
 #include "geometry/gridsettings.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
+#include "geometry/geometrycephalometry.h"
 #include "images/picturelistcreator.h"
 #include "implants/implant.h"
 #include "measurements/anterioanalyse.h"
@@ -760,7 +761,7 @@ Contours::ToothContour* Geometry::GetToothContour(int index) const
 
 Cephalometry::Cephalometry* Geometry::GetCephalometry()
 {
-    Images::InternalImage* picture = GetXRayPicture();
+    Images::InternalImage* picture = GetXRayPicture(*this);
     Cephalometry::Cephalometry* cephalometry = picture ? picture->GetCephalometry() : nullptr;
     // The tracing notifies the scene that asks for it.
     if (cephalometry && cephalometry->GetGeometry() != this)

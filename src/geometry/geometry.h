@@ -1261,13 +1261,6 @@ public:
     // --- end of X-ray picture picks ---
 
     // --- Tracings of the X-ray pictures (geometrycephalometry.cpp) ---
-    // The cephalometry panel's help picture follows the landmark being placed (true) or
-    // goes (false); never held back.
-    void NotifyCephalometryHelp(bool shown);
-    // The cephalometry panel's result table is shown (a landmark was placed); never held back.
-    void NotifyCephalometryResults(bool shown);
-    // The picture at the X-ray index of this scene's own pictures; null when it names none.
-    Images::InternalImage* GetXRayPicture() const;
     // --- end of tracings of the X-ray pictures ---
 
     // --- Study locks (geometrylocks.cpp) ---
