@@ -121,10 +121,11 @@ bool RunXmllint(const QStringList& arguments, QString* output)
         return false;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
     process.start(tool, arguments);
-    process.waitForFinished(30000);
+    const bool finished = process.waitForFinished(60000);
     *output = QString::fromUtf8(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace
