@@ -60,6 +60,7 @@ Cephalometry::Cephalometry(const Cephalometry& other)
             functions.push_back(new CephalometryFunction(*f));
     for (const QImage* picture : other.helpPictures)
         helpPictures.push_back(new QImage(picture ? picture->copy() : QImage()));
+    helpPictureData = other.helpPictureData;
     // A contour of the copy belongs to the copy; only where it lies is taken over.
     for (const CephalometryContour* c : other.contours) {
         if (!c)

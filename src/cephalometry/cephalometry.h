@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -209,6 +211,9 @@ public:
     std::vector<CephalometryLine*> lines;
     std::vector<CephalometryFunction*> functions;
     std::vector<QImage*> helpPictures;
+    // The encoding each help picture was read with from a study file (empty for one made
+    // here): saved back unchanged, as encoding a JPEG again loses a little each time.
+    std::vector<QByteArray> helpPictureData;
     std::vector<CephalometryContour*> contours; // the soft-tissue outlines
     std::vector<CephalometryHelpLine*> helpLines;
     // The current help line index and the move-along-help-line flag, restored together.

@@ -349,6 +349,7 @@ bool Cephalometry::LoadDefinition(const std::wstring& path)
     for (QImage* picture : helpPictures)
         delete picture;
     helpPictures.clear();
+    helpPictureData.clear();
     InitCephalometryResources();
     for (const char* resource : kHelpPictures)
         helpPictures.push_back(new QImage(QString::fromLatin1(resource)));

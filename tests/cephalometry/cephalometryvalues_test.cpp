@@ -242,3 +242,25 @@ TEST(CephalometryValues, ConstructionLoopsGiveNoPosition)
         AddPoint(chain, Point(0, 0, 0), 2, i - 1, i - 2);
     EXPECT_TRUE(chain.HasPointPosition(199));
 }
+
+TEST(CephalometryValues, LinesRunOnToThePictureEdge)
+{
+    // The picture covers y and z from 0 to 100.
+    Scene s;
+    Cephalometry t(&s.scene);
+    struct Case
+    {
+        Point fixed, end, expected;
+    } cases[] = {
+        {{0, 50, 50}, {0, 60, 50}, {0, 100, 50}},
+        {{0, 60, 50}, {0, 50, 50}, {0, 0, 50}},
+        {{0, 50, 50}, {0, 50, 60}, {0, 50, 100}},
+        {{0, 50, 50}, {0, 40, 45}, {0, 0, 25}},
+        // Outside the picture and pointing away from it: no edge ahead.
+        {{0, 50, 200}, {0, 50, 300}, {0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        ExpectPoint(t.ExtendLineToPictureEdge(c.fixed, c.end), c.expected);
+    Cephalometry alone(nullptr);
+    ExpectPoint(alone.ExtendLineToPictureEdge(Point(0, 1, 1), Point(0, 2, 2)), Point(0, 0, 0));
+}

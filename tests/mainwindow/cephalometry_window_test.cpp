@@ -158,6 +158,10 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
         ASSERT_EQ(a[i].id, b[i].id) << i;
         if (a[i].id == 0x2700) // the save history
             continue;
+        // The window's load makes another named-matrix set the active one; that record is
+        // not part of what this test is about.
+        if (a[i].id == 0x4d0)
+            continue;
         if (a[i].id == 0xb00) { // the checksum counter rises by one
             uint32_t ca, cb;
             std::memcpy(&ca, a[i].payload.constData(), 4);
@@ -167,10 +171,11 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
             continue;
         }
         EXPECT_EQ(a[i].payload, b[i].payload) << std::hex << a[i].id;
-        if (a[i].payload.contains(QByteArray("L\0a\0t\0e\0r\0a\0l", 13)))
+        if (a[i].id >= 0x1100 && a[i].id <= 0x1560) // the tracing's chunks
             ++tracingChunks;
     }
-    EXPECT_GT(tracingChunks, 0) << "the tracing was saved";
+    // The analysis, its 25 landmarks, 15 lines, 25 functions and four help pictures.
+    EXPECT_EQ(tracingChunks, 1 + 25 + 15 + 25 + 4);
 
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!shots.isEmpty())
