@@ -6,21 +6,25 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrycephalometry.h"
 #include "history/historycommandcephalometry.h"
 #include "history/historycommandcephalometrycontour.h"
 #include "history/historycommandcephalometryhelpline.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
-#include "images/picturelistcreator.h"
 
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace Mivo {
 namespace Cephalometry {
+
+std::function<void(const QString&, const QString&)> Cephalometry::messageSink;
 
 Cephalometry::Cephalometry(Geometry::Geometry* owner) : useR(false), geometry(owner), currentPointIndex(-1) {}
 
@@ -40,11 +44,31 @@ Cephalometry::~Cephalometry()
         delete h;
 }
 
-void Cephalometry::NotifyChanged()
+Cephalometry::Cephalometry(const Cephalometry& other)
+    : name(other.name), diagnosis(other.diagnosis), useR(false), geometry(other.geometry),
+      currentPointIndex(other.currentPointIndex)
 {
-    if (geometry) {
-        geometry->Changed1();
-        geometry->Changed2();
+    landmarks.reserve(other.landmarks.size());
+    for (const CephalometryPoint* p : other.landmarks)
+        if (p)
+            landmarks.push_back(new CephalometryPoint(*p));
+    for (const CephalometryLine* l : other.lines)
+        if (l)
+            lines.push_back(new CephalometryLine(*l));
+    for (const CephalometryFunction* f : other.functions)
+        if (f)
+            functions.push_back(new CephalometryFunction(*f));
+    for (const QImage* picture : other.helpPictures)
+        helpPictures.push_back(new QImage(picture ? picture->copy() : QImage()));
+    helpPictureData = other.helpPictureData;
+    // A contour of the copy belongs to the copy; only where it lies is taken over.
+    for (const CephalometryContour* c : other.contours) {
+        if (!c)
+            continue;
+        auto* contour = new CephalometryContour(this);
+        contour->parameters = c->parameters;
+        contour->points = c->points;
+        contours.push_back(contour);
     }
 }
 
@@ -66,18 +90,31 @@ void Cephalometry::NotifyModified()
         geometry->Modified();
 }
 
+void Cephalometry::NotifyChanged()
+{
+    if (geometry)
+        Geometry::NotifyCephalometryHelp(*geometry, false);
+}
+
+void Cephalometry::NotifyCurrentPointChanged()
+{
+    if (geometry)
+        Geometry::NotifyCephalometryHelp(*geometry, true);
+}
+
 Images::InternalImage* Cephalometry::FindPicture() const
 {
-    if (!geometry || !geometry->GetStudy())
+    if (!geometry)
         return nullptr;
-    const std::vector<Images::InternalImage*> pictures =
-        Images::PictureListCreator::GetInternalImageList(geometry->GetStudy(), false, QString(), false);
-    const int32_t index = geometry->GetParameters().xRayIndex;
-    if (index < 0 || static_cast<size_t>(index) >= pictures.size())
-        return nullptr;
-    Images::InternalImage* picture = pictures[static_cast<size_t>(index)];
-    // A record naming another picture's tracing would undo the wrong analysis.
-    return picture && picture->GetCephalometry() == this ? picture : nullptr;
+    // Normally the scene's X-ray picture; a record naming another picture's tracing would
+    // undo the wrong analysis, so only the picture that carries this one counts.
+    if (Images::InternalImage* picture = Geometry::GetXRayPicture(*geometry))
+        if (picture->GetCephalometry() == this)
+            return picture;
+    for (Images::InternalImage* picture : geometry->internalImages)
+        if (picture && picture->GetCephalometry() == this)
+            return picture;
+    return nullptr;
 }
 
 namespace {
@@ -145,11 +182,181 @@ float NearestContourPoint(const CephalometryContour& contour, const Math::Point&
 
 } // namespace
 
+namespace {
+
+template <class T> T* At(const std::vector<T*>& list, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : nullptr;
+}
+
+template <class T> T* TakeOut(std::vector<T*>& list, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= list.size())
+        return nullptr;
+    T* record = list[static_cast<size_t>(index)];
+    list.erase(list.begin() + index);
+    return record;
+}
+
+template <class T> void Exchange(std::vector<T*>& list, int i, int j)
+{
+    const int count = static_cast<int>(list.size());
+    if (i < 0 || j < 0 || i >= count || j >= count)
+        return;
+    std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+}
+
+} // namespace
+
+CephalometryPoint* Cephalometry::GetPoint(int id) const
+{
+    for (CephalometryPoint* p : landmarks)
+        if (p && p->id == id)
+            return p;
+    return nullptr;
+}
+
+CephalometryLine* Cephalometry::GetLine(int id) const
+{
+    for (CephalometryLine* l : lines)
+        if (l && l->id == id)
+            return l;
+    return nullptr;
+}
+
 CephalometryPoint* Cephalometry::GetPointByIndex(int index) const
 {
-    if (index < 0 || static_cast<size_t>(index) >= landmarks.size())
-        return nullptr;
-    return landmarks[static_cast<size_t>(index)];
+    return At(landmarks, index);
+}
+
+CephalometryLine* Cephalometry::GetLineByIndex(int index) const
+{
+    return At(lines, index);
+}
+
+CephalometryFunction* Cephalometry::GetFunctionByIndex(int index) const
+{
+    return At(functions, index);
+}
+
+QImage* Cephalometry::GetHelpPicture(int index) const
+{
+    return At(helpPictures, index);
+}
+
+int Cephalometry::IndexOfPoint(int id) const
+{
+    for (size_t i = 0; i < landmarks.size(); ++i)
+        if (landmarks[i] && landmarks[i]->id == id)
+            return static_cast<int>(i);
+    return 0;
+}
+
+bool Cephalometry::IsPointPlaced(int index) const
+{
+    const CephalometryPoint* p = At(landmarks, index);
+    return p && p->placed;
+}
+
+bool Cephalometry::IsComplete() const
+{
+    for (const CephalometryPoint* p : landmarks)
+        if (p && !p->placed)
+            return false;
+    return true;
+}
+
+std::wstring Cephalometry::GetCurrentHelpLineName() const
+{
+    const CephalometryHelpLine* line = At(helpLines, displayPair.first);
+    return line ? line->record.name : std::wstring();
+}
+
+void Cephalometry::AppendPoint(CephalometryPoint* point)
+{
+    if (point)
+        landmarks.push_back(point);
+}
+
+void Cephalometry::AppendLine(CephalometryLine* line)
+{
+    if (line)
+        lines.push_back(line);
+}
+
+void Cephalometry::AppendFunction(CephalometryFunction* function)
+{
+    if (function)
+        functions.push_back(function);
+}
+
+CephalometryPoint* Cephalometry::RemovePoint(int index)
+{
+    return TakeOut(landmarks, index);
+}
+
+CephalometryLine* Cephalometry::RemoveLine(int index)
+{
+    return TakeOut(lines, index);
+}
+
+CephalometryFunction* Cephalometry::RemoveFunction(int index)
+{
+    return TakeOut(functions, index);
+}
+
+void Cephalometry::SwapPoints(int i, int j)
+{
+    Exchange(landmarks, i, j);
+}
+
+void Cephalometry::SwapFunctions(int i, int j)
+{
+    Exchange(functions, i, j);
+}
+
+void Cephalometry::StartTracing(History::HistorySet* set)
+{
+    if (Images::InternalImage* picture = FindPicture()) {
+        RecordingSet recording(set);
+        recording.Add(new HistoryCommandCephalometry(recording.Get(), 2, picture, landmarks));
+    }
+    for (CephalometryPoint* p : landmarks) {
+        if (!p)
+            continue;
+        p->placed = false;
+        p->position = Math::Point(0.0f, 0.0f, 0.0f);
+        p->showIt = true;
+    }
+    for (CephalometryLine* l : lines)
+        if (l)
+            l->showIt = true;
+    SelectPoint(0, set, true);
+}
+
+void Cephalometry::SelectPoint(int index, History::HistorySet* set, bool record)
+{
+    const int32_t count = static_cast<int32_t>(landmarks.size());
+    if (record) {
+        if (Images::InternalImage* picture = FindPicture()) {
+            RecordingSet recording(set);
+            recording.Add(new HistoryCommandCephalometry(recording.Get(), 0, picture, currentPointIndex));
+            if (CephalometryPoint* landmark = GetPointByIndex(index))
+                recording.Add(new HistoryCommandCephalometry(recording.Get(), 1, picture, *landmark, index));
+        }
+    }
+    if (index < 0) {
+        currentPointIndex = -1;
+    } else if (index >= count) {
+        currentPointIndex = count;
+    } else {
+        currentPointIndex = index;
+        if (CephalometryPoint* landmark = landmarks[static_cast<size_t>(index)])
+            landmark->placed = false;
+        NotifyCurrentPointChanged();
+    }
+    NotifyModified();
 }
 
 void Cephalometry::SetPointPosition(int index, const Math::Point& position, History::HistorySet* set,
@@ -195,10 +402,54 @@ void Cephalometry::NextStep(History::HistorySet* set, bool record)
                 break;
             }
         }
+        currentPointIndex = c;
+        if (c >= 0 && c < count)
+            NotifyCurrentPointChanged();
     } else {
-        c = count;
+        currentPointIndex = count;
     }
-    currentPointIndex = c;
+    NotifyModified();
+}
+
+void Cephalometry::PreviousStep(History::HistorySet* set, bool record)
+{
+    const int32_t count = static_cast<int32_t>(landmarks.size());
+    // The nearest landmark placed by hand below the current one.
+    int32_t back = -1;
+    for (int32_t j = std::min(currentPointIndex, count) - 1; j >= 0; --j) {
+        const CephalometryPoint* landmark = landmarks[static_cast<size_t>(j)];
+        if (landmark && landmark->function <= 0) {
+            back = j;
+            break;
+        }
+    }
+    if (record) {
+        if (Images::InternalImage* picture = FindPicture()) {
+            RecordingSet recording(set);
+            recording.Add(new HistoryCommandCephalometry(recording.Get(), 0, picture, currentPointIndex));
+            if (CephalometryPoint* landmark = GetPointByIndex(back))
+                recording.Add(new HistoryCommandCephalometry(recording.Get(), 1, picture, *landmark, back));
+        }
+    }
+    int32_t c = currentPointIndex;
+    if (c > 0) {
+        // From past the end (a complete tracing) the walk starts at the last landmark.
+        c = std::min(c, count) - 1;
+        while (c >= 0) {
+            CephalometryPoint* landmark = landmarks[static_cast<size_t>(c)];
+            if (landmark && landmark->function > 0) {
+                landmark->placed = true;
+                --c;
+                continue;
+            }
+            if (landmark)
+                landmark->placed = false;
+            break;
+        }
+        currentPointIndex = c;
+    }
+    if (currentPointIndex >= 0 && currentPointIndex < count)
+        NotifyCurrentPointChanged();
     NotifyModified();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "math/vector.h"
 
 class QImage;
+class QString;
 
 namespace Mivo {
 namespace Geometry {
@@ -36,7 +40,9 @@ class Cephalometry
 {
 public:
     explicit Cephalometry(Geometry::Geometry* owner);
-    Cephalometry(const Cephalometry&) = delete;
+    // A deep copy of the definition and the tracing state with the same owner; help lines
+    // are not copied, and the display state (help line, flags, placement) starts afresh.
+    Cephalometry(const Cephalometry& other);
     Cephalometry& operator=(const Cephalometry&) = delete;
     virtual ~Cephalometry();
 
@@ -45,12 +51,54 @@ public:
     void SetGeometry(Geometry::Geometry* owner) { geometry = owner; }
     int32_t GetCurrentPointIndex() const { return currentPointIndex; }
     void SetCurrentPointIndex(int32_t index) { currentPointIndex = index; }
-    // Tells the owning scene that the analysis changed (its views repaint).
+
+    // --- Notifications to the owner (none without one) ---
+    void NotifyViews();
+    void NotifyActions();
+    void NotifyModified();
+    // The cephalometry panel: its help picture goes (NotifyChanged) or follows the landmark
+    // being placed (NotifyCurrentPointChanged).
     void NotifyChanged();
+    void NotifyCurrentPointChanged();
+
+    // --- Accessors ---
+    std::wstring GetName() const { return name; }
+    // The first record with that ID; null for none.
+    CephalometryPoint* GetPoint(int id) const;
+    CephalometryLine* GetLine(int id) const;
+    // The record at the list position; null out of range.
+    CephalometryPoint* GetPointByIndex(int index) const;
+    CephalometryLine* GetLineByIndex(int index) const;
+    CephalometryFunction* GetFunctionByIndex(int index) const;
+    QImage* GetHelpPicture(int index) const;
+    // The list position of the first landmark with that ID; 0 for none.
+    int IndexOfPoint(int id) const;
+    bool IsPointPlaced(int index) const;
+    // Every landmark is placed (so also a tracing without landmarks).
+    bool IsComplete() const;
+    std::wstring GetCurrentHelpLineName() const;
+
+    // --- List edits (no undo, no notification) ---
+    // The tracing takes the record over; null is ignored.
+    void AppendPoint(CephalometryPoint* point);
+    void AppendLine(CephalometryLine* line);
+    void AppendFunction(CephalometryFunction* function);
+    // Takes the record at the position out and hands it to the caller; null for a position
+    // that names none.
+    CephalometryPoint* RemovePoint(int index);
+    CephalometryLine* RemoveLine(int index);
+    CephalometryFunction* RemoveFunction(int index);
+    // Exchanges two records when both positions are valid.
+    void SwapPoints(int i, int j);
+    void SwapFunctions(int i, int j);
 
     // --- Tracing the landmarks ---
-    // The landmark at the list position; null out of range.
-    CephalometryPoint* GetPointByIndex(int index) const;
+    // Restarts the walk: the landmarks as they were go into set, every landmark and line
+    // is shown again, nothing is placed and the first landmark becomes current.
+    void StartTracing(History::HistorySet* set);
+    // Makes the landmark at index current (its placed flag cleared); a negative index
+    // leaves none current, one past the end marks the tracing complete.
+    void SelectPoint(int index, History::HistorySet* set, bool record);
     // Stores the position of the landmark at index and marks it placed; with record the
     // landmark as it was goes into set (a step of its own without one). An index out of
     // range changes nothing; the scene is told in every case.
@@ -58,6 +106,8 @@ public:
     // Moves the walk on to the next landmark that still needs a click, marking the
     // constructed ones on the way placed; past the last one the tracing is complete.
     void NextStep(History::HistorySet* set, bool record);
+    // Walks back to the previous landmark placed by hand, which must be clicked again.
+    void PreviousStep(History::HistorySet* set, bool record);
     // Whether the landmark being placed is one of a tooth, placed by a point on a mesh.
     bool IsCurrentPointToothPoint() const;
     // Gives the current tooth landmark the mesh point and marks it placed; not recorded,
@@ -105,6 +155,53 @@ public:
     // definition (landmarks, lines, functions) comes from the definition reader.
     void LoadAnalysis(const std::wstring& analysisName);
 
+    // --- Landmark positions and line geometry ---
+    // The position of the landmark with that ID: a tooth landmark follows its mesh object,
+    // a constructed one is computed from its inputs. (0,0,0) when the ID names no landmark
+    // or its construction cannot be computed.
+    Math::Point GetPointPosition(int id) const;
+    // As GetPointPosition, but the stored position for a landmark placed by hand (also a
+    // tooth landmark): what the constructions take as their inputs.
+    Math::Point GetConstructionInputPosition(int id) const;
+    Math::Point GetPointPositionByIndex(int index) const;
+    // Whether the landmark's position can be computed: its ID exists and every record its
+    // construction needs exists, without a loop back into itself.
+    bool HasPointPosition(int id) const;
+    // The two ends of the line at the list position with its construction applied, from the
+    // positions of its landmarks; false when the line or one of its landmarks is missing.
+    bool GetLineEnds(int index, Math::Point* first, Math::Point* second) const;
+    // Where the line from fixedEnd through end leaves the X-ray picture beyond end;
+    // (0,0,0) when it meets no edge there (or there is no scene).
+    Math::Point ExtendLineToPictureEdge(const Math::Point& fixedEnd, const Math::Point& end) const;
+
+    // --- Function values ---
+    // The value of a function of that kind and arguments. A value that cannot be computed
+    // (a reference to a record that does not exist, or that leads back into itself) is
+    // reported missing: false from TryComputeFunction, NaN from ComputeFunction.
+    float ComputeFunction(int32_t task, int32_t arg1, int32_t arg2, int32_t arg3, int32_t arg4, bool angle,
+                          bool signedValue) const;
+    bool TryComputeFunction(int32_t task, int32_t arg1, int32_t arg2, int32_t arg3, int32_t arg4, bool angle,
+                            bool signedValue, float* value) const;
+    // The value of the function at that list position.
+    bool TryComputeFunctionByIndex(int index, float* value) const;
+    static std::wstring GetFunctionUnit(int32_t task);
+
+    // --- Definition files ---
+    // Reads an analysis definition: landmarks, lines, functions, "UseR", the name when the
+    // file gives one, and the four help pictures. A file that cannot be opened or read, is
+    // too large or is not well-formed XML (document type declarations are refused) shows
+    // the box and returns false with the tracing unchanged. An incomplete landmark or
+    // function is logged and read; the result is then false.
+    bool LoadDefinition(const std::wstring& path);
+    // Writes the definition under the given analysis name through a temporary file; on
+    // failure the old file stays and error receives the reason.
+    bool WriteDefinition(const std::wstring& path, const std::wstring& analysisName, QString* error) const;
+    // Files above this size are not read as definitions.
+    static constexpr int64_t kMaximumDefinitionSize = 16 * 1024 * 1024;
+    // Shows a critical box (title, text); the main window installs it. Without one the
+    // text only goes to the log.
+    static std::function<void(const QString& title, const QString& text)> messageSink;
+
     std::wstring name;
     std::wstring diagnosis;
     // From the definition's "UseR" attribute.
@@ -114,6 +211,9 @@ public:
     std::vector<CephalometryLine*> lines;
     std::vector<CephalometryFunction*> functions;
     std::vector<QImage*> helpPictures;
+    // The encoding each help picture was read with from a study file (empty for one made
+    // here): saved back unchanged, as encoding a JPEG again loses a little each time.
+    std::vector<QByteArray> helpPictureData;
     std::vector<CephalometryContour*> contours; // the soft-tissue outlines
     std::vector<CephalometryHelpLine*> helpLines;
     // The current help line index and the move-along-help-line flag, restored together.
@@ -127,9 +227,6 @@ protected:
     // The picture that carries this tracing in the owner's study (the undo records name
     // it); null without one.
     Images::InternalImage* FindPicture() const;
-    void NotifyViews();
-    void NotifyActions();
-    void NotifyModified();
 
     Geometry::Geometry* geometry; // the scene it belongs to
     // The landmark being placed; -1 none, the number of landmarks when all are placed.

@@ -13,6 +13,7 @@
 #include "geometry/gridsettings.h"
 #include "geometry/selection.h"
 #include "images/internalimage.h"
+#include "geometry/geometrycephalometry.h"
 #include "images/picturelistcreator.h"
 #include "implants/implant.h"
 #include "measurements/anterioanalyse.h"
@@ -760,13 +761,9 @@ Contours::ToothContour* Geometry::GetToothContour(int index) const
 
 Cephalometry::Cephalometry* Geometry::GetCephalometry()
 {
-    if (!study)
-        return nullptr;
-    const std::vector<Images::InternalImage*> pictures = Images::PictureListCreator::GetInternalImageList(study, false, QString(), false);
-    const int32_t index = parameters.xRayIndex;
-    if (index < 0 || static_cast<size_t>(index) >= pictures.size() || !pictures[static_cast<size_t>(index)])
-        return nullptr;
-    Cephalometry::Cephalometry* cephalometry = pictures[static_cast<size_t>(index)]->GetCephalometry();
+    Images::InternalImage* picture = GetXRayPicture(*this);
+    Cephalometry::Cephalometry* cephalometry = picture ? picture->GetCephalometry() : nullptr;
+    // The tracing notifies the scene that asks for it.
     if (cephalometry && cephalometry->GetGeometry() != this)
         cephalometry->SetGeometry(this);
     return cephalometry;

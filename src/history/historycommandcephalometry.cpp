@@ -168,8 +168,10 @@ void HistoryCommandCephalometry::Swap()
 
 void HistoryCommandCephalometry::AfterSwap()
 {
-    if (::Mivo::Cephalometry::Cephalometry* analysis = Analysis())
-        analysis->NotifyChanged();
+    if (::Mivo::Cephalometry::Cephalometry* analysis = Analysis()) {
+        analysis->NotifyActions();
+        analysis->NotifyViews();
+    }
 }
 
 void HistoryCommandCephalometry::Release()

@@ -1,6 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "cephalometry/cephalometry.h"
 #include "dicom/dicomloader.h"
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
@@ -155,6 +156,11 @@ MainWindow::MainWindow()
     if (!Mivo::Geometry::Geometry::warningMessageSink)
         Mivo::Geometry::Geometry::warningMessageSink = [](const QString& title, const QString& text) {
             QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+        };
+    // A definition file that cannot be read is refused with a critical box.
+    if (!Mivo::Cephalometry::Cephalometry::messageSink)
+        Mivo::Cephalometry::Cephalometry::messageSink = [](const QString& title, const QString& text) {
+            QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
         };
     QApplication::setStyle(new Mivo::Components::MenuStyle());
 }

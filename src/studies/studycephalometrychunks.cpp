@@ -124,7 +124,18 @@ bool WriteTracing(StudyFileWriter& out, const Images::InternalImage& picture,
         if (!out.EndChunk())
             return false;
     }
-    for (const QImage* image : c.helpPictures) {
+    for (size_t i = 0; i < c.helpPictures.size(); ++i) {
+        const QImage* image = c.helpPictures[i];
+        // A picture read from a study goes back as it came.
+        if (i < c.helpPictureData.size() && !c.helpPictureData[i].isEmpty()) {
+            const QByteArray& data = c.helpPictureData[i];
+            out.BeginChunk(Chunks::CEPHALOMETRY_IMAGE, uint32_t(data.size()) + 4);
+            out.WriteU32(uint32_t(data.size()));
+            out.WriteBytes(reinterpret_cast<const uint8_t*>(data.constData()), uint32_t(data.size()));
+            if (!out.EndChunk())
+                return false;
+            continue;
+        }
         // Encoded through a temporary picture, released once the chunk is written.
         std::unique_ptr<Images::InternalImage> encoded(new (std::nothrow) Images::InternalImage(-1));
         if (!encoded)
@@ -342,7 +353,9 @@ bool ReadHelpPicture(Cephalometry::Cephalometry& c, StudyFileReader& in)
         image = QImage(); // bytes that are no picture add an empty one
     else if (image.format() != QImage::Format_ARGB32)
         image = image.convertToFormat(QImage::Format_ARGB32);
+    c.helpPictureData.resize(c.helpPictures.size());
     c.helpPictures.push_back(new QImage(image));
+    c.helpPictureData.push_back(bytes);
     return true;
 }
 

@@ -212,9 +212,19 @@ TEST(StudyTest, CephalometryOfTheXRayPictureFollowsTheScene)
     auto* tracing = new Mivo::Cephalometry::Cephalometry(first);
     picture->SetCephalometry(tracing);
     first->internalImages.push_back(picture); // owned by the first scene
+    first->GetParameters().xRayIndex = 0;
+    EXPECT_EQ(first->GetCephalometry(), tracing);
+    // The X-ray index names a picture of the scene's own: another scene's picture is not it.
     second->GetParameters().xRayIndex = 0;
-    EXPECT_EQ(second->GetCephalometry(), tracing);
-    EXPECT_EQ(tracing->GetGeometry(), second); // re-attached to the asking scene
+    EXPECT_EQ(second->GetCephalometry(), nullptr);
+    EXPECT_EQ(tracing->GetGeometry(), first);
+
+    auto* own = new Mivo::Images::InternalImage(-1);
+    auto* ownTracing = new Mivo::Cephalometry::Cephalometry(nullptr);
+    own->SetCephalometry(ownTracing);
+    second->internalImages.push_back(own);
+    EXPECT_EQ(second->GetCephalometry(), ownTracing);
+    EXPECT_EQ(ownTracing->GetGeometry(), second); // attached to the asking scene
     second->GetParameters().xRayIndex = 1;
     EXPECT_EQ(second->GetCephalometry(), nullptr);
 }

@@ -1,0 +1,31 @@
+// The scene's side of the tracings on its X-ray pictures: the panel's notifications and
+// the picture the X-ray index names.
+#include "geometry/geometrycephalometry.h"
+
+#include "geometry/geometry.h"
+#include "images/internalimage.h"
+
+namespace Mivo {
+namespace Geometry {
+
+void NotifyCephalometryHelp(Geometry& scene, bool shown)
+{
+    scene.Notify17(shown ? 1 : 0);
+}
+
+void NotifyCephalometryResults(Geometry& scene, bool shown)
+{
+    scene.Notify18(shown ? 1 : 0);
+}
+
+Images::InternalImage* GetXRayPicture(const Geometry& scene)
+{
+    // The index is a position in the scene's own pictures, whichever scene is active.
+    const int32_t index = scene.GetParameters().xRayIndex;
+    if (index < 0 || static_cast<size_t>(index) >= scene.internalImages.size())
+        return nullptr;
+    return scene.internalImages[static_cast<size_t>(index)];
+}
+
+} // namespace Geometry
+} // namespace Mivo
