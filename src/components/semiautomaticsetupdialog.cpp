@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Mivo {
 namespace Components {
 
@@ -50,7 +53,10 @@ float Height(const Measured& front, const Measured& molars, const Measured& top)
     Math::Point crossing(0.0f, 0.0f, 0.0f);
     Math::IntersectSegments2D(top.points[0], top.points[0] + d, molars.points[0], molars.points[1], crossing);
     crossing.z = 0.0f;
-    return top.points[0].DistanceTo(crossing);
+    // Parallel or degenerate lines (missing measurements) have no crossing: no height
+    // rather than a value that is not a number.
+    const float height = top.points[0].DistanceTo(crossing);
+    return std::isfinite(height) ? height : 0.0f;
 }
 
 float ContourLength(Arches::Arch* arch)

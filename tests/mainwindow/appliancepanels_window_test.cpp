@@ -33,6 +33,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -53,6 +55,28 @@ using Mivo::Geometry::Geometry;
 using namespace MainWindowTest;
 
 namespace {
+
+// Closes every message box that opens while it lives (the set-up's own reports), noting
+// their texts.
+class BoxCloser
+{
+public:
+    BoxCloser()
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(0);
+            }
+        });
+        timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer timer;
+};
 
 class AppliancePanelsWindow : public ::testing::Test
 {
@@ -128,6 +152,16 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     }
     ASSERT_TRUE(jaws.Cut()) << QString::fromStdWString(jaws.error).toStdString();
     ASSERT_TRUE(jaws.Close()) << QString::fromStdWString(jaws.error).toStdString();
+    // The first molars' appliances picked on the same four points as their brackets.
+    Geometry* jawsScene = study->GetActiveGeometry();
+    for (int tooth : {5, 13, 21, 29}) {
+        Bracket* bracket = jawsScene->GetToothBracketByIndex(tooth);
+        ASSERT_NE(bracket, nullptr) << tooth;
+        auto* appliance = new Mivo::Brackets::Motion(jawsScene, tooth, nullptr);
+        for (unsigned k = 0; k < 4; ++k)
+            appliance->GetSettings().RestoreToothPoint(k, bracket->GetSettings().GetToothObjectPoint(k), true);
+        jawsScene->motions[tooth] = appliance;
+    }
     Mivo::History::HistoryManager::Instance().Clear();
 
     MainWindow window;
@@ -215,7 +249,13 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     // Motion: the library applied, tooth 16's appliance accepted.
     auto* motion = qobject_cast<MotionTabWidget*>(window.GetSidePanel(MainWindow::MotionPanel));
     ASSERT_NE(motion, nullptr);
-    ClickTab(window, MainWindow::MotionPanel);
+    {
+        // The appliances are complete: no warning.
+        ModalWatcher warning(ModalWatcher::AcceptMessageBox());
+        ClickTab(window, MainWindow::MotionPanel);
+        QTest::qWait(100);
+        EXPECT_FALSE(warning.Seen()) << warning.Text().toStdString();
+    }
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), motion);
     motion->GetSetChooser()->setCurrentIndex(1);
     QTest::mouseClick(motion->GetApplySetButton(), Qt::LeftButton);
@@ -251,6 +291,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
         dialog->GetUpperChooser()->setCurrentIndex(1);
         dialog->GetStartButton()->click();
     });
+    BoxCloser reports;
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, setup));
     for (int i = 0; i < 200 && !start.Seen(); ++i)
         QTest::qWait(20);
@@ -260,6 +301,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     EXPECT_EQ(scene->GetSegmentationStage(), 5);
     EXPECT_EQ(GluedBrackets(scene), 28);
     EXPECT_TRUE(scene->AreBracketsShownOnWires());
+    EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join(QLatin1Char('|')).toStdString();
     Shoot(window, QStringLiteral("semiautomatic_setup"));
     window.SetStudy(nullptr, true);
 }

@@ -625,13 +625,18 @@ void BracketsTabWidget::ShowTab(bool shown)
 
 void BracketsTabWidget::visibilityChangedSlot(bool shown)
 {
+    // The window tells every other panel it is hidden whenever it switches panels; only a
+    // real change reaches the scenes, whose section and plane state it resets.
+    const bool changed = visible != shown;
     visible = shown;
-    if (study)
+    if (study && changed)
         ShowTab(shown);
     if (!shown) {
         positionWidget->hide();
         return;
     }
+    if (!changed)
+        return;
     if (setChooser->count() < 2)
         QMessageBox::warning(nullptr, tr("Warning!"),
                              tr("Tooth brackets libraries are not installed. IPA will not work from this reason."));

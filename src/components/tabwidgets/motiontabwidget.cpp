@@ -320,8 +320,10 @@ void MotionTabWidget::EditFocusInSlot(ToothEdit* edit)
 
 void MotionTabWidget::visibilityChangedSlot(bool shown)
 {
+    // Only a real change reaches the scenes (the window reports every switch to every panel).
+    const bool changed = visible != shown;
     visible = shown;
-    if (study) {
+    if (study && changed) {
         for (int i = 0; i < study->GetGeometryCount(); ++i)
             if (Geometry::Geometry* scene = study->GetGeometry(i)) {
                 scene->ShowMotionTab(shown);
@@ -330,7 +332,7 @@ void MotionTabWidget::visibilityChangedSlot(bool shown)
             }
         study->NotifyActionsChanged();
     }
-    if (!shown)
+    if (!shown || !changed)
         return;
     if (setChooser->count() < 2)
         QMessageBox::warning(nullptr, tr("Warning!"),

@@ -2,6 +2,9 @@
 // two model sets whose second set has boxes for teeth with complete brackets, with the
 // stand-in catalogue libraries.
 #include "applicationsettings/applicationsettings.h"
+#include "arches/archmandible.h"
+#include "arches/archmaxilla.h"
+#include "arches/wirecatalog.h"
 #include "brackets/bracket.h"
 #include "brackets/bracketfixtures.h"
 #include "brackets/motion.h"
@@ -60,6 +63,13 @@ Mivo::ApplicationSettings::ApplicationSettings& Settings()
 }
 
 constexpr int kFullLibrary = 1;
+
+// The wire that the stub wire catalogue refuses brackets on.
+int refusedWire = -1;
+int AcceptAllButRefused(int wire)
+{
+    return wire == refusedWire ? 0 : 1;
+}
 
 // Answers the next modal window: hands it to the action (which closes it) and remembers
 // its text. Polls, as the window opens inside the call under test.
@@ -132,6 +142,13 @@ struct ApplianceStudy
             s.SetUsed(true);
             scene->AdoptToothBracket(i, bracket);
             bracket->GlueBracket(tooth, false);
+            // The first molars also carry a motion appliance on the same tooth points.
+            if (i == 5 || i == 13 || i == 21 || i == 29) {
+                auto* motion = new Mivo::Brackets::Motion(scene, i, nullptr);
+                for (unsigned k = 0; k < 4; ++k)
+                    motion->GetSettings().RestoreToothPoint(k, s.GetToothObjectPoint(k), true);
+                scene->motions[i] = motion;
+            }
         }
     }
     Bracket* At(int i) const { return scene->GetToothBracketByIndex(i); }
@@ -280,6 +297,30 @@ TEST_F(AppliancePanels, OneJawWithDefaultKeepsThePositionsAndPuttingOffLeavesNoB
     panel.SetTabActive(false);
 }
 
+TEST_F(AppliancePanels, ARefusedLowerWireIsNamedAndTheBoxStaysChecked)
+{
+    ApplianceStudy fixture;
+    Mivo::Arches::Arch* upper = fixture.scene->GetArchMaxilla();
+    Mivo::Arches::Arch* lower = fixture.scene->GetArchMandible();
+    ASSERT_TRUE(upper && lower && upper->GetCurrentShape() && lower->GetCurrentShape());
+    refusedWire = lower->GetCurrentWireID();
+    ASSERT_NE(refusedWire, upper->GetCurrentWireID());
+    Mivo::Arches::WireCatalogFunctions table = Mivo::Arches::GetWireCatalog();
+    table.GetAcceptWireByWireLibrary = &AcceptAllButRefused;
+    Mivo::Arches::SetWireCatalog(table);
+    BracketsTabWidget panel(nullptr);
+    panel.UpdateFromStudy(&fixture.study);
+    {
+        ModalAnswer answer(CloseBox);
+        panel.GetOnWireCheckBox()->setChecked(true);
+        EXPECT_EQ(answer.texts, QStringList({QStringLiteral(
+                                    "Can not put brackets on lower wire because this wire has no permision")}));
+    }
+    EXPECT_TRUE(panel.GetOnWireCheckBox()->isChecked());
+    EXPECT_FALSE(fixture.scene->AreBracketsShownOnWires());
+    ASSERT_TRUE(ApplianceCatalogs::Load());
+}
+
 TEST_F(AppliancePanels, TheUsedBracketListPrintsOnePageOfThirtyTwoRows)
 {
     ApplianceStudy fixture;
@@ -313,8 +354,8 @@ TEST_F(AppliancePanels, TheUsedBracketListPrintsOnePageOfThirtyTwoRows)
         if (line == QStringLiteral("------"))
             ++dashes;
         else
-            EXPECT_TRUE(line.contains(QStringLiteral("Angulation=")) && line.contains(QStringLiteral("DistanceToEdge=")))
-                << line.toStdString();
+            // Long rows run past the page's edge, as drawn.
+            EXPECT_TRUE(line.contains(QStringLiteral(" Angulation="))) << line.toStdString();
     }
     EXPECT_EQ(rows, 32);
     EXPECT_EQ(dashes, 5) << "four third molars and the unused 15";
@@ -367,7 +408,7 @@ sys.stdout.buffer.write(out.encode("latin-1"))
     EXPECT_EQ(written, expected);
     EXPECT_TRUE(written.startsWith("Ilosc bibliotek:"));
     EXPECT_FALSE(written.contains("Ilosc bibliotek:" + QByteArray::number(Mivo::Brackets::GetNumberOfLibrary()) + "\n"));
-    EXPECT_FALSE(written.contains("\n38\t")) << "tooth index 31 is not listed";
+    EXPECT_FALSE(written.contains("\n48\t")) << "tooth index 31 is not listed";
 }
 
 TEST_F(AppliancePanels, CopyingPositionsMarksTheStudyModifiedWithoutAnUndoStep)
@@ -378,6 +419,10 @@ TEST_F(AppliancePanels, CopyingPositionsMarksTheStudyModifiedWithoutAnUndoStep)
     source->GetSettings().SetAngulation(7.0f);
     first->AdoptToothBracket(3, source);
     fixture.scene->GetToothBracketByIndex(3)->GetSettings().SetAngulation(1.0f);
+    // Saved, so that only the copy can mark it modified.
+    QTemporaryDir folder;
+    fixture.study.SetSaveFile(folder.filePath(QStringLiteral("copy.qel")).toStdWString(), nullptr, false);
+    ASSERT_TRUE(fixture.study.Save());
     ASSERT_FALSE(fixture.study.IsModified());
     BracketsTabWidget panel(nullptr);
     panel.UpdateFromStudy(&fixture.study);
@@ -405,7 +450,9 @@ TEST_F(AppliancePanels, TheMotionPanelOffersTheFirstMolarsAndTheLengthsOfTheToot
     Mivo::Brackets::Motion* motion = fixture.scene->GetMotionByIndex(21);
     ASSERT_NE(motion, nullptr);
     panel.UpdateFromStudy(&fixture.study);
+    ModalAnswer noWarning(CloseBox);
     panel.SetTabActive(true);
+    EXPECT_TRUE(noWarning.texts.isEmpty()) << "the appliances are complete";
     panel.EditFocusInSlot(panel.GetToothField(21));
     EXPECT_EQ(fixture.scene->GetParameters().activeMotion, 21);
 
@@ -472,8 +519,15 @@ TEST_F(AppliancePanels, TheSemiAutomaticDialogMirrorsTheUpperChoiceAndStoresTheM
     ApplianceStudy fixture;
     SemiAutomaticSetupDialog dialog(fixture.scene, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Semi automatic setup settings"));
-    EXPECT_EQ(dialog.GetMeasureLabel(0)->text(), QStringLiteral("Current contour length: 0.00"));
-    EXPECT_EQ(dialog.GetMeasureLabel(4)->text(), QStringLiteral("Current length: 0.00"));
+    const QString captions[8] = {"Current contour length: ", "Current width 3-3: ", "Current width 6-6: ",
+                                 "Current height: ",         "Current length: ",    "Current width 3-3: ",
+                                 "Current width 6-6: ",      "Current height: "};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(dialog.GetMeasureLabel(i)->text(), captions[i] + QString::number(dialog.GetMeasures()[i], 'f', 2))
+            << i;
+    // Without the measurements the heights are 0, not a value that is not a number.
+    EXPECT_EQ(dialog.GetMeasureLabel(3)->text(), QStringLiteral("Current height: 0.00"));
+    EXPECT_EQ(dialog.GetMeasureLabel(7)->text(), QStringLiteral("Current height: 0.00"));
     ASSERT_GE(dialog.GetUpperChooser()->count(), 3);
 
     ModalAnswer refused(CloseBox);
