@@ -112,6 +112,10 @@ protected:
             return;
         QDir().mkpath(shots);
         widget.grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+        // The window's grab leaves the OpenGL view black: its own frame goes beside it.
+        if (auto* window = qobject_cast<MainWindow*>(&widget))
+            if (GLWidget* view = View(*window))
+                Frame(view).save(QDir(shots).filePath(name + QStringLiteral("_view.png")));
     }
 
     static void ClickTab(MainWindow& window, MainWindow::SidePanel which)
