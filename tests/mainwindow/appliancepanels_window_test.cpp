@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -337,5 +338,9 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     EXPECT_TRUE(scene->AreBracketsShownOnWires());
     EXPECT_TRUE(reports.texts.isEmpty()) << reports.texts.join(QLatin1Char('|')).toStdString();
     Shoot(window, QStringLiteral("semiautomatic_setup"));
+    // The brackets on their wires, drawn with the IPA panel shown.
+    ClickTab(window, MainWindow::BracketsPanel);
+    EXPECT_TRUE(brackets->GetOnWireCheckBox()->isChecked());
+    Shoot(window, QStringLiteral("semiautomatic_setup_ipa"));
     window.SetStudy(nullptr, true);
 }
