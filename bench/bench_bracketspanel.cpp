@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     Mivo::Components::BracketsTabWidget panel(nullptr);
     panel.resize(420, 900);
     panel.show();
+    panel.UpdateFromStudy(&study);
     panel.SetTabActive(true);
     panel.EditFocusInSlot(panel.GetToothField(3));
     QCoreApplication::processEvents();
@@ -87,7 +89,11 @@ int main(int argc, char** argv)
     const double median = times[times.size() / 2];
     const double worst = times[times.size() * 99 / 100];
     const double frame = 1000.0 / 60.0;
-    std::printf("UpdateFromStudy, 28 brackets, %d refreshes\n", refreshes);
+    int enabled = 0;
+    for (int tooth = 0; tooth < 32; ++tooth)
+        enabled += panel.GetToothField(tooth)->isEnabled() ? 1 : 0;
+    std::printf("UpdateFromStudy, 28 brackets, %d refreshes (%d tooth fields enabled, active: %s)\n", refreshes,
+                enabled, qPrintable(panel.GetActiveToothLabel()->text()));
     std::printf("  mean   %.3f ms  (%.1f%% of a %.1f ms frame)\n", mean, 100.0 * mean / frame, frame);
     std::printf("  median %.3f ms  (%.1f%%)\n", median, 100.0 * median / frame);
     std::printf("  p99    %.3f ms  (%.1f%%)\n", worst, 100.0 * worst / frame);
