@@ -180,7 +180,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
         const char* title;
     } steps[] = {{picturesButton, pictures, "Pictures"},
                  {objectsButton, objects, "Objects 3D"},
-                 {gridButton, grid, "Wafer"},
+                 {gridButton, grid, "Drill guide"},
                  {picturesButton, pictures, "Pictures"}};
     window.ViewerPictureActionTrigered();
     for (const auto& step : steps) {
