@@ -37,7 +37,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int refreshes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
-    const QString folder = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../src")).absolutePath();
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../src")).absolutePath();
     if (!Mivo::Brackets::LoadBracketCatalog(folder)) {
         std::fprintf(stderr, "the brackets catalogue library is not built in %s\n", qPrintable(folder));
         return 1;
@@ -92,8 +93,8 @@ int main(int argc, char** argv)
     int enabled = 0;
     for (int tooth = 0; tooth < 32; ++tooth)
         enabled += panel.GetToothField(tooth)->isEnabled() ? 1 : 0;
-    std::printf("UpdateFromStudy, 28 brackets, %d refreshes (%d tooth fields enabled, active: %s)\n", refreshes,
-                enabled, qPrintable(panel.GetActiveToothLabel()->text()));
+    std::printf("UpdateFromStudy, 28 brackets, %d refreshes (%d tooth fields enabled, active: %s)\n",
+                refreshes, enabled, qPrintable(panel.GetActiveToothLabel()->text()));
     std::printf("  mean   %.3f ms  (%.1f%% of a %.1f ms frame)\n", mean, 100.0 * mean / frame, frame);
     std::printf("  median %.3f ms  (%.1f%%)\n", median, 100.0 * median / frame);
     std::printf("  p99    %.3f ms  (%.1f%%)\n", worst, 100.0 * worst / frame);

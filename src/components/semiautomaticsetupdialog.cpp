@@ -89,7 +89,8 @@ SemiAutomaticSetupDialog::SemiAutomaticSetupDialog(Geometry::Geometry* geometry,
     auto* upperLayout = new QVBoxLayout(upperGroup);
     auto* lowerLayout = new QVBoxLayout(lowerGroup);
     for (int i = 0; i < 8; ++i) {
-        measureLabels[i] = new QLabel(captions[i] + QString::number(measures[i], 'f', 2), i < 4 ? upperGroup : lowerGroup);
+        measureLabels[i] =
+            new QLabel(captions[i] + QString::number(measures[i], 'f', 2), i < 4 ? upperGroup : lowerGroup);
         (i < 4 ? upperLayout : lowerLayout)->addWidget(measureLabels[i]);
     }
     upperChooser = new QComboBox(upperGroup);

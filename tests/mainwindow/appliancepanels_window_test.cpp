@@ -36,10 +36,10 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -173,7 +173,8 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
         ASSERT_NE(bracket, nullptr) << tooth;
         auto* appliance = new Mivo::Brackets::Motion(jawsScene, tooth, nullptr);
         for (unsigned k = 0; k < 4; ++k)
-            appliance->GetSettings().RestoreToothPoint(k, bracket->GetSettings().GetToothObjectPoint(k), true);
+            appliance->GetSettings().RestoreToothPoint(k, bracket->GetSettings().GetToothObjectPoint(k),
+                                                       true);
         jawsScene->motions[tooth] = appliance;
     }
     Mivo::History::HistoryManager::Instance().Clear();

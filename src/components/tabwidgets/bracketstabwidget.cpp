@@ -54,7 +54,8 @@ QString Latin(const char* text)
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-const char* const kActiveStyle = "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
+const char* const kActiveStyle =
+    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
 
 // A bracket that counts for acceptance, the used list and the send button.
 bool IsUsable(const Brackets::Bracket* bracket)
@@ -106,8 +107,8 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     setChooser->addItem(tr("Select brackets set"));
     libraryChooser = new QComboBox(content);
     for (int id : libraryIds) {
-        const QString name = Latin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') +
-                             Latin(Brackets::GetLibraryVersion(id));
+        const QString name =
+            Latin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') + Latin(Brackets::GetLibraryVersion(id));
         setChooser->addItem(name, id);
         libraryChooser->addItem(name, id);
     }
@@ -262,7 +263,8 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     connect(axisCheckBoxes[0], &QCheckBox::stateChanged, this, &BracketsTabWidget::XAxisChangedSlot);
     connect(axisCheckBoxes[1], &QCheckBox::stateChanged, this, &BracketsTabWidget::YAxisChangedSlot);
     connect(axisCheckBoxes[2], &QCheckBox::stateChanged, this, &BracketsTabWidget::ZAxisChangedSlot);
-    connect(autoRotateCheckBox, &QCheckBox::stateChanged, this, &BracketsTabWidget::AutoRotateModelChangedSlot);
+    connect(autoRotateCheckBox, &QCheckBox::stateChanged, this,
+            &BracketsTabWidget::AutoRotateModelChangedSlot);
     connect(onWireCheckBox, &QCheckBox::stateChanged, this, &BracketsTabWidget::ShowBracketOnWireChangedSlot);
     connect(distanceEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
             &BracketsTabWidget::DistanseEditChangedSlot);
@@ -289,7 +291,8 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     connect(acceptLowerButton, &QPushButton::clicked, this, &BracketsTabWidget::AcceptLowerClickedSlot);
     connect(usedListButton, &QPushButton::clicked, this, &BracketsTabWidget::UsedBracketListClickedSlot);
     connect(catalogueListButton, &QPushButton::clicked, this, &BracketsTabWidget::PrepareJuxtaposition);
-    connect(sendButton, &QPushButton::clicked, this, &BracketsTabWidget::OnSendModelOnServerPushButtonClicked);
+    connect(sendButton, &QPushButton::clicked, this,
+            &BracketsTabWidget::OnSendModelOnServerPushButtonClicked);
     connect(copyButton, &QPushButton::clicked, this, &BracketsTabWidget::CopyPoistionFrom);
     connect(putOffButton, &QPushButton::clicked, this, &BracketsTabWidget::PutOffBrackets);
     connect(positionWidget, &BracketPositionHelper::Rotate, this, &BracketsTabWidget::BracketRotate);
@@ -335,12 +338,15 @@ void BracketsTabWidget::DisableEverything()
     for (ToothEdit* mark : toothMarks)
         mark->setEnabled(false);
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             setChooser, applySetButton, libraryChooser, numberChooser, torkChooser, useCheckBox, acceptButton,
-             resetButton, refineButton, axisCheckBoxes[0], axisCheckBoxes[1], axisCheckBoxes[2],
-             autoRotateCheckBox, onWireCheckBox, putOnWireButtons[0], putOnWireButtons[1], distanceEdit,
-             angulationEdit, distanceToPreviousEdit, param2Edit, param3Edit, refineControls[0],
-             refineControls[1], catalogueBox, sendButton, acceptUpperButton, acceptLowerButton, acceptAllButton,
-             copyButton, putOffButton, usedListButton, catalogueListButton, measurementsButton})
+             setChooser,         applySetButton,    libraryChooser,         numberChooser,
+             torkChooser,        useCheckBox,       acceptButton,           resetButton,
+             refineButton,       axisCheckBoxes[0], axisCheckBoxes[1],      axisCheckBoxes[2],
+             autoRotateCheckBox, onWireCheckBox,    putOnWireButtons[0],    putOnWireButtons[1],
+             distanceEdit,       angulationEdit,    distanceToPreviousEdit, param2Edit,
+             param3Edit,         refineControls[0], refineControls[1],      catalogueBox,
+             sendButton,         acceptUpperButton, acceptLowerButton,      acceptAllButton,
+             copyButton,         putOffButton,      usedListButton,         catalogueListButton,
+             measurementsButton})
         widget->setEnabled(false);
     refineControls[0]->hide();
     refineControls[1]->hide();
@@ -397,13 +403,13 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
             distanceToPreviousEdit->SetValue(bracket->GetSettings().GetWireValue());
             acceptButton->setText(accepted ? tr("Unaccept") : tr("Accept"));
             refineButton->setText(refined ? tr("Off refine") : tr("On refine"));
-            for (QWidget* widget : std::initializer_list<QWidget*>{libraryChooser, numberChooser, torkChooser,
-                                                                   distanceEdit, axisCheckBoxes[0],
-                                                                   axisCheckBoxes[1]})
+            for (QWidget* widget :
+                 std::initializer_list<QWidget*>{libraryChooser, numberChooser, torkChooser, distanceEdit,
+                                                 axisCheckBoxes[0], axisCheckBoxes[1]})
                 widget->setEnabled(used && !accepted && !refined);
-            for (QWidget* widget : std::initializer_list<QWidget*>{angulationEdit, axisCheckBoxes[2], refineButton,
-                                                                   refineControls[0], refineControls[1],
-                                                                   param2Edit, param3Edit})
+            for (QWidget* widget : std::initializer_list<QWidget*>{angulationEdit, axisCheckBoxes[2],
+                                                                   refineButton, refineControls[0],
+                                                                   refineControls[1], param2Edit, param3Edit})
                 widget->setEnabled(used && !accepted);
             acceptButton->setEnabled(used);
             resetButton->setEnabled(used);
@@ -419,9 +425,8 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
                 static_cast<double>(0.1f))
                 distanceEdit->SetValue(bracket->GetContourHeight());
             const auto library = std::find(libraryIds.begin(), libraryIds.end(), bracket->GetLibraryID());
-            libraryChooser->setCurrentIndex(library == libraryIds.end()
-                                                ? 0
-                                                : static_cast<int>(library - libraryIds.begin()));
+            libraryChooser->setCurrentIndex(
+                library == libraryIds.end() ? 0 : static_cast<int>(library - libraryIds.begin()));
             // The greatest listed number not above the bracket's number.
             int item = 0;
             if (!listedNumbers.empty()) {
@@ -442,9 +447,10 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
                                        QString::fromStdString(bracket->GetCatalogNrAdditonalInfo()));
         } else {
             for (QWidget* widget : std::initializer_list<QWidget*>{
-                     libraryChooser, numberChooser, torkChooser, distanceEdit, axisCheckBoxes[0], axisCheckBoxes[1],
-                     angulationEdit, axisCheckBoxes[2], refineButton, refineControls[0], refineControls[1],
-                     acceptButton, resetButton, distanceToPreviousEdit, measurementsButton})
+                     libraryChooser, numberChooser, torkChooser, distanceEdit, axisCheckBoxes[0],
+                     axisCheckBoxes[1], angulationEdit, axisCheckBoxes[2], refineButton, refineControls[0],
+                     refineControls[1], acceptButton, resetButton, distanceToPreviousEdit,
+                     measurementsButton})
                 widget->setEnabled(false);
             refineControls[0]->hide();
             refineControls[1]->hide();
@@ -551,8 +557,7 @@ void BracketsTabWidget::FillBracketNumbers()
             if (!Brackets::IsBracketAvalible(library, tooth, 0))
                 continue;
             const bool right = tooth < 8 || tooth >= 24;
-            numberChooser->addItem(AppliancePanels::FdiName(tooth) +
-                                       (right ? tr(" (right)") : tr(" (left)")),
+            numberChooser->addItem(AppliancePanels::FdiName(tooth) + (right ? tr(" (right)") : tr(" (left)")),
                                    tooth);
             listedNumbers.push_back(tooth);
         }
@@ -638,8 +643,9 @@ void BracketsTabWidget::visibilityChangedSlot(bool shown)
     if (!changed)
         return;
     if (setChooser->count() < 2)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Tooth brackets libraries are not installed. IPA will not work from this reason."));
+        QMessageBox::warning(
+            nullptr, tr("Warning!"),
+            tr("Tooth brackets libraries are not installed. IPA will not work from this reason."));
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
@@ -657,7 +663,8 @@ void BracketsTabWidget::UseBracketChangedSlot(int)
 {
     if (updating || !Scene())
         return;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket =
+            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
         bracket->SetUseBracket(useCheckBox->isChecked(), nullptr, true);
 }
 
@@ -712,7 +719,8 @@ void BracketsTabWidget::OnSelectedSetChangedSlot()
     const int index = setChooser->currentIndex();
     if (!scene || index < 1 || index > static_cast<int>(libraryIds.size()))
         return;
-    scene->ApplyBracketLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true, nullptr);
+    scene->ApplyBracketLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true,
+                                         nullptr);
     setChooser->setCurrentIndex(0);
     scene->SetShowBrackets(true, false, nullptr);
 }
@@ -721,7 +729,8 @@ void BracketsTabWidget::XAxisChangedSlot(int)
 {
     if (updating || !Scene())
         return;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket =
+            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
         bracket->SetXAxis(axisCheckBoxes[0]->isChecked());
 }
 
@@ -729,7 +738,8 @@ void BracketsTabWidget::YAxisChangedSlot(int)
 {
     if (updating || !Scene())
         return;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket =
+            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
         bracket->SetYAxis(axisCheckBoxes[1]->isChecked());
 }
 
@@ -737,7 +747,8 @@ void BracketsTabWidget::ZAxisChangedSlot(int)
 {
     if (updating || !Scene())
         return;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket =
+            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
         bracket->SetZAxis(axisCheckBoxes[2]->isChecked());
 }
 
@@ -788,7 +799,8 @@ void BracketsTabWidget::AcceptBracketButtonClickedSlot()
 {
     if (!Scene())
         return;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket =
+            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
         bracket->SetAccepted(!bracket->IsAccepted());
     UpdateSendModelButton();
 }
@@ -850,10 +862,9 @@ void BracketsTabWidget::ShowBracketOnWireChangedSlot(int)
         scene->ShowBracketsOnWires(true, nullptr);
         return;
     }
-    const QString text =
-        upper ? tr("Can not put brackets on lower wire because this wire has no permision")
-              : lower ? tr("Can not put brackets on upper wire because this wire has no permision")
-                      : tr("Can not put brackets on wires because this wires has no permision");
+    const QString text = upper   ? tr("Can not put brackets on lower wire because this wire has no permision")
+                         : lower ? tr("Can not put brackets on upper wire because this wire has no permision")
+                                 : tr("Can not put brackets on wires because this wires has no permision");
     QMessageBox::critical(nullptr, tr("Can not put brackets on wire"), text);
 }
 
@@ -875,7 +886,8 @@ void BracketsTabWidget::MoveInClickedSlot()
 {
     if (!Scene())
         return;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket =
+            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
         Scene()->SetActiveBracketOffset(bracket->GetOffset() - Settings().GetOffsetStep(), false);
 }
 
@@ -883,7 +895,8 @@ void BracketsTabWidget::MoveOutClickedSlot()
 {
     if (!Scene())
         return;
-    if (Brackets::Bracket* bracket = Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
+    if (Brackets::Bracket* bracket =
+            Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
         Scene()->SetActiveBracketOffset(bracket->GetOffset() + Settings().GetOffsetStep(), true);
 }
 
@@ -941,8 +954,8 @@ QString BracketsTabWidget::UsedBracketListText()
     QString text = QStringLiteral("Bracket used in this case:") + QLatin1Char('\n');
     for (int tooth = 0; tooth < 32; ++tooth) {
         Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth);
-        if (bracket && bracket->GetLibraryID() > 0 && bracket->GetBracketNr() != -1 && bracket->IsComplete() &&
-            bracket->IsUsed()) {
+        if (bracket && bracket->GetLibraryID() > 0 && bracket->GetBracketNr() != -1 &&
+            bracket->IsComplete() && bracket->IsUsed()) {
             if (Geometry::GeometryObject* object = scene->GetToothObject(tooth))
                 bracket->GlueBracket(object, false);
             text += GetToothName(tooth) + QLatin1Char(' ') + QString::fromStdString(bracket->GetCatalogNr()) +
@@ -1121,7 +1134,8 @@ void BracketsTabWidget::CopyPoistionFrom()
     for (int i = 0; i < study->GetGeometryCount(); ++i)
         if (i != study->GetActiveGeometryIndex())
             if (Geometry::Geometry* scene = study->GetGeometry(i))
-                sets->addItem(QString(QChar('A' + i)) + QLatin1Char(' ') + QString::fromStdWString(scene->GetName()),
+                sets->addItem(QString(QChar('A' + i)) + QLatin1Char(' ') +
+                                  QString::fromStdWString(scene->GetName()),
                               i);
     layout->addWidget(sets);
     auto* copy = new QPushButton(tr("Copy"), &dialog);

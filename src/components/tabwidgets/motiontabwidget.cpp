@@ -38,7 +38,8 @@ QString Latin(const char* text)
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-const char* const kActiveStyle = "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
+const char* const kActiveStyle =
+    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
 
 // Only the first molars carry motion appliances.
 bool IsFirstMolar(int tooth)
@@ -192,9 +193,10 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
 {
     study = value;
     Geometry::Geometry* scene = Scene();
-    QWidget* const perMotion[] = {libraryChooser, lengthChooser, angulationEdit, distanceFromEdgeEdit,
-                                  axisCheckBoxes[0], axisCheckBoxes[1], axisCheckBoxes[2], acceptButton,
-                                  resetButton, distanceToPreviousEdit, catalogueBox};
+    QWidget* const perMotion[] = {libraryChooser,         lengthChooser,     angulationEdit,
+                                  distanceFromEdgeEdit,   axisCheckBoxes[0], axisCheckBoxes[1],
+                                  axisCheckBoxes[2],      acceptButton,      resetButton,
+                                  distanceToPreviousEdit, catalogueBox};
     updating = true;
     if (!scene || setChooser->count() < 2) {
         for (MeasurementEdit* field : toothFields) {
@@ -206,8 +208,8 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
             mark->setEnabled(false);
         for (QWidget* widget : perMotion)
             widget->setEnabled(false);
-        for (QWidget* widget : std::initializer_list<QWidget*>{setChooser, applySetButton, autoRotateCheckBox,
-                                                               useCheckBox})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{setChooser, applySetButton, autoRotateCheckBox, useCheckBox})
             widget->setEnabled(false);
     } else {
         bool activeShown = false;
@@ -244,9 +246,9 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
             const int item = lengthChooser->findData(motion->GetSettings().GetBracketNr());
             if (item >= 0)
                 lengthChooser->setCurrentIndex(item);
-            for (QWidget* widget : std::initializer_list<QWidget*>{libraryChooser, angulationEdit,
-                                                                   distanceFromEdgeEdit, axisCheckBoxes[0],
-                                                                   axisCheckBoxes[1], axisCheckBoxes[2]})
+            for (QWidget* widget :
+                 std::initializer_list<QWidget*>{libraryChooser, angulationEdit, distanceFromEdgeEdit,
+                                                 axisCheckBoxes[0], axisCheckBoxes[1], axisCheckBoxes[2]})
                 widget->setEnabled(used && !accepted);
             lengthChooser->setEnabled(used && !accepted);
             acceptButton->setEnabled(used);
@@ -335,8 +337,9 @@ void MotionTabWidget::visibilityChangedSlot(bool shown)
     if (!shown || !changed)
         return;
     if (setChooser->count() < 2)
-        QMessageBox::warning(nullptr, tr("Warning!"),
-                             tr("Motions libraries are not installed. Motion will not work from this reason."));
+        QMessageBox::warning(
+            nullptr, tr("Warning!"),
+            tr("Motions libraries are not installed. Motion will not work from this reason."));
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
@@ -477,9 +480,9 @@ void MotionTabWidget::PrepareMotionsType()
         const bool right = tooth <= 7 || tooth >= 24;
         const int which = upper ? (right ? 0 : 1) : (right ? 2 : 3);
         for (int length : lengths[which])
-            lengthChooser->addItem(Latin(Brackets::GetMotionLengthName(library, length, 0, right ? 1 : 0,
-                                                                        upper ? 1 : 0)),
-                                   length);
+            lengthChooser->addItem(
+                Latin(Brackets::GetMotionLengthName(library, length, 0, right ? 1 : 0, upper ? 1 : 0)),
+                length);
     }
     updating = previous;
 }
@@ -491,7 +494,8 @@ void MotionTabWidget::ApplySelectedSetClickedSlot()
     if (!scene || index < 1 || index > static_cast<int>(libraryIds.size()))
         return;
     setChooser->setCurrentIndex(0);
-    scene->ApplyMotionLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true, nullptr);
+    scene->ApplyMotionLibraryToAllTeeth(libraryIds[static_cast<size_t>(index - 1)], true, true, true,
+                                        nullptr);
 }
 
 void MotionTabWidget::ApplyMotionSetChangedSlot(int)

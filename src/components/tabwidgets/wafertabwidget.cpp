@@ -66,12 +66,13 @@ void WaferTabWidget::UpdateFromStudy(Studies::Study* value)
         createButton->setEnabled(!wafer);
         // Starting acts only while no outline is complete, so the start button follows that.
         showButton->setEnabled(!wafer);
-        for (QWidget* widget : std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, cancelButton})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, cancelButton})
             widget->setEnabled(wafer);
     } else {
         createButton->setEnabled(study != nullptr);
-        for (QWidget* widget : std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, showButton,
-                                                               cancelButton})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, showButton, cancelButton})
             widget->setEnabled(false);
     }
 }

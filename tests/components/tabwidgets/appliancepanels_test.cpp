@@ -30,9 +30,9 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -183,15 +183,17 @@ TEST_F(AppliancePanels, WithoutABracketLibraryEverythingIsDisabledAndShowingTheP
     panel.UpdateFromStudy(&fixture.study);
     EXPECT_EQ(panel.GetSetChooser()->count(), 1);
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             panel.GetSetChooser(), panel.GetApplySetButton(), panel.GetLibraryChooser(), panel.GetAcceptButton(),
-             panel.GetAcceptAllButton(), panel.GetPutOffButton(), panel.GetUsedListButton(),
-             panel.GetAcceptUpperButton(), panel.GetDistanceEdit(), panel.GetToothField(0)})
+             panel.GetSetChooser(), panel.GetApplySetButton(), panel.GetLibraryChooser(),
+             panel.GetAcceptButton(), panel.GetAcceptAllButton(), panel.GetPutOffButton(),
+             panel.GetUsedListButton(), panel.GetAcceptUpperButton(), panel.GetDistanceEdit(),
+             panel.GetToothField(0)})
         EXPECT_FALSE(widget->isEnabled()) << widget->metaObject()->className();
     ModalAnswer answer(CloseBox);
     panel.SetTabActive(true);
     ASSERT_FALSE(answer.texts.isEmpty());
-    EXPECT_EQ(answer.texts.first(),
-              QStringLiteral("Tooth brackets libraries are not installed. IPA will not work from this reason."));
+    EXPECT_EQ(
+        answer.texts.first(),
+        QStringLiteral("Tooth brackets libraries are not installed. IPA will not work from this reason."));
     panel.SetTabActive(false);
     ASSERT_TRUE(ApplianceCatalogs::Load());
 }
@@ -313,8 +315,9 @@ TEST_F(AppliancePanels, ARefusedLowerWireIsNamedAndTheBoxStaysChecked)
     {
         ModalAnswer answer(CloseBox);
         panel.GetOnWireCheckBox()->setChecked(true);
-        EXPECT_EQ(answer.texts, QStringList({QStringLiteral(
-                                    "Can not put brackets on lower wire because this wire has no permision")}));
+        EXPECT_EQ(answer.texts,
+                  QStringList({QStringLiteral(
+                      "Can not put brackets on lower wire because this wire has no permision")}));
     }
     EXPECT_TRUE(panel.GetOnWireCheckBox()->isChecked());
     EXPECT_FALSE(fixture.scene->AreBracketsShownOnWires());
@@ -362,7 +365,8 @@ TEST_F(AppliancePanels, TheUsedBracketListPrintsOnePageOfThirtyTwoRows)
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_TRUE(info.waitForFinished(20000));
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_TRUE(
+        QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
 }
 
 TEST_F(AppliancePanels, TheCatalogueListingIsTheLibraryWalk)
@@ -399,15 +403,16 @@ for k in range(n):
 sys.stdout.buffer.write(out.encode("latin-1"))
 )";
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script),
-                                             ApplianceCatalogs::BracketLibraryPath()});
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), ApplianceCatalogs::BracketLibraryPath()});
     if (!python.waitForFinished(30000))
         SKIP_OR_FAIL("python3 did not run");
     const QByteArray expected = python.readAllStandardOutput();
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     EXPECT_EQ(written, expected);
     EXPECT_TRUE(written.startsWith("Ilosc bibliotek:"));
-    EXPECT_FALSE(written.contains("Ilosc bibliotek:" + QByteArray::number(Mivo::Brackets::GetNumberOfLibrary()) + "\n"));
+    EXPECT_FALSE(written.contains(
+        "Ilosc bibliotek:" + QByteArray::number(Mivo::Brackets::GetNumberOfLibrary()) + "\n"));
     EXPECT_FALSE(written.contains("\n48\t")) << "tooth index 31 is not listed";
 }
 
@@ -427,7 +432,8 @@ TEST_F(AppliancePanels, CopyingPositionsMarksTheStudyModifiedWithoutAnUndoStep)
     BracketsTabWidget panel(nullptr);
     panel.UpdateFromStudy(&fixture.study);
     const int undo = HistoryManager::Instance().GetUndoCount();
-    ModalAnswer answer([](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("Copy"))->click(); });
+    ModalAnswer answer(
+        [](QWidget* modal) { modal->findChild<QPushButton*>(QStringLiteral("Copy"))->click(); });
     panel.CopyPoistionFrom();
     ASSERT_EQ(answer.texts.size(), 1);
     EXPECT_FLOAT_EQ(fixture.At(3)->GetSettings().GetAngulation(), 7.0f);
@@ -443,7 +449,8 @@ TEST_F(AppliancePanels, TheMotionPanelOffersTheFirstMolarsAndTheLengthsOfTheToot
     panel.show();
     panel.UpdateFromStudy(&fixture.study);
     for (int tooth = 0; tooth < 32; ++tooth)
-        EXPECT_EQ(panel.GetToothField(tooth)->isVisible(), tooth == 5 || tooth == 13 || tooth == 21 || tooth == 29)
+        EXPECT_EQ(panel.GetToothField(tooth)->isVisible(),
+                  tooth == 5 || tooth == 13 || tooth == 21 || tooth == 29)
             << tooth;
     ASSERT_TRUE(MotionTabWidget::HasMotionLibraries());
     fixture.scene->ApplyMotionLibraryToAllTeeth(0, true, true, true, nullptr);
@@ -504,8 +511,10 @@ TEST_F(AppliancePanels, TheWaferPanelStartsSizesAndCancelsTheOutline)
     QTest::keyClick(panel.GetMandibleHeightEdit(), Qt::Key_Up);
     const int afterHeights = history.GetUndoCount();
     EXPECT_EQ(afterHeights, 4);
-    EXPECT_FLOAT_EQ(fixture.scene->waferMaxillaHeight, static_cast<float>(panel.GetMaxillaHeightEdit()->value()));
-    EXPECT_FLOAT_EQ(fixture.scene->waferMandibleHeight, static_cast<float>(panel.GetMandibleHeightEdit()->value()));
+    EXPECT_FLOAT_EQ(fixture.scene->waferMaxillaHeight,
+                    static_cast<float>(panel.GetMaxillaHeightEdit()->value()));
+    EXPECT_FLOAT_EQ(fixture.scene->waferMandibleHeight,
+                    static_cast<float>(panel.GetMandibleHeightEdit()->value()));
 
     panel.CancelWaferClickSlot();
     EXPECT_EQ(history.GetUndoCount(), afterHeights + 1);
@@ -519,11 +528,12 @@ TEST_F(AppliancePanels, TheSemiAutomaticDialogMirrorsTheUpperChoiceAndStoresTheM
     ApplianceStudy fixture;
     SemiAutomaticSetupDialog dialog(fixture.scene, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Semi automatic setup settings"));
-    const QString captions[8] = {"Current contour length: ", "Current width 3-3: ", "Current width 6-6: ",
-                                 "Current height: ",         "Current length: ",    "Current width 3-3: ",
-                                 "Current width 6-6: ",      "Current height: "};
+    const QString captions[8] = {
+        "Current contour length: ", "Current width 3-3: ", "Current width 6-6: ", "Current height: ",
+        "Current length: ",         "Current width 3-3: ", "Current width 6-6: ", "Current height: "};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(dialog.GetMeasureLabel(i)->text(), captions[i] + QString::number(dialog.GetMeasures()[i], 'f', 2))
+        EXPECT_EQ(dialog.GetMeasureLabel(i)->text(),
+                  captions[i] + QString::number(dialog.GetMeasures()[i], 'f', 2))
             << i;
     // Without the measurements the heights are 0, not a value that is not a number.
     EXPECT_EQ(dialog.GetMeasureLabel(3)->text(), QStringLiteral("Current height: 0.00"));
