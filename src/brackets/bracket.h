@@ -119,6 +119,8 @@ public:
     std::string GetCatalogNr() const;
     std::string GetCatalogNrAdditonalInfo() const;
     float GetDistansToEdge() const;
+    // The distance to the edge the bracket was placed at.
+    float GetContourHeight() const { return contourHeight; }
     // A new mesh of the catalogue item, its vertices placed by placement; the caller owns
     // it. Null when the library has no mesh for the item.
     Geometry::GeometryObject* CreateMesh(const Math::Matrix& placement) const;

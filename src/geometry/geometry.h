@@ -791,6 +791,30 @@ public:
     // --- end of brackets on the arch ---
 
     // --- Wafer outline and the appliance panels' requests (geometrywafer.cpp) ---
+    // The wafer record: the heights over the maxilla and the mandible and the outline
+    // picked in the views. The scene has a wafer once the outline holds three points.
+    float waferMaxillaHeight = 0.0f;
+    float waferMandibleHeight = 0.0f;
+    std::vector<Math::Point> waferOutline;
+    bool HasWafer() const { return waferOutline.size() >= 3; }
+    // Starts a new outline while none is complete: one undo step, the outline and the picked
+    // points cleared, notified. Nothing once the outline is complete.
+    void BeginWafer();
+    // Empties a complete outline as one undo step; nothing for an incomplete one.
+    void CancelWafer();
+    // Both heights as one undo step of their own, then notified.
+    void SetWaferHeights(float maxilla, float mandible);
+    // Picking of the brackets' tooth points stays open while this is on.
+    bool IsToothMeasuringMode() const { return toothMeasuringMode; }
+    void SetToothMeasuringMode(bool on) { toothMeasuringMode = on; }
+    bool toothMeasuringMode = false;
+    // The arch measures of the semi-automatic set-up, zero in a new scene: upper contour
+    // length, upper width 3-3, upper width 6-6, lower contour length, lower width 3-3, lower
+    // width 6-6, upper height, lower height.
+    float archParameters[8] = {};
+    // Stores a bracket made outside the scene as the tooth's bracket: the scene owns it and
+    // becomes its scene; an earlier bracket of the tooth is deleted.
+    void AdoptToothBracket(int index, Brackets::Bracket* bracket);
     // --- end of wafer outline and the appliance panels' requests ---
 
     // --- Mesh grids ---

@@ -5,6 +5,7 @@
 #include "dicom/dicomloader.h"
 #include "components/menustyle.h"
 #include "components/progressdialog.h"
+#include "components/semiautomaticsetupdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
 #include "opengl/openglfunctions.h"
@@ -112,8 +113,10 @@ MainWindow::MainWindow()
 
     SetUpSidePanels();
     CreateToolPanels();
+    CreateAppliancePanels();
     CreateActions();
     CreateMenus();
+    AddApplianceMenuEntries();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -648,6 +651,17 @@ void MainWindow::WebViewActionTriggered()
 
 void MainWindow::SemiautomaticSetupActionTrigered()
 {
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    auto* dialog = new Mivo::Components::SemiAutomaticSetupDialog(scene, this);
+    if (dialog->exec() == QDialog::Accepted) {
+        scene->SetSegmentationStep(1, nullptr);
+        ShowTabSetupActionTriggered();
+        UpdateActions();
+        scene->StartSemiAutomaticSetup(dialog->GetUpperLibraryId(), dialog->GetLowerLibraryId());
+    }
+    delete dialog;
 }
 
 void MainWindow::GenerateAIData()

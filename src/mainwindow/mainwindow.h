@@ -981,6 +981,14 @@ public:
     void CreateToolPanels();
     // Hands each of them the open study and enables it by the panel rules.
     void UpdateToolPanels();
+    // The brackets ("IPA"), motion and wafer panels with their tab buttons (at start), and
+    // their entries in View -> Panels with Tools -> "Semi-automatic set-up" (after the menus).
+    void CreateAppliancePanels();
+    void AddApplianceMenuEntries();
+    // Hands the three panels the open study; the motion tab button shows only with a motion
+    // library; the set-up action needs an active model set.
+    void UpdateAppliancePanels();
+    QAction* SemiautomaticSetupAction = nullptr;
     // File's "Create disc container" (enabled with a study).
     void CreateDiscContainerAction();
     // The container's file dialog, made on first use.

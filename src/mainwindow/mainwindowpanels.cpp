@@ -9,6 +9,7 @@
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabvisibility.h"
+#include "components/tabwidgets/bracketstabwidget.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 
@@ -410,8 +411,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
                 if (Mivo::Cephalometry::Cephalometry* cephalometry = scene->GetCephalometry())
                     cephalometry->NotifyChanged();
-        // The cephalometry panel's floating windows and the brackets panel's helper widget
-        // are hidden here once those panels are part of the window.
+        // The cephalometry panel's floating windows are hidden here once that panel is part
+        // of the window.
+        if (auto* brackets = qobject_cast<Mivo::Components::BracketsTabWidget*>(GetSidePanel(BracketsPanel)))
+            brackets->HidePositionWidget();
         SetStudy(nullptr, true);
     }
 

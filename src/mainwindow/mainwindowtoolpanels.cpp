@@ -3,19 +3,26 @@
 #include "mainwindow/mainwindow.h"
 
 #include "components/tabwidgets/archestabwidget.h"
+#include "components/tabwidgets/bracketstabwidget.h"
 #include "components/tabwidgets/gridtabwidget.h"
 #include "components/tabwidgets/measurementstabwidget.h"
+#include "components/tabwidgets/motiontabwidget.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
 #include "components/tabwidgets/selectiontabwidget.h"
 #include "components/tabwidgets/surgerytabwidget.h"
+#include "components/tabwidgets/wafertabwidget.h"
 #include "geometry/bestocclusionwarning.h"
 #include "studies/study.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 
 using Mivo::Components::ArchesTabWidget;
+using Mivo::Components::BracketsTabWidget;
+using Mivo::Components::MotionTabWidget;
+using Mivo::Components::WaferTabWidget;
 using Mivo::Components::GridTabWidget;
 using Mivo::Components::MeasurementsTabWidget;
 using Mivo::Components::Objects3DTabWidget;
@@ -95,4 +102,51 @@ void MainWindow::UpdateToolPanels()
         arches->Update(study);
         arches->setEnabled(hasStudy && !newModel);
     }
+    UpdateAppliancePanels();
+}
+
+void MainWindow::CreateAppliancePanels()
+{
+    if (!GetSidePanel(BracketsPanel))
+        RegisterSidePanel(BracketsPanel, new BracketsTabWidget(this), tr("IPA"), QString());
+    if (!GetSidePanel(MotionPanel))
+        RegisterSidePanel(MotionPanel, new MotionTabWidget(this), tr("Motion"), QString());
+    if (!GetSidePanel(WaferPanel)) {
+        auto* wafer = new WaferTabWidget(this);
+        // The wafer job runs behind the window's progress.
+        wafer->SetProgress(this);
+        RegisterSidePanel(WaferPanel, wafer, tr("Wafer"), QString());
+    }
+}
+
+void MainWindow::AddApplianceMenuEntries()
+{
+    if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
+        for (SidePanel which : {BracketsPanel, MotionPanel, WaferPanel})
+            if (QAction* button = GetSidePanelButton(which))
+                panels->addAction(button);
+    if (!SemiautomaticSetupAction) {
+        SemiautomaticSetupAction = new QAction(tr("Semi-automatic set-up"), this);
+        SemiautomaticSetupAction->setObjectName(QStringLiteral("SemiautomaticSetupAction"));
+        SemiautomaticSetupAction->setEnabled(false);
+        connect(SemiautomaticSetupAction, &QAction::triggered, this, &MainWindow::SemiautomaticSetupActionTrigered);
+    }
+    if (auto* tools = findChild<QMenu*>(QStringLiteral("ToolsMenu"))) {
+        tools->addSeparator();
+        tools->addAction(SemiautomaticSetupAction);
+    }
+}
+
+void MainWindow::UpdateAppliancePanels()
+{
+    if (auto* brackets = qobject_cast<BracketsTabWidget*>(GetSidePanel(BracketsPanel)))
+        brackets->UpdateFromStudy(study);
+    if (auto* motion = qobject_cast<MotionTabWidget*>(GetSidePanel(MotionPanel)))
+        motion->UpdateFromStudy(study);
+    if (QAction* button = GetSidePanelButton(MotionPanel))
+        button->setVisible(MotionTabWidget::HasMotionLibraries());
+    if (auto* wafer = qobject_cast<WaferTabWidget*>(GetSidePanel(WaferPanel)))
+        wafer->UpdateFromStudy(study);
+    if (SemiautomaticSetupAction)
+        SemiautomaticSetupAction->setEnabled(study && study->GetActiveGeometry());
 }

@@ -166,8 +166,13 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"))), 1);
     // View -> Panels holds the arches panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArchesPanel)), 1);
+    // View -> Panels also holds the brackets, motion and wafer panels' tab buttons, and Tools
+    // the semi-automatic set-up.
+    for (auto which : {MainWindow::BracketsPanel, MainWindow::MotionPanel, MainWindow::WaferPanel})
+        EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
+    EXPECT_EQ(placed.value(window.SemiautomaticSetupAction), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 6);
+    EXPECT_EQ(placed.size(), 162 + 10);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

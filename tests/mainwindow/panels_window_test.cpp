@@ -147,7 +147,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     // The window makes its pictures, measurements, 3D objects, grid, surgery, selection and
     // arches panels itself; the test panels take kinds it leaves free.
     const QVector<QWidget*> own = window.GetCreatedPanels();
-    auto* grid = new Panel(&window, QStringLiteral("Wafer panel"));
+    auto* grid = new Panel(&window, QStringLiteral("Drill guide panel"));
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
         window.RegisterSidePanel(MainWindow::FilterPanel, pictures, QStringLiteral("Pictures"),
@@ -155,10 +155,10 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     QAction* objectsButton = window.RegisterSidePanel(MainWindow::OrientationPanel, objects,
                                                       QStringLiteral("Objects 3D"), QString());
     QAction* gridButton =
-        window.RegisterSidePanel(MainWindow::WaferPanel, grid, QStringLiteral("Wafer"), QString());
+        window.RegisterSidePanel(MainWindow::DrillGuidePanel, grid, QStringLiteral("Drill guide"), QString());
     ASSERT_TRUE(picturesButton && objectsButton && gridButton);
     // A second registration of the same panel kind is refused.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::WaferPanel, pictures, QStringLiteral("Wafer"), QString()),
+    EXPECT_EQ(window.RegisterSidePanel(MainWindow::DrillGuidePanel, pictures, QStringLiteral("Drill guide"), QString()),
               nullptr);
 
     EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));
@@ -180,7 +180,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
         const char* title;
     } steps[] = {{picturesButton, pictures, "Pictures"},
                  {objectsButton, objects, "Objects 3D"},
-                 {gridButton, grid, "Wafer"},
+                 {gridButton, grid, "Drill guide"},
                  {picturesButton, pictures, "Pictures"}};
     window.ViewerPictureActionTrigered();
     for (const auto& step : steps) {

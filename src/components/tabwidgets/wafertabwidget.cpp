@@ -1,0 +1,121 @@
+#include "components/tabwidgets/wafertabwidget.h"
+
+#include "components/doublespinbox.h"
+#include "geometry/geometry.h"
+#include "studies/study.h"
+
+#include <QFormLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Mivo {
+namespace Components {
+
+WaferTabWidget::WaferTabWidget(QWidget* parent) : TabVisibility(parent)
+{
+    setObjectName(QStringLiteral("WaferTabWidget"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(LayoutMargins());
+    layout->setSpacing(LayoutSpacing());
+    auto* form = new QFormLayout();
+    maxillaHeightEdit = new DoubleSpinBox(this);
+    mandibleHeightEdit = new DoubleSpinBox(this);
+    for (DoubleSpinBox* edit : {maxillaHeightEdit, mandibleHeightEdit}) {
+        edit->setRange(0.0, 20.0);
+        edit->setSingleStep(0.1);
+        edit->setDecimals(1);
+    }
+    form->addRow(tr("Maxilla height:"), maxillaHeightEdit);
+    form->addRow(tr("Mandible height:"), mandibleHeightEdit);
+    layout->addLayout(form);
+    showButton = new QPushButton(tr("Start wafer"), this);
+    createButton = new QPushButton(tr("Create wafer"), this);
+    cancelButton = new QPushButton(tr("Cancel wafer"), this);
+    // No wafer mesh can be built yet.
+    createButton->hide();
+    layout->addWidget(showButton);
+    layout->addWidget(createButton);
+    layout->addWidget(cancelButton);
+    layout->addStretch(1);
+
+    connect(maxillaHeightEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+            &WaferTabWidget::MaxillaHeightValueChangedSlot);
+    connect(mandibleHeightEdit, qOverload<double, bool>(&DoubleSpinBox::valueChanged), this,
+            &WaferTabWidget::MandibleHeightValueChangedSlot);
+    connect(showButton, &QPushButton::clicked, this, &WaferTabWidget::ShowWaferClickSlot);
+    connect(createButton, &QPushButton::clicked, this, &WaferTabWidget::CreateWaferClickSlot);
+    connect(cancelButton, &QPushButton::clicked, this, &WaferTabWidget::CancelWaferClickSlot);
+    UpdateFromStudy(nullptr);
+}
+
+void WaferTabWidget::SetTabActive(bool value)
+{
+    active = value;
+    visibilityChangedSlot(value);
+}
+
+void WaferTabWidget::UpdateFromStudy(Studies::Study* value)
+{
+    study = value;
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (scene) {
+        maxillaHeightEdit->SetValue(scene->waferMaxillaHeight);
+        mandibleHeightEdit->SetValue(scene->waferMandibleHeight);
+        const bool wafer = scene->HasWafer();
+        createButton->setEnabled(!wafer);
+        // Starting acts only while no outline is complete, so the start button follows that.
+        showButton->setEnabled(!wafer);
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, cancelButton})
+            widget->setEnabled(wafer);
+    } else {
+        createButton->setEnabled(study != nullptr);
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{maxillaHeightEdit, mandibleHeightEdit, showButton, cancelButton})
+            widget->setEnabled(false);
+    }
+}
+
+void WaferTabWidget::MaxillaHeightValueChangedSlot(double, bool)
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (scene)
+        scene->SetWaferHeights(static_cast<float>(maxillaHeightEdit->value()),
+                               static_cast<float>(mandibleHeightEdit->value()));
+}
+
+void WaferTabWidget::MandibleHeightValueChangedSlot(double value, bool first)
+{
+    MaxillaHeightValueChangedSlot(value, first);
+}
+
+void WaferTabWidget::ShowWaferClickSlot()
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        scene->BeginWafer();
+}
+
+void WaferTabWidget::CreateWaferClickSlot()
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    scene->SetProgressAndTitle(progress, tr("Creating wafer...").toStdWString());
+    if (!scene->CreateWafer(7, L"Wafer"))
+        QMessageBox::critical(this, tr("Creating wafer error"), tr("Error during wafer creation"));
+}
+
+void WaferTabWidget::CancelWaferClickSlot()
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        scene->CancelWafer();
+}
+
+void WaferTabWidget::visibilityChangedSlot(bool shown)
+{
+    visible = shown;
+}
+
+} // namespace Components
+} // namespace Mivo
