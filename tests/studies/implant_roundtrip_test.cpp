@@ -40,8 +40,6 @@ TEST(ImplantStudyRoundTrip, PlacedImplantsKeepTheirModelAndPlacementAndRebuildTh
     std::unique_ptr<Studies::Study> study = RoundTrip::MakeBaseStudy();
     ASSERT_TRUE(study);
     Geometry::Geometry& scene = *study->GetGeometry(0);
-    scene.GetParameters().insertDiameter = 4.0f;
-    scene.GetParameters().insertHeightToStopper = 14.0f;
     Implants::ImplantSettings type;
     type.name = L"Model 4.0";
     type.producer = L"Producer";
@@ -51,6 +49,10 @@ TEST(ImplantStudyRoundTrip, PlacedImplantsKeepTheirModelAndPlacementAndRebuildTh
     type.GetLayer(1)->SetHeightVector({4.0});
     type.GetLayer(1)->SetRadiusVector({1.5, 1.2});
     type.GetLayer(1)->topSegmentAngle = 20.0;
+    // The library's insert profile, from which the insert and the sleeves are derived.
+    type.GetLayer(2)->SetHeightVector({3.0, 1.0});
+    type.GetLayer(2)->SetRadiusVector({2.0, 2.0, 1.8});
+    type.GetLayer(2)->offset = -2.0;
     Math::Matrix first;
     first.Translate(10.0f, -5.0f, 2.0f);
     first.RotateY(15.0f);
@@ -83,6 +85,7 @@ TEST(ImplantStudyRoundTrip, PlacedImplantsKeepTheirModelAndPlacementAndRebuildTh
     EXPECT_EQ(Kinds(s), Kinds(*placed.GetSettings()));
     EXPECT_EQ(s.GetLayer(6)->GetVertexCount(), zoneVertices);
     EXPECT_EQ(s.GetLayer(8)->heightVector, placed.GetSettings()->GetLayer(8)->heightVector);
+    EXPECT_GT(s.GetLayer(3)->GetFaceCount(), 0u);
     EXPECT_EQ(s.GetLayer(3)->GetFaceCount(), placed.GetSettings()->GetLayer(3)->GetFaceCount());
     EXPECT_EQ(back.GetSelectedImplant(), back.implants[1]);
 }
