@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
@@ -280,4 +281,24 @@ TEST_F(ImplantItem, PickAlongTheAxisHitsTheTopOfTheShownBody)
     EXPECT_FALSE(implant.Pick(-1.0f, 4.0f, &depth, view, scene.GetSceneMatrix(), hit, nullptr));
     ASSERT_TRUE(implant.Pick(-4.7f, 0.3f, &depth, view, scene.GetSceneMatrix(), hit, nullptr));
     EXPECT_NEAR(hit.point.z, 0.0f, 1e-4f);
+}
+
+TEST_F(ImplantItem, DrillGuideInsertSettersRebuildEveryImplant)
+{
+    ASSERT_TRUE(scene.CreateImplant(narrow.get(), Matrix()));
+    ASSERT_TRUE(scene.CreateImplant(wide.get(), Translation(10.0f, 0.0f, 0.0f)));
+    scene.SetDrillGuideInsertDiameter(4.0f, true);
+    scene.SetDrillGuideInsertHeightToStopper(12.0f, true);
+    // The insert stands above each body by the height to stopper less the body's height.
+    const ImplantLayer& first = *scene.implants[0]->GetSettings()->GetLayer(8);
+    const ImplantLayer& second = *scene.implants[1]->GetSettings()->GetLayer(8);
+    EXPECT_EQ(first.heightVector, (std::vector<double>{2.0}));
+    EXPECT_EQ(second.heightVector, (std::vector<double>{4.0}));
+    EXPECT_GT(first.GetFaceCount(), 0u);
+    EXPECT_GT(scene.implants[1]->GetSettings()->GetLayer(3)->GetFaceCount(), 0u);
+    // A stopper that leaves no insert above the body empties the insert's mesh again.
+    scene.SetDrillGuideInsertHeightToStopper(10.05f, false);
+    EXPECT_TRUE(first.heightVector.empty());
+    EXPECT_EQ(first.GetFaceCount(), 0u);
+    EXPECT_EQ(second.heightVector.size(), 1u);
 }

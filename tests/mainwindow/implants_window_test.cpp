@@ -125,6 +125,8 @@ protected:
         glLoadIdentity();
         glEnable(GL_LIGHT0);
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
+        const GLfloat noAmbient[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, noAmbient);
         glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
         glEnable(GL_COLOR_MATERIAL);
         scene->OGLRenderImplants(1.0f);
@@ -235,6 +237,8 @@ TEST(ImplantsMainWindow, LoadedStudyShowsBothImplantsInTheirColoursWithNothingTo
         }
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(shown, 1);
+    // Without models the view takes in a metre; closer, the two bodies show in the picture.
+    view->GetViewState().zoom = 1.0f;
     const QImage image = MainWindowTest::Frame(view);
     Save(image, QStringLiteral("implants_window_view"));
     Save(window.grab().toImage(), QStringLiteral("implants_window"));
