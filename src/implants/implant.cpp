@@ -53,8 +53,8 @@ void SetProfile(ImplantLayer& layer, const std::vector<double>& heights, const s
 
 // The body's radius profile widened by a ball of radius s, as a profile sampled every
 // 0.05 mm. False when the body cannot be sampled (the zone is then left alone).
-bool MakeSafetyZone(const ImplantLayer& body, double s, std::vector<double>& heights, std::vector<double>& radii,
-                    double& margin)
+bool MakeSafetyZone(const ImplantLayer& body, double s, std::vector<double>& heights,
+                    std::vector<double>& radii, double& margin)
 {
     const std::vector<double>& H = body.heightVector;
     const std::vector<double>& R = body.radiusVector;
@@ -212,8 +212,8 @@ void Implant::NotifyModified()
 
 void Implant::CreateHistoryCommand(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow)
-        History::Implants::HistoryCommandImplant(set, 0, owner, this, static_cast<const ImplantParameters*>(nullptr));
+    auto* command = new (std::nothrow) History::Implants::HistoryCommandImplant(
+        set, 0, owner, this, static_cast<const ImplantParameters*>(nullptr));
     if (!command)
         return;
     if (set)
@@ -252,8 +252,8 @@ void Implant::SetCurrentPoint(const Math::Point& point)
 void Implant::SetMatrix(const Math::Matrix& m, bool record)
 {
     History::CommandsSet set(record);
-    set.Add(new (std::nothrow)
-                History::Implants::HistoryCommandImplant(&set, 0, owner, this, static_cast<const ImplantParameters*>(nullptr)));
+    set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(
+        &set, 0, owner, this, static_cast<const ImplantParameters*>(nullptr)));
     // The reference point follows the change from the current placement to the new one.
     Math::Matrix inverse = GetMatrix();
     if (inverse.Invert()) {
@@ -305,7 +305,8 @@ void Implant::NotifyParametersChanged(bool withoutSet)
     }
 }
 
-void Implant::ChangeParameters(History::HistorySet* set, const std::function<void(ImplantParameters&)>& change)
+void Implant::ChangeParameters(History::HistorySet* set,
+                               const std::function<void(ImplantParameters&)>& change)
 {
     if (!change)
         return;
@@ -343,7 +344,8 @@ void Implant::SetSettings(const ImplantSettings& type, History::HistorySet* set)
         return;
     }
     *replacement = type;
-    auto* command = new (std::nothrow) History::Implants::HistoryCommandImplant(set, 3, owner, this, settings);
+    auto* command =
+        new (std::nothrow) History::Implants::HistoryCommandImplant(set, 3, owner, this, settings);
     if (command) {
         if (set)
             set->Add(command);

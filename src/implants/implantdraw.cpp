@@ -209,8 +209,9 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool axisLine, 
     glPopMatrix();
 }
 
-bool Implant::Pick(float x, float y, float* nearestDepth, const Math::Matrix& view, const Math::Matrix& sceneMatrix,
-                   Math::GeometryObjectPoint& hit, const std::function<bool(const Math::Point&)>& filter)
+bool Implant::Pick(float x, float y, float* nearestDepth, const Math::Matrix& view,
+                   const Math::Matrix& sceneMatrix, Math::GeometryObjectPoint& hit,
+                   const std::function<bool(const Math::Point&)>& filter)
 {
     if (!nearestDepth || !IsVisible() || !settings || !owner)
         return false;

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "components/glwidget.h"
+#include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/vertexbuffer.h"
 #include "history/historymanager.h"
@@ -29,7 +30,6 @@
 #include "opengl/openglfunctions.h"
 #include "opengl/openglvertexbufferfunctions.h"
 #include "studies/study.h"
-#include "filedialogdriver.h"
 #include "testenvironment.h"
 #include "viewframes.h"
 
@@ -73,12 +73,14 @@ Matrix Translation(float x, float y, float z)
 bool Dominant(QRgb pixel, int channel)
 {
     const int c[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    return c[channel] > 60 && c[channel] > c[(channel + 1) % 3] + 40 && c[channel] > c[(channel + 2) % 3] + 40;
+    return c[channel] > 60 && c[channel] > c[(channel + 1) % 3] + 40 &&
+           c[channel] > c[(channel + 2) % 3] + 40;
 }
 
 bool Near(QRgb pixel, int r, int g, int b)
 {
-    return std::abs(qRed(pixel) - r) <= 4 && std::abs(qGreen(pixel) - g) <= 4 && std::abs(qBlue(pixel) - b) <= 4;
+    return std::abs(qRed(pixel) - r) <= 4 && std::abs(qGreen(pixel) - g) <= 4 &&
+           std::abs(qBlue(pixel) - b) <= 4;
 }
 
 class ImplantFrameBuffer : public ::testing::Test
@@ -161,8 +163,10 @@ TEST_F(ImplantFrameBuffer, BodyInItsColourAndTheGuidingSleeveOnlyWithinTheLayerC
     QImage image = Draw();
     Save(image, QStringLiteral("implants_fbo"));
     // The scene's colours at each implant's projected centre; nothing between them.
-    EXPECT_TRUE(Near(image.pixel(Pixel(8.0f, 4.0f)), 255, 0, 0)) << std::hex << image.pixel(Pixel(8.0f, 4.0f));
-    EXPECT_TRUE(Near(image.pixel(Pixel(-8.0f, -4.0f)), 0, 0, 255)) << std::hex << image.pixel(Pixel(-8.0f, -4.0f));
+    EXPECT_TRUE(Near(image.pixel(Pixel(8.0f, 4.0f)), 255, 0, 0))
+        << std::hex << image.pixel(Pixel(8.0f, 4.0f));
+    EXPECT_TRUE(Near(image.pixel(Pixel(-8.0f, -4.0f)), 0, 0, 255))
+        << std::hex << image.pixel(Pixel(-8.0f, -4.0f));
     EXPECT_TRUE(Near(image.pixel(Pixel(0.0f, 6.0f)), 0, 0, 0));
     // The guiding-sleeve switch is off by default.
     EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 0, 0, 0));
@@ -171,7 +175,8 @@ TEST_F(ImplantFrameBuffer, BodyInItsColourAndTheGuidingSleeveOnlyWithinTheLayerC
     scene->showGuidingLayer = true;
     image = Draw();
     Save(image, QStringLiteral("implants_fbo_sleeve"));
-    EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 255, 127, 80)) << std::hex << image.pixel(Pixel(13.3f, 4.0f));
+    EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 255, 127, 80))
+        << std::hex << image.pixel(Pixel(13.3f, 4.0f));
     EXPECT_TRUE(Near(image.pixel(Pixel(0.0f, 6.0f)), 0, 0, 0));
 
     // A record of the body and the guiding sleeve only: the sleeve's kind lies beyond the
@@ -183,7 +188,8 @@ TEST_F(ImplantFrameBuffer, BodyInItsColourAndTheGuidingSleeveOnlyWithinTheLayerC
     scene->implants[0]->SetSettings(bodyAndSleeve, nullptr);
     image = Draw();
     EXPECT_TRUE(Near(image.pixel(Pixel(8.0f, 4.0f)), 255, 0, 0));
-    EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 0, 0, 0)) << std::hex << image.pixel(Pixel(13.3f, 4.0f));
+    EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 0, 0, 0))
+        << std::hex << image.pixel(Pixel(13.3f, 4.0f));
 
     // Hidden implants and a scene without its implants switch draw nothing.
     scene->implants[1]->parameters.visible = false;

@@ -115,7 +115,9 @@ TEST(ImplantStudyRoundTrip, OlderFormWithAStoredMeshSavesAgainUnchanged)
         EXPECT_EQ(after.GetMatrix().m[12], before.GetMatrix().m[12]);
         EXPECT_EQ(after.GetCurrentPoint().y, before.GetCurrentPoint().y);
         EXPECT_EQ(Kinds(*after.GetSettings()), Kinds(*before.GetSettings()));
-        EXPECT_EQ(after.GetSettings()->GetLayer(0)->GetFileData(), before.GetSettings()->GetLayer(0)->GetFileData());
-        EXPECT_EQ(after.GetSettings()->GetLayer(0)->radiusVector, before.GetSettings()->GetLayer(0)->radiusVector);
+        EXPECT_EQ(after.GetSettings()->GetLayer(0)->GetFileData(),
+                  before.GetSettings()->GetLayer(0)->GetFileData());
+        EXPECT_EQ(after.GetSettings()->GetLayer(0)->radiusVector,
+                  before.GetSettings()->GetLayer(0)->radiusVector);
     }
 }
