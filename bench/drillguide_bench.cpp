@@ -194,8 +194,8 @@ int main(int argc, char** argv)
         auto* implant = new Mivo::Implants::Implant(&scene);
         Mivo::Math::Matrix m;
         m.Translate(axis.x, axis.y, axis.z);
-        implant->GetParameters().placement.transform = m;
-        implant->GetParameters().placement.visible = false;
+        implant->GetParameters().transform = m;
+        implant->GetParameters().visible = false;
         StoreCylinder(*implant->GetSettings()->GetLayer(GeometryJobCreateDrillGuide::kSleeveLayer), 2.5, -10.0,
                       14.0, 24);
         StoreCylinder(*implant->GetSettings()->GetLayer(GeometryJobCreateDrillGuide::kHoleLayer), 1.5, -30.0, 40.0,
@@ -224,7 +224,7 @@ int main(int argc, char** argv)
 
     // Boolean stage: the holes of both implants subtracted from that guide.
     for (Mivo::Implants::Implant* implant : scene.implants)
-        implant->GetParameters().placement.visible = true;
+        implant->GetParameters().visible = true;
     GeometryJobCreateDrillGuide gather(&scene);
     std::unique_ptr<GeometryObject> holes(gather.GetAllImplantLayersObject(GeometryJobCreateDrillGuide::kHoleLayer,
                                                                            0.0001));

@@ -378,6 +378,11 @@ public:
     // --- end of implant bodies ---
 
     // --- Implant items: creation, replacement and drawing (geometryimplants.cpp) ---
+    // The selected implant takes the library record's data, name and colour; one undo
+    // step. Nothing without a selected implant.
+    void ReplaceSelectedImplant(const Implants::ImplantSettings* type);
+    // The guiding sleeves of the implants are drawn (set by the implant properties).
+    bool showGuidingLayer = false;
     // --- end of implant items ---
 
     // --- Attachments and scene commands (geometryscenecommands.cpp) ---

@@ -398,13 +398,15 @@ void Geometry::OGLRenderImplants(float alpha)
                          parameters.showSleeves;
     if (!anyPart || !(implantsTabVisible || drillGuideTabVisible))
         return;
+    glEnable(GL_LIGHTING);
+    const Math::Matrix sceneMatrix = GetSceneMatrix();
     for (Implants::Implant* implant : implants) {
         if (!implant || !implant->IsVisible())
             continue;
-        // The implant's bodies are not drawn yet: the record keeps what it would be
-        // drawn with.
         RecordDraw("implant", implant, {alpha, double(implantViewFlags[0]), double(implantViewFlags[1])});
+        implant->Draw(sceneMatrix, alpha, implantViewFlags[0] != 0, implantViewFlags[1] != 0);
     }
+    glDisable(GL_LIGHTING);
 }
 
 void Geometry::SetUpperLowerVisible(bool upper, bool lower)

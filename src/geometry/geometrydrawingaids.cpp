@@ -111,28 +111,23 @@ bool Geometry::CreateImplant(const Implants::ImplantSettings* type, const Math::
     if (!type)
         return false;
     History::CommandsSet set;
-    std::unique_ptr<Implants::Implant> implant(new (std::nothrow) Implants::Implant(this));
+    std::unique_ptr<Implants::Implant> implant(
+        new (std::nothrow) Implants::Implant(type, this, &parameters.sceneMatrix, placement));
     if (!implant || !implant->settings) {
         Utils::Log("Geometry::CreateImplant() memory error (0)");
         return false;
     }
-    *implant->settings = *type;
-    Implants::ImplantParameters& p = implant->GetParameters();
-    p.name = type->name;
-    p.placement.color = type->colour;
-    p.placement.transform = placement;
-    bool built = implant->Build();
-    if (built) {
-        Implants::Implant* added = implant.release();
-        set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(&set, 2, this, added, -1));
-        set.Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(&set, 0, this, nullptr));
-        implants.push_back(added);
-        parameters.selectedImplant = int32_t(implants.size()) - 1;
-    }
+    if (!implant->Build())
+        return false;
+    Implants::Implant* added = implant.release();
+    set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(&set, 2, this, added, -1));
+    set.Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(&set, 0, this, nullptr));
+    implants.push_back(added);
+    parameters.selectedImplant = int32_t(implants.size()) - 1;
     set.NotifyChange5();
     set.NotifyChange0();
     Modified();
-    return built;
+    return true;
 }
 
 std::list<GeometryGroup*>& Geometry::CopyGroupChain(std::list<GeometryGroup*>& out, int groupId)

@@ -169,7 +169,7 @@ void Geometry::SetSelectedImplantColor(const ColorRGBA& colour)
     History::HistoryManager::Instance().AddCommand(
         new (std::nothrow) History::Implants::HistoryCommandImplant(
             nullptr, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
-    implant->GetParameters().placement.color = colour;
+    implant->GetParameters().color = colour;
     Changed2();
     Modified();
     Changed1();

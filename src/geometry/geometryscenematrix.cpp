@@ -69,7 +69,7 @@ void Geometry::SetSceneMatrix(Math::Matrix m)
             continue;
         set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(
             &set, 0, this, implant, static_cast<const Implants::ImplantParameters*>(nullptr)));
-        implant->SetMatrix(Product(q, old, implant->GetParameters().placement.transform), false);
+        implant->SetMatrix(Product(q, old, implant->GetParameters().transform));
         implant->SetCurrentPoint(implant->GetCurrentPoint().Transform(old).Transform(q));
     }
     parameters.toolMode = 0;

@@ -428,8 +428,7 @@ void Geometry::ManipulateSelection(const Math::Matrix& view, const Math::Point& 
 
 bool Geometry::EndImplantDrag()
 {
-    // Implants are dragged once they move through the scene's Moveable operations; until
-    // then none is ever in its moved state and the release goes on to the selection.
+    // The release ends the drag of the selected implant when it was the one moved.
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView)
         return false;
     if (IsImplantsLockClosed())
@@ -438,7 +437,12 @@ bool Geometry::EndImplantDrag()
                        parameters.showSleeves;
     if (!shown || (!implantViewFlags[0] && !implantViewFlags[1]))
         return false;
-    return false;
+    Implants::Implant* implant = GetSelectedImplant();
+    if (!implant || !implant->IsVisible() || !implant->IsMovedOrRotated())
+        return false;
+    implant->ClearMoveFlags();
+    Changed0();
+    return true;
 }
 
 void Geometry::EndSelectionDrag()

@@ -11,7 +11,7 @@ Math::Matrix Geometry::GetViewMatrix(const Implants::Implant* implant) const
     if (!implant)
         return Math::Matrix();
     Math::Matrix result = parameters.sceneMatrix;
-    result.Multiply(implant->parameters.placement.transform);
+    result.Multiply(implant->parameters.transform);
     return result;
 }
 

@@ -71,6 +71,10 @@ void HistoryCommandImplant::Swap()
         break;
     case 3:
         std::swap(implant->settings, settings);
+        // The layers of the record come with their meshes; the boxes and the reference
+        // point follow the record now in place.
+        implant->UpdateBoundBoxes();
+        implant->UpdateReferencePoint();
         break;
     default:
         break;

@@ -6,6 +6,10 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
+#include "history/commandsset.h"
+#include "history/historycommandimplant.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "utils/log.h"
@@ -49,8 +53,8 @@ void SetProfile(ImplantLayer& layer, const std::vector<double>& heights, const s
 
 // The body's radius profile widened by a ball of radius s, as a profile sampled every
 // 0.05 mm. False when the body cannot be sampled (the zone is then left alone).
-bool MakeSafetyZone(const ImplantLayer& body, double s, std::vector<double>& heights, std::vector<double>& radii,
-                    double& margin)
+bool MakeSafetyZone(const ImplantLayer& body, double s, std::vector<double>& heights,
+                    std::vector<double>& radii, double& margin)
 {
     const std::vector<double>& H = body.heightVector;
     const std::vector<double>& R = body.radiusVector;
@@ -141,9 +145,32 @@ bool MakeSafetyZone(const ImplantLayer& body, double s, std::vector<double>& hei
 
 } // namespace
 
-Implant::Implant(Geometry::Geometry* geometry)
-    : settings(new (std::nothrow) ImplantSettings), geometry(geometry)
+Implant::Implant(const ImplantSettings* type, Geometry::Geometry* owner, const Math::Matrix* sceneMatrix,
+                 Math::Matrix placement)
+    : Moveable(owner), settings(nullptr)
 {
+    Math::Matrix m;
+    if (sceneMatrix) {
+        m = *sceneMatrix;
+        if (!m.Invert())
+            m = Math::Matrix();
+    }
+    m.Multiply(placement);
+    Moveable::SetMatrix(m);
+    if (type) {
+        settings = new (std::nothrow) ImplantSettings;
+        if (settings) {
+            *settings = *type;
+            parameters.name = settings->name;
+            parameters.color = settings->colour;
+        }
+    }
+    CalculateAxes();
+}
+
+Implant::Implant(Geometry::Geometry* owner) : Moveable(owner), settings(new (std::nothrow) ImplantSettings)
+{
+    CalculateAxes();
 }
 
 Implant::~Implant()
@@ -153,24 +180,93 @@ Implant::~Implant()
     bodyBoundBox.DestroyBoundBox();
 }
 
+void Implant::NotifyChange4()
+{
+    if (owner)
+        owner->Changed0();
+}
+
+void Implant::NotifyChange1()
+{
+    if (owner)
+        owner->Changed3();
+}
+
+void Implant::NotifyChange5()
+{
+    if (owner)
+        owner->Changed2();
+}
+
+void Implant::NotifyChange0()
+{
+    if (owner)
+        owner->Changed1();
+}
+
+void Implant::NotifyModified()
+{
+    if (owner)
+        owner->Modified();
+}
+
+void Implant::CreateHistoryCommand(History::HistorySet* set)
+{
+    auto* command = new (std::nothrow) History::Implants::HistoryCommandImplant(
+        set, 0, owner, this, static_cast<const ImplantParameters*>(nullptr));
+    if (!command)
+        return;
+    if (set)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
+void Implant::CalculateAxes()
+{
+    // Each axis is the reference point minus that point moved 20 mm along -z, +x and +y.
+    axialAxis = Math::Vector(0.0f, 0.0f, 20.0f);
+    sagittalAxis = Math::Vector(-20.0f, 0.0f, 0.0f);
+    coronalAxis = Math::Vector(0.0f, -20.0f, 0.0f);
+}
+
+int Implant::HitTestManipulator(const Math::Matrix& viewProjection, const Math::Point& pointer, bool rings)
+{
+    if (!IsVisible() || !owner || !owner->IsTransformationEnabled())
+        return 0;
+    return Moveable::HitTestManipulator(viewProjection, pointer, rings);
+}
+
 const Math::Point& Implant::GetCurrentPoint() const
 {
-    const int32_t index = parameters.placement.pivotIndex == 1 ? 1 : 0;
-    return parameters.placement.centerPoints[index];
+    const int32_t index = parameters.pivotIndex == 1 ? 1 : 0;
+    return parameters.centerPoints[index];
 }
 
 void Implant::SetCurrentPoint(const Math::Point& point)
 {
-    const int32_t index = parameters.placement.pivotIndex == 1 ? 1 : 0;
-    parameters.placement.centerPoints[index] = point;
+    const int32_t index = parameters.pivotIndex == 1 ? 1 : 0;
+    parameters.centerPoints[index] = point;
 }
 
-void Implant::SetMatrix(const Math::Matrix& m, bool)
+void Implant::SetMatrix(const Math::Matrix& m, bool record)
 {
-    parameters.placement.transform = m;
+    History::CommandsSet set(record);
+    set.Add(new (std::nothrow) History::Implants::HistoryCommandImplant(
+        &set, 0, owner, this, static_cast<const ImplantParameters*>(nullptr)));
+    // The reference point follows the change from the current placement to the new one.
+    Math::Matrix inverse = GetMatrix();
+    if (inverse.Invert()) {
+        Math::Matrix change = m;
+        change.Multiply(inverse);
+        SetCurrentPoint(GetCurrentPoint().Transform(change));
+    }
+    Moveable::SetMatrix(m);
+    set.NotifyChange0();
+    set.NotifyChange5();
 }
 
-template <class F> bool Implant::ForEachLayer(F f) const
+bool Implant::ForEachLayer(const std::function<bool(uint32_t, ImplantLayer&)>& f) const
 {
     if (!settings)
         return true;
@@ -183,16 +279,124 @@ template <class F> bool Implant::ForEachLayer(F f) const
     return true;
 }
 
+bool Implant::BuildLayers()
+{
+    GenerateSafetyZones();
+    return ForEachLayer([](uint32_t, ImplantLayer& layer) { return layer.Build(); });
+}
+
 bool Implant::Build()
 {
-    if (settings) {
-        GenerateSafetyZones();
-        if (!ForEachLayer([](uint32_t, ImplantLayer& layer) { return layer.Build(); }))
-            return false;
-    }
+    if (settings && !BuildLayers())
+        return false;
     UpdateBoundBoxes();
     UpdateReferencePoint();
     return true;
+}
+
+void Implant::NotifyParametersChanged(bool withoutSet)
+{
+    if (!owner)
+        return;
+    owner->Modified();
+    if (withoutSet) {
+        owner->Changed0();
+        owner->Changed1();
+    }
+}
+
+void Implant::ChangeParameters(History::HistorySet* set,
+                               const std::function<void(ImplantParameters&)>& change)
+{
+    if (!change)
+        return;
+    CreateHistoryCommand(set);
+    change(parameters);
+    NotifyParametersChanged(!set);
+}
+
+void Implant::SetName(const std::wstring& name, History::HistorySet* set)
+{
+    ChangeParameters(set, [&](ImplantParameters& p) { p.name = name; });
+}
+
+void Implant::SetColor(const Geometry::ColorRGBA& colour, History::HistorySet* set)
+{
+    ChangeParameters(set, [&](ImplantParameters& p) { p.color = colour; });
+}
+
+void Implant::SetLeading(bool value, History::HistorySet* set)
+{
+    ChangeParameters(set, [&](ImplantParameters& p) { p.leading = value; });
+}
+
+void Implant::SetLeadingAbutment(bool value, History::HistorySet* set)
+{
+    ChangeParameters(set, [&](ImplantParameters& p) { p.leadingAbutment = value; });
+}
+
+void Implant::SetSettings(const ImplantSettings& type, History::HistorySet* set)
+{
+    // A copy first: type may be this implant's own record, which the command takes over.
+    ImplantSettings* replacement = new (std::nothrow) ImplantSettings;
+    if (!replacement) {
+        Utils::Log("Implant::SetSettings memory error");
+        return;
+    }
+    *replacement = type;
+    auto* command =
+        new (std::nothrow) History::Implants::HistoryCommandImplant(set, 3, owner, this, settings);
+    if (command) {
+        if (set)
+            set->Add(command);
+        else
+            History::HistoryManager::Instance().AddCommand(command);
+    } else {
+        // Nothing can hold the old record for undo; it goes now.
+        delete settings;
+    }
+    settings = replacement;
+    if (BuildLayers()) {
+        UpdateBoundBoxes();
+        UpdateReferencePoint();
+    }
+    NotifyParametersChanged(!set);
+}
+
+void Implant::SetImplantData(const ImplantSettings& type, History::HistorySet* set)
+{
+    SetSettings(type, set);
+}
+
+double Implant::GetBodyFirstRadius() const
+{
+    const ImplantLayer* body = settings ? settings->GetLayer(kBody) : nullptr;
+    return body ? body->GetFirstRadius() : 0.0;
+}
+
+double Implant::GetBodyLastRadius() const
+{
+    const ImplantLayer* body = settings ? settings->GetLayer(kBody) : nullptr;
+    return body ? body->GetLastRadius() : 0.0;
+}
+
+double Implant::GetBodyHeight(bool onlyWhenShown) const
+{
+    if (onlyWhenShown && (!owner || !owner->GetParameters().showImplants))
+        return 0.0;
+    const ImplantLayer* body = settings ? settings->GetLayer(kBody) : nullptr;
+    return body ? body->GetHeight() : 0.0;
+}
+
+double Implant::GetInsertHeight() const
+{
+    if (!owner || (!owner->GetParameters().showInserts && !owner->GetParameters().showSleeves) || !settings)
+        return 0.0;
+    if (const ImplantLayer* insert = settings->GetLayer(kInsert))
+        return insert->GetHeight();
+    if (const ImplantLayer* sleeve = settings->GetLayer(kSleeve))
+        return sleeve->GetHeight();
+    return 0.0;
 }
 
 void Implant::UpdateBoundBoxes()
@@ -231,7 +435,7 @@ void Implant::BuildCellTrees()
 void Implant::UpdateReferencePoint()
 {
     const Math::Point centre = boundBox.min + (boundBox.max - boundBox.min) * 0.5f;
-    SetCurrentPoint(centre.Transform(parameters.placement.transform));
+    SetCurrentPoint(centre.Transform(parameters.transform));
 }
 
 void Implant::GenerateSafetyZones()
@@ -247,10 +451,10 @@ void Implant::GenerateSafetyZones()
         ImplantLayer* insert = s.GetLayer(kInsert);
         if (profile->heightVector.empty()) {
             // No insert in the library: the scene's drill-guide insert stands in.
-            if (insert && geometry) {
+            if (insert && owner) {
                 insert->MarkGenerated();
                 float diameter = 0.0f, heightToStopper = 0.0f;
-                DrillGuideInsert(*geometry, diameter, heightToStopper);
+                DrillGuideInsert(*owner, diameter, heightToStopper);
                 const double r = double(diameter * 0.5f);
                 const double h = heightToStopper;
                 if (bodyHasHeights) {

@@ -8,12 +8,12 @@
 namespace Mivo {
 namespace Implants {
 
-// The undoable state of a placed implant: its placement part (transform, reference points
-// with the current index, colour, visible and locked flags) and its own values. A plain
-// value; the undo command keeps a whole copy.
-struct ImplantParameters
+// The undoable state of a placed implant: the placement record of every movable item
+// (transform, reference points with the current index, colour, visible and locked flags)
+// followed by the implant's own values. A plain value; the undo command keeps a whole
+// copy.
+struct ImplantParameters : public Geometry::MoveableParameters
 {
-    Geometry::MoveableParameters placement;
     // The leading implant of the scene.
     bool leading = false;
     // 0 the upper jaw, 1 the lower jaw.

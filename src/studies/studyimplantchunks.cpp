@@ -36,6 +36,9 @@ constexpr uint32_t kLayerFixedLength = 49;    // without the vectors, the sleeve
 constexpr uint32_t kGuidingLength = 5;        // sleeve value and flag
 constexpr uint32_t kFrameLength = 76;         // index, five points, three values
 constexpr uint32_t kZebrisFixedLength = 112;  // nine points and the record count
+// The layer kinds an implant derives from the others when it is built.
+constexpr uint32_t kFirstDerivedKind = 3;
+constexpr uint32_t kLastDerivedKind = 8;
 // zlib cannot inflate one byte into more than about 1032; a larger stated size is damage.
 constexpr uint64_t kMaxInflateRatio = 1032;
 
@@ -109,13 +112,13 @@ bool WriteImplant(StudyFileWriter& out, const Implant& implant)
 
     out.BeginChunk(Chunks::IMPLANT, uint32_t(length));
     out.WriteWString(p.name);
-    out.WriteFlag(p.placement.visible);
-    out.WriteColour(p.placement.color);
-    out.WriteMatrix(p.placement.transform);
+    out.WriteFlag(p.visible);
+    out.WriteColour(p.color);
+    out.WriteMatrix(p.transform);
     out.WritePoint(implant.GetCurrentPoint());
     out.WriteFlag(p.leading);
     out.WriteI32(p.mandibular);
-    out.WriteFlag(p.placement.locked);
+    out.WriteFlag(p.locked);
     out.WriteI32(p.tooth);
     // The settings' texts in the order producer, line, name.
     out.WriteWString(s.producer);
@@ -185,16 +188,16 @@ public:
         uint8_t byte = 0;
         if (!in.ReadU8(byte))
             return Fail("2");
-        p.placement.visible = version == 9 ? byte != 0 : byte == 1;
+        p.visible = version == 9 ? byte != 0 : byte == 1;
         if (Ended())
             return true;
         uint32_t packed = 0;
         if (!in.ReadU32(packed))
             return Fail("3");
-        p.placement.color.SetColorFromRGB(packed);
+        p.color.SetColorFromRGB(packed);
         if (Ended())
             return true;
-        if (!in.ReadMatrix(p.placement.transform))
+        if (!in.ReadMatrix(p.transform))
             return Fail("4");
         Math::Point centre = implant.GetCurrentPoint();
         const char* centreFields[] = {"5", "6", "7"};
@@ -222,7 +225,7 @@ public:
                 return true;
             if (!in.ReadU8(byte))
                 return Fail(version == 9 ? "10" : "7b");
-            p.placement.locked = version == 9 ? byte != 0 : byte == 1;
+            p.locked = version == 9 ? byte != 0 : byte == 1;
         }
         if (version >= 8) {
             if (Ended())
@@ -404,12 +407,19 @@ bool ReadImplant(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, ui
     ImplantReader reader(chunk, version);
     if (!reader.Read(*implant))
         return false;
-    // The settings hold exactly the stored layers: a kind the chunk does not list was empty
-    // or derived from the others when the implant was saved.
+    // Every layer that is not derived is stored, so a kind the chunk does not list was
+    // either absent or derived when the implant was saved. The derived kinds (insert,
+    // sleeves, safety zone, drill channel) stay, marked as derived, so that the build makes
+    // them again and they stay out of the file; other unlisted kinds go.
     std::vector<uint32_t> unlisted;
-    for (const auto& entry : implant->settings->GetLayers())
-        if (!reader.read.count(entry.first))
+    for (const auto& entry : implant->settings->GetLayers()) {
+        if (reader.read.count(entry.first))
+            continue;
+        if (entry.first >= kFirstDerivedKind && entry.first <= kLastDerivedKind)
+            entry.second->MarkGenerated();
+        else
             unlisted.push_back(entry.first);
+    }
     for (uint32_t kind : unlisted)
         implant->settings->RemoveLayer(kind);
     // What a newer writer added after the fields known here is passed over.
@@ -424,6 +434,8 @@ bool ReadImplant(Geometry::Geometry* scene, StudyFileReader& in, uint32_t id, ui
     implant->SetCurrentPoint(storedPoint);
     const bool visible = implant->IsVisible();
     scene->implants.push_back(implant.release());
+    // A study that holds implants shows them as the implants panel would.
+    scene->SetImplantsPanelShown(true);
     if (visible)
         scene->GetParameters().selectedImplant = static_cast<int32_t>(scene->implants.size()) - 1;
     return true;

@@ -488,7 +488,7 @@ TEST_F(PanelCommands, MergedSleevesAndInsertsAreSavedAsOneMeshThatAdmeshReads)
     const float offsets[] = {-10.0f, 10.0f};
     for (float x : offsets) {
         auto* implant = new Mivo::Implants::Implant(&scene);
-        implant->GetParameters().placement.transform = Translation(x, 0, 0);
+        implant->GetParameters().transform = Translation(x, 0, 0);
         Store(*implant->GetSettings()->GetLayer(4), sleeve);
         Store(*implant->GetSettings()->GetLayer(5), insert);
         scene.implants.push_back(implant);

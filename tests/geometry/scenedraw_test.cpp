@@ -305,7 +305,7 @@ TEST_F(SceneDrawTest, ImplantsNeedAPartSwitchAndTheImplantsOrDrillGuidePanel)
 {
     auto* shown = new Mivo::Implants::Implant(&scene);
     auto* hidden = new Mivo::Implants::Implant(&scene);
-    hidden->GetParameters().placement.visible = false;
+    hidden->GetParameters().visible = false;
     scene.implants = {shown, hidden};
     struct Case
     {

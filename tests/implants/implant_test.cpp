@@ -187,7 +187,7 @@ TEST_F(ImplantBuild, BoxesAndReferencePoint)
 {
     Mivo::Math::Matrix placement;
     placement.Translate(10, 20, 30);
-    implant->GetParameters().placement.transform = placement;
+    implant->GetParameters().transform = placement;
     ASSERT_TRUE(implant->Build());
     const auto& body = implant->GetBodyBoundBox();
     EXPECT_NEAR(body.max.z, -0.5f, 1e-5);

@@ -50,11 +50,11 @@ TEST(ImplantChunks, ImplantsAndRecordingSurviveSaveLoadSave)
     ASSERT_EQ(scene.implants.size(), 2u);
     const Implants::Implant& implant = *scene.implants[0];
     EXPECT_EQ(implant.parameters.name, L"Implant \U0001F600");
-    EXPECT_TRUE(implant.parameters.placement.locked);
+    EXPECT_TRUE(implant.parameters.locked);
     EXPECT_TRUE(implant.parameters.leading);
     EXPECT_EQ(implant.parameters.mandibular, 1);
     EXPECT_EQ(implant.parameters.tooth, 36);
-    EXPECT_DOUBLE_EQ(implant.parameters.placement.transform.m[12], 12.5);
+    EXPECT_DOUBLE_EQ(implant.parameters.transform.m[12], 12.5);
     EXPECT_FLOAT_EQ(implant.GetCurrentPoint().z, 3.0f);
     const Implants::ImplantSettings& s = *implant.settings;
     EXPECT_EQ(s.producer, L"Producent Ż");
@@ -62,11 +62,14 @@ TEST(ImplantChunks, ImplantsAndRecordingSurviveSaveLoadSave)
     EXPECT_EQ(s.name, L"Body 4.1");
     EXPECT_DOUBLE_EQ(s.boneLevelOffset, 0.75);
 
-    // Slots 0, 2 and 9 were stored, the derived slot 1 was not.
+    // Slots 0, 2 and 9 were stored, the derived slot 1 was not; the kinds an implant
+    // derives (3 to 8) are made again by the build.
     std::vector<uint32_t> kinds;
     for (const auto& entry : s.GetLayers())
         kinds.push_back(entry.first);
-    EXPECT_EQ(kinds, (std::vector<uint32_t>{0, 2, 9}));
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{0, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (uint32_t kind = 3; kind <= 8; ++kind)
+        EXPECT_TRUE(s.GetLayer(kind)->IsGenerated()) << kind;
     const Implants::ImplantLayer& body = *s.GetLayer(0);
     EXPECT_EQ(body.GetFileData(), mesh);
     EXPECT_EQ(body.fileName, L"body.stl");
@@ -139,7 +142,7 @@ TEST(ImplantChunks, OlderFormsLoad)
         ASSERT_EQ(scene.implants.size(), 1u);
         const Implants::Implant& implant = *scene.implants[0];
         EXPECT_EQ(implant.parameters.name, L"Old implant");
-        EXPECT_DOUBLE_EQ(implant.parameters.placement.transform.m[12], 4.0);
+        EXPECT_DOUBLE_EQ(implant.parameters.transform.m[12], 4.0);
         EXPECT_FLOAT_EQ(implant.GetCurrentPoint().y, 2.0f);
         EXPECT_EQ(implant.settings->producer, L"Producer");
         EXPECT_EQ(implant.settings->name, L"Model");
@@ -148,7 +151,8 @@ TEST(ImplantChunks, OlderFormsLoad)
         ASSERT_TRUE(implant.settings->GetLayer(0));
         EXPECT_EQ(implant.settings->GetLayer(0)->heightVector, std::vector<double>{10.0});
         EXPECT_TRUE(implant.settings->GetLayer(0)->GetFileData().empty());
-        EXPECT_EQ(implant.settings->GetLayers().size(), 2u);
+        // The two stored kinds and the six derived ones.
+        EXPECT_EQ(implant.settings->GetLayers().size(), 8u);
         EXPECT_EQ(scene.GetSegmentationStage(), 4);
     }
     {
@@ -160,7 +164,7 @@ TEST(ImplantChunks, OlderFormsLoad)
         EXPECT_FALSE(implant.IsVisible());
         EXPECT_TRUE(implant.parameters.leading);
         EXPECT_EQ(implant.parameters.mandibular, 1);
-        EXPECT_TRUE(implant.parameters.placement.locked);
+        EXPECT_TRUE(implant.parameters.locked);
         const Implants::ImplantLayer& body = *implant.settings->GetLayer(0);
         // The has-value flag 0 consumes the value and leaves the layer without one.
         EXPECT_FALSE(body.hasOuterRadius);

@@ -82,8 +82,8 @@ TEST_F(VolumeSection, ImplantPointsFollowRotationModeHeightAndPlacement)
     ExpectNear(b, Point(0, -1, 0));
 
     // The implant's placement moves the points before the sign change.
-    second->parameters.placement.transform.m[12] = 5.0f;
-    second->parameters.placement.transform.m[14] = 3.0f;
+    second->parameters.transform.m[12] = 5.0f;
+    second->parameters.transform.m[14] = 3.0f;
     centre = Point(0, 0, 0);
     ASSERT_TRUE(study.GetImplantSectionPoints(centre, a, b, height));
     ExpectNear(centre, Point(-5, 0, -3));

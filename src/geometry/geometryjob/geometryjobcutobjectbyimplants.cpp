@@ -77,8 +77,8 @@ void GeometryJobCutObjectByImplants::DoThreadJob()
 
 Math::Matrix GeometryJobCutObjectByImplants::GetImplantMatrix(const Implants::Implant& implant)
 {
-    Math::Matrix m = implant.GetParameters().placement.transform;
-    m.Multiply(implant.GetParameters().placement.scaleMatrix);
+    Math::Matrix m = implant.GetParameters().transform;
+    m.Multiply(implant.GetParameters().scaleMatrix);
     return m;
 }
 

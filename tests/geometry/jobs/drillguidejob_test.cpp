@@ -160,8 +160,8 @@ protected:
             auto* implant = new Implant(&scene);
             Matrix m;
             m.Translate(axis.x, axis.y, axis.z);
-            implant->GetParameters().placement.transform = m;
-            implant->GetParameters().placement.visible = true;
+            implant->GetParameters().transform = m;
+            implant->GetParameters().visible = true;
             StoreCylinder(*implant->GetSettings()->GetLayer(4), 2.5, -10.0, 14.0, 24);
             StoreCylinder(*implant->GetSettings()->GetLayer(5), 1.5, -30.0, 40.0, 24);
             scene.implants.push_back(implant);
@@ -171,7 +171,7 @@ protected:
     void HideImplants()
     {
         for (Implant* implant : scene.implants)
-            implant->GetParameters().placement.visible = false;
+            implant->GetParameters().visible = false;
     }
 
     // The guide plane through three points near the cusp tips (its normal points up into

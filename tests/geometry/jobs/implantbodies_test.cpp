@@ -179,8 +179,8 @@ protected:
     Implant* AddImplant(const Matrix& placement, bool visible, const std::map<uint32_t, Mesh>& layers)
     {
         auto* implant = new Implant(&scene);
-        implant->GetParameters().placement.transform = placement;
-        implant->GetParameters().placement.visible = visible;
+        implant->GetParameters().transform = placement;
+        implant->GetParameters().visible = visible;
         for (const auto& entry : layers) {
             Mivo::Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(entry.first);
             EXPECT_NE(layer, nullptr) << entry.first;

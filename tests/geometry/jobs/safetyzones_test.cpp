@@ -117,8 +117,8 @@ protected:
         auto* implant = new Implant(&scene);
         implant->GetParameters().name = name;
         implant->GetParameters().tooth = tooth;
-        implant->GetParameters().placement.transform = placement;
-        implant->GetParameters().placement.visible = true;
+        implant->GetParameters().transform = placement;
+        implant->GetParameters().visible = true;
         if (zone)
             implant->GetSettings()->GetLayer(6)->SetFileData(Bytes(mesh));
         scene.implants.push_back(implant);
@@ -150,15 +150,15 @@ TEST_F(SafetyZones, OverlappingZonesNameTheEarlierImplantFirst)
     EXPECT_EQ(progress.last, 2);
 
     // Apart, or hidden: safe, no names.
-    b->GetParameters().placement.transform = Placement(4.5f, 0, 0);
+    b->GetParameters().transform = Placement(4.5f, 0, 0);
     EXPECT_TRUE(Check().IsSafe());
     EXPECT_TRUE(job->GetFirstParty().empty());
     EXPECT_TRUE(job->GetSecondParty().empty());
-    b->GetParameters().placement.transform = Placement(3.0f, 0, -1.0f, 20.0f);
-    b->GetParameters().placement.visible = false;
+    b->GetParameters().transform = Placement(3.0f, 0, -1.0f, 20.0f);
+    b->GetParameters().visible = false;
     EXPECT_TRUE(Check().IsSafe());
     // The scene matrix places every zone alike.
-    b->GetParameters().placement.visible = true;
+    b->GetParameters().visible = true;
     scene.GetParameters().sceneMatrix = Placement(5, -7, 2, 30, 40);
     EXPECT_FALSE(Check().IsSafe());
 }
@@ -168,8 +168,8 @@ TEST_F(SafetyZones, NothingToCheckIsSafe)
     EXPECT_TRUE(Check().IsSafe());
     Implant* a = AddImplant(L"A", 11, Placement(0, 0, 0));
     Implant* b = AddImplant(L"B", 12, Placement(1, 0, 0));
-    a->GetParameters().placement.visible = false;
-    b->GetParameters().placement.visible = false;
+    a->GetParameters().visible = false;
+    b->GetParameters().visible = false;
     EXPECT_TRUE(Check().IsSafe());
     EXPECT_TRUE(job->GetFirstParty().empty());
     // Without zone meshes nothing is tested either.
@@ -198,7 +198,7 @@ TEST_F(SafetyZones, SurgeryObjectsAreTestedFirstAndOnlyWhenSwitchedOn)
     EXPECT_EQ(job->GetFirstParty(), L"A (1)");
     EXPECT_EQ(job->GetSecondParty(), L"B (2), tooth: 24");
     // A box wholly away from the zones: nothing crosses.
-    scene.implants.back()->GetParameters().placement.transform = Placement(20, 0, 0);
+    scene.implants.back()->GetParameters().transform = Placement(20, 0, 0);
     box->SetSurgery(true);
     box->SetMatrix(Placement(0, 30, 0));
     RecordingProgress progress;
@@ -270,8 +270,8 @@ TEST_F(SafetyZones, RandomPlacementsAgreeWithCgal)
                                     angle(random), angle(random));
         const Matrix mb =
             Placement(shift(random), shift(random), shift(random), angle(random), angle(random));
-        a->GetParameters().placement.transform = ma;
-        b->GetParameters().placement.transform = mb;
+        a->GetParameters().transform = ma;
+        b->GetParameters().transform = mb;
         const bool ours = !Check().IsSafe();
         const bool exact =
             CGAL::Polygon_mesh_processing::do_intersect(PlacedMesh(zoneA, ma), PlacedMesh(zoneB, mb));

@@ -189,8 +189,8 @@ TEST_F(DrawingAids, ImplantFromTheLibraryIsBuiltAndSelected)
     ASSERT_EQ(scene.implants.size(), 1u);
     Mivo::Implants::Implant* implant = scene.implants[0];
     EXPECT_EQ(implant->GetParameters().name, L"Bone level 4.1");
-    EXPECT_EQ(implant->GetParameters().placement.color.blue, 0.6f);
-    EXPECT_EQ(implant->GetParameters().placement.transform.GetTranslation().z, 3.0f);
+    EXPECT_EQ(implant->GetParameters().color.blue, 0.6f);
+    EXPECT_EQ(implant->GetParameters().transform.GetTranslation().z, 3.0f);
     EXPECT_GT(implant->GetSettings()->GetLayer(0)->GetFaceCount(), 0u);
     EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);

@@ -496,7 +496,7 @@ TEST_F(Launchers, HoleCutReplacesTheSelectedObjectUndoably)
 {
     GeometryObject* slab = AddStored(scene, 0x0700, Box(DoublePoint(-10, -10, -5), DoublePoint(10, 10, 5), 1));
     auto* implant = new Mivo::Implants::Implant(&scene);
-    implant->GetParameters().placement.visible = true;
+    implant->GetParameters().visible = true;
     StoreLayer(*implant->GetSettings()->GetLayer(7), Cylinder(1.5, 14.0, 24));
     scene.implants.push_back(implant);
 

@@ -59,7 +59,7 @@ void BuildScene(Geometry& scene, std::mt19937& random)
         object->GetParameters().centerPoints[1] = Point(-1.0f, 4.0f - i, 0.5f);
     }
     auto* implant = new Mivo::Implants::Implant(&scene);
-    implant->parameters.placement.transform = RandomRigid(random);
+    implant->parameters.transform = RandomRigid(random);
     implant->SetCurrentPoint(Point(4.0f, 5.0f, 6.0f));
     scene.implants.push_back(implant);
     scene.parameters.sceneMatrix = RandomRigid(random);
@@ -79,7 +79,7 @@ std::vector<Point> WorldVertices(const Geometry& scene)
 Matrix ImplantWorld(const Geometry& scene)
 {
     Matrix m = scene.GetSceneMatrix();
-    m.Multiply(scene.implants[0]->parameters.placement.transform);
+    m.Multiply(scene.implants[0]->parameters.transform);
     return m;
 }
 
@@ -100,7 +100,7 @@ struct Snapshot
             s.centres.push_back(object->GetParameters().centerPoints[0]);
             s.centres.push_back(object->GetParameters().centerPoints[1]);
         }
-        s.implant = g.implants[0]->parameters.placement.transform;
+        s.implant = g.implants[0]->parameters.transform;
         s.implantPoint = g.implants[0]->GetCurrentPoint();
         return s;
     }

@@ -224,7 +224,7 @@ std::vector<Row> Rows()
          [](Geometry& g) { g.SetSelectedImplantColor(ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f)); },
          1,
          {S, M, A},
-         [](const Geometry& g) { return g.implants[1]->GetParameters().placement.color.green == 0.0f; }},
+         [](const Geometry& g) { return g.implants[1]->GetParameters().color.green == 0.0f; }},
         {"RenameSelectedImplant",
          none,
          [](Geometry& g) { g.RenameSelectedImplant(L"Front"); },

@@ -229,11 +229,11 @@ void AddImplant(Geometry::Geometry& scene)
     auto* implant = new Implants::Implant(&scene);
     Implants::ImplantParameters& p = implant->parameters;
     p.name = L"Implant \U0001F600";
-    p.placement.color = Colour(0xFF204060u);
-    p.placement.transform.m[12] = 12.5;
-    p.placement.transform.m[13] = -3.0;
-    p.placement.centerPoints[0] = Math::Point(1, 2, 3);
-    p.placement.locked = true;
+    p.color = Colour(0xFF204060u);
+    p.transform.m[12] = 12.5;
+    p.transform.m[13] = -3.0;
+    p.centerPoints[0] = Math::Point(1, 2, 3);
+    p.locked = true;
     p.leading = true;
     p.mandibular = 1;
     p.tooth = 36;
@@ -275,7 +275,7 @@ void AddImplant(Geometry::Geometry& scene)
     scene.implants.push_back(implant);
 
     auto* hidden = new Implants::Implant(&scene);
-    hidden->parameters.placement.visible = false;
+    hidden->parameters.visible = false;
     hidden->parameters.name = L"Hidden";
     // Built as every implant the program places is (its derived layers are not stored).
     hidden->Build();
