@@ -1,6 +1,7 @@
 // Picking on the scene: mesh points under a device point, the mode tests the views ask
 // before they pick, and the entry points through which the layouts hand picked points in.
 #include "geometry/geometry.h"
+#include "geometry/geometrycephalometry.h"
 #include "geometry/selection.h"
 
 #include <algorithm>
@@ -11,15 +12,14 @@
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
 #include "cephalometry/cephalometry.h"
+#include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/regionbrush.h"
-#include "contours/toothcontour.h"
-#include "history/historycommandtoothcontour.h"
-#include "measurements/symetry.h"
 #include "history/historycommandgeometry.h"
+#include "history/historycommandtoothcontour.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/boundbox.h"
@@ -27,6 +27,7 @@
 #include "math/point.h"
 #include "math/vector.h"
 #include "measurements/analyse.h"
+#include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
 #include "utils/modifierkeysstate.h"
 
@@ -558,6 +559,8 @@ bool Geometry::PickXRayPoint(float x, float y, const Math::Matrix& view, Math::G
         if (set)
             History::HistoryManager::Instance().AddSet(set);
         NotifyActionsChanged();
+        // The panel's live table follows each placed landmark.
+        NotifyCephalometryResults(*this, true);
         break;
     }
     }
@@ -665,8 +668,8 @@ Math::Vector AsVector(const Math::Point& p)
 }
 
 // Whether the segment a-b crosses the wall through s, p and p + depth between s and p.
-bool CrossesBetween(const Math::Point& s, const Math::Point& p, const Math::Vector& depth, const Math::Point& a,
-                    const Math::Point& b)
+bool CrossesBetween(const Math::Point& s, const Math::Point& p, const Math::Vector& depth,
+                    const Math::Point& a, const Math::Point& b)
 {
     Math::Plane wall;
     wall.SetPlaneFromPoints(s, p, p + Math::Point(depth.x, depth.y, depth.z));
@@ -815,7 +818,8 @@ bool AddToothContourPoint(Geometry& scene, const Math::GeometryObjectPoint& poin
             return false;
         }
         contour->SetNameFromToothIndex(unsigned(tooth));
-        set->Add(new (std::nothrow) History::Contours::HistoryCommandToothContour(set, 1, &scene, contour, tooth));
+        set->Add(new (std::nothrow)
+                     History::Contours::HistoryCommandToothContour(set, 1, &scene, contour, tooth));
     }
     if (parameters.segmentationStage == 0) {
         // Undo brings the stage back with the contour.
@@ -993,8 +997,8 @@ void Geometry::FinishGeometryObjectPointPicking()
 
 void Geometry::FinishPointTool()
 {
-    if (parameters.toolPoints.empty() && parameters.pickedPoints.empty() && parameters.viewLinePoints.empty() &&
-        parameters.toolMode == 0)
+    if (parameters.toolPoints.empty() && parameters.pickedPoints.empty() &&
+        parameters.viewLinePoints.empty() && parameters.toolMode == 0)
         return;
     RecordSceneStep(this);
     parameters.toolPoints.clear();

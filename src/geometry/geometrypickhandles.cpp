@@ -198,11 +198,30 @@ bool PlacedPictureShown(const Geometry& g, int i)
     return g.placedPicturesShown && g.parameters.pictureIndices[i] >= 0 && g.placedPictures[i].axes.visible;
 }
 
-// Kind 13 and the implants' manipulator need the implants' own pick tests, which the
-// implant records do not offer yet: an implant is never under the pointer.
-bool HitsImplant(const Implants::Implant*, float, float, const Math::Matrix&, float*)
+// A manipulator handle as the axis it works on: 1 x, 2 y, 4 z (arrow or ring), 0 none.
+int AxisOfHandle(int handle)
 {
-    return false;
+    switch (handle) {
+    case 1:
+    case 8:
+        return 1;
+    case 2:
+    case 16:
+        return 2;
+    case 4:
+    case 32:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// The implant's shown layers under the pointer, nearer than *nearest.
+bool HitsImplant(Implants::Implant* implant, float x, float y, const Math::Matrix& view,
+                 const Math::Matrix& sceneMatrix, float* nearest)
+{
+    Math::GeometryObjectPoint hit;
+    return implant->Pick(x, y, nearest, view, sceneMatrix, hit, nullptr);
 }
 
 } // namespace
@@ -399,7 +418,7 @@ bool Geometry::PickHandle(float x, float y, const Math::Matrix& view, int width,
         float nearest = kFarthestMeshHit;
         for (size_t i = 0; i < implants.size(); ++i) {
             Implants::Implant* implant = implants[i];
-            if (implant && implant->IsVisible() && HitsImplant(implant, x, y, view, &nearest)) {
+            if (implant && implant->IsVisible() && HitsImplant(implant, x, y, view, sceneMatrix, &nearest)) {
                 kind = int(i) == parameters.selectedImplant ? 13 : 0;
                 index = int(i);
             }
@@ -750,32 +769,19 @@ int Geometry::PickObjectManipulator(const Math::Matrix& view, float x, float y, 
         }
         return item->Move(SceneView(view), pointer, rotate);
     }
-    switch (item->Move(SceneView(view), pointer, rotate)) {
-    case 1:
-    case 8:
-        return 1;
-    case 2:
-    case 16:
-        return 2;
-    case 4:
-    case 32:
-        return 4;
-    default:
-        return 0;
-    }
+    return AxisOfHandle(item->Move(SceneView(view), pointer, rotate));
 }
 
-int Geometry::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool)
+int Geometry::PickImplantManipulator(const Math::Matrix& view, float x, float y, bool rings)
 {
     if (!ApplicationSettings::ApplicationSettings::Instance().moveAndRotateImplantsIn3DView ||
         IsImplantsLockClosed() || !implantsMoveEnabled)
         return 0;
-    const Implants::Implant* implant = GetSelectedImplant();
+    Implants::Implant* implant = GetSelectedImplant();
     if (!implant || !implant->IsVisible() || !(implantsTabVisible || drillGuideTabVisible))
         return 0;
-    float depth = kFarthestMeshHit;
-    // The implant's manipulator test comes with the implant records' own picking.
-    return HitsImplant(implant, x, y, Times(view, GetViewMatrix(implant)), &depth) ? 1 : 0;
+    // The handle found becomes the implant's active one, which the drag then follows.
+    return AxisOfHandle(implant->Move(SceneView(view), Math::Point(x, y, 0.0f), rings));
 }
 
 // ---------------------------------------------------------------- keys and views

@@ -213,6 +213,7 @@ void MainWindow::RetranslateActions()
         {&MainWindow::UploadModelAction, QT_TRANSLATE_NOOP("MainWindow", "Upload model")},
         {&MainWindow::SuperImposeModelsAction, QT_TRANSLATE_NOOP("MainWindow", "Superimpose models")},
         {&MainWindow::CancelSuperImposeModelsAction, QT_TRANSLATE_NOOP("MainWindow", "Cancel superimposition")},
+        {&MainWindow::SemiautomaticSetupAction, QT_TRANSLATE_NOOP("MainWindow", "Semi-automatic set-up")},
     };
     // Actions the window did not create are skipped.
     for (const auto& row : kRows)
@@ -267,6 +268,8 @@ void MainWindow::RetranslateActions()
         {AlignersPanel, QT_TRANSLATE_NOOP("MainWindow", "Aligners")},
         {CephalometryPanel, QT_TRANSLATE_NOOP("MainWindow", "Cefalometry")},
         {MotionPanel, QT_TRANSLATE_NOOP("MainWindow", "Motion")},
+        {BracketsPanel, QT_TRANSLATE_NOOP("MainWindow", "IPA")},
+        {WaferPanel, QT_TRANSLATE_NOOP("MainWindow", "Wafer")},
         {RussianCardPanel, QT_TRANSLATE_NOOP("MainWindow", "RUS")},
         {InterviewPanel, QT_TRANSLATE_NOOP("MainWindow", "Interview")},
         {GridPanel, QT_TRANSLATE_NOOP("MainWindow", "Grid")},

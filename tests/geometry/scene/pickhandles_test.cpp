@@ -8,6 +8,9 @@
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
+#include "implants/implant.h"
+#include "implants/implantlayer.h"
+#include "implants/implantsettings.h"
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
@@ -389,5 +392,46 @@ TEST_F(PickHandles, ModifierHintsFollowTheKeys)
         scene.UpdateModifierKeys(true, true); // the arguments are not read
         EXPECT_EQ(scene.controlShiftHint, row.both) << row.shift << row.control;
         EXPECT_EQ(scene.controlShiftHint2, row.none) << row.shift << row.control;
+    }
+}
+
+TEST_F(PickHandles, TheSelectedImplantUnderThePointerIsGrabbedWithOneModifier)
+{
+    Mivo::Implants::ImplantSettings type;
+    type.name = L"Body";
+    Mivo::Implants::ImplantLayer& body = *type.GetLayer(0);
+    body.SetHeightVector({10.0});
+    body.SetRadiusVector({2.0, 2.0});
+    Matrix left, right;
+    left.Translate(-5.0f, 0.0f, 0.0f);
+    right.Translate(5.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(scene.CreateImplant(&type, right));
+    ASSERT_TRUE(scene.CreateImplant(&type, left));
+    scene.GetParameters().segmentationStage = 5;
+    scene.GetParameters().selectedImplant = 1;
+    // Looking down the implants' axes.
+    Matrix down;
+    down.RotateX(180.0f);
+    struct Row
+    {
+        const char* what;
+        float x;
+        bool shift;
+        int kind;
+    } rows[] = {
+        {"the selected implant with Shift", -4.7f, true, 13},
+        {"the selected implant without a key", -4.7f, false, 0},
+        {"the other implant", 5.3f, true, 0},
+        {"beside both", 0.0f, true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        SetKeys(row.shift, false);
+        scene.mouseState.dragKind = 0;
+        scene.mouseState.dragIndex = 0;
+        EXPECT_EQ(scene.PickHandle(row.x, 0.3f, down, 100, 100, false), row.kind != 0);
+        EXPECT_EQ(scene.mouseState.dragKind, row.kind);
+        if (row.kind)
+            EXPECT_EQ(scene.mouseState.dragIndex, 1);
     }
 }
