@@ -61,14 +61,19 @@ bool AddMeasurementRemoval(History::HistorySet* set, Geometry* scene, M::Measure
     return AddRemoval<HM::HistoryCommandOverjetMeasurement, M::OverjetMeasurement>(set, scene, m, index) ||
            AddRemoval<HM::HistoryCommandOverbiteMeasurement, M::OverbiteMeasurement>(set, scene, m, index) ||
            AddRemoval<HM::HistoryCommandAngleMeasurement, M::AngleMeasurement>(set, scene, m, index) ||
-           AddRemoval<HM::HistoryCommandSegmentAreaMeasurement, M::SegmentAreaMeasurement>(set, scene, m, index) ||
+           AddRemoval<HM::HistoryCommandSegmentAreaMeasurement, M::SegmentAreaMeasurement>(set, scene, m,
+                                                                                           index) ||
            AddRemoval<HM::HistoryCommandSegmentMeasurement, M::SegmentMeasurement>(set, scene, m, index) ||
-           AddRemoval<HM::HistoryCommandPointToPointMeasurement, M::PointToPointMeasurement>(set, scene, m, index) ||
-           AddRemoval<HM::HistoryCommandPointToPlaneMeasurement, M::PointToPlaneMeasurement>(set, scene, m, index) ||
-           AddRemoval<HM::HistoryCommandPlaneToPlaneMeasurement, M::PlaneToPlaneMeasurement>(set, scene, m, index) ||
-           AddRemoval<HM::HistoryCommandReferencePointMeasurement, M::ReferencePointMeasurement>(set, scene, m,
-                                                                                              index) ||
-           AddRemoval<HM::HistoryCommandPointToPTPMeasurement, M::PointToPTPMeasurement>(set, scene, m, index);
+           AddRemoval<HM::HistoryCommandPointToPointMeasurement, M::PointToPointMeasurement>(set, scene, m,
+                                                                                             index) ||
+           AddRemoval<HM::HistoryCommandPointToPlaneMeasurement, M::PointToPlaneMeasurement>(set, scene, m,
+                                                                                             index) ||
+           AddRemoval<HM::HistoryCommandPlaneToPlaneMeasurement, M::PlaneToPlaneMeasurement>(set, scene, m,
+                                                                                             index) ||
+           AddRemoval<HM::HistoryCommandReferencePointMeasurement, M::ReferencePointMeasurement>(set, scene,
+                                                                                                 m, index) ||
+           AddRemoval<HM::HistoryCommandPointToPTPMeasurement, M::PointToPTPMeasurement>(set, scene, m,
+                                                                                         index);
 }
 
 } // namespace
@@ -135,6 +140,22 @@ void Geometry::RemoveVisibleMeasurements()
     Changed1();
 }
 
+// Takes the shown items out of the list, front to back; record receives each with the
+// place it had when it left, so that undoing in reverse order puts every one back.
+template <class Item, class Record> static void EraseVisible(std::vector<Item*>& list, Record record)
+{
+    size_t running = 0;
+    while (running < list.size()) {
+        Item* item = list[running];
+        if (item && item->IsVisible()) {
+            record(item, static_cast<int>(running));
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(running));
+        } else {
+            ++running;
+        }
+    }
+}
+
 void Geometry::RemoveCurrentCustomPlane()
 {
     const int32_t index = parameters.selectedPlane;
@@ -143,8 +164,8 @@ void Geometry::RemoveCurrentCustomPlane()
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    set->Add(new (std::nothrow)
-                 History::Measurements::HistoryCommandCustomPlane(set, 1, this, planes[size_t(index)], index));
+    set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
+        set, 1, this, planes[size_t(index)], index));
     AddSceneSnapshot(this, set);
     History::HistoryManager::Instance().AddSet(set);
     planes.erase(planes.begin() + index);
@@ -159,17 +180,10 @@ void Geometry::RemoveVisibleCustomPlanes()
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    size_t running = 0;
-    while (running < planes.size()) {
-        M::CustomPlane* plane = planes[running];
-        if (plane && plane->IsVisible()) {
-            set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(set, 1, this, plane,
-                                                                                       static_cast<int>(running)));
-            planes.erase(planes.begin() + static_cast<std::ptrdiff_t>(running));
-        } else {
-            ++running;
-        }
-    }
+    EraseVisible(planes, [&](M::CustomPlane* plane, int place) {
+        set->Add(new (std::nothrow)
+                     History::Measurements::HistoryCommandCustomPlane(set, 1, this, plane, place));
+    });
     AddSceneSnapshot(this, set);
     History::HistoryManager::Instance().AddSet(set);
     parameters.selectedPlane = 0;
@@ -183,17 +197,10 @@ void Geometry::RemoveVisibleGuideLines()
     auto* set = new (std::nothrow) History::HistorySet();
     if (!set)
         return;
-    size_t running = 0;
-    while (running < guideLines.size()) {
-        M::GuideLine* line = guideLines[running];
-        if (line && line->IsVisible()) {
-            set->Add(new (std::nothrow) History::Measurements::HistoryCommandGuideLine(set, 1, this, line,
-                                                                                     static_cast<int>(running)));
-            guideLines.erase(guideLines.begin() + static_cast<std::ptrdiff_t>(running));
-        } else {
-            ++running;
-        }
-    }
+    EraseVisible(guideLines, [&](M::GuideLine* line, int place) {
+        set->Add(new (std::nothrow)
+                     History::Measurements::HistoryCommandGuideLine(set, 1, this, line, place));
+    });
     // An empty set is dropped by the history.
     History::HistoryManager::Instance().AddSet(set);
     Changed0();
@@ -228,7 +235,8 @@ void Geometry::ShowMeasurementSection()
     if (index < 0 || static_cast<size_t>(index) >= measurements.size())
         return;
     M::Measurement* measurement = measurements[size_t(index)];
-    if (!dynamic_cast<M::OverjetMeasurement*>(measurement) && !dynamic_cast<M::OverbiteMeasurement*>(measurement))
+    if (!dynamic_cast<M::OverjetMeasurement*>(measurement) &&
+        !dynamic_cast<M::OverbiteMeasurement*>(measurement))
         return;
     Math::Point p;
     if (!measurement->GetPoint(0, p))

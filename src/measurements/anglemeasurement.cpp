@@ -1,4 +1,5 @@
 #include "measurements/anglemeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <cmath>
 #include <new>
@@ -67,7 +68,8 @@ void AngleMeasurement::GetWorldPoints(Math::Point out[3], bool project) const
         return;
     CustomPlane* custom = geometry->GetActiveCustomPlane();
     Math::Point p[3];
-    if (!custom || !custom->GetPlanePoint(0, p[0]) || !custom->GetPlanePoint(1, p[1]) || !custom->GetPlanePoint(2, p[2]))
+    if (!custom || !custom->GetPlanePoint(0, p[0]) || !custom->GetPlanePoint(1, p[1]) ||
+        !custom->GetPlanePoint(2, p[2]))
         return;
     Math::Plane plane;
     plane.SetPlaneFromPoints(p[0], p[1], p[2]);
@@ -165,14 +167,8 @@ Math::GeometryObjectPoint* AngleMeasurement::StoredPoint(int index, bool** set)
 
 void AngleMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command =
-        new (std::nothrow) History::Measurements::HistoryCommandAngleMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandAngleMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 bool AngleMeasurement::AppendPointWithoutUndo(const Math::GeometryObjectPoint& point)

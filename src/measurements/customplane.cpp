@@ -1,4 +1,5 @@
 #include "measurements/customplane.h"
+#include "measurements/recordcommand.h"
 
 #include "geometry/geometry.h"
 #include "math/matrix.h"
@@ -16,8 +17,9 @@ namespace Measurements {
 
 CustomPlane::CustomPlane(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point,
                          int planeType)
-    : name(name), pointSet{false, false, false}, visible(true), measurementsProjectionPlane(false), maxillaProjectionPlane(false), mandibleProjectionPlane(false),
-      geometry(geometry), planeType(planeType), trailingValues{0, 0}
+    : name(name), pointSet{false, false, false}, visible(true), measurementsProjectionPlane(false),
+      maxillaProjectionPlane(false), mandibleProjectionPlane(false), geometry(geometry),
+      planeType(planeType), trailingValues{0, 0}
 {
     points[0].point = point;
 }
@@ -60,13 +62,8 @@ bool CustomPlane::GetPlanePoint(int i, Math::Point& out) const
 
 void CustomPlane::Record(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow)
+                           History::Measurements::HistoryCommandCustomPlane(set, 0, geometry, this, nullptr));
 }
 
 void CustomPlane::SetVisible(bool value)
@@ -123,7 +120,8 @@ bool CustomPlane::GetPlane(Math::Plane& out) const
 namespace {
 
 // Moves a stored point by offset in world coordinates, keeping it on its object.
-void MoveWorld(const Geometry::Geometry* geometry, Math::GeometryObjectPoint& point, const Math::Point& offset)
+void MoveWorld(const Geometry::Geometry* geometry, Math::GeometryObjectPoint& point,
+               const Math::Point& offset)
 {
     const Math::Point world = WorldPointOf(geometry, point) + offset;
     if (!geometry) {
@@ -149,7 +147,8 @@ void CustomPlane::MoveAlongNormal(float distance)
             return;
         normal = plane.normal;
     } else if (planeType == 0 || planeType == 1) {
-        const Math::Point axis = planeType == 0 ? Math::Point(1.0f, 0.0f, 0.0f) : Math::Point(0.0f, 1.0f, 0.0f);
+        const Math::Point axis =
+            planeType == 0 ? Math::Point(1.0f, 0.0f, 0.0f) : Math::Point(0.0f, 1.0f, 0.0f);
         normal = axis.Transform(SceneRotation(geometry));
         normal.Normalize();
     } else {

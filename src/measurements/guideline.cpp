@@ -1,4 +1,5 @@
 #include "measurements/guideline.h"
+#include "measurements/recordcommand.h"
 
 #include <cmath>
 #include <new>
@@ -41,7 +42,9 @@ double DirectionAngle(const Math::Point& a, const Math::Point& b)
 
 } // namespace
 
-GuideLine::GuideLine(Geometry::Geometry* geometry) : pointSet{false, false}, visible(true), geometry(geometry) {}
+GuideLine::GuideLine(Geometry::Geometry* geometry) : pointSet{false, false}, visible(true), geometry(geometry)
+{
+}
 
 GuideLine::GuideLine(Geometry::Geometry* geometry, const std::wstring& name, const Math::Point& point)
     : name(name), pointSet{false, false}, visible(true), geometry(geometry)
@@ -53,13 +56,8 @@ GuideLine::~GuideLine() = default;
 
 void GuideLine::Record(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow) History::Measurements::HistoryCommandGuideLine(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow)
+                           History::Measurements::HistoryCommandGuideLine(set, 0, geometry, this, nullptr));
 }
 
 void GuideLine::SetVisible(bool value)

@@ -1,4 +1,5 @@
 #include "measurements/overbitemeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <new>
 
@@ -61,7 +62,8 @@ Measurement* OverbiteMeasurement::Clone() const
 
 bool OverbiteMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
-    return IncisorOverlap::AppendPoint(*this, point, set, [this](History::HistorySet* s) { RecordSnapshot(s); });
+    return IncisorOverlap::AppendPoint(*this, point, set,
+                                       [this](History::HistorySet* s) { RecordSnapshot(s); });
 }
 
 void OverbiteMeasurement::Draw(bool current)
@@ -71,14 +73,8 @@ void OverbiteMeasurement::Draw(bool current)
 
 void OverbiteMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command =
-        new (std::nothrow) History::Measurements::HistoryCommandOverbiteMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandOverbiteMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 } // namespace Measurements

@@ -1,4 +1,5 @@
 #include "measurements/overjetmeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <new>
 
@@ -25,7 +26,7 @@ OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry, const std::
 }
 
 OverjetMeasurement::OverjetMeasurement(Geometry::Geometry* geometry, const std::wstring& name_,
-                                         const Math::GeometryObjectPoint& first)
+                                       const Math::GeometryObjectPoint& first)
     : AngleMeasurement(geometry, name_)
 {
     data.points[0] = first;
@@ -61,7 +62,8 @@ Measurement* OverjetMeasurement::Clone() const
 
 bool OverjetMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, History::HistorySet* set)
 {
-    return IncisorOverlap::AppendPoint(*this, point, set, [this](History::HistorySet* s) { RecordSnapshot(s); });
+    return IncisorOverlap::AppendPoint(*this, point, set,
+                                       [this](History::HistorySet* s) { RecordSnapshot(s); });
 }
 
 void OverjetMeasurement::Draw(bool current)
@@ -71,14 +73,8 @@ void OverjetMeasurement::Draw(bool current)
 
 void OverjetMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command =
-        new (std::nothrow) History::Measurements::HistoryCommandOverjetMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandOverjetMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 } // namespace Measurements

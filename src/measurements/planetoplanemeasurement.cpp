@@ -1,4 +1,5 @@
 #include "measurements/planetoplanemeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <cmath>
 #include <new>
@@ -224,14 +225,8 @@ void PlaneToPlaneMeasurement::Draw(bool current)
 
 void PlaneToPlaneMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow)
-        History::Measurements::HistoryCommandPlaneToPlaneMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandPlaneToPlaneMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 } // namespace Measurements

@@ -1,4 +1,5 @@
 #include "measurements/pointtoplanemeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <new>
 
@@ -102,14 +103,8 @@ Math::GeometryObjectPoint* PointToPlaneMeasurement::StoredPoint(int index, bool*
 
 void PointToPlaneMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow)
-        History::Measurements::HistoryCommandPointToPlaneMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandPointToPlaneMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 void PointToPlaneMeasurement::Draw(bool current)

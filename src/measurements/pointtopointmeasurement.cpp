@@ -1,4 +1,5 @@
 #include "measurements/pointtopointmeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <cmath>
 #include <new>
@@ -68,14 +69,8 @@ Math::GeometryObjectPoint* PointToPointMeasurement::StoredPoint(int index, bool*
 
 void PointToPointMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow)
-        History::Measurements::HistoryCommandPointToPointMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandPointToPointMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 void PointToPointMeasurement::SetPointObjects(int32_t first, int32_t second, History::HistorySet* set)

@@ -1,4 +1,5 @@
 #include "measurements/pointtoptpmeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <cmath>
 #include <new>
@@ -72,7 +73,8 @@ float PointToPTPMeasurement::GetValue() const
     if (uu == 0.0)
         return 0.0f;
     const double cross[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-    return static_cast<float>(std::sqrt((cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]) / uu));
+    return static_cast<float>(
+        std::sqrt((cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]) / uu));
 }
 
 void PointToPTPMeasurement::SetUnavailable(History::HistorySet* set)
@@ -111,14 +113,8 @@ Math::GeometryObjectPoint* PointToPTPMeasurement::StoredPoint(int index, bool** 
 
 void PointToPTPMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow)
-        History::Measurements::HistoryCommandPointToPTPMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandPointToPTPMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 void PointToPTPMeasurement::Draw(bool current)

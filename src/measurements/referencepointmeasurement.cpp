@@ -1,4 +1,5 @@
 #include "measurements/referencepointmeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <QCoreApplication>
 
@@ -78,8 +79,8 @@ std::wstring ReferencePointMeasurement::GetValueText() const
     static const wchar_t* const kAxes[3] = {L"\nX:", L"\nY:", L"\nZ:"};
     std::wstring text = name;
     for (int i = 0; i < 3; ++i)
-        text += kAxes[i] + Utils::FloatToWString(c[i], 2) + L" (" + offset + L":" + Utils::FloatToWString(o[i], 2) +
-                L")";
+        text += kAxes[i] + Utils::FloatToWString(c[i], 2) + L" (" + offset + L":" +
+                Utils::FloatToWString(o[i], 2) + L")";
     return text;
 }
 
@@ -119,14 +120,8 @@ Math::GeometryObjectPoint* ReferencePointMeasurement::StoredPoint(int index, boo
 
 void ReferencePointMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow)
-        History::Measurements::HistoryCommandReferencePointMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandReferencePointMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 void ReferencePointMeasurement::Draw(bool current)

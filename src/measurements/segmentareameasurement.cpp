@@ -1,4 +1,5 @@
 #include "measurements/segmentareameasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <new>
 #include <vector>
@@ -76,14 +77,8 @@ Measurement* SegmentAreaMeasurement::Clone() const
 
 void SegmentAreaMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command = new (std::nothrow)
-        History::Measurements::HistoryCommandSegmentAreaMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandSegmentAreaMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 } // namespace Measurements

@@ -1,4 +1,5 @@
 #include "measurements/segmentmeasurement.h"
+#include "measurements/recordcommand.h"
 
 #include <cmath>
 #include <new>
@@ -130,14 +131,8 @@ Math::GeometryObjectPoint* SegmentMeasurement::StoredPoint(int index, bool** set
 
 void SegmentMeasurement::RecordSnapshot(History::HistorySet* set)
 {
-    auto* command =
-        new (std::nothrow) History::Measurements::HistoryCommandSegmentMeasurement(set, 0, geometry, this, nullptr);
-    if (!command)
-        return;
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordCommand(set, new (std::nothrow) History::Measurements::HistoryCommandSegmentMeasurement(
+                           set, 0, geometry, this, nullptr));
 }
 
 float SegmentMeasurement::BehindAlpha() const
