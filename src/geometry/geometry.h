@@ -1310,6 +1310,15 @@ public:
     // --- Tracings of the X-ray pictures (geometrycephalometry.cpp) ---
     // --- end of tracings of the X-ray pictures ---
 
+    // --- Analyses: choice, stepping and symmetry picking (geometryanalyses.cpp) ---
+    // --- end of analyses ---
+
+    // --- Macro programs, macro measuring and the view camera (geometrymacros.cpp) ---
+    // --- end of macro programs ---
+
+    // --- Contour panel requests (geometrycontourpanel.cpp) ---
+    // --- end of contour panel requests ---
+
     // --- Study locks (geometrylocks.cpp) ---
     // Sets the lock's digest from the password and its run digest from the session identifier;
     // the lock stays open for this run. Nothing is recorded for undo.

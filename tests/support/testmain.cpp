@@ -1,8 +1,11 @@
 // Test main shared by every test executable: GoogleTest with a Qt application object.
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
@@ -10,6 +13,38 @@
 #include <gtest/gtest.h>
 
 #include "support/testutil.h"
+
+namespace {
+
+// Every test program gets a home folder of its own, made before any other static object, so
+// that the settings (made on first use, possibly during static initialisation) and the
+// documents folder never come from the user's real home nor from a test program running
+// beside it: CTest starts many at once, and one that saves a setting would change what
+// another reads.
+struct PrivateHome
+{
+    PrivateHome() : dir(QDir::tempPath() + QStringLiteral("/velunda-test-home-XXXXXX"))
+    {
+        if (!dir.isValid())
+            return;
+        // The X server's cookie is looked up in the home folder unless named outright.
+        const QByteArray oldHome = qgetenv("HOME");
+        if (qEnvironmentVariableIsEmpty("XAUTHORITY") && !oldHome.isEmpty() &&
+            QFile::exists(QFile::decodeName(oldHome + "/.Xauthority")))
+            qputenv("XAUTHORITY", oldHome + "/.Xauthority");
+        const QByteArray home = QFile::encodeName(dir.path());
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", home + "/.config");
+        qputenv("XDG_DATA_HOME", home + "/.local/share");
+        qputenv("XDG_CACHE_HOME", home + "/.cache");
+        qunsetenv("XDG_DOCUMENTS_DIR");
+    }
+    QTemporaryDir dir;
+};
+
+__attribute__((init_priority(101))) PrivateHome privateHome;
+
+} // namespace
 
 #ifdef VELUNDA_TEST_GL
 namespace {
