@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,28 @@ namespace {
 // another reads.
 struct PrivateHome
 {
-    PrivateHome() : dir(QDir::tempPath() + QStringLiteral("/velunda-test-home-XXXXXX"))
+    PrivateHome()
     {
-        if (!dir.isValid())
+        // A test program started by another test keeps the environment its parent chose.
+        if (!qEnvironmentVariableIsEmpty("VELUNDA_TEST_PRIVATE_HOME"))
+            return;
+        dir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velunda-test-home-XXXXXX")));
+        if (!dir->isValid())
             return;
         // The X server's cookie is looked up in the home folder unless named outright.
         const QByteArray oldHome = qgetenv("HOME");
         if (qEnvironmentVariableIsEmpty("XAUTHORITY") && !oldHome.isEmpty() &&
             QFile::exists(QFile::decodeName(oldHome + "/.Xauthority")))
             qputenv("XAUTHORITY", oldHome + "/.Xauthority");
-        const QByteArray home = QFile::encodeName(dir.path());
+        const QByteArray home = QFile::encodeName(dir->path());
+        qputenv("VELUNDA_TEST_PRIVATE_HOME", home);
         qputenv("HOME", home);
         qputenv("XDG_CONFIG_HOME", home + "/.config");
         qputenv("XDG_DATA_HOME", home + "/.local/share");
         qputenv("XDG_CACHE_HOME", home + "/.cache");
         qunsetenv("XDG_DOCUMENTS_DIR");
     }
-    QTemporaryDir dir;
+    std::unique_ptr<QTemporaryDir> dir;
 };
 
 __attribute__((init_priority(101))) PrivateHome privateHome;
