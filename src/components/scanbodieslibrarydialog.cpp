@@ -2,6 +2,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/importscanbodiesdialog.h"
+#include "components/modalrunner.h"
 #include "implants/scanbodieslibrary.h"
 #include "utils/pathfunctions.h"
 
@@ -149,10 +150,15 @@ void ScanBodiesLibraryDialog::ImportWaitingFiles()
     Utils::ListDirectory(files, folder, L"*.sbl", true, false);
     if (files.empty())
         return;
-    QMessageBox::information(this, tr("Scan bodies import"),
-                             tr("Found %1 scan bodies ready to import").arg(files.size()), QMessageBox::Ok);
+    // Every window goes through the modal runner, which tests answer in place of the user.
+    auto inform = [this](QMessageBox::Icon icon, const QString& title, const QString& text) {
+        QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        ModalRunner::Run(box);
+    };
+    inform(QMessageBox::Information, tr("Scan bodies import"),
+           tr("Found %1 scan bodies ready to import").arg(files.size()));
     std::unique_ptr<ImportScanBodiesDialog> options(new ImportScanBodiesDialog(this));
-    if (options->exec() == QDialog::Accepted) {
+    if (ModalRunner::Run(*options) == QDialog::Accepted) {
         Implants::ScanBodiesLibrary& library = Implants::ScanBodiesLibrary::Instance();
         const int32_t mode = options->GetImportMode();
         uint32_t imported = 0;
@@ -165,25 +171,19 @@ void ScanBodiesLibraryDialog::ImportWaitingFiles()
                 overwritten += library.OverwrittenCount;
                 Utils::RemoveFile(folder + name);
             } else {
-                QMessageBox::critical(this, tr("Import error"), tr("Error during importing library"));
+                inform(QMessageBox::Critical, tr("Import error"), tr("Error during importing library"));
             }
         }
+        const QString counts = tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
+                                   .arg(imported)
+                                   .arg(skipped)
+                                   .arg(overwritten);
         // Success is claimed only when something was taken into the library.
         if (imported > 0)
-            QMessageBox::information(
-                this, tr("Import finished succesfully"),
-                tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
-                    .arg(imported)
-                    .arg(skipped)
-                    .arg(overwritten));
+            inform(QMessageBox::Information, tr("Import finished succesfully"), counts);
         else
-            QMessageBox::information(
-                this, tr("Scan bodies import"),
-                tr("No scan bodies were imported.\nImported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 "
-                   "scan bodies.")
-                    .arg(imported)
-                    .arg(skipped)
-                    .arg(overwritten));
+            inform(QMessageBox::Information, tr("Scan bodies import"),
+                   tr("No scan bodies were imported.") + QLatin1Char('\n') + counts);
     }
     options.reset();
     FillList();
