@@ -12,7 +12,8 @@ ImportImplantsLibraryDialog::ImportImplantsLibraryDialog(QWidget* parent) : QDia
     setWindowTitle(tr("Import implants library options"));
     auto* layout = new QGridLayout(this);
     // One parent for the three buttons makes them exclusive.
-    radioButtons[0] = new QRadioButton(tr("Overwrite library (delete current library and import new library)"), this);
+    radioButtons[0] =
+        new QRadioButton(tr("Overwrite library (delete current library and import new library)"), this);
     radioButtons[1] = new QRadioButton(tr("Append library (overwrite existing implants)"), this);
     radioButtons[2] = new QRadioButton(tr("Append library (skip existing implants)"), this);
     radioButtons[2]->setChecked(true);

@@ -14,7 +14,8 @@ ImportScanBodiesDialog::ImportScanBodiesDialog(QWidget* parent) : QDialog(parent
 {
     setWindowTitle(tr("Import scan bodies library options"));
     auto* layout = new QVBoxLayout(this);
-    radioButtons[0] = new QRadioButton(tr("Overwrite library (delete current library and import new library)"), this);
+    radioButtons[0] =
+        new QRadioButton(tr("Overwrite library (delete current library and import new library)"), this);
     radioButtons[1] = new QRadioButton(tr("Append library (overwrite existing scan bodies)"), this);
     radioButtons[2] = new QRadioButton(tr("Append library (skip existing scan bodies)"), this);
     radioButtons[2]->setChecked(true);

@@ -132,20 +132,23 @@ void ScanBodiesLibraryDialog::UseScanBodyClickSlot()
 
 void ScanBodiesLibraryDialog::SearchLineEditChanged(const QString& text)
 {
-    proxyModel->setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
+    proxyModel->setFilterRegularExpression(
+        QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
 }
 
 void ScanBodiesLibraryDialog::ScanBodiesListDoubleClicked(const QModelIndex& index)
 {
     // The row under the pointer is the one meant, whatever the selection was before.
     if (index.isValid())
-        view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view->selectionModel()->select(index,
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     UseScanBodyClickSlot();
 }
 
 void ScanBodiesLibraryDialog::ImportWaitingFiles()
 {
-    const std::wstring folder = ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder();
+    const std::wstring folder =
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder();
     std::list<std::wstring> files;
     Utils::ListDirectory(files, folder, L"*.sbl", true, false);
     if (files.empty())
@@ -174,10 +177,11 @@ void ScanBodiesLibraryDialog::ImportWaitingFiles()
                 inform(QMessageBox::Critical, tr("Import error"), tr("Error during importing library"));
             }
         }
-        const QString counts = tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
-                                   .arg(imported)
-                                   .arg(skipped)
-                                   .arg(overwritten);
+        const QString counts =
+            tr("Imported %1 scan bodies.\nSkiped %2 scan bodies.\nOverwritten %3 scan bodies.")
+                .arg(imported)
+                .arg(skipped)
+                .arg(overwritten);
         // Success is claimed only when something was taken into the library.
         if (imported > 0)
             inform(QMessageBox::Information, tr("Import finished succesfully"), counts);

@@ -51,8 +51,9 @@ const uint32_t kLibraryLayerKinds = 3;
 
 ImplantsLibrary& ImplantsLibrary::Instance()
 {
-    static ImplantsLibrary library(ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder(),
-                                   ApplicationSettings::ApplicationSettings::Instance().GetApplicationKey());
+    static ImplantsLibrary library(
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder(),
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationKey());
     return library;
 }
 
@@ -215,8 +216,9 @@ std::wstring ImplantsLibrary::FreeMeshName(const std::wstring& fileName) const
     const std::wstring stem = fileName.substr(0, fileName.size() - extension.size());
     for (uint32_t i = 2;; ++i) {
         const std::wstring candidate = stem + L"_" + std::to_wstring(i) + extension;
-        const bool stored = std::any_of(archive.GetEntries().begin(), archive.GetEntries().end(),
-                                        [&](const Utils::ArchiveFileEntry& e) { return e.name == candidate; });
+        const bool stored =
+            std::any_of(archive.GetEntries().begin(), archive.GetEntries().end(),
+                        [&](const Utils::ArchiveFileEntry& e) { return e.name == candidate; });
         if (!stored && !UsedByOthers(candidate, {}))
             return candidate;
     }
@@ -553,7 +555,8 @@ bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int32_t mode,
                 const bool radii = vector.tagName() == QLatin1String("RadiusVector");
                 if (!radii && vector.tagName() != QLatin1String("HeightVector"))
                     continue;
-                const QString itemName = radii ? QStringLiteral("RadiusVectorItem") : QStringLiteral("HeightVectorItem");
+                const QString itemName =
+                    radii ? QStringLiteral("RadiusVectorItem") : QStringLiteral("HeightVectorItem");
                 int32_t index = 0;
                 for (QDomElement item = vector.firstChildElement(itemName); !item.isNull();
                      item = item.nextSiblingElement(itemName)) {
@@ -567,8 +570,9 @@ bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int32_t mode,
                 }
             }
         }
-        const auto same = std::find_if(implants.begin(), implants.end(),
-                                       [implant](const ImplantSettings* s) { return SameIdentity(*s, *implant); });
+        const auto same = std::find_if(implants.begin(), implants.end(), [implant](const ImplantSettings* s) {
+            return SameIdentity(*s, *implant);
+        });
         if (same != implants.end()) {
             if (mode == AppendSkipExisting) {
                 ++SkippedCount;

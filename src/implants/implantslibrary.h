@@ -43,7 +43,8 @@ public:
 
     bool Contains(const std::wstring& producer, const std::wstring& line, const std::wstring& name) const;
     // The index of the first implant of that identity, or the number of implants.
-    uint32_t FindImplant(const std::wstring& producer, const std::wstring& line, const std::wstring& name) const;
+    uint32_t FindImplant(const std::wstring& producer, const std::wstring& line,
+                         const std::wstring& name) const;
 
     // Adds a copy (its meshes stored in the archive), sorts by name and saves; false only
     // when the copy cannot be made.
@@ -102,9 +103,9 @@ private:
     bool UsedByOthers(const std::wstring& fileName, const std::vector<ImplantSettings*>& owners) const;
     std::wstring FreeMeshName(const std::wstring& fileName) const;
     void StoreLayerMeshes(ImplantSettings& settings);
-    ImplantSettings* FindNext(const ImplantSettings& reference, bool (*accept)(const ImplantSettings&,
-                                                                               const ImplantSettings&),
-                              bool byHeight, bool smallest) const;
+    ImplantSettings* FindNext(const ImplantSettings& reference,
+                              bool (*accept)(const ImplantSettings&, const ImplantSettings&), bool byHeight,
+                              bool smallest) const;
 
     std::wstring folder;
     std::wstring key;

@@ -29,8 +29,9 @@ inline QString Q(const std::wstring& s)
 
 ScanBodiesLibrary& ScanBodiesLibrary::Instance()
 {
-    static ScanBodiesLibrary library(ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder(),
-                                     ApplicationSettings::ApplicationSettings::Instance().GetApplicationKey());
+    static ScanBodiesLibrary library(
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder(),
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationKey());
     return library;
 }
 

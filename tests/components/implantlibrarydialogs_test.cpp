@@ -58,7 +58,8 @@ TEST(ImportOptionDialogsTest, ImplantsDialogGivesTheModeOfTheCheckedButton)
         EXPECT_EQ(dialog.windowTitle(), "Import implants library options");
         EXPECT_EQ(dialog.minimumSize(), QSize(600, 150));
         EXPECT_EQ(dialog.maximumSize(), QSize(600, 150));
-        EXPECT_EQ(dialog.GetRadioButton(0)->text(), "Overwrite library (delete current library and import new library)");
+        EXPECT_EQ(dialog.GetRadioButton(0)->text(),
+                  "Overwrite library (delete current library and import new library)");
         EXPECT_EQ(dialog.GetRadioButton(1)->text(), "Append library (overwrite existing implants)");
         EXPECT_EQ(dialog.GetRadioButton(2)->text(), "Append library (skip existing implants)");
         // Untouched and accepted: append, skipping existing implants.
@@ -117,7 +118,8 @@ protected:
             QFile::remove(folder + name);
         // Every test starts from an empty library.
         ASSERT_TRUE(TestUtil::WriteAll(folder + "empty.xml", "<ScanBodies/>"));
-        ASSERT_TRUE(ScanBodiesLibrary::Instance().ImportLibrary((folder + "empty.xml").toStdWString(), 0, false));
+        ASSERT_TRUE(
+            ScanBodiesLibrary::Instance().ImportLibrary((folder + "empty.xml").toStdWString(), 0, false));
         ModalRunner::SetRunner([this](QDialog& dialog) { return Answer(dialog); });
     }
     void TearDown() override { ModalRunner::SetRunner(nullptr); }
@@ -144,7 +146,8 @@ protected:
     {
         QString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ScanBodies>";
         for (const QStringList& b : bodies)
-            xml += QString("<ScanBody Supplier=\"%1\" Type=\"%2\" Name=\"%3\" Description=\"%4\" FileName=\"\"/>")
+            xml += QString(
+                       "<ScanBody Supplier=\"%1\" Type=\"%2\" Name=\"%3\" Description=\"%4\" FileName=\"\"/>")
                        .arg(b[0], b[1], b[2], b[3]);
         xml += "</ScanBodies>\n";
         ASSERT_TRUE(TestUtil::WriteAll(folder + name, xml.toUtf8()));
@@ -183,8 +186,8 @@ TEST_F(ScanBodiesLibraryDialogTest, WaitingFilesAreImportedAndOnlyTheImportedOne
     ASSERT_EQ(boxes.size(), 3) << boxes.join(" | ").toStdString();
     EXPECT_EQ(boxes[0], "Scan bodies import: Found 3 scan bodies ready to import");
     EXPECT_EQ(boxes.filter("Import error: Error during importing library").size(), 1);
-    EXPECT_EQ(boxes[2],
-              "Import finished succesfully: Imported 4 scan bodies.\nSkiped 0 scan bodies.\nOverwritten 0 scan bodies.");
+    EXPECT_EQ(boxes[2], "Import finished succesfully: Imported 4 scan bodies.\nSkiped 0 scan "
+                        "bodies.\nOverwritten 0 scan bodies.");
     EXPECT_EQ(Waiting(), QStringList{"c-corrupt.sbl"});
     EXPECT_EQ(ScanBodiesLibrary::Instance().GetScanBodiesCount(), 4u);
     EXPECT_EQ(dialog.GetModel()->rowCount(), 4);
@@ -197,8 +200,9 @@ TEST_F(ScanBodiesLibraryDialogTest, WaitingFilesAreImportedAndOnlyTheImportedOne
     ASSERT_EQ(boxes.size(), 3) << boxes.join(" | ").toStdString();
     EXPECT_EQ(boxes[0], "Scan bodies import: Found 1 scan bodies ready to import");
     EXPECT_EQ(boxes[1], "Import error: Error during importing library");
-    EXPECT_EQ(boxes[2], "Scan bodies import: No scan bodies were imported.\nImported 0 scan bodies.\nSkiped 0 scan "
-                        "bodies.\nOverwritten 0 scan bodies.");
+    EXPECT_EQ(boxes[2],
+              "Scan bodies import: No scan bodies were imported.\nImported 0 scan bodies.\nSkiped 0 scan "
+              "bodies.\nOverwritten 0 scan bodies.");
     EXPECT_EQ(Waiting(), QStringList{"c-corrupt.sbl"});
 }
 
@@ -253,7 +257,7 @@ TEST_F(ScanBodiesLibraryDialogTest, SearchAnyColumnAndChooseByLibraryIndex)
         {"b-3", {"beta"}},             // name
         {"cone", {"Gamma"}},           // description
         {"con", {"Alpha", "Gamma"}},
-        {"2", {"Gamma"}},              // the index kept as user data takes no part
+        {"2", {"Gamma"}}, // the index kept as user data takes no part
         {"nothing like it", {}},
     };
     for (const Case& c : cases) {

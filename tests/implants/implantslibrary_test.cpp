@@ -10,8 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -52,7 +52,8 @@ QByteArray RunPython(const QStringList& arguments)
 {
     QProcess python;
     python.start("python3", arguments);
-    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit ||
+        python.exitCode() != 0) {
         ADD_FAILURE() << "python3 " << arguments.join(' ').toStdString() << ": "
                       << python.readAllStandardError().toStdString();
         return QByteArray();
@@ -68,7 +69,8 @@ QString Generator()
 // The independent reader's view of a container: one object per stored file.
 QJsonArray Listing(const QString& path)
 {
-    return QJsonDocument::fromJson(RunPython({TestUtil::DataPath("../utils/archive_reader.py"), path})).array();
+    return QJsonDocument::fromJson(RunPython({TestUtil::DataPath("../utils/archive_reader.py"), path}))
+        .array();
 }
 
 QString Identity(const ImplantSettings& s)
@@ -88,11 +90,12 @@ QStringList Identities(const ImplantsLibrary& library)
 QString ImplantXml(const QString& producer, const QString& line, const QString& name, int color = 255,
                    const QString& bodyFile = QString(), double h = 10.0, double r = 2.0)
 {
-    return QStringLiteral("<Implant Name=\"%1\" Producer=\"%2\" Line=\"%3\" Color=\"%4\">"
-                          "<Layer Type=\"0\" NumberOfSegments=\"1\" Offset=\"0\" FileName=\"%5\" TopSegmentAngle=\"0\">"
-                          "<RadiusVector><RadiusVectorItem Value=\"%7\"/><RadiusVectorItem Value=\"%7\"/></RadiusVector>"
-                          "<HeightVector><HeightVectorItem Value=\"%6\"/></HeightVector></Layer>"
-                          "<Layer Type=\"2\" NumberOfSegments=\"0\" Offset=\"0.5\"/></Implant>")
+    return QStringLiteral(
+               "<Implant Name=\"%1\" Producer=\"%2\" Line=\"%3\" Color=\"%4\">"
+               "<Layer Type=\"0\" NumberOfSegments=\"1\" Offset=\"0\" FileName=\"%5\" TopSegmentAngle=\"0\">"
+               "<RadiusVector><RadiusVectorItem Value=\"%7\"/><RadiusVectorItem Value=\"%7\"/></RadiusVector>"
+               "<HeightVector><HeightVectorItem Value=\"%6\"/></HeightVector></Layer>"
+               "<Layer Type=\"2\" NumberOfSegments=\"0\" Offset=\"0.5\"/></Implant>")
         .arg(name, producer, line)
         .arg(color)
         .arg(bodyFile)
@@ -102,7 +105,9 @@ QString ImplantXml(const QString& producer, const QString& line, const QString& 
 
 QByteArray Document(const QString& implants, const QString& root = QStringLiteral("Implants"))
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1>%2</%1>\n").arg(root, implants).toUtf8();
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1>%2</%1>\n")
+        .arg(root, implants)
+        .toUtf8();
 }
 
 class ImplantsLibraryTest : public ::testing::Test
@@ -175,7 +180,8 @@ TEST_F(ImplantsLibraryTest, FirstUsePacksAnOlderPlainLibraryAndMovesItAside)
     EXPECT_FALSE(QFileInfo::exists(data + "VelundaZUNTImplants.xml"));
     const QStringList moved = DataFiles("VelundaZUNTImplants*.xml");
     ASSERT_EQ(moved.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^VelundaZUNTImplants\\d{4}(_\\d{1,2}){5}\\.xml$").match(moved[0]).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression("^VelundaZUNTImplants\\d{4}(_\\d{1,2}){5}\\.xml$").match(moved[0]).hasMatch());
     EXPECT_EQ(TestUtil::ReadAll(data + moved[0]), old);
     // The archive holds the older text byte for byte until the first save.
     const QJsonArray listing = Listing(ArchivePath());
@@ -232,29 +238,101 @@ TEST_F(ImplantsLibraryTest, ImportModesCountExactly)
     };
     const Case cases[] = {
         {"mode 0 without an Implant child empties", Document(a + b), Document(""), 0, true, 0, 0, 0, {}, -1},
-        {"two equal implants in mode 0 keep the later", Document(b), Document(a + ImplantXml("P", "L", "A", blue)), 0,
-         true, 2, 0, 1, {"P/L/A"}, blue},
-        {"mode 1 skips an equal implant", Document(a + b), Document(ImplantXml("P", "L", "A", cyan)), 1, true, 0, 1, 0,
-         {"P/L/A", "P/L/B"}, green},
-        {"mode 2 appends the replacement at the end", Document(a + b), Document(ImplantXml("P", "L", "A", cyan)), 2,
-         true, 1, 0, 1, {"P/L/B", "P/L/A"}, cyan},
-        {"lines differing in case are two implants", Document(a), Document(ImplantXml("P", "l", "A")), 1, true, 1, 0,
-         0, {"P/L/A", "P/l/A"}, -1},
-        {"imports stand at the end in document order", Document(b), Document(ImplantXml("Q", "L", "Z") + a), 1, true,
-         2, 0, 0, {"P/L/B", "Q/L/Z", "P/L/A"}, -1},
-        {"a scan-bodies document is refused", Document(a), Document("<ScanBody Name=\"x\"/>", "ScanBodies"), 0, false,
-         0, 0, 0, {"P/L/A"}, -1},
-        {"text that is no XML is refused", Document(a), QByteArray("not xml at all"), 0, false, 0, 0, 0, {"P/L/A"}, -1},
-        {"an external entity is refused", Document(a),
+        {"two equal implants in mode 0 keep the later",
+         Document(b),
+         Document(a + ImplantXml("P", "L", "A", blue)),
+         0,
+         true,
+         2,
+         0,
+         1,
+         {"P/L/A"},
+         blue},
+        {"mode 1 skips an equal implant",
+         Document(a + b),
+         Document(ImplantXml("P", "L", "A", cyan)),
+         1,
+         true,
+         0,
+         1,
+         0,
+         {"P/L/A", "P/L/B"},
+         green},
+        {"mode 2 appends the replacement at the end",
+         Document(a + b),
+         Document(ImplantXml("P", "L", "A", cyan)),
+         2,
+         true,
+         1,
+         0,
+         1,
+         {"P/L/B", "P/L/A"},
+         cyan},
+        {"lines differing in case are two implants",
+         Document(a),
+         Document(ImplantXml("P", "l", "A")),
+         1,
+         true,
+         1,
+         0,
+         0,
+         {"P/L/A", "P/l/A"},
+         -1},
+        {"imports stand at the end in document order",
+         Document(b),
+         Document(ImplantXml("Q", "L", "Z") + a),
+         1,
+         true,
+         2,
+         0,
+         0,
+         {"P/L/B", "Q/L/Z", "P/L/A"},
+         -1},
+        {"a scan-bodies document is refused",
+         Document(a),
+         Document("<ScanBody Name=\"x\"/>", "ScanBodies"),
+         0,
+         false,
+         0,
+         0,
+         0,
+         {"P/L/A"},
+         -1},
+        {"text that is no XML is refused",
+         Document(a),
+         QByteArray("not xml at all"),
+         0,
+         false,
+         0,
+         0,
+         0,
+         {"P/L/A"},
+         -1},
+        {"an external entity is refused",
+         Document(a),
          "<?xml version=\"1.0\"?><!DOCTYPE Implants [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
          "<Implants><Implant Name=\"&x;\" Producer=\"P\" Line=\"L\"/></Implants>",
-         0, false, 0, 0, 0, {"P/L/A"}, -1},
-        {"an entity expansion bomb is refused", Document(a),
-         "<?xml version=\"1.0\"?><!DOCTYPE Implants [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+         0,
+         false,
+         0,
+         0,
+         0,
+         {"P/L/A"},
+         -1},
+        {"an entity expansion bomb is refused",
+         Document(a),
+         "<?xml version=\"1.0\"?><!DOCTYPE Implants [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+         "\"&a;&a;&a;&a;&a;&a;&a;&a;\">"
          "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;\">"
          "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]>"
          "<Implants><Implant Name=\"&f;\" Producer=\"P\" Line=\"L\"/></Implants>",
-         2, false, 0, 0, 0, {"P/L/A"}, -1},
+         2,
+         false,
+         0,
+         0,
+         0,
+         {"P/L/A"},
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,13 +367,16 @@ TEST_F(ImplantsLibraryTest, ImportModesCountExactly)
 
 TEST_F(ImplantsLibraryTest, MeshesTravelWithTheirImplantsAndNeverOverwriteEachOther)
 {
-    const QByteArray meshA = QByteArray("mesh of A ").repeated(50), meshB = QByteArray("mesh of B ").repeated(70);
+    const QByteArray meshA = QByteArray("mesh of A ").repeated(50),
+                     meshB = QByteArray("mesh of B ").repeated(70);
     auto library = Open();
     ASSERT_TRUE(library->ImportLibrary(
-        Container("a.il", Document(ImplantXml("P", "L", "A", 1, "body.bin")), {{L"body.bin", meshA}}), 1, true));
+        Container("a.il", Document(ImplantXml("P", "L", "A", 1, "body.bin")), {{L"body.bin", meshA}}), 1,
+        true));
     // Another maker's implant whose mesh has the same entry name but other bytes.
     ASSERT_TRUE(library->ImportLibrary(
-        Container("b.il", Document(ImplantXml("Q", "M", "B", 1, "body.bin")), {{L"body.bin", meshB}}), 1, true));
+        Container("b.il", Document(ImplantXml("Q", "M", "B", 1, "body.bin")), {{L"body.bin", meshB}}), 1,
+        true));
     ASSERT_EQ(library->GetImplantsCount(), 2u);
     const std::wstring nameB = library->GetImplantAt(1)->GetLayer(0)->fileName;
     EXPECT_NE(nameB, L"body.bin");
@@ -304,7 +385,8 @@ TEST_F(ImplantsLibraryTest, MeshesTravelWithTheirImplantsAndNeverOverwriteEachOt
 
     // Mode 1 skipping an equal implant copies none of its meshes.
     ASSERT_TRUE(library->ImportLibrary(
-        Container("c.il", Document(ImplantXml("P", "L", "A", 1, "other.bin")), {{L"other.bin", meshB}}), 1, false));
+        Container("c.il", Document(ImplantXml("P", "L", "A", 1, "other.bin")), {{L"other.bin", meshB}}), 1,
+        false));
     EXPECT_EQ(library->SkippedCount, 1u);
     library.reset();
 
@@ -318,7 +400,8 @@ TEST_F(ImplantsLibraryTest, MeshesTravelWithTheirImplantsAndNeverOverwriteEachOt
     EXPECT_EQ(FromVector(library->GetImplant(1)->GetLayer(0)->GetFileData()), meshB);
 
     // A plain XML file brings no meshes: its layer names stay without bytes.
-    ASSERT_TRUE(library->ImportLibrary(Xml("d.xml", Document(ImplantXml("R", "L", "C", 1, "absent.bin"))), 1, false));
+    ASSERT_TRUE(
+        library->ImportLibrary(Xml("d.xml", Document(ImplantXml("R", "L", "C", 1, "absent.bin"))), 1, false));
     EXPECT_TRUE(library->GetImplant(2)->GetLayer(0)->GetFileData().empty());
 }
 
@@ -403,7 +486,8 @@ TEST_F(ImplantsLibraryTest, SelectedExportReimportsToTheSameXml)
         ASSERT_TRUE(xmllint.waitForFinished(30000));
         EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
     }
-    EXPECT_TRUE(again.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Implants>\n<Implants>\n <Implant "));
+    EXPECT_TRUE(again.startsWith(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Implants>\n<Implants>\n <Implant "));
     EXPECT_TRUE(again.contains("\n  <Layer "));
     EXPECT_FALSE(again.contains("BoneLevelOffset"));
     QSet<QString> types;
@@ -417,7 +501,8 @@ TEST_F(ImplantsLibraryTest, SelectedExportReimportsToTheSameXml)
     EXPECT_FALSE(listing[0].toObject()["compressed"].toBool());
     for (int i = 1; i < 3; ++i) {
         EXPECT_TRUE(listing[i].toObject()["compressed"].toBool());
-        EXPECT_EQ(listing[i].toObject()["name"].toString(), QString::fromStdWString(first.GetLayer(0)->fileName));
+        EXPECT_EQ(listing[i].toObject()["name"].toString(),
+                  QString::fromStdWString(first.GetLayer(0)->fileName));
     }
 
     // The whole library copied out reads back to the same library.
@@ -434,13 +519,15 @@ TEST_F(ImplantsLibraryTest, WriteXmlSelectionAndLayers)
 {
     auto library = Open();
     ASSERT_TRUE(library->ImportLibrary(
-        Xml("in.xml", Document(ImplantXml("P", "L", "A") + ImplantXml("P", "L", "B") + ImplantXml("P", "L", "C"))), 0,
-        false));
+        Xml("in.xml",
+            Document(ImplantXml("P", "L", "A") + ImplantXml("P", "L", "B") + ImplantXml("P", "L", "C"))),
+        0, false));
     auto names = [&](const std::vector<bool>& selection) {
         QByteArray xml;
         library->WriteXml(xml, selection);
         QStringList found;
-        for (auto it = QRegularExpression("Name=\"(\\w)\"").globalMatch(QString::fromUtf8(xml)); it.hasNext();)
+        for (auto it = QRegularExpression("Name=\"(\\w)\"").globalMatch(QString::fromUtf8(xml));
+             it.hasNext();)
             found << it.next().captured(1);
         return found;
     };
@@ -459,11 +546,12 @@ TEST_F(ImplantsLibraryTest, WriteXmlSelectionAndLayers)
 
     // Profiles read back exactly; a segment count no profile could have is passed over.
     ASSERT_TRUE(library->ImportLibrary(
-        Xml("odd.xml", Document("<!-- a comment is no implant --><Implant Name=\"X\" Producer=\"P\" Line=\"L\" "
-                                "BoneLevelOffset=\"0.25\" Color=\"abc\"><Layer Type=\"0\" NumberOfSegments=\"2\">"
-                                "<HeightVector><HeightVectorItem Value=\"1.25\"/><HeightVectorItem/>"
-                                "<HeightVectorItem Value=\"3\"/><HeightVectorItem Value=\"9\"/></HeightVector></Layer>"
-                                "<Layer Type=\"1\" NumberOfSegments=\"2000000000\"/><Layer Type=\"42\"/></Implant>")),
+        Xml("odd.xml",
+            Document("<!-- a comment is no implant --><Implant Name=\"X\" Producer=\"P\" Line=\"L\" "
+                     "BoneLevelOffset=\"0.25\" Color=\"abc\"><Layer Type=\"0\" NumberOfSegments=\"2\">"
+                     "<HeightVector><HeightVectorItem Value=\"1.25\"/><HeightVectorItem/>"
+                     "<HeightVectorItem Value=\"3\"/><HeightVectorItem Value=\"9\"/></HeightVector></Layer>"
+                     "<Layer Type=\"1\" NumberOfSegments=\"2000000000\"/><Layer Type=\"42\"/></Implant>")),
         0, false));
     ASSERT_EQ(library->GetImplantsCount(), 1u);
     const ImplantSettings& x = *library->GetImplantAt(0);
@@ -481,7 +569,8 @@ TEST_F(ImplantsLibraryTest, NextSizesStayWithinProducerAndLine)
     ASSERT_TRUE(library->ImportLibrary(WPath("lib.il"), 0, false));
     ASSERT_EQ(library->GetImplantsCount(), 54u);
     // An implant of the same body height and width under another name: never a next size.
-    ImplantSettings twin = *library->GetImplant(library->FindImplant(L"Bristal", L"Tapered", L"Tapered 4.1 x 10"));
+    ImplantSettings twin =
+        *library->GetImplant(library->FindImplant(L"Bristal", L"Tapered", L"Tapered 4.1 x 10"));
     twin.name = L"Tapered 4.1 x 10 twin";
     library->AddImplant(twin);
     auto find = [&](const wchar_t* name) {
@@ -489,7 +578,9 @@ TEST_F(ImplantsLibraryTest, NextSizesStayWithinProducerAndLine)
         EXPECT_LT(i, library->GetImplantsCount()) << QString::fromWCharArray(name).toStdString();
         return library->GetImplantAt(i);
     };
-    auto nameOf = [](const ImplantSettings* s) { return s ? QString::fromStdWString(s->name) : QString("none"); };
+    auto nameOf = [](const ImplantSettings* s) {
+        return s ? QString::fromStdWString(s->name) : QString("none");
+    };
     struct Case
     {
         const wchar_t* reference;
@@ -512,9 +603,9 @@ TEST_F(ImplantsLibraryTest, NextSizesStayWithinProducerAndLine)
         EXPECT_EQ(nameOf(library->FindNextWider(reference)), c.wider);
         EXPECT_EQ(nameOf(library->FindNextNarrower(reference)), c.narrower);
         // Only the reference's producer and line are candidates.
-        EXPECT_EQ(library->FindNextLonger(reference)
-                      ? library->FindNextLonger(reference)->producer + library->FindNextLonger(reference)->line
-                      : std::wstring(L"BristalTapered"),
+        EXPECT_EQ(library->FindNextLonger(reference) ? library->FindNextLonger(reference)->producer +
+                                                           library->FindNextLonger(reference)->line
+                                                     : std::wstring(L"BristalTapered"),
                   L"BristalTapered");
     }
     ImplantSettings bodiless = *find(L"Tapered 4.1 x 10");

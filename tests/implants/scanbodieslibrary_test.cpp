@@ -40,7 +40,8 @@ QByteArray RunPython(const QStringList& arguments)
 {
     QProcess python;
     python.start("python3", arguments);
-    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit ||
+        python.exitCode() != 0) {
         ADD_FAILURE() << "python3 " << arguments.join(' ').toStdString() << ": "
                       << python.readAllStandardError().toStdString();
         return QByteArray();
@@ -50,19 +51,23 @@ QByteArray RunPython(const QStringList& arguments)
 
 QJsonArray Listing(const QString& path)
 {
-    return QJsonDocument::fromJson(RunPython({TestUtil::DataPath("../utils/archive_reader.py"), path})).array();
+    return QJsonDocument::fromJson(RunPython({TestUtil::DataPath("../utils/archive_reader.py"), path}))
+        .array();
 }
 
 QString Body(const QString& supplier, const QString& name, const QString& file = QString(),
              const QString& description = QStringLiteral("d"))
 {
-    return QStringLiteral("<ScanBody Supplier=\"%1\" Type=\"T\" Name=\"%2\" Description=\"%3\" FileName=\"%4\"/>")
+    return QStringLiteral(
+               "<ScanBody Supplier=\"%1\" Type=\"T\" Name=\"%2\" Description=\"%3\" FileName=\"%4\"/>")
         .arg(supplier, name, description, file);
 }
 
 QByteArray Document(const QString& bodies, const QString& root = QStringLiteral("ScanBodies"))
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1>%2</%1>\n").arg(root, bodies).toUtf8();
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1>%2</%1>\n")
+        .arg(root, bodies)
+        .toUtf8();
 }
 
 QStringList Entries(const ScanBodiesLibrary& library)
@@ -125,25 +130,88 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
         QStringList after;
     };
     const Case cases[] = {
-        {"mode 0 takes equal scan bodies twice", Document(b), Document(a + a), 0, true, 2, 0, 0,
+        {"mode 0 takes equal scan bodies twice",
+         Document(b),
+         Document(a + a),
+         0,
+         true,
+         2,
+         0,
+         0,
          {"S/A/a.bin", "S/A/a.bin"}},
-        {"mode 2 lets the second replace the first", Document(b), Document(a + Body("S", "A", "a2.bin")), 2, true, 2,
-         0, 1, {"S/B/b.bin", "S/A/a2.bin"}},
-        {"mode 1 skips the second of two equal ones", Document(""), Document(a + a), 1, true, 1, 1, 0, {"S/A/a.bin"}},
-        {"differing only in FileName is equal: mode 1 skips", Document(a), Document(Body("S", "A", "x.bin")), 1, true,
-         0, 1, 0, {"S/A/a.bin"}},
-        {"differing only in FileName is equal: mode 2 replaces", Document(a + b), Document(Body("S", "A", "x.bin")), 2,
-         true, 1, 0, 1, {"S/B/b.bin", "S/A/x.bin"}},
-        {"the description is part of the identity", Document(a), Document(Body("S", "A", "a.bin", "D")), 1, true, 1,
-         0, 0, {"S/A/a.bin", "S/A/a.bin"}},
-        {"new ones stand at the end in document order", Document(a), Document(Body("Z", "Z") + b), 1, true, 2, 0, 0,
+        {"mode 2 lets the second replace the first",
+         Document(b),
+         Document(a + Body("S", "A", "a2.bin")),
+         2,
+         true,
+         2,
+         0,
+         1,
+         {"S/B/b.bin", "S/A/a2.bin"}},
+        {"mode 1 skips the second of two equal ones",
+         Document(""),
+         Document(a + a),
+         1,
+         true,
+         1,
+         1,
+         0,
+         {"S/A/a.bin"}},
+        {"differing only in FileName is equal: mode 1 skips",
+         Document(a),
+         Document(Body("S", "A", "x.bin")),
+         1,
+         true,
+         0,
+         1,
+         0,
+         {"S/A/a.bin"}},
+        {"differing only in FileName is equal: mode 2 replaces",
+         Document(a + b),
+         Document(Body("S", "A", "x.bin")),
+         2,
+         true,
+         1,
+         0,
+         1,
+         {"S/B/b.bin", "S/A/x.bin"}},
+        {"the description is part of the identity",
+         Document(a),
+         Document(Body("S", "A", "a.bin", "D")),
+         1,
+         true,
+         1,
+         0,
+         0,
+         {"S/A/a.bin", "S/A/a.bin"}},
+        {"new ones stand at the end in document order",
+         Document(a),
+         Document(Body("Z", "Z") + b),
+         1,
+         true,
+         2,
+         0,
+         0,
          {"S/A/a.bin", "Z/Z/", "S/B/b.bin"}},
-        {"an implants document is refused", Document(a), Document("<Implant Name=\"x\"/>", "Implants"), 0, false, 0,
-         0, 0, {"S/A/a.bin"}},
-        {"an external entity is refused", Document(a),
+        {"an implants document is refused",
+         Document(a),
+         Document("<Implant Name=\"x\"/>", "Implants"),
+         0,
+         false,
+         0,
+         0,
+         0,
+         {"S/A/a.bin"}},
+        {"an external entity is refused",
+         Document(a),
          "<?xml version=\"1.0\"?><!DOCTYPE ScanBodies [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
          "<ScanBodies><ScanBody Supplier=\"&x;\"/></ScanBodies>",
-         0, false, 0, 0, 0, {"S/A/a.bin"}},
+         0,
+         false,
+         0,
+         0,
+         0,
+         {"S/A/a.bin"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,7 +256,8 @@ TEST_F(ScanBodiesLibraryTest, MeshesComeOnlyWithContainers)
             ArchiveFile::ReleaseFileBuffer(bytes);
         }
         // A plain XML exchange file names a mesh it cannot bring.
-        ASSERT_TRUE(library->ImportLibrary(Xml("plain.sbl", Document(Body("P", "Plain", "plain.bin"))), 1, true));
+        ASSERT_TRUE(
+            library->ImportLibrary(Xml("plain.sbl", Document(Body("P", "Plain", "plain.bin"))), 1, true));
         uint32_t size = 0;
         EXPECT_EQ(library->GetScanBodyFile(L"plain.bin", size), nullptr);
 
@@ -196,8 +265,9 @@ TEST_F(ScanBodiesLibraryTest, MeshesComeOnlyWithContainers)
         const QByteArray other = QByteArray("other mesh ").repeated(30);
         const std::wstring taken = library->GetScanBody(0).FileName;
         ASSERT_TRUE(library->ImportLibrary(
-            Container("clash.sbl", Document(Body("Q", "Clash", QString::fromStdWString(taken))), {{taken, other}}), 1,
-            false));
+            Container("clash.sbl", Document(Body("Q", "Clash", QString::fromStdWString(taken))),
+                      {{taken, other}}),
+            1, false));
         const ScanBody& clash = library->GetScanBody(library->GetScanBodiesCount() - 1);
         EXPECT_NE(clash.FileName, taken);
         uint8_t* bytes = library->GetScanBodyFile(clash.FileName, size);
@@ -214,7 +284,8 @@ TEST_F(ScanBodiesLibraryTest, MeshesComeOnlyWithContainers)
     const QJsonArray listing = Listing(ArchivePath());
     ASSERT_GE(listing.size(), 4);
     for (const QJsonValue& e : listing)
-        EXPECT_EQ(e.toObject()["compressed"].toBool(), e.toObject()["name"].toString() != "VelundaZUNTScanBodies.xml");
+        EXPECT_EQ(e.toObject()["compressed"].toBool(),
+                  e.toObject()["name"].toString() != "VelundaZUNTScanBodies.xml");
     EXPECT_EQ(Open()->GetScanBodiesCount(), 4u);
 }
 
@@ -237,7 +308,8 @@ TEST_F(ScanBodiesLibraryTest, FirstUsePacksOlderXmlAndSetsDamagedArchivesAside)
     EXPECT_EQ(library->GetScanBodiesCount(), 0u);
     const QStringList aside = QDir(data).entryList({"VelundaZUNTScanBodies*_*.sb"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^VelundaZUNTScanBodies\\d{4}(_\\d{1,2}){5}\\.sb$").match(aside[0]).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression("^VelundaZUNTScanBodies\\d{4}(_\\d{1,2}){5}\\.sb$").match(aside[0]).hasMatch());
     EXPECT_EQ(Sha(TestUtil::ReadAll(data + aside[0])), Sha(bytes));
     EXPECT_TRUE(ArchiveFile::IsArchiveFile(ArchivePath().toStdWString()));
 
