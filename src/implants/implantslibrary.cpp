@@ -486,11 +486,10 @@ bool ImplantsLibrary::Save()
         ok = false; // an unreadable file that could not be set aside is never overwritten
     }
     archiveOpen = archive.OpenForRead(GetArchivePath());
-    if (!ok || !archiveOpen) {
+    saved = ok && archiveOpen;
+    if (!saved)
         Utils::Log("ImplantsLibrary::Save write error");
-        return false;
-    }
-    return true;
+    return saved;
 }
 
 bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int32_t mode,

@@ -75,6 +75,9 @@ public:
     // Writes the library into its archive. False, with the old archive kept, when the
     // archive cannot be written.
     bool Save();
+    // False while the last save failed (the edit operations save without a result), so
+    // that a dialog can tell the user the catalogue on disk is behind.
+    bool IsSaved() const { return saved; }
     // Reads a parsed document into the library; appends the FileName of every layer file
     // of the implants it added.
     bool LoadFromXml(const QDomDocument& document, int32_t mode, std::vector<std::wstring>& fileNames);
@@ -114,6 +117,7 @@ private:
     std::vector<ImplantSettings*> lastAdded;
     Utils::ArchiveFile archive;
     bool archiveOpen = false;
+    bool saved = true;
 };
 
 } // namespace Implants

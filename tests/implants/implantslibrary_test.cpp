@@ -624,12 +624,14 @@ TEST_F(ImplantsLibraryTest, AFailedSaveKeepsTheOldArchive)
     ImplantSettings settings;
     settings.name = L"B";
     EXPECT_TRUE(library->AddImplant(settings));
+    EXPECT_FALSE(library->IsSaved());
     EXPECT_FALSE(library->Save());
     EXPECT_FALSE(library->ImportLibrary(Xml("more.xml", Document(ImplantXml("P", "L", "C"))), 1, false));
     EXPECT_EQ(Sha(TestUtil::ReadAll(ArchivePath())), Sha(before));
     // The library in memory is intact and reaches the file once writing works again.
     ASSERT_TRUE(QDir(data + "VelundaZUNTImplants.tmpiil").removeRecursively());
     EXPECT_TRUE(library->Save());
+    EXPECT_TRUE(library->IsSaved());
     library.reset();
     EXPECT_EQ(Identities(*Open()), (QStringList{"P/L/A", "//B", "P/L/C"}));
 }
