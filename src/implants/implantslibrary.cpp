@@ -1,0 +1,598 @@
+#include "implants/implantslibrary.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "implants/implantlayer.h"
+#include "implants/implantsettings.h"
+#include "implants/libraryfiles.h"
+#include "utils/log.h"
+#include "utils/pathfunctions.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <set>
+
+namespace Mivo {
+namespace Implants {
+
+namespace {
+
+inline QString Q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+bool SameIdentity(const ImplantSettings& a, const ImplantSettings& b)
+{
+    return a.producer == b.producer && a.line == b.line && a.name == b.name;
+}
+
+// Ordinal comparison of the UTF-16 code units, as the names are stored.
+bool CompareImplantNames(const ImplantSettings* a, const ImplantSettings* b)
+{
+    return Q(a->name) < Q(b->name);
+}
+
+bool Selected(const std::vector<bool>& selection, size_t i)
+{
+    return i >= selection.size() || selection[i];
+}
+
+// Layer kinds written to and read from library files: body, abutment, insert profile.
+const uint32_t kLibraryLayerKinds = 3;
+
+} // namespace
+
+ImplantsLibrary& ImplantsLibrary::Instance()
+{
+    static ImplantsLibrary library(
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder(),
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationKey());
+    return library;
+}
+
+ImplantsLibrary::ImplantsLibrary(const std::wstring& dataFolder, const std::wstring& productKey)
+    : folder(Utils::AppendPathSeparator(dataFolder)), key(productKey)
+{
+    Load();
+}
+
+ImplantsLibrary::~ImplantsLibrary()
+{
+    Save();
+    Clear();
+    archive.Close();
+}
+
+void ImplantsLibrary::Clear()
+{
+    for (ImplantSettings* implant : implants)
+        delete implant;
+    implants.clear();
+    lastAdded.clear();
+}
+
+std::wstring ImplantsLibrary::GetArchivePath() const
+{
+    return folder + key + L"Implants.il";
+}
+
+std::wstring ImplantsLibrary::GetOldXmlPath() const
+{
+    return folder + key + L"Implants.xml";
+}
+
+std::wstring ImplantsLibrary::GetXmlEntryName() const
+{
+    return key + L"Implants.xml";
+}
+
+std::wstring ImplantsLibrary::GetBackupPath() const
+{
+    return folder + key + L"Implants" + LibraryDateStamp() + L".il";
+}
+
+std::wstring ImplantsLibrary::GetXmlBackupPath() const
+{
+    return folder + key + L"Implants" + LibraryDateStamp() + L".xml";
+}
+
+bool ImplantsLibrary::OpenArchive()
+{
+    const std::wstring path = GetArchivePath();
+    if (!Utils::FileExists(path)) {
+        Utils::ArchiveFile empty;
+        if (empty.OpenForWrite(path, false))
+            empty.Close();
+    }
+    archiveOpen = archive.OpenForRead(path);
+    return archiveOpen;
+}
+
+void ImplantsLibrary::Load()
+{
+    // A fresh account may not have the data folder yet.
+    QDir().mkpath(Q(folder));
+    const std::wstring path = GetArchivePath();
+    const std::wstring oldXml = GetOldXmlPath();
+    if (!Utils::FileExists(path) && Utils::FileExists(oldXml)) {
+        Utils::ArchiveFile packed;
+        if (packed.OpenForWrite(path, false)) {
+            const bool added = packed.AddFile(oldXml, GetXmlEntryName(), false);
+            // The plain library is moved aside only once its text is safely in the archive.
+            if (packed.Close() && added)
+                Utils::RenameFile(oldXml, GetXmlBackupPath());
+        }
+    }
+    archiveOpen = archive.OpenForRead(path);
+    if (archiveOpen && !ArchiveIsComplete(archive)) {
+        archive.Close();
+        archiveOpen = false;
+    }
+    if (!archiveOpen) {
+        // A damaged or foreign file under the archive's name is set aside, never overwritten.
+        if (Utils::FileExists(path) && !SetLibraryFileAside(path, GetBackupPath()))
+            Utils::Log("ImplantsLibrary::Load cannot set the unreadable library aside");
+        if (!Utils::FileExists(path))
+            OpenArchive();
+        return;
+    }
+    uint32_t size = 0;
+    uint8_t* buffer = archive.GetFileBuffer(GetXmlEntryName(), size);
+    if (!buffer)
+        return;
+    const QByteArray text(reinterpret_cast<const char*>(buffer), int(size));
+    Utils::ArchiveFile::ReleaseFileBuffer(buffer);
+    QDomDocument document;
+    ParseLibraryXml(text, document);
+    std::vector<std::wstring> fileNames;
+    if (!LoadFromXml(document, OverwriteLibrary, fileNames)) {
+        // The next save would write the empty library over the unreadable list: keep a copy.
+        archive.SaveCopyAs(GetBackupPath());
+    }
+}
+
+ImplantSettings* ImplantsLibrary::GetImplantAt(uint32_t index) const
+{
+    return index < implants.size() ? implants[index] : nullptr;
+}
+
+ImplantSettings* ImplantsLibrary::GetImplant(uint32_t index)
+{
+    ImplantSettings* implant = GetImplantAt(index);
+    if (!implant)
+        return nullptr;
+    for (const auto& entry : implant->GetLayers()) {
+        ImplantLayer* layer = entry.second;
+        if (!layer || !layer->GetFileData().empty() || layer->fileName.empty())
+            continue;
+        uint32_t size = 0;
+        uint8_t* buffer = archive.GetFileBuffer(layer->fileName, size);
+        if (!buffer)
+            continue;
+        layer->SetFileData(std::vector<uint8_t>(buffer, buffer + size));
+        Utils::ArchiveFile::ReleaseFileBuffer(buffer);
+    }
+    return implant;
+}
+
+bool ImplantsLibrary::Contains(const std::wstring& producer, const std::wstring& line,
+                               const std::wstring& name) const
+{
+    return FindImplant(producer, line, name) < implants.size();
+}
+
+uint32_t ImplantsLibrary::FindImplant(const std::wstring& producer, const std::wstring& line,
+                                      const std::wstring& name) const
+{
+    for (size_t i = 0; i < implants.size(); ++i)
+        if (implants[i]->producer == producer && implants[i]->line == line && implants[i]->name == name)
+            return uint32_t(i);
+    return uint32_t(implants.size());
+}
+
+bool ImplantsLibrary::UsedByOthers(const std::wstring& fileName,
+                                   const std::vector<ImplantSettings*>& owners) const
+{
+    for (const ImplantSettings* implant : implants) {
+        if (std::find(owners.begin(), owners.end(), implant) != owners.end())
+            continue;
+        for (const auto& entry : implant->GetLayers())
+            if (entry.second && entry.second->fileName == fileName)
+                return true;
+    }
+    return false;
+}
+
+std::wstring ImplantsLibrary::FreeMeshName(const std::wstring& fileName) const
+{
+    const std::wstring extension = Utils::ExtractFileExtension(fileName);
+    const std::wstring stem = fileName.substr(0, fileName.size() - extension.size());
+    for (uint32_t i = 2;; ++i) {
+        const std::wstring candidate = stem + L"_" + std::to_wstring(i) + extension;
+        const bool stored =
+            std::any_of(archive.GetEntries().begin(), archive.GetEntries().end(),
+                        [&](const Utils::ArchiveFileEntry& e) { return e.name == candidate; });
+        if (!stored && !UsedByOthers(candidate, {}))
+            return candidate;
+    }
+}
+
+std::wstring ImplantsLibrary::StoreMesh(const std::wstring& fileName, const uint8_t* data, uint32_t size,
+                                        const std::vector<ImplantSettings*>& owners)
+{
+    uint32_t storedSize = 0;
+    uint8_t* stored = archive.GetFileBuffer(fileName, storedSize);
+    const bool differs = stored && (storedSize != size || std::memcmp(stored, data, size) != 0);
+    Utils::ArchiveFile::ReleaseFileBuffer(stored);
+    // Meshes from different makers often share a plain name such as "body.stl"; replacing
+    // the stored bytes would silently give another implant this one's mesh.
+    if (differs && UsedByOthers(fileName, owners)) {
+        const std::wstring freeName = FreeMeshName(fileName);
+        archive.AddFile(freeName, data, size, true);
+        return freeName;
+    }
+    archive.AddFile(fileName, data, size, true);
+    return fileName;
+}
+
+void ImplantsLibrary::StoreLayerMeshes(ImplantSettings& settings)
+{
+    for (const auto& entry : settings.GetLayers()) {
+        ImplantLayer* layer = entry.second;
+        if (!layer || layer->GetFileData().empty() || layer->fileName.empty())
+            continue;
+        const std::vector<uint8_t>& data = layer->GetFileData();
+        layer->fileName = StoreMesh(layer->fileName, data.data(), uint32_t(data.size()), {&settings});
+    }
+}
+
+bool ImplantsLibrary::AddImplant(const ImplantSettings& settings)
+{
+    ImplantSettings* copy = new (std::nothrow) ImplantSettings;
+    if (!copy)
+        return false;
+    *copy = settings;
+    StoreLayerMeshes(*copy);
+    implants.push_back(copy);
+    std::stable_sort(implants.begin(), implants.end(), CompareImplantNames);
+    Save();
+    return true;
+}
+
+bool ImplantsLibrary::ReplaceImplant(uint32_t index, const ImplantSettings& settings)
+{
+    if (index >= implants.size())
+        return false;
+    *implants[index] = settings;
+    StoreLayerMeshes(*implants[index]);
+    Save();
+    return true;
+}
+
+void ImplantsLibrary::RemoveImplant(uint32_t index)
+{
+    if (index >= implants.size())
+        return;
+    ImplantSettings* implant = implants[index];
+    for (const auto& entry : implant->GetLayers()) {
+        const ImplantLayer* layer = entry.second;
+        if (layer && !layer->fileName.empty() && !UsedByOthers(layer->fileName, {implant}))
+            archive.RemoveFile(layer->fileName);
+    }
+    delete implant;
+    implants.erase(implants.begin() + index);
+    lastAdded.erase(std::remove(lastAdded.begin(), lastAdded.end(), implant), lastAdded.end());
+    Save();
+}
+
+ImplantSettings* ImplantsLibrary::FindNext(const ImplantSettings& reference,
+                                           bool (*accept)(const ImplantSettings&, const ImplantSettings&),
+                                           bool byHeight, bool smallest) const
+{
+    ImplantSettings* best = nullptr;
+    double bestValue = 0.0;
+    for (ImplantSettings* candidate : implants) {
+        if (!accept(reference, *candidate))
+            continue;
+        const ImplantLayer* body = candidate->GetLayer(0);
+        const double value = byHeight ? body->GetHeight() : body->GetMaxRadius();
+        // Strict comparison: of equal sizes the first in library order wins.
+        if (!best || (smallest ? value < bestValue : value > bestValue)) {
+            best = candidate;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+ImplantSettings* ImplantsLibrary::FindNextLonger(const ImplantSettings& reference) const
+{
+    return FindNext(reference, &ImplantSettings::IsLonger, true, true);
+}
+
+ImplantSettings* ImplantsLibrary::FindNextShorter(const ImplantSettings& reference) const
+{
+    return FindNext(reference, &ImplantSettings::IsShorter, true, false);
+}
+
+ImplantSettings* ImplantsLibrary::FindNextNarrower(const ImplantSettings& reference) const
+{
+    return FindNext(reference, &ImplantSettings::IsNarrower, false, false);
+}
+
+ImplantSettings* ImplantsLibrary::FindNextWider(const ImplantSettings& reference) const
+{
+    return FindNext(reference, &ImplantSettings::IsWider, false, true);
+}
+
+bool ImplantsLibrary::ImportLibrary(const std::wstring& path, int32_t mode, bool makeBackup)
+{
+    if (makeBackup)
+        archive.SaveCopyAs(GetBackupPath());
+    std::vector<std::wstring> fileNames;
+    QDomDocument document;
+    if (Utils::ArchiveFile::IsArchiveFile(path)) {
+        Utils::ArchiveFile imported;
+        if (!imported.OpenForRead(path))
+            return false;
+        if (!ArchiveIsComplete(imported)) {
+            imported.Close();
+            return false;
+        }
+        uint32_t size = 0;
+        uint8_t* buffer = imported.GetFileBuffer(GetXmlEntryName(), size);
+        if (!buffer) {
+            imported.Close();
+            return false;
+        }
+        const QByteArray text(reinterpret_cast<const char*>(buffer), int(size));
+        Utils::ArchiveFile::ReleaseFileBuffer(buffer);
+        ParseLibraryXml(text, document);
+        const bool loaded = LoadFromXml(document, mode, fileNames);
+        // Every mesh of the new implants, once each; a name that has to change because
+        // another implant's different mesh holds it changes in all the new implants.
+        std::set<std::wstring> copied;
+        for (const std::wstring& fileName : fileNames) {
+            if (!copied.insert(fileName).second)
+                continue;
+            uint32_t meshSize = 0;
+            uint8_t* mesh = imported.GetFileBuffer(fileName, meshSize);
+            if (!mesh)
+                continue;
+            const std::wstring stored = StoreMesh(fileName, mesh, meshSize, lastAdded);
+            Utils::ArchiveFile::ReleaseFileBuffer(mesh);
+            if (stored == fileName)
+                continue;
+            for (ImplantSettings* implant : lastAdded)
+                for (const auto& entry : implant->GetLayers())
+                    if (entry.second && entry.second->fileName == fileName)
+                        entry.second->fileName = stored;
+        }
+        imported.Close();
+        // A library that was imported but could not be written is no success.
+        return loaded && Save();
+    }
+    QFile file(Q(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    ParseLibraryXml(file.readAll(), document);
+    file.close();
+    if (!LoadFromXml(document, mode, fileNames))
+        return false;
+    return Save();
+}
+
+bool ImplantsLibrary::ExportLibrary(const std::wstring& path)
+{
+    return archive.SaveCopyAs(path);
+}
+
+bool ImplantsLibrary::ExportSelected(const std::wstring& path, const std::vector<bool>& selection)
+{
+    QByteArray xml;
+    WriteXml(xml, selection);
+    Utils::ArchiveFile exported;
+    if (!exported.OpenForWrite(path, false))
+        return false;
+    bool ok = exported.AddFile(GetXmlEntryName(), reinterpret_cast<const uint8_t*>(xml.constData()),
+                               uint32_t(xml.size()), false);
+    for (size_t i = 0; i < implants.size(); ++i) {
+        if (!Selected(selection, i))
+            continue;
+        for (uint32_t kind = 0; kind < kLibraryLayerKinds; ++kind) {
+            const ImplantLayer* layer = implants[i]->GetLayer(kind);
+            if (!layer || layer->fileName.empty())
+                continue;
+            uint32_t size = 0;
+            uint8_t* mesh = archive.GetFileBuffer(layer->fileName, size);
+            if (!mesh)
+                continue;
+            ok = exported.AddFile(layer->fileName, mesh, size, true) && ok;
+            Utils::ArchiveFile::ReleaseFileBuffer(mesh);
+        }
+    }
+    return exported.Close() && ok;
+}
+
+void ImplantsLibrary::WriteXml(QByteArray& bytes, const std::vector<bool>& selection) const
+{
+    QDomDocument document(QStringLiteral("Implants"));
+    QDomElement root = document.createElement(QStringLiteral("Implants"));
+    document.appendChild(root);
+    for (size_t i = 0; i < implants.size(); ++i) {
+        if (!Selected(selection, i))
+            continue;
+        const ImplantSettings& implant = *implants[i];
+        QDomElement element = document.createElement(QStringLiteral("Implant"));
+        element.setAttribute(QStringLiteral("Name"), Q(implant.name));
+        element.setAttribute(QStringLiteral("Producer"), Q(implant.producer));
+        element.setAttribute(QStringLiteral("Line"), Q(implant.line));
+        element.setAttribute(QStringLiteral("Color"), implant.colour.PackColorRGB());
+        for (uint32_t kind = 0; kind < kLibraryLayerKinds; ++kind) {
+            const ImplantLayer* layer = implant.GetLayer(kind);
+            if (!layer)
+                continue;
+            QDomElement layerElement = document.createElement(QStringLiteral("Layer"));
+            layerElement.setAttribute(QStringLiteral("Type"), kind);
+            layerElement.setAttribute(QStringLiteral("NumberOfSegments"), layer->numberOfSegments);
+            layerElement.setAttribute(QStringLiteral("Offset"), layer->offset);
+            layerElement.setAttribute(QStringLiteral("FileName"), Q(layer->fileName));
+            layerElement.setAttribute(QStringLiteral("TopSegmentAngle"), layer->topSegmentAngle);
+            QDomElement radii = document.createElement(QStringLiteral("RadiusVector"));
+            for (double value : layer->radiusVector) {
+                QDomElement item = document.createElement(QStringLiteral("RadiusVectorItem"));
+                item.setAttribute(QStringLiteral("Value"), value);
+                radii.appendChild(item);
+            }
+            layerElement.appendChild(radii);
+            QDomElement heights = document.createElement(QStringLiteral("HeightVector"));
+            for (double value : layer->heightVector) {
+                QDomElement item = document.createElement(QStringLiteral("HeightVectorItem"));
+                item.setAttribute(QStringLiteral("Value"), value);
+                heights.appendChild(item);
+            }
+            layerElement.appendChild(heights);
+            element.appendChild(layerElement);
+        }
+        root.appendChild(element);
+    }
+    bytes += LibraryXmlText(document);
+}
+
+bool ImplantsLibrary::Save()
+{
+    QByteArray xml;
+    WriteXml(xml, std::vector<bool>());
+    const uint8_t* data = reinterpret_cast<const uint8_t*>(xml.constData());
+    bool ok = true;
+    if (archiveOpen) {
+        ok = archive.OverwriteFile(GetXmlEntryName(), data, uint32_t(xml.size()), false);
+        // Close rewrites the archive through a temporary file; on failure the old one stays.
+        ok = archive.Close() && ok;
+    } else if (!Utils::FileExists(GetArchivePath())) {
+        // The archive could not be opened at load (no folder then, say): start it now.
+        Utils::ArchiveFile fresh;
+        ok = fresh.OpenForWrite(GetArchivePath(), false) &&
+             fresh.AddFile(GetXmlEntryName(), data, uint32_t(xml.size()), false);
+        ok = fresh.Close() && ok;
+    } else {
+        ok = false; // an unreadable file that could not be set aside is never overwritten
+    }
+    archiveOpen = archive.OpenForRead(GetArchivePath());
+    saved = ok && archiveOpen;
+    if (!saved)
+        Utils::Log("ImplantsLibrary::Save write error");
+    return saved;
+}
+
+bool ImplantsLibrary::LoadFromXml(const QDomDocument& document, int32_t mode,
+                                  std::vector<std::wstring>& fileNames)
+{
+    SkippedCount = 0;
+    OverwrittenCount = 0;
+    ImportedCount = 0;
+    lastAdded.clear();
+    const QDomElement root = document.documentElement();
+    if (root.isNull() || root.tagName() != QLatin1String("Implants"))
+        return false;
+    if (mode == OverwriteLibrary)
+        Clear();
+    const QDomElement first = root.firstChildElement(QStringLiteral("Implant"));
+    for (QDomNode node = first; !node.isNull(); node = node.nextSibling()) {
+        // Comments and processing instructions between the implants are no implants.
+        const QDomElement element = node.toElement();
+        if (element.isNull())
+            continue;
+        ImplantSettings* implant = new (std::nothrow) ImplantSettings;
+        if (!implant) {
+            Utils::Log("LoadFromXml() memory error (0)");
+            return false;
+        }
+        if (element.hasAttribute(QStringLiteral("Name")))
+            implant->name = element.attribute(QStringLiteral("Name")).toStdWString();
+        if (element.hasAttribute(QStringLiteral("Producer")))
+            implant->producer = element.attribute(QStringLiteral("Producer")).toStdWString();
+        if (element.hasAttribute(QStringLiteral("Line")))
+            implant->line = element.attribute(QStringLiteral("Line")).toStdWString();
+        if (element.hasAttribute(QStringLiteral("Color"))) {
+            implant->colour.SetColorFromRGB(uint32_t(element.attribute(QStringLiteral("Color")).toInt()) &
+                                            0xFFFFFFu);
+            implant->colour.alpha = 1.0f;
+        }
+        if (element.hasAttribute(QStringLiteral("BoneLevelOffset")))
+            implant->boneLevelOffset = element.attribute(QStringLiteral("BoneLevelOffset")).toDouble();
+        for (QDomNode layerNode = element.firstChildElement(QStringLiteral("Layer")); !layerNode.isNull();
+             layerNode = layerNode.nextSibling()) {
+            const QDomElement layerElement = layerNode.toElement();
+            if (layerElement.isNull() || !layerElement.hasAttribute(QStringLiteral("Type")))
+                continue;
+            const int type = layerElement.attribute(QStringLiteral("Type")).toInt();
+            ImplantLayer* layer = type >= 0 ? implant->GetLayer(uint32_t(type)) : nullptr;
+            if (!layer)
+                continue;
+            if (layerElement.hasAttribute(QStringLiteral("Offset")))
+                layer->offset = layerElement.attribute(QStringLiteral("Offset")).toDouble();
+            if (layerElement.hasAttribute(QStringLiteral("NumberOfSegments"))) {
+                const int n = layerElement.attribute(QStringLiteral("NumberOfSegments")).toInt();
+                // A count no profile could be built from would only take memory.
+                if (n <= ImplantLayer::kMaxRingCount)
+                    layer->SetNumberOfSegments(n);
+            }
+            if (layerElement.hasAttribute(QStringLiteral("FileName")))
+                layer->fileName = layerElement.attribute(QStringLiteral("FileName")).toStdWString();
+            if (layerElement.hasAttribute(QStringLiteral("TopSegmentAngle")))
+                layer->topSegmentAngle = layerElement.attribute(QStringLiteral("TopSegmentAngle")).toDouble();
+            for (QDomElement vector = layerElement.firstChildElement(); !vector.isNull();
+                 vector = vector.nextSiblingElement()) {
+                const bool radii = vector.tagName() == QLatin1String("RadiusVector");
+                if (!radii && vector.tagName() != QLatin1String("HeightVector"))
+                    continue;
+                const QString itemName =
+                    radii ? QStringLiteral("RadiusVectorItem") : QStringLiteral("HeightVectorItem");
+                int32_t index = 0;
+                for (QDomElement item = vector.firstChildElement(itemName); !item.isNull();
+                     item = item.nextSiblingElement(itemName)) {
+                    if (!item.hasAttribute(QStringLiteral("Value")))
+                        continue;
+                    const double value = item.attribute(QStringLiteral("Value")).toDouble();
+                    if (radii)
+                        layer->SetRadius(index++, value);
+                    else
+                        layer->SetHeight(index++, value);
+                }
+            }
+        }
+        const auto same = std::find_if(implants.begin(), implants.end(), [implant](const ImplantSettings* s) {
+            return SameIdentity(*s, *implant);
+        });
+        if (same != implants.end()) {
+            if (mode == AppendSkipExisting) {
+                ++SkippedCount;
+                delete implant;
+                continue;
+            }
+            ImplantSettings* replaced = *same;
+            lastAdded.erase(std::remove(lastAdded.begin(), lastAdded.end(), replaced), lastAdded.end());
+            delete replaced;
+            implants.erase(same);
+            ++OverwrittenCount;
+        }
+        for (const auto& entry : implant->GetLayers())
+            if (entry.second && !entry.second->fileName.empty())
+                fileNames.push_back(entry.second->fileName);
+        implants.push_back(implant);
+        lastAdded.push_back(implant);
+        ++ImportedCount;
+    }
+    return true;
+}
+
+} // namespace Implants
+} // namespace Mivo
