@@ -30,8 +30,8 @@ std::wstring AnterioAnalyse::GetName() const
 
 bool AnterioAnalyse::UsesToothMeasurement(int id) const
 {
-    return (id >= 0 && id <= 4) || (id >= 8 && id <= 12) || (id >= 16 && id <= 20) || (id >= 24 && id <= 28) ||
-           IsOneOf(id, {34, 35, 40, 41}) || (id >= 44 && id <= 47);
+    return (id >= 0 && id <= 4) || (id >= 8 && id <= 12) || (id >= 16 && id <= 20) ||
+           (id >= 24 && id <= 28) || IsOneOf(id, {34, 35, 40, 41}) || (id >= 44 && id <= 47);
 }
 
 int AnterioAnalyse::GetFirstToothMeasurement() const

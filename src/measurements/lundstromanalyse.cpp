@@ -14,13 +14,15 @@ struct Segment
     int secondTooth;
 };
 
-const Segment kMaxillaSegments[6] = {{136, 5, 4}, {137, 3, 2}, {138, 1, 0}, {139, 8, 9}, {140, 10, 11}, {141, 12, 13}};
+const Segment kMaxillaSegments[6] = {{136, 5, 4}, {137, 3, 2},   {138, 1, 0},
+                                     {139, 8, 9}, {140, 10, 11}, {141, 12, 13}};
 const Segment kMandibleSegments[6] = {{147, 28, 29}, {146, 26, 27}, {145, 24, 25},
                                       {144, 17, 16}, {143, 19, 18}, {142, 21, 20}};
 } // namespace
 
 LundstromAnalyse::LundstromAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry), maxillaSegments{}, mandibleSegments{}, maxillaDiscrepancy(0.0f), mandibleDiscrepancy(0.0f)
+    : Analyse(geometry), maxillaSegments{}, mandibleSegments{}, maxillaDiscrepancy(0.0f),
+      mandibleDiscrepancy(0.0f)
 {
 }
 

@@ -90,8 +90,8 @@ void PARIndexAnalyse::Calculate()
     const auto score = [this](int n) { return int8_t(values[n]); };
     componentScores[kRightBuccalOcclusion] = SumOrUnset(
         {score(kRightBuccalAnteroPosterior), score(kRightBuccalVertical), score(kRightBuccalTransverse)});
-    componentScores[kLeftBuccalOcclusion] =
-        SumOrUnset({score(kLeftBuccalAnteroPosterior), score(kLeftBuccalVertical), score(kLeftBuccalTransverse)});
+    componentScores[kLeftBuccalOcclusion] = SumOrUnset(
+        {score(kLeftBuccalAnteroPosterior), score(kLeftBuccalVertical), score(kLeftBuccalTransverse)});
     // The confirmation only says that the overjet was judged at all.
     componentScores[kOverjet] = score(kOverjetConfirmation) < 0
                                     ? int8_t(-1)

@@ -61,7 +61,10 @@ public:
     // its displacement in the horizontal plane.
     int GetContactScore(int id);
 
-    int32_t GetSegmentScore(int segment) const { return segment >= 0 && segment < 6 ? segmentScores[segment] : -1; }
+    int32_t GetSegmentScore(int segment) const
+    {
+        return segment >= 0 && segment < 6 ? segmentScores[segment] : -1;
+    }
     int32_t GetContactScoreOf(int id) const { return id >= 54 && id <= 75 ? contactScores[id - 54] : -1; }
     int8_t GetComponentScore(int component) const
     {

@@ -18,8 +18,8 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 } // namespace
 
 PontAnalyse::PontAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry), deviations{}, upperIncisorsSum(0.0f), expectedPremolarWidth(0.0f), expectedMolarWidth(0.0f),
-      measured{}
+    : Analyse(geometry), deviations{}, upperIncisorsSum(0.0f), expectedPremolarWidth(0.0f),
+      expectedMolarWidth(0.0f), measured{}
 {
 }
 
@@ -49,7 +49,8 @@ void PontAnalyse::Calculate()
     expectedPremolarWidth = static_cast<float>(static_cast<double>(upperIncisorsSum) * 100.0 / 85.0);
     expectedMolarWidth = static_cast<float>(static_cast<double>(upperIncisorsSum) * 100.0 / 65.0);
     const int ids[4] = {49, 48, 50, 51};
-    const float expected[4] = {expectedPremolarWidth, expectedMolarWidth, expectedPremolarWidth, expectedMolarWidth};
+    const float expected[4] = {expectedPremolarWidth, expectedMolarWidth, expectedPremolarWidth,
+                               expectedMolarWidth};
     for (int i = 0; i < 4; ++i) {
         // An unmeasured width counts as 0.
         measured[i] = IsToothMeasurementComplete(ids[i]) ? GetToothMeasurementValue(ids[i]) : 0.0f;

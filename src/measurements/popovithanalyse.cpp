@@ -19,8 +19,9 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 
 PopovithAnalyse::PopovithAnalyse(Geometry::Geometry* geometry)
     : Analyse(geometry), maxillaRightMeasured(0.0f), maxillaRightDeviation(0.0f), maxillaLeftMeasured(0.0f),
-      maxillaLeftDeviation(0.0f), maxillaExpected(0.0f), mandibleRightMeasured(0.0f), mandibleRightDeviation(0.0f),
-      mandibleLeftMeasured(0.0f), mandibleLeftDeviation(0.0f), mandibleExpected(0.0f), lowerIncisorsSum(0.0f)
+      maxillaLeftDeviation(0.0f), maxillaExpected(0.0f), mandibleRightMeasured(0.0f),
+      mandibleRightDeviation(0.0f), mandibleLeftMeasured(0.0f), mandibleLeftDeviation(0.0f),
+      mandibleExpected(0.0f), lowerIncisorsSum(0.0f)
 {
 }
 

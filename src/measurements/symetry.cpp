@@ -149,8 +149,8 @@ bool Symetry::AddPoint(const Math::GeometryObjectPoint& point)
             return false;
         }
         axisPoints.push_back(copy);
-        History::HistoryManager::Instance().AddCommand(new (std::nothrow)
-                                                           HistoryCommandSymetry(nullptr, kAxisAdded, this, copy));
+        History::HistoryManager::Instance().AddCommand(
+            new (std::nothrow) HistoryCommandSymetry(nullptr, kAxisAdded, this, copy));
     } else if (parameters.pointsMode) {
         Math::Plane s;
         Frame frame;
@@ -180,7 +180,8 @@ bool Symetry::AddPoint(const Math::GeometryObjectPoint& point)
         auto* set = new (std::nothrow) History::HistorySet();
         if (set) {
             set->Add(new (std::nothrow) HistoryCommandSymetry(set, this, nullptr));
-            set->Add(new (std::nothrow) HistoryCommandSymetry(set, upper ? kUpperAdded : kLowerAdded, this, copy));
+            set->Add(new (std::nothrow)
+                         HistoryCommandSymetry(set, upper ? kUpperAdded : kLowerAdded, this, copy));
         }
         History::HistoryManager::Instance().AddSet(set);
         list.push_back(copy);
@@ -306,7 +307,8 @@ void Symetry::ToothWidthIds(int i, int* first, int* second) const
 
 bool Symetry::ToothWidth(int id, Math::Point* mid, Math::Point* direction)
 {
-    auto* width = dynamic_cast<PointToPointMeasurement*>(geometry ? geometry->GetToothMeasurement(id) : nullptr);
+    auto* width =
+        dynamic_cast<PointToPointMeasurement*>(geometry ? geometry->GetToothMeasurement(id) : nullptr);
     if (!width || width->IsUnavailable() || !width->IsComplete())
         return false;
     Math::Point p0;

@@ -19,8 +19,8 @@ bool IsOneOf(int id, std::initializer_list<int> ids)
 } // namespace
 
 TonnAnalyse::TonnAnalyse(Geometry::Geometry* geometry)
-    : Analyse(geometry), expectedIndex(74.0f), upperIncisorsSum(0.0f), lowerIncisorsSum(0.0f), measuredIndex(0.0f),
-      upperExpected(0.0f), lowerExpected(0.0f)
+    : Analyse(geometry), expectedIndex(74.0f), upperIncisorsSum(0.0f), lowerIncisorsSum(0.0f),
+      measuredIndex(0.0f), upperExpected(0.0f), lowerExpected(0.0f)
 {
 }
 

@@ -100,7 +100,8 @@ void Shot(MainWindow& window, GLWidget* view, const char* name)
         return;
     QDir().mkpath(shots);
     window.grab().save(QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral("_window.png")));
-    view->grabFrameBuffer().save(QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral("_view.png")));
+    view->grabFrameBuffer().save(
+        QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral("_view.png")));
 }
 
 void Settle(GLWidget* view)
@@ -134,7 +135,7 @@ TEST(AnalysesMainWindow, ChoosingTonnPicksItsTeethTabStepsAndUndoRestoresBolton)
         float x;
         float width;
     };
-    const std::vector<Tooth> teeth = {{12, 1, -17.0f, 7.0f}, {11, 0, -9.0f, 8.5f}, {21, 8, 0.5f, 8.5f},
+    const std::vector<Tooth> teeth = {{12, 1, -17.0f, 7.0f}, {11, 0, -9.0f, 8.5f},   {21, 8, 0.5f, 8.5f},
                                       {22, 9, 10.0f, 7.0f},  {32, 17, -13.0f, 5.8f}, {31, 16, -6.5f, 5.3f},
                                       {41, 24, 0.5f, 5.3f},  {42, 25, 6.5f, 5.8f}};
     for (const Tooth& t : teeth)

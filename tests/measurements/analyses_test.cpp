@@ -282,8 +282,8 @@ TEST_F(Analyses, LundstromFieldByFieldAndTheAnteriorSpaceAnalysis)
     EXPECT_NEAR(anterio->GetMaxillaSpaceI(), 25.0f, 1e-5);
     EXPECT_NEAR(anterio->GetMaxillaLeewayI(), 1.0f, 1e-5);
     EXPECT_NEAR(anterio->GetMaxillaLeewayPC(), 26.0f - 25.0f, 1e-4);
-    EXPECT_NEAR(anterio->GetAnteriorRatio(), 100.0f * (4 * 6.0f + 2 * 38.6f / 6.0f) / (4 * 6.0f + 2 * 50.0f / 6.0f),
-                1e-3);
+    EXPECT_NEAR(anterio->GetAnteriorRatio(),
+                100.0f * (4 * 6.0f + 2 * 38.6f / 6.0f) / (4 * 6.0f + 2 * 50.0f / 6.0f), 1e-3);
 
     // Six upper front teeth missing: ratio 0, not NaN.
     for (int id : {1, 0, 2, 8, 9, 10})
@@ -310,7 +310,8 @@ TEST_F(Analyses, ParContactsSegmentsAndComponents)
         {Point(1.0f, 0.0f, 5.0f), 1}, {Point(8.0f, 0.0f, 0.0f), 4}, {Point(3.0f, 4.0f, -3.0f), 3},
         {Point(0.5f, 0.0f, 9.0f), 0}, {Point(3.9f, 0.0f, 0.0f), 2}, {Point(7.9f, 0.0f, 0.0f), 3}};
     for (std::size_t i = 0; i < contacts.size(); ++i) {
-        widths.SetPoints(54 + int(i), Point(10.0f, 10.0f, 0.0f), Point(10.0f, 10.0f, 0.0f) + contacts[i].first);
+        widths.SetPoints(54 + int(i), Point(10.0f, 10.0f, 0.0f),
+                         Point(10.0f, 10.0f, 0.0f) + contacts[i].first);
         EXPECT_EQ(par->GetContactScore(54 + int(i)), contacts[i].second) << i;
     }
     widths.Missing(70);
@@ -339,8 +340,8 @@ TEST_F(Analyses, ParContactsSegmentsAndComponents)
         {"overbite selector 2", [&] { par->SetOverbite(2, 2, 3); }, M::PARIndexAnalyse::kOverbite, 2},
         {"overbite selector 0", [&] { par->SetOverbite(0, 2, 3); }, M::PARIndexAnalyse::kOverbite, 0},
         {"overbite chosen unset", [&] { par->SetOverbite(1, 2, -1); }, M::PARIndexAnalyse::kOverbite, -1},
-        {"right buccal", [&] { par->SetRightBuccalOcclusion(2, 1, 4); }, M::PARIndexAnalyse::kRightBuccalOcclusion,
-         7},
+        {"right buccal", [&] { par->SetRightBuccalOcclusion(2, 1, 4); },
+         M::PARIndexAnalyse::kRightBuccalOcclusion, 7},
         {"left buccal one unset", [&] { par->SetLeftBuccalOcclusion(2, -1, 4); },
          M::PARIndexAnalyse::kLeftBuccalOcclusion, -1},
         {"centre line", [&] { par->SetCenterline(2); }, M::PARIndexAnalyse::kCenterlineComponent, 2},

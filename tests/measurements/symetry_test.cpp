@@ -265,6 +265,15 @@ TEST_F(SymetryEngine, DraggingAPointIsOneUndoStep)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(symetry.upperPoints[0]->point, Point(-2.0f, 1.0f, 0.0f));
     EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+
+    // The scene starts the drag of a symmetry point while the symmetry analysis is shown.
+    scene.ShowAnalysisTab(true);
+    scene.SetCurrentAnalyse(8);
+    HistoryManager::Instance().Clear();
+    EXPECT_TRUE(scene.PickEditPoint(-0.2f, 0.1f, view, true));
+    EXPECT_EQ(scene.pointDragCode, 4);
+    EXPECT_TRUE(HistoryManager::Instance().CanUndo());
+    EXPECT_FALSE(scene.PickEditPoint(0.5f, 0.5f, view, true));
 }
 
 namespace {
@@ -312,7 +321,8 @@ TEST_F(SymetryDrawing, AxisInTheSettingsColour)
     // The axis points (size 4) and the symmetry axis x = 0 between the first two of them
     // (no models to stretch it to): the line falls on one of the two columns beside x = 0.
     EXPECT_TRUE(is(image.pixelColor(Pixel(0.5f, 10.5f)), axis));
-    EXPECT_TRUE(is(image.pixelColor(Pixel(-0.5f, 5.5f)), axis) || is(image.pixelColor(Pixel(0.5f, 5.5f)), axis));
+    EXPECT_TRUE(is(image.pixelColor(Pixel(-0.5f, 5.5f)), axis) ||
+                is(image.pixelColor(Pixel(0.5f, 5.5f)), axis));
     // The pair's first point in colour 9 and its second in colour 10, each with its line to
     // the symmetry plane.
     EXPECT_TRUE(is(image.pixelColor(Pixel(-20.5f, 20.5f)), first));
