@@ -335,3 +335,39 @@ TEST_F(SymetryDrawing, AxisInTheSettingsColour)
     glGetFloatv(GL_LINE_WIDTH, &width);
     EXPECT_EQ(width, 1.0f);
 }
+
+TEST_F(SymetryDrawing, OnlyTheCurrentPairUnlessAllAreShown)
+{
+    M::Symetry& symetry = *scene.GetSymetry();
+    symetry.AxisFromGrid();
+    // Pair 0 at y = 30.5, pair 1 at y = 60.5.
+    for (float y : {30.5f, 60.5f}) {
+        ASSERT_TRUE(symetry.AddPoint(On(-1, -40.0f, y, 0.0f)));
+        ASSERT_TRUE(symetry.AddPoint(On(-1, 40.0f, y, 0.0f)));
+    }
+    symetry.SetCurrentPair(0);
+    Clear();
+    symetry.OGLRender();
+    QImage image = Read();
+    EXPECT_FALSE(Black(image.pixelColor(Pixel(-20.5f, 30.5f))));
+    EXPECT_TRUE(Black(image.pixelColor(Pixel(-20.5f, 60.5f))));
+
+    symetry.SetShowAll(true);
+    Clear();
+    symetry.OGLRender();
+    image = Read();
+    EXPECT_FALSE(Black(image.pixelColor(Pixel(-20.5f, 30.5f))));
+    EXPECT_FALSE(Black(image.pixelColor(Pixel(20.5f, 60.5f))));
+
+    // The tooth-width mode draws the midpoints of the measured widths instead: 11 across
+    // the symmetry plane's right side at y = -30.5.
+    symetry.SetPointsMode(false);
+    M::Measurement* width = scene.GetToothMeasurement(0);
+    width->SetPoint(0, On(-1, 30.0f, -30.5f, 0.0f));
+    width->SetPoint(1, On(-1, 50.0f, -30.5f, 0.0f));
+    Clear();
+    symetry.OGLRender();
+    image = Read();
+    EXPECT_FALSE(Black(image.pixelColor(Pixel(20.5f, -30.5f)))); // midpoint 40 to the plane
+    EXPECT_TRUE(Black(image.pixelColor(Pixel(-20.5f, 30.5f))));  // the picked pairs are not drawn
+}
