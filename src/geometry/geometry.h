@@ -1311,6 +1311,18 @@ public:
     // --- end of tracings of the X-ray pictures ---
 
     // --- Analyses: choice, stepping and symmetry picking (geometryanalyses.cpp) ---
+    // Makes analysis index current and starts its picking (the symmetry picking for the
+    // symmetry analysis, else its first tooth measurement), in one undo step; an index
+    // outside the analyses changes nothing.
+    void SetCurrentAnalyse(int index);
+    Measurements::Analyse* GetCurrentAnalyse() const { return parameters.currentAnalysis; }
+    // Index of the current analysis, -1 when none.
+    int GetCurrentAnalyseIndex() const;
+    // Picks the next tooth measurement of the current analysis after the one being picked,
+    // along the scene's picking order.
+    void SelectNextAnalyseMeasurement();
+    // The symmetry engine of the scene.
+    Measurements::Symetry* GetSymetry() const { return measurementRecord; }
     // --- end of analyses ---
 
     // --- Macro programs, macro measuring and the view camera (geometrymacros.cpp) ---

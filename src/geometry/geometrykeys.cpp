@@ -138,28 +138,9 @@ void Geometry::OnKeyTab()
             SetActiveBracket(next);
         return;
     }
-    case 2: {
-        std::vector<int32_t>& order = keyState.toothMeasurementTabOrder;
-        if (order.empty())
-            FillToothMeasurementTabOrder();
-        const Measurements::Analyse* analysis = parameters.currentAnalysis;
-        if (!analysis)
-            return;
-        const auto found = std::find(order.begin(), order.end(), parameters.currentToothMeasurement);
-        if (found == order.end())
-            return;
-        const size_t n = order.size();
-        const size_t at = size_t(found - order.begin());
-        // Twice round and one more, so the current measurement itself is tried too.
-        for (size_t step = 1; step <= 2 * n + 1; ++step) {
-            const int32_t id = order[(at + step) % n];
-            if (analysis->UsesToothMeasurement(id)) {
-                SetToothMeasurementMode(id, nullptr);
-                return;
-            }
-        }
+    case 2:
+        SelectNextAnalyseMeasurement();
         return;
-    }
     case 3:
         break;
     default:

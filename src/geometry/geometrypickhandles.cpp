@@ -38,6 +38,8 @@
 #include "measurements/measurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
+#include "measurements/symetry.h"
+#include "measurements/symetryanalyse.h"
 #include "studies/regionnote.h"
 #include "utils/modifierkeysstate.h"
 
@@ -520,8 +522,8 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
                 return record(1, parameters.selectedMeasurement, 0, point);
         }
     }
-    // 4. The current tooth measurement of the current analysis. (The symmetry engine and
-    // the macro record of orders 5 and 7 offer no point test of their own yet.)
+    // 4. The current tooth measurement of the current analysis. (The macro record of
+    // order 7 offers no point test of its own yet.)
     const Measurements::Analyse* analysis = parameters.currentAnalysis;
     if (analysisTabVisible && analysis) {
         const int id = parameters.currentToothMeasurement;
@@ -531,6 +533,13 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
             if (point >= 0)
                 return record(3, 0, id, point);
         }
+    }
+    // 5. The points of the symmetry analysis; the drag's undo step is taken here.
+    if (analysisTabVisible && measurementRecord &&
+        dynamic_cast<const Measurements::SymetryAnalyse*>(analysis)) {
+        const int point = measurementRecord->GetPointIndex(x, y, view, begin);
+        if (point >= 0)
+            return record(4, 0, 0, point);
     }
     // 6. Every guide line.
     if (measurementsTabVisible || measurementsTabVisible2) {

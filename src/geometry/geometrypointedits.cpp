@@ -18,6 +18,7 @@
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "measurements/symetry.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -154,6 +155,13 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     if ((measurementsTabVisible || measurementsTabVisible2) &&
         (kind == 5 || (kind == 6 && measurementsTabVisible2 && parameters.currentAnalysis))) {
         setElement();
+        return;
+    }
+    if (analysisTabVisible && kind == 4 && measurementRecord && !SceneDragHooks::setElementPoint) {
+        // Without an element hook the symmetry engine moves its own point. No undo step
+        // here: the press that started the drag recorded the point.
+        if (repick())
+            measurementRecord->MovePoint(s.elementPointIndex, point);
         return;
     }
     if (analysisTabVisible && (kind == 3 || kind == 4)) {

@@ -150,16 +150,7 @@ int Geometry::SelectAnalysis(int index)
     const int count = static_cast<int>(analyses.size());
     if (index < 0 || index >= count)
         return count;
-    Measurements::Analyse* analysis = analyses[index];
-    HistorySet* set = new (std::nothrow) HistorySet();
-    if (dynamic_cast<Measurements::SymetryAnalyse*>(analysis))
-        SetSymetryMode(set, false);
-    else if (analysis)
-        SetToothMeasurementMode(analysis->GetFirstToothMeasurement(), set);
-    parameters.currentAnalysis = analysis;
-    HistoryManager::Instance().AddSet(set);
-    Changed1();
-    Changed0();
+    SetCurrentAnalyse(index);
     return index;
 }
 

@@ -43,6 +43,7 @@
 #include "measurements/measurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
+#include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
 #include "studies/regionnote.h"
 #include "studies/study.h"
@@ -493,6 +494,8 @@ void Geometry::OGLRenderAnalysis()
     glDisable(GL_LIGHTING);
     if (dynamic_cast<Measurements::SymetryAnalyse*>(analysis)) {
         RecordDraw("Symmetry", measurementRecord);
+        if (measurementRecord)
+            measurementRecord->OGLRender();
     } else {
         for (const auto& entry : toothMeasurements) {
             if (!entry.second || entry.first != parameters.currentToothMeasurement ||
@@ -500,6 +503,7 @@ void Geometry::OGLRenderAnalysis()
                 continue;
             entry.second->SetGeometry(this);
             RecordDraw("ToothMeasurement", entry.second, {double(entry.first), 1.0});
+            entry.second->Draw(true);
         }
     }
     glEnable(GL_LIGHTING);

@@ -1,7 +1,9 @@
 #include "measurements/analyse.h"
 
 #include "geometry/geometry.h"
+#include "math/point.h"
 #include "measurements/measurement.h"
+#include "measurements/pointtopointmeasurement.h"
 
 #include <cmath>
 
@@ -33,10 +35,33 @@ float Analyse::GetToothMeasurementValue(int id)
 
 float Analyse::GetToothMeasurementPlanarDistance(int id)
 {
-    Measurement* measurement = geometry ? geometry->GetToothMeasurement(id) : nullptr;
+    auto* measurement =
+        dynamic_cast<PointToPointMeasurement*>(geometry ? geometry->GetToothMeasurement(id) : nullptr);
     if (!measurement)
         return 0.0f;
-    return measurement->GetPlanarDistance();
+    Math::Point first;
+    Math::Point second;
+    if (!measurement->GetPoint(0, first) || !measurement->GetPoint(1, second))
+        return 0.0f;
+    first.z = 0.0f;
+    second.z = 0.0f;
+    return (first - second).Length();
+}
+
+bool Analyse::AreToothMeasurementsComplete(std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (!IsToothMeasurementComplete(id))
+            return false;
+    return true;
+}
+
+float Analyse::SumToothMeasurementValues(std::initializer_list<int> ids)
+{
+    float sum = 0.0f;
+    for (int id : ids)
+        sum += GetToothMeasurementValue(id);
+    return sum;
 }
 
 } // namespace Measurements

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace Mivo {
@@ -24,7 +25,8 @@ public:
     virtual bool IsToothMeasurementComplete(int id);
     // Its value; 0 while it is not finished.
     virtual float GetToothMeasurementValue(int id);
-    // Distance of its first two points projected on the model's x-y plane.
+    // For a distance: its first two points projected on the model's x-y plane; 0 for any
+    // other kind.
     virtual float GetToothMeasurementPlanarDistance(int id);
     virtual std::wstring GetName() const = 0;
     // The analysis's own point under the device point when it lies nearer than *best (which
@@ -40,6 +42,11 @@ public:
     Analyse& operator=(const Analyse&) = delete;
 
 protected:
+    // Every id is finished, tested in the order given.
+    bool AreToothMeasurementsComplete(std::initializer_list<int> ids);
+    // The values summed in single precision in the order given.
+    float SumToothMeasurementValues(std::initializer_list<int> ids);
+
     Geometry::Geometry* geometry;
 };
 

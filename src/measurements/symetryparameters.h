@@ -16,6 +16,8 @@ struct SymetryParameters
     uint8_t showAll = 0;
     // 1 pairs picked by hand, 0 pairs taken from the tooth-width measurements.
     uint8_t pointsMode = 1;
+    // The panel lists the pairs in the frame of the axis instead of scene coordinates.
+    uint8_t alongGrid = 0;
 };
 
 } // namespace Measurements

@@ -198,6 +198,7 @@ TEST_F(SceneStateCommandTest, ParEntriesAreExchanged)
             break;
     ASSERT_NE(par, nullptr);
     par->values[0] = 1;
+    par->values[12] = 0;
     History().AddCommand(new History::Measurements::HistoryCommandPARIndexAnalyse(nullptr, par, nullptr));
     par->values[0] = 4;
     par->values[12] = 9;
