@@ -649,6 +649,11 @@ public:
 
     // Moves of the drags the press started; previous/current are device points.
     void MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);
+    // Puts point pointIndex of the element a press picked (drag kinds 1 measurement, 2 plane,
+    // 3 tooth measurement, 4 symmetry point, 5 guide line) at point, without an undo step:
+    // the press recorded the element. False when the element or point no longer exists.
+    bool SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
+                         const Math::GeometryObjectPoint& point);
     // volumePoint: the position of the picked volume point.
     void MovePointToVolumePoint(const Math::Point& volumePoint);
     void MoveSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType);

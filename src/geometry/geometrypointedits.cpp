@@ -18,6 +18,9 @@
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "measurements/customplane.h"
+#include "measurements/guideline.h"
+#include "measurements/measurement.h"
 #include "measurements/symetry.h"
 
 namespace Mivo {
@@ -125,6 +128,57 @@ float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math:
 
 // ---------------------------------------------------------------- moves
 
+bool Geometry::SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
+                               const Math::GeometryObjectPoint& point)
+{
+    if (pointIndex < 0)
+        return false;
+    auto at = [listIndex](auto& list) {
+        return listIndex >= 0 && size_t(listIndex) < list.size() ? list[size_t(listIndex)] : nullptr;
+    };
+    switch (kind) {
+    case 1:
+        if (Measurements::Measurement* measurement = at(measurements)) {
+            if (pointIndex >= measurement->GetPointCount())
+                return false;
+            measurement->SetPoint(pointIndex, point);
+            return true;
+        }
+        return false;
+    case 2:
+        if (Measurements::CustomPlane* plane = at(planes)) {
+            if (pointIndex >= 3)
+                return false;
+            plane->SetPoint(pointIndex, point);
+            return true;
+        }
+        return false;
+    case 3: {
+        const auto found = toothMeasurements.find(mapKey);
+        if (found == toothMeasurements.end() || !found->second ||
+            pointIndex >= found->second->GetPointCount())
+            return false;
+        found->second->SetPoint(pointIndex, point);
+        return true;
+    }
+    case 4:
+        if (!measurementRecord)
+            return false;
+        measurementRecord->MovePoint(pointIndex, point);
+        return true;
+    case 5:
+        if (Measurements::GuideLine* line = at(guideLines)) {
+            if (pointIndex >= 2)
+                return false;
+            line->SetPoint(pointIndex, point);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
 void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& view, int firstType,
                                        int lastType)
 {
@@ -133,9 +187,13 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     Math::GeometryObjectPoint point;
     auto repick = [&]() { return PickGeometryObjectPoint(x, y, view, &point, firstType, lastType); };
     auto setElement = [&]() {
-        if (repick() && SceneDragHooks::setElementPoint)
+        if (!repick())
+            return;
+        if (SceneDragHooks::setElementPoint)
             SceneDragHooks::setElementPoint(*this, kind, s.elementListIndex, s.elementMapKey,
                                             s.elementPointIndex, point);
+        else
+            SetElementPoint(kind, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
     };
 
     if ((measurementsTabVisible || analysisTabVisible) && (kind == 1 || kind == 2)) {
@@ -155,13 +213,6 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     if ((measurementsTabVisible || measurementsTabVisible2) &&
         (kind == 5 || (kind == 6 && measurementsTabVisible2 && parameters.currentAnalysis))) {
         setElement();
-        return;
-    }
-    if (analysisTabVisible && kind == 4 && measurementRecord && !SceneDragHooks::setElementPoint) {
-        // Without an element hook the symmetry engine moves its own point. No undo step
-        // here: the press that started the drag recorded the point.
-        if (repick())
-            measurementRecord->MovePoint(s.elementPointIndex, point);
         return;
     }
     if (analysisTabVisible && (kind == 3 || kind == 4)) {
@@ -206,16 +257,18 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
 void Geometry::MovePointToVolumePoint(const Math::Point& volumePoint)
 {
     const SceneMouseState& s = mouseState;
-    if (pointDragCode != 1 || s.elementListIndex < 0 || s.elementListIndex >= int(measurements.size()) ||
-        !SceneDragHooks::setElementPoint)
+    if (pointDragCode != 1 || s.elementListIndex < 0 || s.elementListIndex >= int(measurements.size()))
         return;
     // A point in the volume belongs to no object.
     Math::GeometryObjectPoint point;
     point.point = volumePoint;
     point.typeCode = -1;
     point.faceIndex = 0;
-    SceneDragHooks::setElementPoint(*this, 1, s.elementListIndex, s.elementMapKey, s.elementPointIndex,
-                                    point);
+    if (SceneDragHooks::setElementPoint)
+        SceneDragHooks::setElementPoint(*this, 1, s.elementListIndex, s.elementMapKey, s.elementPointIndex,
+                                        point);
+    else
+        SetElementPoint(1, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
 }
 
 void Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)

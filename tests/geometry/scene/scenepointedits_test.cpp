@@ -11,10 +11,13 @@
 #include "math/geometryobjectpoint.h"
 #include "math/matrix.h"
 #include "math/point.h"
+#include "measurements/guideline.h"
 #include "measurements/measurement.h"
+#include "measurements/pointtopointmeasurement.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using Mivo::Geometry::Geometry;
@@ -115,6 +118,65 @@ TEST_F(ScenePointEdits, ElementPointsReachTheirOwnerOnlyUnderTheirPanel)
     scene.pointDragCode = 1;
     scene.MoveGeometryObjectPoint(0.0f, 0.9f, view, 0, -2);
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ScenePointEdits, WithoutAHookTheDraggedPointItselfMovesAndOneUndoPutsItBack)
+{
+    SceneDragHooks::setElementPoint = nullptr;
+    scene.measurementsTabVisible = 1;
+    auto* distance = new Mivo::Measurements::PointToPointMeasurement(&scene);
+    scene.measurements.push_back(distance);
+    auto* line = new Mivo::Measurements::GuideLine(&scene);
+    scene.guideLines.push_back(line);
+    GeometryObjectPoint first, second;
+    ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.4f, 0.0f, view, &first, 0, -2));
+    ASSERT_TRUE(scene.PickGeometryObjectPoint(-0.2f, 0.0f, view, &second, 0, -2));
+    distance->SetPoint(0, first);
+    distance->SetPoint(1, second);
+    line->SetPoint(0, first);
+    line->SetPoint(1, second);
+
+    struct Row
+    {
+        const char* what;
+        int kind;
+        std::function<bool(int, Point&)> get;
+    } rows[] = {
+        {"measurement", 1, [&](int i, Point& p) { return distance->GetLocalPoint(i, p); }},
+        {"guide line", 5,
+         [&](int i, Point& p) {
+             p = line->points[i].point;
+             return true;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        HistoryManager::Instance().Clear();
+        scene.parameters.selectedMeasurement = row.kind == 1 ? 0 : -1;
+        // The press grabs the second point and records the element.
+        ASSERT_TRUE(scene.PickEditPoint(-0.2f, 0.0f, view, true));
+        ASSERT_EQ(scene.pointDragCode, row.kind);
+        ASSERT_EQ(scene.mouseState.elementPointIndex, 1);
+        scene.MoveGeometryObjectPoint(-0.3f, 0.1f, view, 0, -2);
+        scene.MoveGeometryObjectPoint(-0.3f, 0.2f, view, 0, -2);
+        Point moved;
+        ASSERT_TRUE(row.get(1, moved));
+        EXPECT_NEAR(moved.x, -6.0f, 1e-3f);
+        EXPECT_NEAR(moved.y, 4.0f, 1e-3f);
+        Point kept;
+        ASSERT_TRUE(row.get(0, kept));
+        EXPECT_NEAR(kept.x, -8.0f, 1e-3f);
+        HistoryManager::Instance().Undo();
+        Point back;
+        ASSERT_TRUE(row.get(1, back));
+        EXPECT_NEAR(back.x, -4.0f, 1e-3f);
+        EXPECT_NEAR(back.y, 0.0f, 1e-3f);
+        EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+    }
+    // An element that is gone takes nothing.
+    EXPECT_FALSE(scene.SetElementPoint(1, 5, 0, 0, first));
+    EXPECT_FALSE(scene.SetElementPoint(5, 0, 0, 2, first));
+    EXPECT_FALSE(scene.SetElementPoint(3, 0, 42, 0, first));
 }
 
 TEST_F(ScenePointEdits, VolumePointBelongsToNoObject)
