@@ -18,6 +18,7 @@
 #include "history/historyset.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "measurements/macro.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -158,6 +159,12 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     }
     if (analysisTabVisible && (kind == 3 || kind == 4)) {
         setElement();
+        return;
+    }
+    // A grabbed point of the running macro step follows the pointer on the meshes.
+    if (measurementsTabVisible2 && kind == 7) {
+        if (macroRecord && repick())
+            macroRecord->MovePoint(s.elementPointIndex, point);
         return;
     }
     if (setupTabVisible) {
