@@ -118,7 +118,14 @@ void Macro::ApplyItem(const MacroStep& item, HistorySet* set)
 {
     if (!geometry)
         return;
-    geometry->SetActiveViewCamera(item.data.translation, item.data.rotation, item.data.scale, set);
+    // The view reports its rotation as angles about Z, then Y, then X and its zoom as
+    // shown: the step is applied in that form, so that it comes back as it was recorded
+    // (the X, Y, Z request would turn it differently, and a perspective layout would
+    // enlarge its zoom). A step without a usable zoom gets the fitted one.
+    if (item.data.scale > 0.0f)
+        geometry->SetActiveViewCameraZYX(item.data.translation, item.data.rotation, item.data.scale, set);
+    else
+        geometry->SetActiveViewCamera(item.data.translation, item.data.rotation, 0.0f, set);
     geometry->SetActiveViewJaws(item.maxilla, item.mandible, set);
     geometry->SetMacroMeasurementMode(set);
 }

@@ -3,6 +3,7 @@
 // measurements, planes, a guide line and a running macro program.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window at each step.
 #include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/planetoplanemeasurementwidget.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -63,7 +65,20 @@ void SaveShot(QWidget& widget, const char* name)
     if (shots.isEmpty())
         return;
     QDir().mkpath(shots);
+    QTest::qWait(100);
     widget.grab().save(QDir(shots).filePath(QLatin1String(name)));
+    // The 3D view as it renders itself (a grab of the window does not hold its pixels).
+    auto* window = qobject_cast<MainWindow*>(&widget);
+    auto* layout =
+        window ? qobject_cast<Mivo::Components::BaseViewWidget*>(window->GetCurrentLayout()) : nullptr;
+    if (!layout)
+        return;
+    layout->RepaintViews();
+    QApplication::processEvents();
+    std::unique_ptr<QImage> view(
+        layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
+    if (view)
+        view->save(QDir(shots).filePath(QStringLiteral("view_") + QLatin1String(name)));
 }
 
 Mivo::Math::GeometryObjectPoint On(int code, float x, float y, float z)
@@ -192,6 +207,17 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
     macro->AddItem({L"Intermolar width", 0});
     macro->AddItem({L"Overjet", 2});
     macro->SetCurrentProgram(0);
+    // The first step's recorded view is the view now.
+    const M::MacroStep& step = *macro->programs[0]->steps[0];
+    Mivo::Math::Point centre, angles;
+    float zoom = 0.0f;
+    scene->GetViewCamera(&centre, &angles, &zoom);
+    EXPECT_NEAR(zoom, step.data.scale, 1e-4);
+    EXPECT_NEAR(angles.x, step.data.rotation.x, 1e-2);
+    EXPECT_NEAR(angles.y, step.data.rotation.y, 1e-2);
+    EXPECT_NEAR(angles.z, step.data.rotation.z, 1e-2);
+    EXPECT_NEAR(centre.x, step.data.translation.x, 1e-3);
+    EXPECT_TRUE(scene->IsUpperVisible() && scene->IsLowerVisible());
     window.UpdateActions();
     QApplication::processEvents();
     EXPECT_EQ(panel->GetMeasurementsList()->count(), 4);

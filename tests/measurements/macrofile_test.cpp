@@ -56,9 +56,14 @@ public:
         angles = *a;
         scale = zoom;
         cameraSet = set;
+        zyx = false;
         ++cameraCalls;
     }
-    void OnSetCameraZYX(Point*, Point*, float, Mivo::History::HistorySet*) override {}
+    void OnSetCameraZYX(Point* c, Point* a, float zoom, Mivo::History::HistorySet* set) override
+    {
+        OnSetCamera(c, a, zoom, set);
+        zyx = true;
+    }
     void OnSetViewCamera(Point*, Point*, float, int, Mivo::History::HistorySet*) override {}
     void OnSetViewJaws(bool, bool, int, Mivo::History::HistorySet*) override {}
     void OnSetJaws(bool u, bool l, Mivo::History::HistorySet* set) override
@@ -93,6 +98,8 @@ public:
     Mivo::History::HistorySet* cameraSet = nullptr;
     Mivo::History::HistorySet* jawSet = nullptr;
     int cameraCalls = 0;
+    // The camera came in Z, Y, X order, the order in which it is reported.
+    bool zyx = false;
 };
 
 GeometryObjectPoint Pick(float x)
@@ -462,6 +469,7 @@ TEST_F(MacroFileTest, RunningAProgram)
     EXPECT_EQ(view.cameraCalls, calls + 1);
     EXPECT_NE(view.cameraSet, nullptr) << "the view records into the program's set";
     EXPECT_EQ(view.cameraSet, view.jawSet);
+    EXPECT_TRUE(view.zyx);
     EXPECT_FLOAT_EQ(view.angles.z, -12.345f);
     EXPECT_FLOAT_EQ(view.scale, 0.6f);
     EXPECT_TRUE(view.upper);
