@@ -143,7 +143,8 @@ void Geometry::SetProjectionPlanes(int first, int second, int third)
             continue;
         const int index = static_cast<int>(i);
         const bool roles[3] = {index == first, index == second, index == third};
-        if (plane->measurementsProjectionPlane == roles[0] && plane->maxillaProjectionPlane == roles[1] && plane->mandibleProjectionPlane == roles[2])
+        if (plane->measurementsProjectionPlane == roles[0] && plane->maxillaProjectionPlane == roles[1] &&
+            plane->mandibleProjectionPlane == roles[2])
             continue;
         if (set)
             set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
@@ -213,6 +214,9 @@ void Geometry::ShowMeasurementsTab(bool measurements, bool analyses)
 {
     const uint8_t first = measurements ? 1 : 0;
     const uint8_t second = analyses ? 1 : 0;
+    // The views prompt for measurement and macro points by these.
+    measurementPicking = measurements;
+    macroMeasurementPicking = analyses;
     if (measurementsTabVisible == first && measurementsTabVisible2 == second)
         return;
     measurementsTabVisible = first;
