@@ -143,8 +143,7 @@ void Geometry::SetProjectionPlanes(int first, int second, int third)
             continue;
         const int index = static_cast<int>(i);
         const bool roles[3] = {index == first, index == second, index == third};
-        if (plane->measurementsProjectionPlane == roles[0] && plane->maxillaProjectionPlane == roles[1] &&
-            plane->mandibleProjectionPlane == roles[2])
+        if (plane->measurementsProjectionPlane == roles[0] && plane->maxillaProjectionPlane == roles[1] && plane->mandibleProjectionPlane == roles[2])
             continue;
         if (set)
             set->Add(new (std::nothrow) History::Measurements::HistoryCommandCustomPlane(
