@@ -547,7 +547,7 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
     if (measurementsTabVisible2 && macroRecord) {
         const int point = macroRecord->PickPoint(x, y, view, begin);
         if (point >= 0)
-            return record(7, 0, 0, point);
+            return record(12, 0, 0, point);
     }
     // 8. The points of the tooth contours, while the teeth are not cut yet.
     if (setupTabVisible && parameters.segmentationStage < 3) {

@@ -162,7 +162,7 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
         return;
     }
     // A grabbed point of the running macro step follows the pointer on the meshes.
-    if (measurementsTabVisible2 && kind == 7) {
+    if (measurementsTabVisible2 && kind == 12) {
         if (macroRecord && repick())
             macroRecord->MovePoint(s.elementPointIndex, point);
         return;

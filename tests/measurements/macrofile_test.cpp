@@ -20,10 +20,13 @@
 #include <QUrl>
 
 #include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
 #include "geometry/geometryobserver.h"
+#include "geometry/latticebox.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 #include "math/point.h"
 #include "measurements/anglemeasurement.h"
 #include "measurements/macro.h"
@@ -553,6 +556,38 @@ TEST_F(MacroFileTest, RunningAProgram)
     ASSERT_EQ(Macro().programs.size(), 2u);
     EXPECT_EQ(Macro().programs[0], program);
     EXPECT_EQ(Macro().currentItem, 2);
+}
+
+// While the macro page is shown the scene offers the current step's points for grabbing
+// and drags a grabbed one over the meshes.
+TEST_F(MacroFileTest, SceneGrabsAndDragsTheCurrentStepsPoint)
+{
+    auto* jaw = new Mivo::Geometry::GeometryObject(&scene, false);
+    jaw->SetTypeCode(0);
+    MakeLatticeBox(jaw, -15, 15, -10, 10, 0.5f, 6.5f);
+    scene.AppendGeometryObject(jaw);
+    scene.SetUpperLowerVisible(true, true);
+    Mivo::Math::Matrix view;
+    view.Scale(0.02f, 0.02f, 0.02f);
+
+    Macro().NewProgram(L"Drag");
+    Macro().AddItem({L"Width", 0});
+    GeometryObjectPoint start;
+    ASSERT_TRUE(scene.PickGeometryObjectPoint(0.0f, 0.0f, view, &start, 0, -2));
+    ASSERT_TRUE(Macro().AppendPoint(start));
+
+    // Not offered while the macro page is hidden.
+    scene.ShowMeasurementsTab(true, false);
+    scene.PickEditPoint(0.0f, 0.0f, view, true);
+    EXPECT_NE(scene.pointDragCode, 12);
+    scene.ShowMeasurementsTab(false, true);
+    ASSERT_TRUE(scene.PickEditPoint(0.0f, 0.0f, view, true));
+    EXPECT_EQ(scene.pointDragCode, 12);
+    scene.MoveGeometryObjectPoint(0.1f, 0.0f, view, 0, -2);
+    Point moved;
+    ASSERT_TRUE(Macro().GetCurrentMeasurement()->GetPoint(0, moved));
+    EXPECT_NEAR(moved.x, 5.0f, 0.5f);
+    EXPECT_NEAR(moved.y, start.point.y, 0.5f);
 }
 
 } // namespace
