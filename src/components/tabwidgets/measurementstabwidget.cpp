@@ -684,15 +684,17 @@ void MeasurementsTabWidget::PlaneToPlaneMeasurementButtonClickedSlot()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    QPointer<MeasurementsTabWidget> self(this);
-    auto* dialog = new PlaneToPlaneMeasurementWidget(this);
+    QPointer<PlaneToPlaneMeasurementWidget> dialog(new PlaneToPlaneMeasurementWidget(this));
     dialog->SetGeometry(scene);
     const bool accepted = dialog->exec() == QDialog::Accepted;
+    // The dialog's event loop may have taken the panel (and the dialog) or the study away.
+    if (!dialog)
+        return;
     const int first = dialog->GetFirstPlane();
     const int second = dialog->GetSecondPlane();
     delete dialog;
     // The scene refuses a row outside its planes.
-    if (accepted && self && first >= 0 && second >= 0)
+    if (accepted && Scene() == scene && first >= 0 && second >= 0)
         scene->AddPlaneToPlaneMeasurement(unsigned(first), unsigned(second));
 }
 

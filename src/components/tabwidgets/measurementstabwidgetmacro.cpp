@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace Mivo {
 namespace Components {
@@ -92,8 +93,10 @@ void MeasurementsTabWidget::AddMacroProgramItemActionTriggered()
     Measurements::Macro* macro = SceneMacro();
     if (!macro)
         return;
-    auto* dialog = new MacroProgramItemDialog(this);
+    QPointer<MacroProgramItemDialog> dialog(new MacroProgramItemDialog(this));
     const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return;
     const Measurements::MacroProgramItemDefinition definition{dialog->GetName().toStdWString(),
                                                               dialog->GetMeasurementType()};
     delete dialog;
@@ -107,10 +110,12 @@ void MeasurementsTabWidget::UpdateMacroProgramItemNameAndTypeActionTriggered()
     Measurements::Measurement* measurement = macro ? macro->GetCurrentMeasurement() : nullptr;
     if (!measurement)
         return;
-    auto* dialog = new MacroProgramItemDialog(this);
+    QPointer<MacroProgramItemDialog> dialog(new MacroProgramItemDialog(this));
     dialog->SetMeasurementType(macro->GetCurrentMeasurementType());
     dialog->SetName(QString::fromStdWString(measurement->GetName()));
     const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return;
     const Measurements::MacroProgramItemDefinition definition{dialog->GetName().toStdWString(),
                                                               dialog->GetMeasurementType()};
     delete dialog;
