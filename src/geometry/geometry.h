@@ -1331,6 +1331,14 @@ public:
     // --- end of analyses ---
 
     // --- Macro programs, macro measuring and the view camera (geometrymacros.cpp) ---
+    // Picks go to the current macro step (tool mode 24); the earlier state is recorded into
+    // set, or without one as an undo step of its own.
+    void SetMacroMeasurementMode(History::HistorySet* set);
+    // Flips the side of the newest section; recorded into set, or as its own undo step.
+    void ToggleLastSectionSide(History::HistorySet* set);
+    // The current 3D view's pan, rotation angles in degrees and zoom, as the observers
+    // report them; the out-values stay as they are while the scene is updating.
+    void GetViewCamera(Math::Point* translation, Math::Point* rotation, float* scale);
     // --- end of macro programs ---
 
     // --- Contour panel requests (geometrycontourpanel.cpp) ---

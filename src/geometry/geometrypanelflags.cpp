@@ -213,6 +213,9 @@ void Geometry::ShowMeasurementsTab(bool measurements, bool analyses)
 {
     const uint8_t first = measurements ? 1 : 0;
     const uint8_t second = analyses ? 1 : 0;
+    // The views prompt for measurement and macro points by these.
+    measurementPicking = measurements;
+    macroMeasurementPicking = analyses;
     if (measurementsTabVisible == first && measurementsTabVisible2 == second)
         return;
     measurementsTabVisible = first;

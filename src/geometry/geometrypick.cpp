@@ -27,6 +27,7 @@
 #include "math/point.h"
 #include "math/vector.h"
 #include "measurements/analyse.h"
+#include "measurements/macro.h"
 #include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
 #include "utils/modifierkeysstate.h"
@@ -901,9 +902,8 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
     case 23:
         return AddToothContourPoint(*this, point);
     case 24:
-        // Macro programs are run step by step by the measurements panel; no program runs
-        // inside the scene yet, so there is no step to offer the pick to.
-        return false;
+        // The step of the running macro program takes the point.
+        return macroRecord ? macroRecord->AppendPoint(point) : false;
     case 25:
         return AddReferencePointMeasurement(point);
     case 26:

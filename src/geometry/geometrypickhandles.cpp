@@ -35,6 +35,7 @@
 #include "measurements/analyse.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/macro.h"
 #include "measurements/measurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
@@ -522,8 +523,7 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
                 return record(1, parameters.selectedMeasurement, 0, point);
         }
     }
-    // 4. The current tooth measurement of the current analysis. (The macro record of
-    // order 7 offers no point test of its own yet.)
+    // 4. The current tooth measurement of the current analysis.
     const Measurements::Analyse* analysis = parameters.currentAnalysis;
     if (analysisTabVisible && analysis) {
         const int id = parameters.currentToothMeasurement;
@@ -550,6 +550,12 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
             if (point >= 0)
                 return record(5, int(i), 0, point);
         }
+    }
+    // 7. The current step of the running macro program, while its page is shown.
+    if (measurementsTabVisible2 && macroRecord) {
+        const int point = macroRecord->PickPoint(x, y, view, begin);
+        if (point >= 0)
+            return record(12, 0, 0, point);
     }
     // 8. The points of the tooth contours, while the teeth are not cut yet.
     if (setupTabVisible && parameters.segmentationStage < 3) {

@@ -20,6 +20,7 @@
 #include "math/vector.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/macro.h"
 #include "measurements/measurement.h"
 #include "measurements/symetry.h"
 
@@ -217,6 +218,12 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     }
     if (analysisTabVisible && (kind == 3 || kind == 4)) {
         setElement();
+        return;
+    }
+    // A grabbed point of the running macro step follows the pointer on the meshes.
+    if (measurementsTabVisible2 && kind == 12) {
+        if (macroRecord && repick())
+            macroRecord->MovePoint(s.elementPointIndex, point);
         return;
     }
     if (setupTabVisible) {

@@ -40,6 +40,7 @@
 #include "measurements/analyse.h"
 #include "measurements/customplane.h"
 #include "measurements/guideline.h"
+#include "measurements/macro.h"
 #include "measurements/measurement.h"
 #include "measurements/overbitemeasurement.h"
 #include "measurements/overjetmeasurement.h"
@@ -452,6 +453,9 @@ void Geometry::OGLRenderMeasurements()
         RecordDraw("Measurement", measurement, {double(i), highlighted ? 1.0 : 0.0});
         measurement->Draw(highlighted);
     }
+    // The running macro program, its current step highlighted, while its page is shown.
+    if (measurementsTabVisible2 && macroRecord)
+        macroRecord->Draw();
     for (size_t i = 0; i < planes.size(); ++i) {
         Measurements::CustomPlane* plane = planes[i];
         if (!plane)

@@ -37,8 +37,12 @@ HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, Macro* programs_, Macr
     : HistoryCommand(set), programs(programs_), kind(6), index(-1), program(nullptr),
       step(step_), selection{-1, -1}
 {
-    if (step)
-        stepData = step->data;
+    if (step) {
+        stepState.data = step->data;
+        stepState.maxilla = step->maxilla;
+        stepState.mandible = step->mandible;
+        stepState.measurement = step->measurement;
+    }
 }
 
 HistoryCommandMacro::HistoryCommandMacro(HistorySet* set, int kind_, Macro* programs_, MacroProgram* program_,
@@ -101,8 +105,12 @@ void HistoryCommandMacro::Swap()
             std::swap(program->name, name);
         break;
     case 6:
-        if (step)
-            std::swap(step->data, stepData);
+        if (step) {
+            std::swap(step->data, stepState.data);
+            std::swap(step->maxilla, stepState.maxilla);
+            std::swap(step->mandible, stepState.mandible);
+            std::swap(step->measurement, stepState.measurement);
+        }
         break;
     default:
         break;

@@ -16,7 +16,7 @@ namespace Measurements {
 
 // Undo record of the scene's macro programs. Kind 0: the current program and item;
 // kinds 1 and 2: a program outside and inside the list; kinds 3 and 4: a step outside and
-// inside its program; kind 5: a program's name; kind 6: a step's data. In kinds 1 and 3
+// inside its program; kind 5: a program's name; kind 6: a step's view, jaws and measurement. In kinds 1 and 3
 // the command owns what it holds outside.
 class HistoryCommandMacro : public HistoryCommand
 {
@@ -53,7 +53,9 @@ private:
     ::Mivo::Measurements::MacroStep* step;
     int32_t selection[2];
     std::wstring name;
-    ::Mivo::Measurements::MacroStep::Data stepData;
+    // Kind 6: the step's view, jaw flags and measurement (not owned: the measurement held
+    // here after an exchange is left alone when the command goes).
+    ::Mivo::Measurements::MacroProgramItemState stepState;
 };
 
 } // namespace Measurements

@@ -247,9 +247,10 @@ public:
     // answers null leaves the window without it, and so without its twenty actions).
     static void SetMeasurementsPanelFactory(std::function<QWidget*(QWidget* parent)> factory);
     // The plane-to-plane dialog over the scene's reference planes: true when accepted, with
-    // the row chosen in its first and its second list. Empty until the dialog exists.
+    // the row chosen in its first and its second list. Empty: the real dialog opens.
     std::function<bool(Mivo::Geometry::Geometry& scene, int* first, int* second)> planeToPlaneDialog;
-    // The project-on-plane dialog over the scene; it projects by itself when accepted.
+    // The project-on-plane dialog over the scene; it projects by itself when accepted. Empty:
+    // the real dialog opens.
     std::function<void(Mivo::Geometry::Geometry& scene)> projectOnPlaneDialog;
     QMenu* GetScaleViewMenu() const { return ScaleViewMenu; }
     QMenu* GetTranslateViewMenu() const { return TranslateViewMenu; }

@@ -4,6 +4,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/createicon.h"
+#include "components/tabwidgets/measurementstabwidget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -53,9 +54,7 @@ const char* const kPendingActions[] = {
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
     "DetectCollisionsAction",
-    // The measurements whose dialogs do not exist yet, and their printout.
-    "PlaneToPlaneMeasurementAction",
-    "ProjectOnPlaneAction",
+    // The measurements printout.
     "PrintMeasurementsAction",
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
@@ -189,6 +188,8 @@ void MainWindow::ApplyThemeIcons()
     if (ShowGridAction)
         ShowGridAction->setIcon(ThemedIcon("toolbar/showgrid.png"));
     ApplyToolbarThemeIcons();
+    if (auto* panel = qobject_cast<Mivo::Components::MeasurementsTabWidget*>(measurementsPanel))
+        panel->LoadIcons();
 }
 
 void MainWindow::ApplyShortcuts()

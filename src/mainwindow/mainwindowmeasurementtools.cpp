@@ -3,6 +3,9 @@
 // the next click in a 3D view does.
 #include "mainwindow/mainwindow.h"
 
+#include "components/planetoplanemeasurementwidget.h"
+#include "components/projectonplanewidget.h"
+
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
@@ -122,8 +125,20 @@ void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
     RunTool(*this, [this](Scene& scene) {
         int first = -1;
         int second = -1;
-        if (!planeToPlaneDialog || !planeToPlaneDialog(scene, &first, &second))
-            return;
+        if (planeToPlaneDialog) {
+            if (!planeToPlaneDialog(scene, &first, &second))
+                return;
+        } else {
+            auto* dialog = new Mivo::Components::PlaneToPlaneMeasurementWidget(this);
+            dialog->SetGeometry(&scene);
+            const bool accepted = dialog->exec() == QDialog::Accepted;
+            first = dialog->GetFirstPlane();
+            second = dialog->GetSecondPlane();
+            delete dialog;
+            // The dialog ran the event loop: the study may have been closed meanwhile.
+            if (!accepted || ActiveScene(study) != &scene)
+                return;
+        }
         // A row outside the plane list (none chosen) is refused by the scene.
         if (first < 0 || second < 0)
             return;
@@ -133,10 +148,19 @@ void MainWindow::PlaneToPlaneMeasurementButtonClickedSlot()
 
 void MainWindow::ProjectOnPlaneActionTriggered()
 {
-    Scene* scene = ActiveScene(study);
-    if (!scene || !projectOnPlaneDialog)
+    if (!study)
         return;
-    projectOnPlaneDialog(*scene);
+    Scene* scene = ActiveScene(study);
+    if (projectOnPlaneDialog) {
+        if (scene)
+            projectOnPlaneDialog(*scene);
+        return;
+    }
+    // The dialog writes the planes' projection roles itself when accepted.
+    auto* dialog = new Mivo::Components::ProjectOnPlaneWidget(this);
+    dialog->SetGeometry(scene);
+    dialog->exec();
+    delete dialog;
 }
 
 void MainWindow::SetupStepActionTriggered()

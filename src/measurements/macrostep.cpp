@@ -6,7 +6,7 @@ namespace Mivo {
 namespace Measurements {
 
 MacroStep::MacroStep(MacroProgram* program_, Measurement* measurement_)
-    : program(program_), measurement(measurement_), maxilla(false), mandible(false)
+    : program(program_), measurement(measurement_), maxilla(true), mandible(true)
 {
 }
 

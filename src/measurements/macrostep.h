@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "math/point.h"
 
 namespace Mivo {
@@ -8,14 +11,27 @@ namespace Measurements {
 class MacroProgram;
 class Measurement;
 
+// The measurement kind of a macro step: 0 point to point, 1 angle, 2 overjet, 3 overbite;
+// any other value makes a point-to-point step.
+using MacroMeasurementType = int32_t;
+
+// What the item dialog yields for a new or changed step.
+struct MacroProgramItemDefinition
+{
+    std::wstring name;
+    MacroMeasurementType type = 0;
+};
+
 // One step of a macro program: the view in which its measurement is picked.
 class MacroStep
 {
 public:
+    // Translation and rotation (0, 0, 0), scale 1, both jaws shown.
     MacroStep(MacroProgram* program, Measurement* measurement);
     virtual ~MacroStep();
 
-    // The part its undo command exchanges: the view translation and rotation and the scale.
+    // The 3D view of the step: pan in model millimetres, rotation angles about X, Y and Z
+    // in degrees, and the zoom factor.
     struct Data
     {
         Math::Point translation;
@@ -31,6 +47,18 @@ public:
 
     MacroStep(const MacroStep&) = delete;
     MacroStep& operator=(const MacroStep&) = delete;
+};
+
+using MacroProgramItem = MacroStep;
+
+// A step's fields without its owner, as the step-change undo record keeps them; the
+// measurement pointer is not owned.
+struct MacroProgramItemState
+{
+    MacroStep::Data data;
+    bool maxilla = true;
+    bool mandible = true;
+    Measurement* measurement = nullptr;
 };
 
 } // namespace Measurements

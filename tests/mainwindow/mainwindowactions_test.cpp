@@ -294,8 +294,6 @@ const char* const kHiddenAtStart[] = {
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
     "DetectCollisionsAction",
-    "PlaneToPlaneMeasurementAction",
-    "ProjectOnPlaneAction",
     "PrintMeasurementsAction",
     "RevertSoftTissueObjectTypeAction",
     "ApplicationSettingsAction",

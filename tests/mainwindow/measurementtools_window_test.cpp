@@ -32,6 +32,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -230,9 +231,17 @@ TEST_F(MeasurementToolsWindowTest, PlaneToPlaneTakesTheDialogsAnswer)
 
     window.ProjectOnPlaneActionTriggered();
     EXPECT_EQ(projected, scene);
-    // No dialog: nothing happens.
+    // The real dialog closed without OK: nothing happens.
     window.planeToPlaneDialog = nullptr;
+    bool closed = false;
+    QTimer::singleShot(0, [&closed]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            closed = true;
+            modal->close();
+        }
+    });
     window.PlaneToPlaneMeasurementButtonClickedSlot();
+    EXPECT_TRUE(closed);
     EXPECT_EQ(scene->measurements.size(), 1u);
 }
 

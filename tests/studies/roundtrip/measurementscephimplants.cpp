@@ -159,7 +159,9 @@ void AddMeasurements(Geometry::Geometry& scene)
     first->data.translation = Math::Point(-1, -2, -3);
     first->data.scale = 1.5f;
     first->maxilla = true;
+    first->mandible = false;
     auto* second = new MacroStep(program, new OverbiteMeasurement(&scene, L"Macro overbite"));
+    second->maxilla = false;
     second->mandible = true;
     auto* dropped = new MacroStep(program, new SegmentMeasurement(&scene, L"Macro segment"));
     program->steps = {first, dropped, second};
