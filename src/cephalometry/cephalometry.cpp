@@ -307,6 +307,10 @@ void Cephalometry::StartTracing(History::HistorySet* set)
     for (CephalometryLine* l : lines)
         if (l)
             l->showIt = true;
+    // Nothing highlighted any more.
+    highlightedKind = -1;
+    highlightedRow = -1;
+    highlightEntries.clear();
     SelectPoint(0, set, true);
 }
 

@@ -513,6 +513,16 @@ void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool
         const std::vector<Images::InternalImage*> pictures = ScenePictures(picturesStudy);
         Images::InternalImage* xRay = PictureAt(pictures, parameters.xRayIndex);
         const Math::Matrix sceneMatrix = GetSceneMatrix();
+        // The picture's corners as its object keeps them: the tracing's plane normal and the
+        // lines run on to the picture's edges are taken from them.
+        const OpenGL::BigImage& xRayTexture = subDrawState.xRayTexture;
+        if (xRayTexture.GetFirstTexture() >= 0) {
+            const float w8 = float(xRayTexture.GetWidth() / 8);
+            const float h8 = float(xRayTexture.GetHeight() / 8);
+            xRayPictureCorners[0] = Math::Point(w8, 0.0f, h8);
+            xRayPictureCorners[1] = Math::Point(w8 - float(xRayTexture.GetWidth()) / 4.0f, 0.0f, h8);
+            xRayPictureCorners[2] = Math::Point(w8, 0.0f, h8 - float(xRayTexture.GetHeight()) / 4.0f);
+        }
         if (Cephalometry::Cephalometry* tracing = xRay ? xRay->GetCephalometry() : nullptr) {
             RecordDraw("Cephalometry", tracing, {0.0, 1.0, 1.0, 1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0});
             tracing->SetGeometry(this);
