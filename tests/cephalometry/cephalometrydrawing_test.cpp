@@ -21,6 +21,7 @@
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "geometry/bigimage.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
@@ -41,21 +42,26 @@ QString CephData(const char* name)
     return TestUtil::DataPath(QStringLiteral("ceph/") + QLatin1String(name));
 }
 
+// Where a pixel of the cephalogram lies in the tracing's plane x = 0: the picture is laid
+// out at a quarter of a millimetre per pixel, centred on the origin, its left column at the
+// larger y (as a click on the picture finds it).
+Point OnPicture(double px, double py)
+{
+    return Point(0.0f, float(2000 / 8 - px / 4.0), float(2400 / 8 - py / 4.0));
+}
+
 // Every landmark clicked at its place on the synthetic cephalogram, in the order of the walk.
 void Trace(Cephalometry& t)
 {
     const QJsonObject positions =
         QJsonDocument::fromJson(TestUtil::ReadAll(CephData("cephalogram.json"))).object();
-    const double scale = positions.value(QStringLiteral("mm_per_pixel")).toDouble();
     const QJsonObject placed = positions.value(QStringLiteral("landmarks")).toObject();
     t.SelectPoint(-1, nullptr, false);
     t.NextStep(nullptr, false);
     while (t.GetCurrentPointIndex() >= 0 && t.GetCurrentPointIndex() < int(t.landmarks.size())) {
         const int index = t.GetCurrentPointIndex();
         const QJsonArray pixel = placed.value(QString::number(t.landmarks[size_t(index)]->id)).toArray();
-        t.SetPointPosition(
-            index, Point(0.0f, float(scale * pixel.at(0).toDouble()), float(-scale * pixel.at(1).toDouble())),
-            nullptr, false);
+        t.SetPointPosition(index, OnPicture(pixel.at(0).toDouble(), pixel.at(1).toDouble()), nullptr, false);
         t.NextStep(nullptr, false);
     }
 }
@@ -73,13 +79,13 @@ bool Yellow(const QColor& c)
     return c.red() > 90 && c.green() > 90 && c.blue() < 60;
 }
 
-// Looking at the picture plane from the viewer's side: scene y to the right, z up, 4 pixels
-// per millimetre over y 60..175 and z -215..-75 (the synthetic cephalogram's landmarks).
+// Looking at the picture plane from the viewer's side: scene y to the right, z up, 2 pixels
+// per millimetre over y -180..100 and z -240..110 (the synthetic cephalogram's landmarks).
 class TracingDrawing : public ::testing::Test
 {
 protected:
-    static constexpr int kWidth = 460;
-    static constexpr int kHeight = 560;
+    static constexpr int kWidth = 560;
+    static constexpr int kHeight = 700;
     void SetUp() override
     {
         Mivo::History::HistoryManager::Instance().Clear();
@@ -131,7 +137,7 @@ protected:
     // The view's light and colour tracking, as the 3D view sets them.
     QImage Render(const std::function<void()>& draw)
     {
-        View(60, 175, -215, -75);
+        View(-180, 100, -240, 110);
         return RenderInView(draw);
     }
     QImage RenderInView(const std::function<void()>& draw)
@@ -232,9 +238,48 @@ TEST_F(TracingDrawing, LinesAndConstructedLandmarksOnlyOnceEveryLandmarkIsPlaced
         current.save(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR") + QStringLiteral("/tracing_current.png"));
 }
 
+TEST_F(TracingDrawing, TracingLiesOnTheCephalogramWhereItWasClicked)
+{
+    // The picture as it lies in the tracing's plane: its tiles in its own plane y = 0, turned
+    // by 90 degrees about z.
+    const QImage cephalogram(CephData("cephalogram.png"));
+    ASSERT_FALSE(cephalogram.isNull());
+    Mivo::OpenGL::BigImage picture;
+    ASSERT_TRUE(picture.Load(&cephalogram));
+    const QImage alone = Render([&] {
+        glColor4f(1, 1, 1, 1);
+        picture.DrawFlat(0, 0, 0, true);
+    });
+    // Picture pixels land where OnPicture puts them: compare a grid of points.
+    int compared = 0, matching = 0;
+    for (int py = 800; py <= 2000; py += 100)
+        for (int px = 700; px <= 1700; px += 100) {
+            const QPoint at = PixelOf(OnPicture(px + 2, py + 2));
+            if (!alone.rect().contains(at))
+                continue;
+            ++compared;
+            const int expected = qGray(cephalogram.pixel(px + 2, py + 2));
+            if (std::abs(qGray(alone.pixel(at)) - expected) < 40)
+                ++matching;
+        }
+    ASSERT_GT(compared, 50);
+    EXPECT_GT(matching, compared * 9 / 10);
+
+    const QImage over = Render([&] {
+        glColor4f(1, 1, 1, 0.9f);
+        picture.DrawFlat(0, 0, 0, true);
+        Draw(false, true, true, true);
+    });
+    EXPECT_TRUE(AnyNear(over, tracing->GetPointPosition(0), 2,
+                        [](const QColor& c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; }));
+    if (!qEnvironmentVariableIsEmpty("VELUNDA_SCREENSHOT_DIR"))
+        over.save(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR") +
+                  QStringLiteral("/tracing_over_cephalogram.png"));
+}
+
 TEST_F(TracingDrawing, SuperimposedTracingTakesItsPlacementAndColours)
 {
-    for (const Point& p : {Point(0, 100, -150), Point(0, 120, -150), Point(0, 130, -140)}) {
+    for (const Point& p : {Point(0, -100, -150), Point(0, -80, -150), Point(0, -70, -140)}) {
         Mivo::Math::GeometryObjectPoint picked;
         picked.point = p;
         tracing->AddContourPoint(picked, false);
@@ -247,12 +292,12 @@ TEST_F(TracingDrawing, SuperimposedTracingTakesItsPlacementAndColours)
     EXPECT_TRUE(AnyNear(placed, s + shift, 2, Red));
     EXPECT_FALSE(AnyNear(placed, s, 1, Red));
     EXPECT_TRUE(AnyNear(placed, (s + n) * 0.5f + shift, 2, Cyan));
-    EXPECT_TRUE(AnyNear(placed, Point(0, 110, -150) + shift, 2, Yellow));
+    EXPECT_TRUE(AnyNear(placed, Point(0, -90, -150) + shift, 2, Yellow));
 
     // Not placed: the outline red, the current contour's points green.
     const QImage plain = Render([&] { Draw(false, true, true, true); });
-    EXPECT_TRUE(AnyNear(plain, Point(0, 110, -150), 2, Red));
-    EXPECT_TRUE(AnyNear(plain, Point(0, 100, -150), 3,
+    EXPECT_TRUE(AnyNear(plain, Point(0, -90, -150), 2, Red));
+    EXPECT_TRUE(AnyNear(plain, Point(0, -100, -150), 3,
                         [](const QColor& c) { return c.green() > 90 && c.red() < 60; }));
     if (!qEnvironmentVariableIsEmpty("VELUNDA_SCREENSHOT_DIR")) {
         placed.save(qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR") + QStringLiteral("/tracing_placed.png"));

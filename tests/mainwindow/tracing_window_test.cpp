@@ -38,11 +38,12 @@ QString CephData(const char* name)
     return TestUtil::DataPath(QStringLiteral("ceph/") + QLatin1String(name));
 }
 
-// Where a pixel of the picture lies in the scene: the picture is laid out at a quarter of a
-// millimetre per pixel, centred on the origin, in the plane x = 0.
+// Where a pixel of the picture lies in the tracing's plane x = 0, as a click on the picture
+// finds it: a quarter of a millimetre per pixel, centred on the origin, its left column at
+// the larger y.
 Math::Point OnPicture(double px, double py, double width, double height)
 {
-    return Math::Point(0.0f, float(px / 4.0 - width / 8.0), float(height / 8.0 - py / 4.0));
+    return Math::Point(0.0f, float(width / 8.0 - px / 4.0), float(height / 8.0 - py / 4.0));
 }
 
 Math::GeometryObjectPoint Picked(const Math::Point& p)
@@ -166,11 +167,8 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     ASSERT_NE(side, nullptr);
     side->trigger();
     QApplication::processEvents();
-    // Upright (the picture's vertical along the screen's), the whole picture in sight and
-    // its lower part raised a little, as the user turns, zooms and pans the view.
-    Math::Matrix upright;
-    upright.RotateZ(-90.0f);
-    view->RotateBy(upright);
+    // The whole picture in sight and its lower part raised a little, as the user zooms and
+    // pans the view.
     const float out = -10.0f;
     view->ZoomBy(&out);
     const Math::Point up(0.0f, 60.0f, 0.0f);
