@@ -43,6 +43,10 @@ Cephalometry::~Cephalometry()
         delete c;
     for (CephalometryHelpLine* h : helpLines)
         delete h;
+    for (CephalometryContour* c : removedContours)
+        delete c;
+    for (CephalometryHelpLine* h : removedHelpLines)
+        delete h;
 }
 
 Cephalometry::Cephalometry(const Cephalometry& other)
@@ -537,7 +541,7 @@ void Cephalometry::RemoveContourPoint(const Math::Point& position, float thresho
     }
     contours.erase(contours.begin() + contourIndex);
     if (!picture)
-        delete contour;
+        removedContours.push_back(contour);
     // The last contour becomes current, so that the next click adds to one that exists
     // (with none left the next click starts a new one).
     currentContourIndex = contours.empty() ? 0 : static_cast<int32_t>(contours.size()) - 1;
@@ -646,7 +650,7 @@ void Cephalometry::RemoveCurrentHelpLine()
     if (picture)
         recording.Add(new HistoryCommandCephalometry(recording.Get(), 6, picture, GetHelpLinePair()));
     else
-        delete helpLine;
+        removedHelpLines.push_back(helpLine);
     currentHelpLineIndex = 0;
     NotifyActions();
     NotifyViews();

@@ -296,6 +296,11 @@ protected:
     int32_t currentPointIndex;
     // The point of the current contour a press took for moving; -1 none.
     int32_t activeContourPoint = -1;
+    // Contours and help lines taken out while no picture could keep them in an undo record:
+    // earlier undo records of their points still name them, so they live as long as the
+    // tracing.
+    std::vector<CephalometryContour*> removedContours;
+    std::vector<CephalometryHelpLine*> removedHelpLines;
 };
 
 } // namespace Cephalometry

@@ -317,4 +317,23 @@ TEST_F(TracingContours, DraggedHelpLineEndIsOneUndoStep)
     EXPECT_EQ(tracing->helpLines[0]->record.secondEnd, Point(0, 0, 10));
 }
 
+TEST(TracingWithoutPicture, RemovedRecordsOutliveTheirEarlierUndoSteps)
+{
+    HistoryManager::Instance().Clear();
+    {
+        Cephalometry tracing(nullptr);
+        tracing.AddContourPoint(Picked(1, 1), false);
+        tracing.AddHelpLinePoint(Picked(2, 2));
+        tracing.RemoveContourPoint(Point(0, 1, 1), 0.5f, true);
+        tracing.RemoveCurrentHelpLine();
+        EXPECT_TRUE(tracing.contours.empty());
+        EXPECT_TRUE(tracing.helpLines.empty());
+        // The point and end steps still name the removed records; undoing them is harmless.
+        HistoryManager::Instance().Undo();
+        HistoryManager::Instance().Undo();
+        EXPECT_TRUE(tracing.contours.empty());
+        HistoryManager::Instance().Clear();
+    }
+}
+
 } // namespace
