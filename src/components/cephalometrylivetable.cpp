@@ -44,8 +44,9 @@ CephalometryLiveTable::CephalometryLiveTable(Cephalometry::Cephalometry* analysi
     setWindowTitle(tr("Cephalometry results"));
     setMinimumWidth(550);
     setMinimumHeight(700);
-    // Floats above the main window while the tracing goes on.
-    setWindowFlags(Qt::WindowStaysOnTopHint);
+    // Floats above the main window while the tracing goes on: a window of its own (the
+    // stay-on-top hint alone would embed it in a parent as a plain child widget).
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
 
     tableView = new QTableView(this);
     const int rows = analysis ? static_cast<int>(analysis->functions.size()) : 0;

@@ -109,6 +109,9 @@ TEST_F(LiveTable, BuiltForTheAnalysisAndFilledOnRequest)
     CephalometryLiveTable table(tracing, nullptr);
     EXPECT_EQ(table.windowTitle(), QStringLiteral("Cephalometry results"));
     EXPECT_TRUE(table.windowFlags() & Qt::WindowStaysOnTopHint);
+    QWidget owner;
+    CephalometryLiveTable floating(tracing, &owner);
+    EXPECT_TRUE(floating.isWindow()) << "a window of its own also with a parent";
     EXPECT_GE(table.minimumWidth(), 550);
     EXPECT_GE(table.minimumHeight(), 700);
     QStandardItemModel* model = table.GetModel();
