@@ -13,6 +13,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
+#include "math/plane.h"
 
 #include <QImage>
 #include <QString>
@@ -41,6 +42,10 @@ Cephalometry::~Cephalometry()
     for (CephalometryContour* c : contours)
         delete c;
     for (CephalometryHelpLine* h : helpLines)
+        delete h;
+    for (CephalometryContour* c : removedContours)
+        delete c;
+    for (CephalometryHelpLine* h : removedHelpLines)
         delete h;
 }
 
@@ -154,32 +159,6 @@ private:
     bool own;
 };
 
-float Distance(const Math::Point& a, const Math::Point& b)
-{
-    return a.DistanceTo(b);
-}
-
-// The scene position of a contour's stored point.
-Math::Point ContourScenePoint(const CephalometryContour& contour, size_t i)
-{
-    return contour.points[i].point.Transform(contour.parameters.placement);
-}
-
-// Nearest point of a contour: its distance and position; 9999999 for an empty contour.
-float NearestContourPoint(const CephalometryContour& contour, const Math::Point& position, int* index)
-{
-    float best = 9999999.0f;
-    *index = 0;
-    for (size_t i = 0; i < contour.points.size(); ++i) {
-        const float d = Distance(ContourScenePoint(contour, i), position);
-        if (d < best) {
-            best = d;
-            *index = static_cast<int>(i);
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 namespace {
@@ -269,7 +248,7 @@ bool Cephalometry::IsComplete() const
 
 std::wstring Cephalometry::GetCurrentHelpLineName() const
 {
-    const CephalometryHelpLine* line = At(helpLines, displayPair.first);
+    const CephalometryHelpLine* line = At(helpLines, currentHelpLineIndex);
     return line ? line->record.name : std::wstring();
 }
 
@@ -332,6 +311,10 @@ void Cephalometry::StartTracing(History::HistorySet* set)
     for (CephalometryLine* l : lines)
         if (l)
             l->showIt = true;
+    // Nothing highlighted any more.
+    highlightedKind = -1;
+    highlightedRow = -1;
+    highlightEntries.clear();
     SelectPoint(0, set, true);
 }
 
@@ -494,13 +477,7 @@ void Cephalometry::AddContourPoint(const Math::GeometryObjectPoint& point, bool 
         if (Images::InternalImage* picture = FindPicture())
             recording.Add(new HistoryCommandCephalometry(recording.Get(), 5, picture, currentContourIndex));
     }
-    recording.Add(new HistoryCommandCephalometryContour(recording.Get(), 1, this, contour,
-                                                        static_cast<int>(contour->points.size())));
-    Math::GeometryObjectPoint stored = point;
-    Math::Matrix inverse = contour->parameters.placement;
-    if (inverse.Invert())
-        stored.point = point.point.Transform(inverse);
-    contour->points.push_back(stored);
+    contour->AppendPoint(point, recording.Get());
     NotifyActions();
     NotifyViews();
 }
@@ -515,7 +492,7 @@ bool Cephalometry::FindNearestContourPoint(const Math::Point& position, float th
         if (!contours[i])
             continue;
         int index = 0;
-        const float d = NearestContourPoint(*contours[i], position, &index);
+        const float d = contours[i]->FindNearestPoint(position, &index);
         // The first contour counts whatever its distance; later ones only when nearer.
         if (bestContour < 0 || d < best) {
             best = d;
@@ -553,24 +530,51 @@ void Cephalometry::RemoveContourPoint(const Math::Point& position, float thresho
         return;
     CephalometryContour* contour = contours[static_cast<size_t>(contourIndex)];
     if (!wholeContour) {
-        if (pointIndex < 0 || static_cast<size_t>(pointIndex) >= contour->points.size())
-            return;
-        History::HistoryManager::Instance().AddCommand(
-            new HistoryCommandCephalometryContour(nullptr, 0, this, contour, pointIndex));
-        contour->points.erase(contour->points.begin() + pointIndex);
-    } else {
-        Images::InternalImage* picture = FindPicture();
-        if (picture) {
-            // The command keeps the contour it takes out.
-            History::HistoryManager::Instance().AddCommand(
-                new HistoryCommandCephalometry(nullptr, 4, picture, contourIndex));
-        }
-        contours.erase(contours.begin() + contourIndex);
-        if (!picture)
-            delete contour;
+        contour->RemovePoint(pointIndex);
+        return;
     }
+    Images::InternalImage* picture = FindPicture();
+    if (picture) {
+        // The command keeps the contour it takes out.
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometry(nullptr, 4, picture, contourIndex));
+    }
+    contours.erase(contours.begin() + contourIndex);
+    if (!picture)
+        removedContours.push_back(contour);
+    // The last contour becomes current, so that the next click adds to one that exists
+    // (with none left the next click starts a new one).
+    currentContourIndex = contours.empty() ? 0 : static_cast<int32_t>(contours.size()) - 1;
     NotifyViews();
     NotifyActions();
+}
+
+CephalometryContour* Cephalometry::GetCurrentContour() const
+{
+    return At(contours, currentContourIndex);
+}
+
+bool Cephalometry::HasCurrentContour() const
+{
+    return GetCurrentContour() != nullptr;
+}
+
+bool Cephalometry::IsOnCurrentContourCircle(const Math::Point& position) const
+{
+    const CephalometryContour* contour = GetCurrentContour();
+    return contour && contour->IsOnCircle(position);
+}
+
+void Cephalometry::RotateCurrentContour(const Math::Point& position, bool record)
+{
+    if (CephalometryContour* contour = GetCurrentContour())
+        contour->Rotate(position, record);
+}
+
+void Cephalometry::ResetCurrentContourAngles()
+{
+    if (CephalometryContour* contour = GetCurrentContour())
+        contour->startAngle = contour->currentAngle = 0.0f;
 }
 
 void Cephalometry::AddHelpLinePoint(const Math::GeometryObjectPoint& point)
@@ -578,29 +582,76 @@ void Cephalometry::AddHelpLinePoint(const Math::GeometryObjectPoint& point)
     RecordingSet recording(nullptr);
     Images::InternalImage* picture = FindPicture();
     const auto appendHelpLine = [&]() {
-        const std::pair<int32_t, int32_t> before = displayPair;
+        const std::pair<int32_t, int32_t> before = GetHelpLinePair();
         helpLines.push_back(new CephalometryHelpLine(this));
         const int index = static_cast<int>(helpLines.size()) - 1;
         if (picture) {
             recording.Add(new HistoryCommandCephalometry(recording.Get(), 8, picture, index));
             recording.Add(new HistoryCommandCephalometry(recording.Get(), 6, picture, before));
         }
-        displayPair.first = index;
+        currentHelpLineIndex = index;
     };
     if (helpLines.empty())
         appendHelpLine();
-    if (helpLines.back()->record.firstSet && helpLines.back()->record.secondSet)
+    if (!helpLines.back()->AppendEnd(point.point, recording.Get())) {
         appendHelpLine();
-    CephalometryHelpLine* line = helpLines.back();
-    recording.Add(new HistoryCommandCephalometryHelpLine(recording.Get(), 0, this, line));
-    CephalometryHelpLineRecord& record = line->record;
-    if (!record.firstSet) {
-        record.firstEnd = point.point;
-        record.firstSet = true;
-    } else {
-        record.secondEnd = point.point;
-        record.secondSet = true;
+        helpLines.back()->AppendEnd(point.point, recording.Get());
     }
+    NotifyActions();
+    NotifyViews();
+}
+
+bool Cephalometry::SetHelpLinePoint(const Math::Point& position, int line, int end, bool record)
+{
+    CephalometryHelpLine* helpLine = At(helpLines, line);
+    if (!helpLine)
+        return false;
+    return helpLine->SetEnd(position, end, record);
+}
+
+void Cephalometry::SelectHelpLine(int index)
+{
+    if (index == currentHelpLineIndex)
+        return;
+    if (Images::InternalImage* picture = FindPicture())
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometry(nullptr, 6, picture, GetHelpLinePair()));
+    currentHelpLineIndex = index;
+    NotifyActions();
+    NotifyViews();
+}
+
+void Cephalometry::SetMoveAlongHelpLine(bool value)
+{
+    if (Images::InternalImage* picture = FindPicture())
+        History::HistoryManager::Instance().AddCommand(
+            new HistoryCommandCephalometry(nullptr, 6, picture, GetHelpLinePair()));
+    moveAlongHelpLine = value;
+    NotifyActions();
+    NotifyViews();
+}
+
+void Cephalometry::SetCurrentHelpLineName(const std::wstring& newName)
+{
+    if (CephalometryHelpLine* helpLine = At(helpLines, currentHelpLineIndex))
+        helpLine->SetName(newName);
+}
+
+void Cephalometry::RemoveCurrentHelpLine()
+{
+    CephalometryHelpLine* helpLine = At(helpLines, currentHelpLineIndex);
+    if (!helpLine)
+        return;
+    Images::InternalImage* picture = FindPicture();
+    RecordingSet recording(nullptr);
+    if (picture)
+        recording.Add(new HistoryCommandCephalometry(recording.Get(), 7, picture, currentHelpLineIndex));
+    helpLines.erase(helpLines.begin() + currentHelpLineIndex);
+    if (picture)
+        recording.Add(new HistoryCommandCephalometry(recording.Get(), 6, picture, GetHelpLinePair()));
+    else
+        removedHelpLines.push_back(helpLine);
+    currentHelpLineIndex = 0;
     NotifyActions();
     NotifyViews();
 }
@@ -620,19 +671,8 @@ bool Cephalometry::FindNearestHelpLineEnd(const Math::Point& position, float thr
     for (size_t i = 0; i < helpLines.size(); ++i) {
         if (!helpLines[i])
             continue;
-        const CephalometryHelpLineRecord& record = helpLines[i]->record;
-        // The nearer set end of the line; the second only when strictly nearer.
-        float distance = 9999999.0f;
         int which = 0;
-        if (record.firstSet)
-            distance = Distance(record.firstEnd, position);
-        if (record.secondSet) {
-            const float second = Distance(record.secondEnd, position);
-            if (second < distance) {
-                distance = second;
-                which = 1;
-            }
-        }
+        const float distance = helpLines[i]->DistanceToNearestEnd(position, &which);
         // The first line counts whatever its distance; later ones only when nearer.
         if (bestLine < 0 || distance < best) {
             best = distance;
@@ -649,22 +689,10 @@ bool Cephalometry::FindNearestHelpLineEnd(const Math::Point& position, float thr
 
 bool Cephalometry::MoveContourPoint(const Math::Point& position, int contour, int point, bool record)
 {
-    if (contour < 0 || static_cast<size_t>(contour) >= contours.size() ||
-        !contours[static_cast<size_t>(contour)])
+    CephalometryContour* target = At(contours, contour);
+    if (!target)
         return false;
-    CephalometryContour* target = contours[static_cast<size_t>(contour)];
-    if (point < 0 || static_cast<size_t>(point) >= target->points.size())
-        return false;
-    if (record)
-        History::HistoryManager::Instance().AddCommand(
-            new HistoryCommandCephalometryContour(nullptr, 2, this, target, point));
-    Math::Matrix inverse = target->parameters.placement;
-    Math::GeometryObjectPoint& stored = target->points[static_cast<size_t>(point)];
-    stored.point = inverse.Invert() ? position.Transform(inverse) : position;
-    if (record)
-        NotifyActions();
-    NotifyViews();
-    return true;
+    return target->MovePoint(position, point, record);
 }
 
 bool Cephalometry::MoveActiveContourPoint(const Math::Point& position, bool record)
@@ -676,39 +704,29 @@ bool Cephalometry::MoveActiveContourPoint(const Math::Point& position, bool reco
 
 void Cephalometry::MoveCurrentContour(const Math::Vector& delta, bool record)
 {
-    if (currentContourIndex < 0 || static_cast<size_t>(currentContourIndex) >= contours.size())
-        return;
-    CephalometryContour* contour = contours[static_cast<size_t>(currentContourIndex)];
+    CephalometryContour* contour = GetCurrentContour();
     if (!contour)
         return;
-    if (record)
-        History::HistoryManager::Instance().AddCommand(
-            new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
-    // The outline moves by exactly delta in the scene, however its placement is turned.
-    Math::Matrix moved;
-    moved.Translate(delta.x, delta.y, delta.z);
-    moved.Multiply(contour->parameters.placement);
-    contour->parameters.placement = moved;
-    contour->parameters.centre = contour->parameters.centre + Math::Point(delta.x, delta.y, delta.z);
-    if (record)
-        NotifyActions();
-    NotifyViews();
+    Math::Vector moved = delta;
+    const CephalometryHelpLine* helpLine = At(helpLines, currentHelpLineIndex);
+    if (moveAlongHelpLine && helpLine && helpLine->record.firstSet && helpLine->record.secondSet) {
+        // Only the movement along the help line remains: both the delta and the origin are
+        // projected on the plane through the line that stands on the picture.
+        const Math::Point a = helpLine->record.firstEnd;
+        const Math::Point b = helpLine->record.secondEnd;
+        Math::Plane plane;
+        plane.SetPlaneFromPoints(a, b, b + Math::Point(1.0f, 0.0f, 0.0f));
+        const Math::Point p = plane.ProjectPointOnPlane(Math::Point(delta.x, delta.y, delta.z));
+        const Math::Point o = plane.ProjectPointOnPlane(Math::Point(0.0f, 0.0f, 0.0f));
+        moved = Math::Vector(p.x - o.x, p.y - o.y, p.z - o.z);
+    }
+    contour->Move(moved, record);
 }
 
 void Cephalometry::MoveCurrentContourCentre(const Math::Vector& delta, bool record)
 {
-    if (currentContourIndex < 0 || static_cast<size_t>(currentContourIndex) >= contours.size())
-        return;
-    CephalometryContour* contour = contours[static_cast<size_t>(currentContourIndex)];
-    if (!contour)
-        return;
-    if (record)
-        History::HistoryManager::Instance().AddCommand(
-            new HistoryCommandCephalometryContour(nullptr, 3, this, contour, -1));
-    contour->parameters.centre = contour->parameters.centre + Math::Point(delta.x, delta.y, delta.z);
-    if (record)
-        NotifyActions();
-    NotifyViews();
+    if (CephalometryContour* contour = GetCurrentContour())
+        contour->MoveCentre(delta, record);
 }
 
 void Cephalometry::LoadAnalysis(const std::wstring& analysisName)

@@ -148,9 +148,48 @@ public:
     bool MoveActiveContourPoint(const Math::Point& position, bool record);
     void ClearActiveContourPoint() { activeContourPoint = -1; }
     // Moves the current contour (its placement and centre), or only its centre, by delta in
-    // the scene; with record its placement goes to the history first.
+    // the scene; with record its placement goes to the history first. While the move-along
+    // flag is set and the current help line has both ends, only the part of delta along
+    // that help line is kept.
     void MoveCurrentContour(const Math::Vector& delta, bool record);
     void MoveCurrentContourCentre(const Math::Vector& delta, bool record);
+    // Whether the current contour index names a contour, and the handle of that contour.
+    bool HasCurrentContour() const;
+    bool IsOnCurrentContourCircle(const Math::Point& position) const;
+    void RotateCurrentContour(const Math::Point& position, bool record);
+    void ResetCurrentContourAngles();
+    CephalometryContour* GetCurrentContour() const;
+
+    // --- Help lines ---
+    // Sets end 0 or 1 of the help line at the position; false when there is none.
+    bool SetHelpLinePoint(const Math::Point& position, int line, int end, bool record);
+    // Makes the help line at the position current (one undo step; nothing when it is).
+    void SelectHelpLine(int index);
+    void SetMoveAlongHelpLine(bool value);
+    void SetCurrentHelpLineName(const std::wstring& name);
+    // Takes the current help line out as one undo step; the first becomes current.
+    void RemoveCurrentHelpLine();
+
+    // --- Drawing ---
+    // Draws the tracing into the current OpenGL context under matrix (16 doubles, multiplied
+    // onto the model-view matrix for the call). Placed draws it where the superimposition
+    // puts it (placement matrix and offset), in the colours of a second tracing.
+    void OGLRender(const double matrix[16], bool placed, bool drawLandmarks, bool drawLines,
+                   bool drawContours, bool circle, bool cross);
+    // The landmark sphere diameter and the label size of the owner scene (1 without one).
+    float GetPointDiameter() const;
+    float GetLabelSize() const;
+    // A position as the superimposed drawing places it.
+    Math::Point Place(const Math::Point& p) const;
+
+    // --- Highlighting of a chosen result ---
+    // Chooses the result row (the same row again ends the highlighting): only the landmarks
+    // and lines the function uses stay shown.
+    void SetHighlightedFunction(int32_t kind, int32_t arg1, int32_t arg2, int32_t arg3, int32_t arg4,
+                                int32_t row, float value, bool angle);
+    // Draws how the highlighted value is built: dashes and, for angles, a sector.
+    void DrawHighlighting() const;
+
     // The analysis of that name is traced from now on: the tracing takes its name. Its
     // definition (landmarks, lines, functions) comes from the definition reader.
     void LoadAnalysis(const std::wstring& analysisName);
@@ -216,12 +255,36 @@ public:
     std::vector<QByteArray> helpPictureData;
     std::vector<CephalometryContour*> contours; // the soft-tissue outlines
     std::vector<CephalometryHelpLine*> helpLines;
-    // The current help line index and the move-along-help-line flag, restored together.
-    std::pair<int32_t, int32_t> displayPair{0, 0};
+    // The current help line index and the move-along-help-line flag; undo restores the two
+    // together (as one pair).
+    int32_t currentHelpLineIndex = 0;
+    bool moveAlongHelpLine = false;
+    std::pair<int32_t, int32_t> GetHelpLinePair() const
+    {
+        return {currentHelpLineIndex, moveAlongHelpLine ? 1 : 0};
+    }
+    void SetHelpLinePair(const std::pair<int32_t, int32_t>& pair)
+    {
+        currentHelpLineIndex = pair.first;
+        moveAlongHelpLine = pair.second != 0;
+    }
     int32_t currentContourIndex = 0;
     // Placement of the tracing when it is drawn over a second one.
     Math::Matrix placementMatrix;
     Math::Point placementOffset{0.0f, 0.0f, 0.0f};
+
+    // --- The highlighted result (a row chosen in the result table) ---
+    struct HighlightEntry
+    {
+        bool isLandmark;
+        int32_t number; // landmark ID or line position
+    };
+    int32_t highlightedKind = -1; // -1 nothing highlighted
+    int32_t highlightedArgs[4] = {0, 0, 0, 0};
+    int32_t highlightedRow = -1;
+    float highlightedValue = 0.0f;
+    bool highlightedAngle = false;
+    std::vector<HighlightEntry> highlightEntries;
 
 protected:
     // The picture that carries this tracing in the owner's study (the undo records name
@@ -233,6 +296,11 @@ protected:
     int32_t currentPointIndex;
     // The point of the current contour a press took for moving; -1 none.
     int32_t activeContourPoint = -1;
+    // Contours and help lines taken out while no picture could keep them in an undo record:
+    // earlier undo records of their points still name them, so they live as long as the
+    // tracing.
+    std::vector<CephalometryContour*> removedContours;
+    std::vector<CephalometryHelpLine*> removedHelpLines;
 };
 
 } // namespace Cephalometry

@@ -1313,6 +1313,19 @@ public:
     // --- end of X-ray picture picks ---
 
     // --- Tracings of the X-ray pictures (geometrycephalometry.cpp) ---
+    // The landmark sphere diameter and the label size in hundredths (100 means 1.0), as
+    // the X-ray adjustments store them.
+    int32_t GetCephalometryPointSize() const { return parameters.pictureDisplayValues[3]; }
+    int32_t GetCephalometryLabelSize() const { return parameters.pictureDisplayValues[4]; }
+    // The compared (second) tracing drawn over the X-ray tracing in its placement; null
+    // for none.
+    Cephalometry::Cephalometry* GetCompareCephalometry() const { return activeCephalometry; }
+    // The compared tracing is drawn while the first switch is set, with its landmarks,
+    // lines and soft-tissue outlines as the other three say.
+    bool cephalometryComparison = false;
+    bool cephalometryShowLandmarks = true;
+    bool cephalometryShowLines = true;
+    bool cephalometryShowSoftTissues = true;
     // --- end of tracings of the X-ray pictures ---
 
     // --- Analyses: choice, stepping and symmetry picking (geometryanalyses.cpp) ---

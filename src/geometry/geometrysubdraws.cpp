@@ -520,8 +520,31 @@ void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool
     if (cephalometryTabVisible) {
         const std::vector<Images::InternalImage*> pictures = ScenePictures(picturesStudy);
         Images::InternalImage* xRay = PictureAt(pictures, parameters.xRayIndex);
-        if (Cephalometry::Cephalometry* tracing = xRay ? xRay->GetCephalometry() : nullptr)
+        const Math::Matrix sceneMatrix = GetSceneMatrix();
+        // The picture's corners as its object keeps them: the tracing's plane normal and the
+        // lines run on to the picture's edges are taken from them.
+        const OpenGL::BigImage& xRayTexture = subDrawState.xRayTexture;
+        if (xRayTexture.GetFirstTexture() >= 0) {
+            const float w8 = float(xRayTexture.GetWidth() / 8);
+            const float h8 = float(xRayTexture.GetHeight() / 8);
+            xRayPictureCorners[0] = Math::Point(w8, 0.0f, h8);
+            xRayPictureCorners[1] = Math::Point(w8 - float(xRayTexture.GetWidth()) / 4.0f, 0.0f, h8);
+            xRayPictureCorners[2] = Math::Point(w8, 0.0f, h8 - float(xRayTexture.GetHeight()) / 4.0f);
+        }
+        if (Cephalometry::Cephalometry* tracing = xRay ? xRay->GetCephalometry() : nullptr) {
             RecordDraw("Cephalometry", tracing, {0.0, 1.0, 1.0, 1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0});
+            tracing->SetGeometry(this);
+            tracing->OGLRender(sceneMatrix.m, false, true, true, true, a, b);
+        }
+        // The second tracing, superimposed in its own placement.
+        Cephalometry::Cephalometry* compared = GetCompareCephalometry();
+        if (cephalometryComparison && compared) {
+            RecordDraw("CompareCephalometry", compared,
+                       {1.0, cephalometryShowLandmarks ? 1.0 : 0.0, cephalometryShowLines ? 1.0 : 0.0,
+                        cephalometryShowSoftTissues ? 1.0 : 0.0, 0.0, 0.0});
+            compared->OGLRender(sceneMatrix.m, true, cephalometryShowLandmarks, cephalometryShowLines,
+                                cephalometryShowSoftTissues, false, false);
+        }
     }
     // The pictures placed around the models come with the same paint steps.
     DrawPlacedPictures(*this, picturesStudy);

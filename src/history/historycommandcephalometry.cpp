@@ -1,11 +1,11 @@
 #include "history/historycommandcephalometry.h"
 
 #include "cephalometry/cephalometry.h"
-#include "geometry/geometry.h"
-#include "images/internalimage.h"
 #include "cephalometry/cephalometrycontour.h"
 #include "cephalometry/cephalometryhelpline.h"
 #include "cephalometry/cephalometrypoint.h"
+#include "geometry/geometry.h"
+#include "images/internalimage.h"
 
 namespace Mivo {
 namespace History {
@@ -29,8 +29,8 @@ template <class T> void InsertAt(std::vector<T*>& list, int index, T* item)
 
 } // namespace
 
-HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_, Images::InternalImage* picture_,
-                                                       int index_)
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_,
+                                                       Images::InternalImage* picture_, int index_)
     : HistoryCommand(set), kind(kind_), picture(picture_), index(index_), value(index_), values(0, 0),
       landmark(nullptr), contour(nullptr), helpLine(nullptr)
 {
@@ -52,15 +52,16 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind
         helpLine = analysis->helpLines[static_cast<size_t>(index)];
 }
 
-HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_, Images::InternalImage* picture_,
-                                                       const ::Mivo::Cephalometry::CephalometryPoint& landmark_,
-                                                       int index_)
+HistoryCommandCephalometry::HistoryCommandCephalometry(
+    HistorySet* set, int kind_, Images::InternalImage* picture_,
+    const ::Mivo::Cephalometry::CephalometryPoint& landmark_, int index_)
     : HistoryCommand(set), kind(kind_), picture(picture_), index(index_), value(0), values(0, 0),
       landmark(new ::Mivo::Cephalometry::CephalometryPoint(landmark_)), contour(nullptr), helpLine(nullptr)
 {
 }
 
-HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_, Images::InternalImage* picture_,
+HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_,
+                                                       Images::InternalImage* picture_,
                                                        std::pair<int32_t, int32_t> values_)
     : HistoryCommand(set), kind(kind_), picture(picture_), index(-1), value(0), values(values_),
       landmark(nullptr), contour(nullptr), helpLine(nullptr)
@@ -70,8 +71,8 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind
 HistoryCommandCephalometry::HistoryCommandCephalometry(
     HistorySet* set, int kind_, Images::InternalImage* picture_,
     const std::vector<::Mivo::Cephalometry::CephalometryPoint*>& landmarks_)
-    : HistoryCommand(set), kind(kind_), picture(picture_), index(-1), value(0), values(0, 0), landmark(nullptr),
-      contour(nullptr), helpLine(nullptr)
+    : HistoryCommand(set), kind(kind_), picture(picture_), index(-1), value(0), values(0, 0),
+      landmark(nullptr), contour(nullptr), helpLine(nullptr)
 {
     landmarks.reserve(landmarks_.size());
     for (const ::Mivo::Cephalometry::CephalometryPoint* p : landmarks_) {
@@ -83,8 +84,8 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(
 HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_,
                                                        ::Mivo::Cephalometry::Cephalometry*,
                                                        Geometry::Geometry* geometry_)
-    : HistoryCommand(set), kind(kind_), picture(nullptr), index(-1), value(0), values(0, 0), landmark(nullptr),
-      contour(nullptr), helpLine(nullptr), geometry(geometry_)
+    : HistoryCommand(set), kind(kind_), picture(nullptr), index(-1), value(0), values(0, 0),
+      landmark(nullptr), contour(nullptr), helpLine(nullptr), geometry(geometry_)
 {
 }
 
@@ -144,9 +145,11 @@ void HistoryCommandCephalometry::Swap()
             kind = 4;
         }
         break;
-    case 6:
-        std::swap(values, analysis->displayPair);
-        break;
+    case 6: {
+        const std::pair<int32_t, int32_t> live = analysis->GetHelpLinePair();
+        analysis->SetHelpLinePair(values);
+        values = live;
+    } break;
     case 7:
         if (helpLine) {
             InsertAt(analysis->helpLines, index, helpLine);

@@ -162,7 +162,7 @@ TEST(CephalometryModel, CopyKeepsTheTracingButNotTheDisplayState)
     contour->radius = 3.0f;
     source->contours.push_back(contour);
     source->helpLines.push_back(new Mivo::Cephalometry::CephalometryHelpLine(source.get()));
-    source->displayPair = {1, 1};
+    source->SetHelpLinePair({1, 1});
     source->placementMatrix.Translate(1, 2, 3);
     source->currentContourIndex = 0;
 
@@ -181,7 +181,7 @@ TEST(CephalometryModel, CopyKeepsTheTracingButNotTheDisplayState)
     ASSERT_EQ(copy.helpPictures.size(), 1u);
     EXPECT_EQ(copy.helpPictures[0]->size(), QSize(4, 3));
     EXPECT_TRUE(copy.helpLines.empty());
-    EXPECT_EQ(copy.displayPair, (std::pair<int32_t, int32_t>(0, 0)));
+    EXPECT_EQ(copy.GetHelpLinePair(), (std::pair<int32_t, int32_t>(0, 0)));
     EXPECT_EQ(copy.placementMatrix, Mivo::Math::Matrix());
     ASSERT_EQ(copy.contours.size(), 1u);
     EXPECT_EQ(copy.contours[0]->GetOwner(), &copy);

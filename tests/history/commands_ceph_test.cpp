@@ -177,8 +177,8 @@ TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
     History().AddCommand(new HistoryCommandCephalometry(nullptr, 1, &picture, *analysis->landmarks[1], 1));
     analysis->landmarks[1]->name = L"moved";
     analysis->landmarks[1]->position.x = 12.5f;
-    History().AddCommand(new HistoryCommandCephalometry(nullptr, 6, &picture, std::make_pair(1, 2)));
-    analysis->displayPair = {8, 9};
+    History().AddCommand(new HistoryCommandCephalometry(nullptr, 6, &picture, std::make_pair(1, 1)));
+    analysis->SetHelpLinePair({8, 0});
     History().AddCommand(new HistoryCommandCephalometry(nullptr, 2, &picture, analysis->landmarks));
     for (auto* p : analysis->landmarks)
         delete p;
@@ -188,7 +188,7 @@ TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
     ASSERT_EQ(analysis->landmarks.size(), 3u);
     EXPECT_EQ(analysis->landmarks[1]->name, L"moved");
     History().Undo();
-    EXPECT_EQ(analysis->displayPair, std::make_pair(1, 2));
+    EXPECT_EQ(analysis->GetHelpLinePair(), std::make_pair(1, 1));
     History().Undo();
     EXPECT_EQ(analysis->landmarks[1]->name, L"landmark 1");
     EXPECT_EQ(analysis->landmarks[1]->position.x, 0.0f);
@@ -201,7 +201,7 @@ TEST_F(PictureTracingTest, LandmarkIndexRecordListAndPairAreExchanged)
     History().Redo();
     EXPECT_EQ(analysis->landmarks[1]->position.x, 12.5f);
     History().Redo();
-    EXPECT_EQ(analysis->displayPair, std::make_pair(8, 9));
+    EXPECT_EQ(analysis->GetHelpLinePair(), std::make_pair(8, 0));
     History().Redo();
     EXPECT_TRUE(analysis->landmarks.empty());
 }

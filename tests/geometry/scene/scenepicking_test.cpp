@@ -427,10 +427,10 @@ TEST_F(XRayPicking, ContourAndHelpLineModesTakeTheirPointsFromThePicture)
     EXPECT_NEAR(tracing->helpLines[0]->record.secondEnd.y, 90.0f, 1e-3);
     EXPECT_TRUE(tracing->helpLines[1]->record.firstSet);
     EXPECT_FALSE(tracing->helpLines[1]->record.secondSet);
-    EXPECT_EQ(tracing->displayPair.first, 1);
+    EXPECT_EQ(tracing->currentHelpLineIndex, 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(tracing->helpLines.size(), 1u);
-    EXPECT_EQ(tracing->displayPair.first, 0);
+    EXPECT_EQ(tracing->currentHelpLineIndex, 0);
 }
 
 TEST_F(XRayPicking, ToothLandmarkTakesTheMeshPointWithoutUndoOrStep)
