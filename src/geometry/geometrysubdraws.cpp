@@ -587,7 +587,13 @@ void Geometry::OGLRenderScenePictures()
         const float y = tracing ? 0.0f : parameters.frontXRayImagePositionY;
         const float z = tracing ? 0.0f : parameters.frontXRayImagePositionZ;
         RecordDraw("ScenePicture", &s.xRayTexture, {0.0, x, y, z, 0.9});
-        s.xRayTexture.Draw(x, y, z, 0.0f, true);
+        // The tracing, its picks and the picture's corners lie in the picture's own plane
+        // (x = 0), so the traced picture is drawn there; placed beside the models for the
+        // articulator it stands in the frontal plane.
+        if (tracing)
+            s.xRayTexture.DrawFlat(0.0f, 0.0f, 0.0f, true);
+        else
+            s.xRayTexture.Draw(x, y, z, 0.0f, true);
     }
     if (secondIndex != -1 && !cephalometryTabVisible && s.secondPictureTexture.GetFirstTexture() >= 0) {
         const float x = StoredFloat(parameters.pictureValues1[0]);
