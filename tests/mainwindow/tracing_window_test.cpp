@@ -24,6 +24,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -182,6 +184,12 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     EXPECT_GT(Count(shown, red), 50) << "the outlines";
     EXPECT_GT(Count(shown, blue), 50) << "the analysis lines";
     EXPECT_LT(Count(before, green), Count(shown, green));
+    // The picture itself faces the view under its tracing (its dark film, not seen edge-on).
+    const auto film = [](const QColor& c) {
+        return c.red() >= 8 && c.red() <= 24 && std::abs(c.red() - c.green()) < 4 &&
+               std::abs(c.green() - c.blue()) < 4;
+    };
+    EXPECT_GT(Count(shown, film), 100000) << "the X-ray under the tracing";
 
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
