@@ -11,6 +11,7 @@
 #include "studies/study.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 using Mivo::Components::ContourTabWidget;
+using Mivo::Studies::Study;
 
 namespace {
 
@@ -83,7 +85,33 @@ void MainWindow::ContourPanelStudyInstalled()
 
 bool MainWindow::CheckBatchModelFile(const QString& path)
 {
-    return CheckModelForBatchSegmentation(path.toStdWString());
+    if (path.isEmpty())
+        return false;
+    std::unique_ptr<Study> checked(new (std::nothrow) Study(false));
+    if (!checked) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return false;
+    }
+    checked->SetModelFile(path.toStdWString(), this);
+    if (!RunLoad(checked.get(), tr("Loading model file"), ContextHandOver::DrawingOff,
+                 tr("Error during loading model file")))
+        return false;
+    // The model set as the file holds it: the set-up copy made beside it at load does not
+    // carry the contours and the segmentation stage.
+    Mivo::Geometry::Geometry* scene = checked->GetGeometry(0);
+    const int stage = scene ? scene->GetSegmentationStage() : 0;
+    const QString name = QFileInfo(path).fileName();
+    if (stage == 0) {
+        QMessageBox::warning(
+            this, tr("Warning"),
+            tr("%1: automatic segmentation is not possible.\nTry manually define teeth contours.").arg(name));
+        return false;
+    }
+    if (stage == 4 || stage == 5) {
+        QMessageBox::warning(this, tr("Warning"), tr("%1: teeth segmentation is finished!").arg(name));
+        return false;
+    }
+    return true;
 }
 
 void MainWindow::TeethSegmentationBatchActionTriggered()
@@ -110,9 +138,11 @@ void MainWindow::TeethSegmentationBatchActionTriggered()
         std::unique_ptr<Mivo::History::HistorySet> set(new (std::nothrow) Mivo::History::HistorySet());
         if (!set || !scratch.Load(nullptr, false, false))
             return;
-        Mivo::Geometry::Geometry* scene = scratch.GetActiveGeometry();
+        // The model set as read (see CheckBatchModelFile); it is the one the output opens on.
+        Mivo::Geometry::Geometry* scene = scratch.GetGeometry(0);
         if (!scene || !scene->RecreateToothContours(set.get(), false))
             return;
+        scratch.SetActiveGeometry(0);
         scratch.SetSaveFile(output.toStdWString(), nullptr, true);
         scratch.Save();
         set.reset();
