@@ -11,6 +11,7 @@
 #include "components/measurementedit.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/tipdialog.h"
+#include "contours/contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/contourjobrequest.h"
 #include "geometry/geometry.h"
@@ -599,3 +600,84 @@ TEST_F(ContourPanelAttachments, CatalogueAttachmentTakesTheToothsCodeAndName)
 }
 
 } // namespace
+
+// ------------------------------------------------------------------ real jobs
+
+// Manual mode on a study of two generated jaws: four points picked around tooth 11 through
+// the scene's pick API, then Next through every step with the real contour job.
+TEST(ContourPanelRealJobs, ManualModeCutsTheContouredToothAndPreparesTheSetup)
+{
+    HistoryManager::Instance().Clear();
+    std::vector<Box> boxes;
+    ContourTabWidget::SetMessageSinkForTests(
+        [&](QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons) {
+            boxes.push_back({icon, title, text});
+            return QMessageBox::Ok;
+        });
+    QTemporaryDir dir;
+    const QString upperPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("upper"), 20000);
+    const QString lowerPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("lower"), 20000);
+    if (upperPath.isEmpty() || lowerPath.isEmpty()) {
+        if (qEnvironmentVariableIsSet("VELUNDA_CI"))
+            FAIL() << "make-sample-jaws did not run";
+        GTEST_SKIP() << "make-sample-jaws did not run";
+    }
+    std::vector<Mivo::Math::Point> upperPoints, lowerPoints;
+    std::vector<ContourTest::Triangle> upperFaces, lowerFaces;
+    ASSERT_TRUE(ContourTest::ReadStl(upperPath, upperPoints, upperFaces));
+    ASSERT_TRUE(ContourTest::ReadStl(lowerPath, lowerPoints, lowerFaces));
+    auto study = std::make_unique<Study>(true);
+    Geometry* first = study->GetActiveGeometry();
+    ASSERT_NE(ContourTest::AddMesh(*first, 0, upperPoints, upperFaces), nullptr);
+    ASSERT_NE(ContourTest::AddMesh(*first, 0x10000, lowerPoints, lowerFaces), nullptr);
+    Geometry* g = study->GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
+    GeometryObject* upper = g->GetGeometryObjectOfType(0);
+    ASSERT_NE(upper, nullptr);
+
+    ContourTabWidget panel(nullptr);
+    panel.SetStudy(study.get());
+    QTimer timer;
+    int dialogs = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        if (auto* dialog = qobject_cast<AnalyseSemiProDialog*>(QApplication::activeModalWidget())) {
+            ++dialogs;
+            dialog->GetManualModeButton()->click();
+        }
+    });
+    timer.start(20);
+    // Shown: the segmentation is offered at once.
+    panel.SetTabActive(true);
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(g->GetSegmentationStep(), 1);
+    ASSERT_TRUE(g->GetSegmentationStepFlag());
+
+    // Tooth 11 chosen on the panel, then four points around it.
+    panel.EditFocusInSlot(panel.GetToothEdits()[0]);
+    EXPECT_EQ(g->GetParameters().activeTooth, 0);
+    EXPECT_EQ(g->GetParameters().toolMode, 23);
+    const std::vector<Mivo::Math::GeometryObjectPoint> around =
+        ContourTest::PickAroundTooth11(upperPoints, upperFaces, *upper);
+    for (size_t i : {size_t(0), size_t(1), size_t(3), size_t(4)})
+        EXPECT_TRUE(g->AddGeometryObjectPoint(around[i]));
+    ASSERT_NE(g->GetToothContour(0), nullptr);
+    EXPECT_EQ(g->GetToothContour(0)->points.size(), 4u);
+
+    std::vector<int> steps;
+    for (int i = 0; i < 5 && g->GetSegmentationStep() < 8; ++i) {
+        panel.NextStep();
+        steps.push_back(g->GetSegmentationStep());
+    }
+    for (const Box& box : boxes)
+        ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
+    EXPECT_EQ(steps, (std::vector<int>{2, 3, 5, 7, 8}));
+    EXPECT_EQ(g->GetSegmentationStage(), 5);
+    int teeth = 0;
+    for (GeometryObject* object : g->GetGeometryObjects())
+        if (object && object->IsTooth())
+            ++teeth;
+    EXPECT_EQ(teeth, 1);
+    EXPECT_NE(g->GetGeometryObjectOfType(11 << 8), nullptr);
+    ContourTabWidget::SetMessageSinkForTests(nullptr);
+    HistoryManager::Instance().Clear();
+}
