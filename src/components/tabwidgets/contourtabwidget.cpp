@@ -278,14 +278,25 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
     }
     column->addWidget(chart);
 
+    // How contours are picked; the contour tools below also serve the checking steps.
     contourStepsGroup = new QGroupBox(tr("Contour"), page);
-    auto* contourColumn = new QHBoxLayout(contourStepsGroup);
-    auto* addPoint = new QPushButton(tr("Add point"), contourStepsGroup);
-    auto* removePoint = new QPushButton(tr("Remove point"), contourStepsGroup);
-    auto* cancelPoint = new QPushButton(tr("Cancel"), contourStepsGroup);
-    auto* removeContour = new QPushButton(tr("Remove contour"), contourStepsGroup);
-    auto* spinLabel = new QLabel(tr("Drag"), contourStepsGroup);
-    contourSpinBox = new QSpinBox(contourStepsGroup);
+    auto* hintColumn = new QVBoxLayout(contourStepsGroup);
+    auto* hint =
+        new QLabel(tr("Select a tooth above, then right-click at least four points on the gum around "
+                      "it. A point can be dragged with the left mouse button."),
+                   contourStepsGroup);
+    hint->setWordWrap(true);
+    hintColumn->addWidget(hint);
+    column->addWidget(contourStepsGroup);
+    auto* toolRow = new QWidget(page);
+    auto* contourColumn = new QHBoxLayout(toolRow);
+    contourColumn->setContentsMargins(0, 0, 0, 0);
+    auto* addPoint = new QPushButton(tr("Add point"), toolRow);
+    auto* removePoint = new QPushButton(tr("Remove point"), toolRow);
+    auto* cancelPoint = new QPushButton(tr("Cancel"), toolRow);
+    auto* removeContour = new QPushButton(tr("Remove contour"), toolRow);
+    auto* spinLabel = new QLabel(tr("Drag"), toolRow);
+    contourSpinBox = new QSpinBox(toolRow);
     contourSpinBox->setObjectName(QStringLiteral("contourSpinBox"));
     contourSpinBox->setRange(0, 10);
     contourSpinBox->setValue(1);
@@ -304,7 +315,7 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
             [this](int value) { valueChangedSpinBoxSlot(value, false); });
     connect(contourSpinBox, &QSpinBox::editingFinished, this,
             [this]() { valueChangedSpinBoxSlot(contourSpinBox->value(), true); });
-    column->addWidget(contourStepsGroup);
+    column->addWidget(toolRow);
 
     createContourButton = new QPushButton(tr("Create contour"), page);
     createContourButton->setObjectName(QStringLiteral("createContourButton"));
