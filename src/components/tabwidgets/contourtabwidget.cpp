@@ -409,6 +409,20 @@ Geometry::Geometry* ContourTabWidget::SetupScene() const
     return study ? study->GetSetupGeometry() : nullptr;
 }
 
+Geometry::Geometry* ContourTabWidget::ExistingSetupScene() const
+{
+    if (!study || study->comparison)
+        return nullptr;
+    Geometry::Geometry* active = study->GetActiveGeometry();
+    if (active && active->setupScene)
+        return active;
+    for (int i = 0; i < study->GetGeometryCount(); ++i)
+        if (Geometry::Geometry* scene = study->GetGeometry(i))
+            if (scene->setupScene)
+                return scene;
+    return nullptr;
+}
+
 Geometry::Geometry* ContourTabWidget::ActiveScene() const
 {
     return study ? study->GetActiveGeometry() : nullptr;
@@ -496,7 +510,7 @@ void ContourTabWidget::SetStudy(Studies::Study* newStudy)
 
 void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
 {
-    Geometry::Geometry* scene = s ? s->GetSetupGeometry() : nullptr;
+    Geometry::Geometry* scene = s == study ? ExistingSetupScene() : nullptr;
     if (!scene || !s->GetActiveGeometry()) {
         setupBox->hide();
         return;
@@ -511,7 +525,8 @@ void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
 
 void ContourTabWidget::UpdateSegmentationPage(Studies::Study* s)
 {
-    Geometry::Geometry* g = s ? s->GetSetupGeometry() : nullptr;
+    // A refresh never makes the set-up scene; showing the panel or a step does.
+    Geometry::Geometry* g = s == study ? ExistingSetupScene() : nullptr;
     if (!g) {
         ShowContourTools(false);
         ShowAcceptTools(false);
@@ -771,7 +786,7 @@ void ContourTabWidget::ShowConeTip()
 {
     if (!study || dockRearranging || study->superimposition)
         return;
-    Geometry::Geometry* g = SetupScene();
+    Geometry::Geometry* g = ExistingSetupScene();
     if (g && g->GetSegmentationStage() == 4)
         ShowTip(tr("To change tooth axis please select tooth on a contour tab.\nThen add the cones."),
                 tipAnchor);
@@ -834,6 +849,15 @@ void ContourTabWidget::visibilityChangedSlot(bool visible)
     study->ActivateSetupGeometry();
     if (viewOwner)
         viewOwner->UpdateModelSetMenus();
+    // A study whose other model set is already in the wizard (or cut) is not offered a
+    // second start on its set-up copy.
+    bool elsewhere = false;
+    for (int i = 0; i < study->GetGeometryCount(); ++i)
+        if (Geometry::Geometry* scene = study->GetGeometry(i))
+            elsewhere = elsewhere ||
+                        (scene != g && (scene->GetSegmentationStep() > 0 || scene->IsSegmentationFinished()));
+    if (elsewhere)
+        segmentationOffered = true;
     if (!segmentationOffered)
         OfferStart(g, nullptr);
     const int stage = g->GetSegmentationStage();

@@ -172,6 +172,8 @@ private:
     void BuildSetupPage(QWidget* page);
     void BuildActions();
     Geometry::Geometry* SetupScene() const;
+    // The set-up scene when the study has one already (the refresh never makes one).
+    Geometry::Geometry* ExistingSetupScene() const;
     Geometry::Geometry* ActiveScene() const;
     void RunSegmentationStart(Geometry::Geometry* scene, History::HistorySet* set);
     void OfferStart(Geometry::Geometry* scene, History::HistorySet* set);
