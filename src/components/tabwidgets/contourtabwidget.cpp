@@ -406,6 +406,8 @@ void ContourTabWidget::BuildSetupPage(QWidget* page)
 
 Geometry::Geometry* ContourTabWidget::SetupScene() const
 {
+    if (Geometry::Geometry* existing = ExistingSetupScene())
+        return existing;
     return study ? study->GetSetupGeometry() : nullptr;
 }
 
@@ -420,6 +422,10 @@ Geometry::Geometry* ContourTabWidget::ExistingSetupScene() const
         if (Geometry::Geometry* scene = study->GetGeometry(i))
             if (scene->setupScene)
                 return scene;
+    // Without a set-up model set, an active one that is being (or has been) cut into teeth
+    // is the one the wizard works on; no copy is made of it.
+    if (active && (active->GetSegmentationStep() > 0 || active->IsSegmentationFinished()))
+        return active;
     return nullptr;
 }
 
