@@ -302,6 +302,17 @@ TEST_F(ContourPanel, StepOneEditsShowTheContoursAndStepFourTheProgress)
     EXPECT_TRUE(panel->GetContourSpinBox()->isHidden());
 }
 
+TEST_F(ContourPanel, FitsTheSideDockOnEveryStep)
+{
+    // The side dock is 400 pixels wide at least; the panel must not widen it.
+    for (int step : {0, 1, 3, 5, 7, 8}) {
+        SCOPED_TRACE(step);
+        OnStep(step, step < 5 ? 2 : step == 5 ? 3 : 5);
+        EXPECT_LE(panel->minimumSizeHint().width(), 400);
+        EXPECT_LE(panel->sizeHint().width(), 400);
+    }
+}
+
 TEST_F(ContourPanel, TitleNamesTheSecondSceneDuringAndAfterSegmentation)
 {
     ASSERT_EQ(study->GetGeometryCount(), 2);

@@ -12,11 +12,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "applicationsettings/applicationsettings.h"
@@ -96,7 +98,6 @@ ContourTabWidget::ContourTabWidget(QWidget* parent)
 
     BuildActions();
     column->addWidget(viewBar);
-    column->addWidget(attachmentBar);
 
     segmentationBox = new QWidget(this);
     segmentationBox->setObjectName(QStringLiteral("segmentationBox"));
@@ -119,28 +120,40 @@ ContourTabWidget::~ContourTabWidget() = default;
 
 void ContourTabWidget::BuildActions()
 {
+    // The switches and the attachment commands sit in the menus of two tool buttons, so
+    // that the panel keeps the side dock's width.
     viewBar = new QToolBar(this);
     viewBar->setObjectName(QStringLiteral("contourViewBar"));
-    attachmentBar = new QToolBar(this);
-    attachmentBar->setObjectName(QStringLiteral("contourAttachmentBar"));
-    auto checkable = [this](QToolBar* bar, const QString& text, const char* name) {
+    auto* viewMenu = new QMenu(tr("View"), this);
+    viewMenu->setObjectName(QStringLiteral("contourViewMenu"));
+    auto* attachmentMenu = new QMenu(tr("Attachments"), this);
+    attachmentMenu->setObjectName(QStringLiteral("contourAttachmentMenu"));
+    for (QMenu* menu : {viewMenu, attachmentMenu}) {
+        auto* button = new QToolButton(viewBar);
+        button->setText(menu->title());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setObjectName(menu->objectName() + QStringLiteral("Button"));
+        viewBar->addWidget(button);
+    }
+    auto checkable = [this](QMenu* menu, const QString& text, const char* name) {
         auto* action = new QAction(text, this);
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
-        bar->addAction(action);
+        menu->addAction(action);
         return action;
     };
-    showBracketsAction = checkable(viewBar, tr("Brackets"), "showBracketsAction");
-    showGingivaAction = checkable(viewBar, tr("Hide gingiva"), "showGingivaAction");
-    showArchesAction = checkable(viewBar, tr("Arches"), "showArchesAction");
-    showBracketsOnWiresAction = checkable(viewBar, tr("Brackets on wires"), "showBracketsOnWiresAction");
+    showBracketsAction = checkable(viewMenu, tr("Brackets"), "showBracketsAction");
+    showGingivaAction = checkable(viewMenu, tr("Hide gingiva"), "showGingivaAction");
+    showArchesAction = checkable(viewMenu, tr("Arches"), "showArchesAction");
+    showBracketsOnWiresAction = checkable(viewMenu, tr("Brackets on wires"), "showBracketsOnWiresAction");
     showOnlySelectedToothAction =
-        checkable(viewBar, tr("Only selected tooth"), "showOnlySelectedToothAction");
-    showToothContoursAction = checkable(viewBar, tr("Only contours"), "showToothContoursAction");
+        checkable(viewMenu, tr("Only selected tooth"), "showOnlySelectedToothAction");
+    showToothContoursAction = checkable(viewMenu, tr("Only contours"), "showToothContoursAction");
     automaticallyUpdateOcclusionAction =
-        checkable(viewBar, tr("Update occlusion"), "automaticallyUpdateOcclusionAction");
-    useSecondPivotPointAction = checkable(viewBar, tr("Second pivot point"), "useSecondPivotPointAction");
-    movementRestrictionAction = checkable(viewBar, tr("Movement restriction"), "movementRestrictionAction");
+        checkable(viewMenu, tr("Update occlusion"), "automaticallyUpdateOcclusionAction");
+    useSecondPivotPointAction = checkable(viewMenu, tr("Second pivot point"), "useSecondPivotPointAction");
+    movementRestrictionAction = checkable(viewMenu, tr("Movement restriction"), "movementRestrictionAction");
     connect(showBracketsAction, &QAction::triggered, this, &ContourTabWidget::ShowBracketsActionTriggered);
     connect(showGingivaAction, &QAction::triggered, this, &ContourTabWidget::ShowGingivaAction);
     connect(showArchesAction, &QAction::triggered, this, &ContourTabWidget::ShowArchesActionTriggered);
@@ -170,22 +183,22 @@ void ContourTabWidget::BuildActions()
     loadNegativeAttachmentAction->setObjectName(QStringLiteral("loadNegativeAttachmentAction"));
     newLoadAttachmentAction = new QAction(tr("Attachment from catalogue"), this);
     newLoadAttachmentAction->setObjectName(QStringLiteral("newLoadAttachmentAction"));
-    attachmentBar->addAction(loadAttachmentAction);
-    attachmentBar->addAction(loadNegativeAttachmentAction);
-    attachmentBar->addAction(newLoadAttachmentAction);
+    attachmentMenu->addAction(loadAttachmentAction);
+    attachmentMenu->addAction(loadNegativeAttachmentAction);
+    attachmentMenu->addAction(newLoadAttachmentAction);
     connect(loadAttachmentAction, &QAction::triggered, this,
             [this]() { LoadAttachmentActionTriggered(false); });
     connect(loadNegativeAttachmentAction, &QAction::triggered, this,
             [this]() { LoadAttachmentActionTriggered(true); });
     connect(newLoadAttachmentAction, &QAction::triggered, this,
             &ContourTabWidget::NewLoadAttachmentActionTriggered);
-    disableAttachmentsAction = checkable(attachmentBar, tr("Hide attachments"), "disableAttachmentsAction");
+    disableAttachmentsAction = checkable(attachmentMenu, tr("Hide attachments"), "disableAttachmentsAction");
     disableNegativeAttachmentsAction =
-        checkable(attachmentBar, tr("Hide negative attachments"), "disableNegativeAttachmentsAction");
+        checkable(attachmentMenu, tr("Hide negative attachments"), "disableNegativeAttachmentsAction");
     disableOtherAttachmentsAction =
-        checkable(attachmentBar, tr("Hide other attachments"), "disableOtherAttachmentsAction");
-    detectCollisionAction = checkable(attachmentBar, tr("Collisions"), "detectCollisionAction");
-    calculatePenetrationAction = checkable(attachmentBar, tr("Penetration"), "calculatePenetrationAction");
+        checkable(attachmentMenu, tr("Hide other attachments"), "disableOtherAttachmentsAction");
+    detectCollisionAction = checkable(attachmentMenu, tr("Collisions"), "detectCollisionAction");
+    calculatePenetrationAction = checkable(attachmentMenu, tr("Penetration"), "calculatePenetrationAction");
     connect(disableAttachmentsAction, &QAction::triggered, this,
             &ContourTabWidget::DisableAttachmentsActionTriggered);
     connect(disableNegativeAttachmentsAction, &QAction::triggered, this,
@@ -258,7 +271,7 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
     auto* chart = new QWidget(page);
     auto* grid = new QGridLayout(chart);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(1);
+    grid->setSpacing(0);
     toothEdits.resize(32, nullptr);
     for (int index = 0; index < 32; ++index) {
         auto* edit = new MeasurementEdit(chart);
@@ -266,7 +279,7 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
         edit->SetType(QString::number(fdi), index);
         edit->setText(QString::number(fdi));
         edit->setAlignment(Qt::AlignCenter);
-        edit->setFixedWidth(26);
+        edit->setFixedWidth(22);
         edit->setObjectName(QStringLiteral("toothEdit%1").arg(fdi));
         const int quadrant = index / 8;
         const int position = index % 8;
@@ -289,7 +302,7 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
     hintColumn->addWidget(hint);
     column->addWidget(contourStepsGroup);
     auto* toolRow = new QWidget(page);
-    auto* contourColumn = new QHBoxLayout(toolRow);
+    auto* contourColumn = new QGridLayout(toolRow);
     contourColumn->setContentsMargins(0, 0, 0, 0);
     auto* addPoint = new QPushButton(tr("Add point"), toolRow);
     auto* removePoint = new QPushButton(tr("Remove point"), toolRow);
@@ -301,10 +314,13 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
     contourSpinBox->setRange(0, 10);
     contourSpinBox->setValue(1);
     contourSpinBox->setToolTip(tr("Contour points that follow a dragged point on each side"));
+    // Two rows, so that the panel stays as narrow as the side dock.
+    int cell = 0;
     for (QWidget* widget : std::initializer_list<QWidget*>{addPoint, removePoint, cancelPoint, removeContour,
                                                            spinLabel, contourSpinBox}) {
-        contourColumn->addWidget(widget);
+        contourColumn->addWidget(widget, cell / 3, cell % 3);
         contourTools.push_back(widget);
+        ++cell;
     }
     connect(addPoint, &QPushButton::clicked, this, &ContourTabWidget::AddPointToContourButtonClickedSlot);
     connect(removePoint, &QPushButton::clicked, this, &ContourTabWidget::RemovePointFromContourClickedSlot);
@@ -485,8 +501,7 @@ void ContourTabWidget::SetStudy(Studies::Study* newStudy)
     updating = true;
     for (QCheckBox* box : {showCurvesCheckBox, curvesGlobalScopeCheckBox, simulateSoftTissueCheckBox})
         box->setEnabled(study != nullptr);
-    for (QToolBar* bar : {viewBar, attachmentBar})
-        bar->setEnabled(study != nullptr);
+    viewBar->setEnabled(study != nullptr);
     Geometry::Geometry* active = ActiveScene();
     if (study && active) {
         showCurvesCheckBox->setChecked(active->curvesShown != 0);

@@ -230,7 +230,6 @@ private:
 
     // View and attachment actions.
     QToolBar* viewBar = nullptr;
-    QToolBar* attachmentBar = nullptr;
     QAction* showBracketsAction = nullptr;
     QAction* showGingivaAction = nullptr;
     QAction* showArchesAction = nullptr;
