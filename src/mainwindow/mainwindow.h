@@ -1014,6 +1014,16 @@ public:
     // True when the model file may join the segmentation batch: it loads, its automatic
     // segmentation is possible and not finished; each refusal is reported.
     bool CheckBatchModelFile(const QString& path);
+    // Tells the contour panel, for its lifetime, that the docks are being re-tabified.
+    class ContourPanelRearranging
+    {
+    public:
+        explicit ContourPanelRearranging(MainWindow* window);
+        ~ContourPanelRearranging();
+
+    private:
+        MainWindow* window;
+    };
     // The files the last segmentation batch skipped because their output existed.
     const QStringList& GetLastBatchSkipped() const { return lastBatchSkipped; }
 

@@ -61,8 +61,21 @@ void MainWindow::UpdateContourPanel()
     if (!panel)
         return;
     panel->SetStudy(study);
+    panel->ShowConeTip();
     if (QAction* button = GetSidePanelButton(ContoursPanel))
         button->setEnabled(study && !study->comparison);
+}
+
+MainWindow::ContourPanelRearranging::ContourPanelRearranging(MainWindow* window_) : window(window_)
+{
+    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetSidePanel(ContoursPanel)))
+        panel->SetDockRearranging(true);
+}
+
+MainWindow::ContourPanelRearranging::~ContourPanelRearranging()
+{
+    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetSidePanel(ContoursPanel)))
+        panel->SetDockRearranging(false);
 }
 
 void MainWindow::ContourPanelStudyInstalling(Mivo::Studies::Study* newStudy)
