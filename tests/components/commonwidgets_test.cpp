@@ -460,9 +460,9 @@ TEST(CommonWidgetsTest, AFormOfTheWidgetsDrawsTheSwatchAndTheLink)
     auto* item = new QListWidgetItem(QStringLiteral("Tooth 11"), list);
     item->setCheckState(Qt::Checked);
     new QListWidgetItem(QStringLiteral("Tooth 12"), list);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(spin), static_cast<QWidget*>(check), static_cast<QWidget*>(swatch),
-          static_cast<QWidget*>(link), static_cast<QWidget*>(list)})
+    for (QWidget* widget : {static_cast<QWidget*>(spin), static_cast<QWidget*>(check),
+                            static_cast<QWidget*>(swatch), static_cast<QWidget*>(link),
+                            static_cast<QWidget*>(list)})
         layout->addWidget(widget);
     form.show();
     QTest::qWait(20);

@@ -65,7 +65,7 @@ TEST(GLWidgetVolumePick, PickedVoxelLiesUnderThePixel)
     layout.SetVolumeShown(true);
 
     // Pixels of points well inside the box, and of the box's corners for the outside test.
-    const Point inside[] = {Point(0, 0, 0),     Point(12, 8, 0),  Point(-15, -10, 5),
+    const Point inside[] = {Point(0, 0, 0),   Point(12, 8, 0),  Point(-15, -10, 5),
                             Point(17, -12, -8), Point(-6, 13, 9), Point(3, -4, -9)};
     for (bool perspective : {false, true}) {
         SCOPED_TRACE(perspective ? "perspective" : "orthographic");
@@ -101,8 +101,8 @@ TEST(GLWidgetVolumePick, PickedVoxelLiesUnderThePixel)
         // A pixel beside the box's image: nothing.
         float right = -1e9f;
         for (int c = 0; c < 8; ++c)
-            right = std::max(
-                right, PixelOf(view, Point((c & 1) ? 20 : -20, (c & 2) ? 15 : -15, (c & 4) ? 10 : -10)).x);
+            right = std::max(right, PixelOf(view, Point((c & 1) ? 20 : -20, (c & 2) ? 15 : -15,
+                                                        (c & 4) ? 10 : -10)).x);
         ASSERT_LT(right + 5, view.width()) << "the volume fills the view";
         float dx = 0, dy = 0;
         view.ToDeviceXY(int(right) + 5, view.height() / 2, &dx, &dy);

@@ -128,20 +128,11 @@ TEST_F(PictureInfoDialogTest, ViewButtonsNameThePictureAndSetTheXRayFlag)
         int slot;
         const char* name;
         bool xRay;
-    } views[] = {{0, "Left_Profile", false},
-                 {1, "Left_Semi_Profile", false},
-                 {2, "Anfas", false},
-                 {3, "Smile", false},
-                 {4, "Right_Semi_Profile", false},
-                 {5, "Right_Profile", false},
-                 {6, "Cephalometry", true},
-                 {7, "Pantomogram", true},
-                 {8, "PA", true},
-                 {9, "Maxilla", false},
-                 {10, "Mandible", false},
-                 {11, "Occlusion", false},
-                 {12, "Right_In_Mounth", false},
-                 {13, "Left_In_Mounth", false}};
+    } views[] = {{0, "Left_Profile", false},      {1, "Left_Semi_Profile", false}, {2, "Anfas", false},
+                 {3, "Smile", false},             {4, "Right_Semi_Profile", false}, {5, "Right_Profile", false},
+                 {6, "Cephalometry", true},       {7, "Pantomogram", true},         {8, "PA", true},
+                 {9, "Maxilla", false},           {10, "Mandible", false},          {11, "Occlusion", false},
+                 {12, "Right_In_Mounth", false},  {13, "Left_In_Mounth", false}};
     for (const auto& view : views) {
         // Each after an X-ray view, so that a false flag is really cleared.
         dialog.GetViewButton(6)->click();
@@ -209,15 +200,12 @@ TEST_F(PictureInfoDialogTest, ResultsOfOkCancelAndCancelAll)
         bool last;
         int button; // 0 OK, 1 Cancel, 2 Cancel all
         int result;
-    } cases[] = {{false, 0, QDialog::Accepted},
-                 {false, 1, QDialog::Rejected},
-                 {false, 2, 9999},
+    } cases[] = {{false, 0, QDialog::Accepted}, {false, 1, QDialog::Rejected}, {false, 2, 9999},
                  {true, 1, QDialog::Rejected}};
     for (const auto& c : cases) {
         PictureInfoDialog dialog(nullptr, Photo(), c.last);
         dialog.SetName(QStringLiteral("n"));
-        QPushButton* buttons[] = {dialog.GetOkButton(), dialog.GetCancelButton(),
-                                  dialog.GetCancelAllButton()};
+        QPushButton* buttons[] = {dialog.GetOkButton(), dialog.GetCancelButton(), dialog.GetCancelAllButton()};
         bool seen = false;
         WhenModalOpens([&buttons, &c](QWidget*) { buttons[c.button]->click(); }, &seen);
         EXPECT_EQ(dialog.exec(), c.result) << c.button;
@@ -261,8 +249,7 @@ TEST_F(PictureInfoDialogTest, CancelledToolsLeaveTheWorkingPictureUnchanged)
     ASSERT_FALSE(before.empty());
     EXPECT_FALSE(dialog.IsSetAsCephalometry());
     const std::vector<std::pair<QPushButton*, const char*>> tools = {
-        {dialog.GetCropButton(), "crop"},
-        {dialog.GetRotateButton(), "rotate"},
+        {dialog.GetCropButton(), "crop"}, {dialog.GetRotateButton(), "rotate"},
         {dialog.GetAdjustmentButton(), "adjustment"}};
     for (const auto& tool : tools) {
         bool seen = false;

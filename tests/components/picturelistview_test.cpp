@@ -33,8 +33,8 @@ using Mivo::Studies::Study;
 
 namespace {
 
-InternalImage* AddPicture(Mivo::Geometry::Geometry& scene, const wchar_t* name, bool calibrated,
-                          const QDate& date, QRgb colour = qRgb(40, 120, 200))
+InternalImage* AddPicture(Mivo::Geometry::Geometry& scene, const wchar_t* name, bool calibrated, const QDate& date,
+                          QRgb colour = qRgb(40, 120, 200))
 {
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(colour);
@@ -87,10 +87,8 @@ TEST(PictureListViewTest, TileLabelsNameModelMarksAndDates)
     view.UpdateLayout();
     ASSERT_EQ(view.GetTiles().size(), 5u);
     const QString expected[] = {
-        QStringLiteral("Model A - xray (CA) (*) [no date]"),
-        QStringLiteral("Model A - photo [2024-03-05]"),
-        QStringLiteral("Model B - pano [2023-12-31]"),
-        QStringLiteral("Model B - smile (*) [no date]"),
+        QStringLiteral("Model A - xray (CA) (*) [no date]"), QStringLiteral("Model A - photo [2024-03-05]"),
+        QStringLiteral("Model B - pano [2023-12-31]"), QStringLiteral("Model B - smile (*) [no date]"),
         QString(), // past the internal pictures and an empty external list
     };
     for (int i = 0; i < 5; ++i)
@@ -186,9 +184,8 @@ TEST(PicturesItemDelegateTest, RowLabelsMarksAndSizeHint)
         models.study.GetGeometry(0)->internalImages[0], models.study.GetGeometry(0)->internalImages[1],
         models.second->internalImages[0], models.second->internalImages[1]};
     // The scene's X-ray index marks a row of the whole list; no model prefix here.
-    const QString expected[] = {QStringLiteral("xray (CA) (*) [no date]"),
-                                QStringLiteral("photo [2024-03-05]"), QStringLiteral("pano [2023-12-31]"),
-                                QStringLiteral("smile [no date]")};
+    const QString expected[] = {QStringLiteral("xray (CA) (*) [no date]"), QStringLiteral("photo [2024-03-05]"),
+                                QStringLiteral("pano [2023-12-31]"), QStringLiteral("smile [no date]")};
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(PicturesItemDelegate::RowLabel(all[row], row, 0), expected[row]) << row;
     // A study file keeps "no date" as an empty date, which reads back with the flag set.
@@ -228,8 +225,7 @@ TEST(PicturesItemDelegateTest, RowsPaintTheThumbnailAtTheBottomOrOnlyTheBackgrou
             // The thumbnail (60 x 40 scaled to 150 high: 225 wide) sits at the bottom centre.
             const bool thumbnail = withGeometry && row == 1;
             const QRgb bottom = canvas.pixel(150, 190);
-            EXPECT_TRUE(Near(bottom, thumbnail ? qRgb(220, 30, 30) : base))
-                << withGeometry << row << std::hex << bottom;
+            EXPECT_TRUE(Near(bottom, thumbnail ? qRgb(220, 30, 30) : base)) << withGeometry << row << std::hex << bottom;
             EXPECT_EQ(canvas.pixel(5, 190), base);
         }
     }

@@ -23,10 +23,10 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,8 @@ void Click(QWidget* widget, const QPoint& at)
 // As the window system delivers it (spontaneous), so that an ignored wheel goes on to the parent.
 void Wheel(QWidget* widget, int delta)
 {
-    QWheelEvent event(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(5, 5), QPointF(widget->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&event);
     QApplication::sendEvent(widget, &event);
 }
