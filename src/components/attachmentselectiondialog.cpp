@@ -174,11 +174,11 @@ void AttachmentSelectionDialog::Build()
     bottomRow->addWidget(cancelButton);
     column->addWidget(bottom, 0, Qt::AlignCenter);
 
-    connect(typeGroup, qOverload<int>(&QButtonGroup::buttonPressed), this,
+    connect(typeGroup, &QButtonGroup::idPressed, this,
             &AttachmentSelectionDialog::AttachmentButtonTypePressed);
-    connect(shapeGroup, qOverload<int>(&QButtonGroup::buttonPressed), this,
+    connect(shapeGroup, &QButtonGroup::idPressed, this,
             &AttachmentSelectionDialog::AttachmentButtonShapePressed);
-    connect(positionGroup, qOverload<int>(&QButtonGroup::buttonPressed), this,
+    connect(positionGroup, &QButtonGroup::idPressed, this,
             &AttachmentSelectionDialog::LingualMalarButtonPressed);
     connect(okButton, &QPushButton::clicked, this, &AttachmentSelectionDialog::AcceptButtonClickedSlot);
     connect(cancelButton, &QPushButton::clicked, this, &AttachmentSelectionDialog::RejectButtonClickedSlot);

@@ -368,8 +368,9 @@ TEST_F(ContourPanel, TipsFollowThePreferenceAndTheStage)
         OnStep(c.step, c.stage);
         panel->SetTabActive(true);
         EXPECT_EQ(panel->GetTipDialog()->isVisible(), c.shown);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(panel->GetTipDialog()->GetLabel()->text(), QString::fromLatin1(c.text));
+        }
         panel->SetTabActive(false);
         EXPECT_FALSE(panel->GetTipDialog()->isVisible());
     }
