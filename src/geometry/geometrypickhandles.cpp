@@ -573,10 +573,11 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
                 continue;
             if (begin) {
                 if (mode == 19 || mode == 20) {
+                    // Adding (19) puts a new point beside the one under the pointer.
                     if (mode == 19)
-                        contour->RemovePoint(point);
-                    else
                         contour->InsertPoint(point);
+                    else
+                        contour->RemovePoint(point);
                     s.contourPointIndex = -1;
                     SetToolMode(0, nullptr);
                 } else {
