@@ -1355,6 +1355,20 @@ public:
     // --- end of macro programs ---
 
     // --- Contour panel requests (geometrycontourpanel.cpp) ---
+    // How many contour points follow a dragged contour point on each side (0-10).
+    int32_t GetContourValue() const { return contourValue; }
+    // Clamped to 0-10; not recorded (the panel records its own value).
+    void SetContourValue(int32_t value);
+    // Tool mode 19 (picked contour points are added) and 20 (removed), one undo step each.
+    void StartAddingContourPoints();
+    void StartRemovingContourPoints();
+    // Back to tool mode 0 from 19 or 20 as one undo step; false and nothing in any other mode.
+    bool CancelContourPointMode();
+    // The meshes (not yet in the scene) glued to the tooth as attachments, all in one undo
+    // step, up to the tooth's nine attachments. Every mesh that is not glued (no faces, no
+    // room left, the tooth has no bracket) is deleted. The number glued.
+    int GlueAttachmentsToTooth(GeometryObject* tooth, const std::vector<GeometryObject*>& attachments);
+    int32_t contourValue = 1;
     // --- end of contour panel requests ---
 
     // --- Study locks (geometrylocks.cpp) ---

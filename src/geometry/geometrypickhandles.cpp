@@ -62,8 +62,6 @@ constexpr float kRingRadius = 5.0f;
 constexpr double kRingPi = 3.1415;
 // Radius within which a landmark of the tracing is taken on the X-ray.
 constexpr float kLandmarkRadius = 1.0f;
-// Neighbours that follow a dragged contour point on each side.
-constexpr unsigned kContourNeighbours = 10;
 
 // The point test of every point handle: the projection of p under m lies strictly within
 // the tolerance of the pointer (computed as the view computes it, in double).
@@ -581,8 +579,8 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
             Contours::ToothContour* contour = GetToothContour(tooth);
             if (!contour || !(tooth <= 15 ? IsUpperVisible() : IsLowerVisible()))
                 continue;
-            const int point =
-                contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view, kContourNeighbours, dragStart);
+            const int point = contour->FindPointUnderCursor(x, y, nearest + 1e-4f, view,
+                                                            static_cast<unsigned>(contourValue), dragStart);
             s.contourTooth = tooth;
             s.contourPointIndex = point;
             s.contourSelecting = 0;
@@ -590,10 +588,11 @@ bool Geometry::PickEditPoint(float x, float y, const Math::Matrix& view, bool be
                 continue;
             if (begin) {
                 if (mode == 19 || mode == 20) {
+                    // Adding (19) puts a new point beside the one under the pointer.
                     if (mode == 19)
-                        contour->RemovePoint(point);
-                    else
                         contour->InsertPoint(point);
+                    else
+                        contour->RemovePoint(point);
                     s.contourPointIndex = -1;
                     SetToolMode(0, nullptr);
                 } else {

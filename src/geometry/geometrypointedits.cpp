@@ -30,8 +30,6 @@ namespace Geometry {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// The distance of the neighbours a dragged contour point takes along.
-constexpr unsigned kContourNeighbours = 10;
 
 double Dot(const Math::Vector& a, const Math::Vector& b)
 {
@@ -241,7 +239,7 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
         qDebug() << "MoveGeometryObjectPoint contour";
         Contours::ToothContour* contour = GetToothContour(s.contourTooth);
         if (contour && s.contourPointIndex != -1 && repick())
-            contour->MoveGeometryObjectPoint(s.contourPointIndex, kContourNeighbours, point);
+            contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(contourValue), point);
         return;
     }
     if (notesTabVisible && parameters.toolMode == 21) {

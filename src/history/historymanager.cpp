@@ -165,6 +165,15 @@ HistorySet* HistoryManager::GetTopUndoSet() const
     return undoList.empty() ? nullptr : undoList.back();
 }
 
+HistorySet* HistoryManager::TakeTopUndoSet()
+{
+    if (undoList.empty())
+        return nullptr;
+    HistorySet* set = undoList.back();
+    undoList.pop_back();
+    return set;
+}
+
 uint32_t HistoryManager::GetTopUndoCommandId() const
 {
     if (undoList.empty() || !redoList.empty())

@@ -32,6 +32,8 @@ public:
     void ClearRedo();
 
     HistorySet* GetTopUndoSet() const;
+    // Takes the newest set off the undo list (the caller owns it); null when empty.
+    HistorySet* TakeTopUndoSet();
     uint32_t GetTopUndoCommandId() const;
     bool TopUndoSetContains(int id) const;
 

@@ -117,6 +117,7 @@ MainWindow::MainWindow()
     CreateActions();
     CreateMenus();
     AddApplianceMenuEntries();
+    CreateContourPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -579,10 +580,6 @@ void MainWindow::CopyAttachementSTL_MacOS_Step2()
 }
 
 void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
-{
-}
-
-void MainWindow::TeethSegmentationBatchActionTriggered()
 {
 }
 

@@ -1000,6 +1000,38 @@ private:
     class QFileDialog* createCDContainerDialog = nullptr;
     // --- end of grid, surgery and selection panels; disc container ---
 
+    // --- contour panel and the segmentation batch (mainwindowcontourpanel.cpp) ---
+public:
+    // The contour panel with its tab button and its entry in View -> Panels (after the
+    // menus); the attachment dialog becomes the scenes' attachment chooser.
+    void CreateContourPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateContourPanel();
+    // Around installing a study: the panel forgets its offer and the new study's active
+    // scene takes the panel's contour value; afterwards the segmentation is offered when
+    // the panel is the active tab.
+    void ContourPanelStudyInstalling(Mivo::Studies::Study* newStudy);
+    void ContourPanelStudyInstalled();
+    // True when the model file may join the segmentation batch: it loads, its automatic
+    // segmentation is possible and not finished; each refusal is reported.
+    bool CheckBatchModelFile(const QString& path);
+    // Tells the contour panel, for its lifetime, that the docks are being re-tabified.
+    class ContourPanelRearranging
+    {
+    public:
+        explicit ContourPanelRearranging(MainWindow* window);
+        ~ContourPanelRearranging();
+
+    private:
+        MainWindow* window;
+    };
+    // The files the last segmentation batch skipped because their output existed.
+    const QStringList& GetLastBatchSkipped() const { return lastBatchSkipped; }
+
+private:
+    QStringList lastBatchSkipped;
+    // --- end of contour panel and the segmentation batch ---
+
     // --- Language, cephalometry files and stripping (mainwindowlanguage.cpp,
     // mainwindowcephalometry.cpp, mainwindowstripping.cpp) ---
 public:

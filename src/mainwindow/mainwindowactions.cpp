@@ -62,7 +62,6 @@ const char* const kPendingActions[] = {
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",
-    "TeethSegmentationBatchAction",
     "HideShowAction",
     "ViewerPictureAction",
     "SendFeedbackAction",

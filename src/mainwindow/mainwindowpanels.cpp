@@ -242,9 +242,10 @@ QDockWidget* MainWindow::GetPanelDock(QWidget* panel) const
 
 void MainWindow::MoveTabUp(QWidget* panel)
 {
-    // The analysis and contour panels would be told that the tab order is being
-    // rearranged; neither is part of the window yet.
+    // The contour panel is told that the tab order is being rearranged (the analysis panel
+    // would be too; it is not part of the window yet).
     UpdatesSuspended suspended(this);
+    const ContourPanelRearranging rearranging(this);
     QDockWidget* dock = GetPanelDock(panel);
     if (!dock)
         return;
@@ -269,6 +270,7 @@ void MainWindow::MoveTabUp(QWidget* panel)
 void MainWindow::MoveTabDown(QWidget* panel)
 {
     UpdatesSuspended suspended(this);
+    const ContourPanelRearranging rearranging(this);
     QDockWidget* dock = GetPanelDock(panel);
     if (!dock)
         return;

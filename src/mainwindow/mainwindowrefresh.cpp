@@ -138,6 +138,7 @@ void MainWindow::UpdateActions()
     }
 
     UpdateToolPanels();
+    UpdateContourPanel();
     UpdatePicturesPanel();
 
     // Tail.

@@ -72,6 +72,8 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
         currentLayout = oneViewWidget;
     }
 
+    ContourPanelStudyInstalling(newStudy);
+
     // The undo records refer to the old study's objects; they go before the study.
     Mivo::History::HistoryManager::Instance().Clear();
 
@@ -104,6 +106,7 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
     UpdateActions();
     RefreshPicturesPanel();
     UpdateModelSetMenus();
+    ContourPanelStudyInstalled();
 }
 
 void MainWindow::UpdateModelSetMenus()

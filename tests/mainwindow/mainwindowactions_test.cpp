@@ -299,7 +299,6 @@ const char* const kHiddenAtStart[] = {
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",
-    "TeethSegmentationBatchAction",
     "HideShowAction",
     "ViewerPictureAction",
     "SendFeedbackAction",

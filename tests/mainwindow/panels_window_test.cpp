@@ -200,8 +200,8 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
         window.grab().save(QDir(shots).filePath(QStringLiteral("panels_dock.png")));
 
     // Slots of panels that do not exist change nothing; the Roruro switch keeps the title.
+    // (The set-up panel exists: its switch has a test of its own.)
     window.ShowTabAlignersActionTriggered();
-    window.ShowTabSetupActionTriggered();
     window.ShowRoruroActionTriggered();
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), pictures);
     EXPECT_TRUE(pictures->IsTabActive());

@@ -310,6 +310,9 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
          [&] { return unchanged() && Settings().language == language; }},
         {"ResetSoftwareGUIAction", "question cancelled: nothing changed",
          [&] { return window.isVisible() && window.GetStudy() && !Settings().resetSoftwareGUI; }},
+        // The batch closes the study: with unsaved changes it asks first, and Cancel keeps it.
+        {"TeethSegmentationBatchAction", "question cancelled: study kept",
+         unchanged},
         // The merges run on a thread of their own behind the progress dialog; the sample has
         // no teeth, so at most empty merged objects are added. Last, so that the export
         // above sees the sample alone.
@@ -354,7 +357,8 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         ASSERT_NE(action, nullptr);
         ASSERT_TRUE(action->isVisible());
         ASSERT_TRUE(action->isEnabled());
-        if (QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction"))
+        if (QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction") ||
+            QLatin1String(row.action) == QLatin1String("TeethSegmentationBatchAction"))
             window.GetStudy()->SetModified(); // so that the question comes
         undoBefore = undos();
         cameraBefore = oneCamera();
@@ -369,7 +373,8 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
             window.GetAction(QLatin1String(row.action))->actionGroup())
             SaveScreen(QStringLiteral("walk-%1").arg(QLatin1String(row.action)));
         if (QLatin1String(row.action) == QLatin1String("ExportAction") ||
-            QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction") || cancelFileDialogs)
+            QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction") ||
+            QLatin1String(row.action) == QLatin1String("TeethSegmentationBatchAction") || cancelFileDialogs)
             EXPECT_TRUE(watcher->Seen());
     }
     delete watcher;

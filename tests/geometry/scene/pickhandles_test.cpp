@@ -189,11 +189,11 @@ TEST_F(PickHandles, ContourToolsTakeThePressWholeAndReturnToNoMode)
     scene.GetParameters().segmentationStage = 0;
 
     // Hover: the point under the pointer is noted, nothing else.
-    scene.GetParameters().toolMode = 19;
+    scene.GetParameters().toolMode = 20;
     EXPECT_TRUE(scene.PickEditPoint(0.0f, 0.0f, view, false));
     EXPECT_EQ(scene.mouseState.contourPointIndex, 0);
     EXPECT_EQ(contour->points.size(), 2u);
-    // Press in tool mode 19: the point goes, the mode returns to 0.
+    // Press in tool mode 20 (removing points): the point goes, the mode returns to 0.
     EXPECT_TRUE(scene.PickEditPoint(0.0f, 0.0f, view, true));
     EXPECT_EQ(contour->points.size(), 1u);
     EXPECT_EQ(scene.GetParameters().toolMode, 0);

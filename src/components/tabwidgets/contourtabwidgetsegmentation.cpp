@@ -1,0 +1,446 @@
+// The contour panel's segmentation wizard: the start offered after the model analysis,
+// the steps forward and back, cancelling, the contour commands and the spin boxes. The
+// wizard's state lives in the scene; every change is recorded for undo.
+#include "components/tabwidgets/contourtabwidget.h"
+
+#include <QLabel>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "components/analysesemiprodialog.h"
+#include "components/measurementedit.h"
+#include "components/progressdialog.h"
+#include "components/tipdialog.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historycommandcontourtabwidget.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "studies/study.h"
+
+namespace Mivo {
+namespace Components {
+
+namespace {
+
+bool UpperHasContour(const Geometry::Geometry* g)
+{
+    for (int i = 0; i <= 15; ++i)
+        if (g->GetToothContour(i))
+            return true;
+    return false;
+}
+
+bool LowerHasContour(const Geometry::Geometry* g)
+{
+    for (int i = 16; i <= 31; ++i)
+        if (g->GetToothContour(i))
+            return true;
+    return false;
+}
+
+void Commit(History::HistorySet* set)
+{
+    History::HistoryManager::Instance().AddSet(set);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ start
+
+void ContourTabWidget::RunSegmentationStart(Geometry::Geometry* g, History::HistorySet* set)
+{
+    if (!g || g->IsSegmentationFinished() || g->GetSegmentationStep() > 0)
+        return;
+    g->AnalyseModel();
+    g->SavePreCutObjects();
+    auto* dialog = new AnalyseSemiProDialog(g->GetSegmentationStage(), mainWindowWidget);
+    dialog->setModal(true);
+    dialog->exec();
+    History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
+    History::HistorySet* target = set ? set : own;
+    switch (dialog->GetChoice()) {
+    case 1:
+        g->SetSegmentationStepFlag(false, target);
+        if (!g->RecreateToothContours(target, true))
+            Message(QMessageBox::Critical, this, tr("Error"), tr("Teeth segmentation failed!"));
+        break;
+    case 2:
+        g->SetSegmentationStepFlag(true, target);
+        if (g->GetSegmentationStage() == 1)
+            g->FindContours(target);
+        g->SetSegmentationStep(1, target);
+        Announce();
+        break;
+    default:
+        g->SetSegmentationStep(0, target);
+        break;
+    }
+    delete dialog;
+    if (own)
+        Commit(own);
+}
+
+void ContourTabWidget::OfferStart(Geometry::Geometry* g, History::HistorySet* set)
+{
+    if (!g) {
+        segmentationOffered = true;
+        return;
+    }
+    if (g->IsSegmentationFinished() || g->GetSegmentationStep() > 0)
+        return;
+    RunSegmentationStart(g, set);
+    segmentationOffered = true;
+}
+
+void ContourTabWidget::OfferSegmentation(Studies::Study* s, History::HistorySet* set)
+{
+    if (segmentationOffered || !s)
+        return;
+    Geometry::Geometry* g = s->GetSetupGeometry();
+    if (g && (g->IsSegmentationFinished() || g->GetSegmentationStep() > 0))
+        return;
+    if (g)
+        RunSegmentationStart(g, set);
+    segmentationOffered = true;
+}
+
+// ------------------------------------------------------------------ steps
+
+void ContourTabWidget::NextStep()
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    std::unique_ptr<History::HistorySet> set(new History::HistorySet());
+    switch (g->GetSegmentationStep()) {
+    case 0:
+        segmentationOffered = false;
+        OfferStart(g, set.get());
+        break;
+    case 1:
+        g->SetSegmentationStep(2, set.get());
+        break;
+    case 2:
+        if (!UpperHasContour(g) && !LowerHasContour(g)) {
+            Message(QMessageBox::Critical, this, tr("No contours"), tr("Please define at least one contour"));
+            return;
+        }
+        g->CreateContours(set.get());
+        g->SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set.get());
+        break;
+    case 3:
+        if (LowerHasContour(g)) {
+            g->SetSegmentationStep(4, set.get());
+        } else {
+            g->AcceptContours(set.get());
+            g->PrepareContourTeethOrder();
+            g->SetSegmentationStep(5, set.get());
+        }
+        break;
+    case 4:
+        g->AcceptContours(set.get());
+        g->PrepareContourTeethOrder();
+        g->SetSegmentationStep(UpperHasContour(g) ? 5 : 6, set.get());
+        break;
+    case 5:
+        if (LowerHasContour(g)) {
+            g->SetSegmentationStep(6, set.get());
+            break;
+        }
+        CutTeeth(g);
+        return;
+    case 6:
+        CutTeeth(g);
+        return;
+    case 7:
+        g->SetSegmentationStep(8, set.get());
+        Commit(set.release());
+        PrepareSetup(g);
+        Announce();
+        return;
+    default:
+        return;
+    }
+    Commit(set.release());
+    Announce();
+}
+
+void ContourTabWidget::CutTeeth(Geometry::Geometry* g)
+{
+    std::wstring failedTeeth;
+    if (g->ToothSegmentation(failedTeeth, nullptr)) {
+        Announce();
+        return;
+    }
+    Message(QMessageBox::Critical, this, tr("Teeth segmentation failed!"),
+            tr("Please check contours on: ") + QString::fromStdWString(failedTeeth));
+}
+
+void ContourTabWidget::PrepareSetup(Geometry::Geometry* g)
+{
+    g->InitToothMeasurementsFromTeeth();
+    g->UpdateStoredVisibility();
+    for (Geometry::GeometryObject* object : g->GetGeometryObjects())
+        if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
+            object->CreateMeshTopology();
+    // The set-up distances come with the aligner tooth distances; until those exist only
+    // the progress dialog's frame of the step is kept.
+    ProgressDialog* progress = GetProgressDialog();
+    progress->setLabelText(tr("Calculating setup distances"));
+    progress->setRange(0, 100);
+    progress->reset();
+    g->SetUseSecondPivotPoint(true);
+}
+
+void ContourTabWidget::PreviousClickedSlot()
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    std::unique_ptr<History::HistorySet> set(new History::HistorySet());
+    switch (g->GetSegmentationStep()) {
+    case 1:
+        g->SetSegmentationStep(0, set.get());
+        break;
+    case 2:
+        g->SetSegmentationStep(1, set.get());
+        break;
+    case 3:
+        if (g->GetSegmentationStepFlag()) {
+            g->RestoreContoursBeforeContouring(set.get());
+            g->SetSegmentationStep(LowerHasContour(g) ? 2 : 1, set.get());
+            g->SetSegmentationStage(2, set.get());
+        } else {
+            g->CancelTeethCutting(set.get());
+            segmentationOffered = false;
+            OfferStart(g, set.get());
+        }
+        break;
+    case 4:
+        if (UpperHasContour(g)) {
+            g->SetSegmentationStep(3, set.get());
+            g->SetSegmentationStage(2, set.get());
+        } else {
+            g->RestoreContoursBeforeContouring(set.get());
+            g->SetSegmentationStep(2, set.get());
+            g->SetSegmentationStage(2, set.get());
+        }
+        break;
+    case 5:
+        g->SetSegmentationStep(LowerHasContour(g) ? 4 : 3, set.get());
+        g->SetSegmentationStage(2, set.get());
+        break;
+    case 6:
+        g->RestoreAcceptedContours(set.get());
+        g->SetSegmentationStep(UpperHasContour(g) ? 5 : 4, set.get());
+        break;
+    case 7:
+        g->ReturnToContourEditing(set.get());
+        if (LowerHasContour(g)) {
+            g->SetSegmentationStep(6, set.get());
+        } else {
+            g->RestoreAcceptedContours(set.get());
+            g->SetSegmentationStep(5, set.get());
+        }
+        g->SetSegmentationStage(3, set.get());
+        break;
+    default:
+        // Steps 0 and 8 and above: nothing to go back to, nothing recorded.
+        return;
+    }
+    Commit(set.release());
+    UpdateSegmentationPage(study);
+    Announce();
+}
+
+void ContourTabWidget::CancelClickedSlot()
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    auto* set = new History::HistorySet();
+    g->CancelTeethCutting(set);
+    segmentationOffered = false;
+    OfferStart(g, set);
+    Commit(set);
+    study->NotifyViewsChanged();
+    study->NotifyActionsChanged();
+}
+
+// ------------------------------------------------------------------ contour commands
+
+void ContourTabWidget::AddPointToContourButtonClickedSlot()
+{
+    if (Geometry::Geometry* g = SetupScene())
+        g->StartAddingContourPoints();
+}
+
+void ContourTabWidget::RemovePointFromContourClickedSlot()
+{
+    if (Geometry::Geometry* g = SetupScene())
+        g->StartRemovingContourPoints();
+}
+
+void ContourTabWidget::CanceLastActionClickedSlot()
+{
+    if (Geometry::Geometry* g = SetupScene())
+        g->CancelContourPointMode();
+}
+
+void ContourTabWidget::CreateContourButtonClickedSlot()
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    if (g->GetSegmentationStage() < 3) {
+        if (!g->CreateToothContour())
+            Message(QMessageBox::Critical, this, tr("Error"),
+                    tr("Please pick more points.\nContour creation failed! "));
+    } else {
+        Message(QMessageBox::Warning, this, tr("Warning"), tr("All contours are accepted!"));
+    }
+}
+
+void ContourTabWidget::RemoveContourButtonClickedSlot()
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    g->RemoveToothContour();
+    contourStepsGroup->show();
+}
+
+void ContourTabWidget::AcceptAllContoursButtonClickedSlot()
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    if (g->GetSegmentationStage() >= 3) {
+        Message(QMessageBox::Warning, this, tr("Warning"), tr("All contours are ready!"));
+        return;
+    }
+    bool finished = false;
+    for (MeasurementEdit* edit : toothEdits) {
+        const Contours::ToothContour* contour = g->GetToothContour(edit->GetCode());
+        if (contour && contour->IsFinished()) {
+            finished = true;
+            break;
+        }
+    }
+    if (!finished) {
+        Message(QMessageBox::Warning, nullptr, tr("Warning"), tr("Create at least 1 contour"));
+        return;
+    }
+    contourInfoLabel->clear();
+    for (MeasurementEdit* edit : toothEdits) {
+        edit->setStyleSheet(QString());
+        edit->clearFocus();
+    }
+    if (Message(QMessageBox::Warning, this, tr("Warning"),
+                tr("Defining other contours will not be possible when you accept existing contours!"),
+                QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+        g->PrepareContourTeethOrder();
+}
+
+void ContourTabWidget::FindContoursButtonClickedSlot()
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    switch (g->GetSegmentationStage()) {
+    case 0:
+        Message(QMessageBox::Warning, this, tr("Warning"),
+                tr("Finding contours is not possible for this model.\nTry using the manual mode.\n"));
+        break;
+    case 3:
+        Message(QMessageBox::Warning, this, tr("Warning"), tr("Finding contours is ready!"));
+        break;
+    case 4:
+    case 5:
+        Message(QMessageBox::Warning, this, tr("Warning"), tr("Teeth segmentation is ready!"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ContourTabWidget::EditFocusInSlot(MeasurementEdit* edit)
+{
+    if (!edit)
+        return;
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    tipDialog->hide();
+    auto* set = new History::HistorySet();
+    const int tooth = edit->GetCode();
+    g->SetFocusedTooth(tooth);
+    g->SetMode(3);
+    const int stage = g->GetSegmentationStage();
+    if (stage == 3 || stage == 4) {
+        g->PrepareContourTeethOrder();
+        g->SetActiveTooth(tooth, set);
+    } else if (stage == 0 || stage == 2) {
+        g->PrepareContourTeethOrder();
+        g->SetToothContourMode(tooth, set);
+    }
+    g->SetActiveTooth(tooth, set);
+    focusedTooth = tooth;
+    Commit(set);
+    SetStudy(study);
+    if (study)
+        study->NotifyViewsChanged();
+}
+
+// ------------------------------------------------------------------ spin boxes
+
+void ContourTabWidget::valueChangedSpinBoxSlot(int value, bool final)
+{
+    if (updating || !study)
+        return;
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    updating = true;
+    const int clamped = std::max(0, std::min(10, value));
+    contourSpinBox->setValue(clamped);
+    g->SetContourValue(clamped);
+    updating = false;
+    if (final) {
+        auto* set = new History::HistorySet();
+        set->Add(new History::Components::HistoryCommandContourTabWidget(set, 0, this, studyTarget.get(),
+                                                                         contourSpinBoxState.get()));
+        Commit(set);
+        study->NotifyActionsChanged();
+    }
+    contourSpinBoxState->first = clamped;
+}
+
+void ContourTabWidget::valueChangedConeRotationSlot(int value, bool)
+{
+    Geometry::Geometry* g = SetupScene();
+    if (!g)
+        return;
+    if (Contours::ToothContour* contour = g->GetToothContour(g->GetParameters().activeTooth))
+        contour->SetConeRotation(value);
+    study->SetModified();
+    study->NotifyViewsChanged();
+    study->NotifyActionsChanged();
+}
+
+void ContourTabWidget::valueChangedConeSpinBoxSlot(int value, bool final)
+{
+    if (updating)
+        return;
+    if (Geometry::Geometry* g = SetupScene())
+        g->SetConeSize(value, final);
+}
+
+} // namespace Components
+} // namespace Mivo

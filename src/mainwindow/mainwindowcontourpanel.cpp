@@ -1,0 +1,171 @@
+// The contour panel as part of the window (its tab button, View -> Panels entry, the study
+// it is handed) and the segmentation batch of older model files started from Tools.
+#include "mainwindow/mainwindow.h"
+
+#include "components/attachmentselectiondialog.h"
+#include "components/tabwidgets/contourtabwidget.h"
+#include "components/teethsegmentationbatchdialog.h"
+#include "geometry/attachmentchooser.h"
+#include "geometry/geometry.h"
+#include "history/historyset.h"
+#include "studies/study.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <memory>
+#include <new>
+#include <vector>
+
+using Mivo::Components::ContourTabWidget;
+using Mivo::Studies::Study;
+
+namespace {
+
+// One chooser for the program: the window that made it last shows the dialog.
+std::unique_ptr<Mivo::Components::AttachmentSelectionChooser>& Chooser()
+{
+    static std::unique_ptr<Mivo::Components::AttachmentSelectionChooser> chooser;
+    return chooser;
+}
+
+} // namespace
+
+void MainWindow::CreateContourPanel()
+{
+    if (!GetSidePanel(ContoursPanel)) {
+        auto* panel = new ContourTabWidget(this);
+        RegisterSidePanel(ContoursPanel, panel, tr("Setup"), QString());
+        if (QAction* button = GetSidePanelButton(ContoursPanel)) {
+            button->setObjectName(QStringLiteral("ContourPanelButton"));
+            if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
+                panels->addAction(button);
+        }
+    }
+    if (Mivo::Geometry::AttachmentChooser::Installed() == Chooser().get())
+        Mivo::Geometry::AttachmentChooser::Install(nullptr);
+    Chooser().reset(new Mivo::Components::AttachmentSelectionChooser(this));
+    Mivo::Geometry::AttachmentChooser::Install(Chooser().get());
+    // A window that goes takes its chooser with it.
+    connect(this, &QObject::destroyed, this, []() {
+        if (Mivo::Geometry::AttachmentChooser::Installed() == Chooser().get())
+            Mivo::Geometry::AttachmentChooser::Install(nullptr);
+    });
+}
+
+void MainWindow::UpdateContourPanel()
+{
+    auto* panel = qobject_cast<ContourTabWidget*>(GetSidePanel(ContoursPanel));
+    if (!panel)
+        return;
+    panel->SetStudy(study);
+    panel->ShowConeTip();
+    if (QAction* button = GetSidePanelButton(ContoursPanel))
+        button->setEnabled(study && !study->comparison);
+}
+
+MainWindow::ContourPanelRearranging::ContourPanelRearranging(MainWindow* window_) : window(window_)
+{
+    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetSidePanel(ContoursPanel)))
+        panel->SetDockRearranging(true);
+}
+
+MainWindow::ContourPanelRearranging::~ContourPanelRearranging()
+{
+    if (auto* panel = qobject_cast<ContourTabWidget*>(window->GetSidePanel(ContoursPanel)))
+        panel->SetDockRearranging(false);
+}
+
+void MainWindow::ContourPanelStudyInstalling(Mivo::Studies::Study* newStudy)
+{
+    auto* panel = qobject_cast<ContourTabWidget*>(GetSidePanel(ContoursPanel));
+    if (!panel || newStudy == study)
+        return;
+    panel->ClearSegmentationOffered();
+    if (newStudy)
+        if (Mivo::Geometry::Geometry* active = newStudy->GetActiveGeometry())
+            active->SetContourValue(panel->GetContourSpinBoxValue());
+}
+
+void MainWindow::ContourPanelStudyInstalled()
+{
+    auto* panel = qobject_cast<ContourTabWidget*>(GetSidePanel(ContoursPanel));
+    if (panel && study && !study->superimposition && panel->IsTabActive())
+        panel->OfferSegmentation(study, nullptr);
+}
+
+bool MainWindow::CheckBatchModelFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    std::unique_ptr<Study> checked(new (std::nothrow) Study(false));
+    if (!checked) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during memory allocation"));
+        return false;
+    }
+    checked->SetModelFile(path.toStdWString(), this);
+    if (!RunLoad(checked.get(), tr("Loading model file"), ContextHandOver::DrawingOff,
+                 tr("Error during loading model file")))
+        return false;
+    // The model set as the file holds it: the set-up copy made beside it at load does not
+    // carry the contours and the segmentation stage.
+    Mivo::Geometry::Geometry* scene = checked->GetGeometry(0);
+    const int stage = scene ? scene->GetSegmentationStage() : 0;
+    const QString name = QFileInfo(path).fileName();
+    if (stage == 0) {
+        QMessageBox::warning(
+            this, tr("Warning"),
+            tr("%1: automatic segmentation is not possible.\nTry manually define teeth contours.").arg(name));
+        return false;
+    }
+    if (stage == 4 || stage == 5) {
+        QMessageBox::warning(this, tr("Warning"), tr("%1: teeth segmentation is finished!").arg(name));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::TeethSegmentationBatchActionTriggered()
+{
+    // The batch closes the open study: unsaved work is offered for saving first, and
+    // Cancel leaves it open.
+    if (!MaybeSaveModifiedStudy())
+        return;
+    SetStudy(nullptr, true);
+    auto* dialog = new Mivo::Components::TeethSegmentationBatchDialog(this);
+    if (dialog->exec() != QDialog::Accepted) {
+        delete dialog;
+        return;
+    }
+    std::vector<QString*> checked;
+    dialog->GetCheckedFiles(checked);
+    QStringList files;
+    for (QString* path : checked) {
+        files << *path;
+        delete path;
+    }
+    delete dialog;
+    lastBatchSkipped = RunSemiProBatch(files, [](const QString& source, const QString& output) {
+        Mivo::Studies::Study scratch(false);
+        scratch.SetModelFile(source.toStdWString(), nullptr);
+        // The rebuild records into a set of its own that goes with the scratch study:
+        // nothing from a pool thread reaches the shared undo history.
+        std::unique_ptr<Mivo::History::HistorySet> set(new (std::nothrow) Mivo::History::HistorySet());
+        if (!set || !scratch.Load(nullptr, false, false))
+            return;
+        // The model set as read (see CheckBatchModelFile); it is the one the output opens on.
+        Mivo::Geometry::Geometry* scene = scratch.GetGeometry(0);
+        if (!scene || !scene->RecreateToothContours(set.get(), false))
+            return;
+        scratch.SetActiveGeometry(0);
+        scratch.SetSaveFile(output.toStdWString(), nullptr, true);
+        scratch.Save();
+        set.reset();
+    });
+    if (!lastBatchSkipped.isEmpty())
+        QMessageBox::information(this, tr("Teeth segmentation batch"),
+                                 tr("These files were skipped, their output file exists already:\n%1")
+                                     .arg(lastBatchSkipped.join(QLatin1Char('\n'))));
+}
