@@ -103,59 +103,20 @@ std::wstring ImplantsLibrary::GetXmlBackupPath() const
     return folder + key + L"Implants" + LibraryDateStamp() + L".xml";
 }
 
-bool ImplantsLibrary::OpenArchive()
-{
-    const std::wstring path = GetArchivePath();
-    if (!Utils::FileExists(path)) {
-        Utils::ArchiveFile empty;
-        if (empty.OpenForWrite(path, false))
-            empty.Close();
-    }
-    archiveOpen = archive.OpenForRead(path);
-    return archiveOpen;
-}
-
 void ImplantsLibrary::Load()
 {
     // A fresh account may not have the data folder yet.
     QDir().mkpath(Q(folder));
-    const std::wstring path = GetArchivePath();
-    const std::wstring oldXml = GetOldXmlPath();
-    if (!Utils::FileExists(path) && Utils::FileExists(oldXml)) {
-        Utils::ArchiveFile packed;
-        if (packed.OpenForWrite(path, false)) {
-            const bool added = packed.AddFile(oldXml, GetXmlEntryName(), false);
-            // The plain library is moved aside only once its text is safely in the archive.
-            if (packed.Close() && added)
-                Utils::RenameFile(oldXml, GetXmlBackupPath());
-        }
-    }
-    archiveOpen = archive.OpenForRead(path);
-    if (archiveOpen && !ArchiveIsComplete(archive)) {
-        archive.Close();
-        archiveOpen = false;
-    }
-    if (!archiveOpen) {
-        // A damaged or foreign file under the archive's name is set aside, never overwritten.
-        if (Utils::FileExists(path) && !SetLibraryFileAside(path, GetBackupPath()))
-            Utils::Log("ImplantsLibrary::Load cannot set the unreadable library aside");
-        if (!Utils::FileExists(path))
-            OpenArchive();
-        return;
-    }
-    uint32_t size = 0;
-    uint8_t* buffer = archive.GetFileBuffer(GetXmlEntryName(), size);
-    if (!buffer)
-        return;
-    const QByteArray text(reinterpret_cast<const char*>(buffer), int(size));
-    Utils::ArchiveFile::ReleaseFileBuffer(buffer);
     QDomDocument document;
-    ParseLibraryXml(text, document);
+    if (!OpenLibraryArchive(
+            archive, archiveOpen,
+            {GetArchivePath(), GetOldXmlPath(), GetXmlEntryName(), GetBackupPath(), GetXmlBackupPath()},
+            "ImplantsLibrary::Load", document))
+        return;
     std::vector<std::wstring> fileNames;
-    if (!LoadFromXml(document, OverwriteLibrary, fileNames)) {
-        // The next save would write the empty library over the unreadable list: keep a copy.
+    // The next save would write the empty library over an unreadable list: keep a copy.
+    if (!LoadFromXml(document, OverwriteLibrary, fileNames))
         archive.SaveCopyAs(GetBackupPath());
-    }
 }
 
 ImplantSettings* ImplantsLibrary::GetImplantAt(uint32_t index) const

@@ -96,8 +96,6 @@ public:
 private:
     void Load();
     void Clear();
-    // Opens the archive for reading, creating an empty one when there is no file.
-    bool OpenArchive();
     // Stores mesh bytes under a file name for the given implants. When another implant's
     // mesh already lies under that name with other bytes, the bytes go under a free name,
     // which is returned (the caller renames its layers); otherwise the name itself.

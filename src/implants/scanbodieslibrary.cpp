@@ -73,45 +73,18 @@ std::wstring ScanBodiesLibrary::GetXmlBackupPath() const
 
 void ScanBodiesLibrary::Load()
 {
+    // A fresh account may not have the data folder yet.
     QDir().mkpath(Q(folder));
-    const std::wstring path = GetArchivePath();
-    const std::wstring oldXml = GetOldXmlPath();
-    if (!Utils::FileExists(path) && Utils::FileExists(oldXml)) {
-        Utils::ArchiveFile packed;
-        if (packed.OpenForWrite(path, false)) {
-            const bool added = packed.AddFile(oldXml, GetXmlEntryName(), false);
-            if (packed.Close() && added)
-                Utils::RenameFile(oldXml, GetXmlBackupPath());
-        }
-    }
-    archiveOpen = archive.OpenForRead(path);
-    if (archiveOpen && !ArchiveIsComplete(archive)) {
-        archive.Close();
-        archiveOpen = false;
-    }
-    if (!archiveOpen) {
-        // A damaged or foreign file under the archive's name is set aside, never overwritten.
-        if (Utils::FileExists(path) && !SetLibraryFileAside(path, GetBackupPath()))
-            Utils::Log("ScanBodiesLibrary::Load cannot set the unreadable library aside");
-        if (!Utils::FileExists(path)) {
-            Utils::ArchiveFile empty;
-            if (empty.OpenForWrite(path, false))
-                empty.Close();
-            archiveOpen = archive.OpenForRead(path);
-        }
-        return;
-    }
-    uint32_t size = 0;
-    uint8_t* buffer = archive.GetFileBuffer(GetXmlEntryName(), size);
-    if (!buffer)
-        return;
-    const QByteArray text(reinterpret_cast<const char*>(buffer), int(size));
-    Utils::ArchiveFile::ReleaseFileBuffer(buffer);
     QDomDocument document;
-    ParseLibraryXml(text, document);
+    if (!OpenLibraryArchive(
+            archive, archiveOpen,
+            {GetArchivePath(), GetOldXmlPath(), GetXmlEntryName(), GetBackupPath(), GetXmlBackupPath()},
+            "ScanBodiesLibrary::Load", document))
+        return;
     std::vector<std::wstring> fileNames;
+    // The next save would write the empty library over an unreadable list: keep a copy.
     if (!LoadFromXml(document, OverwriteLibrary, fileNames))
-        archive.SaveCopyAs(GetBackupPath()); // the next import would write over the unreadable list
+        archive.SaveCopyAs(GetBackupPath());
 }
 
 uint8_t* ScanBodiesLibrary::GetScanBodyFile(const std::wstring& fileName, uint32_t& size)
