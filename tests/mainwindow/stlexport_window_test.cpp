@@ -2,6 +2,7 @@
 // "Export visible objects seperately" writes one file per object and reports a folder it
 // cannot write into with the "Export error" box.
 #include "applicationsettings/applicationsettings.h"
+#include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -84,7 +85,7 @@ private:
             // Answered as a user does: the folder above opened, the name typed.
             const QFileInfo info(path);
             dialog->setDirectory(info.absolutePath());
-            dialog->selectFile(info.fileName());
+            MainWindowTest::SelectFile(dialog, path);
             static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxTitle = box->windowTitle();
