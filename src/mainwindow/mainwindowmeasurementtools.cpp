@@ -8,9 +8,13 @@
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "studies/study.h"
 
 #include <QAction>
+
+#include <new>
 
 namespace {
 
@@ -91,7 +95,16 @@ void MainWindow::SectionByPlaneClickedSlot()
 
 void MainWindow::InverseSectionClickedSlot()
 {
-    RunTool(*this, [](Scene& scene) { scene.SwapAlternativeGeometryObjects(nullptr); });
+    // The other half shown and the section's side flipped in one step: re-cutting the models
+    // (a set-up step chosen later) keeps the half the user chose.
+    RunTool(*this, [](Scene& scene) {
+        auto* set = new (std::nothrow) Mivo::History::HistorySet();
+        scene.SwapAlternativeGeometryObjects(set);
+        scene.ToggleLastSectionSide(set);
+        Mivo::History::HistoryManager::Instance().AddSet(set);
+        scene.Changed0();
+        scene.Changed1();
+    });
 }
 
 void MainWindow::ResetSectionClickedSlot()

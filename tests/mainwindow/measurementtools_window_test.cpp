@@ -493,8 +493,12 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     window.UpdateMenuVisibility();
     EXPECT_TRUE(inverse->isEnabled());
     EXPECT_TRUE(reset->isEnabled());
+    ASSERT_FALSE(scene->GetParameters().sectionPlanes.empty());
+    EXPECT_FALSE(scene->GetParameters().sectionPlanes.back().inverse);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, inverse));
     EXPECT_TRUE(scene->HasAlternativeGeometryObjects());
+    // The section remembers the side shown, so that cutting again keeps it.
+    EXPECT_TRUE(scene->GetParameters().sectionPlanes.back().inverse);
     const int facesInverse = FaceCount(*scene);
     SaveShot(window, "measurementtools_inverse.png");
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, reset));
@@ -507,6 +511,8 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     EXPECT_EQ(FaceCount(*scene), facesInverse);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(FaceCount(*scene), facesCut);
+    ASSERT_FALSE(scene->GetParameters().sectionPlanes.empty());
+    EXPECT_FALSE(scene->GetParameters().sectionPlanes.back().inverse);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(FaceCount(*scene), facesBefore);
 }
