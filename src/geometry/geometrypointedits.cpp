@@ -130,6 +130,8 @@ float RingAngle(const Math::Matrix& view, const Math::Point& centre, const Math:
 bool Geometry::SetElementPoint(int kind, int listIndex, int mapKey, int pointIndex,
                                const Math::GeometryObjectPoint& point)
 {
+    if (SceneDragHooks::setElementPoint)
+        return SceneDragHooks::setElementPoint(*this, kind, listIndex, mapKey, pointIndex, point);
     if (pointIndex < 0)
         return false;
     auto at = [listIndex](auto& list) {
@@ -186,12 +188,7 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
     Math::GeometryObjectPoint point;
     auto repick = [&]() { return PickGeometryObjectPoint(x, y, view, &point, firstType, lastType); };
     auto setElement = [&]() {
-        if (!repick())
-            return;
-        if (SceneDragHooks::setElementPoint)
-            SceneDragHooks::setElementPoint(*this, kind, s.elementListIndex, s.elementMapKey,
-                                            s.elementPointIndex, point);
-        else
+        if (repick())
             SetElementPoint(kind, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
     };
 
@@ -269,11 +266,7 @@ void Geometry::MovePointToVolumePoint(const Math::Point& volumePoint)
     point.point = volumePoint;
     point.typeCode = -1;
     point.faceIndex = 0;
-    if (SceneDragHooks::setElementPoint)
-        SceneDragHooks::setElementPoint(*this, 1, s.elementListIndex, s.elementMapKey, s.elementPointIndex,
-                                        point);
-    else
-        SetElementPoint(1, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
+    SetElementPoint(1, s.elementListIndex, s.elementMapKey, s.elementPointIndex, point);
 }
 
 void Geometry::MoveObjectPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType)
