@@ -22,6 +22,7 @@
 #include "measurements/planetoplanemeasurement.h"
 #include "measurements/pointtopointmeasurement.h"
 #include "menudriver.h"
+#include "modalwatcher.h"
 #include "studies/study.h"
 #include "testenvironment.h"
 
@@ -35,7 +36,6 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolBox>
 
 #include <gtest/gtest.h>
@@ -155,12 +155,15 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
     ASSERT_TRUE(planeToPlane->isEnabled());
 
     // "Plane to plane measurement": the dialog over the two planes, OK adds one measurement.
+    // The dialog is answered whenever it opens (a watcher polls; a single timer could fire
+    // before the dialog is up on a busy machine and leave it open).
     bool sawPlaneDialog = false;
-    QTimer::singleShot(200, [&]() {
-        auto* dialog =
-            qobject_cast<Mivo::Components::PlaneToPlaneMeasurementWidget*>(QApplication::activeModalWidget());
-        if (!dialog)
+    ModalWatcher planeWatcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Mivo::Components::PlaneToPlaneMeasurementWidget*>(modal);
+        if (!dialog) {
+            modal->close();
             return;
+        }
         sawPlaneDialog = true;
         EXPECT_EQ(dialog->GetFirstBox()->count(), 2);
         EXPECT_EQ(dialog->GetFirstPlane(), 0);
@@ -179,11 +182,12 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
 
     // "Project on plane": its dialog, closed without OK.
     bool sawProjectDialog = false;
-    QTimer::singleShot(200, [&]() {
-        auto* dialog =
-            qobject_cast<Mivo::Components::ProjectOnPlaneWidget*>(QApplication::activeModalWidget());
-        if (!dialog)
+    ModalWatcher projectWatcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Mivo::Components::ProjectOnPlaneWidget*>(modal);
+        if (!dialog) {
+            modal->close();
             return;
+        }
         sawProjectDialog = true;
         EXPECT_EQ(dialog->GetMeasurementsBox()->count(), 3);
         SaveShot(*dialog, "measurementspanel_projectonplane.png");
