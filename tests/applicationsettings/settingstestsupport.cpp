@@ -4,11 +4,8 @@
 #include <QDomElement>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace SettingsTest {
 
@@ -215,29 +212,5 @@ void ExpectDefaultSettingsFile(const QString& documents)
         EXPECT_TRUE(s.hasAttribute("Membership"));
     }
 }
-
-namespace {
-
-// The process-wide settings and message history live below HOME. Point HOME at a private
-// folder before any test touches them, so the tests never write into a real account. A child
-// process started by the first-run test brings its own HOME and keeps it.
-struct PrivateHome
-{
-    QTemporaryDir dir;
-    PrivateHome()
-    {
-        if (qEnvironmentVariableIsSet("VELUNDA_SETTINGS_CHILD"))
-            return;
-        if (!dir.isValid())
-            std::abort();
-        qputenv("HOME", dir.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/.config")).toUtf8());
-        qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/.local/share")).toUtf8());
-    }
-};
-
-PrivateHome g_home;
-
-} // namespace
 
 } // namespace SettingsTest

@@ -5,34 +5,12 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QTemporaryDir>
 
 using Mivo::FTP::FtpHandler;
 
 namespace FtpTest {
 
 namespace {
-
-// Points HOME at a folder of this test program's own before the first test, so that the
-// settings (made on first use) put the documents and temporary folders there. CTest runs
-// the tests as parallel processes, which would otherwise share one temporary folder and
-// remove each other's files.
-class HomeEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DOCUMENTS_DIR");
-    }
-
-private:
-    QTemporaryDir home;
-};
-
-::testing::Environment* const homeEnvironment = ::testing::AddGlobalTestEnvironment(new HomeEnvironment);
 
 QString TemporaryFolder()
 {

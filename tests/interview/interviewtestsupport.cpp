@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -13,29 +12,6 @@
 #include <unistd.h>
 
 namespace InterviewTest {
-
-namespace {
-
-// Points HOME at a folder of the test program's own before the first test, so that the
-// settings (made on first use) put the documents folder there.
-class HomeEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        qputenv("HOME", home.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
-        qunsetenv("XDG_DOCUMENTS_DIR");
-    }
-
-private:
-    QTemporaryDir home;
-};
-
-::testing::Environment* const homeEnvironment = ::testing::AddGlobalTestEnvironment(new HomeEnvironment);
-
-} // namespace
 
 RecordingMessages::RecordingMessages() : previous(Mivo::Interview::Interview::SetMessages(this)) {}
 

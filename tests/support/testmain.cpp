@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -30,8 +31,11 @@ struct PrivateHome
         if (!qEnvironmentVariableIsEmpty("VELUNDA_TEST_PRIVATE_HOME"))
             return;
         dir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velunda-test-home-XXXXXX")));
-        if (!dir->isValid())
-            return;
+        // Without a folder of its own no test may run: it would write into the real account.
+        if (!dir->isValid()) {
+            std::fprintf(stderr, "no private home folder: %s\n", qPrintable(dir->errorString()));
+            std::abort();
+        }
         // The X server's cookie is looked up in the home folder unless named outright.
         const QByteArray oldHome = qgetenv("HOME");
         if (qEnvironmentVariableIsEmpty("XAUTHORITY") && !oldHome.isEmpty() &&
