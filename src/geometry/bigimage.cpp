@@ -201,14 +201,19 @@ void BigImage::DrawFlat(float a, float b, float angle, bool smooth)
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_CULL_FACE);
 
+    GetFlatCorners(corners);
+}
+
+void BigImage::GetFlatCorners(Math::Point out[4]) const
+{
     const float w8 = static_cast<float>(width / 8);
     const float h8 = static_cast<float>(height / 8);
     const float w4 = static_cast<float>(width) / 4.0f;
     const float h4 = static_cast<float>(height) / 4.0f;
-    corners[0] = Math::Point(w8, 0.0f, h8);
-    corners[1] = Math::Point(w8 - w4, 0.0f, h8);
-    corners[2] = Math::Point(w8, 0.0f, h8 - h4);
-    corners[3] = Math::Point(w8 - w4, 0.0f, h8 - h4);
+    out[0] = Math::Point(w8, 0.0f, h8);
+    out[1] = Math::Point(w8 - w4, 0.0f, h8);
+    out[2] = Math::Point(w8, 0.0f, h8 - h4);
+    out[3] = Math::Point(w8 - w4, 0.0f, h8 - h4);
 }
 
 } // namespace OpenGL

@@ -47,6 +47,8 @@ public:
     unsigned GetTexture(int row, int column) const;
     int GetFirstTexture() const { return firstTexture; }
     const Math::Point& GetCorner(int index) const { return corners[index & 3]; }
+    // The corners DrawFlat gives the loaded picture, known before it is drawn.
+    void GetFlatCorners(Math::Point out[4]) const;
 
     BigImage(const BigImage&) = delete;
     BigImage& operator=(const BigImage&) = delete;

@@ -525,11 +525,9 @@ void Geometry::OGLRenderCephalometry(Studies::Study* picturesStudy, bool a, bool
         // lines run on to the picture's edges are taken from them.
         const OpenGL::BigImage& xRayTexture = subDrawState.xRayTexture;
         if (xRayTexture.GetFirstTexture() >= 0) {
-            const float w8 = float(xRayTexture.GetWidth() / 8);
-            const float h8 = float(xRayTexture.GetHeight() / 8);
-            xRayPictureCorners[0] = Math::Point(w8, 0.0f, h8);
-            xRayPictureCorners[1] = Math::Point(w8 - float(xRayTexture.GetWidth()) / 4.0f, 0.0f, h8);
-            xRayPictureCorners[2] = Math::Point(w8, 0.0f, h8 - float(xRayTexture.GetHeight()) / 4.0f);
+            Math::Point corners[4];
+            xRayTexture.GetFlatCorners(corners);
+            std::copy(corners, corners + 3, xRayPictureCorners);
         }
         if (Cephalometry::Cephalometry* tracing = xRay ? xRay->GetCephalometry() : nullptr) {
             RecordDraw("Cephalometry", tracing, {0.0, 1.0, 1.0, 1.0, a ? 1.0 : 0.0, b ? 1.0 : 0.0});
