@@ -1816,6 +1816,21 @@ public:
     std::vector<Measurements::Measurement*> replacedToothMeasurements; // owned
     // --- end of loaded measurements, implants and drawing aids ---
 
+    // --- Set-up page of the contour panel (geometrysetuppage.cpp) ---
+    // --- end of set-up page ---
+
+    // --- Analysis panel sections (geometryanalysispanel.cpp) ---
+    // --- end of analysis panel sections ---
+
+    // --- Cephalometry panel state (geometrycephalometrypanel.cpp) ---
+    // --- end of cephalometry panel state ---
+
+    // --- Jaw motion recordings (geometryjawmotion.cpp) ---
+    // --- end of jaw motion recordings ---
+
+    // --- Roruro panel (geometryroruro.cpp) ---
+    // --- end of roruro panel ---
+
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 
