@@ -133,7 +133,8 @@ CephalometryReportDialogs& GetCephalometryReportDialogs()
     return dialogs;
 }
 
-void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study, const CephalometryViewShot& viewShot)
+void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
+                                        const CephalometryViewShot& viewShot)
 {
     Cephalometry::Cephalometry* tracing = ActiveTracing(study);
     if (!tracing)
@@ -161,7 +162,8 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study, c
     // The document is printed beside the target and put in its place only once complete, so
     // a failed print never destroys an earlier result.
     const QFileInfo targetInfo(target);
-    QTemporaryFile temporary(targetInfo.absoluteDir().filePath(targetInfo.fileName() + QStringLiteral(".XXXXXX")));
+    QTemporaryFile temporary(
+        targetInfo.absoluteDir().filePath(targetInfo.fileName() + QStringLiteral(".XXXXXX")));
     if (!temporary.open()) {
         ShowCritical(panel, Tr("Cephalometry"), Tr("The result file %1 could not be written.").arg(target));
         return;

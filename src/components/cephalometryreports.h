@@ -22,7 +22,8 @@ using CephalometryViewShot = std::function<QImage(int pageWidth)>;
 
 // Writes the results PDF of the active scene's tracing (asks for the target, and for the
 // patient's name when the record has none). `panel` parents the dialogs; `viewShot` may be empty.
-void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study, const CephalometryViewShot& viewShot);
+void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
+                                        const CephalometryViewShot& viewShot);
 
 // Opens the print preview of the surgery report; the preview's page requests go to the panel's
 // slot paintRequestedPrintSurgeryReport(QPrinter*).
@@ -40,7 +41,8 @@ QString CephalometrySurgeryReportLine(int n, float rotation, float translationY,
 struct CephalometryReportDialogs
 {
     // Target of the PDF; empty when cancelled.
-    std::function<QString(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)>
+    std::function<QString(QWidget* parent, const QString& caption, const QString& proposed,
+                          const QString& filter)>
         savePath;
     // One ask for the patient's name; ok false when cancelled.
     std::function<QString(QWidget* parent, const QString& title, const QString& label, Qt::WindowFlags flags,

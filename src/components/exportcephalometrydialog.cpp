@@ -14,8 +14,7 @@
 namespace Mivo {
 namespace Components {
 
-ExportCephalometryDialog::ExportCephalometryDialog(QWidget* parent, bool deleteMode)
-    : QDialog(parent)
+ExportCephalometryDialog::ExportCephalometryDialog(QWidget* parent, bool deleteMode) : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
     setMinimumSize(300, 300);

@@ -99,7 +99,8 @@ void KeepPage(const QString& pdf, const QString& name)
 bool HaveTools()
 {
     for (const char* tool : {"pdftotext", "pdfimages", "pdftoppm"})
-        if (QProcess::execute(QStringLiteral("sh"), {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}) != 0)
+        if (QProcess::execute(QStringLiteral("sh"),
+                              {"-c", QStringLiteral("command -v %1 >/dev/null").arg(tool)}) != 0)
             return false;
     return true;
 }
@@ -110,7 +111,8 @@ bool Freeze(const QString& path, bool on)
 {
     if (geteuid() == 0)
         return QProcess::execute(QStringLiteral("chattr"), {on ? "+i" : "-i", path}) == 0;
-    const QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions all =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     return QFile::setPermissions(path, on ? all & ~QFileDevice::WriteOwner : all);
 }
 
@@ -121,14 +123,16 @@ public:
     Answers()
     {
         CephalometryReportDialogs& d = GetCephalometryReportDialogs();
-        d.savePath = [this](QWidget*, const QString& caption, const QString& proposed, const QString& filter) {
+        d.savePath = [this](QWidget*, const QString& caption, const QString& proposed,
+                            const QString& filter) {
             asked.push_back(QStringLiteral("save"));
             saveCaption = caption;
             saveProposed = proposed;
             saveFilter = filter;
             return path;
         };
-        d.text = [this](QWidget*, const QString& title, const QString& label, Qt::WindowFlags flags, bool* ok) {
+        d.text = [this](QWidget*, const QString& title, const QString& label, Qt::WindowFlags flags,
+                        bool* ok) {
             asked.push_back(QStringLiteral("name"));
             textTitle = title;
             textLabel = label;
@@ -157,10 +161,10 @@ public:
     }
     ~Answers() { GetCephalometryReportDialogs() = CephalometryReportDialogs(); }
 
-    QString path;                // the save dialog's answer
-    std::vector<QString> names;  // the name prompt's answers; cancelled when none is left
-    bool openAnswer = false;     // Yes to the open question
-    std::vector<QString> asked;  // "save", "name", "critical", "question" in order
+    QString path;               // the save dialog's answer
+    std::vector<QString> names; // the name prompt's answers; cancelled when none is left
+    bool openAnswer = false;    // Yes to the open question
+    std::vector<QString> asked; // "save", "name", "critical", "question" in order
     std::vector<QUrl> opened;
     QString saveCaption, saveProposed, saveFilter, textTitle, textLabel, criticalTitle, criticalText,
         questionTitle, questionText;
@@ -280,7 +284,8 @@ TEST_F(Reports, ResultPdfHoldsPatientModelAnalysisRowsAndTheViewPicture)
     EXPECT_EQ(answers.asked, std::vector<QString>({"save", "question"}));
     EXPECT_EQ(answers.saveCaption, QStringLiteral("Save result"));
     EXPECT_EQ(answers.saveFilter, QStringLiteral("PDF file (*.pdf)"));
-    EXPECT_EQ(answers.saveProposed, QString::fromStdWString(Settings().GetOpenPath()) + QStringLiteral("result.pdf"));
+    EXPECT_EQ(answers.saveProposed,
+              QString::fromStdWString(Settings().GetOpenPath()) + QStringLiteral("result.pdf"));
     EXPECT_EQ(answers.questionTitle, QStringLiteral("Open result file"));
     EXPECT_EQ(answers.questionText, QStringLiteral("Do you want to open the result file?"));
     ASSERT_EQ(answers.opened.size(), 1u);
@@ -300,7 +305,8 @@ TEST_F(Reports, ResultPdfHoldsPatientModelAnalysisRowsAndTheViewPicture)
     EXPECT_TRUE(QFile::permissions(pdf) & QFileDevice::ReadOther) << "a report to share, not a private file";
 
     // The table takes the document's size: a cell word is as tall as the patient line's.
-    const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString boxes =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     std::map<QString, double> heights;
     const QRegularExpression word(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\">([^<]+)</word>"));
     for (auto it = word.globalMatch(boxes); it.hasNext();) {
@@ -335,7 +341,9 @@ TEST_F(Reports, ChosenNameGetsPdfSuffixOnlyWithoutOne)
     {
         const char* chosen;
         const char* written;
-    } cases[] = {{"result", "result.pdf"}, {"Result.PDF", "Result.PDF"}, {"table.txt", "table.txt"},
+    } cases[] = {{"result", "result.pdf"},
+                 {"Result.PDF", "Result.PDF"},
+                 {"table.txt", "table.txt"},
                  {"dotted.folder/plain", "dotted.folder/plain.pdf"}};
     QDir(dir.path()).mkdir(QStringLiteral("dotted.folder"));
     for (const auto& c : cases) {
@@ -343,7 +351,8 @@ TEST_F(Reports, ChosenNameGetsPdfSuffixOnlyWithoutOne)
         answers.path = dir.filePath(QLatin1String(c.chosen));
         Components::PrintCephalometryResultTableToFile(nullptr, &study, nullptr);
         EXPECT_TRUE(QFileInfo(dir.filePath(QLatin1String(c.written))).size() > 0) << c.chosen;
-        EXPECT_EQ(PdfImageCount(dir.filePath(QLatin1String(c.written))), 0) << "no picture without a view shot";
+        EXPECT_EQ(PdfImageCount(dir.filePath(QLatin1String(c.written))), 0)
+            << "no picture without a view shot";
     }
 }
 
@@ -370,7 +379,8 @@ TEST_F(Reports, PatientNameIsAskedOnlyWhenTheRecordHasNone)
         answers.names = c.typed;
         answers.path = dir.filePath(QStringLiteral("patient.pdf"));
         Components::PrintCephalometryResultTableToFile(nullptr, &study, nullptr);
-        EXPECT_EQ(std::count(answers.asked.begin(), answers.asked.end(), QStringLiteral("name")), c.prompts) << c.line;
+        EXPECT_EQ(std::count(answers.asked.begin(), answers.asked.end(), QStringLiteral("name")), c.prompts)
+            << c.line;
         if (c.prompts > 0) {
             EXPECT_EQ(answers.textTitle, QStringLiteral("Patient's name"));
             EXPECT_EQ(answers.textLabel, QStringLiteral("Please enter patient's full name"));
@@ -434,7 +444,8 @@ TEST_F(Reports, UnwritableTargetShowsAnErrorAndKeepsTheOldFile)
         EXPECT_EQ(answers.criticalTitle, QStringLiteral("Cephalometry"));
         EXPECT_TRUE(answers.criticalText.contains(target)) << answers.criticalText.toStdString();
         EXPECT_EQ(TestUtil::ReadAll(target), QByteArray("the earlier result"));
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"result.pdf"})) << "no temporary left";
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"result.pdf"}))
+            << "no temporary left";
     }
 }
 
@@ -452,7 +463,8 @@ TEST(CephalometrySurgeryReportLine, LetterRotationAndTranslationOnThePageAxes)
         {26, 0.0f, 1.0f, 0.0f, "[: Rotation 0.00 angles. Translation X: -1.00 Y: 0.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Components::CephalometrySurgeryReportLine(c.n, c.rotation, c.y, c.z), QLatin1String(c.line));
+        EXPECT_EQ(Components::CephalometrySurgeryReportLine(c.n, c.rotation, c.y, c.z),
+                  QLatin1String(c.line));
 }
 
 TEST_F(Reports, SurgeryPageShowsPictureContoursAndTheirMoves)
@@ -490,9 +502,8 @@ TEST_F(Reports, SurgeryPageShowsPictureContoursAndTheirMoves)
     EXPECT_EQ(PdfImageCount(pdf), 1);
 
     const QString raster = dir.filePath(QStringLiteral("surgery"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {"-r", "300", "-png", "-singlefile", pdf, raster}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "300", "-png", "-singlefile", pdf, raster}), 0);
     const QImage page(raster + QStringLiteral(".png"));
     ASSERT_EQ(page.width(), 2480);
     ASSERT_NEAR(page.height(), 3508, 1);
@@ -573,7 +584,8 @@ TEST_F(Reports, SurgeryPreviewAsksThePanelForItsPage)
         file.setOutputFormat(QPrinter::PdfFormat);
         file.setOutputFileName(pdf);
         emit preview->paintRequested(&file);
-        EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("A: Rotation 0.00 angles. Translation X: 0.00 Y: 0.00")));
+        EXPECT_TRUE(
+            PdfText(pdf).contains(QStringLiteral("A: Rotation 0.00 angles. Translation X: 0.00 Y: 0.00")));
     };
     Components::PreviewCephalometrySurgeryReport(&panel, &study);
     GetCephalometryReportDialogs() = CephalometryReportDialogs();
