@@ -7,14 +7,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <list>
 #include <string>
 
 namespace Mivo {
 namespace Components {
 
-ExportCephalometryDialog::ExportCephalometryDialog(QWidget* parent, bool deleteMode)
-    : QDialog(parent)
+ExportCephalometryDialog::ExportCephalometryDialog(QWidget* parent, bool deleteMode) : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
     setMinimumSize(300, 300);
@@ -48,11 +48,20 @@ void ExportCephalometryDialog::Refresh()
     actionButton->setEnabled(enabled);
 
     const std::wstring folder = ApplicationSettings::ApplicationSettings::Instance().GetCephalometryFolder();
-    std::list<std::wstring> names;
-    Utils::ListDirectory(names, folder, L"*.xml", true, false);
-    for (const std::wstring& name : names) {
-        fileList->addItem(QString::fromStdWString(Utils::ExtractFileName(name)));
-        paths.append(QString::fromStdWString(folder + name));
+    std::list<std::wstring> listed;
+    Utils::ListDirectory(listed, folder, L"*.xml", true, false);
+    // Sorted by name, so the user finds a definition where the other definition lists show it
+    // and not in the file system's order.
+    QStringList names;
+    for (const std::wstring& name : listed)
+        names.append(QString::fromStdWString(name));
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    for (const QString& name : names) {
+        fileList->addItem(QString::fromStdWString(Utils::ExtractFileName(name.toStdWString())));
+        paths.append(QString::fromStdWString(folder) + name);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Asks which cephalometric analysis definition of the cephalometry working folder to act
-// on: a list of its "*.xml" files and an action button reading "Export" or "Delete".
+// on: a list of its "*.xml" files (any case, sorted by name) and an action button reading
+// "Export" or "Delete".
 #include <QDialog>
 #include <QStringList>
 

@@ -6,6 +6,7 @@
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "filedialogdriver.h"
+#include "menudriver.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
 #include "testenvironment.h"
@@ -14,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,7 +187,6 @@ TEST_F(LanguageAndCephalometryTest, ListDialogShowsTheDefinitionFilesOfTheFolder
     QStringList shown;
     for (int i = 0; i < dialog.GetFileList()->count(); ++i)
         shown << dialog.GetFileList()->item(i)->text();
-    shown.sort();
     EXPECT_EQ(shown, QStringList({"Ricketts.XML", "Steiner.xml"}));
     EXPECT_TRUE(dialog.GetSelectedPath().isEmpty());
 
@@ -264,6 +265,62 @@ TEST_F(LanguageAndCephalometryTest, ToolsImportExportAndDeleteCephalometryFiles)
         EXPECT_EQ(watcher.Title(), QStringLiteral("Remove?"));
         EXPECT_EQ(QFile::exists(target), button == QMessageBox::No);
     }
+}
+
+// The rows of a definition list, top to bottom.
+QStringList Rows(const ExportCephalometryDialog* dialog)
+{
+    QStringList rows;
+    for (int i = 0; i < dialog->GetFileList()->count(); ++i)
+        rows << dialog->GetFileList()->item(i)->text();
+    return rows;
+}
+
+TEST_F(LanguageAndCephalometryTest, ToolsDefinitionListsAreSortedAndForgetDeletedFiles)
+{
+    for (const char* name : {"b.xml", "C.XML", "a.Xml", "notes.txt"})
+        Write(cephFolder + QLatin1String(name), "<analysis/>");
+    QDir().mkpath(cephFolder + "d.xml");
+
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Export lists the definitions by name, whatever the case of the name or its suffix.
+    ASSERT_TRUE(
+        MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("ExportCefalometryAction"))));
+    ExportCephalometryDialog* list = window.GetCephalometryListDialog(false);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(MenuDriver::WaitVisible(list));
+    EXPECT_EQ(Rows(list), QStringList({"a.Xml", "b.xml", "C.XML"}));
+    list->GetCancelButton()->click();
+
+    // Delete b.xml; the list opened again no longer has it, and rows still name their files.
+    ASSERT_TRUE(
+        MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("DeleteCefalometryAction"))));
+    ExportCephalometryDialog* remove = window.GetCephalometryListDialog(true);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(MenuDriver::WaitVisible(remove));
+    ASSERT_EQ(Rows(remove), QStringList({"a.Xml", "b.xml", "C.XML"}));
+    remove->GetFileList()->setCurrentRow(1);
+    SaveScreen(QStringLiteral("cephalometry_delete_list"));
+    {
+        ModalWatcher watcher(Answer(QMessageBox::Yes));
+        QTest::mouseClick(remove->GetActionButton(), Qt::LeftButton);
+        for (int i = 0; i < 100 && !watcher.Seen(); ++i)
+            QTest::qWait(20);
+        EXPECT_TRUE(watcher.Seen());
+    }
+    EXPECT_FALSE(QFile::exists(cephFolder + "b.xml"));
+    ASSERT_TRUE(
+        MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("DeleteCefalometryAction"))));
+    ASSERT_TRUE(MenuDriver::WaitVisible(remove));
+    EXPECT_EQ(Rows(remove), QStringList({"a.Xml", "C.XML"}));
+    remove->GetFileList()->setCurrentRow(1);
+    EXPECT_EQ(remove->GetSelectedPath(), cephFolder + "C.XML");
+    SaveScreen(QStringLiteral("cephalometry_delete_list_after"));
+    remove->GetCancelButton()->click();
+    EXPECT_TRUE(QFileInfo(cephFolder + "d.xml").isDir()) << "a folder is never offered nor touched";
 }
 
 TEST(StrippedModelUpload, BarcodeIsTheModelTextsDigits)
