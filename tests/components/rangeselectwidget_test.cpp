@@ -4,6 +4,7 @@
 #include "components/rangeselectwidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -160,6 +161,11 @@ TEST(RangeSelectWidget, DrawsTheDistributionAndTheWindow)
         counts[i] = 1000;
     widget.SetData(counts, 150, 200, 0, 255);
     const QImage image = widget.grab().toImage();
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        image.save(QDir(shots).filePath(QStringLiteral("rangeselectwidget.png")));
+    }
     const int y = image.height() - 4;
     const QColor background = image.pixelColor(widget.PositionOf(140), y);
     EXPECT_NE(image.pixelColor(widget.PositionOf(60), y), background) << "a bar where there are counts";
