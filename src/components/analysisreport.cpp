@@ -319,7 +319,8 @@ bool OpenUrl(const QUrl& url)
 
 void ShowSavingError(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Critical, Tr("Saving error"), Tr("Error during saving PDF file"),
+    QMessageBox box(QMessageBox::Critical, Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Saving error")),
+                    Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Error during saving PDF file")),
                     QMessageBox::Ok, parent);
     ModalRunner::Run(box);
 }
@@ -522,7 +523,8 @@ void CreateAnalysisJuxtaposition(QWidget* panel, Studies::Study* study)
     ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     const QString proposal = AnalysisReportDefaultPath(settings.GetOpenPath(), study->fileName);
 
-    QFileDialog dialog(panel, Tr("Save analyse PDF as"), proposal, Tr("PDF files (*.pdf)"));
+    QFileDialog dialog(panel, Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "Save analyse PDF as")), proposal,
+                       Tr(QT_TRANSLATE_NOOP("AnalisysTabWidget", "PDF files (*.pdf)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(proposal);
     if (ModalRunner::Run(dialog) != QDialog::Accepted)
