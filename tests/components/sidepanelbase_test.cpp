@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -65,9 +66,10 @@ TEST(SidePanelBaseTest, APanelWithoutMainWindowIsFaintAndItsMenuMovesNothing)
     EXPECT_EQ(panel->GetMoveDownAction()->text(), QStringLiteral("Move tab down"));
 }
 
-TEST(TipDialogTest, SitsAboveAndLeftOfTheTargetInTheReferenceParentsCoordinates)
+TEST(TipDialogTest, OpensOnTheScreenAboveAndLeftOfItsTarget)
 {
-    // Two branches of one window: the reference inside one child, the target inside another.
+    // Two branches of one window, as a panel uses it: the reference (the panel, also the
+    // tip's parent) inside one child, the target inside another.
     QWidget top;
     top.setGeometry(100, 50, 600, 400);
     auto* referenceParent = new QWidget(&top);
@@ -78,17 +80,22 @@ TEST(TipDialogTest, SitsAboveAndLeftOfTheTargetInTheReferenceParentsCoordinates)
     targetParent->setGeometry(200, 100, 300, 200);
     auto* target = new QWidget(targetParent);
     target->setGeometry(30, 40, 20, 20);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
 
-    TipDialog tip(reference, &top);
+    TipDialog tip(reference, reference);
     tip.SetText(QStringLiteral("Click the first tooth"));
     EXPECT_EQ(tip.GetLabel()->text(), QStringLiteral("Click the first tooth"));
+    ASSERT_TRUE(tip.isWindow());
     tip.MoveNextTo(target);
-    // The target's corner (230, 140) of the window, seen from the reference's parent
-    // (10, 20): (220, 120); the tip's lower right corner lies 20 pixels above it.
-    const QPoint expected(220 - tip.width(), 120 - tip.height() - 20);
-    EXPECT_EQ(tip.pos(), expected);
+    tip.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tip));
+    // The tip's lower right corner lies 20 pixels above the target's corner, on the screen.
+    const QPoint corner = targetParent->mapToGlobal(target->pos());
+    EXPECT_EQ(tip.mapToGlobal(QPoint(tip.width(), tip.height() + 20)), corner);
+    const QPoint placed = tip.pos();
     tip.MoveNextTo(nullptr); // no target: the tip stays
-    EXPECT_EQ(tip.pos(), expected);
+    EXPECT_EQ(tip.pos(), placed);
 }
 
 TEST(TipDialogTest, TheCheckBoxSwitchesTheShowTipsPreference)

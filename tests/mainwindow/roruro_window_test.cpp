@@ -84,6 +84,18 @@ void Put(Mivo::Geometry::Geometry* scene, int id, float value, const Point& firs
     scene->toothMeasurements[id] = new ArchTest::FakeWidth(value, first, second);
 }
 
+// Without a window manager the window is made active by hand; other test programs on the
+// same display may take the activation, so it is asked for again.
+bool Activate(QWidget& window)
+{
+    for (int attempt = 0; attempt < 5 && QApplication::activeWindow() != &window; ++attempt) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QTest::qWaitForWindowActive(&window, 200 + 200 * attempt);
+    }
+    return QApplication::activeWindow() == &window;
+}
+
 class RoruroWindow : public ::testing::Test
 {
 protected:
@@ -107,10 +119,7 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
     window.resize(1400, 900);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // Without a window manager the window is made active by hand.
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 1000));
+    Activate(window);
 
     auto* panel = qobject_cast<RoruroTabWidget*>(window.GetSidePanel(MainWindow::RoruroPanel));
     ASSERT_NE(panel, nullptr);
@@ -184,10 +193,13 @@ TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
     // A click into an edit starts picking its measurement, one Edit -> Undo step.
     Mivo::Components::MeasurementEdit* edit = panel->GetMeasurementEdit(1);
     ASSERT_EQ(edit->GetCode(), 121);
-    QApplication::setActiveWindow(&window);
     const int undoCount = Mivo::History::HistoryManager::Instance().GetUndoCount();
-    QTest::mouseClick(edit, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    for (int attempt = 0; attempt < 3 && !edit->hasFocus(); ++attempt) {
+        ASSERT_TRUE(Activate(window));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(edit->hasFocus());
     EXPECT_EQ(scene->GetParameters().currentToothMeasurement, 121);
     EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undoCount + 1);
     EXPECT_FALSE(edit->styleSheet().isEmpty());
