@@ -17,8 +17,8 @@ void CreatePanel(MainWindow& window)
 {
     if (window.GetSidePanel(MainWindow::RoruroPanel))
         return;
-    window.RegisterSidePanel(MainWindow::RoruroPanel, new RoruroTabWidget(&window),
-                             RoruroTabWidget::tr("Roruro"), QString());
+    window.RegisterSidePanel(MainWindow::RoruroPanel, new RoruroTabWidget(&window), MainWindow::tr("Roruro"),
+                             QString());
     if (QAction* button = window.GetSidePanelButton(MainWindow::RoruroPanel)) {
         button->setObjectName(QStringLiteral("RoruroPanelButton"));
         if (auto* panels = window.findChild<QMenu*>(QStringLiteral("PanelsMenu")))
