@@ -14,6 +14,7 @@
 #include "history/removalquestion.h"
 #include "mainwindow/mainwindowalignerquestion.h"
 #include "mainwindow/mainwindowremovalquestion.h"
+#include "mainwindow/mainwindowroruropanel.h"
 #include "mainwindow/mainwindowthreadcreatecdcontainer.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow()
     CreateMenus();
     AddApplianceMenuEntries();
     CreateContourPanel();
+    MainWindowRoruro::CreatePanel(*this);
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
