@@ -62,8 +62,6 @@ const char* const kPendingActions[] = {
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",
-    "HideShowAction",
-    "ViewerPictureAction",
     "SendFeedbackAction",
     "VersionHistoryAction",
 

@@ -299,8 +299,6 @@ const char* const kHiddenAtStart[] = {
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",
-    "HideShowAction",
-    "ViewerPictureAction",
     "SendFeedbackAction",
     "VersionHistoryAction",
     "ExportAttachementsAction",
