@@ -118,6 +118,7 @@ MainWindow::MainWindow()
     CreateMenus();
     AddApplianceMenuEntries();
     CreateContourPanel();
+    CreateArticulatorPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -379,10 +380,6 @@ void MainWindow::ImportXRayFileActionTriggered()
 }
 
 void MainWindow::ImportXRayFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::LoadArticulatorFileActionTriggered()
 {
 }
 
