@@ -4,6 +4,7 @@
 #include "studies/study.h"
 #include "zebris/zebris.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,6 +45,9 @@ ArticulatorAnimationWidget::ArticulatorAnimationWidget(QWidget* parent, Studies:
     interval = new QSpinBox(this);
     interval->setRange(0, 1000);
     interval->setValue(100);
+    // Narrow boxes leave the labels their full text in the small window.
+    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{minimum, maximum, interval})
+        box->setFixedWidth(80);
     pingPong = new QCheckBox(tr("Ping - pong"), this);
     pingPong->setChecked(true);
     loop = new QCheckBox(tr("Loop"), this);

@@ -156,8 +156,15 @@ Zebris::Zebris()
 
 bool Zebris::Load(const std::wstring& path)
 {
-    if (!Read(path))
+    // The reader runs on the loading thread: running out of memory is a failed read.
+    try {
+        if (!Read(path))
+            return false;
+    } catch (const std::bad_alloc&) {
+        records.clear();
+        records.shrink_to_fit();
         return false;
+    }
     if (headerRead) {
         const Math::Point& c1 = referencePoints[C1];
         const Math::Point& c2 = referencePoints[C2];

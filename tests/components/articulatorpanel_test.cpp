@@ -41,6 +41,19 @@ using Mivo::Studies::Study;
 
 namespace {
 
+// A scene that keeps every protrusion it is told to show (each change repaints the views).
+class RecordingScene : public Geometry
+{
+public:
+    using Geometry::Geometry;
+    void Changed0() override
+    {
+        protrusions.push_back(GetProtrusion());
+        Geometry::Changed0();
+    }
+    std::vector<float> protrusions;
+};
+
 // A study of two scenes with the second active: the articulator works on copies only.
 struct ArticulatorStudy
 {
@@ -48,11 +61,11 @@ struct ArticulatorStudy
     {
         HistoryManager::Instance().Clear();
         study = std::make_unique<Study>(true);
-        auto second = std::make_shared<Geometry>(study.get());
+        auto second = std::make_shared<RecordingScene>(study.get());
         second->AddObserver(study.get());
         study->AddGeometry(second);
         study->SetActiveGeometry(1);
-        scene = study->GetActiveGeometry();
+        scene = second.get();
     }
     ~ArticulatorStudy() { HistoryManager::Instance().Clear(); }
 
@@ -68,7 +81,7 @@ struct ArticulatorStudy
 
     QTemporaryDir dir;
     std::unique_ptr<Study> study;
-    Geometry* scene = nullptr;
+    RecordingScene* scene = nullptr;
 };
 
 size_t UndoCount()
@@ -160,22 +173,26 @@ TEST(ArticulatorAnimation, StepsPingPongsLoopsAndRestores)
         animation.GetIntervalBox()->setValue(1);
         animation.GetPingPongBox()->setChecked(c.pingPong);
         animation.GetLoopBox()->setChecked(c.loop);
-        Geometry* scene = fixture.scene;
-        const std::vector<float> seen = Played(
-            animation, [scene]() { return scene->GetProtrusion(); }, c.values.size());
-        const std::vector<float> head(seen.begin(),
-                                      seen.begin() + long(std::min(seen.size(), c.values.size())));
-        EXPECT_EQ(head, c.values) << c.pingPong << c.loop;
+        std::vector<float>& applied = fixture.scene->protrusions;
+        applied.clear();
+        animation.GetPlayButton()->click();
+        QTest::qWaitFor(
+            [&]() { return applied.size() >= c.values.size() || !animation.GetTimer()->isActive(); }, 5000);
         if (c.stopsItself) {
-            EXPECT_EQ(seen.size(), c.values.size() + 0) << "applies nothing after the run";
+            // The run ends by itself after the values and puts the start value back.
             EXPECT_FALSE(animation.GetTimer()->isActive());
             EXPECT_TRUE(animation.GetPlayButton()->isEnabled());
+            std::vector<float> expected = c.values;
+            expected.push_back(1.5f);
+            EXPECT_EQ(applied, expected) << c.pingPong;
         } else {
             EXPECT_TRUE(animation.GetTimer()->isActive());
             EXPECT_FALSE(animation.GetTypeBox()->isEnabled());
             animation.GetStopButton()->click();
+            const std::vector<float> head(applied.begin(), applied.begin() + long(c.values.size()));
+            EXPECT_EQ(head, c.values) << c.pingPong;
+            EXPECT_EQ(applied.back(), 1.5f);
         }
-        // Stopping, by the button or at the end of the run, puts the value back.
         EXPECT_EQ(fixture.scene->GetProtrusion(), 1.5f);
         EXPECT_TRUE(animation.GetTypeBox()->isEnabled());
         EXPECT_FALSE(HistoryManager::Instance().CanUndo());
@@ -270,6 +287,7 @@ TEST(ArticulatorPanel, RecordNamesFramesAndFollowers)
     ASSERT_TRUE(fixture.Import(indices));
     auto* group = new Mivo::Geometry::GeometryGroup(fixture.scene);
     group->GetParameters().name = L"Lower jaw group";
+    group->GetParameters().followsBaseMatrix = true;
     fixture.scene->groups.push_back(group);
 
     VirtualArticulatorTabWidget panel(nullptr);

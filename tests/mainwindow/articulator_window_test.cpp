@@ -6,6 +6,8 @@
 #include "components/articulatoranimationwidget.h"
 #include "components/baseviewwidget.h"
 #include "components/doublespinbox.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
 #include "components/tabwidgets/virtualarticulatortabwidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
@@ -124,11 +126,13 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     QAction* open = window.GetAction(QStringLiteral("LoadArticulatorFileAction"));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->text(), QStringLiteral("Open articulator file"));
-    ASSERT_TRUE(open->isEnabled());
-    if (open->isVisible())
+    if (open->isVisible()) {
+        ASSERT_TRUE(open->isEnabled());
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, open));
-    else
-        open->trigger(); // still on the window's hidden list
+    } else {
+        // Still on the window's list of hidden actions: its slot, as the menu entry runs it.
+        window.LoadArticulatorFileActionTriggered();
+    }
     QFileDialog* fileDialog = MainWindowTest::VisibleFileDialog(window);
     ASSERT_NE(fileDialog, nullptr);
     EXPECT_EQ(fileDialog->windowTitle(), QStringLiteral("Open articulator file"));

@@ -433,11 +433,15 @@ void VirtualArticulatorTabWidget::currentRowChanged(int) {}
 
 void VirtualArticulatorTabWidget::visibilityChangedSlot(bool value)
 {
+    const bool wasActive = active;
     active = value;
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    // Leaving the panel ends condyle picking; the change is no step of its own.
+    // The main window tells every other panel on each switch: only leaving this panel
+    // ends condyle picking, and that is no step of its own.
+    if (!value && !wasActive)
+        return;
     if (!value && scene->GetToolMode() != 0) {
         History::HistorySet discarded;
         scene->SetToolMode(0, &discarded);
