@@ -1,6 +1,7 @@
 #include "components/tabwidgets/virtualarticulatortabwidget.h"
 
 #include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometrypoint.h"
 #include "components/articulatoranimationwidget.h"
 #include "components/doublespinbox.h"
 #include "components/spinbox.h"
@@ -306,6 +307,21 @@ void VirtualArticulatorTabWidget::SetStudy(Studies::Study* study_)
     frameBox->setEnabled(recording != nullptr);
 
     RefreshXRays();
+
+    // Landmarks of the tracing on the scene's X-ray picture.
+    std::vector<std::pair<QString, int>> landmarks;
+    if (Cephalometry::Cephalometry* tracing = scene->GetCephalometry())
+        for (size_t i = 0; i < tracing->landmarks.size(); ++i)
+            if (const Cephalometry::CephalometryPoint* landmark = tracing->landmarks[i])
+                landmarks.emplace_back(QString::fromStdWString(landmark->name), int(i));
+    bool sameLandmarks = landmarks.size() == landmarkIndices.size();
+    for (size_t i = 0; sameLandmarks && i < landmarks.size(); ++i)
+        sameLandmarks = landmarks[i].second == landmarkIndices[i] &&
+                        landmarkList->item(int(i))->text() == landmarks[i].first;
+    if (!sameLandmarks)
+        SetLandmarks(landmarks);
+    landmarkList->setEnabled(!landmarks.empty());
+    pointSelectButton->setEnabled(!landmarks.empty());
 
     refreshing = false;
     examineGuard = false;
