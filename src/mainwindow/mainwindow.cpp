@@ -120,6 +120,7 @@ MainWindow::MainWindow()
     AddApplianceMenuEntries();
     CreateContourPanel();
     MainWindowRoruro::CreatePanel(*this);
+    CreateArticulatorPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -381,10 +382,6 @@ void MainWindow::ImportXRayFileActionTriggered()
 }
 
 void MainWindow::ImportXRayFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::LoadArticulatorFileActionTriggered()
 {
 }
 

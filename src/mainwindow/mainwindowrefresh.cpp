@@ -141,6 +141,7 @@ void MainWindow::UpdateActions()
     UpdateToolPanels();
     UpdateContourPanel();
     MainWindowRoruro::UpdatePanel(*this);
+    UpdateArticulatorPanel();
     UpdatePicturesPanel();
 
     // Tail.

@@ -286,7 +286,6 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "LoadArticulatorFileAction",
     "ReplaceMIVOFileAction",
     "ShowVolumeAction",
     "ShowOutlineAction",
