@@ -126,13 +126,9 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     QAction* open = window.GetAction(QStringLiteral("LoadArticulatorFileAction"));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->text(), QStringLiteral("Open articulator file"));
-    if (open->isVisible()) {
-        ASSERT_TRUE(open->isEnabled());
-        ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, open));
-    } else {
-        // Still on the window's list of hidden actions: its slot, as the menu entry runs it.
-        window.LoadArticulatorFileActionTriggered();
-    }
+    ASSERT_TRUE(open->isVisible());
+    ASSERT_TRUE(open->isEnabled());
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, open));
     QFileDialog* fileDialog = MainWindowTest::VisibleFileDialog(window);
     ASSERT_NE(fileDialog, nullptr);
     EXPECT_EQ(fileDialog->windowTitle(), QStringLiteral("Open articulator file"));
