@@ -118,6 +118,7 @@ MainWindow::MainWindow()
     CreateMenus();
     AddApplianceMenuEntries();
     CreateContourPanel();
+    CreateCephalometryPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

@@ -1,15 +1,23 @@
 // Tools > Import, Export and Delete cephalometry: the analysis definitions of the
-// cephalometry working folder handled as plain files.
+// cephalometry working folder handled as plain files; and the cephalometry panel as part of
+// the window.
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
 #include "components/exportcephalometrydialog.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
+#include "opengl/printrenderflags.h"
+#include "studies/study.h"
 #include "utils/pathfunctions.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace {
 
@@ -77,8 +85,8 @@ void MainWindow::ImportCefalometryActionTiggered()
 
 void MainWindow::ImportCefalometryActionTiggeredStep2()
 {
-    const QStringList chosen = cephalometryImportFileDialog ? cephalometryImportFileDialog->selectedFiles()
-                                                            : QStringList();
+    const QStringList chosen =
+        cephalometryImportFileDialog ? cephalometryImportFileDialog->selectedFiles() : QStringList();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     const QString source = chosen.first();
@@ -86,11 +94,13 @@ void MainWindow::ImportCefalometryActionTiggeredStep2()
     if (!QFileInfo::exists(target)) {
         QFile::copy(source, target);
     } else {
-        const QMessageBox::StandardButton answer = QMessageBox::question(
-            this, tr("Cephalometry"), tr("Cephalometry with that name already exist. Do you want to continue?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        const QMessageBox::StandardButton answer =
+            QMessageBox::question(this, tr("Cephalometry"),
+                                  tr("Cephalometry with that name already exist. Do you want to continue?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         // Yes means the user wants the chosen definition: it replaces the one in the folder.
-        if (answer == QMessageBox::Yes && QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
+        if (answer == QMessageBox::Yes &&
+            QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
             ReplaceWithCopy(source, target);
     }
     UpdateActions();
@@ -129,8 +139,8 @@ void MainWindow::ExportCefalometryActionTiggeredStep2()
 
 void MainWindow::ExportCefalometryActionTiggeredStep3()
 {
-    const QStringList chosen = cephalometryExportFileDialog ? cephalometryExportFileDialog->selectedFiles()
-                                                            : QStringList();
+    const QStringList chosen =
+        cephalometryExportFileDialog ? cephalometryExportFileDialog->selectedFiles() : QStringList();
     if (chosen.isEmpty() || chosen.first().isEmpty() || !cephalometryExportListDialog)
         return;
     const QString source = cephalometryExportListDialog->GetSelectedPath();
@@ -157,14 +167,63 @@ void MainWindow::DeleteCefalometryActionTiggeredStep2()
 {
     if (!cephalometryDeleteListDialog || cephalometryDeleteListDialog->result() == 0)
         return;
-    const QMessageBox::StandardButton answer =
-        QMessageBox::question(nullptr, tr("Remove?"),
-                              tr("Do you want remove this cephalometry? This action can not be undone!"),
-                              QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        nullptr, tr("Remove?"), tr("Do you want remove this cephalometry? This action can not be undone!"),
+        QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     const QString path = cephalometryDeleteListDialog->GetSelectedPath();
     if (!path.isEmpty())
         QFile::remove(path);
     UpdateActions();
+}
+
+// The cephalometry panel ---------------------------------------------------------------
+
+void MainWindow::CreateCephalometryPanel()
+{
+    if (GetSidePanel(CephalometryPanel))
+        return;
+    auto* panel = new Mivo::Components::CephalometryTabWidget(this);
+    // The results file shows the one-view layout as printed: the page's width, the views'
+    // printing switches on for the shot alone.
+    panel->viewShot = [this](int pageWidth) -> QImage {
+        auto* layout = qobject_cast<Mivo::Components::BaseViewWidget*>(oneViewWidget);
+        if (!layout || pageWidth <= 0)
+            return QImage();
+        const int width = layout->GetScreenShotWidth();
+        const int height = layout->GetScreenShotHeight();
+        if (width <= 0 || height <= 0)
+            return QImage();
+        const unsigned shotHeight = static_cast<unsigned>(
+            static_cast<float>(height) * static_cast<float>(pageWidth) / static_cast<float>(width));
+        Mivo::OpenGL::PrintRenderFlags& flags = Mivo::OpenGL::GetPrintRenderFlags();
+        flags.opaqueGrab = true;
+        flags.whiteBackground = true;
+        std::unique_ptr<QImage> shot(layout->ScreenShot(pageWidth, static_cast<int>(shotHeight)));
+        flags.opaqueGrab = false;
+        flags.whiteBackground = false;
+        return shot ? *shot : QImage();
+    };
+    RegisterSidePanel(CephalometryPanel, panel, tr("Cephalometry"), QString());
+    if (QAction* button = GetSidePanelButton(CephalometryPanel)) {
+        button->setObjectName(QStringLiteral("CephalometryPanelButton"));
+        if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
+            panels->addAction(button);
+    }
+}
+
+void MainWindow::UpdateCephalometryPanel()
+{
+    Mivo::Components::CephalometryTabWidget* panel = GetCephalometryPanel();
+    if (!panel)
+        return;
+    panel->Update(study);
+    if (QAction* button = GetSidePanelButton(CephalometryPanel))
+        button->setEnabled(study && !study->comparison);
+}
+
+Mivo::Components::CephalometryTabWidget* MainWindow::GetCephalometryPanel() const
+{
+    return qobject_cast<Mivo::Components::CephalometryTabWidget*>(GetSidePanel(CephalometryPanel));
 }

@@ -139,6 +139,7 @@ void MainWindow::UpdateActions()
 
     UpdateToolPanels();
     UpdateContourPanel();
+    UpdateCephalometryPanel();
     UpdatePicturesPanel();
 
     // Tail.
