@@ -6,6 +6,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
 #include "components/exportcephalometrydialog.h"
+#include "components/mydockwidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
 #include "opengl/printrenderflags.h"
 #include "studies/study.h"
@@ -85,8 +86,8 @@ void MainWindow::ImportCefalometryActionTiggered()
 
 void MainWindow::ImportCefalometryActionTiggeredStep2()
 {
-    const QStringList chosen =
-        cephalometryImportFileDialog ? cephalometryImportFileDialog->selectedFiles() : QStringList();
+    const QStringList chosen = cephalometryImportFileDialog ? cephalometryImportFileDialog->selectedFiles()
+                                                            : QStringList();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     const QString source = chosen.first();
@@ -94,13 +95,11 @@ void MainWindow::ImportCefalometryActionTiggeredStep2()
     if (!QFileInfo::exists(target)) {
         QFile::copy(source, target);
     } else {
-        const QMessageBox::StandardButton answer =
-            QMessageBox::question(this, tr("Cephalometry"),
-                                  tr("Cephalometry with that name already exist. Do you want to continue?"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, tr("Cephalometry"), tr("Cephalometry with that name already exist. Do you want to continue?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         // Yes means the user wants the chosen definition: it replaces the one in the folder.
-        if (answer == QMessageBox::Yes &&
-            QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
+        if (answer == QMessageBox::Yes && QFileInfo(source).canonicalFilePath() != QFileInfo(target).canonicalFilePath())
             ReplaceWithCopy(source, target);
     }
     UpdateActions();
@@ -139,8 +138,8 @@ void MainWindow::ExportCefalometryActionTiggeredStep2()
 
 void MainWindow::ExportCefalometryActionTiggeredStep3()
 {
-    const QStringList chosen =
-        cephalometryExportFileDialog ? cephalometryExportFileDialog->selectedFiles() : QStringList();
+    const QStringList chosen = cephalometryExportFileDialog ? cephalometryExportFileDialog->selectedFiles()
+                                                            : QStringList();
     if (chosen.isEmpty() || chosen.first().isEmpty() || !cephalometryExportListDialog)
         return;
     const QString source = cephalometryExportListDialog->GetSelectedPath();
@@ -167,9 +166,10 @@ void MainWindow::DeleteCefalometryActionTiggeredStep2()
 {
     if (!cephalometryDeleteListDialog || cephalometryDeleteListDialog->result() == 0)
         return;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        nullptr, tr("Remove?"), tr("Do you want remove this cephalometry? This action can not be undone!"),
-        QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(nullptr, tr("Remove?"),
+                              tr("Do you want remove this cephalometry? This action can not be undone!"),
+                              QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     const QString path = cephalometryDeleteListDialog->GetSelectedPath();
@@ -206,6 +206,12 @@ void MainWindow::CreateCephalometryPanel()
         return shot ? *shot : QImage();
     };
     RegisterSidePanel(CephalometryPanel, panel, tr("Cephalometry"), QString());
+    // The dock shown or hidden while this panel is its page shows or hides the panel.
+    if (Mivo::Components::MyDockWidget* dock = GetSidePanelDock())
+        connect(dock, &QDockWidget::visibilityChanged, panel, [panel](bool shown) {
+            if (panel->IsTabActive())
+                panel->visibilityChangedSlot(shown);
+        });
     if (QAction* button = GetSidePanelButton(CephalometryPanel)) {
         button->setObjectName(QStringLiteral("CephalometryPanelButton"));
         if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))

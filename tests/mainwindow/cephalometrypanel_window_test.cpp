@@ -10,12 +10,14 @@
 #include "components/cephalometrylivetable.h"
 #include "components/custompicturewidget.h"
 #include "components/glwidget.h"
+#include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/picturewidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/viewpicturewidget.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrycephalometry.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"
@@ -33,15 +35,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
+#include <QToolBox>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +102,8 @@ void RightClick(Components::GLWidget* view, QPoint pos)
 
 // The view pixel whose pick on the X-ray lands nearest to target (Newton steps on the
 // pick's local linear map).
-bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math::Point& target, QPoint* out)
+bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math::Point& target, QPoint* out,
+              double* millimetresPerPixel)
 {
     Math::Matrix m;
     view->GetViewMatrix(&m, true, true, true);
@@ -112,8 +117,19 @@ bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math:
         *p = h.point;
         return true;
     };
-    double px = view->width() / 2.0;
-    double py = view->height() / 2.0;
+    // Start from the first pixel of a coarse grid that lies on the picture.
+    double px = -1.0;
+    double py = -1.0;
+    for (int gy = 16; gy < view->height() && px < 0.0; gy += 32)
+        for (int gx = 16; gx < view->width() - 40 && px < 0.0; gx += 32) {
+            Math::Point p;
+            if (hit(gx, gy, &p) && gy + 40 < view->height()) {
+                px = gx;
+                py = gy;
+            }
+        }
+    if (px < 0.0)
+        return false;
     for (int step = 0; step < 8; ++step) {
         Math::Point p0, p1, p2;
         const int ix = int(std::lround(px));
@@ -127,19 +143,12 @@ bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math:
             return false;
         const double ry = target.y - p0.y;
         const double rz = target.z - p0.z;
+        *millimetresPerPixel = std::sqrt(std::fabs(det));
         px = ix + (d * ry - b * rz) / det;
         py = iy + (-c * ry + a * rz) / det;
     }
     *out = QPoint(int(std::lround(px)), int(std::lround(py)));
     return out->x() >= 0 && out->y() >= 0 && out->x() < view->width() && out->y() < view->height();
-}
-
-QToolButton* TabButton(MainWindow& window, QAction* action)
-{
-    for (QToolButton* button : window.GetTabBar()->findChildren<QToolButton*>())
-        if (button->defaultAction() == action)
-            return button;
-    return nullptr;
 }
 
 void Save(const QImage& image, const QString& name)
@@ -183,11 +192,15 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     // The tab button shows the panel.
     QAction* panelButton = window.GetSidePanelButton(MainWindow::CephalometryPanel);
     ASSERT_NE(panelButton, nullptr);
-    QToolButton* tab = TabButton(window, panelButton);
+    window.GetSidePanelDock()->show();
+    QApplication::processEvents();
+    QWidget* tab = window.GetTabBar()->widgetForAction(panelButton);
     ASSERT_NE(tab, nullptr);
     QTest::mouseClick(tab, Qt::LeftButton);
     Components::CephalometryTabWidget* panel = window.GetCephalometryPanel();
     ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+    ASSERT_TRUE(panel->isVisible());
     ASSERT_TRUE(panel->IsPanelVisible());
     ASSERT_EQ(panel->GetDefinitionComboBox()->currentText(), QStringLiteral("lateral.xml"));
     ASSERT_TRUE(panel->GetStartButton()->isEnabled());
@@ -226,7 +239,8 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     QApplication::processEvents();
     Components::GLWidget* view = FirstShownView(window);
     ASSERT_NE(view, nullptr);
-    const float out = -10.0f;
+    // The whole picture in sight.
+    const float out = -4.0f;
     view->ZoomBy(&out);
     QApplication::processEvents();
 
@@ -253,13 +267,15 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         const Math::Point target(0.0f, float(width / 8.0 - at.at(0).toDouble() * 0.4 / 4.0),
                                  float(height / 8.0 - at.at(1).toDouble() * 0.4 / 4.0));
         QPoint pixel;
-        ASSERT_TRUE(PixelFor(view, scene, target, &pixel)) << landmark->id;
+        double pixelSize = 0.0;
+        ASSERT_TRUE(PixelFor(view, scene, target, &pixel, &pixelSize)) << landmark->id;
         RightClick(view, pixel);
         ++clicks;
         ASSERT_NE(tracing->GetCurrentPointIndex(), index) << "the click placed landmark " << landmark->id;
         const Math::Point placed = tracing->landmarks[size_t(index)]->position;
-        EXPECT_NEAR(placed.y, target.y, 0.5) << landmark->id;
-        EXPECT_NEAR(placed.z, target.z, 0.5) << landmark->id;
+        // Within the view's pixel.
+        EXPECT_NEAR(placed.y, target.y, pixelSize) << landmark->id;
+        EXPECT_NEAR(placed.z, target.z, pixelSize) << landmark->id;
     }
     ASSERT_TRUE(tracing->IsComplete());
 
@@ -313,7 +329,10 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     }
     EXPECT_GT(compared, 5);
 
-    Save(window.grab(), QStringLiteral("cephalometrypanel_window.png"));
-    Save(live->grab(), QStringLiteral("cephalometrypanel_livetable.png"));
+    view->updateGL();
+    QApplication::processEvents();
+    Save(view->grabFrameBuffer(), QStringLiteral("cephalometrypanel_view.png"));
+    Save(window.grab().toImage(), QStringLiteral("cephalometrypanel_window.png"));
+    Save(live->grab().toImage(), QStringLiteral("cephalometrypanel_livetable.png"));
     panel->HideWindows();
 }

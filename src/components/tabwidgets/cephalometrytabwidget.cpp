@@ -310,7 +310,10 @@ void CephalometryTabWidget::NotifyPictures()
 void CephalometryTabWidget::SetTabActive(bool value)
 {
     active = value;
-    visibilityChangedSlot(value);
+    // The main window tells every other panel at each switch: only a change reaches the
+    // study (which shows or hides the jaws of every scene).
+    if (value != visible)
+        visibilityChangedSlot(value);
 }
 
 void CephalometryTabWidget::PointSelectClickedSlot() {}
