@@ -1,5 +1,5 @@
-// The cephalometry panel in the real main window: a study with the synthetic cephalogram
-// opened from File, the panel's tab button clicked, a tracing started (calibrating the
+// The cephalometry panel in the real main window: the bundled sample with the synthetic
+// cephalogram opened from File, the panel's tab button clicked, a tracing started (calibrating the
 // picture on its ruler on the way), every landmark clicked in the view at its known place
 // with the help picture following, and Finish showing the live table whose values match
 // the independent computation of the same clicks.
@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -60,24 +61,6 @@ namespace {
 QString CephData(const char* name)
 {
     return TestUtil::DataPath(QStringLiteral("ceph/") + QLatin1String(name));
-}
-
-// A study whose only picture is the synthetic cephalogram at 10 pixels per millimetre,
-// uncalibrated and chosen as the X-ray, without a tracing.
-QString MakeStudyFile(const QString& folder)
-{
-    auto study = std::make_unique<Studies::Study>(true);
-    Geometry::Geometry* scene = study->GetGeometry(0);
-    auto* picture = new Images::InternalImage(1);
-    picture->number = 1;
-    EXPECT_TRUE(picture->LoadFromFile(QImage(CephData("cephalogram.png")), L"Cephalogram", L"Synthetic"));
-    scene->internalImages.push_back(picture);
-    scene->GetParameters().xRayIndex = 0;
-    const QString path = QDir(folder).filePath(QStringLiteral("cephalogram.qel"));
-    study->SetSaveFile(path.toStdWString(), nullptr, false);
-    EXPECT_TRUE(study->Save());
-    History::HistoryManager::Instance().Clear();
-    return path;
 }
 
 Components::GLWidget* FirstShownView(MainWindow& window)
@@ -174,7 +157,9 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     QDir().mkpath(folder);
     ASSERT_TRUE(QFile::copy(CephData("lateral.xml"), QDir(folder).filePath(QStringLiteral("lateral.xml"))));
     QTemporaryDir dir;
-    const QString path = MakeStudyFile(dir.path());
+    // The bundled sample: the jaw pair with the synthetic cephalogram (10 pixels per mm,
+    // uncalibrated) as its X-ray picture.
+    const QString path = TestUtil::DataPath(QStringLiteral("../../samples/sample.qel"));
 
     MainWindow window;
     window.resize(1400, 1000);
@@ -205,6 +190,16 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     ASSERT_EQ(panel->GetDefinitionComboBox()->currentText(), QStringLiteral("lateral.xml"));
     ASSERT_TRUE(panel->GetStartButton()->isEnabled());
 
+    // The picture faces the view from the side.
+    window.GetAction(QStringLiteral("LeftViewAction"))->trigger();
+    QApplication::processEvents();
+    Components::GLWidget* view = FirstShownView(window);
+    ASSERT_NE(view, nullptr);
+    // The whole picture in sight.
+    const float out = -4.0f;
+    view->ZoomBy(&out);
+    QApplication::processEvents();
+
     // Start: calibrate first. The two ruler marks 100 mm apart give 4 pixels per mm.
     {
         ModalSequence answers(
@@ -231,19 +226,11 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     EXPECT_EQ(tracing->GetName(), L"Lateral analysis");
     EXPECT_EQ(panel->GetToolBox()->currentIndex(), 1);
     EXPECT_EQ(panel->GetAnalysisNameLabel()->text(), QStringLiteral("Lateral analysis"));
-    // The choice and the calibration step, then the start.
+    // The calibration step, then the start.
     EXPECT_GE(History::HistoryManager::Instance().GetUndoCount(), 2);
-
-    // The picture faces the view from the side.
-    window.GetAction(QStringLiteral("LeftViewAction"))->trigger();
-    QApplication::processEvents();
-    Components::GLWidget* view = FirstShownView(window);
-    ASSERT_NE(view, nullptr);
-    // The whole picture in sight.
-    const float out = -4.0f;
-    view->ZoomBy(&out);
-    QApplication::processEvents();
-
+    // The tracing is shown alone: the jaws left the view.
+    EXPECT_FALSE(view->GetViewState().showUpperJaw);
+    EXPECT_FALSE(view->GetViewState().showLowerJaw);
     // Every landmark clicked at its place: a quarter of a millimetre per calibrated pixel,
     // centred on the origin, the left column at the larger y.
     const QJsonObject positions =
@@ -328,6 +315,19 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         ++compared;
     }
     EXPECT_GT(compared, 5);
+
+    // The move-along box toggled and undone from the Edit menu: the window's refresh that
+    // follows refills the box without recording, so redo stays offered.
+    QCheckBox* along = panel->GetMoveAlongCheckBox();
+    ASSERT_TRUE(along->isEnabled());
+    along->click();
+    EXPECT_TRUE(tracing->moveAlongHelpLine);
+    window.GetAction(QStringLiteral("UndoAction"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(tracing->moveAlongHelpLine);
+    EXPECT_FALSE(along->isChecked());
+    EXPECT_TRUE(window.GetAction(QStringLiteral("RedoAction"))->isEnabled());
+    EXPECT_TRUE(History::HistoryManager::Instance().CanRedo());
 
     view->updateGL();
     QApplication::processEvents();

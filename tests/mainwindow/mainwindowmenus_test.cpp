@@ -173,8 +173,10 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.SemiautomaticSetupAction), 1);
     // And the contour panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ContoursPanel)), 1);
+    // And the cephalometry panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::CephalometryPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 11);
+    EXPECT_EQ(placed.size(), 162 + 12);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
