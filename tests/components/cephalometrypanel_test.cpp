@@ -543,4 +543,57 @@ TEST_F(CephalometryPanel, RefreshActsOnNothingAndKeepsTheRedoList)
               QString::fromStdWString(tracing->GetCurrentHelpLineName()));
 }
 
+TEST_F(CephalometryPanel, UncalibratedStartStepsAndAFinishWithALandmarkMissing)
+{
+    FillFolder({{"lateral.xml", "lateral.xml"}});
+    Mivo::Images::InternalImage* picture = AddPicture(false);
+    scene->GetParameters().xRayIndex = 0;
+    panel->Update(&study);
+    {
+        // Without calibration the tracing starts all the same.
+        ModalSequence answers({Answer(QMessageBox::No)});
+        panel->GetStartButton()->click();
+        ASSERT_TRUE(answers.WaitDone());
+        EXPECT_EQ(answers.titles, QStringList{"Calibration"});
+    }
+    Cephalometry* tracing = picture->GetCephalometry();
+    ASSERT_NE(tracing, nullptr);
+    EXPECT_FALSE(picture->calibrated);
+    EXPECT_EQ(QString::fromStdWString(panel->GetCurrentDefinitionPath()),
+              QDir(Folder()).filePath("lateral.xml"));
+    ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+    // Next and previous: one step each, with the landmark-placing mode.
+    panel->Update(&study);
+    panel->GetNextButton()->click();
+    panel->GetNextButton()->click();
+    EXPECT_EQ(tracing->GetCurrentPointIndex(), 2);
+    EXPECT_EQ(scene->GetToolMode(), 28);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
+    // (the window refreshes the panel after each step)
+    panel->Update(&study);
+    panel->GetPreviousButton()->click();
+    EXPECT_EQ(tracing->GetCurrentPointIndex(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(tracing->GetCurrentPointIndex(), 2);
+
+    // Finish with landmarks not placed: the message, and the first of them is current.
+    {
+        ModalSequence answers({Answer(QMessageBox::Ok)});
+        panel->GetFinishButton()->click();
+        ASSERT_TRUE(answers.WaitDone());
+        EXPECT_EQ(answers.texts, QStringList{"Can not finish. All points is not clicked"});
+    }
+    EXPECT_EQ(tracing->GetCurrentPointIndex(), 0);
+    EXPECT_FALSE(panel->GetResultsFileButton()->isEnabled());
+
+    // Reset all: one step, every landmark to place again.
+    const int before = HistoryManager::Instance().GetUndoCount();
+    panel->GetResetAllButton()->click();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 1);
+    EXPECT_EQ(picture->GetCephalometry(), tracing);
+    for (const CephalometryPoint* point : tracing->landmarks)
+        EXPECT_TRUE(point->function >= 1 || !point->placed);
+}
+
 } // namespace
