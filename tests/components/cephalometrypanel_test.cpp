@@ -596,4 +596,57 @@ TEST_F(CephalometryPanel, UncalibratedStartStepsAndAFinishWithALandmarkMissing)
         EXPECT_TRUE(point->function >= 1 || !point->placed);
 }
 
+TEST_F(CephalometryPanel, SuperimposingATurnedTracingLaysItOnTheCurrentOne)
+{
+    // The compared tracing is the current one turned about x through its first landmark
+    // and shifted; either way round, the superimposition lays it back on the current one.
+    const std::vector<Point> points = {Point(0, 10, 20), Point(0, 40, 25), Point(0, 12, 60)};
+    for (const float degrees : {30.0f, -30.0f}) {
+        SCOPED_TRACE(degrees);
+        Mivo::Images::InternalImage* first = AddPicture(true);
+        Mivo::Images::InternalImage* second = AddPicture(true);
+        AddTracing(first, points);
+        Mivo::Math::Matrix turn;
+        turn.SetIdentity();
+        turn.Translate(0, 3, -7);
+        turn.Translate(points[0].x, points[0].y, points[0].z);
+        turn.RotateX(degrees);
+        turn.Translate(-points[0].x, -points[0].y, -points[0].z);
+        std::vector<Point> turned;
+        for (const Point& p : points)
+            turned.push_back(p.Transform(turn));
+        Cephalometry* compared = AddTracing(second, turned);
+        scene->GetParameters().xRayIndex = 0;
+        panel->Update(&study);
+        panel->GetToolBox()->setCurrentIndex(0);
+        panel->GetToolBox()->setCurrentIndex(2);
+        ASSERT_EQ(panel->GetCurrentPictureList()->GetTiles().size(), 2u);
+        panel->GetCurrentPictureList()->Select(0, false);
+        panel->GetComparedPictureList()->Select(1, false);
+        const auto pair = [](int row) {
+            return [row](QWidget* modal) {
+                modal->findChild<QListWidget*>(QStringLiteral("CurrentLandmarks"))->setCurrentRow(row);
+                modal->findChild<QListWidget*>(QStringLiteral("ComparedLandmarks"))->setCurrentRow(row);
+                for (QPushButton* button : modal->findChildren<QPushButton*>())
+                    if (button->text() == QStringLiteral("Choose"))
+                        button->click();
+            };
+        };
+        ModalSequence answers({pair(0), pair(1)});
+        panel->CompareActionTriggered();
+        ASSERT_TRUE(answers.WaitDone());
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Point placed = turned[i].Transform(compared->placementMatrix) + compared->placementOffset;
+            EXPECT_NEAR(placed.y, points[i].y, 1e-3) << i;
+            EXPECT_NEAR(placed.z, points[i].z, 1e-3) << i;
+        }
+        // The next round starts on two new pictures.
+        scene->SetCompareCephalometry(nullptr);
+        HistoryManager::Instance().Clear();
+        for (Mivo::Images::InternalImage* picture : scene->internalImages)
+            delete picture;
+        scene->internalImages.clear();
+    }
+}
+
 } // namespace
