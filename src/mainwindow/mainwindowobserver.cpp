@@ -3,10 +3,9 @@
 // painting (the support object's context widget).
 #include "mainwindow/mainwindow.h"
 
-#include "components/tabwidgets/cephalometrytabwidget.h"
-
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/tabwidgets/picturetabwidget.h"
 #include "math/point.h"
 #include "opengl/openglfunctions.h"

@@ -5,12 +5,12 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "cephalometry/cephalometry.h"
-#include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/createicon.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabvisibility.h"
 #include "components/tabwidgets/bracketstabwidget.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 
