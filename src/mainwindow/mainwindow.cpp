@@ -121,6 +121,7 @@ MainWindow::MainWindow()
     CreateContourPanel();
     MainWindowRoruro::CreatePanel(*this);
     CreateArticulatorPanel();
+    CreateCephalometryPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

@@ -44,6 +44,7 @@ namespace Components {
 class BaseViewWidget;
 class DICOMWidget;
 class ExportCephalometryDialog;
+class CephalometryTabWidget;
 class GLWidget;
 class MyDockWidget;
 class MyToolbar;
@@ -1069,6 +1070,15 @@ private:
     Mivo::Components::ExportCephalometryDialog* cephalometryDeleteListDialog = nullptr;
     QString panelTitles[SidePanelCount];
     // --- end of language, cephalometry files and stripping ---
+
+    // --- Cephalometry panel (mainwindowcephalometry.cpp) ---
+public:
+    // The cephalometry panel with its tab button and its entry in View -> Panels.
+    void CreateCephalometryPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateCephalometryPanel();
+    Mivo::Components::CephalometryTabWidget* GetCephalometryPanel() const;
+    // --- end of cephalometry panel ---
 
     // --- Panoramic layout (mainwindowlayouts.cpp) ---
 private:

@@ -142,6 +142,7 @@ void MainWindow::UpdateActions()
     UpdateContourPanel();
     MainWindowRoruro::UpdatePanel(*this);
     UpdateArticulatorPanel();
+    UpdateCephalometryPanel();
     UpdatePicturesPanel();
 
     // Tail.

@@ -176,8 +176,10 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::RoruroPanel)), 1);
     // And the articulator panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArticulatorPanel)), 1);
+    // And the cephalometry panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::CephalometryPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 13);
+    EXPECT_EQ(placed.size(), 162 + 14);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
