@@ -1484,6 +1484,8 @@ public:
     // Plain getters of the state below.
     int32_t GetTiltAngle() const { return tiltAngle; }
     bool IsVolumeVisible() const { return volumeVisible != 0; }
+    // Written by the main window with the contour panel's active state (not an undo step).
+    void SetVolumeVisible(bool value) { volumeVisible = value ? 1 : 0; }
     bool GetTiltFlag() const { return parameters.tiltFlag; }
     bool GetContourPanelFlag() const { return contourPanelFlag != 0; }
     bool AreBracketsShown() const { return bracketsShown != 0; }

@@ -659,6 +659,7 @@ private:
     QMenu* sceneMenu = nullptr;
     bool sceneMenuConnected = false;
     bool updatingActions = false;
+    bool contourSwitchArmed = true; // the contour panel's next activation switches to the one view
     unsigned workerStackSize = 0;
     // --- end of members: studies, threads and files ---
 
@@ -1013,6 +1014,18 @@ public:
     // the panel is the active tab.
     void ContourPanelStudyInstalling(Mivo::Studies::Study* newStudy);
     void ContourPanelStudyInstalled();
+    // --- Which side panel is active (mainwindowactivepanels.cpp) ---
+    // A panel is active when it exists and reports itself so (the shown page of the dock).
+    bool IsSidePanelActive(SidePanel which) const;
+    bool IsCephalometryPanelActive() const { return IsSidePanelActive(CephalometryPanel); }
+    // True while the side-panel stack shows the cephalometry panel.
+    bool IsCephalometryPanelShown() const;
+    // Tells a newly installed study's active scene which panels are active.
+    void TellSceneOfActivePanels();
+    // The refresh's contour-panel rule: the scene's volume flag follows the panel, and the
+    // first refresh with the panel active switches to the one view.
+    void UpdateContourPanelSwitch();
+    // --- end of which side panel is active ---
     // True when the model file may join the segmentation batch: it loads, its automatic
     // segmentation is possible and not finished; each refusal is reported.
     bool CheckBatchModelFile(const QString& path);

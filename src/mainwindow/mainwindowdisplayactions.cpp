@@ -57,8 +57,8 @@ void MainWindow::SetProgramStarter(std::function<bool(const QString& program)> s
 
 void MainWindow::RotateViewActionTriggered()
 {
-    // The cephalometry panel, which keeps the rotation off, is not part of the window yet.
-    if (BaseViewWidget* layout = ShownViewLayout())
+    // The cephalometry panel keeps the rotation off while it is active.
+    if (BaseViewWidget* layout = ShownViewLayout(); layout && !IsCephalometryPanelActive())
         layout->SetMouseMode(1);
     UpdateActions();
 }

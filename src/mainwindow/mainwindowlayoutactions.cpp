@@ -142,8 +142,8 @@ void MainWindow::BackViewActionTriggered()
 
 void MainWindow::LeftViewActionTriggered()
 {
-    // While the cephalometry panel is active the view is set straight to the side; that
-    // panel is not part of this window yet.
+    // The views turn without animation, so the cephalometry panel's straight setting to the
+    // side is the same turn.
     if (BaseViewWidget* layout = ShownViewLayout())
         layout->SetViewDirection(2, true);
 }
@@ -184,7 +184,16 @@ void MainWindow::ResetViewActionTriggered()
                 if (measurement)
                     measurement->visible = false;
         }
-        layout->ResetViews(set);
+        if (IsCephalometryPanelActive()) {
+            // The tracing keeps its side view; no mouse or object mode over the picture.
+            layout->SetViewDirection(3, true);
+            if (auto* one = qobject_cast<BaseViewWidget*>(oneViewWidget)) {
+                one->SetMouseMode(0);
+                one->SetObjectMouseMode(0);
+            }
+        } else {
+            layout->ResetViews(set);
+        }
         HistoryManager::Instance().AddSet(set);
     }
     if (scene)
@@ -280,8 +289,13 @@ void MainWindow::ViewerModelCbChange(int index)
     if (modelSetComboBox && modelSetComboBox->itemData(index).isValid())
         sceneIndex = modelSetComboBox->itemData(index).toInt();
     study->SetActiveGeometry(static_cast<uint32_t>(sceneIndex));
-    // A scene's contour-panel switch is cleared here once the contour panel is part of the
-    // window; the cephalometry panel, which keeps its own views, is not part of it either.
+    // A segmented model set chosen here starts with the contour panel's switch cleared; the
+    // cephalometry panel keeps its own views.
+    Mivo::Geometry::Geometry* scene = study->GetGeometry(sceneIndex);
+    if (scene && scene->IsSegmentationFinished())
+        scene->SetVolumeVisible(false);
+    if (IsCephalometryPanelShown())
+        return;
     if (BaseViewWidget* layout = ShownViewLayout())
         layout->ResetViews(nullptr);
     UpdatePanelTitles();

@@ -6,6 +6,7 @@
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
 #include "components/tabwidgets/cephalometrytabwidget.h"
+#include "components/tabwidgets/contourtabwidget.h"
 #include "components/tabwidgets/picturetabwidget.h"
 #include "math/point.h"
 #include "opengl/openglfunctions.h"
@@ -207,7 +208,9 @@ int32_t MainWindow::GetTextWidth(const std::wstring& text)
 
 void MainWindow::UpdateTabWidgets()
 {
-    // Only the contours panel reacts (its tooth-axis hint); it is not part of the window yet.
+    // Only the contours panel reacts: its tooth-axis hint.
+    if (auto* contours = qobject_cast<Mivo::Components::ContourTabWidget*>(GetSidePanel(ContoursPanel)))
+        contours->ShowConeTip();
 }
 
 void MainWindow::ShowCephalometryPointPreview(int shown)

@@ -83,9 +83,13 @@ void MainWindow::UpdateActions()
         menuBar()->repaint();
     }
 
-    // The side panels that take part in the refresh (cephalometry, contours and the others)
-    // are not part of the window yet: none is active.
-    const bool cephActive = false;
+    // While the cephalometry panel is active the views stay on the X-ray: the layouts and
+    // the occlusion map are out of reach.
+    const bool cephActive = IsCephalometryPanelActive();
+    if (GetSidePanel(CephalometryPanel))
+        for (QAction* action : {OneViewAction, DoubleViewAction, FourViewAction, SixViewAction, CustomViewAction,
+                                OcclusionViewAction, UpdateOclussionAction, ShowOclussionOnlyContactAction})
+            En(action, !cephActive);
 
     QWidget* shown = centralStack ? centralStack->currentWidget() : nullptr;
     auto* layout = qobject_cast<BaseViewWidget*>(shown);
@@ -144,6 +148,9 @@ void MainWindow::UpdateActions()
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
     UpdatePicturesPanel();
+    UpdateContourPanelSwitch();
+    if (GetSidePanel(CephalometryPanel))
+        UpdateCefalometryActions(cephActive);
 
     // Tail.
     const bool hasStudy = study != nullptr;
@@ -388,6 +395,9 @@ void MainWindow::UpdateCefalometryActions(bool active)
             one->SetViewDirection(3, false);
             one->SetMouseModeQuietly(0);
         }
+        // The same X-ray again: the scene reloads its picture textures at the next drawing.
+        if (Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+            scene->SetXRayIndex(scene->GetParameters().xRayIndex, false, true, nullptr);
     }
     if (!active && cephalometryActionsEnabled && one) {
         one->SetViewDirection(0, false);
@@ -408,7 +418,11 @@ void MainWindow::UpdateCefalometryActions(bool active)
                             BackViewAction,      HideBasesAction,       HideLeftAction,
                             HideRightAction,     UpperJawAction,        LowerJawAction,
                             BothJawAction,       ShowGridAction,        RotateViewAction})
-        En(action, !active);
+        // Only taken away here: every caller ends in the action refresh, whose own rules
+        // give them back (enabling them here would override its no-study and comparison
+        // rules).
+        if (active)
+            En(action, false);
     cephalometryActionsEnabled = active;
     updatingActions = false;
 }

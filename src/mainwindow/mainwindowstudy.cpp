@@ -85,6 +85,7 @@ void MainWindow::SetStudy(Study* newStudy, bool resetViews)
     if (newStudy) {
         if (Mivo::Geometry::Geometry* active = newStudy->GetActiveGeometry())
             active->SetProgress(this);
+        TellSceneOfActivePanels();
         const std::vector<Mivo::Studies::StudyObserver*>& observers = newStudy->GetObservers();
         if (std::find(observers.begin(), observers.end(), this) == observers.end())
             newStudy->AddObserver(this);
@@ -152,9 +153,15 @@ void MainWindow::GeometryIndexChanged(QAction* action)
     const int index = action->data().toInt();
     study->SetActiveGeometry(static_cast<uint32_t>(index));
 
-    // The side panels that follow the active model set (contours, cephalometry) are not
-    // part of this window yet; with none shown the views are reset.
+    // A segmented model set keeps the contour panel's switch while the panel is open.
+    Mivo::Geometry::Geometry* scene = study->GetGeometry(index);
+    if (scene && scene->IsSegmentationFinished() && GetSidePanel(ContoursPanel))
+        scene->SetVolumeVisible(IsSidePanelActive(ContoursPanel));
+    // The cephalometry panel keeps its own views.
+    if (IsCephalometryPanelShown())
+        return;
     if (auto* layout = qobject_cast<BaseViewWidget*>(currentLayout))
         layout->ResetViews(nullptr);
+    UpdatePanelTitles();
     RefreshPicturesPanel();
 }

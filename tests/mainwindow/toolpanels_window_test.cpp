@@ -18,6 +18,7 @@
 #include "geometry/selection.h"
 #include "history/historymanager.h"
 #include "images/internalimage.h"
+#include "images/picturelistcreator.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"
 #include "support/testutil.h"
@@ -289,8 +290,14 @@ TEST_F(ToolPanelsWindow, PlacedPictureShowsInTheViewWithItsAxes)
     auto* image = new Mivo::Images::InternalImage(7);
     ASSERT_TRUE(image->LoadFromFile(picture, L"X-ray", L""));
     scene->internalImages.push_back(image);
+    // Its place in the study's picture list (the sample brings its own X-ray picture).
+    const std::vector<Mivo::Images::InternalImage*> listed =
+        Mivo::Images::PictureListCreator::GetInternalImageList(window->GetStudy(), false, QString(), false);
+    const auto found = std::find(listed.begin(), listed.end(), image);
+    ASSERT_NE(found, listed.end());
+    const int id = static_cast<int>(found - listed.begin());
     for (int position : {0, 1})
-        scene->SetPlacedPicture(position, 0, false, nullptr, true);
+        scene->SetPlacedPicture(position, id, false, nullptr, true);
     const QImage after = Frame(view);
     SaveFrame(after, "placed_picture_view.png");
     EXPECT_GT(count(after, greenish), count(before, greenish) + 2000);
