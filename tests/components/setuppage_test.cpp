@@ -18,11 +18,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,11 @@ struct PositionsState
         return true;
     }
 };
+
+std::wstring Name(const Geometry& g, uint32_t id)
+{
+    return g.NamedMatricesManager::GetName(id);
+}
 
 QStringList Texts(QListWidget* list)
 {
@@ -291,7 +298,7 @@ TEST_F(SetupPage, MovementStatisticsAndAlignerStepEstimates)
         {0.0, 1.0, "Both", "Only upper jaw", "Only lower jaw"},
         {0.25, 0.0, "Both", "Only upper jaw", "Only lower jaw"},
         {0.25, 1.0, "Both : 4 steps", "Only upper jaw : 4 steps", "Only lower jaw : 0 steps"},
-        {0.1, 1.0, "Both : 9 steps", "Only upper jaw : 9 steps", "Only lower jaw : 0 steps"},
+        {0.2, 1.0, "Both : 5 steps", "Only upper jaw : 5 steps", "Only lower jaw : 0 steps"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.upper.toStdString());
@@ -337,23 +344,25 @@ TEST_F(SetupPage, AnUnchangedListIsNotTouchedAndAChangedOneIsRebuilt)
     QSignalSpy rows(list, &QListWidget::currentRowChanged);
     QSignalSpy removed(list->model(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(list->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(list->model(), &QAbstractItemModel::modelReset);
     QListWidgetItem* first = list->item(0);
     Refill();
     panel->FillMatrixList(list, g, int(g->GetInitialId()));
     EXPECT_EQ(rows.count(), 0);
     EXPECT_EQ(removed.count(), 0);
     EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(list->item(0), first);
 
     // A new name, then another selection: rebuilt each time, signals blocked.
     g->RenameNamedMatrix(1, L"Start", nullptr);
     Refill();
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Start"));
-    EXPECT_GT(removed.count(), 0);
-    const int removedAfterRename = removed.count();
+    EXPECT_GT(inserted.count(), 0);
+    const int insertedAfterRename = inserted.count();
     panel->FillMatrixList(list, g, 2);
     EXPECT_EQ(list->currentRow(), 1);
-    EXPECT_GT(removed.count(), removedAfterRename);
+    EXPECT_GT(inserted.count(), insertedAfterRename);
     EXPECT_EQ(rows.count(), 0);
 }
 
@@ -365,7 +374,8 @@ TEST_F(SetupPage, AFinalSliderValueIsOneUndoStepAndTheToothSliderFollows)
     panel->SetupStepSliderValueChangedSlot(300, false);
     EXPECT_EQ(history.GetUndoCount(), 0);
     EXPECT_EQ(g->initialNamedMatrix, 300);
-    EXPECT_EQ(panel->GetSetupToothSlider()->value(), 0) << "the panel's own slider did not move";
+    // The tooth slider takes the step slider's own value, which the slot did not move.
+    EXPECT_EQ(panel->GetSetupToothSlider()->value(), 1000);
     panel->GetSetupStepSlider()->setValue(500);
     EXPECT_EQ(g->initialNamedMatrix, 500);
     EXPECT_EQ(g->finalNamedMatrix, 500);
@@ -539,13 +549,13 @@ TEST_F(SetupPage, CopyAsksForTheNameAndCarriesThePenetrationRecord)
     nameAnswer = QStringLiteral("");
     panel->CopyInitialMatrixActionTriggered();
     ASSERT_EQ(g->GetNames().size(), 4u);
-    EXPECT_EQ(g->GetName(4), std::wstring());
+    EXPECT_EQ(Name(*g, 4), std::wstring());
     EXPECT_EQ(tooth->GetNamedMatrix(4), tooth->GetNamedMatrix(3));
     PenetrationDepthEntry* copy = g->FindPenetrationDepths(4);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->depths, record.depths);
-    // Neither initial nor final.
-    EXPECT_EQ(g->GetInitialId(), 1u);
+    // Neither initial nor final: the row chosen above stays the initial position.
+    EXPECT_EQ(g->GetInitialId(), 3u);
     EXPECT_EQ(g->GetActiveId(), 2u);
     Refill();
     EXPECT_EQ(panel->GetInitialMatrixList()->item(3)->text(), QString());
@@ -617,8 +627,8 @@ TEST_F(SetupPage, MovingDownOverAGapSwapsWithTheNextRow)
               (QStringList{"Initial position", "Intermediate", "Fourth"}));
     panel->GetInitialMatrixList()->setCurrentRow(0);
     panel->MoveDownInitialMatrixActionTriggered();
-    EXPECT_EQ(g->GetName(1), L"Intermediate");
-    EXPECT_EQ(g->GetName(3), L"Initial position");
+    EXPECT_EQ(Name(*g, 1), L"Intermediate");
+    EXPECT_EQ(Name(*g, 3), L"Initial position");
     EXPECT_EQ(tooth->GetNamedMatrix(1), third);
     EXPECT_EQ(tooth->GetNamedMatrix(3), first);
     ASSERT_NE(g->FindPenetrationDepths(3), nullptr);
@@ -637,7 +647,7 @@ TEST_F(SetupPage, RenameGoesThroughTheManagersOwnStep)
     HistoryManager::Instance().Clear();
     panel->RenameInitialMatrixActionTriggered();
     EXPECT_EQ(questions.value(0), QStringLiteral("Change layout name|New name:|Manual setup"));
-    EXPECT_EQ(g->GetName(2), std::wstring());
+    EXPECT_EQ(Name(*g, 2), std::wstring());
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     Refill();
     EXPECT_EQ(panel->GetFinalMatrixList()->item(1)->text(), QString());
@@ -652,7 +662,7 @@ TEST_F(SetupPage, AddPositionStoresThePresentPlacement)
     HistoryManager::Instance().Clear();
     panel->AddIntermediateMatrix();
     ASSERT_EQ(g->GetNames().size(), 3u);
-    EXPECT_EQ(g->GetName(3), L"Intermediate");
+    EXPECT_EQ(Name(*g, 3), L"Intermediate");
     PlacementTest::ExpectMatrixNear(tooth->GetNamedMatrix(3), tooth->GetCurrentMatrix());
     EXPECT_EQ(g->GetInitialId(), 1u);
     EXPECT_EQ(g->GetActiveId(), 2u);
@@ -692,7 +702,7 @@ TEST_F(SetupPage, PositionsAndAMaskedSetupPictureSaveOpenAndSaveToTheSameBytes)
             if (reopened.GetGeometry(k) && reopened.GetGeometry(k)->GetNames().size() == 3)
                 loaded = reopened.GetGeometry(k);
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(loaded->GetName(3), L"Intermediate");
+        EXPECT_EQ(Name(*loaded, 3), L"Intermediate");
         EXPECT_EQ(loaded->GetSetupPictureIndex(), 0);
         EXPECT_EQ(loaded->GetSetupPictureTransparency(), 60);
         EXPECT_FLOAT_EQ(loaded->GetSetupPictureRotation(), 15.0f);
@@ -721,4 +731,18 @@ TEST_F(SetupPage, PositionsAndAMaskedSetupPictureSaveOpenAndSaveToTheSameBytes)
         }
         EXPECT_EQ(a[i].payload, b[i].payload) << std::hex << id;
     }
+}
+
+TEST_F(SetupPage, FitsTheSideDock)
+{
+    // The side dock is 400 pixels wide at least; no tab of the page may widen it.
+    QTabWidget* tabs = panel->GetSetupTabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        SCOPED_TRACE(tabs->tabText(i).toStdString());
+        tabs->setCurrentIndex(i);
+        EXPECT_LE(tabs->widget(i)->minimumSizeHint().width(), 360);
+        EXPECT_LE(tabs->widget(i)->sizeHint().width(), 360);
+    }
+    EXPECT_LE(panel->minimumSizeHint().width(), 400);
+    EXPECT_LE(panel->sizeHint().width(), 400);
 }

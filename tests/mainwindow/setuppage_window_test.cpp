@@ -112,8 +112,8 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     Mivo::History::HistoryManager::Instance().Clear();
 
-    // The generated study: a jaw block and four cut, bracketed teeth that the set-up lifts
-    // by 6 mm.
+    // The generated study: a jaw block and four cut, bracketed teeth that the set-up moves
+    // back by 6 mm.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("setup.qel"));
     {
@@ -133,9 +133,12 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
         }
         g->GetParameters().segmentationStage = 5;
         g->GetParameters().segmentationStep = 0;
+        // The copy took the original's sets; the cut teeth start their own.
+        g->RemoveAllNamedMatrices();
         g->CreateInitialMatrices(nullptr);
+        ASSERT_EQ(g->GetActiveId(), 2u);
         for (int i = 0; i < kTeeth; ++i)
-            g->GetToothObject(i)->SetMatrix(PlacementTest::Translation(0, 0, 6));
+            g->GetToothObject(i)->SetMatrix(PlacementTest::Translation(0, 6, 0));
         g->StoreNamedMatrices();
         g->initialNamedMatrix = 1000;
         g->finalNamedMatrix = 1000;
@@ -181,17 +184,23 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     ASSERT_TRUE(panel->GetSetupBox()->isVisible());
     QListWidget* finalList = panel->GetFinalMatrixList();
     ASSERT_EQ(finalList->count(), 2);
+    // The window shows every model set at its initial position on opening; the final
+    // position is chosen in its list.
+    QTest::mouseClick(finalList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      finalList->visualItemRect(finalList->item(1)).center());
+    QApplication::processEvents();
+    ASSERT_EQ(g->GetActiveId(), 2u);
     EXPECT_EQ(finalList->currentRow(), 1);
     auto* slider = qobject_cast<QSlider*>(panel->GetSetupStepSlider());
     ASSERT_NE(slider, nullptr);
     ASSERT_TRUE(slider->isVisible());
-    ASSERT_EQ(slider->value(), 1000);
-    Shot(window, "setuppage_final.png");
-
-    // The step slider dragged from its end to the middle.
+    ASSERT_EQ(slider->value(), g->GetInitialNamedMatrix());
     GeometryObject* tooth = g->GetToothObject(1);
     ASSERT_NE(tooth, nullptr);
-    EXPECT_NEAR(tooth->GetCurrentMatrix()[14], 6.0, 1e-4);
+    EXPECT_NEAR(tooth->GetCurrentMatrix()[13], 6.0 * slider->value() / 1000.0, 1e-4);
+    Shot(window, "setuppage_opened.png");
+
+    // The step slider dragged from where it stands to the middle.
     const QPoint handle = SliderHandleCentre(slider);
     const QPoint middle(slider->width() / 2, handle.y());
     const int stepsBefore = Mivo::History::HistoryManager::Instance().GetUndoCount();
@@ -206,7 +215,7 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     QApplication::processEvents();
     EXPECT_NEAR(slider->value(), 500, 40);
     EXPECT_EQ(g->GetInitialNamedMatrix(), slider->value());
-    const double lifted = tooth->GetCurrentMatrix()[14];
+    const double lifted = tooth->GetCurrentMatrix()[13];
     EXPECT_GT(lifted, 1.0);
     EXPECT_LT(lifted, 5.0);
     EXPECT_NEAR(lifted, 6.0 * slider->value() / 1000.0, 0.05);
@@ -223,7 +232,10 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
                 if (action->text() == QStringLiteral("Copy")) {
                     seen << QStringLiteral("menu");
                     menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
+                    // Pressed from outside this timer, which does not fire again while its
+                    // own callback runs the name dialog.
+                    QMetaObject::invokeMethod(
+                        menu, [menu]() { QTest::keyClick(menu, Qt::Key_Return); }, Qt::QueuedConnection);
                     return;
                 }
         }
@@ -242,7 +254,7 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     answer.stop();
     EXPECT_EQ(seen, (QStringList{"menu", "Copy layout|Manual setup"}));
     ASSERT_EQ(g->GetNames().size(), 3u);
-    EXPECT_EQ(g->GetName(3), L"Half way");
+    EXPECT_EQ(g->NamedMatricesManager::GetName(3), L"Half way");
     ASSERT_EQ(finalList->count(), 3);
     EXPECT_EQ(finalList->item(2)->text(), QStringLiteral("Half way"));
     EXPECT_EQ(panel->GetInitialMatrixList()->count(), 3);

@@ -48,12 +48,22 @@ double AngleOfCosine(double cosine)
     return std::acos(std::max(-1.0, std::min(1.0, cosine))) * 180.0 / 3.1415;
 }
 
+// The two positions lists stand side by side in the side dock: they ask for half its width.
+class PositionsList : public QListWidget
+{
+public:
+    explicit PositionsList(QWidget* parent) : QListWidget(parent) {}
+    QSize sizeHint() const override { return QSize(150, 120); }
+    QSize minimumSizeHint() const override { return QSize(80, 60); }
+};
+
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaximumWidth(70);
+    edit->setMaximumWidth(80);
+    edit->setMinimumWidth(40);
     return edit;
 }
 
@@ -88,9 +98,9 @@ QWidget* ContourTabWidget::BuildPositionsTab()
     auto* lists = new QGridLayout();
     lists->addWidget(new QLabel(tr("Initial position"), tab), 0, 0);
     lists->addWidget(new QLabel(tr("Final position"), tab), 0, 1);
-    initialMatrixList = new QListWidget(tab);
+    initialMatrixList = new PositionsList(tab);
     initialMatrixList->setObjectName(QStringLiteral("initialMatrixList"));
-    finalMatrixList = new QListWidget(tab);
+    finalMatrixList = new PositionsList(tab);
     finalMatrixList->setObjectName(QStringLiteral("finalMatrixList"));
     for (QListWidget* list : {initialMatrixList, finalMatrixList}) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -188,7 +198,7 @@ QWidget* ContourTabWidget::BuildPositionsTab()
     // The wire set-up: only while the brackets sit on the wires.
     wireSetupWidget = new QWidget(tab);
     wireSetupWidget->setObjectName(QStringLiteral("wireSetupWidget"));
-    auto* wireRow = new QHBoxLayout(wireSetupWidget);
+    auto* wireRow = new QVBoxLayout(wireSetupWidget);
     wireRow->setContentsMargins(0, 0, 0, 0);
     auto* fromArch = new QPushButton(tr("Setup from arch"), wireSetupWidget);
     fromArch->setObjectName(QStringLiteral("copyFromArchButton"));
@@ -232,11 +242,11 @@ QWidget* ContourTabWidget::BuildMovementTab()
 
     auto* statistics = new QGroupBox(tr("Movement"), tab);
     auto* grid = new QGridLayout(statistics);
-    grid->addWidget(new QLabel(tr("min [mm]"), statistics), 0, 1);
-    grid->addWidget(new QLabel(tr("max [mm]"), statistics), 0, 2);
-    grid->addWidget(new QLabel(tr("rot. [deg]"), statistics), 0, 3);
-    grid->addWidget(new QLabel(tr("Selected"), statistics), 1, 0);
-    grid->addWidget(new QLabel(tr("Jaws"), statistics), 2, 0);
+    grid->addWidget(new QLabel(tr("Selected"), statistics), 0, 1);
+    grid->addWidget(new QLabel(tr("Jaws"), statistics), 0, 2);
+    grid->addWidget(new QLabel(tr("Min. [mm]"), statistics), 1, 0);
+    grid->addWidget(new QLabel(tr("Max. [mm]"), statistics), 2, 0);
+    grid->addWidget(new QLabel(tr("Rotation [deg]"), statistics), 3, 0);
     selectedMinMoveEdit = ReadOnlyEdit(statistics, "selectedMinMoveEdit");
     selectedMaxMoveEdit = ReadOnlyEdit(statistics, "selectedMaxMoveEdit");
     selectedMaxRotationEdit = ReadOnlyEdit(statistics, "selectedMaxRotationEdit");
@@ -244,11 +254,11 @@ QWidget* ContourTabWidget::BuildMovementTab()
     jawsMaxMoveEdit = ReadOnlyEdit(statistics, "jawsMaxMoveEdit");
     jawsMaxRotationEdit = ReadOnlyEdit(statistics, "jawsMaxRotationEdit");
     grid->addWidget(selectedMinMoveEdit, 1, 1);
-    grid->addWidget(selectedMaxMoveEdit, 1, 2);
-    grid->addWidget(selectedMaxRotationEdit, 1, 3);
-    grid->addWidget(jawsMinMoveEdit, 2, 1);
+    grid->addWidget(selectedMaxMoveEdit, 2, 1);
+    grid->addWidget(selectedMaxRotationEdit, 3, 1);
+    grid->addWidget(jawsMinMoveEdit, 1, 2);
     grid->addWidget(jawsMaxMoveEdit, 2, 2);
-    grid->addWidget(jawsMaxRotationEdit, 2, 3);
+    grid->addWidget(jawsMaxRotationEdit, 3, 2);
     column->addWidget(statistics);
 
     // The step estimates per jaw for the largest movement of one aligner.
@@ -399,9 +409,14 @@ void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
     }
     showOnlySelectedToothAction->setEnabled(tooth);
 
-    // Both sliders take the scene's values; their slots do nothing while the panel fills.
-    setupStepSlider->setValue(scene->GetInitialNamedMatrix());
-    setupToothSlider->setValue(scene->GetFinalNamedMatrix());
+    {
+        // Both sliders take the scene's values; their slots do nothing while the panel fills.
+        const bool wasUpdating = updating;
+        updating = true;
+        setupStepSlider->setValue(scene->GetInitialNamedMatrix());
+        setupToothSlider->setValue(scene->GetFinalNamedMatrix());
+        updating = wasUpdating;
+    }
 
     FillMovementStatistics(scene);
 
@@ -495,11 +510,7 @@ void ContourTabWidget::FillMatrixList(QListWidget* list, Geometry::Geometry* sce
 
 void ContourTabWidget::valueChangedSetupSpinBox(double, bool)
 {
-    // The refill sets the sliders; their slots must not take that for the user's step.
-    const bool wasUpdating = updating;
-    updating = true;
     UpdateSetupPage(study);
-    updating = wasUpdating;
 }
 
 // ------------------------------------------------------------------ positions and stepping

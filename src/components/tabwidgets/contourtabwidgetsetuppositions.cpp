@@ -14,6 +14,7 @@
 #include "history/historycommandgeometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "namedmatrices/namedmatricesowner.h"
 #include "studies/study.h"
 
 #include <new>
@@ -206,6 +207,12 @@ void ContourTabWidget::MoveMatrix(bool initial, bool up)
     if (!set)
         return;
     scene->RecordPenetrationDepths(set);
+    // Undoing the manager's swap re-activates the old final position, which stores the live
+    // placement over a matrix that was already restored; the matrices as they are now,
+    // recorded first, are put back last.
+    for (NamedMatrices::NamedMatricesOwner* owner : scene->GetNamedMatricesOwners())
+        if (owner)
+            owner->ReplaceNamedMatrix(id, owner->GetNamedMatrix(id), set);
     scene->SwapNamedMatrices(id, neighbour, initial, set);
     std::map<uint32_t, std::wstring>& names = scene->GetNamedMatricesRecord().names;
     std::swap(names[id], names[neighbour]);
