@@ -1,11 +1,14 @@
 // The set-up page in the real window: a cut study of four bracketed teeth with two
 // positions opened from the File menu, the Setup tab button, the step slider dragged to
 // the middle (the teeth stand half way), "Copy" from the final list's context menu adds a
-// position and Edit -> Undo takes it away. VELUNDA_SCREENSHOT_DIR, when set, receives the
+// position and Edit -> Undo takes it away; a picture chosen for the overlay opens the mask
+// editor and turns the views orthographic. VELUNDA_SCREENSHOT_DIR, when set, receives the
 // window at each of those moments.
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/imagealphamaskchanger.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabwidgets/contourtabwidget.h"
@@ -14,6 +17,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
+#include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "studies/study.h"
@@ -22,12 +26,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStyle>
@@ -142,6 +149,12 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
         g->StoreNamedMatrices();
         g->initialNamedMatrix = 1000;
         g->finalNamedMatrix = 1000;
+        // A smile picture to lay over the set-up.
+        auto* picture = new Mivo::Images::InternalImage(-1);
+        QImage photo(160, 120, QImage::Format_RGB32);
+        photo.fill(QColor(200, 120, 90));
+        ASSERT_TRUE(picture->LoadFromFile(photo, L"Smile", L""));
+        g->AddInternalImage(picture, nullptr, false);
         study.SetSaveFile(path.toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());
     }
@@ -269,5 +282,42 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
     EXPECT_EQ(g->GetNames().size(), 2u);
     EXPECT_EQ(finalList->count(), 2);
     Shot(window, "setuppage_undone.png");
+
+    // The picture laid over the set-up: the mask editor opens first, a triangle is placed,
+    // and the views turn orthographic; "None" takes the picture away and back to perspective.
+    panel->GetSetupTabs()->setCurrentIndex(2);
+    QComboBox* pictures = panel->GetSetupPictureComboBox();
+    ASSERT_EQ(pictures->count(), 2);
+    auto* layout = qobject_cast<Mivo::Components::BaseViewWidget*>(window.GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->IsPerspective());
+    bool maskEdited = false;
+    QTimer mask;
+    QObject::connect(&mask, &QTimer::timeout, [&]() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        mask.stop();
+        auto* view = dialog->findChild<Mivo::Components::ImageAlphaMaskChanger*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(g->GetSetupPictureIndex(), -1) << "the editor opens before the picture is shown";
+        for (const QPoint at : {QPoint(40, 30), QPoint(120, 30), QPoint(80, 100)})
+            QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+        maskEdited = view->GetPoints().size() == 3;
+        QMetaObject::invokeMethod(
+            dialog, [dialog]() { dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click(); },
+            Qt::QueuedConnection);
+    });
+    mask.start(20);
+    pictures->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_TRUE(maskEdited);
+    EXPECT_EQ(g->GetSetupPictureIndex(), 0);
+    EXPECT_FALSE(layout->IsPerspective());
+    Shot(window, "setuppage_picture.png");
+    pictures->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(g->GetSetupPictureIndex(), -1);
+    EXPECT_TRUE(layout->IsPerspective());
     window.SetStudy(nullptr, true);
 }
