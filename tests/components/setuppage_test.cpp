@@ -449,6 +449,11 @@ TEST_F(SetupPage, OptionSlots)
     EXPECT_FALSE(g->GetMovementRestriction());
     panel->GetSimulateSoftTissueCheckBox()->setChecked(true);
     EXPECT_TRUE(g->IsSoftTissueMovementSimulated());
+    g->useSecondPivotPoint = 0;
+    panel->GetUseSecondPivotPointAction()->trigger();
+    EXPECT_TRUE(g->IsSecondPivotPointUsed());
+    Refill();
+    EXPECT_TRUE(panel->GetUseSecondPivotPointAction()->isChecked());
 }
 
 // ------------------------------------------------------------------ editing positions
@@ -745,4 +750,22 @@ TEST_F(SetupPage, FitsTheSideDock)
     }
     EXPECT_LE(panel->minimumSizeHint().width(), 400);
     EXPECT_LE(panel->sizeHint().width(), 400);
+}
+
+TEST_F(SetupPage, SetupsMadeByTheSceneBecomeTheFinalPosition)
+{
+    // Only while the brackets sit on the wires is the wire set-up offered.
+    g->GetParameters().wirePlacementFlag = true;
+    Refill();
+    ASSERT_TRUE(panel->GetWireSetupWidget()->isEnabled());
+    panel->CopyFromBracketsButtonClickedSlot();
+    ASSERT_EQ(g->GetNames().size(), 3u);
+    EXPECT_EQ(Name(*g, 3), L"Setup from brackets");
+    EXPECT_EQ(g->GetActiveId(), 3u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    Refill();
+    EXPECT_EQ(panel->GetFinalMatrixList()->currentItem()->text(), QStringLiteral("Setup from brackets"));
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(g->GetNames().size(), 2u);
+    EXPECT_EQ(g->GetActiveId(), 2u);
 }
