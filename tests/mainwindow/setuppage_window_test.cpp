@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStyle>
@@ -285,6 +286,10 @@ TEST(SetupPageMainWindow, StepSliderCopyFromTheContextMenuAndUndo)
 
     // The picture laid over the set-up: the mask editor opens first, a triangle is placed,
     // and the views turn orthographic; "None" takes the picture away and back to perspective.
+    // The movement tab: statistics and step estimates of the set-up half way.
+    panel->GetSetupTabs()->setCurrentIndex(1);
+    EXPECT_TRUE(panel->GetAlignersUpperJawButton()->text().startsWith(QStringLiteral("Only upper jaw : ")));
+    Shot(window, "setuppage_movement.png");
     panel->GetSetupTabs()->setCurrentIndex(2);
     QComboBox* pictures = panel->GetSetupPictureComboBox();
     ASSERT_EQ(pictures->count(), 2);
