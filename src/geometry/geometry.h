@@ -1819,6 +1819,29 @@ public:
     // --- end of loaded measurements, implants and drawing aids ---
 
     // --- Set-up page of the contour panel (geometrysetuppage.cpp) ---
+    // The study picture laid over the set-up: index among the scene's pictures (-1 none),
+    // with the reload flag the drawing rebuilds it by. Recorded as a scene snapshot into set
+    // (an undo step of its own without one) when record is true.
+    void SetSetupPicture(int index, bool record, bool reload, History::HistorySet* set);
+    int32_t GetSetupPictureIndex() const { return parameters.secondPictureIndex; }
+    // Offsets along the view's three axes (axis 0..2) and the rotation in degrees.
+    float GetSetupPictureOffset(int axis) const;
+    void SetSetupPictureOffset(int axis, float value);
+    float GetSetupPictureRotation() const;
+    void SetSetupPictureRotation(float degrees);
+    float GetSetupPictureScale() const { return parameters.pictureScale1; }
+    void SetSetupPictureScale(float value) { parameters.pictureScale1 = value; }
+    // Opacity in percent (100 opaque).
+    int32_t GetSetupPictureTransparency() const { return parameters.pictureCount; }
+    void SetSetupPictureTransparency(int32_t value) { parameters.pictureCount = value; }
+    bool IsSetupPictureReloadPending() const { return subDrawState.setupPictureChanged != 0; }
+    bool GetMovementRestriction() const { return movementRestriction != 0; }
+    bool GetToothPositionFromFlag() const { return parameters.toothPositionFrom; }
+    bool IsArchesTabShown() const { return archesTabVisible != 0; }
+    // The penetration list as it stands goes into set, so that undoing the set brings it back.
+    void RecordPenetrationDepths(History::HistorySet* set);
+    // The position's penetration record; null when it has none.
+    PenetrationDepthEntry* FindPenetrationDepths(int32_t positionId);
     // --- end of set-up page ---
 
     // --- Analysis panel sections (geometryanalysispanel.cpp) ---

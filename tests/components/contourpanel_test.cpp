@@ -321,8 +321,10 @@ TEST_F(ContourPanel, TitleNamesTheSecondSceneDuringAndAfterSegmentation)
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Teeth Segmentation - B"));
     OnStep(8, 5);
     EXPECT_EQ(panel->windowTitle(), QStringLiteral("Setup - B"));
+    // Without a study the set-up refresh (run after the segmentation page's) hides the step
+    // controls: a Next button would have nothing to step.
     panel->SetStudy(nullptr);
-    EXPECT_TRUE(panel->GetNextButton()->isHidden() == false);
+    EXPECT_TRUE(panel->GetNextButton()->isHidden());
     EXPECT_FALSE(panel->GetContourSpinBox()->isEnabled());
 }
 

@@ -165,17 +165,9 @@ void ContourTabWidget::BuildActions()
             &ContourTabWidget::ShowToothContoursActionTriggered);
     connect(automaticallyUpdateOcclusionAction, &QAction::triggered, this,
             &ContourTabWidget::AutomaticallyUpdateOcclusionActionTriggered);
-    connect(useSecondPivotPointAction, &QAction::triggered, this, [this](bool on) {
-        if (!updating && SetupScene())
-            SetupScene()->SetUseSecondPivotPoint(on);
-    });
-    connect(movementRestrictionAction, &QAction::triggered, this, [this](bool on) {
-        if (!updating && SetupScene()) {
-            SetupScene()->SetMovementRestriction(on);
-            if (study)
-                study->NotifyViewsChanged();
-        }
-    });
+    connect(useSecondPivotPointAction, &QAction::triggered, this,
+            &ContourTabWidget::UseSecondPivotPointActionTriggered);
+    connect(movementRestrictionAction, &QAction::triggered, this, &ContourTabWidget::SetMovementRestriction);
 
     loadAttachmentAction = new QAction(tr("Load attachment"), this);
     loadAttachmentAction->setObjectName(QStringLiteral("loadAttachmentAction"));
@@ -385,39 +377,6 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
     column->addWidget(contourInfoLabel);
 }
 
-void ContourTabWidget::BuildSetupPage(QWidget* page)
-{
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    setupStepGroup = new QGroupBox(tr("Setup"), page);
-    auto* groupColumn = new QVBoxLayout(setupStepGroup);
-    showCurvesCheckBox = new QCheckBox(tr("Show curves"), setupStepGroup);
-    curvesGlobalScopeCheckBox = new QCheckBox(tr("Curves in global scope"), setupStepGroup);
-    simulateSoftTissueCheckBox = new QCheckBox(tr("Simulate soft tissue"), setupStepGroup);
-    groupColumn->addWidget(showCurvesCheckBox);
-    groupColumn->addWidget(curvesGlobalScopeCheckBox);
-    groupColumn->addWidget(simulateSoftTissueCheckBox);
-    column->addWidget(setupStepGroup);
-    connect(showCurvesCheckBox, &QCheckBox::stateChanged, this, &ContourTabWidget::ShowCurvesSlot);
-    connect(curvesGlobalScopeCheckBox, &QCheckBox::stateChanged, this,
-            &ContourTabWidget::ShowCurvesInGlobalScopeSlot);
-    connect(simulateSoftTissueCheckBox, &QCheckBox::toggled, this, [this](bool on) {
-        if (updating || !study)
-            return;
-        if (Geometry::Geometry* scene = study->GetActiveGeometry())
-            scene->SimulateSoftTissueMovement(on);
-    });
-    // The set-up picture and step controls belong to the set-up's own tools; the
-    // segmentation page keeps them hidden and empty.
-    setupPictureComboBox = new QComboBox(page);
-    setupPictureComboBox->hide();
-    auto* slider = new QSlider(Qt::Horizontal, page);
-    slider->setRange(0, 1000);
-    slider->setValue(1000);
-    slider->hide();
-    setupStepSlider = slider;
-}
-
 // ------------------------------------------------------------------ scenes and messages
 
 Geometry::Geometry* ContourTabWidget::SetupScene() const
@@ -527,21 +486,6 @@ void ContourTabWidget::SetStudy(Studies::Study* newStudy)
         UpdateSetupPage(study);
     }
     updating = false;
-}
-
-void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
-{
-    Geometry::Geometry* scene = s == study ? ExistingSetupScene() : nullptr;
-    if (!scene || !s->GetActiveGeometry()) {
-        setupBox->hide();
-        return;
-    }
-    setupBox->show();
-    ShowSetupGroup(true);
-    ShowViewActions(true, false);
-    showBracketsAction->setChecked(scene->AreBracketsShown());
-    showArchesAction->setChecked(scene->showArches != 0);
-    showBracketsOnWiresAction->setChecked(scene->AreBracketsShownOnWires());
 }
 
 void ContourTabWidget::UpdateSegmentationPage(Studies::Study* s)
@@ -775,8 +719,9 @@ void ContourTabWidget::ResetToothEdits(bool enabled)
 void ContourTabWidget::ShowSetupGroup(bool visible)
 {
     setupStepGroup->setVisible(visible);
-    setupPictureComboBox->hide();
-    setupStepSlider->hide();
+    // The selected tooth's own slider follows the step slider; the page never shows it.
+    setupToothSliderBox->hide();
+    setupToothSlider->hide();
 }
 
 void ContourTabWidget::ShowViewActions(bool show, bool contoursOnly)

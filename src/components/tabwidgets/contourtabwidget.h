@@ -3,9 +3,12 @@
 #include "components/tabvisibility.h"
 #include "history/historycontourtabwidgettarget.h"
 
+#include <QList>
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,11 +19,18 @@ class QAbstractSlider;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
 class QPushButton;
+class QRadioButton;
 class QSlider;
 class QSpinBox;
+class QTabWidget;
 class QToolBar;
 
 namespace Mivo {
@@ -92,6 +102,17 @@ public:
     // when cancelled. The STL file question: () -> the chosen path.
     static void SetParentQuestionForTests(std::function<QString(const QStringList&)> question);
     static void SetFileQuestionForTests(std::function<QString()> question);
+    // The name question of the positions lists: (title, label, pre-filled text, answer) ->
+    // false when cancelled.
+    using NameQuestion = std::function<bool(const QString&, const QString&, const QString&, QString*)>;
+    static void SetNameQuestionForTests(NameQuestion question);
+
+    // --- Set-up page ---
+    void FillMatrixList(QListWidget* list, Geometry::Geometry* scene, int selectedId);
+    void EditSetupPictureMask(int pictureIndex);
+    // The entries of a positions list's context menu as it would show them now (separators
+    // included); empty when no menu is shown.
+    QList<QAction*> MatrixListMenuActions(bool initial) const;
 
     // --- Read by tests and the main window ---
     Studies::Study* GetStudy() const { return study; }
@@ -118,6 +139,40 @@ public:
     QAction* GetLoadAttachmentAction() const { return loadAttachmentAction; }
     QAction* GetLoadNegativeAttachmentAction() const { return loadNegativeAttachmentAction; }
     QAction* GetNewLoadAttachmentAction() const { return newLoadAttachmentAction; }
+    QAction* GetShowArchesAction() const { return showArchesAction; }
+    QAction* GetShowOnlySelectedToothAction() const { return showOnlySelectedToothAction; }
+    QAction* GetUseSecondPivotPointAction() const { return useSecondPivotPointAction; }
+    QAction* GetMovementRestrictionAction() const { return movementRestrictionAction; }
+    QWidget* GetSetupBox() const { return setupBox; }
+    QWidget* GetSetupStepGroup() const { return setupStepGroup; }
+    QListWidget* GetInitialMatrixList() const { return initialMatrixList; }
+    QListWidget* GetFinalMatrixList() const { return finalMatrixList; }
+    QAbstractSlider* GetSetupStepSlider() const { return setupStepSlider; }
+    QAbstractSlider* GetSetupToothSlider() const { return setupToothSlider; }
+    QLabel* GetSelectedToothLabel() const { return selectedToothLabel; }
+    QLabel* GetPositionsSelectedToothLabel() const { return positionsSelectedToothLabel; }
+    // Selected min, selected max, jaws min, jaws max, selected rotation, jaws rotation.
+    std::vector<QLineEdit*> GetStatisticsEdits() const;
+    QDoubleSpinBox* GetAlignerMaxDistanceSpinBox() const { return alignerMaxDistanceSpinBox; }
+    QDoubleSpinBox* GetAlignerMaxRotationSpinBox() const { return alignerMaxRotationSpinBox; }
+    QRadioButton* GetAlignersBothJawsButton() const { return alignersBothJawsButton; }
+    QRadioButton* GetAlignersUpperJawButton() const { return alignersUpperJawButton; }
+    QRadioButton* GetAlignersLowerJawButton() const { return alignersLowerJawButton; }
+    QRadioButton* GetToothPositionFromButton() const { return toothPositionFromButton; }
+    QRadioButton* GetToothPositionOtherButton() const { return toothPositionOtherButton; }
+    QCheckBox* GetSimulateSoftTissueCheckBox() const { return simulateSoftTissueCheckBox; }
+    QWidget* GetWireSetupWidget() const { return wireSetupWidget; }
+    QWidget* GetFiorelliArchWidget() const { return fiorelliArchWidget; }
+    QWidget* GetNoFiorelliArchWidget() const { return noFiorelliArchWidget; }
+    QCheckBox* GetTiltCheckBox() const { return tiltCheckBox; }
+    QComboBox* GetSetupPictureComboBox() const { return setupPictureComboBox; }
+    QAbstractSlider* GetSetupPictureRotationSlider() const { return setupPictureRotationSlider; }
+    QAbstractSlider* GetSetupPictureAlphaSlider() const { return setupPictureAlphaSlider; }
+    // The picture control buttons by their function number 0..8 (9 is the tilt box).
+    QPushButton* GetSetupPictureControl(int function) const;
+    QAction* GetInitialListAction(int i) const { return initialListActions[i]; }
+    QAction* GetFinalListAction(int i) const { return finalListActions[i]; }
+    QTabWidget* GetSetupTabs() const { return setupTabs; }
 
 signals:
     void claerAligners();
@@ -164,6 +219,43 @@ public slots:
     void UseSecondPivotPoint(int);
     void AutomaticallyUpdateOcclusion(int);
     void ShowPlaneActionTriggered();
+    // Set-up page: positions and stepping.
+    void InitialRowChanged(int row);
+    void FinalRowChanged(int row);
+    void InitialItemChanged(QListWidgetItem* item);
+    void FinalItemChanged(QListWidgetItem* item);
+    void CurrentRowChanged(int row, bool initial);
+    void SetupStepSliderValueChangedSlot(int value, bool final);
+    void SetupToothSliderValueChangedSlot(int value, bool final);
+    void SetupStepSliderReleasedSlot();
+    void valueChangedSetupSpinBox(double value, bool final);
+    void CopyFromBracketsButtonClickedSlot();
+    void CopyFrom3DArchButtonClickedSlot();
+    void CopyFromArchButtonClickedSlot();
+    void CalculateTeethDistancesButtonClickedSlot();
+    void SimulateSoftTissueMovement(int);
+    void UseSecondPivotPointActionTriggered();
+    void SetMovementRestriction(bool);
+    void ToothPositionFromClickedSlot();
+    // Set-up page: editing positions.
+    void InitialMatrixListContextMenuRequestedSlot(QPoint pos);
+    void FinalMatrixListContextMenuRequestedSlot(QPoint pos);
+    void AddIntermediateMatrix();
+    void CopyInitialMatrixActionTriggered();
+    void CopyFinalMatrixActionTriggered();
+    void RenameInitialMatrixActionTriggered();
+    void RenameFinalMatrixActionTriggered();
+    void RemoveInitialMatrixActionTriggered();
+    void RemoveFinalMatrixActionTriggered();
+    void MoveUpInitialMatrixActionTriggered();
+    void MoveDownInitialMatrixActionTriggered();
+    void MoveUpFinalMatrixActionTriggered();
+    void MoveDownFinalMatrixActionTriggered();
+    // Set-up page: the picture laid over the set-up.
+    void SetupPictureCurrentIndexChangedSlot(int index);
+    void SetupPictureControlClicked();
+    void SetupPictureAlphaControlValue(int value, bool final);
+    void SetupPictureRotationControlValue(int value, bool final);
 
 private:
     class StudyTarget;
@@ -182,6 +274,24 @@ private:
     void Announce();
     Geometry::GeometryObject* ChooseParentTooth(Geometry::Geometry* scene);
     void StyleJawEdits(Geometry::Geometry* scene, int step);
+    // Set-up page pieces (contourtabwidgetsetup*.cpp).
+    QWidget* BuildPositionsTab();
+    QWidget* BuildMovementTab();
+    QWidget* BuildPictureTab();
+    void FillMovementStatistics(Geometry::Geometry* scene);
+    void FillSetupPictureControls(Geometry::Geometry* scene);
+    void ApplyInitialId(uint32_t id, bool collisions);
+    void ApplyFinalId(uint32_t id, bool collisions);
+    void AnnounceStudy();
+    bool AskName(const QString& title, const QString& text, QString* answer);
+    QListWidget* MatrixList(bool initial) const { return initial ? initialMatrixList : finalMatrixList; }
+    // The position id of the list's current row; false without one.
+    bool CurrentRowId(QListWidget* list, uint32_t* id) const;
+    void CopyMatrix(bool initial);
+    void RenameMatrix(bool initial);
+    void RemoveMatrix(bool initial);
+    void MoveMatrix(bool initial, bool up);
+    void MatrixListContextMenu(bool initial, QPoint pos);
     QMessageBox::StandardButton Message(QMessageBox::Icon icon, QWidget* parent, const QString& title,
                                         const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
@@ -221,12 +331,41 @@ private:
     QWidget* tipAnchor = nullptr;
     ProgressDialog* progressDialog = nullptr;
 
-    // Set-up page widgets the refresh touches.
+    // Set-up page widgets.
+    QTabWidget* setupTabs = nullptr;
     QComboBox* setupPictureComboBox = nullptr;
     QAbstractSlider* setupStepSlider = nullptr;
+    QAbstractSlider* setupToothSlider = nullptr;
+    QWidget* setupToothSliderBox = nullptr;
     QCheckBox* showCurvesCheckBox = nullptr;
     QCheckBox* curvesGlobalScopeCheckBox = nullptr;
     QCheckBox* simulateSoftTissueCheckBox = nullptr;
+    QListWidget* initialMatrixList = nullptr;
+    QListWidget* finalMatrixList = nullptr;
+    QLabel* selectedToothLabel = nullptr;
+    QLabel* positionsSelectedToothLabel = nullptr;
+    QLineEdit* selectedMinMoveEdit = nullptr;
+    QLineEdit* selectedMaxMoveEdit = nullptr;
+    QLineEdit* jawsMinMoveEdit = nullptr;
+    QLineEdit* jawsMaxMoveEdit = nullptr;
+    QLineEdit* selectedMaxRotationEdit = nullptr;
+    QLineEdit* jawsMaxRotationEdit = nullptr;
+    QDoubleSpinBox* alignerMaxDistanceSpinBox = nullptr;
+    QDoubleSpinBox* alignerMaxRotationSpinBox = nullptr;
+    QRadioButton* alignersBothJawsButton = nullptr;
+    QRadioButton* alignersUpperJawButton = nullptr;
+    QRadioButton* alignersLowerJawButton = nullptr;
+    QRadioButton* toothPositionFromButton = nullptr;
+    QRadioButton* toothPositionOtherButton = nullptr;
+    QWidget* wireSetupWidget = nullptr;
+    QWidget* fiorelliArchWidget = nullptr;
+    QWidget* noFiorelliArchWidget = nullptr;
+    QCheckBox* tiltCheckBox = nullptr;
+    QAbstractSlider* setupPictureRotationSlider = nullptr;
+    QAbstractSlider* setupPictureAlphaSlider = nullptr;
+    QPushButton* setupPictureControls[9] = {};
+    QAction* initialListActions[5] = {};
+    QAction* finalListActions[5] = {};
 
     // View and attachment actions.
     QToolBar* viewBar = nullptr;
