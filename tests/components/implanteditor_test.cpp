@@ -723,6 +723,70 @@ TEST_F(ImplantEditorTest, LibraryDialogImportsWaitingExchangeFiles)
                               "implants. Overwritten 0 implants.");
 }
 
+TEST_F(ImplantEditorTest, LibraryDialogImportsAChosenLibraryFile)
+{
+    ImplantsLibraryDialog dialog(nullptr, true);
+    const QString three = QDir::temp().filePath("implanteditor-three.il");
+    const QString broken = QDir::temp().filePath("implanteditor-broken.il");
+    Generate(three, 3);
+    ASSERT_TRUE(TestUtil::WriteAll(broken, QByteArray("EIL\0\x01\xff\xff", 7)));
+    QString file;
+    int mode = 0;
+    int options = 0;
+    handler = [&](QDialog& d) {
+        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+            EXPECT_EQ(files->windowTitle(), "Import library");
+            EXPECT_EQ(files->nameFilters(),
+                      (QStringList{"Implants library (*.il)", "Implants library (*.xml)"}));
+            if (file.isEmpty())
+                return int(QDialog::Rejected);
+            files->setOption(QFileDialog::DontUseNativeDialog);
+            files->selectFile(file);
+            return int(QDialog::Accepted);
+        }
+        auto* choice = qobject_cast<ImportImplantsLibraryDialog*>(&d);
+        EXPECT_TRUE(choice);
+        if (!choice)
+            return int(QDialog::Rejected);
+        ++options;
+        choice->GetRadioButton(mode)->click();
+        return int(QDialog::Accepted);
+    };
+    struct Case
+    {
+        QString file;
+        int mode; // radio row: 0 replace, 1 append overwriting, 2 append skipping
+        int options;
+        QString box;
+        uint32_t count;
+    };
+    const Case cases[] = {
+        {QString(), 0, 0, QString(), 54}, // no file chosen
+        {three, 2, 1,
+         "Implant import: No implants were imported.\nImported 0 implants. Skiped 3 implants. Overwritten 0 "
+         "implants.",
+         54},
+        {three, 1, 1,
+         "Import finished succesfully: Imported 3 implants. Skiped 0 implants. Overwritten 3 implants.", 54},
+        {broken, 0, 1, "Import error: Error during importing library", 54},
+        {three, 0, 1,
+         "Import finished succesfully: Imported 3 implants. Skiped 0 implants. Overwritten 0 implants.", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box.toStdString());
+        boxes.clear();
+        options = 0;
+        file = c.file;
+        mode = c.mode;
+        dialog.ImportLibraryActionTriggered();
+        EXPECT_EQ(options, c.options);
+        EXPECT_EQ(boxes, c.box.isEmpty() ? QStringList() : QStringList{c.box})
+            << boxes.join('|').toStdString();
+        EXPECT_EQ(ImplantsLibrary::Instance().GetImplantsCount(), c.count);
+        EXPECT_EQ(dialog.GetModel()->rowCount(), int(c.count));
+    }
+}
+
 TEST_F(ImplantEditorTest, LibraryDialogNarrowsToTheReferenceImplant)
 {
     ImplantsLibraryDialog dialog(nullptr, false);

@@ -13,6 +13,7 @@
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest/QtTest>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,9 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->implants.empty());
+    // A scene draws implants once the study has shown its implants panel; this study never
+    // did, and the panel is not part of this road.
+    scene->SetImplantsPanelShown(true);
 
     QAction* panoramic = window.GetAction("PanoramicViewAction");
     ASSERT_NE(panoramic, nullptr);
