@@ -1826,6 +1826,21 @@ public:
     // --- end of cephalometry panel state ---
 
     // --- Jaw motion recordings (geometryjawmotion.cpp) ---
+    // Reads a device's jaw-motion text file as the scene's recording, current record and
+    // frame 0; one undo step. False, with the scene and the history unchanged, when the
+    // file cannot be read as a recording.
+    bool ImportZebrisFile(const std::wstring& path, Utils::Progress* progress = nullptr);
+    // Condyle points for the articulator: picking starts (tool mode 3, the picked lists
+    // emptied) or ends (tool mode 0); each one undo step.
+    void StartPickingCondylePoints();
+    void CancelPickingCondylePoints();
+    // The frontal picture shown beside the model for the articulator (-1 none) and its
+    // placement: component 0 X, 1 Y, 2 Z, 3 rotation. A placement change of 0.001 or less
+    // is ignored.
+    int32_t GetFrontalPictureIndex() const { return parameters.secondPictureIndex; }
+    void SetFrontalPictureIndex(int index, bool record);
+    float GetFrontalPicturePlacement(int component) const;
+    void SetFrontalPicturePlacement(int component, float value, bool record);
     // --- end of jaw motion recordings ---
 
     // --- Roruro panel (geometryroruro.cpp) ---

@@ -1035,6 +1035,16 @@ private:
     QStringList lastBatchSkipped;
     // --- end of contour panel and the segmentation batch ---
 
+    // --- articulator panel and jaw-motion files (mainwindowarticulator.cpp) ---
+public:
+    // The articulator panel with its tab button and its entry in View -> Panels.
+    void CreateArticulatorPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateArticulatorPanel();
+    // Reads a jaw-motion recording into the active scene on the loading thread.
+    void LoadArticulatorFile(const QString& path);
+    // --- end of articulator panel and jaw-motion files ---
+
     // --- Language, cephalometry files and stripping (mainwindowlanguage.cpp,
     // mainwindowcephalometry.cpp, mainwindowstripping.cpp) ---
 public:
