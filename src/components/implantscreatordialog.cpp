@@ -14,11 +14,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "components/implantscreatorrenderareawidget.h"
 #include "components/modalrunner.h"
+#include "components/spinbox.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
@@ -70,10 +70,10 @@ ImplantsCreatorDialog::ImplantsCreatorDialog(QWidget* parent) : QDialog(parent)
     grid->addWidget(showAllLayersBox, row, 2);
     ++row;
 
-    segmentsBox = new QSpinBox(this); // SpinBox
+    segmentsBox = new SpinBox(this);
     segmentsBox->setRange(0, 100);
     segmentsBox->setSingleStep(1);
-    segmentsBox->setValue(0);
+    segmentsBox->SetValue(0);
     segmentsBox->setFixedSize(70, 20);
     grid->addWidget(new QLabel(tr("Number of segments"), this), row, 0);
     grid->addWidget(segmentsBox, row, 1, Qt::AlignLeft);
@@ -109,9 +109,8 @@ ImplantsCreatorDialog::ImplantsCreatorDialog(QWidget* parent) : QDialog(parent)
             &ImplantsCreatorDialog::ImplantLayerChangedSlot);
     connect(showAllLayersBox, &QCheckBox::stateChanged, this,
             &ImplantsCreatorDialog::ShowAllLayersStateChangedSlot);
-    // SpinBox: the user's changes only; changes made by program are held back below.
-    connect(segmentsBox, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int value) { valueChangedClickSlot(value, false); });
+    connect(segmentsBox, qOverload<int, bool>(&SpinBox::valueChanged), this,
+            &ImplantsCreatorDialog::valueChangedClickSlot);
     connect(layerOffsetBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &ImplantsCreatorDialog::LayerOffsetValueChangedSlot);
     connect(saveButton, &QPushButton::clicked, this, &ImplantsCreatorDialog::AddToLibraryClickSlot);
@@ -148,11 +147,10 @@ void ImplantsCreatorDialog::UpdateLayerControls()
     const Implants::ImplantLayer* layer = implantSettings->GetLayer(uint32_t(std::max(index, 0)));
     bool editable = true;
     if (layer) {
-        // Shown values are not edits: writing them back would round the stored offset to
-        // the box's three decimals merely by looking at the layer.
-        const QSignalBlocker blockSegments(segmentsBox);
+        // A shown offset is no edit: writing it back would round the stored value to the
+        // box's three decimals merely by looking at the layer.
         const QSignalBlocker blockOffset(layerOffsetBox);
-        segmentsBox->setValue(layer->numberOfSegments);
+        segmentsBox->SetValue(layer->numberOfSegments);
         layerOffsetBox->setValue(layer->offset);
         // A body given as a stored mesh has no profile to edit.
         editable = index != 0 || layer->GetFileData().empty();

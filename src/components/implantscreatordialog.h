@@ -11,7 +11,6 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class QWidget;
 
 namespace Mivo {
@@ -21,6 +20,7 @@ class ImplantSettings;
 namespace Components {
 
 class ImplantsCreatorRenderAreaWidget;
+class SpinBox;
 
 class ImplantsCreatorDialog : public QDialog
 {
@@ -40,7 +40,7 @@ public:
     QPushButton* GetPickButton() const { return pickButton; }
     QComboBox* GetLayerCombo() const { return layerCombo; }
     QCheckBox* GetShowAllLayersBox() const { return showAllLayersBox; }
-    QSpinBox* GetSegmentsBox() const { return segmentsBox; }
+    SpinBox* GetSegmentsBox() const { return segmentsBox; }
     QDoubleSpinBox* GetLayerOffsetBox() const { return layerOffsetBox; }
     ImplantsCreatorRenderAreaWidget* GetRenderArea() const { return renderArea; }
     QPushButton* GetSaveButton() const { return saveButton; }
@@ -70,7 +70,7 @@ private:
     QPushButton* pickButton = nullptr;
     QComboBox* layerCombo = nullptr;
     QCheckBox* showAllLayersBox = nullptr;
-    QSpinBox* segmentsBox = nullptr;
+    SpinBox* segmentsBox = nullptr;
     QDoubleSpinBox* layerOffsetBox = nullptr;
     QScrollArea* scrollArea = nullptr;
     ImplantsCreatorRenderAreaWidget* renderArea = nullptr;

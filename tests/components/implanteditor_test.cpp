@@ -8,6 +8,7 @@
 #include "components/implantslibrarydialog.h"
 #include "components/importimplantslibrarydialog.h"
 #include "components/modalrunner.h"
+#include "components/spinbox.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
@@ -467,6 +468,7 @@ TEST_F(ImplantEditorTest, CreatorEditsTheChosenLayerOfTheRecord)
 
     // Segment count and offset go into the chosen layer; the editor follows.
     creator.GetSegmentsBox()->setValue(3);
+    creator.GetSegmentsBox()->editingFinishedSlot();
     EXPECT_EQ(settings->GetLayer(2)->numberOfSegments, 3);
     EXPECT_EQ(settings->GetLayer(2)->heightVector.size(), 3u);
     EXPECT_EQ(creator.GetRenderArea()->GetHeightBoxes().size(), 3u);
@@ -846,6 +848,7 @@ TEST_F(ImplantEditorTest, LibraryDialogCreatesEditsAndRemovesThroughTheCreator)
     creator->GetLineEdit()->setText("Short");
     creator->GetNameEdit()->setText("Z 3.0 x 6");
     creator->GetSegmentsBox()->setValue(2);
+    creator->GetSegmentsBox()->editingFinishedSlot();
     SaveShot(creator->grab().toImage(), "implantcreator_new");
     creator->GetSaveButton()->click();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
