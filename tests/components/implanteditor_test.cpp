@@ -75,6 +75,12 @@ using Implants::ImplantsLibrary;
 
 namespace {
 
+// Scratch files go into the test program's private home: test programs run side by side.
+QString Scratch(const QString& name)
+{
+    return QDir::home().filePath(name);
+}
+
 QString DataFolder()
 {
     return QString::fromStdWString(
@@ -148,7 +154,7 @@ protected:
         QDir().mkpath(DataFolder());
         Generate(LibraryFile(), 54);
     }
-    static QString LibraryFile() { return QDir::temp().filePath("implanteditor-synthetic.il"); }
+    static QString LibraryFile() { return Scratch("implanteditor-synthetic.il"); }
 
     void SetUp() override
     {
@@ -623,8 +629,8 @@ TEST_F(ImplantEditorTest, LibraryDialogSearchesEveryColumnWithoutCase)
 TEST_F(ImplantEditorTest, LibraryDialogExportsTheWholeLibraryWithoutTicks)
 {
     ImplantsLibraryDialog dialog(nullptr, true);
-    const QString whole = QDir::temp().filePath("implanteditor-whole.il");
-    const QString part = QDir::temp().filePath("implanteditor-part.il");
+    const QString whole = Scratch("implanteditor-whole.il");
+    const QString part = Scratch("implanteditor-part.il");
     QFile::remove(whole);
     QFile::remove(part);
     QString target;
@@ -673,7 +679,7 @@ TEST_F(ImplantEditorTest, LibraryDialogExportsTheWholeLibraryWithoutTicks)
     boxes.clear();
     boxAnswer = QMessageBox::Ok;
     dialog.RefreshImplantsList();
-    target = QDir::temp().filePath("no-such-folder/x.il");
+    target = Scratch("no-such-folder/x.il");
     dialog.ExportLibraryActionTriggered();
     EXPECT_EQ(boxes, QStringList{"Export implants library: Error during exporting library"});
 }
@@ -728,8 +734,8 @@ TEST_F(ImplantEditorTest, LibraryDialogImportsWaitingExchangeFiles)
 TEST_F(ImplantEditorTest, LibraryDialogImportsAChosenLibraryFile)
 {
     ImplantsLibraryDialog dialog(nullptr, true);
-    const QString three = QDir::temp().filePath("implanteditor-three.il");
-    const QString broken = QDir::temp().filePath("implanteditor-broken.il");
+    const QString three = Scratch("implanteditor-three.il");
+    const QString broken = Scratch("implanteditor-broken.il");
     Generate(three, 3);
     ASSERT_TRUE(TestUtil::WriteAll(broken, QByteArray("EIL\0\x01\xff\xff", 7)));
     QString file;
