@@ -8,6 +8,7 @@
 #include "components/baseviewwidget.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 
 namespace Mivo {
@@ -62,15 +63,26 @@ void PanoramicImageWidget::AddImplantActionTriggered()
     AddImplantActionTriggered(true);
 }
 
-void PanoramicImageWidget::AddImplantActionTriggered(bool)
+void PanoramicImageWidget::AddImplantActionTriggered(bool flag)
 {
     if (!study)
         return;
-    // Nothing happens with the mouse in no cell. A cell exists only where the volume laid
-    // out a slice, and mapping the mouse into the volume and inserting the implant there
-    // are the volume's and the implant planner's work: without them there is no cell.
-    if (CellAtLastMousePosition() < 0)
+    // Nothing happens with the mouse in no cell: a cell exists only where the volume laid
+    // out a slice.
+    const int index = CellAtLastMousePosition();
+    if (index < 0)
         return;
+    const Cell& cell = cells[size_t(index)];
+    const Math::Point pan = CellPanOffset();
+    const int32_t x = int32_t(float(lastMouseX - (cell.x + cell.width / 2)) - pan.x);
+    const int32_t y = int32_t(float(lastMouseY - (cell.y + cell.height / 2)) - pan.y);
+    const Math::Vector a(cell.points[1]);
+    const Math::Vector b(cell.points[2]);
+    Math::Point p;
+    study->GetLayers().GetOffsetPoint(p, cell.points[0], a, b, x, y, GetScale());
+    // Volume coordinates to scene coordinates: half a turn about y.
+    p = Math::Point(-p.x, p.y, -p.z);
+    emit AddImplantRequested(study, a, b, p, flag, this);
 }
 
 void PanoramicImageWidget::EditSpecialPoint(int mode)

@@ -7,6 +7,7 @@
 
 #include "history/historypanoramicrecord.h"
 #include "math/point.h"
+#include "math/vector.h"
 
 class QMenu;
 
@@ -52,6 +53,12 @@ public:
     int CellAtLastMousePosition() const;
     // Whether the study has a volume whose slices the widget can show.
     bool HasVolumeSlices() const;
+
+signals:
+    // The user asked for an implant at volume point p of a cell whose slice runs along a
+    // (across) and b (down); upperJaw is the action's flag. The implant placing answers it.
+    void AddImplantRequested(Mivo::Studies::Study* study, Mivo::Math::Vector a, Mivo::Math::Vector b,
+                             Mivo::Math::Point p, bool upperJaw, QWidget* widget);
 
 public slots:
     void AddImplantActionTriggered(bool flag);

@@ -62,6 +62,9 @@ class Measurement;
 namespace Studies {
 class Study;
 }
+namespace Implants {
+class ImplantInserter;
+}
 } // namespace Mivo
 
 // The application's one top-level window. It owns the open study, the stack of
@@ -1097,6 +1100,17 @@ public:
 private:
     QWidget* CreatePanoramicViewLayout();
     // --- end of panoramic layout ---
+
+    // --- Implant placing (mainwindowimplantplacing.cpp) ---
+public:
+    // The inserter behind the views' "Add implant"; made with the window.
+    Mivo::Implants::ImplantInserter* GetImplantInserter() const { return implantInserter; }
+
+private:
+    // Hands the image widgets' implant requests of a layout to the inserter.
+    void ConnectImplantPlacing(QWidget* layout);
+    Mivo::Implants::ImplantInserter* implantInserter = nullptr;
+    // --- end of implant placing ---
 
     // --- Print commands and report routines (mainwindowprint.cpp) ---
 public:

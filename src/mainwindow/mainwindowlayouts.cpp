@@ -81,6 +81,7 @@ QWidget* MainWindow::CreatePanoramicViewLayout()
     layout->SetActive(false);
     connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
     connect(layout, &Mivo::Components::PanoramicViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    ConnectImplantPlacing(layout);
     return layout;
 }
 

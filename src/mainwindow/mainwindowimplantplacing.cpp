@@ -1,0 +1,15 @@
+// The views' "Add implant" requests go to the window's one implant inserter.
+#include "mainwindow/mainwindow.h"
+
+#include "components/implantinserter.h"
+#include "components/panoramicimagewidget.h"
+#include "studies/study.h"
+
+void MainWindow::ConnectImplantPlacing(QWidget* layout)
+{
+    if (!implantInserter)
+        implantInserter = new Mivo::Implants::ImplantInserter(this);
+    for (auto* widget : layout->findChildren<Mivo::Components::PanoramicImageWidget*>())
+        connect(widget, &Mivo::Components::PanoramicImageWidget::AddImplantRequested, implantInserter,
+                &Mivo::Implants::ImplantInserter::AddImplant);
+}
