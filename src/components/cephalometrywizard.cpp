@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QWizardPage>
 
 #include "applicationsettings/applicationsettings.h"
@@ -62,9 +64,21 @@ QComboBox* NewPicker(QWidget* parent)
     return picker;
 }
 
+// The theme's arrow picture; the style's own arrow where the theme has none, so that the
+// move buttons never show blank.
+QIcon ArrowIcon(const wchar_t* file, QStyle::StandardPixmap fallback, const QWidget* widget)
+{
+    const QString path =
+        QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(file));
+    if (QFile::exists(path))
+        return CreateIcon(path);
+    return widget->style()->standardIcon(fallback);
+}
+
 QString ItemText(const std::wstring& name, const std::wstring& sign, bool blankBeforeBracket)
 {
-    return QString::fromStdWString(name) + (blankBeforeBracket ? QStringLiteral(" [ ") : QStringLiteral("[ ")) +
+    return QString::fromStdWString(name) +
+           (blankBeforeBracket ? QStringLiteral(" [ ") : QStringLiteral("[ ")) +
            QString::fromStdWString(sign) + QStringLiteral(" ]");
 }
 
@@ -147,7 +161,8 @@ void CephalometryWizard::Critical(const QString& title, const QString& text)
         QMessageBox::critical(this, title, text, QMessageBox::Ok);
 }
 
-void CephalometryWizard::FillPointPicker(QComboBox* picker, const QString& placeholder, bool blankBeforeBracket) const
+void CephalometryWizard::FillPointPicker(QComboBox* picker, const QString& placeholder,
+                                         bool blankBeforeBracket) const
 {
     picker->clear();
     picker->addItem(placeholder);
@@ -155,7 +170,8 @@ void CephalometryWizard::FillPointPicker(QComboBox* picker, const QString& place
         picker->addItem(ItemText(p->name, p->sign, blankBeforeBracket));
 }
 
-void CephalometryWizard::FillLinePicker(QComboBox* picker, const QString& placeholder, bool blankBeforeBracket) const
+void CephalometryWizard::FillLinePicker(QComboBox* picker, const QString& placeholder,
+                                        bool blankBeforeBracket) const
 {
     picker->clear();
     picker->addItem(placeholder);
@@ -290,8 +306,9 @@ void CephalometryWizard::CreatePointsPage()
     rotateRow->addWidget(rotatePointPicker);
     rotateRow->addWidget(angleSpin);
     grid->addLayout(rotateRow, row++, 0, 1, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{linePicker, pointPicker, secondPointPicker, secondLinePicker,
-                                                      rotatePointPicker, centrePicker, angleSpin})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{linePicker, pointPicker, secondPointPicker, secondLinePicker,
+                                         rotatePointPicker, centrePicker, angleSpin})
         w->hide();
 
     hidePointBox = new QCheckBox(tr("Hide this point"), page);
@@ -306,12 +323,10 @@ void CephalometryWizard::CreatePointsPage()
     grid->addWidget(pointsList, row++, 0, 1, 2);
     removePointButton = new QPushButton(tr("Remove selected point"), page);
     grid->addWidget(removePointButton, row++, 0, 1, 2);
-    const std::wstring up = ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(L"arrow_up.png");
-    const std::wstring down = ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(L"arrow_down.png");
     pointUpButton = new QPushButton(page);
-    pointUpButton->setIcon(CreateIcon(QString::fromStdWString(up)));
+    pointUpButton->setIcon(ArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, this));
     pointDownButton = new QPushButton(page);
-    pointDownButton->setIcon(CreateIcon(QString::fromStdWString(down)));
+    pointDownButton->setIcon(ArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, this));
     grid->addWidget(pointUpButton, listTop, 2, 2, 1, Qt::AlignTop);
     grid->addWidget(pointDownButton, listTop + 2, 2, 2, 1, Qt::AlignBottom);
 
@@ -369,8 +384,10 @@ void CephalometryWizard::CreateLinesPage()
     grid->addWidget(parallelXBox, row, 0, 1, 2);
     grid->addWidget(parallelYBox, row++, 2, 1, 2);
     grid->addWidget(hideLineBox, row++, 2, 1, 2, Qt::AlignRight);
-    connect(perpendicularFirstBox, &QCheckBox::stateChanged, this, &CephalometryWizard::PararelToFirstChangedSlot);
-    connect(perpendicularSecondBox, &QCheckBox::stateChanged, this, &CephalometryWizard::PararelToSecondChangedSlot);
+    connect(perpendicularFirstBox, &QCheckBox::stateChanged, this,
+            &CephalometryWizard::PararelToFirstChangedSlot);
+    connect(perpendicularSecondBox, &QCheckBox::stateChanged, this,
+            &CephalometryWizard::PararelToSecondChangedSlot);
 
     addLineButton = new QPushButton(tr("Add line"), page);
     grid->addWidget(addLineButton, row++, 0, 1, 4);
@@ -452,20 +469,20 @@ void CephalometryWizard::CreateFunctionsPage()
     removeFunctionButton = new QPushButton(tr("Remove selected function"), page);
     grid->addWidget(removeFunctionButton, row++, 0, 1, 2);
     functionUpButton = new QPushButton(page);
-    functionUpButton->setIcon(
-        CreateIcon(QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(L"arrow_up.png"))));
+    functionUpButton->setIcon(ArrowIcon(L"arrow_up.png", QStyle::SP_ArrowUp, this));
     functionDownButton = new QPushButton(page);
-    functionDownButton->setIcon(
-        CreateIcon(QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(L"arrow_down.png"))));
+    functionDownButton->setIcon(ArrowIcon(L"arrow_down.png", QStyle::SP_ArrowDown, this));
     grid->addWidget(functionUpButton, listRow, 2, Qt::AlignTop);
     grid->addWidget(functionDownButton, listRow, 2, Qt::AlignBottom);
 
     connect(addFunctionButton, &QPushButton::clicked, this, &CephalometryWizard::AddFunctionClickedSlot);
     connect(saveFunctionButton, &QPushButton::clicked, this, &CephalometryWizard::SaveFunctionClickedSlot);
     connect(functionsList, &QListWidget::currentRowChanged, this, &CephalometryWizard::SelectFunctionOnClick);
-    connect(removeFunctionButton, &QPushButton::clicked, this, &CephalometryWizard::RemoveFunctionClickedSlot);
+    connect(removeFunctionButton, &QPushButton::clicked, this,
+            &CephalometryWizard::RemoveFunctionClickedSlot);
     connect(functionUpButton, &QPushButton::clicked, this, &CephalometryWizard::MoveFunctionUpClickedSlot);
-    connect(functionDownButton, &QPushButton::clicked, this, &CephalometryWizard::MoveFunctionDownClickedSlot);
+    connect(functionDownButton, &QPushButton::clicked, this,
+            &CephalometryWizard::MoveFunctionDownClickedSlot);
 
     setTabOrder(functionUpButton, addFunctionButton);
     setTabOrder(addFunctionButton, kindPicker);
@@ -512,8 +529,8 @@ void CephalometryWizard::CreateHelpPicturesPage()
     const int desktop = screen ? screen->geometry().width() : 0;
     finalList->setMinimumWidth(int(desktop * 0.2));
     pictureScroll->setMinimumWidth(int(desktop * 0.2));
-    for (QWidget* w : std::initializer_list<QWidget*>{helpPictureChooser, addHelpPictureButton, prevPointButton,
-                                                      nextPointButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{helpPictureChooser, addHelpPictureButton,
+                                                      prevPointButton, nextPointButton})
         w->setMinimumWidth(int(desktop * 0.25));
 
     addHelpPictureButton->hide();
@@ -521,7 +538,8 @@ void CephalometryWizard::CreateHelpPicturesPage()
     nextPointButton->hide();
 
     connect(showAllButton, &QPushButton::clicked, this, &CephalometryWizard::FinalShowAllPointsClicked);
-    connect(addHelpPictureButton, &QPushButton::clicked, this, &CephalometryWizard::AddHelpPictureButtonClicked);
+    connect(addHelpPictureButton, &QPushButton::clicked, this,
+            &CephalometryWizard::AddHelpPictureButtonClicked);
     connect(helpPictureChooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CephalometryWizard::HelpPictureChangedSlot);
     connect(finalList, &QListWidget::currentRowChanged, this, &CephalometryWizard::SelectFinalOnClick);
@@ -741,12 +759,15 @@ void CephalometryWizard::PreparePicturesPage()
         helpPictureChooser->addItem(tr("Default left"));
         helpPictureChooser->addItem(tr("Default rus"));
         helpPictureChooser->addItem(tr("SWIP"));
-        for (const char* resource :
-             {":/resources/cephalometry/cephalometry_right.png", ":/resources/cephalometry/cephalometry_left.png",
-              ":/resources/cephalometry/cephalometry_rus.png", ":/resources/cephalometry/cephalometry_SWIP.png"})
+        for (const char* resource : {":/resources/cephalometry/cephalometry_right.png",
+                                     ":/resources/cephalometry/cephalometry_left.png",
+                                     ":/resources/cephalometry/cephalometry_rus.png",
+                                     ":/resources/cephalometry/cephalometry_SWIP.png"})
             helpPictures.push_back(new QImage(QString::fromLatin1(resource)));
         fillingHelpPictures = false;
         helpPicture->setEnabled(true);
+        // The page's minimum widths follow the desktop; the wizard grows to show it whole.
+        resize(size().expandedTo(picturesPage->minimumSizeHint() + QSize(40, 120)));
     }
     RefreshPage();
     {
@@ -910,8 +931,9 @@ void CephalometryWizard::OpenDefinition(const std::wstring& path)
 void CephalometryWizard::SaveDefinition()
 {
     const QString proposed =
-        QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetCephalometryFolder()) + QStringLiteral("/") +
-        nameEdit->text();
+        QString::fromStdWString(
+            ApplicationSettings::ApplicationSettings::Instance().GetCephalometryFolder()) +
+        QStringLiteral("/") + nameEdit->text();
     const QString caption = tr("Save cephalometry XML as");
     const QString filter = tr("XML files (*.xml)");
     const CephalometryWizardDialogs& dialogs = GetCephalometryWizardDialogs();

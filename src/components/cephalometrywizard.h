@@ -40,7 +40,8 @@ class GroupButton;
 struct CephalometryWizardDialogs
 {
     // A file to open; empty when cancelled.
-    std::function<QString(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)>
+    std::function<QString(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& filter)>
         openPath;
     // A file to write; empty when cancelled.
     std::function<QString(QWidget* parent, const QString& caption, const QString& proposed,

@@ -23,11 +23,11 @@ namespace {
 
 struct KindFields
 {
-    bool main;      // symbol, pickers 1-2, standard value and deviation
-    bool third;     // picker 3
-    bool fourth;    // picker 4
-    bool angle;     // "Right angle direction"
-    char offer[5];  // per picker: 'P' points, 'L' lines, 'F' functions, '-' nothing
+    bool main;     // symbol, pickers 1-2, standard value and deviation
+    bool third;    // picker 3
+    bool fourth;   // picker 4
+    bool angle;    // "Right angle direction"
+    char offer[5]; // per picker: 'P' points, 'L' lines, 'F' functions, '-' nothing
 };
 
 const KindFields kKindFields[14] = {
@@ -65,9 +65,9 @@ void CephalometryWizard::FunctionIDChangedSlot(int kind)
 {
     if (kind >= 0 && kind <= 13) {
         const KindFields& k = kKindFields[kind];
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{functionSignLabel, functionSignEdit, argLabels[0], argPickers[0],
-                                             argLabels[1], argPickers[1], expLabel, expSpin, devLabel, devSpin})
+        for (QWidget* w : std::initializer_list<QWidget*>{functionSignLabel, functionSignEdit, argLabels[0],
+                                                          argPickers[0], argLabels[1], argPickers[1],
+                                                          expLabel, expSpin, devLabel, devSpin})
             w->setVisible(k.main);
         argLabels[2]->setVisible(k.third);
         argPickers[2]->setVisible(k.third);

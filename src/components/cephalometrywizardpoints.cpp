@@ -74,7 +74,8 @@ void CephalometryWizard::DoRotateChangedSlot(int state)
     rotatePointPicker->show();
     centrePicker->show();
     angleSpin->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{linePicker, pointPicker, secondLinePicker, secondPointPicker})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{linePicker, pointPicker, secondLinePicker, secondPointPicker})
         w->hide();
     FillPointPicker(rotatePointPicker, tr("Chose point to rotate"), false);
     FillPointPicker(centrePicker, tr("Chose center point"), false);
@@ -96,10 +97,12 @@ void CephalometryWizard::MidPointChangedSlot(int state)
 
 void CephalometryWizard::ButtonChanged(QAbstractButton*)
 {
-    if (projectBox->isChecked() || midPointBox->isChecked() || crossLineBox->isChecked() || rotateBox->isChecked())
+    if (projectBox->isChecked() || midPointBox->isChecked() || crossLineBox->isChecked() ||
+        rotateBox->isChecked())
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{linePicker, pointPicker, secondPointPicker, secondLinePicker,
-                                                      rotatePointPicker, centrePicker, angleSpin})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{linePicker, pointPicker, secondPointPicker, secondLinePicker,
+                                         rotatePointPicker, centrePicker, angleSpin})
         w->hide();
 }
 
@@ -155,8 +158,8 @@ void CephalometryWizard::ShowPointConstruction(const CephalometryPoint& p, bool 
     }
 }
 
-bool CephalometryWizard::ReadConstruction(const QString& title, int32_t* function, int32_t* arg1, int32_t* arg2,
-                                          float* arg3)
+bool CephalometryWizard::ReadConstruction(const QString& title, int32_t* function, int32_t* arg1,
+                                          int32_t* arg2, float* arg3)
 {
     *function = 0;
     *arg1 = -1;
@@ -521,7 +524,8 @@ void CephalometryWizard::AddLineClickedSlot()
         if ((l->p1 + 1 == first && l->p2 + 1 == second) || (l->p1 + 1 == second && l->p2 + 1 == first)) {
             lineNameEdit->setText(name);
             lineSignEdit->setText(sign);
-            Critical(title, tr("Line contains this points already exists : ") + QString::fromStdWString(l->name));
+            Critical(title,
+                     tr("Line contains this points already exists : ") + QString::fromStdWString(l->name));
             return;
         }
     int32_t pararel = 0;

@@ -65,7 +65,8 @@ public:
         d.critical = [this](QWidget*, const QString& title, const QString& text) {
             messages.push_back({title, text});
         };
-        d.savePath = [this](QWidget*, const QString& caption, const QString& proposed, const QString& filter) {
+        d.savePath = [this](QWidget*, const QString& caption, const QString& proposed,
+                            const QString& filter) {
             saveCaption = caption;
             saveProposed = proposed;
             saveFilter = filter;
@@ -184,6 +185,15 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit analyse name"));
     EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled());
     w.nameEdit->setText(QStringLiteral("Scripted"));
+    // Each page as the user sees it, for a look when a folder is given.
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    const auto shot = [&](int page) {
+        if (shots.isEmpty())
+            return;
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(shots + QStringLiteral("/cephalometry-wizard-%1.png").arg(page)));
+    };
+    shot(0);
     Next(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::PointsPage);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Edit points"));
@@ -204,6 +214,9 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     AddPoint(w, QStringLiteral("Mid"), QStringLiteral("M"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(w.button(QWizard::NextButton)->isEnabled()) << "three landmarks";
+    w.pointsList->setCurrentRow(2);
+    shot(1);
+    w.pointsList->setCurrentRow(-1);
     w.midPointBox->click();
 
     Next(w);
@@ -215,7 +228,9 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     w.endSecondBox->setChecked(true);
     AddLine(w, QStringLiteral("Sella Nasion"), QStringLiteral("SN"), 1, 2);
     ASSERT_EQ(w.linesList->count(), 1);
-    EXPECT_EQ(w.linesList->item(0)->text(), QStringLiteral("Sella_Nasion [ SN ]\tP1:Sella[ S ]\tP2:Nasion[ N ]"));
+    EXPECT_EQ(w.linesList->item(0)->text(),
+              QStringLiteral("Sella_Nasion [ SN ]\tP1:Sella[ S ]\tP2:Nasion[ N ]"));
+    shot(2);
 
     Next(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::FunctionsPage);
@@ -231,6 +246,10 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     AddFunction(w, 4, QStringLiteral("Angle S"), QStringLiteral("aS"), {1, 3, 2});
     EXPECT_TRUE(dialogs.messages.empty());
     ASSERT_EQ(w.GetCephalometry()->functions.size(), 2u);
+    w.functionsList->setCurrentRow(1);
+    shot(3);
+    w.functionsList->setCurrentRow(-1);
+    w.kindPicker->setCurrentIndex(0);
 
     Next(w);
     ASSERT_EQ(w.currentId(), CephalometryWizard::HelpPicturesPage);
@@ -241,6 +260,8 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     w.helpPicture->markers[0] = QPoint(120, 80);
     w.finalList->setCurrentRow(1);
     w.helpPicture->markers[0] = QPoint(300, 250);
+    w.helpPicture->update();
+    shot(4);
     w.button(QWizard::FinishButton)->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
 
@@ -248,7 +269,8 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
     w.SaveDefinition();
     EXPECT_EQ(dialogs.saveCaption, QStringLiteral("Save cephalometry XML as"));
     EXPECT_EQ(dialogs.saveFilter, QStringLiteral("XML files (*.xml)"));
-    EXPECT_TRUE(dialogs.saveProposed.endsWith(QStringLiteral("/Scripted"))) << dialogs.saveProposed.toStdString();
+    EXPECT_TRUE(dialogs.saveProposed.endsWith(QStringLiteral("/Scripted")))
+        << dialogs.saveProposed.toStdString();
     ASSERT_TRUE(QFile::exists(dialogs.savePath));
 
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
@@ -256,11 +278,12 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
         SKIP_OR_FAIL("xmllint is not installed");
     }
     QString output;
-    EXPECT_TRUE(RunTool(xmllint, {QStringLiteral("--noout"), dialogs.savePath}, &output)) << output.toStdString();
+    EXPECT_TRUE(RunTool(xmllint, {QStringLiteral("--noout"), dialogs.savePath}, &output))
+        << output.toStdString();
     EXPECT_TRUE(RunTool(xmllint,
-                    {QStringLiteral("--noout"), QStringLiteral("--relaxng"), Data(QStringLiteral("cephalometry.rng")),
-                     dialogs.savePath},
-                    &output))
+                        {QStringLiteral("--noout"), QStringLiteral("--relaxng"),
+                         Data(QStringLiteral("cephalometry.rng")), dialogs.savePath},
+                        &output))
         << output.toStdString();
 
     CephalometryWizard again(QStringLiteral("Edit cephalometry"), nullptr);
@@ -276,8 +299,9 @@ TEST(CephalometryWizard, ScriptedRunWritesADefinitionThatReadsBackTheSame)
         const CephalometryPoint& p = *a.landmarks[i];
         const CephalometryPoint& q = *b.landmarks[i];
         EXPECT_EQ(q.id, int(i));
-        EXPECT_EQ(std::make_tuple(p.id, p.name, p.sign, p.function, p.arg1, p.arg2, p.colorR, p.colorG, p.colorB),
-                  std::make_tuple(q.id, q.name, q.sign, q.function, q.arg1, q.arg2, q.colorR, q.colorG, q.colorB));
+        EXPECT_EQ(
+            std::make_tuple(p.id, p.name, p.sign, p.function, p.arg1, p.arg2, p.colorR, p.colorG, p.colorB),
+            std::make_tuple(q.id, q.name, q.sign, q.function, q.arg1, q.arg2, q.colorR, q.colorG, q.colorB));
         EXPECT_EQ(std::make_tuple(p.helpPictureId, p.pictureX, p.pictureY),
                   std::make_tuple(q.helpPictureId, q.pictureX, q.pictureY));
     }
@@ -340,12 +364,15 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
              Back(w);
              AddLine(w, QStringLiteral("BA"), QStringLiteral("ba"), 2, 1);
          },
-         QStringLiteral("Adding line error"), QStringLiteral("Line contains this points already exists : AB")},
+         QStringLiteral("Adding line error"),
+         QStringLiteral("Line contains this points already exists : AB")},
         {"kind 1 with nothing chosen",
          [](CephalometryWizard& w) { AddFunction(w, 1, QStringLiteral("f"), QStringLiteral("f"), {}); },
          QStringLiteral("Adding function error"), QStringLiteral("Function arguments can not be the same")},
         {"kind 12 with two of four",
-         [](CephalometryWizard& w) { AddFunction(w, 12, QStringLiteral("f"), QStringLiteral("f"), {1, 2}); },
+         [](CephalometryWizard& w) {
+             AddFunction(w, 12, QStringLiteral("f"), QStringLiteral("f"), {1, 2});
+         },
          QStringLiteral("Adding function error"), QStringLiteral("Function arguments is not choose")},
         {"no kind",
          [](CephalometryWizard& w) { AddFunction(w, 0, QStringLiteral("f"), QStringLiteral("f"), {}); },
@@ -361,7 +388,9 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
          },
          QStringLiteral("Saving function error"), QStringLiteral("Function arguments can not be the same")},
         {"function symbol taken",
-         [](CephalometryWizard& w) { AddFunction(w, 1, QStringLiteral("f"), QStringLiteral("d"), {1, 3}); },
+         [](CephalometryWizard& w) {
+             AddFunction(w, 1, QStringLiteral("f"), QStringLiteral("d"), {1, 3});
+         },
          QStringLiteral("Adding function error"), QStringLiteral("Function symbol is already exists")},
         {"landmark used by a line",
          [](CephalometryWizard& w) {
@@ -385,7 +414,8 @@ TEST(CephalometryWizard, RefusalsShowTheirMessageAndChangeNothing)
         ASSERT_TRUE(dialogs.messages.empty()) << c.what;
         ASSERT_EQ(w.GetCephalometry()->functions.size(), 3u);
         const QByteArray before = Snapshot(w);
-        const int points = w.pointsList->count(), lines = w.linesList->count(), functions = w.functionsList->count();
+        const int points = w.pointsList->count(), lines = w.linesList->count(),
+                  functions = w.functionsList->count();
         c.act(w);
         ASSERT_EQ(dialogs.messages.size(), 1u) << c.what;
         EXPECT_EQ(dialogs.messages[0].title, c.title) << c.what;
@@ -533,7 +563,8 @@ TEST(CephalometryWizard, LineVariantsAndRotation)
     AddPoint(w, QStringLiteral("R"), QStringLiteral("R"));
     ASSERT_EQ(w.GetCephalometry()->landmarks.size(), 5u);
     const CephalometryPoint& r = *w.GetCephalometry()->landmarks[4];
-    EXPECT_EQ(std::make_tuple(r.id, r.function, r.arg1, r.arg2, r.arg3), std::make_tuple(4, 4, 0, 2, -180.0f));
+    EXPECT_EQ(std::make_tuple(r.id, r.function, r.arg1, r.arg2, r.arg3),
+              std::make_tuple(4, 4, 0, 2, -180.0f));
     // Selecting it shows its construction again.
     w.pointsList->setCurrentRow(4);
     EXPECT_TRUE(w.rotateBox->isChecked());
@@ -671,7 +702,7 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
     QFile ops(dir.filePath(QStringLiteral("ops.txt")));
     ASSERT_TRUE(ops.open(QIODevice::WriteOnly | QIODevice::Text));
     QTextStream log(&ops);
-    const char* const names[] = {"point-up", "point-down", "function-up", "function-down",
+    const char* const names[] = {"point-up",     "point-down",  "function-up",    "function-down",
                                  "point-remove", "line-remove", "function-remove"};
     // Removals are rarer than moves so that the definition keeps something to move.
     const int weights[] = {4, 4, 4, 4, 2, 1, 1};
@@ -683,8 +714,8 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
             continue;
         const int row = std::uniform_int_distribution<int>(0, list->count() - 1)(random);
         list->setCurrentRow(row);
-        QPushButton* button[] = {w.pointUpButton,   w.pointDownButton,   w.functionUpButton,
-                                 w.functionDownButton, w.removePointButton, w.removeLineButton,
+        QPushButton* button[] = {w.pointUpButton,       w.pointDownButton,   w.functionUpButton,
+                                 w.functionDownButton,  w.removePointButton, w.removeLineButton,
                                  w.removeFunctionButton};
         button[op]->click();
         log << names[op] << ' ' << row << '\n';
@@ -698,7 +729,8 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
         EXPECT_EQ(m.text, QStringLiteral("Point is use in function!"));
     // The lists show the items in model order.
     for (size_t i = 0; i < c.functions.size(); ++i)
-        EXPECT_TRUE(w.functionsList->item(int(i))->text().startsWith(QString::fromStdWString(c.functions[i]->name)));
+        EXPECT_TRUE(
+            w.functionsList->item(int(i))->text().startsWith(QString::fromStdWString(c.functions[i]->name)));
 
     dialogs.savePath = dir.filePath(QStringLiteral("edited.xml"));
     w.SaveDefinition();
@@ -709,9 +741,9 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
     const QString expectedXml = dir.filePath(QStringLiteral("replayed.xml"));
     const QString expectedPositions = dir.filePath(QStringLiteral("replayed.json"));
     ASSERT_TRUE(RunTool(python,
-                    {replay, original, ops.fileName(), Data(QStringLiteral("cephalogram.json")), expectedXml,
-                     expectedPositions},
-                    &output))
+                        {replay, original, ops.fileName(), Data(QStringLiteral("cephalogram.json")),
+                         expectedXml, expectedPositions},
+                        &output))
         << output.toStdString();
     ASSERT_TRUE(RunTool(python, {checker, expectedXml, expectedPositions}, &output)) << output.toStdString();
     const QJsonObject expected = QJsonDocument::fromJson(output.toUtf8()).object();
@@ -761,8 +793,8 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
             continue;
         const int32_t args[] = {f.arg1, f.arg2, f.arg3, f.arg4};
         const int used = f.task == 1 || f.task == 2 || f.task == 3 || f.task == 5 || f.task == 11 ? 2
-                         : f.task == 8 || f.task == 9 || f.task == 12                               ? 4
-                                                                                                     : 3;
+                         : f.task == 8 || f.task == 9 || f.task == 12                             ? 4
+                                                                                                  : 3;
         bool removed = false;
         for (int a = 0; a < used; ++a)
             removed = removed || args[a] == -1;
@@ -819,7 +851,8 @@ TEST(CephalometryWizard, HelpPicturePlacement)
     w.finalList->setCurrentRow(2);
     EXPECT_EQ(w.helpPicture->markers[0], QPoint(33, 44));
     for (int i = 0; i < 100; ++i) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(10 + i, 20 + i), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(10 + i, 20 + i), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&w, &move);
     }
     EXPECT_EQ(w.helpPicture->markers[0], QPoint(33, 44));
@@ -860,4 +893,69 @@ TEST(CephalometryWizard, HelpPicturePlacement)
     EXPECT_EQ(w.helpPictureChooser->currentText(), dialogs.openPath);
     EXPECT_EQ(w.helpPicture->picture.size(), QSize(40, 30));
     EXPECT_EQ(c.landmarks[0]->helpPictureId, 4);
+}
+
+// The records "Add function" creates by kind: arguments as IDs, the unused ones 0 (a sum's
+// -1), and "Angle" from the box only where the kind has a direction.
+TEST(CephalometryWizard, AddedFunctionRecordsByKind)
+{
+    struct Case
+    {
+        int kind;
+        std::vector<int> entries;
+        bool box;
+        int32_t args[4];
+        bool angle;
+        const wchar_t* sign;
+        float exp, dev;
+    };
+    const Case cases[] = {
+        {7, {}, false, {0, 0, 0, 0}, true, L"", 0.0f, 0.0f},
+        {13, {2, 1}, false, {1, 0, -1, -1}, true, L"z", 2.5f, 1.5f},
+        {13, {1, 2, 1}, false, {0, 1, 0, -1}, true, L"z", 2.5f, 1.5f},
+        {1, {3, 1}, false, {2, 0, 0, 0}, true, L"z", 2.5f, 1.5f},
+        {4, {1, 4, 2}, false, {0, 3, 1, 0}, false, L"z", 2.5f, 1.5f},
+        {9, {2, 1, 1, 4}, true, {1, 0, 0, 3}, true, L"z", 2.5f, 1.5f},
+        {12, {1, 2, 3, 4}, false, {0, 1, 2, 3}, true, L"z", 2.5f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        Dialogs dialogs;
+        Built built(dialogs);
+        CephalometryWizard& w = built.w;
+        w.kindPicker->setCurrentIndex(c.kind);
+        w.angleBox->setChecked(c.box);
+        w.expSpin->setValue(2.5);
+        w.devSpin->setValue(1.5);
+        AddFunction(w, c.kind, QStringLiteral("new"), QStringLiteral("z"), c.entries);
+        ASSERT_TRUE(dialogs.messages.empty()) << c.kind << " " << dialogs.messages[0].text.toStdString();
+        ASSERT_EQ(w.GetCephalometry()->functions.size(), 4u) << c.kind;
+        const CephalometryFunction& f = *w.GetCephalometry()->functions[3];
+        EXPECT_EQ(std::make_tuple(f.id, f.task, f.arg1, f.arg2, f.arg3, f.arg4, f.angle),
+                  std::make_tuple(3, c.kind, c.args[0], c.args[1], c.args[2], c.args[3], c.angle))
+            << c.kind;
+        EXPECT_EQ(f.sign, c.sign) << c.kind;
+        EXPECT_EQ(std::make_tuple(f.exp, f.dev), std::make_tuple(c.exp, c.dev)) << c.kind;
+        // The panel is back in add mode.
+        EXPECT_EQ(w.kindPicker->currentIndex(), 0);
+        EXPECT_TRUE(w.angleBox->isChecked());
+        EXPECT_EQ(w.devSpin->value(), 1.0);
+        if (c.kind == 7)
+            EXPECT_EQ(w.functionsList->item(3)->text(), QStringLiteral("new [  ]"));
+    }
+
+    // A header saved over a distance drops its symbol, norm and references.
+    Dialogs dialogs;
+    Built built(dialogs);
+    CephalometryWizard& w = built.w;
+    w.functionsList->setCurrentRow(0);
+    EXPECT_EQ(w.saveFunctionButton->isVisibleTo(&w), true);
+    EXPECT_EQ(w.argPickers[1]->currentIndex(), 2);
+    w.kindPicker->setCurrentIndex(7);
+    w.saveFunctionButton->click();
+    EXPECT_TRUE(dialogs.messages.empty());
+    const CephalometryFunction& h = *w.GetCephalometry()->functions[0];
+    EXPECT_EQ(std::make_tuple(h.task, h.sign, h.exp, h.dev, h.arg1, h.arg2, h.arg3),
+              std::make_tuple(7, std::wstring(), 0.0f, 0.0f, 0, 0, 0));
+    EXPECT_EQ(w.functionsList->currentRow(), -1);
+    EXPECT_EQ(w.addFunctionButton->text(), QStringLiteral("Add function"));
 }
