@@ -30,6 +30,7 @@
 #include "components/colorpickwidget.h"
 #include "components/createicon.h"
 #include "components/groupbutton.h"
+#include "utils/log.h"
 #include "utils/pathfunctions.h"
 
 // The built-in help pictures live in the model library's resources.
@@ -942,7 +943,9 @@ void CephalometryWizard::SaveDefinition()
     if (path.isEmpty())
         return;
     // Written through a temporary file, so a failed write leaves an older definition whole.
-    cephalometry->WriteDefinition(path.toStdWString(), nameEdit->text().toStdWString(), nullptr);
+    QString error;
+    if (!cephalometry->WriteDefinition(path.toStdWString(), nameEdit->text().toStdWString(), &error))
+        Utils::Log("CephalometryWizard::SaveDefinition write failed [%s]", error.toUtf8().constData());
 }
 
 // --- Renumbering ---
