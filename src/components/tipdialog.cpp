@@ -40,7 +40,9 @@ void TipDialog::MoveNextTo(QWidget* target)
     QPoint point = target->pos();
     if (QWidget* parent = target->parentWidget())
         point = parent->mapToGlobal(point);
-    if (reference && reference->parentWidget())
+    // A tip laid inside the reference's parent is moved in that parent's coordinates; the
+    // tip as built here is a window of its own, which moves in screen coordinates.
+    if (!isWindow() && reference && reference->parentWidget())
         point = reference->parentWidget()->mapFromGlobal(point);
     move(point.x() - width(), point.y() - height() - 20);
 }

@@ -20,7 +20,7 @@ public:
 
     void SetText(const QString& text);
     void SetChecked(bool checked);
-    // The tip's lower right corner 20 pixels above the target's position.
+    // The tip's lower right corner 20 pixels above the target's position, on the screen.
     void MoveNextTo(QWidget* target);
 
     QLabel* GetLabel() const { return label; }

@@ -1823,9 +1823,44 @@ public:
     // --- end of analysis panel sections ---
 
     // --- Cephalometry panel state (geometrycephalometrypanel.cpp) ---
+    // The X-ray adjustments as the panel's sliders show them: brightness (0 neutral),
+    // contrast and gamma in percent (100 neutral).
+    int32_t GetBrightness() const;
+    int32_t GetContrast() const;
+    int32_t GetGamma() const;
+    // Stores the five adjustments (with record, a snapshot of the scene first, as its own
+    // step) and has the X-ray texture rebuilt; no notification.
+    void SetCephalometryAdjustments(int brightness, int contrast, int gamma, int pointSize, int labelSize,
+                                    bool record);
+    // The compared tracing: its own undo step, then the actions notification.
+    void SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry);
+    // Tool mode 28 (a click places the current landmark), recorded into set.
+    void SetCephalometryPointMode(History::HistorySet* set) { SetToolMode(28, set); }
+    // Tool mode 33 (drawing soft tissue) as its own step.
+    void SetDrawSoftTissueMode() { SetToolMode(33, nullptr); }
+    // The jaws of one view of the main window's layout, recorded into set.
+    void SetViewJawsVisible(bool upper, bool lower, int view, History::HistorySet* set);
+    // Restarts the X-ray tracing (made empty on a picture without one) with the jaws hidden
+    // in the six views, as one undo step; the panel's definition path is not needed here.
+    void ResetCephalometry(const std::wstring& definitionPath);
     // --- end of cephalometry panel state ---
 
     // --- Jaw motion recordings (geometryjawmotion.cpp) ---
+    // Reads a device's jaw-motion text file as the scene's recording, current record and
+    // frame 0; one undo step. False, with the scene and the history unchanged, when the
+    // file cannot be read as a recording.
+    bool ImportZebrisFile(const std::wstring& path, Utils::Progress* progress = nullptr);
+    // Condyle points for the articulator: picking starts (tool mode 3, the picked lists
+    // emptied) or ends (tool mode 0); each one undo step.
+    void StartPickingCondylePoints();
+    void CancelPickingCondylePoints();
+    // The frontal picture shown beside the model for the articulator (-1 none) and its
+    // placement: component 0 X, 1 Y, 2 Z, 3 rotation. A placement change of 0.001 or less
+    // is ignored.
+    int32_t GetFrontalPictureIndex() const { return parameters.secondPictureIndex; }
+    void SetFrontalPictureIndex(int index, bool record);
+    float GetFrontalPicturePlacement(int component) const;
+    void SetFrontalPicturePlacement(int component, float value, bool record);
     // --- end of jaw motion recordings ---
 
     // --- Roruro panel (geometryroruro.cpp) ---

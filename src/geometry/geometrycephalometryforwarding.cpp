@@ -1,4 +1,4 @@
-// Tracing on the scene's current picture: the view's mouse events go through the scene to
+// Tracing on the scene's X-ray picture: the view's mouse events go through the scene to
 // the tracing of that picture, and the cephalometry panel chooses the analysis here.
 #include "geometry/geometry.h"
 
@@ -8,6 +8,7 @@
 #include <new>
 
 #include "cephalometry/cephalometry.h"
+#include "geometry/geometrycephalometry.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/internalimage.h"
@@ -20,21 +21,17 @@ namespace Geometry {
 
 namespace {
 
-// The tool mode in which a press traces on the current picture.
+// The tool mode in which a press draws the soft-tissue outlines (28 places landmarks, 34
+// erases outline points; the scene's pick handles those).
 constexpr int kTracingToolMode = 33;
 // Radius within which a press takes an existing point of the tracing.
 constexpr float kPointRadius = 1.0f;
 
-// The current picture of the scene, read from the study's list at every call; null when
-// the index names none.
+// The picture the tracing works on: the scene's X-ray picture (one analysis per tracing);
+// null when the index names none.
 Images::InternalImage* CurrentPicture(const Geometry& scene)
 {
-    const std::vector<Images::InternalImage*> pictures =
-        Images::PictureListCreator::GetInternalImageList(scene.GetStudy(), false, QString(), false);
-    const int index = scene.currentPictureIndex;
-    if (index < 0 || size_t(index) >= pictures.size())
-        return nullptr;
-    return pictures[size_t(index)];
+    return GetXRayPicture(scene);
 }
 
 Cephalometry::Cephalometry* CurrentTracing(const Geometry& scene)

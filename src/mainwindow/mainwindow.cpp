@@ -14,6 +14,7 @@
 #include "history/removalquestion.h"
 #include "mainwindow/mainwindowalignerquestion.h"
 #include "mainwindow/mainwindowremovalquestion.h"
+#include "mainwindow/mainwindowroruropanel.h"
 #include "mainwindow/mainwindowthreadcreatecdcontainer.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
@@ -118,6 +119,9 @@ MainWindow::MainWindow()
     CreateMenus();
     AddApplianceMenuEntries();
     CreateContourPanel();
+    MainWindowRoruro::CreatePanel(*this);
+    CreateArticulatorPanel();
+    CreateCephalometryPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -379,10 +383,6 @@ void MainWindow::ImportXRayFileActionTriggered()
 }
 
 void MainWindow::ImportXRayFileActionTriggeredStep2()
-{
-}
-
-void MainWindow::LoadArticulatorFileActionTriggered()
 {
 }
 

@@ -44,6 +44,7 @@ namespace Components {
 class BaseViewWidget;
 class DICOMWidget;
 class ExportCephalometryDialog;
+class CephalometryTabWidget;
 class GLWidget;
 class MyDockWidget;
 class MyToolbar;
@@ -1032,6 +1033,16 @@ private:
     QStringList lastBatchSkipped;
     // --- end of contour panel and the segmentation batch ---
 
+    // --- articulator panel and jaw-motion files (mainwindowarticulator.cpp) ---
+public:
+    // The articulator panel with its tab button and its entry in View -> Panels.
+    void CreateArticulatorPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateArticulatorPanel();
+    // Reads a jaw-motion recording into the active scene on the loading thread.
+    void LoadArticulatorFile(const QString& path);
+    // --- end of articulator panel and jaw-motion files ---
+
     // --- Language, cephalometry files and stripping (mainwindowlanguage.cpp,
     // mainwindowcephalometry.cpp, mainwindowstripping.cpp) ---
 public:
@@ -1059,6 +1070,15 @@ private:
     Mivo::Components::ExportCephalometryDialog* cephalometryDeleteListDialog = nullptr;
     QString panelTitles[SidePanelCount];
     // --- end of language, cephalometry files and stripping ---
+
+    // --- Cephalometry panel (mainwindowcephalometry.cpp) ---
+public:
+    // The cephalometry panel with its tab button and its entry in View -> Panels.
+    void CreateCephalometryPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateCephalometryPanel();
+    Mivo::Components::CephalometryTabWidget* GetCephalometryPanel() const;
+    // --- end of cephalometry panel ---
 
     // --- Panoramic layout (mainwindowlayouts.cpp) ---
 private:

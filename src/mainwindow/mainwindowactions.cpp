@@ -39,7 +39,6 @@ QIcon ThemedIcon(const char* name)
 // for it.
 const char* const kPendingActions[] = {
     // File, study, history and partner laboratory.
-    "LoadArticulatorFileAction",
     // The older model file replaces the model only once its load exists.
     "ReplaceMIVOFileAction",
     // Display and layouts.
@@ -62,8 +61,6 @@ const char* const kPendingActions[] = {
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",
-    "HideShowAction",
-    "ViewerPictureAction",
     "SendFeedbackAction",
     "VersionHistoryAction",
 

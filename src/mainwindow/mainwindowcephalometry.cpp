@@ -1,15 +1,24 @@
 // Tools > Import, Export and Delete cephalometry: the analysis definitions of the
-// cephalometry working folder handled as plain files.
+// cephalometry working folder handled as plain files; and the cephalometry panel as part of
+// the window.
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/baseviewwidget.h"
 #include "components/exportcephalometrydialog.h"
+#include "components/mydockwidget.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
+#include "opengl/printrenderflags.h"
+#include "studies/study.h"
 #include "utils/pathfunctions.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace {
 
@@ -167,4 +176,60 @@ void MainWindow::DeleteCefalometryActionTiggeredStep2()
     if (!path.isEmpty())
         QFile::remove(path);
     UpdateActions();
+}
+
+// The cephalometry panel ---------------------------------------------------------------
+
+void MainWindow::CreateCephalometryPanel()
+{
+    if (GetSidePanel(CephalometryPanel))
+        return;
+    auto* panel = new Mivo::Components::CephalometryTabWidget(this);
+    // The results file shows the one-view layout as printed: the page's width, the views'
+    // printing switches on for the shot alone.
+    panel->viewShot = [this](int pageWidth) -> QImage {
+        auto* layout = qobject_cast<Mivo::Components::BaseViewWidget*>(oneViewWidget);
+        if (!layout || pageWidth <= 0)
+            return QImage();
+        const int width = layout->GetScreenShotWidth();
+        const int height = layout->GetScreenShotHeight();
+        if (width <= 0 || height <= 0)
+            return QImage();
+        const unsigned shotHeight = static_cast<unsigned>(
+            static_cast<float>(height) * static_cast<float>(pageWidth) / static_cast<float>(width));
+        Mivo::OpenGL::PrintRenderFlags& flags = Mivo::OpenGL::GetPrintRenderFlags();
+        flags.opaqueGrab = true;
+        flags.whiteBackground = true;
+        std::unique_ptr<QImage> shot(layout->ScreenShot(pageWidth, static_cast<int>(shotHeight)));
+        flags.opaqueGrab = false;
+        flags.whiteBackground = false;
+        return shot ? *shot : QImage();
+    };
+    RegisterSidePanel(CephalometryPanel, panel, tr("Cephalometry"), QString());
+    // The dock shown or hidden while this panel is its page shows or hides the panel.
+    if (Mivo::Components::MyDockWidget* dock = GetSidePanelDock())
+        connect(dock, &QDockWidget::visibilityChanged, panel, [panel](bool shown) {
+            if (panel->IsTabActive())
+                panel->visibilityChangedSlot(shown);
+        });
+    if (QAction* button = GetSidePanelButton(CephalometryPanel)) {
+        button->setObjectName(QStringLiteral("CephalometryPanelButton"));
+        if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
+            panels->addAction(button);
+    }
+}
+
+void MainWindow::UpdateCephalometryPanel()
+{
+    Mivo::Components::CephalometryTabWidget* panel = GetCephalometryPanel();
+    if (!panel)
+        return;
+    panel->Update(study);
+    if (QAction* button = GetSidePanelButton(CephalometryPanel))
+        button->setEnabled(study && !study->comparison);
+}
+
+Mivo::Components::CephalometryTabWidget* MainWindow::GetCephalometryPanel() const
+{
+    return qobject_cast<Mivo::Components::CephalometryTabWidget*>(GetSidePanel(CephalometryPanel));
 }

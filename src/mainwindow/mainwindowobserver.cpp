@@ -5,6 +5,7 @@
 
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
 #include "components/tabwidgets/picturetabwidget.h"
 #include "math/point.h"
 #include "opengl/openglfunctions.h"
@@ -209,14 +210,16 @@ void MainWindow::UpdateTabWidgets()
     // Only the contours panel reacts (its tooth-axis hint); it is not part of the window yet.
 }
 
-void MainWindow::ShowCephalometryPointPreview(int)
+void MainWindow::ShowCephalometryPointPreview(int shown)
 {
-    // The cephalometry panel's help picture; the panel is not part of the window yet.
+    if (Mivo::Components::CephalometryTabWidget* panel = GetCephalometryPanel())
+        panel->ShowCephalometryHelpPicture(shown != 0);
 }
 
-void MainWindow::ShowCephalometryLiveTable(bool)
+void MainWindow::ShowCephalometryLiveTable(bool shown)
 {
-    // The cephalometry panel's live table; the panel is not part of the window yet.
+    if (Mivo::Components::CephalometryTabWidget* panel = GetCephalometryPanel())
+        panel->ShowCephalometryTable(shown);
 }
 
 void MainWindow::SpareNotification(int) {}

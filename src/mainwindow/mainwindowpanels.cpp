@@ -10,6 +10,7 @@
 #include "components/mytoolbar.h"
 #include "components/tabvisibility.h"
 #include "components/tabwidgets/bracketstabwidget.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
 #include "geometry/geometry.h"
 #include "studies/study.h"
 
@@ -406,6 +407,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (Mivo::Components::CephalometryTabWidget* cephalometry = GetCephalometryPanel())
+        cephalometry->HideWindows();
     if (study) {
         // A cephalometry on a scene's X-ray picture reports its last state before the
         // study goes.
@@ -413,8 +416,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
                 if (Mivo::Cephalometry::Cephalometry* cephalometry = scene->GetCephalometry())
                     cephalometry->NotifyChanged();
-        // The cephalometry panel's floating windows are hidden here once that panel is part
-        // of the window.
         if (auto* brackets = qobject_cast<Mivo::Components::BracketsTabWidget*>(GetSidePanel(BracketsPanel)))
             brackets->HidePositionWidget();
         SetStudy(nullptr, true);

@@ -3,6 +3,7 @@
 // active model set and the layout on top of the stack. It runs often, so it only reads.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"
+#include "mainwindow/mainwindowroruropanel.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
@@ -139,6 +140,9 @@ void MainWindow::UpdateActions()
 
     UpdateToolPanels();
     UpdateContourPanel();
+    MainWindowRoruro::UpdatePanel(*this);
+    UpdateArticulatorPanel();
+    UpdateCephalometryPanel();
     UpdatePicturesPanel();
 
     // Tail.

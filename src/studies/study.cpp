@@ -1,6 +1,7 @@
 #include "studies/study.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "cephalometry/cephalometry.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "interview/diagnostic.h"
@@ -264,6 +265,24 @@ void Study::OnLiveTable(int32_t shown)
 void Study::OnSpare(int32_t value)
 {
     ForEachObserver([value](StudyObserver* o) { o->SpareNotification(value); });
+}
+
+void Study::SetCephalometryPanelVisible(bool visible)
+{
+    for (const std::shared_ptr<Geometry::Geometry>& scene : geometries) {
+        if (!scene)
+            continue;
+        Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+        const bool hide = tracing && visible;
+        if (hide) {
+            // The walk goes on at the first landmark still to place.
+            tracing->SelectPoint(-1, nullptr, false);
+            tracing->NextStep(nullptr, false);
+        }
+        for (int view = 0; view < 6; ++view)
+            scene->SetViewJawsVisible(!hide, !hide, view, nullptr);
+        scene->ShowCephalometryTab(visible, false, nullptr);
+    }
 }
 
 } // namespace Studies

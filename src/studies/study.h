@@ -181,6 +181,10 @@ public:
     // Every scene learns whether the arches panel is shown; brackets show on the arch while it
     // is and the setting "ShowBracketsInArchTab" is on.
     void ShowArchesTab(bool shown);
+    // Every scene learns whether the cephalometry panel is shown: a scene with an X-ray
+    // tracing hides its jaws and restarts the landmark walk when it is, the others (and all
+    // when it is not) show both jaws; nothing of it is undoable.
+    void SetCephalometryPanelVisible(bool visible);
 
     // --- Scene notifications, forwarded to the observers. ---
     void OnModelViewsChanged() override;

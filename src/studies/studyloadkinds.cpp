@@ -383,11 +383,15 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         modified = 1;
         return true;
 
-    case 6:
-        // Jaw-motion recordings need the recording reader, which this program does not
-        // have yet.
+    case 6: {
         motionImported = 0;
-        return false;
+        Geometry::Geometry* scene = GetActiveGeometry();
+        if (!scene || !scene->ImportZebrisFile(motionPath, progress))
+            return false;
+        motionImported = 1;
+        modified = 1;
+        return true;
+    }
 
     case 7: {
         importSucceeded = 0;

@@ -1,4 +1,4 @@
-// The view's mouse events reach the tracing of the scene's current picture through the
+// The view's mouse events reach the tracing of the scene's X-ray picture through the
 // scene: a press takes, moves or adds a contour point in the tracing mode only, a move drags
 // the taken point over the picture, a release lets it go; choosing an analysis gives a bare
 // picture its tracing and hides the jaws in every view.
@@ -29,7 +29,7 @@ using Mivo::Math::Point;
 using Mivo::Math::Vector;
 
 // A picture of 100 x 100 mm in the plane x = 0 (its corners kept in y = 0, drawn turned by
-// 90 degrees about z), the scene's current picture; rays come from x = -100 along +x.
+// 90 degrees about z), the scene's X-ray picture; rays come from x = -100 along +x.
 class CephalometryForwarding : public ::testing::Test
 {
 protected:
@@ -40,7 +40,7 @@ protected:
         ASSERT_NE(scene, nullptr);
         picture = new Mivo::Images::InternalImage(-1);
         scene->internalImages.push_back(picture);
-        scene->currentPictureIndex = 0;
+        scene->GetParameters().xRayIndex = 0;
         scene->xRayPictureCorners[0] = Point(100, 0, 100);
         scene->xRayPictureCorners[1] = Point(0, 0, 100);
         scene->xRayPictureCorners[2] = Point(100, 0, 0);
@@ -90,6 +90,9 @@ TEST_F(CephalometryForwarding, PressFindsMovesOrAddsInTheTracingModeOnly)
         int activeAfter; // the active point after the press
     } rows[] = {
         {"another tool mode", 0, 50.5f, 50.0f, true, -1, 0, 2, -1},
+        // Landmarks (28) and erasing (34) are the scene's pick, not a drag of an outline.
+        {"placing landmarks", 28, 60.5f, 50.0f, true, -1, 0, 2, -1},
+        {"erasing outline points", 34, 60.5f, 50.0f, true, -1, 0, 2, -1},
         {"near a point, moving", 33, 60.5f, 50.0f, true, -1, 8, 2, 1},
         {"near a point, not moving: only taken", 33, 50.5f, 50.0f, false, -1, 0, 2, 0},
         {"away from the points, not moving: added", 33, 20.0f, 20.0f, false, -1, 1, 3, -1},
@@ -148,14 +151,14 @@ TEST_F(CephalometryForwarding, DragOfTheTakenPointIsOneUndoStepAndReleaseLetsGo)
 TEST_F(CephalometryForwarding, NoCurrentPictureNoTracingNothingHappens)
 {
     scene->GetParameters().toolMode = 33;
-    scene->currentPictureIndex = 3;
+    scene->GetParameters().xRayIndex = 3;
     Point hit;
     EXPECT_FALSE(scene->GetPicturePoint(Point(-100, 1, 1), Vector(1, 0, 0), &hit));
     EXPECT_EQ(Press(20.0f, 20.0f, false), 0);
     scene->CephalometryMouseRelease();
     scene->ChangeCephalometryAnalysis(L"Steiner");
     EXPECT_EQ(picture->GetCephalometry(), nullptr);
-    scene->currentPictureIndex = 0;
+    scene->GetParameters().xRayIndex = 0;
     ASSERT_TRUE(scene->GetPicturePoint(Point(-100, 1, 2), Vector(1, 0, 0), &hit));
     EXPECT_NEAR(hit.x, 0.0f, 1e-4);
     EXPECT_NEAR(hit.y, 1.0f, 1e-4);

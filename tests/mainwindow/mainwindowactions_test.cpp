@@ -286,7 +286,6 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "LoadArticulatorFileAction",
     "ReplaceMIVOFileAction",
     "ShowVolumeAction",
     "ShowOutlineAction",
@@ -299,8 +298,6 @@ const char* const kHiddenAtStart[] = {
     "ApplicationSettingsAction",
     "ShortcutsSettingsAction",
     "GenerateXMLAction",
-    "HideShowAction",
-    "ViewerPictureAction",
     "SendFeedbackAction",
     "VersionHistoryAction",
     "ExportAttachementsAction",

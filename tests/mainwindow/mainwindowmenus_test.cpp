@@ -171,10 +171,15 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     for (auto which : {MainWindow::BracketsPanel, MainWindow::MotionPanel, MainWindow::WaferPanel})
         EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
     EXPECT_EQ(placed.value(window.SemiautomaticSetupAction), 1);
-    // And the contour panel's tab button.
+    // And the contour and Roruro panels' tab buttons.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ContoursPanel)), 1);
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::RoruroPanel)), 1);
+    // And the articulator panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArticulatorPanel)), 1);
+    // And the cephalometry panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::CephalometryPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 11);
+    EXPECT_EQ(placed.size(), 162 + 14);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

@@ -199,12 +199,18 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     if (!shots.isEmpty())
         window.grab().save(QDir(shots).filePath(QStringLiteral("panels_dock.png")));
 
-    // Slots of panels that do not exist change nothing; the Roruro switch keeps the title.
-    // (The set-up panel exists: its switch has a test of its own.)
+    // Slots of panels that do not exist change nothing. (The set-up panel exists: its
+    // switch has a test of its own.)
     window.ShowTabAlignersActionTriggered();
-    window.ShowRoruroActionTriggered();
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), pictures);
     EXPECT_TRUE(pictures->IsTabActive());
+    EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Pictures"));
+    // The Roruro switch shows its panel and keeps the dock's title.
+    window.ShowRoruroActionTriggered();
+    QWidget* roruro = window.GetSidePanel(MainWindow::RoruroPanel);
+    ASSERT_NE(roruro, nullptr);
+    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), roruro);
+    EXPECT_FALSE(pictures->IsTabActive());
     EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Pictures"));
 }
 

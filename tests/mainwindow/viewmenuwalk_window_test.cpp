@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -217,6 +218,10 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         return false;
     };
 
+    QDockWidget* const dock = window.findChild<QDockWidget*>(QStringLiteral("SidePanelDock"));
+    ASSERT_NE(dock, nullptr);
+    bool dockWasVisible = dock->isVisible();
+
     // The table: each command with what it must have done.
     const struct
     {
@@ -233,6 +238,11 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"PanoramicViewAction", "stack 7, checked alone",
          [&] { return index() == 7 && checked("PanoramicViewAction") && !checked("OcclusionViewAction"); }},
         {"OneViewAction", "stack 0, checked", [&] { return index() == 0 && checked("OneViewAction"); }},
+        // The side-panel dock's two toggles: shown, hidden again, no undo step.
+        {"ViewerPictureAction", "dock toggled, no undo step",
+         [&] { return dock->isVisible() != dockWasVisible && undos() == undoBefore; }},
+        {"HideShowAction", "dock toggled back, no undo step",
+         [&] { return dock->isVisible() != dockWasVisible && undos() == undoBefore; }},
         {"FrontViewAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
         {"BackViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
         {"LeftViewAction", "camera turned", [&] { return oneCamera() != cameraBefore; }},
@@ -362,6 +372,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
             window.GetStudy()->SetModified(); // so that the question comes
         undoBefore = undos();
         cameraBefore = oneCamera();
+        dockWasVisible = dock->isVisible();
         cancelFileDialogs = QString::fromLatin1(row.effect).startsWith(QLatin1String("dialog cancelled"));
         delete watcher;
         watcher = new ModalWatcher(answer);

@@ -1,17 +1,20 @@
 // The bundled sample model file (samples/sample.qel) that the program opens on its first
-// start: a synthetic upper and lower jaw, imported and saved by the program itself.
+// start: a synthetic upper and lower jaw, imported and saved by the program itself, with the
+// synthetic lateral cephalogram as the X-ray picture the cephalometry panel traces on.
 //
 // With VELUNDA_WRITE_SAMPLE set to a path, the first test writes the sample there instead
 // of checking it (scripts/make-sample-model does this).
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
+#include "images/internalimage.h"
 #include "math/md5.h"
 #include "studies/study.h"
 
 #include "support/testutil.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,12 @@ TEST(BundledSample, IsTheGeneratedJawPairSavedByTheProgram)
         ASSERT_TRUE(ImportJaw(study, true, SamplePath(QStringLiteral("sample_upper.stl"))));
         ASSERT_TRUE(ImportJaw(study, false, SamplePath(QStringLiteral("sample_lower.stl"))));
         study.GetGeometry(0)->GetParameters().name = L"Sample";
+        auto* picture = new Images::InternalImage(1);
+        picture->number = 1;
+        ASSERT_TRUE(picture->LoadFromFile(QImage(TestUtil::DataPath(QStringLiteral("ceph/cephalogram.png"))),
+                                          L"Cephalogram", L"Synthetic lateral cephalogram"));
+        study.GetGeometry(0)->internalImages.push_back(picture);
+        study.GetGeometry(0)->GetParameters().xRayIndex = 0;
         study.SetSaveFile(QString::fromLocal8Bit(target).toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());
         History::HistoryManager::Instance().Clear();
@@ -83,6 +92,22 @@ TEST(BundledSample, IsTheGeneratedJawPairSavedByTheProgram)
     ASSERT_NE(lower, nullptr);
     EXPECT_EQ(upper->GetName(), L"Maxilla");
     EXPECT_EQ(lower->GetName(), L"Mandible");
+    {
+        // Opened as a study (File > Open study), the cephalogram is the X-ray picture,
+        // uncalibrated: a newcomer calibrates it on its ruler. A model file drops pictures.
+        Study asStudy(false);
+        asStudy.SkipRecentFilesFlag() = 1;
+        asStudy.SetStudyFile(path.toStdWString(), nullptr);
+        ASSERT_TRUE(asStudy.Load(nullptr, false, false));
+        Geometry::Geometry* traced = asStudy.GetGeometry(0);
+        ASSERT_NE(traced, nullptr);
+        ASSERT_EQ(traced->internalImages.size(), 1u);
+        EXPECT_EQ(traced->GetParameters().xRayIndex, 0);
+        EXPECT_FALSE(traced->internalImages[0]->calibrated);
+        ASSERT_NE(traced->internalImages[0]->GetImage(), nullptr);
+        EXPECT_EQ(traced->internalImages[0]->GetImage()->size(), QSize(2000, 2400));
+        History::HistoryManager::Instance().Clear();
+    }
 
     // The same meshes as a fresh import of the generated jaws.
     Study fresh(true);

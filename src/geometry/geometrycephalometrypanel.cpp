@@ -1,0 +1,71 @@
+// What the cephalometry panel sets on the scene: the X-ray adjustments, the compared tracing,
+// the landmark and soft-tissue tool modes, the jaws of the views and the reset of a tracing.
+#include "geometry/geometry.h"
+
+#include "cephalometry/cephalometry.h"
+#include "geometry/geometrycephalometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "images/internalimage.h"
+
+#include <new>
+
+namespace Mivo {
+namespace Geometry {
+
+// The adjustments are kept as (gamma, brightness, contrast, landmark size, label size).
+int32_t Geometry::GetBrightness() const
+{
+    return parameters.pictureDisplayValues[1];
+}
+
+int32_t Geometry::GetContrast() const
+{
+    return parameters.pictureDisplayValues[2];
+}
+
+int32_t Geometry::GetGamma() const
+{
+    return parameters.pictureDisplayValues[0];
+}
+
+void Geometry::SetCephalometryAdjustments(int brightness, int contrast, int gamma, int pointSize,
+                                          int labelSize, bool record)
+{
+    SetXRayAdjustments(brightness, contrast, gamma, pointSize, labelSize, record);
+}
+
+void Geometry::SetCompareCephalometry(Cephalometry::Cephalometry* cephalometry)
+{
+    // The compared tracing's own step and the actions notification.
+    SetCephalometry(cephalometry);
+}
+
+void Geometry::SetViewJawsVisible(bool upper, bool lower, int view, History::HistorySet* set)
+{
+    SetViewJaws(upper, lower, view, set);
+}
+
+void Geometry::ResetCephalometry(const std::wstring&)
+{
+    Images::InternalImage* picture = GetXRayPicture(*this);
+    if (!picture)
+        return;
+    Cephalometry::Cephalometry* tracing = GetCephalometry();
+    if (!tracing) {
+        tracing = new (std::nothrow) Cephalometry::Cephalometry(this);
+        if (!tracing)
+            return;
+        picture->SetCephalometry(tracing);
+    }
+    auto* set = new (std::nothrow) History::HistorySet();
+    tracing->StartTracing(set);
+    ShowCephalometryTab(true, true, set);
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    Changed2();
+    Changed1();
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,138 @@
+// The scene's jaw-motion recording as read from the device's text file.
+#include "geometry/geometry.h"
+#include "geometry/scenesetterrecords.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "utils/progress.h"
+#include "zebris/zebris.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace Mivo {
+namespace Geometry {
+
+bool Geometry::ImportZebrisFile(const std::wstring& path, Utils::Progress* progress)
+{
+    if (progress) {
+        progress->SetRange(0, 100);
+        progress->SetValue(0);
+    }
+    std::unique_ptr<Zebris::Zebris> recording(new (std::nothrow) Zebris::Zebris());
+    if (!recording || !recording->Load(path))
+        return false;
+
+    // The set takes the previous recording, which the scene gets back on undo.
+    auto* set = new (std::nothrow) History::HistorySet();
+    auto* command = set ? new (std::nothrow)
+                              History::Geometry::HistoryCommandGeometryObject(set, 9, this, zebrisData)
+                        : nullptr;
+    if (set && command) {
+        AddSceneSnapshot(this, set);
+        set->Add(command);
+        History::HistoryManager::Instance().AddSet(set);
+    } else {
+        // No undo step could be made: the change stands without one.
+        delete set;
+        delete zebrisData;
+    }
+    zebrisData = recording.release();
+    parameters.zebrisRecordIndex = 0;
+    parameters.zebrisFrameIndex = 0;
+    articulatorMatricesDirty = 1;
+    Modified();
+    if (progress)
+        progress->SetValue(100);
+    return true;
+}
+
+} // namespace Geometry
+} // namespace Mivo
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+// The frontal picture's placement is kept as the bits of floats in the scene's record.
+float BitsToFloat(int32_t bits)
+{
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+int32_t FloatToBits(float value)
+{
+    int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+} // namespace
+
+void Geometry::StartPickingCondylePoints()
+{
+    if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+        History::HistoryManager::Instance().AddSet(set);
+    EmptyPickedPointLists(parameters);
+    parameters.toolMode = 3;
+    pickingAllowed = 1;
+    Modified();
+    Changed0();
+    Changed2();
+    Changed1();
+}
+
+void Geometry::CancelPickingCondylePoints()
+{
+    if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+        History::HistoryManager::Instance().AddSet(set);
+    parameters.toolMode = 0;
+    Modified();
+    Changed0();
+    Changed2();
+    Changed1();
+}
+
+void Geometry::SetFrontalPictureIndex(int index, bool record)
+{
+    if (parameters.secondPictureIndex == index)
+        return;
+    if (record)
+        if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+            History::HistoryManager::Instance().AddSet(set);
+    parameters.secondPictureIndex = index;
+    MarkPictureTexturesChanged();
+    Modified();
+    Changed0();
+    Changed1();
+}
+
+float Geometry::GetFrontalPicturePlacement(int component) const
+{
+    if (component < 0 || component > 3)
+        return 0.0f;
+    return BitsToFloat(parameters.pictureValues1[component]);
+}
+
+void Geometry::SetFrontalPicturePlacement(int component, float value, bool record)
+{
+    if (component < 0 || component > 3)
+        return;
+    if (!(std::fabs(value - GetFrontalPicturePlacement(component)) > 0.001f))
+        return;
+    if (record)
+        if (History::HistorySet* set = NewSetWithSceneSnapshot(this))
+            History::HistoryManager::Instance().AddSet(set);
+    parameters.pictureValues1[component] = FloatToBits(value);
+    Modified();
+    Changed0();
+    Changed1();
+}
+
+} // namespace Geometry
+} // namespace Mivo

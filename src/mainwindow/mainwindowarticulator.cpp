@@ -1,0 +1,80 @@
+// The articulator panel as part of the window (its tab button, View -> Panels entry, the
+// study it is handed) and File -> "Open articulator file".
+#include "mainwindow/mainwindow.h"
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/progressdialog.h"
+#include "components/tabwidgets/virtualarticulatortabwidget.h"
+#include "studies/study.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+using Mivo::Components::VirtualArticulatorTabWidget;
+using Mivo::Studies::Study;
+
+void MainWindow::CreateArticulatorPanel()
+{
+    if (GetSidePanel(ArticulatorPanel))
+        return;
+    auto* panel = new VirtualArticulatorTabWidget(this);
+    RegisterSidePanel(ArticulatorPanel, panel, tr("Articulator"), QString());
+    if (QAction* button = GetSidePanelButton(ArticulatorPanel)) {
+        button->setObjectName(QStringLiteral("ArticulatorPanelButton"));
+        if (auto* panels = findChild<QMenu*>(QStringLiteral("PanelsMenu")))
+            panels->addAction(button);
+    }
+    panel->SetStudy(study);
+}
+
+void MainWindow::UpdateArticulatorPanel()
+{
+    auto* panel = qobject_cast<VirtualArticulatorTabWidget*>(GetSidePanel(ArticulatorPanel));
+    if (!panel)
+        return;
+    panel->SetStudy(study);
+    if (QAction* button = GetSidePanelButton(ArticulatorPanel))
+        button->setEnabled(study != nullptr);
+}
+
+void MainWindow::LoadArticulatorFileActionTriggered()
+{
+    if (!study)
+        return;
+    auto* dialog = findChild<QFileDialog*>(QStringLiteral("ArticulatorFileDialog"));
+    if (!dialog) {
+        dialog = new QFileDialog(this);
+        dialog->setObjectName(QStringLiteral("ArticulatorFileDialog"));
+        connect(dialog, &QFileDialog::accepted, this,
+                [this, dialog]() { LoadArticulatorFile(FirstSelectedFile(dialog)); });
+    }
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->selectFile(QString());
+    dialog->setWindowTitle(tr("Open articulator file"));
+    dialog->setNameFilter(tr("Articulator files (*.txt)"));
+    const QString folder = Mivo::ApplicationSettings::ApplicationSettings::Instance().workingDirectory;
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    dialog->open();
+}
+
+void MainWindow::LoadArticulatorFile(const QString& path)
+{
+    if (!study || path.isEmpty())
+        return;
+    Mivo::ApplicationSettings::ApplicationSettings::Instance().workingDirectory =
+        QFileInfo(path).absolutePath();
+    study->SetArticulatorFile(path.toStdWString(), this);
+    GetProgressDialog()->setLabelText(tr("Loading articulator file"));
+    if (!RunLoadThread(study, false))
+        return;
+    if (!study || !study->motionImported) {
+        ShowCriticalMessage(tr("Loading error"), tr("Error during loading articulator file"));
+        return;
+    }
+    UpdateActions();
+    RepaintViews();
+}

@@ -1,0 +1,338 @@
+// The cephalometry panel in the real main window: the bundled sample with the synthetic
+// cephalogram opened from File, the panel's tab button clicked, a tracing started (calibrating the
+// picture on its ruler on the way), every landmark clicked in the view at its known place
+// with the help picture following, and Finish showing the live table whose values match
+// the independent computation of the same clicks.
+#include "applicationsettings/applicationsettings.h"
+#include "cephalometry/cephalometry.h"
+#include "cephalometry/cephalometryfunction.h"
+#include "cephalometry/cephalometrypoint.h"
+#include "components/cephalometrylivetable.h"
+#include "components/custompicturewidget.h"
+#include "components/glwidget.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
+#include "components/picturewidget.h"
+#include "components/tabwidgets/cephalometrytabwidget.h"
+#include "components/viewpicturewidget.h"
+#include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "geometry/geometrycephalometry.h"
+#include "history/historymanager.h"
+#include "images/internalimage.h"
+#include "mainwindow/mainwindow.h"
+#include "math/geometryobjectpoint.h"
+#include "modalsequence.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLocale>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBox>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Mivo;
+using namespace MainWindowTest;
+
+namespace {
+
+QString CephData(const char* name)
+{
+    return TestUtil::DataPath(QStringLiteral("ceph/") + QLatin1String(name));
+}
+
+Components::GLWidget* FirstShownView(MainWindow& window)
+{
+    for (Components::GLWidget* view : window.findChildren<Components::GLWidget*>())
+        if (view->isVisible())
+            return view;
+    return nullptr;
+}
+
+void RightClick(Components::GLWidget* view, QPoint pos)
+{
+    const QPointF global(view->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    QApplication::processEvents();
+}
+
+// The view pixel whose pick on the X-ray lands nearest to target (Newton steps on the
+// pick's local linear map).
+bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math::Point& target, QPoint* out,
+              double* millimetresPerPixel)
+{
+    Math::Matrix m;
+    view->GetViewMatrix(&m, true, true, true);
+    const auto hit = [&](int px, int py, Math::Point* p) {
+        float x = 0.0f;
+        float y = 0.0f;
+        view->ToDeviceXY(px, py, &x, &y);
+        Math::GeometryObjectPoint h;
+        if (!scene->PickXRayPicturePoint(x, y, m, &h, false))
+            return false;
+        *p = h.point;
+        return true;
+    };
+    // Start from the first pixel of a coarse grid that lies on the picture.
+    double px = -1.0;
+    double py = -1.0;
+    for (int gy = 16; gy < view->height() && px < 0.0; gy += 32)
+        for (int gx = 16; gx < view->width() - 40 && px < 0.0; gx += 32) {
+            Math::Point p;
+            if (hit(gx, gy, &p) && gy + 40 < view->height()) {
+                px = gx;
+                py = gy;
+            }
+        }
+    if (px < 0.0)
+        return false;
+    for (int step = 0; step < 8; ++step) {
+        Math::Point p0, p1, p2;
+        const int ix = int(std::lround(px));
+        const int iy = int(std::lround(py));
+        if (!hit(ix, iy, &p0) || !hit(ix + 40, iy, &p1) || !hit(ix, iy + 40, &p2))
+            return false;
+        const double a = (p1.y - p0.y) / 40.0, b = (p2.y - p0.y) / 40.0;
+        const double c = (p1.z - p0.z) / 40.0, d = (p2.z - p0.z) / 40.0;
+        const double det = a * d - b * c;
+        if (std::fabs(det) < 1e-12)
+            return false;
+        const double ry = target.y - p0.y;
+        const double rz = target.z - p0.z;
+        *millimetresPerPixel = std::sqrt(std::fabs(det));
+        px = ix + (d * ry - b * rz) / det;
+        py = iy + (-c * ry + a * rz) / det;
+    }
+    *out = QPoint(int(std::lround(px)), int(std::lround(py)));
+    return out->x() >= 0 && out->y() >= 0 && out->x() < view->width() && out->y() < view->height();
+}
+
+void Save(const QImage& image, const QString& name)
+{
+    QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        shots = QDir::temp().filePath(QStringLiteral("velunda-shots"));
+    QDir().mkpath(shots);
+    image.save(QDir(shots).filePath(name));
+}
+
+} // namespace
+
+TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
+{
+    TestEnv::InitResources();
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    settings.showHelpCephalometryPicture = true;
+    // Our lateral analysis is the only definition of the working folder.
+    const QString folder = QString::fromStdWString(settings.GetCephalometryFolder());
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(CephData("lateral.xml"), QDir(folder).filePath(QStringLiteral("lateral.xml"))));
+    QTemporaryDir dir;
+    // The bundled sample: the jaw pair with the synthetic cephalogram (10 pixels per mm,
+    // uncalibrated) as its X-ray picture.
+    const QString path = TestUtil::DataPath(QStringLiteral("../../samples/sample.qel"));
+
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    window.GetFileAction("openStudyAction")->trigger();
+    ASSERT_TRUE(Choose(window, path));
+    ASSERT_NE(window.GetStudy(), nullptr);
+    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    Images::InternalImage* picture = Geometry::GetXRayPicture(*scene);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->calibrated);
+
+    // The tab button shows the panel.
+    QAction* panelButton = window.GetSidePanelButton(MainWindow::CephalometryPanel);
+    ASSERT_NE(panelButton, nullptr);
+    window.GetSidePanelDock()->show();
+    QApplication::processEvents();
+    QWidget* tab = window.GetTabBar()->widgetForAction(panelButton);
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    Components::CephalometryTabWidget* panel = window.GetCephalometryPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->IsPanelVisible());
+    ASSERT_EQ(panel->GetDefinitionComboBox()->currentText(), QStringLiteral("lateral.xml"));
+    ASSERT_TRUE(panel->GetStartButton()->isEnabled());
+
+    // The picture faces the view from the side.
+    window.GetAction(QStringLiteral("LeftViewAction"))->trigger();
+    QApplication::processEvents();
+    Components::GLWidget* view = FirstShownView(window);
+    ASSERT_NE(view, nullptr);
+    // The whole picture in sight.
+    const float out = -4.0f;
+    view->ZoomBy(&out);
+    QApplication::processEvents();
+
+    // Start: calibrate first. The two ruler marks 100 mm apart give 4 pixels per mm.
+    {
+        ModalSequence answers(
+            {[](QWidget* modal) { static_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); }});
+        QTest::mouseClick(panel->GetStartButton(), Qt::LeftButton);
+        ASSERT_TRUE(answers.WaitDone());
+        EXPECT_EQ(answers.titles, QStringList{"Calibration"});
+    }
+    Components::ViewPictureWidget* viewer = panel->GetPictureViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(panel->GetPictureWindow()->isVisible());
+    QTest::mouseClick(viewer->GetPictureWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 2250));
+    QTest::mouseClick(viewer->GetPictureWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(1100, 2250));
+    viewer->GetLengthSpinBox()->setValue(100);
+    QTest::mouseClick(viewer->GetCalibrateButton(), Qt::LeftButton);
+    QTest::mouseClick(viewer->GetOkButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(picture->calibrated);
+    ASSERT_NE(picture->GetImage(), nullptr);
+    EXPECT_EQ(picture->GetImage()->width(), 800);
+    EXPECT_EQ(picture->GetImage()->height(), 960);
+    Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    ASSERT_NE(tracing, nullptr);
+    EXPECT_EQ(tracing->GetName(), L"Lateral analysis");
+    EXPECT_EQ(panel->GetToolBox()->currentIndex(), 1);
+    EXPECT_EQ(panel->GetAnalysisNameLabel()->text(), QStringLiteral("Lateral analysis"));
+    // The calibration step, then the start.
+    EXPECT_GE(History::HistoryManager::Instance().GetUndoCount(), 2);
+    // The tracing is shown alone: the jaws left the view.
+    EXPECT_FALSE(view->GetViewState().showUpperJaw);
+    EXPECT_FALSE(view->GetViewState().showLowerJaw);
+    // Every landmark clicked at its place: a quarter of a millimetre per calibrated pixel,
+    // centred on the origin, the left column at the larger y.
+    const QJsonObject positions =
+        QJsonDocument::fromJson(TestUtil::ReadAll(CephData("cephalogram.json"))).object();
+    const QJsonObject pixels = positions.value(QStringLiteral("landmarks")).toObject();
+    const double width = 800.0;
+    const double height = 960.0;
+    int clicks = 0;
+    while (tracing->GetCurrentPointIndex() >= 0 &&
+           tracing->GetCurrentPointIndex() < int(tracing->landmarks.size()) && clicks < 100) {
+        const int index = tracing->GetCurrentPointIndex();
+        const Cephalometry::CephalometryPoint* landmark = tracing->landmarks[size_t(index)];
+        // The help picture shows the landmark being placed.
+        Components::CustomPictureWidget* help = panel->GetHelpPictureWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible()) << index;
+        EXPECT_EQ(help->marker.x, float(landmark->pictureX)) << index;
+        EXPECT_EQ(help->marker.y, float(landmark->pictureY)) << index;
+        const QJsonArray at = pixels.value(QString::number(landmark->id)).toArray();
+        ASSERT_EQ(at.size(), 2) << landmark->id;
+        const Math::Point target(0.0f, float(width / 8.0 - at.at(0).toDouble() * 0.4 / 4.0),
+                                 float(height / 8.0 - at.at(1).toDouble() * 0.4 / 4.0));
+        QPoint pixel;
+        double pixelSize = 0.0;
+        ASSERT_TRUE(PixelFor(view, scene, target, &pixel, &pixelSize)) << landmark->id;
+        RightClick(view, pixel);
+        ++clicks;
+        ASSERT_NE(tracing->GetCurrentPointIndex(), index) << "the click placed landmark " << landmark->id;
+        const Math::Point placed = tracing->landmarks[size_t(index)]->position;
+        // Within the view's pixel.
+        EXPECT_NEAR(placed.y, target.y, pixelSize) << landmark->id;
+        EXPECT_NEAR(placed.z, target.z, pixelSize) << landmark->id;
+    }
+    ASSERT_TRUE(tracing->IsComplete());
+
+    // Finish: no results picture; the live table shows every value.
+    {
+        ModalSequence answers(
+            {[](QWidget* modal) { static_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click(); }});
+        QTest::mouseClick(panel->GetFinishButton(), Qt::LeftButton);
+        ASSERT_TRUE(answers.WaitDone());
+        EXPECT_EQ(answers.titles, QStringList{"Results"});
+    }
+    Components::CephalometryLiveTable* live = panel->GetLiveTable();
+    ASSERT_NE(live, nullptr);
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_TRUE(panel->GetResultsFileButton()->isEnabled());
+
+    // The same clicks computed independently (numpy): each landmark at its placed position.
+    QJsonObject clicked;
+    for (const Cephalometry::CephalometryPoint* landmark : tracing->landmarks)
+        if (landmark->function < 1)
+            clicked.insert(QString::number(landmark->id), QJsonArray{double(landmark->position.y) / 0.1,
+                                                                     -double(landmark->position.z) / 0.1});
+    const QString placedFile = dir.filePath(QStringLiteral("placed.json"));
+    ASSERT_TRUE(TestUtil::WriteAll(
+        placedFile, QJsonDocument(QJsonObject{{"mm_per_pixel", 0.1}, {"landmarks", clicked}}).toJson()));
+    QProcess checker;
+    checker.start(QStringLiteral("/usr/bin/python3"),
+                  {TestUtil::DataPath(QStringLiteral("../cephalometry/ceph_check.py")),
+                   CephData("lateral.xml"), placedFile});
+    ASSERT_TRUE(checker.waitForFinished(60000));
+    ASSERT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
+    const QJsonObject expected = QJsonDocument::fromJson(checker.readAllStandardOutput())
+                                     .object()
+                                     .value(QStringLiteral("functions"))
+                                     .toObject();
+    ASSERT_FALSE(expected.isEmpty());
+    QStandardItemModel* model = live->GetModel();
+    int compared = 0;
+    for (size_t row = 0; row < tracing->functions.size(); ++row) {
+        const Cephalometry::CephalometryFunction* f = tracing->functions[row];
+        const QJsonValue value = expected.value(QString::number(f->id));
+        if (f->task == 7 || value.isNull())
+            continue;
+        const QStandardItem* cell = model->item(int(row), 3);
+        ASSERT_NE(cell, nullptr) << row;
+        bool ok = false;
+        const double shown = QLocale().toDouble(cell->text(), &ok);
+        ASSERT_TRUE(ok) << row << " " << cell->text().toStdString();
+        EXPECT_NEAR(shown, value.toDouble(), 0.05) << "function " << f->id << " kind " << f->task;
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
+
+    // The move-along box toggled and undone from the Edit menu: the window's refresh that
+    // follows refills the box without recording, so redo stays offered.
+    QCheckBox* along = panel->GetMoveAlongCheckBox();
+    ASSERT_TRUE(along->isEnabled());
+    along->click();
+    EXPECT_TRUE(tracing->moveAlongHelpLine);
+    window.GetAction(QStringLiteral("UndoAction"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(tracing->moveAlongHelpLine);
+    EXPECT_FALSE(along->isChecked());
+    EXPECT_TRUE(window.GetAction(QStringLiteral("RedoAction"))->isEnabled());
+    EXPECT_TRUE(History::HistoryManager::Instance().CanRedo());
+
+    view->updateGL();
+    QApplication::processEvents();
+    Save(view->grabFrameBuffer(), QStringLiteral("cephalometrypanel_view.png"));
+    Save(window.grab().toImage(), QStringLiteral("cephalometrypanel_window.png"));
+    Save(live->grab().toImage(), QStringLiteral("cephalometrypanel_livetable.png"));
+    panel->HideWindows();
+}

@@ -1,0 +1,219 @@
+// The Roruro panel in the real main window: a generated two-jaw study opened from the File
+// menu, tooth measurements of both arches, View -> Panels -> Roruro, a measurement picked
+// from its edit, and "Copy" storing the current values so that every difference reads
+// 0.00. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
+#include "applicationsettings/applicationsettings.h"
+#include "arches/arch_fakecatalog.h"
+#include "components/measurementedit.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
+#include "components/rorurotabwidget.h"
+#include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/importers/creategeometryobjectimporter.h"
+#include "geometry/importers/geometryobjectimporter.h"
+#include "geometry/importers/meshimportsettings.h"
+#include "history/historymanager.h"
+#include "mainwindow/mainwindow.h"
+#include "menudriver.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+using Mivo::Components::RoruroTabWidget;
+using Mivo::Math::Point;
+
+namespace {
+
+std::vector<Point> ArchForm(float halfWidth, float depth, float z)
+{
+    std::vector<Point> points;
+    for (int i = -10; i <= 10; ++i) {
+        const float x = halfWidth * static_cast<float>(i) / 10.0f;
+        points.emplace_back(x, 20.0f + depth * (1.0f - (x * x) / (halfWidth * halfWidth)), z);
+    }
+    return points;
+}
+
+bool ImportJaw(Mivo::Geometry::Geometry& scene, const QString& file, int jaw)
+{
+    Mivo::Geometry::Importers::MeshImportSettings options;
+    auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(file.toStdWString(), nullptr,
+                                                                            &scene, &options);
+    if (!importer)
+        return false;
+    std::vector<Mivo::Geometry::GeometryObject*> objects = importer->Import();
+    if (objects.size() != 1)
+        return false;
+    objects[0]->SetTypeCode(jaw << 16);
+    scene.AppendGeometryObject(objects[0]);
+    return true;
+}
+
+void SaveShot(QWidget& widget, const char* name)
+{
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    widget.grab().save(QDir(shots).filePath(QLatin1String(name)));
+}
+
+void Put(Mivo::Geometry::Geometry* scene, int id, float value, const Point& first, const Point& second)
+{
+    delete scene->toothMeasurements[id];
+    scene->toothMeasurements[id] = new ArchTest::FakeWidth(value, first, second);
+}
+
+// Without a window manager the window is made active by hand; other test programs on the
+// same display may take the activation, so it is asked for again.
+bool Activate(QWidget& window)
+{
+    for (int attempt = 0; attempt < 5 && QApplication::activeWindow() != &window; ++attempt) {
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        QTest::qWaitForWindowActive(&window, 200 + 200 * attempt);
+    }
+    return QApplication::activeWindow() == &window;
+}
+
+class RoruroWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        ApplicationSettings::Instance().disableUpdate = true;
+        Mivo::History::HistoryManager::Instance().Clear();
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
+
+    QTemporaryDir dir;
+    ArchTest::FakeWireCatalog catalog{{{101, "Narrow", ArchForm(25.0f, 20.0f, 6.0f)}},
+                                      {{201, "Lower", ArchForm(24.0f, 18.0f, -6.0f)}}};
+};
+
+TEST_F(RoruroWindow, PanelsMenuShowsThePanelAndCopyLeavesNoDifference)
+{
+    MainWindow window;
+    window.resize(1400, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Activate(window);
+
+    auto* panel = qobject_cast<RoruroTabWidget*>(window.GetSidePanel(MainWindow::RoruroPanel));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetMainWindow(), &window);
+    EXPECT_TRUE(panel->GetRoruroBox()->isHidden()); // no study yet
+
+    const QString path = dir.filePath(QStringLiteral("jaws.qel"));
+    {
+        auto* study = new Mivo::Studies::Study(false);
+        std::shared_ptr<Mivo::Geometry::Geometry> scene = study->CreateGeometry();
+        ASSERT_TRUE(ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")), 0));
+        ASSERT_TRUE(ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")), 1));
+        window.SetStudy(study, true);
+        window.SaveStudyAsActionTriggered();
+        ASSERT_TRUE(MainWindowTest::Choose(window, path));
+        window.CloseStudyActionTriggered();
+    }
+    QAction* open = window.GetFileAction("openStudyAction");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, open));
+    ASSERT_TRUE(MainWindowTest::Choose(window, path));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&window]() { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); }, 30000));
+    Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+
+    // Widths and height measurements of both arches, as if picked.
+    Put(scene, 122, 46.0f, Point(-23, 22, 0), Point(23, 22, 0));
+    Put(scene, 121, 34.0f, Point(-17, 36, 0), Point(17, 36, 0));
+    Put(scene, 120, 20.0f, Point(0.5f, 42, 0), Point(0, 22, 0));
+    Put(scene, 126, 0.0f, Point(0, 42, 6), Point(0, 42, 6));
+    Put(scene, 125, 42.0f, Point(-21, 21, 0), Point(21, 21, 0));
+    Put(scene, 124, 29.0f, Point(-14.5f, 33, 0), Point(14.5f, 33, 0));
+    Put(scene, 123, 17.0f, Point(0.5f, 38, 0), Point(0, 21, 0));
+    Put(scene, 127, 0.0f, Point(0, 38, -6), Point(0, 38, -6));
+
+    // The side-panel dock is shown by hand: its own switches ("Pictures", "Show/Hide all
+    // tabs") are still hidden. Then View -> Panels -> Roruro.
+    QDockWidget* dock = window.GetSidePanelDock();
+    dock->show();
+    QCoreApplication::processEvents();
+    const QString dockTitle = dock->windowTitle();
+    QAction* button = window.GetSidePanelButton(MainWindow::RoruroPanel);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Roruro"));
+    EXPECT_TRUE(window.GetTabBar()->actions().contains(button));
+    auto* panels = window.findChild<QMenu*>(QStringLiteral("PanelsMenu"));
+    ASSERT_NE(panels, nullptr);
+    ASSERT_TRUE(panels->actions().contains(button));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, button));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+    EXPECT_TRUE(panel->IsTabActive());
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(dock->windowTitle(), dockTitle);
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->GetRoruroBox()->isVisible());
+    // Fresh measurements reach the panel with the next refresh.
+    window.UpdateActions();
+    EXPECT_GT(panel->GetCurrentValueEdit(0)->text().toFloat(), 10.0f); // upper arch length
+    EXPECT_EQ(panel->GetCurrentValueEdit(2)->text(), QStringLiteral("34.00"));
+    // Heights: from each top point along its direction to the 6-6 line, 20 and 17 mm deep
+    // with half a millimetre to the side.
+    EXPECT_EQ(panel->GetCurrentValueEdit(6)->text(), QStringLiteral("20.01"));
+    EXPECT_EQ(panel->GetCurrentValueEdit(7)->text(), QStringLiteral("17.01"));
+    EXPECT_EQ(panel->GetDifferenceEdit(2)->text(), QStringLiteral("34.00"));
+    SaveShot(window, "roruro_panel.png");
+
+    // A click into an edit starts picking its measurement, one Edit -> Undo step.
+    Mivo::Components::MeasurementEdit* edit = panel->GetMeasurementEdit(1);
+    ASSERT_EQ(edit->GetCode(), 121);
+    const int undoCount = Mivo::History::HistoryManager::Instance().GetUndoCount();
+    for (int attempt = 0; attempt < 3 && !edit->hasFocus(); ++attempt) {
+        ASSERT_TRUE(Activate(window));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(scene->GetParameters().currentToothMeasurement, 121);
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undoCount + 1);
+    EXPECT_FALSE(edit->styleSheet().isEmpty());
+
+    // "Copy" stores the current values: every difference reads 0.00.
+    QTest::mouseClick(panel->GetCopyButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (int q = 0; q < 8; ++q) {
+        EXPECT_EQ(panel->GetDifferenceEdit(q)->text(), QStringLiteral("0.00")) << q;
+        EXPECT_EQ(panel->GetStoredValueEdit(q)->text(), panel->GetCurrentValueEdit(q)->text()) << q;
+    }
+    EXPECT_FLOAT_EQ(scene->archParameters[1], 34.0f);
+    EXPECT_NEAR(scene->archParameters[6], 20.006f, 1e-3);
+    SaveShot(window, "roruro_copied.png");
+}
+
+} // namespace
