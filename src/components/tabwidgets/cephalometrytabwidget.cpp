@@ -101,9 +101,6 @@ void CephalometryTabWidget::CreateControls()
     createButton->setDefaultAction(createAction);
     editButton = new QToolButton(choicePage);
     editButton->setDefaultAction(editAction);
-    // The analysis editor is not part of the program yet: both stay out of sight.
-    createButton->setVisible(false);
-    editButton->setVisible(false);
     editRow->addWidget(createButton);
     editRow->addWidget(editButton);
     editRow->addStretch(1);

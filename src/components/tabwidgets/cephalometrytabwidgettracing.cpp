@@ -8,6 +8,7 @@
 #include "cephalometry/cephalometrypoint.h"
 #include "components/cephalometrylivetable.h"
 #include "components/cephalometryreports.h"
+#include "components/cephalometrywizard.h"
 #include "components/custompicturewidget.h"
 #include "components/harmonyboxwidget.h"
 #include "components/listview.h"
@@ -80,13 +81,25 @@ QString CephalometryTabWidget::StarGrade(float value, float norm, float deviatio
 
 void CephalometryTabWidget::CreateCephalometryClickedSlot()
 {
-    // The analysis editor is not part of the program yet (its button is hidden): only the
-    // list is brought up to date.
+    auto* wizard = new CephalometryWizard(tr("Creating cephalometry"), this);
+    wizard->setWindowFlags(wizard->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (wizard->exec() == QDialog::Accepted)
+        wizard->SaveDefinition();
+    delete wizard;
+    // A newly saved file joins the list.
     NotifyActions();
 }
 
 void CephalometryTabWidget::EditCephalometryClickedSlot()
 {
+    const int row = definitionComboBox->currentIndex();
+    if (row >= 0 && row < static_cast<int>(definitionPaths.size())) {
+        auto* wizard = new CephalometryWizard(tr("Edit cephalometry"), this);
+        wizard->OpenDefinition(definitionPaths[static_cast<size_t>(row)]);
+        if (wizard->exec() == QDialog::Accepted)
+            wizard->SaveDefinition();
+        delete wizard;
+    }
     NotifyActions();
 }
 
