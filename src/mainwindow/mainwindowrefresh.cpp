@@ -143,6 +143,7 @@ void MainWindow::UpdateActions()
     MainWindowRoruro::UpdatePanel(*this);
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
+    UpdateAnalysisPanel();
     UpdatePicturesPanel();
 
     // Tail.
