@@ -94,6 +94,16 @@ AnalisysTabWidget::AnalisysTabWidget(QWidget* parent) : TabVisibility(parent)
     auto* content = new QWidget(scroll);
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
+    // The tooth widths, arch segments and arch widths that several analyses read: one field
+    // each, above the pages; the refresh shows those the current analysis reads.
+    commonFields = new QWidget(content);
+    commonFields->setObjectName(QStringLiteral("CommonFields"));
+    auto* common = new QGridLayout(commonFields);
+    common->setContentsMargins(0, 0, 0, 0);
+    common->setSpacing(LayoutSpacing());
+    for (int32_t code = 0; code <= 53; ++code)
+        AddField(common, code);
+    contentLayout->addWidget(commonFields);
     pages = new FittingStack(content);
     pages->setObjectName(QStringLiteral("AnalysisPages"));
     resultsArea = new FittingStack(content);
@@ -250,7 +260,6 @@ void AnalisysTabWidget::CreatePages()
     QGridLayout* values = nullptr;
 
     NewPage(TonnPage, &fields, &values);
-    AddFieldsOf(fields, Measurements::TonnAnalyse(nullptr));
     AddValue(values, tr("Measured index"), "TonnMeasuredIndex");
     AddValue(values, tr("Expected index"), "TonnExpectedIndex");
     AddValue(values, tr("Upper incisors measured"), "TonnMaxillaMeasured", &A::TonnMaxillaMeasuredHoverEnterInSlot);
@@ -261,7 +270,6 @@ void AnalisysTabWidget::CreatePages()
     AddValue(values, tr("Lower incisors deviation"), "TonnMandibleDeviation");
 
     NewPage(BoltonPage, &fields, &values);
-    AddFieldsOf(fields, Measurements::BoltonAnalyse(nullptr));
     AddValue(values, tr("Partial index"), "BoltonPartialIndex", &A::BoltonPartialIndexHoverEnterInSlot);
     AddValue(values, tr("Partial expected index"), "BoltonPartialExpectedIndex");
     AddValue(values, tr("Partial deviation"), "BoltonPartialDeviation");
@@ -287,7 +295,6 @@ void AnalisysTabWidget::CreatePages()
     values->addWidget(boltonVerdictView, values->rowCount(), 0, 1, 2);
 
     NewPage(AnterioPage, &fields, &values);
-    AddFieldsOf(fields, Measurements::AnterioAnalyse(nullptr));
     AddValue(values, tr("Anterior ratio"), "AnterioRatio");
     AddValue(values, tr("Maxilla space PC"), "AnterioMaxillaSpacePC", &A::AnterioMaxillaSpacePCHoverEnterInSlot);
     AddValue(values, tr("Maxilla space I"), "AnterioMaxillaSpaceI", &A::AnterioMaxillaSpaceIHoverEnterInSlot);
@@ -317,9 +324,6 @@ void AnalisysTabWidget::CreatePages()
     AddValue(values, tr("Mandible teeth width total"), "AnterioMandibleWidthTotal");
 
     NewPage(LundstromPage, &fields, &values);
-    for (int32_t code = 0; code <= 31; ++code)
-        if (Measurements::LundstromAnalyse(nullptr).UsesToothMeasurement(code))
-            AddField(fields, code);
     // The segment fields carry the arch segment codes until Lundström is current.
     for (int i = 0; i < 12; ++i)
         lundstromSegmentEdits.push_back(AddField(fields, 32 + i));
@@ -347,7 +351,6 @@ void AnalisysTabWidget::CreatePages()
     }
 
     NewPage(PontPage, &fields, &values);
-    AddFieldsOf(fields, Measurements::PontAnalyse(nullptr));
     AddValue(values, tr("Upper incisors sum (SI)"), "PontUperIncisorsSum", &A::PontUperIncisorsSimHoverEnterInSlot);
     AddValue(values, tr("Maxilla anterior measured"), "PontMaxillaAnterioMeasured",
              &A::PontMaxillaAnterioMeasuredHoverEnterInSlot);
@@ -367,7 +370,6 @@ void AnalisysTabWidget::CreatePages()
     AddValue(values, tr("Mandible posterior deviation"), "PontMandiblePosteriorDeviation");
 
     NewPage(PopovichPage, &fields, &values);
-    AddFieldsOf(fields, Measurements::PopovithAnalyse(nullptr));
     AddValue(values, tr("Maxilla right measured"), "PopovithMaxillaRightMeasured", &A::PopovithMaxillaRightMeasured);
     AddValue(values, tr("Maxilla right deviation"), "PopovithMaxillaRightDeviation");
     AddValue(values, tr("Maxilla left measured"), "PopovithMaxillaLeftMeasured", &A::PopovithMaxillaLeftMeasured);
@@ -388,7 +390,6 @@ void AnalisysTabWidget::CreatePages()
     AddFieldsOf(fields, Measurements::TeethHeightsAnalyse(nullptr));
 
     NewPage(KorkhausPage, &fields, &values);
-    AddFieldsOf(fields, Measurements::KorkhausAnalyse(nullptr));
     AddValue(values, tr("Upper incisors sum (SI)"), "KorkhausUperIncisorsSum",
              &A::KorkhausUperIncisorsSimHoverEnterInSlot);
     AddValue(values, tr("Maxilla expected"), "KorkhausMaxillaExpected");

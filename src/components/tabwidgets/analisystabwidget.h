@@ -84,6 +84,7 @@ public:
     // Widgets, for the main window and the tests.
     QComboBox* GetAnalysisSelector() const { return analysisSelector; }
     QStackedWidget* GetPages() const { return pages; }
+    QWidget* GetCommonFields() const { return commonFields; }
     QStackedWidget* GetResultsArea() const { return resultsArea; }
     QLabel* GetPickingLabel() const { return pickingLabel; }
     TipDialog* GetTip() const { return tip; }
@@ -249,6 +250,7 @@ private:
 
     QComboBox* analysisSelector = nullptr;
     QLabel* pickingLabel = nullptr;
+    QWidget* commonFields = nullptr;
     QStackedWidget* pages = nullptr;
     QStackedWidget* resultsArea = nullptr;
     TipDialog* tip = nullptr;

@@ -134,6 +134,8 @@ void AnalisysTabWidget::SetStudy(Studies::Study* value, bool quick)
     if (page >= 0) {
         pages->setCurrentIndex(page);
         resultsArea->setVisible(page != RusianPage);
+        // The Russian page holds its own fields for the card's measurements.
+        commonFields->setVisible(page != RusianPage);
     }
     updating = false;
 
