@@ -40,10 +40,12 @@ PARIndexBuccalOcclusionWidget::PARIndexBuccalOcclusionWidget(QWidget* parent) : 
                                 tr("1 - Less than half unit from full interdigitation"),
                                 tr("2 - Half a unit (cusp to cusp)")});
     vertical = AddGroup(this, layout, tr("Vertical"),
-                        {tr("0 - No lateral open bite"), tr("1 - Lateral open bite on at least two teeth greater than 2 mm")});
-    transverse = AddGroup(this, layout, tr("Transverse"),
-                          {tr("0 - No crossbite"), tr("1 - Crossbite tendency"), tr("2 - Single tooth in crossbite"),
-                           tr("3 - More than one tooth in crossbite"), tr("4 - More than one tooth in scissor bite")});
+                        {tr("0 - No lateral open bite"),
+                         tr("1 - Lateral open bite on at least two teeth greater than 2 mm")});
+    transverse =
+        AddGroup(this, layout, tr("Transverse"),
+                 {tr("0 - No crossbite"), tr("1 - Crossbite tendency"), tr("2 - Single tooth in crossbite"),
+                  tr("3 - More than one tooth in crossbite"), tr("4 - More than one tooth in scissor bite")});
     auto* buttons = new QHBoxLayout();
     auto* apply = new QPushButton(tr("Apply"), this);
     apply->setObjectName(QStringLiteral("ApplyButton"));

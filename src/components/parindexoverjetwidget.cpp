@@ -123,7 +123,8 @@ void PARIndexOverjetWidget::SetGeometry(Geometry::Geometry* value)
             continue;
         const int score = PARIndexGroups::OverjetScore(measurement->GetValue());
         scores.push_back(score);
-        selector->addItem(QStringLiteral("%1 - ").arg(score) + QString::fromStdWString(measurement->GetName()));
+        selector->addItem(QStringLiteral("%1 - ").arg(score) +
+                          QString::fromStdWString(measurement->GetName()));
     }
     selector->setCurrentIndex(remembered < selector->count() ? remembered : -1);
     showButton->setEnabled(selector->currentIndex() >= 0);
@@ -144,7 +145,8 @@ void PARIndexOverjetWidget::ApplyButtonClicked()
         // The section view ends with the choice: the uncut models come back unrecorded and
         // the measurements used for it are hidden again.
         scene->ReplaceModifiedGeometryObjects(nullptr, false);
-        for (Measurements::Measurement* measurement : std::vector<Measurements::Measurement*>(scene->measurements))
+        for (Measurements::Measurement* measurement :
+             std::vector<Measurements::Measurement*>(scene->measurements))
             if (dynamic_cast<Measurements::OverjetMeasurement*>(measurement))
                 measurement->SetVisible(false);
     }

@@ -8,7 +8,8 @@ namespace Measurements {
 // Upper right, upper left, lower left and lower right segment lengths; the upper molar,
 // upper premolar, lower premolar and lower molar widths; the upper and lower anterior
 // arch lengths.
-const int RusianAnalyse::kMeasurements[RusianAnalyse::kMeasurementCount] = {44, 45, 46, 47, 48, 49, 50, 51, 53, 52};
+const int RusianAnalyse::kMeasurements[RusianAnalyse::kMeasurementCount] = {44, 45, 46, 47, 48,
+                                                                            49, 50, 51, 53, 52};
 
 RusianAnalyse::RusianAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 

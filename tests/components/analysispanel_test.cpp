@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -55,7 +54,8 @@ const QString kDark =
     QStringLiteral("background:none;background-color: rgb(204, 51, 130);background-image: url(none);");
 const QString kLight =
     QStringLiteral("background:none;background-color: rgb(255, 125, 12);background-image: url(none);");
-const QString kRed = QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: url(none);");
+const QString kRed =
+    QStringLiteral("background:none;background-color: rgb(192, 0, 0);background-image: url(none);");
 
 int IndexOf(Mivo::Geometry::Geometry* scene, bool (*is)(M::Analyse*))
 {
@@ -145,7 +145,8 @@ TEST_F(AnalysisPanelTest, SelectorListsTheScenesAnalysesAndFollowsTheCurrentOne)
     const auto& analyses = scene->GetAnalyses();
     ASSERT_EQ(panel->GetAnalysisSelector()->count(), int(analyses.size()));
     for (size_t i = 0; i < analyses.size(); ++i)
-        EXPECT_EQ(panel->GetAnalysisSelector()->itemText(int(i)), QString::fromStdWString(analyses[i]->GetName()));
+        EXPECT_EQ(panel->GetAnalysisSelector()->itemText(int(i)),
+                  QString::fromStdWString(analyses[i]->GetName()));
     EXPECT_EQ(panel->GetPages()->currentIndex(), AnalisysTabWidget::BoltonPage);
 
     // The user's choice goes to the scene as one undo step; the scene's choice comes back.
@@ -168,10 +169,17 @@ TEST_F(AnalysisPanelTest, SelectorListsTheScenesAnalysesAndFollowsTheCurrentOne)
     // Only the fields the analysis reads are shown.
     panel->show();
     Choose(IndexOfKind<M::TonnAnalyse>(scene));
-    for (MeasurementEdit* edit : panel->GetMeasurementEdits())
-        if (edit->GetCode() <= 53)
-            EXPECT_EQ(edit->isVisible(), scene->GetCurrentAnalyse()->UsesToothMeasurement(edit->GetCode()))
-                << edit->GetCode();
+    for (MeasurementEdit* edit : panel->GetMeasurementEdits()) {
+        if (edit->GetCode() > 53)
+            continue;
+        const bool used = scene->GetCurrentAnalyse()->UsesToothMeasurement(edit->GetCode());
+        EXPECT_EQ(edit->isVisible(), used) << edit->GetCode();
+        // Its caption goes with it.
+        for (QLabel* label :
+             edit->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->text() == edit->GetCaption())
+                EXPECT_EQ(label->isVisible(), used) << edit->GetCode();
+    }
 }
 
 TEST_F(AnalysisPanelTest, BoltonPageShowsItsValuesAndVerdicts)
@@ -179,16 +187,24 @@ TEST_F(AnalysisPanelTest, BoltonPageShowsItsValuesAndVerdicts)
     MeasureBoltonTeeth();
     Choose(IndexOfKind<M::BoltonAnalyse>(scene));
     // Expected values worked out by hand from the widths above.
-    const std::pair<const char*, const char*> values[] = {
-        {"BoltonPartialIndex", "82.2"},          {"BoltonPartialExpectedIndex", "77.2"},
-        {"BoltonPartialDeviation", "5.0"},       {"BoltonPartialMaxillaSum", "45.0"},
-        {"BoltonPartialMandibleExpected", "34.7"}, {"BoltonPartialMandibleExcess", "2.3"},
-        {"BoltonPartialMandibleSum", "37.0"},    {"BoltonPartialMaxillaExpected", "47.9"},
-        {"BoltonPartialMaxillaExcess", "-2.9"},  {"BoltonEntireIndex", "94.6"},
-        {"BoltonEntireExpectedIndex", "91.3"},   {"BoltonEntireDeviation", "3.3"},
-        {"BoltonEntireMaxillaSum", "92.0"},      {"BoltonEntireMandibleExpected", "84.0"},
-        {"BoltonEntireMandibleExcess", "3.0"},   {"BoltonEntireMandibleSum", "87.0"},
-        {"BoltonEntireMaxillaExpected", "95.3"}, {"BoltonEntireMaxillaExcess", "-3.3"}};
+    const std::pair<const char*, const char*> values[] = {{"BoltonPartialIndex", "82.2"},
+                                                          {"BoltonPartialExpectedIndex", "77.2"},
+                                                          {"BoltonPartialDeviation", "5.0"},
+                                                          {"BoltonPartialMaxillaSum", "45.0"},
+                                                          {"BoltonPartialMandibleExpected", "34.7"},
+                                                          {"BoltonPartialMandibleExcess", "2.3"},
+                                                          {"BoltonPartialMandibleSum", "37.0"},
+                                                          {"BoltonPartialMaxillaExpected", "47.9"},
+                                                          {"BoltonPartialMaxillaExcess", "-2.9"},
+                                                          {"BoltonEntireIndex", "94.6"},
+                                                          {"BoltonEntireExpectedIndex", "91.3"},
+                                                          {"BoltonEntireDeviation", "3.3"},
+                                                          {"BoltonEntireMaxillaSum", "92.0"},
+                                                          {"BoltonEntireMandibleExpected", "84.0"},
+                                                          {"BoltonEntireMandibleExcess", "3.0"},
+                                                          {"BoltonEntireMandibleSum", "87.0"},
+                                                          {"BoltonEntireMaxillaExpected", "95.3"},
+                                                          {"BoltonEntireMaxillaExcess", "-3.3"}};
     for (const auto& v : values)
         EXPECT_EQ(Value(v.first), QString::fromLatin1(v.second)) << v.first;
 
@@ -199,15 +215,15 @@ TEST_F(AnalysisPanelTest, BoltonPageShowsItsValuesAndVerdicts)
     EXPECT_GT(entire, partial);
     const QString partialText = html.mid(partial, entire - partial);
     const QString entireText = html.mid(entire);
-    EXPECT_TRUE(partialText.contains(QStringLiteral(
-        "The sum of the upper jaw is too small relative to the width of the teeth on the lower jaw of 2.9 mm")))
+    EXPECT_TRUE(partialText.contains(QStringLiteral("The sum of the upper jaw is too small relative to the "
+                                                    "width of the teeth on the lower jaw of 2.9 mm")))
         << partialText.toStdString();
-    EXPECT_TRUE(partialText.contains(QStringLiteral(
-        "The sum of the lower jaw is too big relative to the width of the teeth on the upper jaw of 2.3 mm")));
-    EXPECT_TRUE(entireText.contains(QStringLiteral(
-        "The sum of the upper jaw is too small relative to the total width of the teeth on the lower jaw of 3.3 mm")));
-    EXPECT_TRUE(entireText.contains(QStringLiteral(
-        "The sum of the lower jaw is too big relative to the total width of the teeth on the upper jaw of 3.0 mm")));
+    EXPECT_TRUE(partialText.contains(QStringLiteral("The sum of the lower jaw is too big relative to the "
+                                                    "width of the teeth on the upper jaw of 2.3 mm")));
+    EXPECT_TRUE(entireText.contains(QStringLiteral("The sum of the upper jaw is too small relative to the "
+                                                   "total width of the teeth on the lower jaw of 3.3 mm")));
+    EXPECT_TRUE(entireText.contains(QStringLiteral("The sum of the lower jaw is too big relative to the "
+                                                   "total width of the teeth on the upper jaw of 3.0 mm")));
 }
 
 TEST_F(AnalysisPanelTest, UncalculatedBoltonShowsZerosAndTooBig)
@@ -217,10 +233,10 @@ TEST_F(AnalysisPanelTest, UncalculatedBoltonShowsZerosAndTooBig)
     Choose(IndexOfKind<M::BoltonAnalyse>(scene));
     int values = 0;
     for (const char* name :
-         {"BoltonPartialIndex", "BoltonPartialExpectedIndex", "BoltonPartialDeviation", "BoltonPartialMaxillaSum",
-          "BoltonPartialMandibleExpected", "BoltonPartialMandibleExcess", "BoltonPartialMandibleSum",
-          "BoltonPartialMaxillaExpected", "BoltonPartialMaxillaExcess", "BoltonEntireIndex",
-          "BoltonEntireExpectedIndex", "BoltonEntireDeviation", "BoltonEntireMaxillaSum",
+         {"BoltonPartialIndex", "BoltonPartialExpectedIndex", "BoltonPartialDeviation",
+          "BoltonPartialMaxillaSum", "BoltonPartialMandibleExpected", "BoltonPartialMandibleExcess",
+          "BoltonPartialMandibleSum", "BoltonPartialMaxillaExpected", "BoltonPartialMaxillaExcess",
+          "BoltonEntireIndex", "BoltonEntireExpectedIndex", "BoltonEntireDeviation", "BoltonEntireMaxillaSum",
           "BoltonEntireMandibleExpected", "BoltonEntireMandibleExcess", "BoltonEntireMandibleSum",
           "BoltonEntireMaxillaExpected", "BoltonEntireMaxillaExcess"}) {
         EXPECT_EQ(Value(name), QStringLiteral("0.0")) << name;
@@ -279,7 +295,8 @@ TEST_F(AnalysisPanelTest, ACodeHeldByTwoFieldsHighlightsOnlyTheFirst)
         if (edit->GetCode() == 53)
             holders.push_back(edit);
     ASSERT_EQ(holders.size(), 2u);
-    panel->KorkhausMaxillaMeasuredHoverEnterInSlot(panel->GetValueDisplay(QStringLiteral("KorkhausMaxillaMeasured")));
+    panel->KorkhausMaxillaMeasuredHoverEnterInSlot(
+        panel->GetValueDisplay(QStringLiteral("KorkhausMaxillaMeasured")));
     EXPECT_EQ(holders[0]->styleSheet(), kDark);
     EXPECT_EQ(holders[1]->styleSheet(), QString());
     // A code no field carries changes nothing.
@@ -339,8 +356,9 @@ TEST_F(AnalysisPanelTest, FieldsStartPickingAndMarkMeasurementsUnavailable)
     QTest::mouseDClick(field, Qt::LeftButton);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     panel->SetStudy(study.get(), true);
-    EXPECT_EQ(field->styleSheet(), QStringLiteral("background:none;background-color: rgb(192, 0, 0);border-width: "
-                                                  "2px;border-color: rgb(64, 64, 255);background-image: url(none);"));
+    EXPECT_EQ(field->styleSheet(),
+              QStringLiteral("background:none;background-color: rgb(192, 0, 0);border-width: "
+                             "2px;border-color: rgb(64, 64, 255);background-image: url(none);"));
     EXPECT_EQ(field->text(), QStringLiteral("0.0"));
 }
 
@@ -440,7 +458,8 @@ TEST_F(AnalysisPanelTest, PARTotalCountsOnlyTheSetComponents)
     // Every contact point measured below 1 mm.
     for (int id = 54; id <= 75; ++id)
         Measure(id, 0.5f);
-    auto* par = dynamic_cast<M::PARIndexAnalyse*>(scene->GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
+    auto* par = dynamic_cast<M::PARIndexAnalyse*>(
+        scene->GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
     ASSERT_NE(par, nullptr);
     par->SetOverjet(0, 0, 3);
     Choose(IndexOfKind<M::PARIndexAnalyse>(scene));
@@ -456,7 +475,8 @@ TEST_F(AnalysisPanelTest, PARTotalCountsOnlyTheSetComponents)
 TEST_F(AnalysisPanelTest, PARButtonsOpenTheirPopupsAndApplyWritesTheAnalysis)
 {
     panel->show();
-    auto* par = dynamic_cast<M::PARIndexAnalyse*>(scene->GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
+    auto* par = dynamic_cast<M::PARIndexAnalyse*>(
+        scene->GetAnalyses()[size_t(IndexOfKind<M::PARIndexAnalyse>(scene))]);
     ASSERT_NE(par, nullptr);
 
     // Not current: the buttons do nothing.

@@ -54,7 +54,8 @@ GeometryObjectPoint At(float x, float y, float z)
 
 // An overlap measurement whose value is the given distance: the overjet along y, the
 // overbite along z, from the second point to the third.
-template <class Kind> Kind* AddOverlap(Mivo::Geometry::Geometry* scene, const wchar_t* name, float value, bool alongY)
+template <class Kind>
+Kind* AddOverlap(Mivo::Geometry::Geometry* scene, const wchar_t* name, float value, bool alongY)
 {
     auto* m = new Kind(scene, name);
     m->AppendPointWithoutUndo(At(0.5f, 0.0f, 0.0f));
@@ -97,8 +98,8 @@ TEST(PARIndexWidgets, GroupSettersCheckOneButtonOrNone)
         int buttons;
     };
     const Case cases[] = {
-        {&PARIndexBuccalOcclusionWidget::SetAnteroPosterior, &PARIndexBuccalOcclusionWidget::GetAnteroPosterior,
-         buccal.GetAnteroPosteriorGroup(), 3},
+        {&PARIndexBuccalOcclusionWidget::SetAnteroPosterior,
+         &PARIndexBuccalOcclusionWidget::GetAnteroPosterior, buccal.GetAnteroPosteriorGroup(), 3},
         {&PARIndexBuccalOcclusionWidget::SetVertical, &PARIndexBuccalOcclusionWidget::GetVertical,
          buccal.GetVerticalGroup(), 2},
         {&PARIndexBuccalOcclusionWidget::SetTransverse, &PARIndexBuccalOcclusionWidget::GetTransverse,
@@ -150,7 +151,7 @@ TEST(PARIndexWidgets, OverbiteChoiceAndClassShareOneGroup)
         int expectedChoice, expectedClass;
     };
     // The class wins when both are given; an unknown choice checks no choice button.
-    const Case cases[] = {{0, -1, 0, -1}, {1, -1, 1, -1}, {-1, 2, -1, 2}, {1, 3, -1, 3},
+    const Case cases[] = {{0, -1, 0, -1},   {1, -1, 1, -1},  {-1, 2, -1, 2}, {1, 3, -1, 3},
                           {-1, -1, -1, -1}, {2, -1, -1, -1}, {2, 1, -1, 1}};
     for (const Case& c : cases) {
         overbite.SetChoiceAndClass(1, 0); // something checked before
@@ -189,7 +190,8 @@ TEST_F(PARIndexTest, ListedMeasurementsAreScoredWithInclusiveThresholds)
         EXPECT_NEAR(scene->measurements[2 * i]->GetValue(), cases[i].value, 1e-5);
         EXPECT_EQ(overjet.GetScores()[i], cases[i].overjet) << cases[i].value;
         EXPECT_EQ(overbite.GetScores()[i], cases[i].overbite) << cases[i].value;
-        EXPECT_EQ(overjet.GetSelector()->itemText(int(i)), QStringLiteral("%1 - %2").arg(cases[i].overjet).arg(name));
+        EXPECT_EQ(overjet.GetSelector()->itemText(int(i)),
+                  QStringLiteral("%1 - %2").arg(cases[i].overjet).arg(name));
         EXPECT_EQ(overbite.GetSelector()->itemText(int(i)),
                   QStringLiteral("%1 - %2").arg(cases[i].overbite).arg(name));
     }

@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -50,28 +49,42 @@ int ToothNumber(int index)
     return (index / 8 + 1) * 10 + index % 8 + 1;
 }
 
-// A stacked widget that is as tall as its current page, not as its tallest one.
-class FittingStack : public QStackedWidget
-{
-public:
-    explicit FittingStack(QWidget* parent) : QStackedWidget(parent)
-    {
-        connect(this, &QStackedWidget::currentChanged, this, [this]() { updateGeometry(); });
-    }
-    QSize sizeHint() const override { return currentWidget() ? currentWidget()->sizeHint() : QSize(); }
-    QSize minimumSizeHint() const override
-    {
-        return currentWidget() ? currentWidget()->minimumSizeHint() : QSize();
-    }
-};
-
 } // namespace
 
 QString AnalisysTabWidget::HighlightStyle()
 {
     return ApplicationSettings::ApplicationSettings::Instance().GetLayout() == 0
-               ? QStringLiteral("background:none;background-color: rgb(204, 51, 130);background-image: url(none);")
-               : QStringLiteral("background:none;background-color: rgb(255, 125, 12);background-image: url(none);");
+               ? QStringLiteral(
+                     "background:none;background-color: rgb(204, 51, 130);background-image: url(none);")
+               : QStringLiteral(
+                     "background:none;background-color: rgb(255, 125, 12);background-image: url(none);");
+}
+
+AnalysisPageStack::AnalysisPageStack(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void AnalysisPageStack::AddPage(QWidget* page)
+{
+    page->setParent(this);
+    layout()->addWidget(page);
+    pageList.push_back(page);
+    page->setVisible(int(pageList.size()) - 1 == current);
+}
+
+void AnalysisPageStack::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    current = index;
+    // Hide first, so that the stack never holds two pages at once.
+    for (int i = 0; i < count(); ++i)
+        if (i != index)
+            pageList[size_t(i)]->hide();
+    pageList[size_t(index)]->show();
 }
 
 AnalisysTabWidget::AnalisysTabWidget(QWidget* parent) : TabVisibility(parent)
@@ -104,20 +117,21 @@ AnalisysTabWidget::AnalisysTabWidget(QWidget* parent) : TabVisibility(parent)
     for (int32_t code = 0; code <= 53; ++code)
         AddField(common, code);
     contentLayout->addWidget(commonFields);
-    pages = new FittingStack(content);
+    pages = new AnalysisPageStack(content);
     pages->setObjectName(QStringLiteral("AnalysisPages"));
-    resultsArea = new FittingStack(content);
+    resultsArea = new AnalysisPageStack(content);
     resultsArea->setObjectName(QStringLiteral("AnalysisResults"));
     contentLayout->addWidget(pages);
     contentLayout->addWidget(resultsArea);
     contentLayout->addStretch(1);
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
-    connect(pages, &QStackedWidget::currentChanged, resultsArea, &QStackedWidget::setCurrentIndex);
     // The PAR pop-ups open over the pages, in the panel's coordinates.
     parAnchor = scroll;
 
     CreatePages();
+    pages->setCurrentIndex(TonnPage);
+    resultsArea->setCurrentIndex(TonnPage);
 
     reportButton = new QPushButton(tr("Create report"), this);
     reportButton->setObjectName(QStringLiteral("CreateJuxtapositionButton"));
@@ -156,16 +170,19 @@ MeasurementEdit* AnalisysTabWidget::GetValueDisplay(const QString& name) const
 
 QWidget* AnalisysTabWidget::NewPage(Page page, QGridLayout** fields, QGridLayout** values)
 {
+    // Pages are made in the order of Page.
+    Q_ASSERT(pages->count() == page);
+    Q_UNUSED(page);
     auto* widget = new QWidget(pages);
     *fields = new QGridLayout(widget);
     (*fields)->setContentsMargins(0, 0, 0, 0);
     (*fields)->setSpacing(LayoutSpacing());
-    pages->insertWidget(page, widget);
+    pages->AddPage(widget);
     auto* results = new QWidget(resultsArea);
     *values = new QGridLayout(results);
     (*values)->setContentsMargins(0, 4, 0, 0);
     (*values)->setSpacing(LayoutSpacing());
-    resultsArea->insertWidget(page, results);
+    resultsArea->AddPage(results);
     return widget;
 }
 
@@ -176,11 +193,11 @@ static QString FieldCaption(int32_t code)
                                             "35_36", "33_34", "31_32", "41_42", "43_44", "45_46"};
     static const char* const kLongSegments[] = {"13_14_15", "23_24_25", "33_34_35", "43_44_45"};
     static const char* const kWidths[] = {"16_TO_26", "14_TO_24", "34_TO_44", "36_TO_46"};
-    static const char* const kContacts[] = {"15-16", "14-15", "13-14", "12-13", "11-12", "21-11", "21-22", "22-23",
-                                            "23-24", "24-25", "25-26", "35-36", "34-35", "33-34", "32-33", "31-32",
-                                            "41-31", "41-42", "42-43", "43-44", "44-45", "45-46"};
-    static const char* const kModell[] = {"TPW", "TD 16-26", "36/46 BC", "Angle 16-23", "Angle 26-13", "TD",
-                                          "16/26 MP"};
+    static const char* const kContacts[] = {
+        "15-16", "14-15", "13-14", "12-13", "11-12", "21-11", "21-22", "22-23", "23-24", "24-25", "25-26",
+        "35-36", "34-35", "33-34", "32-33", "31-32", "41-31", "41-42", "42-43", "43-44", "44-45", "45-46"};
+    static const char* const kModell[] = {"TPW",         "TD 16-26", "36/46 BC", "Angle 16-23",
+                                          "Angle 26-13", "TD",       "16/26 MP"};
     if (code >= 0 && code <= 31)
         return AnalisysTabWidget::tr("Tooth %1").arg(ToothNumber(code));
     if (code >= 32 && code <= 43)
@@ -216,8 +233,10 @@ MeasurementEdit* AnalisysTabWidget::AddField(QGridLayout* grid, int32_t code)
     grid->addWidget(label, n / 2, (n % 2) * 2);
     grid->addWidget(edit, n / 2, (n % 2) * 2 + 1);
     measurementEdits.push_back(edit);
-    connect(edit, &MeasurementEdit::HoverEnter, this,
-            static_cast<void (AnalisysTabWidget::*)(MeasurementEdit*)>(&AnalisysTabWidget::SetBackgroundColor));
+    fieldCaptions[edit] = label;
+    connect(
+        edit, &MeasurementEdit::HoverEnter, this,
+        static_cast<void (AnalisysTabWidget::*)(MeasurementEdit*)>(&AnalisysTabWidget::SetBackgroundColor));
     connect(edit, &MeasurementEdit::HoverLeave, this, &AnalisysTabWidget::HoverLeaveInSlot);
     connect(edit, &MeasurementEdit::FocusIn, this, &AnalisysTabWidget::MeasurementFocusInSlot);
     connect(edit, &MeasurementEdit::FocusOut, this, &AnalisysTabWidget::MeasurementFocusOutSlot);
@@ -262,10 +281,12 @@ void AnalisysTabWidget::CreatePages()
     NewPage(TonnPage, &fields, &values);
     AddValue(values, tr("Measured index"), "TonnMeasuredIndex");
     AddValue(values, tr("Expected index"), "TonnExpectedIndex");
-    AddValue(values, tr("Upper incisors measured"), "TonnMaxillaMeasured", &A::TonnMaxillaMeasuredHoverEnterInSlot);
+    AddValue(values, tr("Upper incisors measured"), "TonnMaxillaMeasured",
+             &A::TonnMaxillaMeasuredHoverEnterInSlot);
     AddValue(values, tr("Upper incisors expected"), "TonnMaxillaExpected");
     AddValue(values, tr("Upper incisors deviation"), "TonnMaxillaDeviation");
-    AddValue(values, tr("Lower incisors measured"), "TonnMandibleMeasured", &A::TonnMandibleMeasuredHoverEnterInSlot);
+    AddValue(values, tr("Lower incisors measured"), "TonnMandibleMeasured",
+             &A::TonnMandibleMeasuredHoverEnterInSlot);
     AddValue(values, tr("Lower incisors expected"), "TonnMandibleExpected");
     AddValue(values, tr("Lower incisors deviation"), "TonnMandibleDeviation");
 
@@ -273,54 +294,69 @@ void AnalisysTabWidget::CreatePages()
     AddValue(values, tr("Partial index"), "BoltonPartialIndex", &A::BoltonPartialIndexHoverEnterInSlot);
     AddValue(values, tr("Partial expected index"), "BoltonPartialExpectedIndex");
     AddValue(values, tr("Partial deviation"), "BoltonPartialDeviation");
-    AddValue(values, tr("Upper six sum"), "BoltonPartialMaxillaSum", &A::BoltonPartialMaxillaIndexHoverEnterInSlot);
+    AddValue(values, tr("Upper six sum"), "BoltonPartialMaxillaSum",
+             &A::BoltonPartialMaxillaIndexHoverEnterInSlot);
     AddValue(values, tr("Lower six expected"), "BoltonPartialMandibleExpected");
     AddValue(values, tr("Lower six excess"), "BoltonPartialMandibleExcess");
-    AddValue(values, tr("Lower six sum"), "BoltonPartialMandibleSum", &A::BoltonPartialMandibleIndexHoverEnterInSlot);
+    AddValue(values, tr("Lower six sum"), "BoltonPartialMandibleSum",
+             &A::BoltonPartialMandibleIndexHoverEnterInSlot);
     AddValue(values, tr("Upper six expected"), "BoltonPartialMaxillaExpected");
     AddValue(values, tr("Upper six excess"), "BoltonPartialMaxillaExcess");
     AddValue(values, tr("Entire index"), "BoltonEntireIndex", &A::BoltonEntireIndexHoverEnterInSlot);
     AddValue(values, tr("Entire expected index"), "BoltonEntireExpectedIndex");
     AddValue(values, tr("Entire deviation"), "BoltonEntireDeviation");
-    AddValue(values, tr("Upper twelve sum"), "BoltonEntireMaxillaSum", &A::BoltonEntireMaxillaIndexHoverEnterInSlot);
+    AddValue(values, tr("Upper twelve sum"), "BoltonEntireMaxillaSum",
+             &A::BoltonEntireMaxillaIndexHoverEnterInSlot);
     AddValue(values, tr("Lower twelve expected"), "BoltonEntireMandibleExpected");
     AddValue(values, tr("Lower twelve excess"), "BoltonEntireMandibleExcess");
-    AddValue(values, tr("Lower twelve sum"), "BoltonEntireMandibleSum", &A::BoltonEntireMandibleIndexHoverEnterInSlot);
+    AddValue(values, tr("Lower twelve sum"), "BoltonEntireMandibleSum",
+             &A::BoltonEntireMandibleIndexHoverEnterInSlot);
     AddValue(values, tr("Upper twelve expected"), "BoltonEntireMaxillaExpected");
     AddValue(values, tr("Upper twelve excess"), "BoltonEntireMaxillaExcess");
     boltonVerdictView = new QTextEdit(values->parentWidget());
     boltonVerdictView->setObjectName(QStringLiteral("BoltonVerdictView"));
     boltonVerdictView->setReadOnly(true);
-    boltonVerdictView->setMinimumHeight(160);
+    boltonVerdictView->setMinimumHeight(220);
     values->addWidget(boltonVerdictView, values->rowCount(), 0, 1, 2);
 
     NewPage(AnterioPage, &fields, &values);
     AddValue(values, tr("Anterior ratio"), "AnterioRatio");
-    AddValue(values, tr("Maxilla space PC"), "AnterioMaxillaSpacePC", &A::AnterioMaxillaSpacePCHoverEnterInSlot);
+    AddValue(values, tr("Maxilla space PC"), "AnterioMaxillaSpacePC",
+             &A::AnterioMaxillaSpacePCHoverEnterInSlot);
     AddValue(values, tr("Maxilla space I"), "AnterioMaxillaSpaceI", &A::AnterioMaxillaSpaceIHoverEnterInSlot);
-    AddValue(values, tr("Maxilla space CP"), "AnterioMaxillaSpaceCP", &A::AnterioMaxillaSpaceCPHoverEnterInSlot);
+    AddValue(values, tr("Maxilla space CP"), "AnterioMaxillaSpaceCP",
+             &A::AnterioMaxillaSpaceCPHoverEnterInSlot);
     AddValue(values, tr("Maxilla space total"), "AnterioMaxillaSpaceTotal");
     AddValue(values, tr("Maxilla leeway PC"), "AnterioMaxillaLeewayPC");
     AddValue(values, tr("Maxilla leeway I"), "AnterioMaxillaLeewayI");
     AddValue(values, tr("Maxilla leeway CP"), "AnterioMaxillaLeewayCP");
     AddValue(values, tr("Maxilla leeway total"), "AnterioMaxillaLeewayTotal");
     AddValue(values, tr("Maxilla build-up / stripping"), "AnterioMaxillaBuildUpStripping");
-    AddValue(values, tr("Mandible space PC"), "AnterioMandibleSpacePC", &A::AnterioMandibleSpacePCHoverEnterInSlot);
-    AddValue(values, tr("Mandible space I"), "AnterioMandibleSpaceI", &A::AnterioMandibleSpaceIHoverEnterInSlot);
-    AddValue(values, tr("Mandible space CP"), "AnterioMandibleSpaceCP", &A::AnterioMandibleSpaceCPHoverEnterInSlot);
+    AddValue(values, tr("Mandible space PC"), "AnterioMandibleSpacePC",
+             &A::AnterioMandibleSpacePCHoverEnterInSlot);
+    AddValue(values, tr("Mandible space I"), "AnterioMandibleSpaceI",
+             &A::AnterioMandibleSpaceIHoverEnterInSlot);
+    AddValue(values, tr("Mandible space CP"), "AnterioMandibleSpaceCP",
+             &A::AnterioMandibleSpaceCPHoverEnterInSlot);
     AddValue(values, tr("Mandible space total"), "AnterioMandibleSpaceTotal");
     AddValue(values, tr("Mandible leeway PC"), "AnterioMandibleLeewayPC");
     AddValue(values, tr("Mandible leeway I"), "AnterioMandibleLeewayI");
     AddValue(values, tr("Mandible leeway CP"), "AnterioMandibleLeewayCP");
     AddValue(values, tr("Mandible leeway total"), "AnterioMandibleLeewayTotal");
     AddValue(values, tr("Mandible build-up / stripping"), "AnterioMandibleBuildUpStripping");
-    AddValue(values, tr("Maxilla teeth width PC"), "AnterioMaxillaWidthPC", &A::AnterioMaxillaWidthPCHoverEnterInSlot);
-    AddValue(values, tr("Maxilla teeth width I"), "AnterioMaxillaWidthI", &A::AnterioMaxillaWidthIHoverEnterInSlot);
-    AddValue(values, tr("Maxilla teeth width CP"), "AnterioMaxillaWidthCP", &A::AnterioMaxillaWidthCPHoverEnterInSlot);
+    AddValue(values, tr("Maxilla teeth width PC"), "AnterioMaxillaWidthPC",
+             &A::AnterioMaxillaWidthPCHoverEnterInSlot);
+    AddValue(values, tr("Maxilla teeth width I"), "AnterioMaxillaWidthI",
+             &A::AnterioMaxillaWidthIHoverEnterInSlot);
+    AddValue(values, tr("Maxilla teeth width CP"), "AnterioMaxillaWidthCP",
+             &A::AnterioMaxillaWidthCPHoverEnterInSlot);
     AddValue(values, tr("Maxilla teeth width total"), "AnterioMaxillaWidthTotal");
-    AddValue(values, tr("Mandible teeth width PC"), "AnterioMandibleWidthPC", &A::AnterioMandibleWidthPCHoverEnterInSlot);
-    AddValue(values, tr("Mandible teeth width I"), "AnterioMandibleWidthI", &A::AnterioMandibleWidthIHoverEnterInSlot);
-    AddValue(values, tr("Mandible teeth width CP"), "AnterioMandibleWidthCP", &A::AnterioMandibleWidthCPHoverEnterInSlot);
+    AddValue(values, tr("Mandible teeth width PC"), "AnterioMandibleWidthPC",
+             &A::AnterioMandibleWidthPCHoverEnterInSlot);
+    AddValue(values, tr("Mandible teeth width I"), "AnterioMandibleWidthI",
+             &A::AnterioMandibleWidthIHoverEnterInSlot);
+    AddValue(values, tr("Mandible teeth width CP"), "AnterioMandibleWidthCP",
+             &A::AnterioMandibleWidthCPHoverEnterInSlot);
     AddValue(values, tr("Mandible teeth width total"), "AnterioMandibleWidthTotal");
 
     NewPage(LundstromPage, &fields, &values);
@@ -335,11 +371,12 @@ void AnalisysTabWidget::CreatePages()
         &A::LundstromMandibleS3HoverEnterInSlot, &A::LundstromMandibleS4HoverEnterInSlot,
         &A::LundstromMandibleS5HoverEnterInSlot, &A::LundstromMandibleS6HoverEnterInSlot};
     static const char* const kLundstromNames[18] = {
-        "LundstromMaxillaS1",       "LundstromMaxillaS2",       "LundstromMaxillaS3",     "LundstromMaxillaS4",
-        "LundstromMaxillaS5",       "LundstromMaxillaS6",       "LundstromMaxillaSum123", "LundstromMaxillaSum456",
-        "LundstromMaxillaDiscrepancy", "LundstromMandibleS1",   "LundstromMandibleS2",    "LundstromMandibleS3",
-        "LundstromMandibleS4",      "LundstromMandibleS5",      "LundstromMandibleS6",    "LundstromMandibleSum123",
-        "LundstromMandibleSum456",  "LundstromMandibleDiscrepancy"};
+        "LundstromMaxillaS1",      "LundstromMaxillaS2",      "LundstromMaxillaS3",
+        "LundstromMaxillaS4",      "LundstromMaxillaS5",      "LundstromMaxillaS6",
+        "LundstromMaxillaSum123",  "LundstromMaxillaSum456",  "LundstromMaxillaDiscrepancy",
+        "LundstromMandibleS1",     "LundstromMandibleS2",     "LundstromMandibleS3",
+        "LundstromMandibleS4",     "LundstromMandibleS5",     "LundstromMandibleS6",
+        "LundstromMandibleSum123", "LundstromMandibleSum456", "LundstromMandibleDiscrepancy"};
     for (int jaw = 0; jaw < 2; ++jaw) {
         const QString prefix = jaw == 0 ? tr("Maxilla") : tr("Mandible");
         for (int s = 0; s < 6; ++s)
@@ -351,7 +388,8 @@ void AnalisysTabWidget::CreatePages()
     }
 
     NewPage(PontPage, &fields, &values);
-    AddValue(values, tr("Upper incisors sum (SI)"), "PontUperIncisorsSum", &A::PontUperIncisorsSimHoverEnterInSlot);
+    AddValue(values, tr("Upper incisors sum (SI)"), "PontUperIncisorsSum",
+             &A::PontUperIncisorsSimHoverEnterInSlot);
     AddValue(values, tr("Maxilla anterior measured"), "PontMaxillaAnterioMeasured",
              &A::PontMaxillaAnterioMeasuredHoverEnterInSlot);
     AddValue(values, tr("Expected anterior width"), "PontMaxillaAnterioExpected");
@@ -370,16 +408,19 @@ void AnalisysTabWidget::CreatePages()
     AddValue(values, tr("Mandible posterior deviation"), "PontMandiblePosteriorDeviation");
 
     NewPage(PopovichPage, &fields, &values);
-    AddValue(values, tr("Maxilla right measured"), "PopovithMaxillaRightMeasured", &A::PopovithMaxillaRightMeasured);
+    AddValue(values, tr("Maxilla right measured"), "PopovithMaxillaRightMeasured",
+             &A::PopovithMaxillaRightMeasured);
     AddValue(values, tr("Maxilla right deviation"), "PopovithMaxillaRightDeviation");
-    AddValue(values, tr("Maxilla left measured"), "PopovithMaxillaLeftMeasured", &A::PopovithMaxillaLeftMeasured);
+    AddValue(values, tr("Maxilla left measured"), "PopovithMaxillaLeftMeasured",
+             &A::PopovithMaxillaLeftMeasured);
     AddValue(values, tr("Maxilla left deviation"), "PopovithMaxillaLeftDeviation");
     AddValue(values, tr("Upper expected (right)"), "PopovithMaxillaRightExpected");
     AddValue(values, tr("Upper expected (left)"), "PopovithMaxillaLeftExpected");
     AddValue(values, tr("Mandible right measured"), "PopovithMandibleRightMeasured",
              &A::PopovithMandibleRightMeasured);
     AddValue(values, tr("Mandible right deviation"), "PopovithMandibleRightDeviation");
-    AddValue(values, tr("Mandible left measured"), "PopovithMandibleLeftMeasured", &A::PopovithMandibleLeftMeasured);
+    AddValue(values, tr("Mandible left measured"), "PopovithMandibleLeftMeasured",
+             &A::PopovithMandibleLeftMeasured);
     AddValue(values, tr("Mandible left deviation"), "PopovithMandibleLeftDeviation");
     AddValue(values, tr("Lower expected (right)"), "PopovithMandibleRightExpected");
     AddValue(values, tr("Lower expected (left)"), "PopovithMandibleLeftExpected");
@@ -394,7 +435,8 @@ void AnalisysTabWidget::CreatePages()
              &A::KorkhausUperIncisorsSimHoverEnterInSlot);
     AddValue(values, tr("Maxilla expected"), "KorkhausMaxillaExpected");
     AddValue(values, tr("Maxilla deviation"), "KorkhausMaxillaDeviation");
-    AddValue(values, tr("Maxilla measured"), "KorkhausMaxillaMeasured", &A::KorkhausMaxillaMeasuredHoverEnterInSlot);
+    AddValue(values, tr("Maxilla measured"), "KorkhausMaxillaMeasured",
+             &A::KorkhausMaxillaMeasuredHoverEnterInSlot);
     AddValue(values, tr("Mandible expected"), "KorkhausMandibleExpected");
     AddValue(values, tr("Mandible deviation"), "KorkhausMandibleDeviation");
     AddValue(values, tr("Mandible measured"), "KorkhausMandibleMeasured",
@@ -464,9 +506,12 @@ void AnalisysTabWidget::CreateSymetryPage()
     symetryTabs->addTab(symetryGridTable, tr("Along grid"));
     fields->addWidget(symetryTabs, 3, 0, 1, 2);
 
-    connect(symetryMaxilla, &QRadioButton::clicked, this, &AnalisysTabWidget::SymetryMaxillaMandibleClickedSlot);
-    connect(symetryMandible, &QRadioButton::clicked, this, &AnalisysTabWidget::SymetryMaxillaMandibleClickedSlot);
-    connect(symetryShowAll, &QCheckBox::stateChanged, this, &AnalisysTabWidget::SymetryShowAllStateChangedSlot);
+    connect(symetryMaxilla, &QRadioButton::clicked, this,
+            &AnalisysTabWidget::SymetryMaxillaMandibleClickedSlot);
+    connect(symetryMandible, &QRadioButton::clicked, this,
+            &AnalisysTabWidget::SymetryMaxillaMandibleClickedSlot);
+    connect(symetryShowAll, &QCheckBox::stateChanged, this,
+            &AnalisysTabWidget::SymetryShowAllStateChangedSlot);
     connect(symetryTabs, &QTabWidget::currentChanged, this, &AnalisysTabWidget::SymetryTabCurrentChangedSlot);
     connect(axisFromGrid, &QPushButton::clicked, this, &AnalisysTabWidget::SymetryAxisFromGridClickedSlot);
     connect(newAxis, &QPushButton::clicked, this, &AnalisysTabWidget::SymetryNewAxisClickedSlot);
@@ -481,16 +526,22 @@ void AnalisysTabWidget::CreatePARIndexPage()
     AddFieldsOf(fields, Measurements::PARIndexAnalyse(nullptr));
 
     QWidget* results = values->parentWidget();
-    const QString captions[11] = {tr("Upper right segment"), tr("Upper anterior segment"), tr("Upper left segment"),
-                                  tr("Lower right segment"), tr("Lower anterior segment"), tr("Lower left segment"),
-                                  tr("Right buccal occlusion"), tr("Overjet"), tr("Overbite"), tr("Centreline"),
+    const QString captions[11] = {tr("Upper right segment"),
+                                  tr("Upper anterior segment"),
+                                  tr("Upper left segment"),
+                                  tr("Lower right segment"),
+                                  tr("Lower anterior segment"),
+                                  tr("Lower left segment"),
+                                  tr("Right buccal occlusion"),
+                                  tr("Overjet"),
+                                  tr("Overbite"),
+                                  tr("Centreline"),
                                   tr("Left buccal occlusion")};
-    const std::vector<void (A::*)()> buttonSlots = {&A::PARIndex1ClickedSlot, &A::PARIndex2ClickedSlot,
-                                             &A::PARIndex3ClickedSlot, &A::PARIndex4ClickedSlot,
-                                             &A::PARIndex5ClickedSlot, &A::PARIndex6ClickedSlot,
-                                             &A::PARIndex7ClickedSlot, &A::PARIndex8ClickedSlot,
-                                             &A::PARIndex9ClickedSlot, &A::PARIndex10ClickedSlot,
-                                             &A::PARIndex11ClickedSlot};
+    const std::vector<void (A::*)()> buttonSlots = {
+        &A::PARIndex1ClickedSlot,  &A::PARIndex2ClickedSlot, &A::PARIndex3ClickedSlot,
+        &A::PARIndex4ClickedSlot,  &A::PARIndex5ClickedSlot, &A::PARIndex6ClickedSlot,
+        &A::PARIndex7ClickedSlot,  &A::PARIndex8ClickedSlot, &A::PARIndex9ClickedSlot,
+        &A::PARIndex10ClickedSlot, &A::PARIndex11ClickedSlot};
     // Labels 0-5 show the segments (buttons 1-6); 6-10 the components in the order buccal
     // occlusion of the first side, overjet, overbite, centreline, second side (buttons 7-11).
     for (int n = 0; n < 11; ++n) {
@@ -523,8 +574,8 @@ void AnalisysTabWidget::CreatePARIndexPage()
     overjetWidget = new PARIndexOverjetWidget(host);
     overbiteWidget = new PARIndexOverbiteWidget(host);
     centerlineWidget = new PARIndexCenterlineWidget(host);
-    for (QWidget* popup : std::initializer_list<QWidget*>{segmentSumWidget, buccalOcclusionWidget, overjetWidget,
-                                                          overbiteWidget, centerlineWidget}) {
+    for (QWidget* popup : std::initializer_list<QWidget*>{segmentSumWidget, buccalOcclusionWidget,
+                                                          overjetWidget, overbiteWidget, centerlineWidget}) {
         popup->hide();
         popup->adjustSize();
     }
@@ -532,8 +583,10 @@ void AnalisysTabWidget::CreatePARIndexPage()
             &A::PARIndexBuccalOcclusionWidgetApplyChangesSlot);
     connect(centerlineWidget, &PARIndexCenterlineWidget::applyChanges, this,
             &A::PARIndexCenterlineWidgetApplyChangesSlot);
-    connect(overjetWidget, &PARIndexOverjetWidget::applyChanges, this, &A::PARIndexOverjetWidgetApplyChangesSlot);
-    connect(overbiteWidget, &PARIndexOverbiteWidget::applyChanges, this, &A::PARIndexOverbiteWidgetApplyChangesSlot);
+    connect(overjetWidget, &PARIndexOverjetWidget::applyChanges, this,
+            &A::PARIndexOverjetWidgetApplyChangesSlot);
+    connect(overbiteWidget, &PARIndexOverbiteWidget::applyChanges, this,
+            &A::PARIndexOverbiteWidgetApplyChangesSlot);
 }
 
 } // namespace Components

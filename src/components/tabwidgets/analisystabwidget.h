@@ -15,7 +15,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QCheckBox;
-class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
@@ -41,6 +40,27 @@ class PARIndexOverbiteWidget;
 class PARIndexOverjetWidget;
 class PARIndexSegmentSumWidget;
 class TipDialog;
+
+// Pages of which one is shown; the hidden ones take no room, so the stack is as tall as the
+// page shown.
+class AnalysisPageStack : public QWidget
+{
+public:
+    explicit AnalysisPageStack(QWidget* parent);
+    void AddPage(QWidget* page);
+    void setCurrentIndex(int index);
+    int currentIndex() const { return current; }
+    QWidget* currentWidget() const { return widget(current); }
+    QWidget* widget(int index) const
+    {
+        return index >= 0 && index < int(pageList.size()) ? pageList[size_t(index)] : nullptr;
+    }
+    int count() const { return int(pageList.size()); }
+
+private:
+    std::vector<QWidget*> pageList;
+    int current = -1;
+};
 
 // The side panel of the model analyses of the active scene: the analysis selector, one
 // page per analysis with the tooth measurement fields it reads and the values it computes,
@@ -83,9 +103,9 @@ public:
 
     // Widgets, for the main window and the tests.
     QComboBox* GetAnalysisSelector() const { return analysisSelector; }
-    QStackedWidget* GetPages() const { return pages; }
+    AnalysisPageStack* GetPages() const { return pages; }
     QWidget* GetCommonFields() const { return commonFields; }
-    QStackedWidget* GetResultsArea() const { return resultsArea; }
+    AnalysisPageStack* GetResultsArea() const { return resultsArea; }
     QLabel* GetPickingLabel() const { return pickingLabel; }
     TipDialog* GetTip() const { return tip; }
     const std::vector<MeasurementEdit*>& GetMeasurementEdits() const { return measurementEdits; }
@@ -185,7 +205,8 @@ public slots:
     void SymetryMaxillaMandibleClickedSlot(bool checked);
     void SymetryTabCurrentChangedSlot(int index);
     void SymetryShowAllStateChangedSlot(int state);
-    void SymetryTableCurrentCellChangedSlot(int currentRow, int currentColumn, int previousRow, int previousColumn);
+    void SymetryTableCurrentCellChangedSlot(int currentRow, int currentColumn, int previousRow,
+                                            int previousColumn);
     void SymetryAxisFromGridClickedSlot();
     void SymetryNewAxisClickedSlot();
 
@@ -216,7 +237,8 @@ private:
     QWidget* NewPage(Page page, QGridLayout** fields, QGridLayout** values);
     MeasurementEdit* AddField(QGridLayout* grid, int32_t code);
     void AddFieldsOf(QGridLayout* grid, const Measurements::Analyse& analyse);
-    MeasurementEdit* AddValue(QGridLayout* grid, const QString& caption, const char* name, HoverSlot hover = nullptr);
+    MeasurementEdit* AddValue(QGridLayout* grid, const QString& caption, const char* name,
+                              HoverSlot hover = nullptr);
     void CreateSymetryPage();
     void CreatePARIndexPage();
 
@@ -251,14 +273,16 @@ private:
     QComboBox* analysisSelector = nullptr;
     QLabel* pickingLabel = nullptr;
     QWidget* commonFields = nullptr;
-    QStackedWidget* pages = nullptr;
-    QStackedWidget* resultsArea = nullptr;
+    AnalysisPageStack* pages = nullptr;
+    AnalysisPageStack* resultsArea = nullptr;
     TipDialog* tip = nullptr;
     QWidget* tipAnchor = nullptr;
     std::vector<MeasurementEdit*> measurementEdits;
     std::vector<MeasurementEdit*> lundstromSegmentEdits;
     std::vector<MeasurementEdit*> rusianEdits;
     std::map<QString, MeasurementEdit*> valueDisplays;
+    // Each measurement field's caption, shown and hidden with it.
+    std::map<MeasurementEdit*, QLabel*> fieldCaptions;
     QTextEdit* boltonVerdictView = nullptr;
 
     QRadioButton* symetryMaxilla = nullptr;

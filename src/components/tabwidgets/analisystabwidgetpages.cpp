@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
-#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <cmath>
@@ -133,6 +132,7 @@ void AnalisysTabWidget::SetStudy(Studies::Study* value, bool quick)
         page = ModellPage;
     if (page >= 0) {
         pages->setCurrentIndex(page);
+        resultsArea->setCurrentIndex(page);
         resultsArea->setVisible(page != RusianPage);
         // The Russian page holds its own fields for the card's measurements.
         commonFields->setVisible(page != RusianPage);
@@ -150,11 +150,14 @@ void AnalisysTabWidget::UpdateFields()
         return;
     for (MeasurementEdit* edit : measurementEdits) {
         const int32_t code = edit->GetCode();
+        QLabel* caption = fieldCaptions[edit];
         if (!current->UsesToothMeasurement(code)) {
             edit->hide();
+            caption->hide();
             continue;
         }
         edit->show();
+        caption->show();
         M::Measurement* measurement = scene->GetToothMeasurement(code);
         edit->setText(Fixed(measurement ? measurement->GetValue() : 0.0f, 1));
         if (!measurement) {
@@ -248,8 +251,9 @@ void AnalisysTabWidget::UpdateLundstromPage()
     l->Calculate();
     static const char* const kMaxilla[6] = {"LundstromMaxillaS1", "LundstromMaxillaS2", "LundstromMaxillaS3",
                                             "LundstromMaxillaS4", "LundstromMaxillaS5", "LundstromMaxillaS6"};
-    static const char* const kMandible[6] = {"LundstromMandibleS1", "LundstromMandibleS2", "LundstromMandibleS3",
-                                             "LundstromMandibleS4", "LundstromMandibleS5", "LundstromMandibleS6"};
+    static const char* const kMandible[6] = {"LundstromMandibleS1", "LundstromMandibleS2",
+                                             "LundstromMandibleS3", "LundstromMandibleS4",
+                                             "LundstromMandibleS5", "LundstromMandibleS6"};
     for (int s = 0; s < 6; ++s) {
         SetValue(kMaxilla[s], l->GetMaxillaSegment(s + 1), 2);
         SetValue(kMandible[s], l->GetMandibleSegment(s + 1), 2);
@@ -376,26 +380,30 @@ void AnalisysTabWidget::UpdateBoltonPage()
         return (tooSmall ? small : big) + QStringLiteral(" <b>") + Fixed(std::fabs(excess), 1) +
                QStringLiteral(" mm</b>");
     };
-    const QString entireUpper = verdict(
-        b->GetEntireMaxillaExpected() > b->GetEntireMaxillaSum(),
-        tr("The sum of the <b>upper jaw is too small</b> relative to the total width of the teeth on the lower jaw of"),
-        tr("The sum of the <b>upper jaw is too big</b> relative to the total width of the teeth on the lower jaw of"),
-        b->GetEntireMaxillaExcess());
-    const QString entireLower = verdict(
-        b->GetEntireMandibleExpected() > b->GetEntireMandibleSum(),
-        tr("The sum of the <b>lower jaw is too small</b> relative to the total width of the teeth on the upper jaw of"),
-        tr("The sum of the <b>lower jaw is too big</b> relative to the total width of the teeth on the upper jaw of"),
-        b->GetEntireMandibleExcess());
-    const QString partialUpper =
-        verdict(b->GetPartialMaxillaExpected() > b->GetPartialMaxillaSum(),
-                tr("The sum of the <b>upper jaw is too small</b> relative to the width of the teeth on the lower jaw of"),
-                tr("The sum of the <b>upper jaw is too big</b> relative to the width of the teeth on the lower jaw of"),
-                b->GetPartialMaxillaExcess());
-    const QString partialLower =
-        verdict(b->GetPartialMandibleExpected() > b->GetPartialMandibleSum(),
-                tr("The sum of the <b>lower jaw is too small</b> relative to the width of the teeth on the upper jaw of"),
-                tr("The sum of the <b>lower jaw is too big</b> relative to the width of the teeth on the upper jaw of"),
-                b->GetPartialMandibleExcess());
+    const QString entireUpper = verdict(b->GetEntireMaxillaExpected() > b->GetEntireMaxillaSum(),
+                                        tr("The sum of the <b>upper jaw is too small</b> relative to the "
+                                           "total width of the teeth on the lower jaw of"),
+                                        tr("The sum of the <b>upper jaw is too big</b> relative to the total "
+                                           "width of the teeth on the lower jaw of"),
+                                        b->GetEntireMaxillaExcess());
+    const QString entireLower = verdict(b->GetEntireMandibleExpected() > b->GetEntireMandibleSum(),
+                                        tr("The sum of the <b>lower jaw is too small</b> relative to the "
+                                           "total width of the teeth on the upper jaw of"),
+                                        tr("The sum of the <b>lower jaw is too big</b> relative to the total "
+                                           "width of the teeth on the upper jaw of"),
+                                        b->GetEntireMandibleExcess());
+    const QString partialUpper = verdict(b->GetPartialMaxillaExpected() > b->GetPartialMaxillaSum(),
+                                         tr("The sum of the <b>upper jaw is too small</b> relative to the "
+                                            "width of the teeth on the lower jaw of"),
+                                         tr("The sum of the <b>upper jaw is too big</b> relative to the "
+                                            "width of the teeth on the lower jaw of"),
+                                         b->GetPartialMaxillaExcess());
+    const QString partialLower = verdict(b->GetPartialMandibleExpected() > b->GetPartialMandibleSum(),
+                                         tr("The sum of the <b>lower jaw is too small</b> relative to the "
+                                            "width of the teeth on the upper jaw of"),
+                                         tr("The sum of the <b>lower jaw is too big</b> relative to the "
+                                            "width of the teeth on the upper jaw of"),
+                                         b->GetPartialMandibleExcess());
     boltonVerdictView->setHtml(tr("Partial analysis:") + QStringLiteral("<br/>") + partialUpper +
                                QStringLiteral("<br/><br/>") + partialLower + QStringLiteral("<br/><br/>") +
                                tr("Entire analysis:") + QStringLiteral("<br/>") + entireUpper +
@@ -451,17 +459,17 @@ void AnalisysTabWidget::HoverLeaveInSlot(MeasurementEdit* edit)
     SetStudy(study, true);
 }
 
-#define ANALYSIS_HOVER_SLOT(name, ...)                                                                            \
-    void AnalisysTabWidget::name(MeasurementEdit* edit)                                                          \
-    {                                                                                                            \
-        Highlight(edit, {__VA_ARGS__});                                                                          \
+#define ANALYSIS_HOVER_SLOT(name, ...)                                                                       \
+    void AnalisysTabWidget::name(MeasurementEdit* edit)                                                      \
+    {                                                                                                        \
+        Highlight(edit, {__VA_ARGS__});                                                                      \
     }
 
 ANALYSIS_HOVER_SLOT(BoltonPartialIndexHoverEnterInSlot, 0, 1, 2, 8, 9, 10, 16, 17, 18, 24, 25, 26)
 ANALYSIS_HOVER_SLOT(BoltonPartialMaxillaIndexHoverEnterInSlot, 0, 1, 2, 8, 9, 10)
 ANALYSIS_HOVER_SLOT(BoltonPartialMandibleIndexHoverEnterInSlot, 16, 17, 18, 24, 25, 26)
-ANALYSIS_HOVER_SLOT(BoltonEntireIndexHoverEnterInSlot, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16, 17, 18, 19, 20,
-                    21, 24, 25, 26, 27, 28, 29)
+ANALYSIS_HOVER_SLOT(BoltonEntireIndexHoverEnterInSlot, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 16, 17, 18, 19,
+                    20, 21, 24, 25, 26, 27, 28, 29)
 ANALYSIS_HOVER_SLOT(BoltonEntireMaxillaIndexHoverEnterInSlot, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13)
 ANALYSIS_HOVER_SLOT(BoltonEntireMandibleIndexHoverEnterInSlot, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28, 29)
 ANALYSIS_HOVER_SLOT(TonnMaxillaMeasuredHoverEnterInSlot, 0, 1, 2, 8, 9, 10)

@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -84,7 +83,8 @@ void AnalisysTabWidget::visibilityChangedSlot(bool value)
         tip->hide();
         return;
     }
-    const bool picking = scene->GetToolMode() == 15 && scene->GetParameters().currentToothMeasurement != 99999;
+    const bool picking =
+        scene->GetToolMode() == 15 && scene->GetParameters().currentToothMeasurement != 99999;
     if (picking)
         return;
     const QString text = tr("To start analysing please select tooth on a analysis tab.");
@@ -156,7 +156,8 @@ void AnalisysTabWidget::UpdateSymetryPage()
         for (int c = 0; c < coordinates; ++c) {
             const float values[3] = {hasSecond ? second[row].x : 0.0f, hasSecond ? second[row].y : 0.0f,
                                      hasSecond ? second[row].z : 0.0f};
-            table->setItem(r, 2 + coordinates + c, Cell(hasSecond ? number(values[c]) : QString(), &secondColour));
+            table->setItem(r, 2 + coordinates + c,
+                           Cell(hasSecond ? number(values[c]) : QString(), &secondColour));
         }
     }
     table->setCurrentCell(record->GetCurrentRow(), 0);
@@ -247,8 +248,8 @@ void AnalisysTabWidget::UpdatePARIndexPage()
 
 void AnalisysTabWidget::HidePARPopups()
 {
-    for (QWidget* popup : std::initializer_list<QWidget*>{segmentSumWidget, buccalOcclusionWidget, overjetWidget,
-                                                          overbiteWidget, centerlineWidget})
+    for (QWidget* popup : std::initializer_list<QWidget*>{segmentSumWidget, buccalOcclusionWidget,
+                                                          overjetWidget, overbiteWidget, centerlineWidget})
         popup->hide();
 }
 
@@ -289,34 +290,42 @@ void AnalisysTabWidget::PARIndexClicked(int n)
 
     switch (n) {
     case 1:
-        ShowSegmentSums({{QT_TR_NOOP("Segment (15-16)"), 54}, {QT_TR_NOOP("Segment (14-15)"), 55},
+        ShowSegmentSums({{QT_TR_NOOP("Segment (15-16)"), 54},
+                         {QT_TR_NOOP("Segment (14-15)"), 55},
                          {QT_TR_NOOP("Segment (13-14)"), 56}},
                         M::PARIndexAnalyse::kUpperRight);
         break;
     case 2:
-        ShowSegmentSums({{QT_TR_NOOP("Segment (12-13)"), 57}, {QT_TR_NOOP("Segment (11-12)"), 58},
-                         {QT_TR_NOOP("Segment (21-11)"), 59}, {QT_TR_NOOP("Segment (21-22)"), 60},
+        ShowSegmentSums({{QT_TR_NOOP("Segment (12-13)"), 57},
+                         {QT_TR_NOOP("Segment (11-12)"), 58},
+                         {QT_TR_NOOP("Segment (21-11)"), 59},
+                         {QT_TR_NOOP("Segment (21-22)"), 60},
                          {QT_TR_NOOP("Segment (22-23)"), 61}},
                         M::PARIndexAnalyse::kUpperAnterior);
         break;
     case 3:
-        ShowSegmentSums({{QT_TR_NOOP("Segment (23-24)"), 62}, {QT_TR_NOOP("Segment (24-25)"), 63},
+        ShowSegmentSums({{QT_TR_NOOP("Segment (23-24)"), 62},
+                         {QT_TR_NOOP("Segment (24-25)"), 63},
                          {QT_TR_NOOP("Segment (25-26)"), 64}},
                         M::PARIndexAnalyse::kUpperLeft);
         break;
     case 4:
-        ShowSegmentSums({{QT_TR_NOOP("Segment (43-44)"), 73}, {QT_TR_NOOP("Segment (44-45)"), 74},
+        ShowSegmentSums({{QT_TR_NOOP("Segment (43-44)"), 73},
+                         {QT_TR_NOOP("Segment (44-45)"), 74},
                          {QT_TR_NOOP("Segment (45-46)"), 75}},
                         M::PARIndexAnalyse::kLowerRight);
         break;
     case 5:
-        ShowSegmentSums({{QT_TR_NOOP("Segment (32-33)"), 68}, {QT_TR_NOOP("Segment (31-32)"), 69},
-                         {QT_TR_NOOP("Segment (41-31)"), 70}, {QT_TR_NOOP("Segment (41-42)"), 71},
+        ShowSegmentSums({{QT_TR_NOOP("Segment (32-33)"), 68},
+                         {QT_TR_NOOP("Segment (31-32)"), 69},
+                         {QT_TR_NOOP("Segment (41-31)"), 70},
+                         {QT_TR_NOOP("Segment (41-42)"), 71},
                          {QT_TR_NOOP("Segment (42-43)"), 72}},
                         M::PARIndexAnalyse::kLowerAnterior);
         break;
     case 6:
-        ShowSegmentSums({{QT_TR_NOOP("Segment (35-36)"), 65}, {QT_TR_NOOP("Segment (34-35)"), 66},
+        ShowSegmentSums({{QT_TR_NOOP("Segment (35-36)"), 65},
+                         {QT_TR_NOOP("Segment (34-35)"), 66},
                          {QT_TR_NOOP("Segment (33-34)"), 67}},
                         M::PARIndexAnalyse::kLowerLeft);
         break;
@@ -341,9 +350,9 @@ void AnalisysTabWidget::PARIndexClicked(int n)
         // Stored as choice, overbite class, measured score; a class alone is kept with a
         // choice that selects it.
         const int choice = par->GetManualScore(M::PARIndexAnalyse::kOverbiteSelector);
-        overbiteWidget->SetChoiceAndClass(choice, choice == 0 || choice == 1
-                                                      ? -1
-                                                      : par->GetManualScore(M::PARIndexAnalyse::kOverbiteFirstScore));
+        overbiteWidget->SetChoiceAndClass(
+            choice,
+            choice == 0 || choice == 1 ? -1 : par->GetManualScore(M::PARIndexAnalyse::kOverbiteFirstScore));
         overbiteWidget->SetMeasuredScore(par->GetManualScore(M::PARIndexAnalyse::kOverbiteSecondScore));
         overbiteWidget->SetGeometry(scene);
         break;
@@ -428,7 +437,8 @@ void AnalisysTabWidget::PARIndexOverjetWidgetApplyChangesSlot()
     M::PARIndexAnalyse* par = CurrentPARIndex();
     if (!study || !par)
         return;
-    par->SetOverjet(overjetWidget->GetMeasuredChoice(), overjetWidget->GetClass(), overjetWidget->GetMeasuredScore());
+    par->SetOverjet(overjetWidget->GetMeasuredChoice(), overjetWidget->GetClass(),
+                    overjetWidget->GetMeasuredScore());
 }
 
 void AnalisysTabWidget::PARIndexOverbiteWidgetApplyChangesSlot()
