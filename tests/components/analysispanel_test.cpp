@@ -26,6 +26,7 @@
 #include "components/parindexoverjetwidget.h"
 #include "components/parindexsegmentsumwidget.h"
 #include "components/tabwidgets/analisystabwidget.h"
+#include "components/tipdialog.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -584,4 +585,51 @@ TEST_F(AnalysisPanelTest, ShowingThePanelReachesEveryScene)
     panel->SetTabActive(true);
     EXPECT_EQ(scene->GetToolMode(), 16);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+TEST_F(AnalysisPanelTest, StartTipShowsOnlyWhenNothingIsBeingPicked)
+{
+    auto& settings = Settings();
+    const bool savedTips = settings.showTips;
+    settings.showTips = true;
+    panel->show();
+    panel->SetStudy(study.get(), false);
+    scene->SetToolMode(0, nullptr);
+
+    struct Case
+    {
+        bool dockChanging;
+        int toolMode;
+        bool tipShown;
+    };
+    const Case cases[] = {{false, 0, true}, {true, 0, false}, {false, 15, false}};
+    for (const Case& c : cases) {
+        panel->SetTabActive(false);
+        EXPECT_FALSE(panel->GetTip()->isVisible());
+        panel->SetDockChanging(c.dockChanging);
+        if (c.toolMode == 15)
+            scene->SetToothMeasurementMode(3, nullptr);
+        else
+            scene->SetToolMode(0, nullptr);
+        panel->SetTabActive(true);
+        EXPECT_EQ(panel->GetTip()->isVisible(), c.tipShown) << c.dockChanging << " " << c.toolMode;
+    }
+    panel->SetDockChanging(false);
+    scene->SetToolMode(0, nullptr);
+    panel->SetTabActive(false);
+    panel->SetTabActive(true);
+    ASSERT_TRUE(panel->GetTip()->isVisible());
+    EXPECT_EQ(panel->GetTip()->GetLabel()->text(),
+              QStringLiteral("To start analysing please select tooth on a analysis tab."));
+    // Focusing a field hides it.
+    panel->MeasurementFocusInSlot(panel->FindMeasurementEdit(0));
+    EXPECT_FALSE(panel->GetTip()->isVisible());
+
+    // With the tips switched off it stays hidden.
+    settings.showTips = false;
+    scene->SetToolMode(0, nullptr);
+    panel->SetTabActive(false);
+    panel->SetTabActive(true);
+    EXPECT_FALSE(panel->GetTip()->isVisible());
+    settings.showTips = savedTips;
 }
