@@ -34,7 +34,9 @@ void MainWindow::UpdateAnalysisPanel()
         for (int i = 0; i < study->GetGeometryCount(); ++i)
             if (Mivo::Geometry::Geometry* scene = study->GetGeometry(i))
                 scene->ShowAnalysisTab(true);
-    panel->SetStudy(study, false);
+    // Computing the analyses makes the tooth measurements they read, which are then saved
+    // with the study: a hidden panel only takes the study and refreshes its fields.
+    panel->SetStudy(study, !panel->IsTabActive());
     if (QAction* button = GetSidePanelButton(AnalysisPanel))
         button->setEnabled(study != nullptr);
 }

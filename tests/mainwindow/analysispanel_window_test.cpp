@@ -176,6 +176,11 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
         x += t.width + 1.0f;
     }
     Mivo::History::HistoryManager::Instance().Clear();
+    // While the panel is hidden the window's refreshes make no tooth measurement (each made
+    // one would be saved with the study).
+    window.UpdateActions();
+    QApplication::processEvents();
+    EXPECT_EQ(scene->toothMeasurements.size(), teeth.size());
 
     // The Analysis tab button shows the panel; the scenes learn it.
     window.GetSidePanelDock()->show();

@@ -151,6 +151,9 @@ AnalisysTabWidget::~AnalisysTabWidget() = default;
 void AnalisysTabWidget::SetTabActive(bool value)
 {
     active = value;
+    // While hidden the panel only keeps the study (see the main window); shown, it computes.
+    if (value)
+        SetStudy(study, false);
     visibilityChangedSlot(value);
 }
 

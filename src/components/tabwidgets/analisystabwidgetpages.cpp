@@ -42,6 +42,14 @@ QString Fixed(float value, int decimals)
     return QLocale::system().toString(double(value), 'f', decimals);
 }
 
+// The scene's tooth measurement of a code when it has one. Showing a field does not make
+// the measurement: a measurement made only to be shown would be saved with the study.
+M::Measurement* ExistingToothMeasurement(Geometry::Geometry* scene, int32_t code)
+{
+    auto found = scene->toothMeasurements.find(code);
+    return found == scene->toothMeasurements.end() ? nullptr : found->second;
+}
+
 template <class Kind> Kind* CurrentOf(Geometry::Geometry* scene)
 {
     return scene ? dynamic_cast<Kind*>(scene->GetCurrentAnalyse()) : nullptr;
@@ -158,11 +166,15 @@ void AnalisysTabWidget::UpdateFields()
         }
         edit->show();
         caption->show();
-        M::Measurement* measurement = scene->GetToothMeasurement(code);
+        const bool picking =
+            scene->GetToolMode() == 15 && scene->GetParameters().currentToothMeasurement == code;
+        // The measurement being picked is made now; the picking fills it anyway.
+        M::Measurement* measurement =
+            picking ? scene->GetToothMeasurement(code) : ExistingToothMeasurement(scene, code);
         edit->setText(Fixed(measurement ? measurement->GetValue() : 0.0f, 1));
         if (!measurement) {
             edit->setStyleSheet(QString());
-        } else if (scene->GetToolMode() == 15 && scene->GetParameters().currentToothMeasurement == code) {
+        } else if (picking) {
             edit->setStyleSheet(measurement->IsUnavailable() ? kPickingUnavailableStyle : kPickingStyle);
             pickingLabel->setText(edit->GetCaption());
         } else if (measurement->IsUnavailable()) {
@@ -416,7 +428,7 @@ void AnalisysTabWidget::UpdateRusianValues()
     if (!scene)
         return;
     for (MeasurementEdit* edit : rusianEdits) {
-        M::Measurement* measurement = scene->GetToothMeasurement(edit->GetCode());
+        M::Measurement* measurement = ExistingToothMeasurement(scene, edit->GetCode());
         if (measurement && measurement->IsComplete())
             edit->setText(Fixed(measurement->GetValue(), 1));
         else
