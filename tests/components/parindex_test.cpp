@@ -357,14 +357,26 @@ TEST_F(PARIndexTest, CancelKeepsTheSectionApplyPutsTheModelsBackUnrecorded)
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before) << pass;
     }
 
+    // An index naming no measurement of the kind, or one without its first point, cuts
+    // nothing and records nothing.
+    HistoryManager::Instance().Clear();
+    auto* open = new M::OverbiteMeasurement(scene, L"open");
+    scene->measurements.push_back(open);
+    for (int index : {-1, 1, 2})
+        scene->ShowOverbiteSection(index);
+    scene->ShowOverjetSection(1);
+    EXPECT_EQ(scene->objects[0], uncut);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+
     // Apply hides the measurements of its own kind, each an undo step of its own.
     for (M::Measurement* m : scene->measurements)
         m->SetVisibleFlag(true);
     HistoryManager::Instance().Clear();
     overbite.ApplyButtonClicked();
     EXPECT_FALSE(bite->IsVisible());
+    EXPECT_FALSE(open->IsVisible());
     EXPECT_TRUE(jet->IsVisible());
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
 }
 
 TEST_F(PARIndexTest, MakeButtonsToggleTheTools)
