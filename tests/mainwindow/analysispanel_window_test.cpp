@@ -1,20 +1,24 @@
 // The analysis panel in the real main window: a generated study with measured tooth widths,
 // the panel's tab button, the Bolton page, Tonn chosen in the panel's selector with its
 // values against a python3 computation, a field that starts picking its measurement in the
-// 3D view, and the report button. VELUNDA_SCREENSHOT_DIR, when set, receives the window at
-// each step.
+// 3D view, and the report written through the panel's button. VELUNDA_SCREENSHOT_DIR, when set, receives the
+// window at each step.
 #include "applicationsettings/applicationsettings.h"
+#include "components/analysisreport.h"
 #include "components/glwidget.h"
 #include "components/measurementedit.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
+#include "components/parindexbuccalocclusionwidget.h"
 #include "components/tabwidgets/analisystabwidget.h"
+#include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "measurements/measurement.h"
 #include "measurements/tonnanalyse.h"
+#include "modalsequence.h"
 #include "studies/study.h"
 #include "testenvironment.h"
 
@@ -22,14 +26,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -253,18 +260,47 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     EXPECT_NE(field->styleSheet().indexOf(QStringLiteral("rgb(64, 64, 255)")), -1);
     Shot(window, "analysispanel_tonn_picking");
 
-    // The report button is there with a study; a file dialog it opens is cancelled.
+    // The report button writes the comparison PDF through its file dialog and opens it.
     QPushButton* report = panel->GetReportButton();
     ASSERT_TRUE(report->isVisible());
     ASSERT_TRUE(report->isEnabled());
-    QTimer cancel;
-    QObject::connect(&cancel, &QTimer::timeout, [&]() {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("analysis.pdf"));
+    std::vector<QUrl> opened;
+    const auto previous = Mivo::Components::SetAnalysisReportUrlOpener([&opened](const QUrl& url) {
+        opened.push_back(url);
+        return true;
     });
-    cancel.start(50);
-    QTest::mouseClick(report, Qt::LeftButton);
-    cancel.stop();
+    {
+        ModalSequence sequence({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            MainWindowTest::SelectFile(dialog, target);
+            static_cast<QDialog*>(dialog)->accept();
+        }});
+        QTest::mouseClick(report, Qt::LeftButton);
+        EXPECT_EQ(sequence.Done(), 1u);
+    }
+    Mivo::Components::SetAnalysisReportUrlOpener(previous);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(4).startsWith("%PDF"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(target));
+
+    // The PAR index page and the buccal occlusion pop-up of its button 7.
+    selector->setFocus();
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(selector, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(panel->GetPages()->currentIndex(), AnalisysTabWidget::PARIndexPage);
+    QTest::mouseClick(panel->GetPARIndexButton(7), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->GetBuccalOcclusionWidget()->isVisible());
+    EXPECT_TRUE(panel->rect().contains(panel->GetBuccalOcclusionWidget()->geometry().topLeft()));
+    Shot(window, "analysispanel_par");
+    panel->GetBuccalOcclusionWidget()->CancelButtonClicked();
 
     // Hiding the panel reaches the scene too.
     window.ShowTabMeasurementActionTriggered();
