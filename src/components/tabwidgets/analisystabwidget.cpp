@@ -232,7 +232,9 @@ MeasurementEdit* AnalisysTabWidget::AddField(QGridLayout* grid, int32_t code)
     auto* edit = new MeasurementEdit(grid->parentWidget());
     edit->SetType(label->text(), code);
     edit->setObjectName(QStringLiteral("Field%1").arg(code));
+    // A value of a few digits: narrow fields keep the panel no wider than the others.
     edit->setMinimumWidth(50);
+    edit->setMaximumWidth(90);
     grid->addWidget(label, n / 2, (n % 2) * 2);
     grid->addWidget(edit, n / 2, (n % 2) * 2 + 1);
     measurementEdits.push_back(edit);
