@@ -1845,6 +1845,11 @@ public:
     // --- end of set-up page ---
 
     // --- Analysis panel sections (geometryanalysispanel.cpp) ---
+    // The side section at the overbite (overjet) measurement index, counted among the
+    // scene's overbite (overjet) measurements only; one undo step. An index naming no
+    // measurement, or one without its first point, does nothing.
+    void ShowOverbiteSection(int index);
+    void ShowOverjetSection(int index);
     // --- end of analysis panel sections ---
 
     // --- Cephalometry panel state (geometrycephalometrypanel.cpp) ---

@@ -122,6 +122,7 @@ MainWindow::MainWindow()
     MainWindowRoruro::CreatePanel(*this);
     CreateArticulatorPanel();
     CreateCephalometryPanel();
+    CreateAnalysisPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

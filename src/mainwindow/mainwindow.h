@@ -1152,4 +1152,22 @@ public:
     // JPEG quality; false without a layout or when rendering or writing fails.
     bool SaveScreenShot(int width, int height, int quality, const QString& path);
     // --- end of pictures panel ---
+
+    // --- Analysis panel (mainwindowanalysispanel.cpp) ---
+public:
+    // Creates the analysis panel with its "Analysis" tab button and its View -> Panels entry.
+    void CreateAnalysisPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateAnalysisPanel();
+    // Tells the analysis panel, for its lifetime, that the docks are being re-tabified.
+    class AnalysisPanelRearranging
+    {
+    public:
+        explicit AnalysisPanelRearranging(MainWindow* window);
+        ~AnalysisPanelRearranging();
+
+    private:
+        MainWindow* window;
+    };
+    // --- end of analysis panel ---
 };

@@ -243,10 +243,10 @@ QDockWidget* MainWindow::GetPanelDock(QWidget* panel) const
 
 void MainWindow::MoveTabUp(QWidget* panel)
 {
-    // The contour panel is told that the tab order is being rearranged (the analysis panel
-    // would be too; it is not part of the window yet).
+    // The contour and analysis panels are told that the tab order is being rearranged.
     UpdatesSuspended suspended(this);
     const ContourPanelRearranging rearranging(this);
+    const AnalysisPanelRearranging analysisRearranging(this);
     QDockWidget* dock = GetPanelDock(panel);
     if (!dock)
         return;
@@ -272,6 +272,7 @@ void MainWindow::MoveTabDown(QWidget* panel)
 {
     UpdatesSuspended suspended(this);
     const ContourPanelRearranging rearranging(this);
+    const AnalysisPanelRearranging analysisRearranging(this);
     QDockWidget* dock = GetPanelDock(panel);
     if (!dock)
         return;

@@ -147,6 +147,7 @@ void MainWindow::UpdateActions()
     MainWindowRoruro::UpdatePanel(*this);
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
+    UpdateAnalysisPanel();
     UpdatePicturesPanel();
     UpdateContourPanelSwitch();
     if (GetSidePanel(CephalometryPanel))

@@ -178,8 +178,10 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ArticulatorPanel)), 1);
     // And the cephalometry panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::CephalometryPanel)), 1);
+    // And the analysis panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AnalysisPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 14);
+    EXPECT_EQ(placed.size(), 162 + 15);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

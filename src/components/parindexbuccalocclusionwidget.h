@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFrame>
+
+class QButtonGroup;
+
+namespace Mivo {
+namespace Components {
+
+// The three buccal occlusion inputs of one side: antero-posterior (0-2), vertical (0-1) and
+// transverse (0-4); -1 where nothing is chosen.
+class PARIndexBuccalOcclusionWidget : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit PARIndexBuccalOcclusionWidget(QWidget* parent = nullptr);
+
+    int GetAnteroPosterior() const;
+    int GetVertical() const;
+    int GetTransverse() const;
+    void SetAnteroPosterior(int value);
+    void SetVertical(int value);
+    void SetTransverse(int value);
+
+    QButtonGroup* GetAnteroPosteriorGroup() const { return anteroPosterior; }
+    QButtonGroup* GetVerticalGroup() const { return vertical; }
+    QButtonGroup* GetTransverseGroup() const { return transverse; }
+
+signals:
+    void applyChanges();
+
+public slots:
+    void ApplyButtonClicked();
+    void CancelButtonClicked();
+
+private:
+    QButtonGroup* anteroPosterior;
+    QButtonGroup* vertical;
+    QButtonGroup* transverse;
+};
+
+} // namespace Components
+} // namespace Mivo

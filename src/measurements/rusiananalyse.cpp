@@ -1,0 +1,35 @@
+#include "measurements/rusiananalyse.h"
+
+#include <QCoreApplication>
+
+namespace Mivo {
+namespace Measurements {
+
+// Upper right, upper left, lower left and lower right segment lengths; the upper molar,
+// upper premolar, lower premolar and lower molar widths; the upper and lower anterior
+// arch lengths.
+const int RusianAnalyse::kMeasurements[RusianAnalyse::kMeasurementCount] = {44, 45, 46, 47, 48,
+                                                                            49, 50, 51, 53, 52};
+
+RusianAnalyse::RusianAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
+
+std::wstring RusianAnalyse::GetName() const
+{
+    return QCoreApplication::translate("QLabel", "Russian analysis").toStdWString();
+}
+
+bool RusianAnalyse::UsesToothMeasurement(int id) const
+{
+    for (int code : kMeasurements)
+        if (code == id)
+            return true;
+    return false;
+}
+
+int RusianAnalyse::GetFirstToothMeasurement() const
+{
+    return kMeasurements[0];
+}
+
+} // namespace Measurements
+} // namespace Mivo
