@@ -419,11 +419,11 @@ void MainWindow::UpdateCefalometryActions(bool active)
                             BackViewAction,      HideBasesAction,       HideLeftAction,
                             HideRightAction,     UpperJawAction,        LowerJawAction,
                             BothJawAction,       ShowGridAction,        RotateViewAction})
-        // Only taken away here: every caller ends in the action refresh, whose own rules
-        // give them back (enabling them here would override its no-study and comparison
-        // rules).
-        if (active)
-            En(action, false);
+        // Given back when the panel stops being active; a refresh with the panel inactive
+        // leaves them to its own rules (re-enabling them every time would override its
+        // no-study rule).
+        if (active || cephalometryActionsEnabled)
+            En(action, !active && study);
     cephalometryActionsEnabled = active;
     updatingActions = false;
 }

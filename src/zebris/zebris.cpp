@@ -114,6 +114,17 @@ int32_t IndexValue(std::string_view token)
     return result.ec == std::errc() ? value : 0;
 }
 
+// A row's first token: "NaN" or a decimal integer, as the device writes it.
+bool StartsLikeIndex(std::string_view token)
+{
+    if (token == "NaN")
+        return true;
+    size_t at = 0;
+    if (at < token.size() && (token[at] == '+' || token[at] == '-'))
+        ++at;
+    return at < token.size() && token[at] >= '0' && token[at] <= '9';
+}
+
 std::wstring Wide(std::string_view token)
 {
     return QString::fromLocal8Bit(token.data(), int(token.size())).toStdWString();
@@ -272,7 +283,11 @@ bool Zebris::Read(const std::wstring& path)
             }
         }
     } else {
-        // No header: the first token is already the first row's index.
+        // No header: the first token is already the first row's index. A file that starts
+        // with anything else (another file chosen by mistake) is no recording, not rows of
+        // zeros.
+        if (!StartsLikeIndex(token))
+            return false;
         tokens = Tokens(bytes);
     }
 

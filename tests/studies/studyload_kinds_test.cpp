@@ -455,7 +455,8 @@ TEST_F(StudyLoadKinds, FilesThatCannotBeReadLeaveTheModelSetsAlone)
     EXPECT_EQ(cut.GetGeometryCount(), 0);
     EXPECT_EQ(cut.GetCurrentGeometry(), nullptr);
 
-    // The kinds whose readers this program does not have yet fail cleanly.
+    // The kinds whose readers this program does not have yet fail cleanly, and so does a
+    // jaw-motion recording that is no recording (a study file here).
     for (int kind : {0, 2, 6, 42}) {
         Study other(true);
         other.requestKind = kind;

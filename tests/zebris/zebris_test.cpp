@@ -331,7 +331,9 @@ TEST(ZebrisReader, BrokenFilesFailCleanly)
                     {"calibration points coinciding", MakeRecording(onePoint)},
                     {"a point section number that is no number", badNumber},
                     {"a calibration number that is no number", badCalibration},
-                    {"header only up to Person", QByteArray("Person Anna Sex f Born")}};
+                    {"header only up to Person", QByteArray("Person Anna Sex f Born")},
+                    {"no header and no row index first", QByteArray("QEL study 0 1 2 3")},
+                    {"a binary file", QByteArray::fromHex("7f0102000000") + QByteArray(" 0 1 2 3")}};
     for (const auto& failure : failures) {
         const QString path = Write(dir, QStringLiteral("bad.txt"), failure.bytes);
         Zebris recording;
