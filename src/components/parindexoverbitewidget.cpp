@@ -119,27 +119,9 @@ void PARIndexOverbiteWidget::SetMeasuredScore(int value)
 void PARIndexOverbiteWidget::SetGeometry(Geometry::Geometry* value)
 {
     scene = value;
-    if (!scene) {
-        selector->clear();
-        scores.clear();
-        showButton->setEnabled(false);
-        return;
-    }
-    const int remembered = selector->currentIndex();
-    // Refilling is no choice of the user's.
-    const QSignalBlocker blocker(selector);
-    selector->clear();
-    scores.clear();
-    for (Measurements::Measurement* measurement : scene->measurements) {
-        if (!dynamic_cast<Measurements::OverbiteMeasurement*>(measurement))
-            continue;
-        const int score = PARIndexGroups::OverbiteScore(measurement->GetValue());
-        scores.push_back(score);
-        selector->addItem(QStringLiteral("%1 - ").arg(score) +
-                          QString::fromStdWString(measurement->GetName()));
-    }
-    selector->setCurrentIndex(remembered < selector->count() ? remembered : -1);
-    showButton->setEnabled(selector->currentIndex() >= 0);
+    PARIndexGroups::FillMeasurementChoice<Measurements::OverbiteMeasurement>(selector, scores, scene,
+                                                                             PARIndexGroups::OverbiteScore);
+    showButton->setEnabled(scene && selector->currentIndex() >= 0);
 }
 
 void PARIndexOverbiteWidget::FromMeasurementIndexChangedSlot(int index)
@@ -153,15 +135,7 @@ void PARIndexOverbiteWidget::FromMeasurementIndexChangedSlot(int index)
 
 void PARIndexOverbiteWidget::ApplyButtonClicked()
 {
-    if (scene) {
-        // The section view ends with the choice: the uncut models come back unrecorded and
-        // the measurements used for it are hidden again.
-        scene->ReplaceModifiedGeometryObjects(nullptr, false);
-        for (Measurements::Measurement* measurement :
-             std::vector<Measurements::Measurement*>(scene->measurements))
-            if (dynamic_cast<Measurements::OverbiteMeasurement*>(measurement))
-                measurement->SetVisible(false);
-    }
+    PARIndexGroups::EndSectionView<Measurements::OverbiteMeasurement>(scene);
     emit applyChanges();
     hide();
 }

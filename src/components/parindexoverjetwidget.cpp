@@ -107,27 +107,9 @@ void PARIndexOverjetWidget::SetMeasuredScore(int value)
 void PARIndexOverjetWidget::SetGeometry(Geometry::Geometry* value)
 {
     scene = value;
-    if (!scene) {
-        selector->clear();
-        scores.clear();
-        showButton->setEnabled(false);
-        return;
-    }
-    const int remembered = selector->currentIndex();
-    // Refilling is no choice of the user's.
-    const QSignalBlocker blocker(selector);
-    selector->clear();
-    scores.clear();
-    for (Measurements::Measurement* measurement : scene->measurements) {
-        if (!dynamic_cast<Measurements::OverjetMeasurement*>(measurement))
-            continue;
-        const int score = PARIndexGroups::OverjetScore(measurement->GetValue());
-        scores.push_back(score);
-        selector->addItem(QStringLiteral("%1 - ").arg(score) +
-                          QString::fromStdWString(measurement->GetName()));
-    }
-    selector->setCurrentIndex(remembered < selector->count() ? remembered : -1);
-    showButton->setEnabled(selector->currentIndex() >= 0);
+    PARIndexGroups::FillMeasurementChoice<Measurements::OverjetMeasurement>(selector, scores, scene,
+                                                                            PARIndexGroups::OverjetScore);
+    showButton->setEnabled(scene && selector->currentIndex() >= 0);
 }
 
 void PARIndexOverjetWidget::FromMeasurementIndexChangedSlot(int index)
@@ -141,15 +123,7 @@ void PARIndexOverjetWidget::FromMeasurementIndexChangedSlot(int index)
 
 void PARIndexOverjetWidget::ApplyButtonClicked()
 {
-    if (scene) {
-        // The section view ends with the choice: the uncut models come back unrecorded and
-        // the measurements used for it are hidden again.
-        scene->ReplaceModifiedGeometryObjects(nullptr, false);
-        for (Measurements::Measurement* measurement :
-             std::vector<Measurements::Measurement*>(scene->measurements))
-            if (dynamic_cast<Measurements::OverjetMeasurement*>(measurement))
-                measurement->SetVisible(false);
-    }
+    PARIndexGroups::EndSectionView<Measurements::OverjetMeasurement>(scene);
     emit applyChanges();
     hide();
 }
