@@ -9,6 +9,7 @@
 #include "components/mytoolbar.h"
 #include "components/rorurotabwidget.h"
 #include "filedialogdriver.h"
+#include "jawfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
@@ -42,32 +43,10 @@ using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::RoruroTabWidget;
 using Mivo::Math::Point;
 
+using MainWindowTest::ArchForm;
+using MainWindowTest::ImportJaw;
+
 namespace {
-
-std::vector<Point> ArchForm(float halfWidth, float depth, float z)
-{
-    std::vector<Point> points;
-    for (int i = -10; i <= 10; ++i) {
-        const float x = halfWidth * static_cast<float>(i) / 10.0f;
-        points.emplace_back(x, 20.0f + depth * (1.0f - (x * x) / (halfWidth * halfWidth)), z);
-    }
-    return points;
-}
-
-bool ImportJaw(Mivo::Geometry::Geometry& scene, const QString& file, int jaw)
-{
-    Mivo::Geometry::Importers::MeshImportSettings options;
-    auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(file.toStdWString(), nullptr,
-                                                                            &scene, &options);
-    if (!importer)
-        return false;
-    std::vector<Mivo::Geometry::GeometryObject*> objects = importer->Import();
-    if (objects.size() != 1)
-        return false;
-    objects[0]->SetTypeCode(jaw << 16);
-    scene.AppendGeometryObject(objects[0]);
-    return true;
-}
 
 void SaveShot(QWidget& widget, const char* name)
 {
