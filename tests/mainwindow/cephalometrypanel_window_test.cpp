@@ -8,6 +8,7 @@
 #include "cephalometry/cephalometryfunction.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "components/cephalometrylivetable.h"
+#include "components/cephalometryreports.h"
 #include "components/custompicturewidget.h"
 #include "components/glwidget.h"
 #include "components/mydockwidget.h"
@@ -47,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBox>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +317,38 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         ++compared;
     }
     EXPECT_GT(compared, 5);
+
+    // The results file from the panel's button: the patient asked for (the sample has no
+    // name), the model file, the analysis and the rows, and the views' picture.
+    {
+        const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
+        Components::CephalometryReportDialogs& dialogs = Components::GetCephalometryReportDialogs();
+        bool opened = false;
+        dialogs.savePath = [&](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        dialogs.text = [](QWidget*, const QString&, const QString&, Qt::WindowFlags, bool* ok) {
+            *ok = true;
+            return QStringLiteral("Anna Example");
+        };
+        dialogs.question = [](QWidget*, const QString&, const QString&) { return true; };
+        dialogs.open = [&](const QUrl& url) { opened = url == QUrl::fromLocalFile(pdf); };
+        QTest::mouseClick(panel->GetResultsFileButton(), Qt::LeftButton);
+        dialogs = Components::CephalometryReportDialogs();
+        EXPECT_TRUE(opened);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(words.contains(QStringLiteral("Anna Example"))) << words.toStdString();
+        EXPECT_TRUE(words.contains(QStringLiteral("sample.qel"))) << words.toStdString();
+        EXPECT_TRUE(words.contains(QString::fromStdWString(tracing->name))) << words.toStdString();
+        EXPECT_TRUE(words.contains(QString::fromStdWString(tracing->functions.front()->name)))
+            << words.toStdString();
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(images.waitForFinished(30000));
+        // Two heading lines, then one line per picture: the views' screenshot alone.
+        EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n').size(), 3);
+    }
 
     // The move-along box toggled and undone from the Edit menu: the window's refresh that
     // follows refills the box without recording, so redo stays offered.
