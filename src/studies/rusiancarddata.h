@@ -215,6 +215,10 @@ public:
     QDateTime consentDateTime;
     // 29 orthodontist's diary.
     bool diary[50];
+    // The ten model measurements the analysis panel's Russian page hands to the card
+    // before its wizard opens, in the order of that page's fields. Not part of the card
+    // chunk of the study file.
+    float modelMeasurements[10] = {};
 };
 
 } // namespace Studies

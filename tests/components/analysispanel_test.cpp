@@ -40,6 +40,7 @@
 #include "measurements/symetry.h"
 #include "measurements/symetryanalyse.h"
 #include "measurements/tonnanalyse.h"
+#include "studies/rusiancarddata.h"
 #include "studies/study.h"
 
 using Mivo::Components::AnalisysTabWidget;
@@ -379,9 +380,14 @@ TEST_F(AnalysisPanelTest, RussianAnalysisHidesTheResultsModelAnalysisShowsThem)
     EXPECT_EQ(panel->GetRusianEdits().size(), 10u);
     EXPECT_TRUE(panel->GetRusianEdits()[0]->isVisible());
     EXPECT_EQ(panel->GetRusianEdits()[0]->text(), QStringLiteral("22.0"));
+    // The finished measurement reaches the card; the unfinished one leaves its value.
+    scene->rusianCardData = new Mivo::Studies::RusianCardData();
+    scene->rusianCardData->modelMeasurements[1] = 7.5f;
     panel->UpdateRusianValues();
     EXPECT_EQ(panel->GetRusianEdits()[0]->text(), QStringLiteral("22.0"));
     EXPECT_EQ(panel->GetRusianEdits()[1]->text(), QStringLiteral("0.0"));
+    EXPECT_FLOAT_EQ(scene->rusianCardData->modelMeasurements[0], 22.0f);
+    EXPECT_FLOAT_EQ(scene->rusianCardData->modelMeasurements[1], 7.5f);
 
     Choose(rusian + 1);
     EXPECT_EQ(panel->GetPages()->currentIndex(), AnalisysTabWidget::ModellPage);

@@ -427,12 +427,18 @@ void AnalisysTabWidget::UpdateRusianValues()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    for (MeasurementEdit* edit : rusianEdits) {
+    for (size_t i = 0; i < rusianEdits.size(); ++i) {
+        MeasurementEdit* edit = rusianEdits[i];
         M::Measurement* measurement = ExistingToothMeasurement(scene, edit->GetCode());
-        if (measurement && measurement->IsComplete())
-            edit->setText(Fixed(measurement->GetValue(), 1));
-        else
+        if (measurement && measurement->IsComplete()) {
+            const float value = measurement->GetValue();
+            // An unfinished measurement leaves the card's value as it was.
+            if (scene->rusianCardData && i < 10)
+                scene->rusianCardData->modelMeasurements[i] = value;
+            edit->setText(Fixed(value, 1));
+        } else {
             edit->setText(Fixed(0.0f, 1));
+        }
     }
 }
 
