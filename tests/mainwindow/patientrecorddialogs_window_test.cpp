@@ -301,11 +301,17 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
         Shoot(dialog, QStringLiteral("record-personal"));
         dialog->GetQuitButton()->click();
     }});
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
-    QTest::qWait(50);
-    QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier);
-    ASSERT_TRUE(personalAnswers.WaitDone());
+    // The shortcut works only in the active window, and other test programs on the same
+    // display can take the activation: the press is repeated until the dialog came.
+    bool answered = false;
+    for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        QTest::qWaitForWindowActive(window.get(), 500);
+        QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier);
+        answered = personalAnswers.WaitDone(3000);
+    }
+    ASSERT_TRUE(answered);
     EXPECT_FALSE(title.isEmpty());
     Study* study = window->GetStudy();
     EXPECT_EQ(study->GetPersonalInformation()->firstName, L"Weronika");
