@@ -82,8 +82,9 @@ void SelectPosition(const std::vector<QAbstractButton*>& buttons, int32_t code)
 
 } // namespace
 
-DiagnosticWizard::DiagnosticWizard(Diagnostic* givenRecord, void* /*context*/, bool readOnlyFlag)
-    : QDialog(nullptr), record(givenRecord), readOnly(readOnlyFlag)
+DiagnosticWizard::DiagnosticWizard(Diagnostic* givenRecord, void* /*context*/, bool readOnlyFlag,
+                                   QWidget* owner)
+    : QDialog(owner), record(givenRecord), readOnly(readOnlyFlag)
 {
     // A record made here is always the wizard's own; a given one only when the wizard edits it.
     if (!record) {

@@ -34,8 +34,9 @@ class DiagnosticWizard : public QDialog
 
 public:
     // A null record gives a default one. The wizard owns the record unless it is read-only and
-    // was given one; a read-only wizard disables every page.
-    DiagnosticWizard(Interview::Diagnostic* record, void* context, bool readOnly);
+    // was given one; a read-only wizard disables every page. The owner, when given, is the
+    // window the dialog belongs to.
+    DiagnosticWizard(Interview::Diagnostic* record, void* context, bool readOnly, QWidget* owner = nullptr);
     ~DiagnosticWizard() override;
 
     // 1366 x 768 on a desktop at least that large, else 800 x 600.
