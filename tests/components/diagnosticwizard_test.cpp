@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -120,6 +122,10 @@ TEST(DiagnosticWizardTest, NullRecordGivesAnOwnedDefaultRecordTheTopicsAndTwoPag
     DiagnosticWizard wizard(nullptr, nullptr, false);
     ASSERT_NE(wizard.Record(), nullptr);
     EXPECT_EQ(wizard.windowTitle(), "Diagnosis made by:");
+    const QSize expected =
+        DiagnosticWizard::SizeForDesktop(QGuiApplication::primaryScreen()->geometry().size());
+    EXPECT_EQ(wizard.size(), expected);
+    EXPECT_EQ(wizard.minimumSize(), expected);
     EXPECT_EQ(wizard.Record()->patient, 0);
     EXPECT_EQ(VisibleItems(wizard), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(wizard.Tree()->currentItem(), wizard.TreeItem(1));
