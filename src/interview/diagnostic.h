@@ -64,7 +64,7 @@ public:
     bool openbite = false;
     int32_t openbiteKind = 0;
     int32_t patient = 0; // 1 mature, 2 kid
-    int32_t defect = 0;  // 1 skeletal, 2 dental
+    int32_t defect = 0;  // 1 dental, 2 skeletal (shown skeletal first)
     int32_t adultAdditionalDisease = 0;
     int32_t adultDentalTreatment = 0;
     int32_t adultDentalDevices = 0;
