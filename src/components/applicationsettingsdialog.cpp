@@ -3,6 +3,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "arches/archshape.h"
 #include "components/doublespinbox.h"
+#include "components/modalrunner.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "studies/study.h"
@@ -157,6 +158,52 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
     BuildLaboratoryPage();
     BuildToothValuesPanel();
     BuildArchesPanel();
+
+    // The preference keys name the fields, so that scripts and tests find them.
+    const std::pair<QWidget*, const char*> keys[] = {
+        {maxPicturesWidthSpinBox, "MaxPicturesWidth"},
+        {maxPicturesHeightSpinBox, "MaxPicturesHeight"},
+        {eyesDistanceSpinBox, "EyesDistanceInStereoMode"},
+        {maximumRedSpinBox, "MaximumRedColorInStereoMode"},
+        {maximumCyanSpinBox, "MaximumCyanColorInStereoMode"},
+        {initialSagitalRotationSpinBox, "InitialSagitalViewRotation"},
+        {offsetStepSpinBox, "OffsetStep"},
+        {rotationStepSpinBox, "RotationStep"},
+        {translationStepSpinBox, "TranslationStep"},
+        {softTissueMultiplierSpinBox, "SoftTissueMovementMultiplier"},
+        {measurementPlaneSizeSpinBox, "MeasureementPlaneSize"},
+        {measurementOpacitySpinBox, "MeasureementOpacity"},
+        {measurementDotSizeSpinBox, "MeasureementDotSize"},
+        {positionSpinBox[0], "XPosGrid"},
+        {positionSpinBox[1], "YPosGrid"},
+        {positionSpinBox[2], "ZPosGrid"},
+        {rotationSpinBox[0], "XRotGrid"},
+        {rotationSpinBox[1], "YRotGrid"},
+        {rotationSpinBox[2], "ZRotGrid"},
+        {openPathLineEdit, "OpenPath"},
+        {updatePathLineEdit, "UpdatePath"},
+        {colorsList, "Colors"},
+        {colorSwatch, "ColorSwatch"},
+        {thicknessComboBox, "Thickness"},
+        {planeSizeComboBox, "PlanesSize"},
+        {labFtpHostLineEdit, "LabFtpHost"},
+        {labFtpPortSpinBox, "LabFtpPort"},
+        {labFtpUserLineEdit, "LabFtpUser"},
+        {labFtpPasswordLineEdit, "LabFtpPassword"},
+        {labApiHostLineEdit, "LabApiHost"},
+        {labSmtpHostLineEdit, "LabSmtpHost"},
+        {labSmtpUserLineEdit, "LabSmtpUser"},
+        {labSmtpPasswordLineEdit, "LabSmtpPassword"},
+        {labOrderMailboxLineEdit, "LabOrderMailbox"},
+        {updateHostLineEdit, "UpdateHost"},
+        {boneLineEdit, "BoneThickness"},
+    };
+    for (const auto& key : keys)
+        key.first->setObjectName(QLatin1String(key.second));
+    for (int tag = 0; tag < 5; ++tag) {
+        tagNameLineEdit[tag]->setObjectName(QStringLiteral("UserPictureTag%1").arg(tag + 1));
+        tagIconLabel[tag]->setObjectName(QStringLiteral("PictureTagIcon%1").arg(tag + 1));
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -499,6 +546,7 @@ void ApplicationSettingsDialog::BuildToothValuesPanel()
             validator->setNotation(QDoubleValidator::StandardNotation);
             edit->setValidator(validator);
             edit->setText(QString::number(tooth));
+            edit->setObjectName(QStringLiteral("Tooth%1").arg(tooth));
             toothEdits.insert(tooth, edit);
             form->addRow(tr("Tooth ") + QString::number(tooth), edit);
         }
@@ -711,7 +759,7 @@ void ApplicationSettingsDialog::PickColorPushButtonClickedSlot()
 {
     QColorDialog dialog;
     dialog.setOption(QColorDialog::ShowAlphaChannel, false);
-    if (dialog.exec() == QDialog::Accepted)
+    if (ModalRunner::Run(dialog) == QDialog::Accepted)
         ApplyPickedColor(dialog.selectedColor());
 }
 
@@ -744,7 +792,7 @@ void ApplicationSettingsDialog::SelectPathPushButtonClickedSlot()
 {
     QFileDialog chooser;
     chooser.setFileMode(QFileDialog::Directory);
-    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+    if (ModalRunner::Run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
         openPathLineEdit->setText(chooser.selectedFiles().first());
 }
 
@@ -895,11 +943,11 @@ void ApplicationSettingsDialog::ShowTagIcon(int tag)
 
 void ApplicationSettingsDialog::SelectTagIcon(int tag)
 {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        nullptr, tr("Select icon to tag"), QString(),
-        tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
-    if (!files.isEmpty())
-        ApplyTagIcon(tag, files.first());
+    QFileDialog chooser(nullptr, tr("Select icon to tag"), QString(),
+                        tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)"));
+    chooser.setFileMode(QFileDialog::ExistingFiles);
+    if (ModalRunner::Run(chooser) == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        ApplyTagIcon(tag, chooser.selectedFiles().first());
 }
 
 void ApplicationSettingsDialog::ApplyTagIcon(int tag, const QString& file)
@@ -1021,9 +1069,11 @@ void ApplicationSettingsDialog::OkButtonClickedSlot()
     s.thickness = localThickness;
     s.planesSize = localPlanesSize;
 
-    if (restartNeeded)
-        QMessageBox::information(this, tr("Warning"), tr("To apply settings please restart application"),
-                                 QMessageBox::Ok);
+    if (restartNeeded) {
+        QMessageBox box(QMessageBox::Information, tr("Warning"),
+                        tr("To apply settings please restart application"), QMessageBox::Ok, this);
+        ModalRunner::Run(box);
+    }
 
     s.allowModCustomWidget = allowModCustomWidgetCheckBox->isChecked();
     s.SetAllowEditTabs(allowEditTabsCheckBox->isChecked());
