@@ -584,10 +584,6 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
-void MainWindow::ShortcutsSettingsActionTriggered()
-{
-}
-
 void MainWindow::ShowAllTabsActionTriggered()
 {
 }

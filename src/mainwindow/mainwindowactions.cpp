@@ -58,7 +58,6 @@ const char* const kPendingActions[] = {
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
     // Tools, printing, appearance and help.
-    "ShortcutsSettingsAction",
     "GenerateXMLAction",
     "SendFeedbackAction",
     "VersionHistoryAction",

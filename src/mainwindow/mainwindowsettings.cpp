@@ -4,8 +4,10 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/applicationsettingsdialog.h"
 #include "components/baseviewwidget.h"
+#include "components/shortcutsdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
+#include "mainwindow/mainwindowactionrow.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
@@ -53,4 +55,25 @@ void MainWindow::ApplicationSettingsActionTriggered()
     UpdateActions();
     RepaintViews();
     delete dialog;
+}
+
+QAction* MainWindow::GetShortcutAction(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    for (const ActionRow* row : actionRows)
+        if (row->shortcut == index && this->*(row->member))
+            return this->*(row->member);
+    return nullptr;
+}
+
+void MainWindow::ShortcutsSettingsActionTriggered()
+{
+    auto* dialog = new Mivo::Components::ShortcutsDialog(this);
+    const int result = dialog->exec();
+    // The dialog hands its edits to the settings as it is destroyed; the actions take
+    // them from there.
+    delete dialog;
+    if (result == QDialog::Accepted)
+        ApplyShortcuts();
 }

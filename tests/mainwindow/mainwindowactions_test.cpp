@@ -295,7 +295,6 @@ const char* const kHiddenAtStart[] = {
     "DetectCollisionsAction",
     "PrintMeasurementsAction",
     "RevertSoftTissueObjectTypeAction",
-    "ShortcutsSettingsAction",
     "GenerateXMLAction",
     "SendFeedbackAction",
     "VersionHistoryAction",
