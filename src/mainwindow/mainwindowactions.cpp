@@ -60,7 +60,6 @@ const char* const kPendingActions[] = {
     // Tools, printing, appearance and help.
     "GenerateXMLAction",
     "SendFeedbackAction",
-    "VersionHistoryAction",
 
     // Hidden for good.
     "ExportAttachementsAction",

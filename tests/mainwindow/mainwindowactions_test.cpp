@@ -297,7 +297,6 @@ const char* const kHiddenAtStart[] = {
     "RevertSoftTissueObjectTypeAction",
     "GenerateXMLAction",
     "SendFeedbackAction",
-    "VersionHistoryAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "DicomViewAction",

@@ -5,6 +5,7 @@
 #include "components/applicationsettingsdialog.h"
 #include "components/baseviewwidget.h"
 #include "components/glwidget.h"
+#include "components/versionhistorydialog.h"
 #include "geometry/geometry.h"
 #include "geometry/gridsettings.h"
 #include "history/historymanager.h"
@@ -21,8 +22,10 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,73 @@ TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
     ApplicationSettings next;
     next.Load();
     EXPECT_FLOAT_EQ(next.yPosGrid, 10.0f);
+}
+
+TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
+{
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* action = window.GetAction(QStringLiteral("VersionHistoryAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isVisible());
+
+    QString text;
+    QSize size;
+    bool wraps = true;
+    bool seen = false;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Mivo::Components::VersionHistoryDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        seen = true;
+        QTest::qWait(50);
+        text = dialog->GetTextEdit()->toPlainText();
+        size = dialog->size();
+        wraps = dialog->GetTextEdit()->lineWrapMode() != QTextEdit::NoWrap;
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            dialog->grab().save(QDir(shots).filePath(QStringLiteral("version_history.png")));
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Ok"))
+                button->click();
+    });
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
+    QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(size, QSize(570, 700));
+    EXPECT_FALSE(wraps);
+
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Mivo version 3.0"));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("- MacOS support"));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("- Zooming of occluzogramm\n")));
+    int versions = 0;
+    int notes = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("Mivo version "))) {
+            ++versions;
+            EXPECT_EQ(lines[i + 1], QString());
+            // Exactly one empty line after the previous version's last note.
+            if (i > 0) {
+                EXPECT_EQ(lines[i - 1], QString());
+                EXPECT_TRUE(lines[i - 2].startsWith(QStringLiteral("- ")));
+            }
+        } else if (lines[i].startsWith(QStringLiteral("- "))) {
+            ++notes;
+        } else {
+            EXPECT_EQ(lines[i], QString()) << i;
+        }
+    }
+    EXPECT_EQ(versions, 8);
+    EXPECT_EQ(notes, 26);
 }
 
 } // namespace
