@@ -274,7 +274,9 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"ApplicationSettingsAction", "dialog closed, nothing stored",
          [&] { return !QApplication::activeModalWidget() && Settings().GetLayout() == 1; }},
         {"ShortcutsSettingsAction", "dialog closed, keys kept",
-         [&] { return !QApplication::activeModalWidget() && Settings().GetShortcut(0) == QStringLiteral("Ctrl+O"); }},
+         [&] {
+             return !QApplication::activeModalWidget() && Settings().GetShortcut(0) == QStringLiteral("Ctrl+O");
+         }},
         {"TranslateViewAction", "mode 2", [&] { return current()->GetMouseMode() == 2; }},
         {"ScaleViewAction", "mode 3", [&] { return current()->GetMouseMode() == 3; }},
         {"ScaleSingleViewAction", "mode 3", [&] { return current()->GetMouseMode() == 3; }},
