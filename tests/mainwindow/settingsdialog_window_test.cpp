@@ -61,7 +61,15 @@ protected:
         ApplicationSettings::Instance().disableUpdate = true;
         Mivo::History::HistoryManager::Instance().Clear();
     }
-    void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
+    void TearDown() override
+    {
+        // Later tests of this program start from the stored defaults again.
+        ApplicationSettings& settings = ApplicationSettings::Instance();
+        settings.SetDefaults();
+        settings.xPosGrid = settings.yPosGrid = settings.zPosGrid = 0.0f;
+        settings.Save();
+        Mivo::History::HistoryManager::Instance().Clear();
+    }
 };
 
 TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
