@@ -584,14 +584,6 @@ void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
-void MainWindow::ApplicationSettingsActionTriggered()
-{
-}
-
-void MainWindow::ShortcutsSettingsActionTriggered()
-{
-}
-
 void MainWindow::ShowAllTabsActionTriggered()
 {
 }

@@ -236,6 +236,8 @@ public:
     // The action held by the member of that name (the legacy names of the file actions
     // are accepted too); null for an unknown name or an action not created.
     QAction* GetAction(const QString& memberName) const;
+    // The first action driven by the shortcut table's entry index; null when none.
+    QAction* GetShortcutAction(int index) const;
     // Member names of the table actions that exist, in creation order.
     QStringList GetActionNames() const;
     // Actions whose work is not built yet: created hidden, their keys inert, and left

@@ -58,11 +58,8 @@ const char* const kPendingActions[] = {
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
     // Tools, printing, appearance and help.
-    "ApplicationSettingsAction",
-    "ShortcutsSettingsAction",
     "GenerateXMLAction",
     "SendFeedbackAction",
-    "VersionHistoryAction",
 
     // Hidden for good.
     "ExportAttachementsAction",

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/versionhistorydialog.h"
 #include "components/accountdialog.h"
 #include "components/ftpmanagementdialog.h"
 #include "components/progressdialog.h"
@@ -51,6 +52,9 @@ MainWindowLab::Windows DefaultWindows()
         if (!Settings().labFtpManagement)
             return nullptr;
         return new Mivo::Components::FTPManagementDialog(parent);
+    };
+    windows.versionHistory = [](QWidget* parent) -> QDialog* {
+        return new Mivo::Components::VersionHistoryDialog(parent);
     };
     return windows;
 }

@@ -270,6 +270,13 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"StereoViewAction", "stereo off", [&] { return !current()->IsStereo(); }},
         {"SkinDarkAction", "theme 0", [&] { return Settings().GetLayout() == 0; }},
         {"SkinLightAction", "theme 1", [&] { return Settings().GetLayout() == 1; }},
+        // Both settings dialogs answered with Cancel: nothing changes.
+        {"ApplicationSettingsAction", "dialog closed, nothing stored",
+         [&] { return !QApplication::activeModalWidget() && Settings().GetLayout() == 1; }},
+        {"ShortcutsSettingsAction", "dialog closed, keys kept",
+         [&] {
+             return !QApplication::activeModalWidget() && Settings().GetShortcut(0) == QStringLiteral("Ctrl+O");
+         }},
         {"TranslateViewAction", "mode 2", [&] { return current()->GetMouseMode() == 2; }},
         {"ScaleViewAction", "mode 3", [&] { return current()->GetMouseMode() == 3; }},
         {"ScaleSingleViewAction", "mode 3", [&] { return current()->GetMouseMode() == 3; }},

@@ -1,0 +1,221 @@
+// The settings dialog in the real main window: Settings -> "Application settings" on an
+// open two-jaw study, the grid's "y" position moving the shown grid at once, and OK
+// storing it. VELUNDA_SCREENSHOT_DIR, when set, receives the window during the preview.
+#include "applicationsettings/applicationsettings.h"
+#include "components/applicationsettingsdialog.h"
+#include "components/baseviewwidget.h"
+#include "components/glwidget.h"
+#include "components/versionhistorydialog.h"
+#include "geometry/geometry.h"
+#include "geometry/gridsettings.h"
+#include "history/historymanager.h"
+#include "jawfixtures.h"
+#include "mainwindow/mainwindow.h"
+#include "menudriver.h"
+#include "modalwatcher.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using MainWindowTest::ImportJaw;
+using Mivo::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+QImage Frame(Mivo::Components::GLWidget* view)
+{
+    view->updateGL();
+    QCoreApplication::processEvents();
+    return view->grabFrameBuffer();
+}
+
+int ChangedPixels(const QImage& a, const QImage& b)
+{
+    int changed = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2)
+            changed += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return changed;
+}
+
+class SettingsDialogWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        ApplicationSettings::Instance().disableUpdate = true;
+        Mivo::History::HistoryManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        // Later tests of this program start from the stored defaults again.
+        ApplicationSettings& settings = ApplicationSettings::Instance();
+        settings.SetDefaults();
+        settings.xPosGrid = settings.yPosGrid = settings.zPosGrid = 0.0f;
+        settings.Save();
+        Mivo::History::HistoryManager::Instance().Clear();
+    }
+};
+
+TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
+{
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    settings.yPosGrid = 0.0f;
+    settings.gridXY = true;
+    MainWindow window;
+    window.resize(1400, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto* study = new Mivo::Studies::Study(false);
+    std::shared_ptr<Mivo::Geometry::Geometry> scene = study->CreateGeometry();
+    ASSERT_TRUE(ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")), 0));
+    ASSERT_TRUE(ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")), 1));
+    window.SetStudy(study, true);
+    QCoreApplication::processEvents();
+    ASSERT_NE(study->GetActiveGeometry(), nullptr);
+    Mivo::Geometry::Geometry* active = study->GetActiveGeometry();
+    if (!active->IsGridShown())
+        window.GetAction(QStringLiteral("ShowGridAction"))->trigger();
+    ASSERT_TRUE(active->IsGridShown());
+    Mivo::Geometry::GridSettings* grid = active->GetGridSettings();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FLOAT_EQ(grid->GetGridPosition().z, 0.0f);
+
+    auto* layout = qobject_cast<Mivo::Components::BaseViewWidget*>(window.GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    Mivo::Components::GLWidget* view = layout->GetFocusedGLWidget();
+    ASSERT_NE(view, nullptr);
+    const QImage before = Frame(view);
+
+    QAction* action = window.GetAction(QStringLiteral("ApplicationSettingsAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isVisible());
+    float previewZ = -1.0f;
+    int changed = 0;
+    bool dialogSeen = false;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Mivo::Components::ApplicationSettingsDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialogSeen = true;
+        dialog->GetTabWidget()->setCurrentIndex(3);
+        auto* y = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("YPosGrid"));
+        if (y) {
+            y->setFocus();
+            y->selectAll();
+            QTest::keyClicks(y, QStringLiteral("10"));
+            QTest::keyClick(y, Qt::Key_Return);
+        }
+        previewZ = grid->GetGridPosition().z;
+        const QImage preview = Frame(view);
+        changed = ChangedPixels(before, preview);
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            before.save(QDir(shots).filePath(QStringLiteral("settings_grid_before_view.png")));
+            preview.save(QDir(shots).filePath(QStringLiteral("settings_grid_preview_view.png")));
+            dialog->grab().save(QDir(shots).filePath(QStringLiteral("settings_grid_preview_dialog.png")));
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text().trimmed() == QStringLiteral("Ok"))
+                button->click();
+    });
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
+    QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(dialogSeen);
+    EXPECT_FLOAT_EQ(previewZ, 10.0f);
+    EXPECT_GT(changed, 50);
+    EXPECT_FLOAT_EQ(settings.yPosGrid, 10.0f);
+    // Re-read after the dialog: still where the preview put it.
+    EXPECT_FLOAT_EQ(grid->GetGridPosition().z, 10.0f);
+    ApplicationSettings next;
+    next.Load();
+    EXPECT_FLOAT_EQ(next.yPosGrid, 10.0f);
+}
+
+TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
+{
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* action = window.GetAction(QStringLiteral("VersionHistoryAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isVisible());
+
+    QString text;
+    QSize size;
+    bool wraps = true;
+    bool seen = false;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Mivo::Components::VersionHistoryDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        seen = true;
+        QTest::qWait(50);
+        text = dialog->GetTextEdit()->toPlainText();
+        size = dialog->size();
+        wraps = dialog->GetTextEdit()->lineWrapMode() != QTextEdit::NoWrap;
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            dialog->grab().save(QDir(shots).filePath(QStringLiteral("version_history.png")));
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Ok"))
+                button->click();
+    });
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
+    QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(size, QSize(570, 700));
+    EXPECT_FALSE(wraps);
+
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("Mivo version 3.0"));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("- MacOS support"));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("- Zooming of occluzogramm\n")));
+    int versions = 0;
+    int notes = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QStringLiteral("Mivo version "))) {
+            ++versions;
+            EXPECT_EQ(lines[i + 1], QString());
+            // Exactly one empty line after the previous version's last note.
+            if (i > 0) {
+                EXPECT_EQ(lines[i - 1], QString());
+                EXPECT_TRUE(lines[i - 2].startsWith(QStringLiteral("- ")));
+            }
+        } else if (lines[i].startsWith(QStringLiteral("- "))) {
+            ++notes;
+        } else {
+            EXPECT_EQ(lines[i], QString()) << i;
+        }
+    }
+    EXPECT_EQ(versions, 8);
+    EXPECT_EQ(notes, 26);
+}
+
+} // namespace
