@@ -14,6 +14,7 @@
 #include "history/removalquestion.h"
 #include "mainwindow/mainwindowalignerquestion.h"
 #include "mainwindow/mainwindowremovalquestion.h"
+#include "mainwindow/mainwindownotespanel.h"
 #include "mainwindow/mainwindowroruropanel.h"
 #include "mainwindow/mainwindowthreadcreatecdcontainer.h"
 #include "mainwindow/mainwindowthreadloadstudy.h"
@@ -120,6 +121,7 @@ MainWindow::MainWindow()
     AddApplianceMenuEntries();
     CreateContourPanel();
     MainWindowRoruro::CreatePanel(*this);
+    MainWindowNotes::CreatePanel(*this);
     CreateArticulatorPanel();
     CreateCephalometryPanel();
     CreateAnalysisPanel();

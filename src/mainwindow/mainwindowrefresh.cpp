@@ -3,6 +3,7 @@
 // active model set and the layout on top of the stack. It runs often, so it only reads.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowlab.h"
+#include "mainwindow/mainwindownotespanel.h"
 #include "mainwindow/mainwindowroruropanel.h"
 
 #include "applicationsettings/applicationsettings.h"
@@ -145,6 +146,7 @@ void MainWindow::UpdateActions()
     UpdateToolPanels();
     UpdateContourPanel();
     MainWindowRoruro::UpdatePanel(*this);
+    MainWindowNotes::UpdatePanel(*this);
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
     UpdateAnalysisPanel();

@@ -180,8 +180,10 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::CephalometryPanel)), 1);
     // And the analysis panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AnalysisPanel)), 1);
+    // And the notes panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::NotesPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 15);
+    EXPECT_EQ(placed.size(), 162 + 16);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
