@@ -185,6 +185,9 @@ public:
     // tracing hides its jaws and restarts the landmark walk when it is, the others (and all
     // when it is not) show both jaws; nothing of it is undoable.
     void SetCephalometryPanelVisible(bool visible);
+    // Every scene learns whether the notes panel is shown (it colours painted note regions
+    // only then).
+    void ShowNotesTab(bool visible);
 
     // --- Scene notifications, forwarded to the observers. ---
     void OnModelViewsChanged() override;

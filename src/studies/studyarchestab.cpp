@@ -6,6 +6,13 @@
 namespace Mivo {
 namespace Studies {
 
+void Study::ShowNotesTab(bool visible)
+{
+    for (const std::shared_ptr<Geometry::Geometry>& scene : geometries)
+        if (scene)
+            scene->ShowNotesTab(visible);
+}
+
 void Study::ShowArchesTab(bool shown)
 {
     const bool brackets = shown && ApplicationSettings::ApplicationSettings::Instance().showBracketsInArchTab;

@@ -335,9 +335,7 @@ void NotesTabWidget::visibilityChangedSlot(bool visible)
     active = visible;
     // Painted note regions are coloured only while this panel is visible.
     if (study)
-        for (int i = 0; i < study->GetGeometryCount(); ++i)
-            if (Geometry::Geometry* scene = study->GetGeometry(i))
-                scene->ShowNotesTab(visible);
+        study->ShowNotesTab(visible);
 }
 
 void NotesTabWidget::ItemChanged(QListWidgetItem* item)
