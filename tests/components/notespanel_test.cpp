@@ -615,7 +615,8 @@ TEST_F(NotesPanel, NotesFolderListsTextFilesByNameAndShowsTheChosenOne)
     QDir().mkpath(other);
     write(other + QStringLiteral("/z.txt"), "zet");
     study.fileName = dir.filePath(QStringLiteral("patient.qel")).toStdWString();
-    Scene().modelText = L"Doctor says";
+    // The doctor note is the model set's notes text, read from model and study files.
+    Scene().notes = L"Doctor says";
 
     panel.SetStudy(&study);
     QListWidget* list = panel.GetFolderList();

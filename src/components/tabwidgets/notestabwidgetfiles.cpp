@@ -332,7 +332,7 @@ void NotesTabWidget::FillFolderList(const QString& folder)
 void NotesTabWidget::ShowDoctorNote()
 {
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
-    doctorNoteView->setPlainText(scene ? QString::fromStdWString(scene->modelText) : QString());
+    doctorNoteView->setPlainText(scene ? QString::fromStdWString(scene->notes) : QString());
 }
 
 void NotesTabWidget::SelectDirectoryClicked()
