@@ -1431,6 +1431,21 @@ public:
     SceneKeyState keyState;
     // --- end of tab orders, pictures, splitting and phantom measurement points ---
 
+    // --- Aligner steps and aligner tooth distances (geometryaligners.cpp) ---
+    // --- end of aligner steps and aligner tooth distances ---
+
+    // --- Implant properties toolbar requests (geometryimplanttoolbar.cpp) ---
+    // --- end of implant properties toolbar requests ---
+
+    // --- Surgery points, cutting lines and hidden objects (geometrysurgery.cpp) ---
+    // --- end of surgery points, cutting lines and hidden objects ---
+
+    // --- CBCT slice views (geometrycbctviews.cpp) ---
+    // --- end of CBCT slice views ---
+
+    // --- Tooth value changes from the settings (geometrytoothvalues.cpp) ---
+    // --- end of tooth value changes from the settings ---
+
     // Soft-tissue movement takes each tooth through the scene matrix and its own transform
     // instead of its placement record while set.
     bool directTransforms = false;

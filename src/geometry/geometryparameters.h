@@ -31,6 +31,14 @@ class GeometryParameters
 public:
     GeometryParameters();
 
+    // Tooth-measurement ids; 0-31 are the teeth by tooth index (11-18, 21-28, 31-38, 41-48),
+    // the others are addressed by number where they are used.
+    enum eTOOTH_MEASUREMENT : int32_t
+    {
+        eFIRST_TOOTH = 0,
+        eLAST_TOOTH = 31
+    };
+
     // Tooth-measurement ids of the upper jaw: 0-15, 32-37, 44, 45, 48, 49, 53-64.
     static bool IsUpperToothMeasurement(int id);
     // Tooth-measurement ids of the lower jaw: 16-31, 38-43, 46, 47, 50-52, 65-75.

@@ -1172,4 +1172,19 @@ public:
         MainWindow* window;
     };
     // --- end of analysis panel ---
+
+    // --- Aligners panel (mainwindowalignerspanel.cpp) ---
+    // --- end of aligners panel ---
+
+    // --- Implant properties toolbar (mainwindowimplanttoolbar.cpp) ---
+    // --- end of implant properties toolbar ---
+
+    // --- CBCT layout (mainwindowcbctlayout.cpp) ---
+    // --- end of CBCT layout ---
+
+    // --- Filter, guide and implant-view panels (mainwindowcbctpanels.cpp) ---
+    // --- end of filter, guide and implant-view panels ---
+
+    // --- Feedback (mainwindowfeedback.cpp) ---
+    // --- end of feedback ---
 };
