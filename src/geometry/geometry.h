@@ -894,8 +894,6 @@ public:
     uint8_t modelSignature[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint8_t useSecondPivotPoint = 0;
     Arches::AlignersData alignersData;
-    // The model text of older model files, kept with the scene.
-    std::wstring modelText;
     // --- end of model signature, compared and set-up scenes ---
 
     // --- Models taken over and checks after loading ---

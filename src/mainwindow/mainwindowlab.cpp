@@ -100,7 +100,7 @@ MainWindowLab::UploadRequest MainWindowLab::MakeUploadRequest(const Mivo::Studie
     request.localFolder = QString::fromStdWString(Mivo::Utils::ExtractFileDirectory(study.fileName));
     request.localFileName = QString::fromStdWString(Mivo::Utils::ExtractFileName(study.fileName));
     if (Mivo::Geometry::Geometry* scene = study.GetActiveGeometry())
-        request.barcode = MainWindow::GetModelBarcode(QString::fromStdWString(scene->modelText));
+        request.barcode = MainWindow::GetModelBarcode(QString::fromStdWString(scene->comment));
     if (const Mivo::Studies::PersonalInformation* person = study.GetPersonalInformation())
         request.patientFullName = PatientFullName(QString::fromStdWString(person->firstName),
                                                   QString::fromStdWString(person->lastName));

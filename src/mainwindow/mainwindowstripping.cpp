@@ -25,9 +25,9 @@ Mivo::ApplicationSettings::ApplicationSettings& Settings()
 
 } // namespace
 
-QString MainWindow::GetModelBarcode(const QString& modelText)
+QString MainWindow::GetModelBarcode(const QString& comment)
 {
-    QString barcode = modelText;
+    QString barcode = comment;
     barcode.replace(QRegularExpression(QStringLiteral("[^0-9]+")), QString());
     return barcode;
 }
@@ -75,7 +75,7 @@ void MainWindow::AcceptAndUploadStrippedModel()
     if (clientId.isEmpty() || !study)
         return;
     const QString path =
-        GetStrippedModelUploadPath(GetModelBarcode(QString::fromStdWString(scene->modelText)));
+        GetStrippedModelUploadPath(GetModelBarcode(QString::fromStdWString(scene->comment)));
     QDir().mkpath(QFileInfo(path).absolutePath());
 
     // The copy leaves out the patient's data; the study keeps its own file, save history,

@@ -356,7 +356,7 @@ std::shared_ptr<Geometry::Geometry> Study::CreateSetupGeometry()
             }
         }
         scene->fiorelliArch = first->fiorelliArch;
-        scene->modelText = first->modelText;
+        scene->comment = first->comment;
     }
     scene->setupScene = 1;
     scene->GetParameters().name = L"SETUP";

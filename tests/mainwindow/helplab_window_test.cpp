@@ -239,7 +239,7 @@ TEST(LaboratoryRules, UploadNamesBarcodesAndClientIds)
     Mivo::Studies::Study study(false);
     study.CreateGeometry();
     study.fileName = L"/cases/anna/case 7.qel";
-    study.GetActiveGeometry()->modelText = L"AB-12/34";
+    study.GetActiveGeometry()->comment = L"AB-12/34";
     study.GetPersonalInformation()->firstName = L"Anna";
     study.GetPersonalInformation()->lastName = L"Nowak";
     const MainWindowLab::UploadRequest request = MainWindowLab::MakeUploadRequest(study);
@@ -247,6 +247,22 @@ TEST(LaboratoryRules, UploadNamesBarcodesAndClientIds)
     EXPECT_EQ(request.localFileName, QStringLiteral("case 7.qel"));
     EXPECT_EQ(request.barcode, QStringLiteral("1234"));
     EXPECT_EQ(request.patientFullName, QStringLiteral("AnnaNowak"));
+
+    // The barcode of a study read back from its file: the laboratory's model text is stored
+    // with the scene, and the upload must find it there.
+    QTemporaryDir saved;
+    const QString path = saved.filePath(QStringLiteral("case.qel"));
+    study.SetSaveFile(path.toStdWString(), nullptr, false);
+    ASSERT_TRUE(study.Save());
+    Mivo::Studies::Study loaded(false);
+    loaded.fileName = path.toStdWString();
+    loaded.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&loaded);
+    loaded.currentGeometry->AddObserver(&loaded);
+    loaded.firstGeometryPending = 1;
+    ASSERT_TRUE(loaded.LoadStudyFile(false));
+    if (loaded.firstGeometryPending)
+        loaded.geometries.push_back(loaded.currentGeometry);
+    EXPECT_EQ(MainWindowLab::MakeUploadRequest(loaded).barcode, QStringLiteral("1234"));
 }
 
 TEST(LaboratoryWindow, ClientIdIsAskedAgainUntilItNamesOneFolder)
@@ -261,7 +277,7 @@ TEST(LaboratoryWindow, ClientIdIsAskedAgainUntilItNamesOneFolder)
     window.show();
     Mivo::Studies::Study* study = JawStudy();
     study->fileName = dir.filePath(QStringLiteral("case.qel")).toStdWString();
-    study->GetActiveGeometry()->modelText = L"AB-12/34";
+    study->GetActiveGeometry()->comment = L"AB-12/34";
     window.SetStudy(study, true);
     study->modified = 0;
 

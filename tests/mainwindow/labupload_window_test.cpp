@@ -179,7 +179,7 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
     QTemporaryDir dir;
     auto* study = new Mivo::Studies::Study(false);
     study->CreateGeometry();
-    study->GetActiveGeometry()->modelText = L"AB-12/34";
+    study->GetActiveGeometry()->comment = L"AB-12/34";
     study->GetPersonalInformation()->firstName = L"Anna";
     study->GetPersonalInformation()->lastName = L"Nowak";
     const QString studyFile = dir.filePath(QStringLiteral("case.qel"));
@@ -211,7 +211,7 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
 
     // A model text without digits: the handler's error, and nothing more on the server.
     {
-        study->GetActiveGeometry()->modelText = L"ABC";
+        study->GetActiveGeometry()->comment = L"ABC";
         Answerer answerer(window, QString(), QString());
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, upload));
         ASSERT_TRUE(LabTest::WaitFor([&] { return !answerer.boxes.isEmpty(); }, 30000));
@@ -266,7 +266,7 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
         const QByteArray fullBytes = TestUtil::ReadAll(full);
         ASSERT_TRUE(holdsName(fullBytes));
 
-        study->GetActiveGeometry()->modelText = L"AB-56";
+        study->GetActiveGeometry()->comment = L"AB-56";
         study->modified = 1;
         const std::wstring ownFile = study->fileName;
         Answerer answerer(window, QString(), QString());

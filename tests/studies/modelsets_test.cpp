@@ -177,12 +177,12 @@ TEST(ModelSets, SetupCopyOwnsItsCopies)
     auto* measurement = new Measurements::PointToPointMeasurement(&first, L"Odcinek");
     first.measurements.push_back(measurement);
     first.toothMeasurements[3] = new Measurements::PointToPointMeasurement(&first, L"Ząb");
-    first.modelText = L"model";
+    first.comment = L"model";
 
     std::shared_ptr<Geometry::Geometry> setup = study->CreateSetupGeometry();
     ASSERT_EQ(study->GetGeometryCount(), 2);
     EXPECT_EQ(setup->setupScene, 1);
-    EXPECT_EQ(setup->modelText, L"model");
+    EXPECT_EQ(setup->comment, L"model");
     ASSERT_EQ(setup->brackets.count(0), 1u);
     EXPECT_NE(setup->brackets[0], first.brackets[0]);
     EXPECT_EQ(setup->brackets[0]->GetGeometry(), setup.get());
