@@ -2,11 +2,13 @@
 // rasteriser of the pictures' own corner table), the pictures it draws for the states it is
 // given, and the pictures shared between charts.
 #include "components/interviewtoothpicker.h"
+#include "support/testutil.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -120,6 +122,8 @@ TEST(InterviewToothPickerTest, PressesPickEveryAreaThatHoldsThem)
 // generator's table must pick what the chart picks over a grid of presses.
 TEST(InterviewToothPickerTest, PressesAgreeWithARasterOfThePicturesTable)
 {
+    if (QStandardPaths::findExecutable("python3", {"/usr/bin"}).isEmpty())
+        SKIP_OR_FAIL("python3 with PIL (python3-pil) is needed");
     QProcess oracle;
     oracle.start(SourceRoot() + "/tests/data/interview/chart_oracle.py",
                  {SourceRoot() + "/scripts/make-interview-pictures"});
@@ -176,6 +180,8 @@ TEST(InterviewToothPickerTest, GeneratedLayersAreFullChartPictures)
         // And each is in the program's resources.
         EXPECT_EQ(QImage(":/resources/interview/" + file).size(), QSize(870, 414)) << file.toStdString();
     }
+    if (QStandardPaths::findExecutable("identify").isEmpty())
+        SKIP_OR_FAIL("identify (imagemagick) is needed");
     QProcess identify;
     identify.start("identify", arguments);
     ASSERT_TRUE(identify.waitForFinished(60000)) << "identify (imagemagick) is needed";
