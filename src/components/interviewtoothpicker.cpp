@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 // The chart's pictures live in a static library's resources; naming them keeps them linked.
 static void InitInterviewResources()
 {
@@ -83,6 +85,10 @@ int FdiNumber(int index)
 // The chart's pictures, shared by every picker: background, 32 plain and 32 highlighted
 // layers. Loaded by the first picker and released with the last, on the GUI thread only.
 QImage* pictures[kPictures] = {};
+// The part of each picture that is not fully transparent, with a margin for smooth scaling:
+// a tooth covers a small part of its full-chart layer, and drawing only that part keeps a
+// scaled paint fast without changing a pixel.
+QRect drawnParts[kPictures];
 int32_t instances = 0;
 
 QString PicturePath(int slot)
@@ -94,6 +100,26 @@ QString PicturePath(int slot)
     return QStringLiteral(":/resources/interview/%1%2.png")
         .arg(FdiNumber(index))
         .arg(highlighted ? QStringLiteral("green") : QString());
+}
+
+QRect DrawnPart(const QImage& image)
+{
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return image.rect();
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-2, -2, 2, 2).intersected(image.rect());
 }
 
 } // namespace
@@ -117,6 +143,7 @@ InterviewToothPicker::InterviewToothPicker(QWidget* parent, float scale_) : QWid
             if (!image->isNull())
                 *image = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
             pictures[slot] = image;
+            drawnParts[slot] = DrawnPart(*image);
         }
     ++instances;
 }
@@ -124,9 +151,10 @@ InterviewToothPicker::InterviewToothPicker(QWidget* parent, float scale_) : QWid
 InterviewToothPicker::~InterviewToothPicker()
 {
     if (--instances == 0)
-        for (QImage*& picture : pictures) {
-            delete picture;
-            picture = nullptr;
+        for (int slot = 0; slot < kPictures; ++slot) {
+            delete pictures[slot];
+            pictures[slot] = nullptr;
+            drawnParts[slot] = QRect();
         }
 }
 
@@ -157,13 +185,15 @@ void InterviewToothPicker::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.scale(scale, scale);
     }
-    if (pictures[0])
-        painter.drawImage(0, 0, *pictures[0]);
-    for (int i = 0; i < kTeeth; ++i) {
-        const QImage* picture = pictures[1 + i + (states[i] != 0 ? kTeeth : 0)];
-        if (picture)
-            painter.drawImage(0, 0, *picture);
-    }
+    // Every layer is drawn whole at the chart origin; only its transparent border is skipped.
+    auto draw = [&painter](int slot) {
+        const QRect& part = drawnParts[slot];
+        if (pictures[slot] && !part.isEmpty())
+            painter.drawImage(part.topLeft(), *pictures[slot], part);
+    };
+    draw(0);
+    for (int i = 0; i < kTeeth; ++i)
+        draw(1 + i + (states[i] != 0 ? kTeeth : 0));
     painter.end();
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -229,4 +230,50 @@ TEST(InterviewToothPickerTest, PicturesLiveWhileAnyChartDoes)
     third.SetSelectedTeeth(teeth);
     EXPECT_TRUE(Green(PixelAt(third, kTooth16, 1.0f)));
     EXPECT_TRUE(Ivory(PixelAt(third, QPoint(340, 258), 1.0f)));
+}
+
+// The chart skips the transparent borders of its layers; what it draws must equal every layer
+// drawn whole at the chart origin, at both scales.
+TEST(InterviewToothPickerTest, PaintEqualsTheLayersDrawnWhole)
+{
+    int32_t teeth[32] = {};
+    for (int i = 0; i < 32; i += 3)
+        teeth[i] = 1;
+    for (float scale : {1.0f, 0.92f}) {
+        InterviewToothPicker picker(nullptr, scale);
+        picker.resize(picker.minimumSize());
+        picker.SetSelectedTeeth(teeth);
+        QImage drawn(picker.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        picker.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+
+        QImage expected(picker.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        if (scale != 1.0f) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(scale, scale);
+        }
+        painter.drawImage(0, 0, QImage(":/resources/interview/shadows-with-numbers.png"));
+        for (int i = 0; i < 32; ++i)
+            painter.drawImage(0, 0,
+                              QImage(QString(":/resources/interview/%1%2.png")
+                                         .arg((i / 8 + 1) * 10 + i % 8 + 1)
+                                         .arg(teeth[i] ? "green" : "")));
+        painter.end();
+        int differing = 0, largest = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                        std::abs(qBlue(a) - qBlue(b))});
+                differing += d != 0;
+                largest = std::max(largest, d);
+            }
+        // Unscaled the paint is the same to the bit; smooth scaling of a part may round a pixel
+        // by a few levels differently from scaling the whole, which nobody can see.
+        if (scale == 1.0f)
+            EXPECT_EQ(differing, 0);
+        EXPECT_LE(largest, 4) << scale;
+    }
 }
