@@ -220,6 +220,14 @@ TEST(DoctorInterviewWizardTest, NavigationStepsThroughTheItemsAndStopsAtTheEnds)
     EXPECT_NE(Box(wizard, "14. RTG"), nullptr);
     wizard.PrevItemClickedSlot();
     EXPECT_EQ(tree->currentItem(), items[13]);
+
+    // An item that is none of the fifteen shows no page, and no page switch follows.
+    QTreeWidgetItem foreign(QStringList("elsewhere"));
+    wizard.myItemClicked(&foreign, 0);
+    EXPECT_EQ(wizard.ActivePage(), nullptr);
+    EXPECT_EQ(wizard.ScrollArea()->widget(), nullptr);
+    wizard.NextItemClickedSlot();
+    EXPECT_EQ(wizard.ScrollArea()->widget(), nullptr);
 }
 
 TEST(DoctorInterviewWizardTest, LeavingTheOverviewStoresAllFourteenTopics)

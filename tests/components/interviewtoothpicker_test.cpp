@@ -277,3 +277,22 @@ TEST(InterviewToothPickerTest, PaintEqualsTheLayersDrawnWhole)
         EXPECT_LE(largest, 4) << scale;
     }
 }
+
+// The same generator draws the interview wizards' navigation icons and the schedule lists'
+// arrows in the layout folder of every theme.
+TEST(InterviewToothPickerTest, NavigationAndArrowIconsExistForEveryTheme)
+{
+    InterviewToothPicker picker(nullptr, 1.0f); // registers the pictures
+    for (const char* name : {"double_left", "single_left", "single_right", "double_right"})
+        EXPECT_EQ(QImage(QString(":/resources/%1.png").arg(name)).size(), QSize(32, 32)) << name;
+    for (const char* theme : {"dark", "light", "beige", "moon", "grey", "pelor"})
+        for (const char* arrow : {"arrow_up", "arrow_down"}) {
+            const QImage image(QString(":/layout_%1/%2.png").arg(theme, arrow));
+            ASSERT_EQ(image.size(), QSize(32, 32)) << theme << " " << arrow;
+            // An arrow, not an empty square: its middle column is partly drawn.
+            int drawn = 0;
+            for (int y = 0; y < 32; ++y)
+                drawn += qAlpha(image.pixel(16, y)) > 128;
+            EXPECT_GT(drawn, 16) << theme << " " << arrow;
+        }
+}
