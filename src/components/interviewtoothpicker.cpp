@@ -87,7 +87,7 @@ int FdiNumber(int index)
 QImage* pictures[kPictures] = {};
 // The part of each picture that is not fully transparent, with a margin for smooth scaling:
 // a tooth covers a small part of its full-chart layer, and drawing only that part keeps a
-// scaled paint fast without changing a pixel.
+// scaled paint fast; unscaled the result is the same to the bit.
 QRect drawnParts[kPictures];
 int32_t instances = 0;
 
