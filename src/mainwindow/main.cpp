@@ -29,6 +29,7 @@ static void InitResources()
     Q_INIT_RESOURCE(resources);
     Q_INIT_RESOURCE(language);
     Q_INIT_RESOURCE(waxup);
+    Q_INIT_RESOURCE(interview);
 }
 
 int main(int argc, char** argv)
