@@ -153,13 +153,16 @@ TEST(TreatmentScheduleLists, SelectSaveMoveAndRemoveByTheRememberedRow)
         QPushButton* remove = Push(ui.box, c.remove);
         auto& items = s.wizard.Record()->*c.items;
 
-        // Remove with nothing selected since the wizard opened changes nothing.
+        // Remove and the moves with nothing selected since the wizard opened change nothing.
         for (const char* name : {"A", "B", "C"}) {
             ui.Enter(name, QString(name).toLower(), 2);
             Push(ui.box, c.add)->click();
         }
         remove->click();
         EXPECT_EQ(items.size(), 3u);
+        ui.down->click();
+        ui.up->click();
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"B", L"C"}));
 
         // Selecting fills the fields and shows the save button; saving replaces that entry.
         ui.list->setCurrentRow(2);
