@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QLayout>
+#include <QMetaMethod>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
@@ -301,4 +302,63 @@ TEST(TreatmentScheduleWizard, CancelKeepsTheEditsAndAcceptAccepts)
         ASSERT_TRUE(taken);
         EXPECT_EQ(wizard.TakeRecord(), nullptr);
     }
+}
+
+// Callers that connect by name find the slots in the order the dialog has always declared them.
+TEST(TreatmentScheduleWizard, MetaObjectDeclaresTheSlotsInOrder)
+{
+    const QStringList expected = {
+        "NextItemClickedSlot()",
+        "NextTopicClickedSlot()",
+        "PrevItemClickedSlot()",
+        "PrevTopicClickedSlot()",
+        "myItemClicked(QTreeWidgetItem*,int)",
+        "myItemChanged(QTreeWidgetItem*,QTreeWidgetItem*)",
+        "ShowColorClickedSlot(int)",
+        "ShowOnlyCompletedClickedSlot(int)",
+        "allowchange()",
+        "onCloseDialog()",
+        "ValidateAndAccept()",
+        "MedicalReasonsDescriptionChanged()",
+        "PreTreatmentDescirptionChanged()",
+        "PreTreatmentToothPicked(Mivo::Geometry::GeometryParameters::eTOOTH_MEASUREMENT)",
+        "PreTreatmentButtonGroupClicked(int)",
+        "TreatmentGoalDescriptionChanged()",
+        "TreatmentMainDescriptionChanged()",
+        "BracketsDescriptionChanged()",
+        "VisitFrequencyDescriptionChanged()",
+        "TreatmentRecomendationsDescriptionChanged()",
+        "RetentionRecomendationsDescriptionChanged()",
+        "MoveDeviceUpClickedSlot()",
+        "MoveDeviceDownClickedSlot()",
+        "AddDeviceClickedSlot()",
+        "SaveDeviceClickedSlot()",
+        "SelectDeviceOnClick(int)",
+        "RemoveDeviceClickedSlot()",
+        "MoveWireUpClickedSlot()",
+        "MoveWireDownClickedSlot()",
+        "AddWireClickedSlot()",
+        "SaveWireClickedSlot()",
+        "SelectWireOnClick(int)",
+        "RemoveWireClickedSlot()",
+        "MoveTreatmentUpClickedSlot()",
+        "MoveTreatmentDownClickedSlot()",
+        "AddTreatmentClickedSlot()",
+        "SaveTreatmentClickedSlot()",
+        "SelectTreatmentOnClick(int)",
+        "RemoveTreatmentClickedSlot()",
+        "OtherNotesDescriptionChanged()",
+        "OtherInfoButtonGroupClicked(int)",
+        "DiagnosisDescriptionChanged()",
+        "CrowdingLess4ClickedSlot()",
+        "CrowdingMore4ClickedSlot()"};
+    const QMetaObject& meta = TreatmentScheduleWizard::staticMetaObject;
+    QStringList slotList;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        EXPECT_NE(method.methodType(), QMetaMethod::Signal) << method.methodSignature().constData();
+        if (method.methodType() == QMetaMethod::Slot)
+            slotList << QString::fromLatin1(method.methodSignature());
+    }
+    EXPECT_EQ(slotList, expected);
 }
