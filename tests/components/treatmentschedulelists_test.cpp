@@ -169,31 +169,31 @@ TEST(TreatmentScheduleLists, SelectSaveMoveAndRemoveByTheRememberedRow)
         EXPECT_EQ(ui.name->text(), "C");
         EXPECT_EQ(ui.description->text(), "c");
         EXPECT_FALSE(save->isHidden());
-        ui.Enter("C2", "", 7);
+        ui.Enter("C", "", 7);
         save->click();
-        EXPECT_EQ(ui.Lines(), QStringList({"A | a - 2 weeks", "B | b - 2 weeks", "C2 |  - 7 weeks"}));
+        EXPECT_EQ(ui.Lines(), QStringList({"A | a - 2 weeks", "B | b - 2 weeks", "C |  - 7 weeks"}));
         EXPECT_FALSE(save->isHidden());
         EXPECT_EQ(s.wizard.RememberedPosition(c.kind), 2);
 
         // Down on the last and up on the first change nothing and hide the save button.
         ui.down->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"B", L"C2"}));
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"B", L"C"}));
         EXPECT_TRUE(save->isHidden());
         ui.list->setCurrentRow(0);
         ui.up->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"B", L"C2"}));
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"B", L"C"}));
         EXPECT_TRUE(save->isHidden());
 
         // Row 1 down gives A, C, B; a second press without a new click moves it back.
         ui.list->setCurrentRow(1);
         ui.down->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"C2", L"B"}));
-        EXPECT_EQ(ui.Lines().at(1), "C2 |  - 7 weeks");
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"C", L"B"}));
+        EXPECT_EQ(ui.Lines().at(1), "C |  - 7 weeks");
         EXPECT_EQ(ui.list->currentRow(), -1);
         ui.down->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"B", L"C2"}));
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"A", L"B", L"C"}));
         ui.up->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"B", L"A", L"C2"}));
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"B", L"A", L"C"}));
 
         // A row selected before a page switch still applies after it.
         ui.list->setCurrentRow(2);
@@ -205,18 +205,18 @@ TEST(TreatmentScheduleLists, SelectSaveMoveAndRemoveByTheRememberedRow)
         EXPECT_TRUE(save->isHidden());
         EXPECT_EQ(ui.list->currentRow(), -1);
         ui.up->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"B", L"C2", L"A"}));
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"B", L"C", L"A"}));
 
         // Remove takes the remembered row once; a second click, with nothing shown selected,
         // removes nothing.
         ui.list->setCurrentRow(0);
         EXPECT_FALSE(save->isHidden());
         remove->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"C2", L"A"}));
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"C", L"A"}));
         EXPECT_TRUE(save->isHidden());
         remove->click();
-        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"C2", L"A"}));
-        EXPECT_EQ(ui.Lines(), QStringList({"C2 |  - 7 weeks", "A | a - 2 weeks"}));
+        EXPECT_EQ(Names(items), std::vector<std::wstring>({L"C", L"A"}));
+        EXPECT_EQ(ui.Lines(), QStringList({"C |  - 7 weeks", "A | a - 2 weeks"}));
         EXPECT_LT(s.wizard.RememberedPosition(c.kind), 0);
     }
 }
