@@ -5,12 +5,16 @@
 #include "components/russiangroupbox.h"
 #include "studies/rusiancarddata.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDebug>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -66,8 +70,8 @@ RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCar
     setMinimumSize(size);
     resize(size);
 
-    setWindowTitle(title + QStringLiteral(" - ") + QString::fromStdWString(card->lastName) + QLatin1Char(' ') +
-                   QString::fromStdWString(card->firstName) + QLatin1Char(' ') +
+    setWindowTitle(title + QStringLiteral(" - ") + QString::fromStdWString(card->lastName) +
+                   QLatin1Char(' ') + QString::fromStdWString(card->firstName) + QLatin1Char(' ') +
                    QString::fromStdWString(card->patronymic));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -120,7 +124,8 @@ RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCar
     connect(prevItemButton, &QPushButton::clicked, this, &RusianCardWizard::PrevItemClickedSlot);
     connect(prevTopicButton, &QPushButton::clicked, this, &RusianCardWizard::PrevTopicClickedSlot);
     connect(showColorsBox, &QCheckBox::stateChanged, this, &RusianCardWizard::ShowColorClickedSlot);
-    connect(showOnlyUnfilledBox, &QCheckBox::stateChanged, this, &RusianCardWizard::ShowOnlyCompletedClickedSlot);
+    connect(showOnlyUnfilledBox, &QCheckBox::stateChanged, this,
+            &RusianCardWizard::ShowOnlyCompletedClickedSlot);
 
     const std::vector<Entry>& entries = Entries();
     std::map<std::string, QTreeWidgetItem*> byKey;
@@ -143,7 +148,8 @@ RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCar
     showColors = true;
     showColorsBox->setChecked(true);
 
-    connect(tree, &QTreeWidget::currentItemChanged, this, &RusianCardWizard::myItemChanged, Qt::DirectConnection);
+    connect(tree, &QTreeWidget::currentItemChanged, this, &RusianCardWizard::myItemChanged,
+            Qt::DirectConnection);
 
     builders.resize(entries.size());
     savers.resize(entries.size());
@@ -431,7 +437,8 @@ QWidget* RusianCardWizard::CreateSectionPage(int entry, QWidget* parent)
     return page;
 }
 
-QWidget* RusianCardWizard::CreateStackedPage(const QString& title, const std::vector<int>& entries, QWidget* parent)
+QWidget* RusianCardWizard::CreateStackedPage(const QString& title, const std::vector<int>& entries,
+                                             QWidget* parent)
 {
     QWidget* box = nullptr;
     QWidget* page = CreatePageFrame(title, parent, box);
@@ -454,7 +461,8 @@ QWidget* RusianCardWizard::CreateItemPassportPart(QWidget* parent)
 QWidget* RusianCardWizard::CreateItem21_3(QWidget* parent)
 {
     QWidget* box = nullptr;
-    QWidget* page = CreatePageFrame(QStringLiteral("22.3. Телерентгенография головы в прямой проекции"), parent, box);
+    QWidget* page =
+        CreatePageFrame(QStringLiteral("22.3. Телерентгенография головы в прямой проекции"), parent, box);
     auto* row = new QWidget(box);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->addWidget(new QLabel(QStringLiteral("Дата"), row));
@@ -471,6 +479,143 @@ void RusianCardWizard::SaveItem21_3()
 {
     if (frontalCephDateEdit)
         card->frontalDate = frontalCephDateEdit->CardDate();
+}
+
+// --- Exclusive findings of the X-ray pages. ---
+
+void RusianCardWizard::ConnectXrayChoices()
+{
+    XrayChoices& x = xrayChoices;
+    const std::pair<QCheckBox*, void (RusianCardWizard::*)(int)> boxes[] = {
+        {x.asymmetryUp, &RusianCardWizard::AsymetryUpClicked},
+        {x.asymmetryDown, &RusianCardWizard::AsymetryDownClicked},
+        {x.asymmetryTmj, &RusianCardWizard::AsymetryTMJClicked},
+        {x.asymmetryNone, &RusianCardWizard::AsymetryOKClicked},
+        {x.cleftPalate, &RusianCardWizard::CleftPalateClicked},
+        {x.cleftNone, &RusianCardWizard::CleftOkClicked},
+        {x.atrophyNone, &RusianCardWizard::AtrofyAreaNotPresentClicked}};
+    for (const auto& box : boxes)
+        if (box.first)
+            connect(box.first, &QCheckBox::stateChanged, this, box.second, Qt::UniqueConnection);
+    if (x.cleftProcess)
+        connect(x.cleftProcess.data(), &QGroupBox::clicked, this, &RusianCardWizard::CleftProcessClicked,
+                Qt::UniqueConnection);
+}
+
+void RusianCardWizard::ExclusiveTick(QCheckBox* own, std::initializer_list<QCheckBox*> others)
+{
+    if (busy || !own)
+        return;
+    busy = true;
+    if (own->isChecked())
+        for (QCheckBox* other : others)
+            if (other)
+                other->setChecked(false);
+    busy = false;
+}
+
+void RusianCardWizard::AsymetryUpClicked(int)
+{
+    ExclusiveTick(xrayChoices.asymmetryUp, {xrayChoices.asymmetryNone});
+}
+
+void RusianCardWizard::AsymetryDownClicked(int)
+{
+    ExclusiveTick(xrayChoices.asymmetryDown, {xrayChoices.asymmetryNone});
+}
+
+void RusianCardWizard::AsymetryTMJClicked(int)
+{
+    ExclusiveTick(xrayChoices.asymmetryTmj, {xrayChoices.asymmetryNone});
+}
+
+void RusianCardWizard::AsymetryOKClicked(int)
+{
+    ExclusiveTick(xrayChoices.asymmetryNone,
+                  {xrayChoices.asymmetryDown, xrayChoices.asymmetryTmj, xrayChoices.asymmetryUp});
+}
+
+void RusianCardWizard::CleftPalateClicked(int)
+{
+    ExclusiveTick(xrayChoices.cleftPalate, {xrayChoices.cleftNone});
+}
+
+void RusianCardWizard::CleftProcessClicked(bool)
+{
+    RussianGroupBox* group = xrayChoices.cleftProcess;
+    if (busy || !group)
+        return;
+    busy = true;
+    if (group->isChecked() && xrayChoices.cleftNone)
+        xrayChoices.cleftNone->setChecked(false);
+    busy = false;
+}
+
+void RusianCardWizard::CleftOkClicked(int)
+{
+    QCheckBox* none = xrayChoices.cleftNone;
+    if (busy || !none)
+        return;
+    busy = true;
+    if (none->isChecked()) {
+        if (xrayChoices.cleftPalate)
+            xrayChoices.cleftPalate->setChecked(false);
+        // Also clears the side boxes inside the group.
+        if (xrayChoices.cleftProcess)
+            xrayChoices.cleftProcess->SetChecked(false);
+    }
+    busy = false;
+}
+
+void RusianCardWizard::AtrofyAreaNotPresentClicked(int)
+{
+    QCheckBox* none = xrayChoices.atrophyNone;
+    if (busy || !none)
+        return;
+    busy = true;
+    if (QLineEdit* area = xrayChoices.atrophyArea) {
+        if (none->isChecked()) {
+            area->setText(QString());
+            area->setEnabled(false);
+        } else
+            area->setEnabled(true);
+    }
+    busy = false;
+}
+
+void RusianCardWizard::ValueChoiceChanged(ValueChoice& choice, QAbstractButton* button)
+{
+    if (!button)
+        return;
+    QDoubleSpinBox* first = choice.values[0];
+    QDoubleSpinBox* second = choice.values[1];
+    const auto set = [](QDoubleSpinBox* box, bool enabled) {
+        if (!box)
+            return;
+        box->setEnabled(enabled);
+        if (!enabled)
+            box->setValue(0.0);
+    };
+    if (button == choice.buttons[0]) {
+        set(first, false);
+        set(second, false);
+    } else if (button == choice.buttons[1]) {
+        set(first, true);
+        set(second, false);
+    } else if (button == choice.buttons[2]) {
+        set(second, true);
+        set(first, false);
+    }
+}
+
+void RusianCardWizard::CephalometryItem37Changed(QAbstractButton* button)
+{
+    ValueChoiceChanged(cephalometryItem37, button);
+}
+
+void RusianCardWizard::CephalometryItem38Changed(QAbstractButton* button)
+{
+    ValueChoiceChanged(cephalometryItem38, button);
 }
 
 } // namespace Components

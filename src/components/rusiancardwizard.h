@@ -9,10 +9,14 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTreeWidget;
@@ -26,6 +30,7 @@ class Study;
 namespace Components {
 
 class RusianCardDateEdit;
+class RussianGroupBox;
 
 // The modal dialog in which the doctor fills the Russian orthodontic medical card: the tree of
 // the card's sections on the left, the page of the current section on the right. Only the page
@@ -65,7 +70,8 @@ public:
 
     // A null card gives the wizard a new, empty card of its own, which the caller takes back
     // with Card() after the dialog (the wizard never deletes a card).
-    RusianCardWizard(Studies::Study* study, Studies::RusianCardData* card, const QString& title, QWidget* parent);
+    RusianCardWizard(Studies::Study* study, Studies::RusianCardData* card, const QString& title,
+                     QWidget* parent);
     ~RusianCardWizard() override;
 
     // 1366 x 768 on a desktop wider than 1366 and higher than 768 pixels, else 800 x 600.
@@ -111,6 +117,19 @@ public:
     // the entry's page; used by the page area and by pages that nest other pages.
     QWidget* BuildEntryPage(int entry, QWidget* parent);
 
+    // The controls of the X-ray findings that exclude each other (22.1.1, 22.1.2, 22.1.4),
+    // set by the builders of those pages, which then call ConnectXrayChoices.
+    struct XrayChoices
+    {
+        QPointer<QCheckBox> asymmetryUp, asymmetryDown, asymmetryTmj, asymmetryNone;
+        QPointer<QCheckBox> cleftPalate, cleftNone;
+        QPointer<RussianGroupBox> cleftProcess;
+        QPointer<QCheckBox> atrophyNone;
+        QPointer<QLineEdit> atrophyArea;
+    };
+    XrayChoices& GetXrayChoices() { return xrayChoices; }
+    void ConnectXrayChoices();
+
     // Page builders of this frame.
     QWidget* CreateItemMedicalCard(QWidget* parent);
     QWidget* CreateItemPassportPart(QWidget* parent);
@@ -129,7 +148,28 @@ public slots:
     void ShowOnlyCompletedClickedSlot(int state);
     void onCloseDialog();
 
+    void AsymetryUpClicked(int state);
+    void AsymetryDownClicked(int state);
+    void AsymetryTMJClicked(int state);
+    void AsymetryOKClicked(int state);
+    void CleftPalateClicked(int state);
+    void CleftProcessClicked(bool checked);
+    void CleftOkClicked(int state);
+    void AtrofyAreaNotPresentClicked(int state);
+    void CephalometryItem37Changed(QAbstractButton* button);
+    void CephalometryItem38Changed(QAbstractButton* button);
+
 private:
+    // Unticks the others when the box was ticked; the busy flag keeps their own slots quiet.
+    void ExclusiveTick(QCheckBox* own, std::initializer_list<QCheckBox*> others);
+    // Three buttons steering two value boxes; no page makes them yet.
+    struct ValueChoice
+    {
+        QPointer<QAbstractButton> buttons[3];
+        QPointer<QDoubleSpinBox> values[2];
+    };
+    static void ValueChoiceChanged(ValueChoice& choice, QAbstractButton* button);
+
     // The page of an entry whose own page is not written yet: a box titled with the entry's
     // text, holding the pages of the entries directly below it.
     QWidget* CreateSectionPage(int entry, QWidget* parent);
@@ -163,6 +203,9 @@ private:
 
     // Controls of the frontal cephalogram page.
     QPointer<RusianCardDateEdit> frontalCephDateEdit;
+    XrayChoices xrayChoices;
+    ValueChoice cephalometryItem37;
+    ValueChoice cephalometryItem38;
 };
 
 } // namespace Components

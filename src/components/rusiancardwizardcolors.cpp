@@ -67,12 +67,13 @@ bool RusianCardWizard::SectionState(const CardData& card, int entry, State& stat
         // "17." and "18." may count either way: an entry that is neither filled nor empty
         // counts with both the filled and the empty ones.
         int filled = 0, empty = 0, neither = 0;
-        for (const char* k : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
-                              "17", "18"}) {
+        for (const char* k :
+             {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"}) {
             const State s = sub(k);
             filled += s == CardData::Filled ? 1 : 0;
             empty += s == CardData::Empty ? 1 : 0;
-            if ((std::string(k) == "17" || std::string(k) == "18") && s != CardData::Filled && s != CardData::Empty)
+            if ((std::string(k) == "17" || std::string(k) == "18") && s != CardData::Filled &&
+                s != CardData::Empty)
                 ++neither;
         }
         if (empty + neither == 17)
