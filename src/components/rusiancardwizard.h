@@ -1,0 +1,214 @@
+#pragma once
+
+#include "studies/rusiancarddata.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Mivo {
+namespace Studies {
+class Study;
+}
+
+namespace Components {
+
+class RusianCardDateEdit;
+class RussianGroupBox;
+
+// The modal dialog in which the doctor fills the Russian orthodontic medical card: the tree of
+// the card's sections on the left, the page of the current section on the right. Only the page
+// of the current entry exists; it is built from the card record when its entry becomes current
+// and written back into the record when another entry becomes current or the dialog closes, so
+// the record is the one place where two pages showing the same item meet.
+//
+// The entries, their page builders and their savers come from one table (Entries()); a page
+// builder of the table that is not written yet gives a titled empty group box holding the
+// pages of the entries below it, and an entry without a saver writes nothing back.
+class RusianCardWizard : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using FillState = Studies::RusianCardData::FillState;
+    using PageBuilder = QWidget* (RusianCardWizard::*)(QWidget* parent);
+    using PageSaver = void (RusianCardWizard::*)();
+
+    // One tree entry. key names the card item ("17.1"), or "card", "passport" and "frontal"
+    // for the entries that are no numbered item; parent is the key of the entry above it
+    // (null for a topic). A null builder gives the empty section page; a null saver writes
+    // nothing back. A builder makes its page a child of the given parent and nests the pages
+    // of the entries below it with BuildEntryPage; a saver of a section runs the savers of
+    // the sections it nests.
+    struct Entry
+    {
+        const char* key;
+        const char* parent;
+        const char* text;
+        bool toolTip;
+        PageBuilder builder;
+        PageSaver saver;
+    };
+    static constexpr int kEntryCount = 103;
+    static const std::vector<Entry>& Entries();
+    // The entry of a key; -1 when none.
+    static int EntryIndex(const char* key);
+
+    // A null card gives the wizard a new, empty card of its own, which the caller takes back
+    // with Card() after the dialog (the wizard never deletes a card).
+    RusianCardWizard(Studies::Study* study, Studies::RusianCardData* card, const QString& title,
+                     QWidget* parent);
+    ~RusianCardWizard() override;
+
+    // 1366 x 768 on a desktop wider than 1366 and higher than 768 pixels, else 800 x 600.
+    static QSize SizeForDesktop(const QSize& desktop);
+
+    // The fill state and colour of a tree entry as the tree shows it; false (an invalid
+    // colour) for the whole-card entry, which has none.
+    static bool SectionState(const Studies::RusianCardData& card, int entry, FillState& state);
+    static QColor SectionColor(const Studies::RusianCardData& card, int entry);
+
+    Studies::RusianCardData* Card() const { return card; }
+    Studies::Study* GetStudy() const { return study; }
+    QTreeWidget* Tree() const { return tree; }
+    QScrollArea* PageArea() const { return pageArea; }
+    QWidget* CurrentPage() const { return currentPage; }
+    QTreeWidgetItem* EntryItem(int entry) const;
+    // The entry of a tree item; -1 for none.
+    int EntryOf(const QTreeWidgetItem* item) const;
+    // The page of an entry while it exists (also nested inside another entry's page).
+    QWidget* EntryPage(int entry) const;
+    QPushButton* PrevTopicButton() const { return prevTopicButton; }
+    QPushButton* PrevItemButton() const { return prevItemButton; }
+    QPushButton* NextItemButton() const { return nextItemButton; }
+    QPushButton* NextTopicButton() const { return nextTopicButton; }
+    QCheckBox* ShowColorsBox() const { return showColorsBox; }
+    QCheckBox* ShowOnlyUnfilledBox() const { return showOnlyUnfilledBox; }
+
+    // Replace one entry's builder or saver of this wizard (tests watch the page life with them).
+    void SetPageBuilder(int entry, std::function<QWidget*(QWidget*)> builder);
+    void SetPageSaver(int entry, std::function<void()> saver);
+
+    // The entries whose savers run when the page of an entry is left, in order.
+    static std::vector<int> SaversOnLeave(int entry);
+    // The entries whose pages the whole-card and passport-part pages stack.
+    static std::vector<int> WholeCardEntries();
+    static std::vector<int> PassportPartEntries();
+
+    // Switches the page area to the page of item (none: only writes the shown page back).
+    void ReDrawItem(QTreeWidgetItem* item);
+    void UpdateTreeColors();
+
+    // The page of an entry built from the card record (the entry's builder) and recorded as
+    // the entry's page; used by the page area and by pages that nest other pages.
+    QWidget* BuildEntryPage(int entry, QWidget* parent);
+
+    // The controls of the X-ray findings that exclude each other (22.1.1, 22.1.2, 22.1.4),
+    // set by the builders of those pages, which then call ConnectXrayChoices.
+    struct XrayChoices
+    {
+        QPointer<QCheckBox> asymmetryUp, asymmetryDown, asymmetryTmj, asymmetryNone;
+        QPointer<QCheckBox> cleftPalate, cleftNone;
+        QPointer<RussianGroupBox> cleftProcess;
+        QPointer<QCheckBox> atrophyNone;
+        QPointer<QLineEdit> atrophyArea;
+    };
+    XrayChoices& GetXrayChoices() { return xrayChoices; }
+    void ConnectXrayChoices();
+
+    // Page builders of this frame.
+    QWidget* CreateItemMedicalCard(QWidget* parent);
+    QWidget* CreateItemPassportPart(QWidget* parent);
+    QWidget* CreateItem21_3(QWidget* parent);
+    void SaveItem21_3();
+
+public slots:
+    void NextItemClickedSlot();
+    void NextTopicClickedSlot();
+    void PrevItemClickedSlot();
+    void PrevTopicClickedSlot();
+    void myItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void myItemClicked(QTreeWidgetItem* item, int column);
+    void allowchange();
+    void ShowColorClickedSlot(int state);
+    void ShowOnlyCompletedClickedSlot(int state);
+    void onCloseDialog();
+
+    void AsymetryUpClicked(int state);
+    void AsymetryDownClicked(int state);
+    void AsymetryTMJClicked(int state);
+    void AsymetryOKClicked(int state);
+    void CleftPalateClicked(int state);
+    void CleftProcessClicked(bool checked);
+    void CleftOkClicked(int state);
+    void AtrofyAreaNotPresentClicked(int state);
+    void CephalometryItem37Changed(QAbstractButton* button);
+    void CephalometryItem38Changed(QAbstractButton* button);
+
+private:
+    // Unticks the others when the box was ticked; the busy flag keeps their own slots quiet.
+    void ExclusiveTick(QCheckBox* own, std::initializer_list<QCheckBox*> others);
+    // Three buttons steering two value boxes; no page makes them yet.
+    struct ValueChoice
+    {
+        QPointer<QAbstractButton> buttons[3];
+        QPointer<QDoubleSpinBox> values[2];
+    };
+    static void ValueChoiceChanged(ValueChoice& choice, QAbstractButton* button);
+
+    // The page of an entry whose own page is not written yet: a box titled with the entry's
+    // text, holding the pages of the entries directly below it.
+    QWidget* CreateSectionPage(int entry, QWidget* parent);
+    // A card page's frame: a widget whose layout holds the titled box and a filler below it.
+    QWidget* CreatePageFrame(const QString& title, QWidget* parent, QWidget*& box);
+    QWidget* CreateStackedPage(const QString& title, const std::vector<int>& entries, QWidget* parent);
+    void RunSavers(int leftEntry);
+    void SelectEntry(int entry);
+    int CurrentEntry() const;
+
+    Studies::RusianCardData* card = nullptr;
+    bool busy = false;
+    QWidget* currentPage = nullptr;
+    QTreeWidget* tree = nullptr;
+    QScrollArea* pageArea = nullptr;
+    QWidget* centralWidget = nullptr;
+    QPushButton* nextItemButton = nullptr;
+    QPushButton* nextTopicButton = nullptr;
+    QPushButton* prevItemButton = nullptr;
+    QPushButton* prevTopicButton = nullptr;
+    QCheckBox* showColorsBox = nullptr;
+    QCheckBox* showOnlyUnfilledBox = nullptr;
+    bool showColors = false;
+    std::vector<QTreeWidgetItem*> itemList;
+    Studies::Study* study = nullptr;
+
+    std::vector<std::function<QWidget*(QWidget*)>> builders;
+    std::vector<std::function<void()>> savers;
+    // Set while the entry's page exists; cleared with the page tree that holds it.
+    std::vector<QPointer<QWidget>> pages;
+
+    // Controls of the frontal cephalogram page.
+    QPointer<RusianCardDateEdit> frontalCephDateEdit;
+    XrayChoices xrayChoices;
+    ValueChoice cephalometryItem37;
+    ValueChoice cephalometryItem38;
+};
+
+} // namespace Components
+} // namespace Mivo

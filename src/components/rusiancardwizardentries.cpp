@@ -1,0 +1,183 @@
+// The card wizard's tree: one row per entry, in the order of the fully expanded tree, with the
+// page builder and the saver of each entry.
+#include "components/rusiancardwizard.h"
+
+#include <cstring>
+
+namespace Mivo {
+namespace Components {
+
+const std::vector<RusianCardWizard::Entry>& RusianCardWizard::Entries()
+{
+    using W = RusianCardWizard;
+    static const std::vector<Entry> entries = {
+        {"card", nullptr, "Медицинская карта полностью", false, &W::CreateItemMedicalCard, nullptr},
+        {"passport", nullptr, "ПАСПОРТНАЯ ЧАСТЬ", false, &W::CreateItemPassportPart, nullptr},
+        {"1", "passport", "1. Дата заполнения медицинской карты ", false, nullptr, nullptr},
+        {"2", "passport", "2. Фамилия, имя, отчество", false, nullptr, nullptr},
+        {"3", "passport", "3. Пол", false, nullptr, nullptr},
+        {"4", "passport", "4. Дата рождения", false, nullptr, nullptr},
+        {"5", "passport", "5. Место регистрации", false, nullptr, nullptr},
+        {"6", "passport", "6. Местность", false, nullptr, nullptr},
+        {"7", "passport", "7. Семейное положение", false, nullptr, nullptr},
+        {"8", "passport", "8. Образование", false, nullptr, nullptr},
+        {"9", "passport", "9. Занятость", false, nullptr, nullptr},
+        {"10", "passport", "10. Место работы", false, nullptr, nullptr},
+        {"11", "passport", "11. Полис ОМС", false, nullptr, nullptr},
+        {"12", "passport", "12. СНИЛС", false, nullptr, nullptr},
+        {"13", "passport", "13. Наименование страховой медицинской организации", true, nullptr, nullptr},
+        {"14", "passport", "14. Паспорт", false, nullptr, nullptr},
+        {"15", "passport", "15. Вид оплаты", false, nullptr, nullptr},
+        {"16", "passport", "16. Код категории льготы", false, nullptr, nullptr},
+        {"17", "passport", "17. Направлен мед. организацией", false, nullptr, nullptr},
+        {"17.1", "17", "17.1. основной", false, nullptr, nullptr},
+        {"17.2", "17", "17.2. осложнения основного", false, nullptr, nullptr},
+        {"18", "passport", "18. ЖАЛОБЫ", false, nullptr, nullptr},
+        {"18.1", "18", "18.1. эстетические", false, nullptr, nullptr},
+        {"18.2", "18", "18.2. морфологические", false, nullptr, nullptr},
+        {"18.3", "18", "18.3. функциональные ", false, nullptr, nullptr},
+        {"19", nullptr, "19. АНАМНЕЗ", false, nullptr, nullptr},
+        {"19.1", "19", "19.1. Нарушение здоровья матери", false, nullptr, nullptr},
+        {"19.2", "19", "19.2. Рожден", false, nullptr, nullptr},
+        {"19.3", "19", "19.3. Вид вскармливания", false, nullptr, nullptr},
+        {"19.4", "19", "19.4. Начало прорез. первых временных зубов", false, nullptr, nullptr},
+        {"19.5", "19", "19.5. Начало смены передних зубов", false, nullptr, nullptr},
+        {"19.6", "19", "19.6. Наличие вредных привычек ", false, nullptr, nullptr},
+        {"19.7", "19", "19.7. Наличие врожденных аномалий развития челюстно-лицевой области", true, nullptr,
+         nullptr},
+        {"19.8", "19", "19.8. Перенесенные и сопутствующие заболевания", true, nullptr, nullptr},
+        {"19.9", "19", "19.9. Проводилось ранее ортодонтическое лечение", true, nullptr, nullptr},
+        {"19.9.1", "19.9", "19.9.1 Длительность лечения", false, nullptr, nullptr},
+        {"19.9.2", "19.9", "19.9.2. Вид аппаратуры", false, nullptr, nullptr},
+        {"20", nullptr, "20. ОСМОТР ЛИЦА. КЕФАЛОМЕТРИЯ", false, nullptr, nullptr},
+        {"20.1", "20", "20.1. Лицо анфас", false, nullptr, nullptr},
+        {"20.1.1", "20.1", "20.1.1. Ширина лица", false, nullptr, nullptr},
+        {"20.1.2", "20.1", "20.1.2. Высота лица", false, nullptr, nullptr},
+        {"20.1.3", "20.1", "20.1.3. Лицо симметричное", false, nullptr, nullptr},
+        {"20.1.4", "20.1", "20.1.4. Подбородок смещен", false, nullptr, nullptr},
+        {"20.1.5", "20.1", "20.1.5. Выраженность надподбородочной складки", true, nullptr, nullptr},
+        {"20.1.6", "20.1", "20.1.6. Губы сомкнуты", false, nullptr, nullptr},
+        {"20.1.7", "20.1", "20.1.7. Симптом «десневой улыбки", false, nullptr, nullptr},
+        {"20.2", "20", "20.2. Лицо в профиль", false, nullptr, nullptr},
+        {"20.2.1", "20.2", "20.2.1. Тип профиля", false, nullptr, nullptr},
+        {"20.2.2", "20.2", "20.2.2. Положение верхней губы", false, nullptr, nullptr},
+        {"20.2.3", "20.2", "20.2.3. Положение нижней губы", false, nullptr, nullptr},
+        {"20.2.4", "20.2", "20.2.4. Положение подбородка", false, nullptr, nullptr},
+        {"21", nullptr, "21. ОСМОТР ПОЛОСТИ РТА", false, nullptr, nullptr},
+        {"21.1", "21", "21.1. Мягкие ткани полости рта", false, nullptr, nullptr},
+        {"21.1.1", "21.1", "21.1.1. Уздечка верхней губы", false, nullptr, nullptr},
+        {"21.1.2", "21.1", "21.1.2. Уздечка нижней губы", false, nullptr, nullptr},
+        {"21.1.3", "21.1", "21.1.3. Уздечка языка", false, nullptr, nullptr},
+        {"21.1.4", "21.1", "21.1.4. Язык", false, nullptr, nullptr},
+        {"21.1.5", "21.1", "21.1.5. Преддверие полости рта", false, nullptr, nullptr},
+        {"21.1.6", "21.1", "21.1.6. Слизистая оболочка", false, nullptr, nullptr},
+        {"21.2", "21", "21.2. Зубы", false, nullptr, nullptr},
+        {"21.2.1", "21.2", "21.2.1. Окклюзия", false, nullptr, nullptr},
+        {"21.2.2", "21.2", "21.2.2. Гигиена полости рта", false, nullptr, nullptr},
+        {"21.2.3", "21.2", "21.2.3. Аномалии зубов", false, nullptr, nullptr},
+        {"21.2.4", "21.2", "21.2.4. Зубная формула (Приложение 3)", false, nullptr, nullptr},
+        {"21.3", "21", "21.3. Зубные ряды (Приложение 4)", false, nullptr, nullptr},
+        {"21.3.1", "21.3", "21.3.1. Размеры зубных рядов и апикальных базисов челюстей", true, nullptr,
+         nullptr},
+        {"21.3.2", "21.3", "21.3.2. Форма зубных рядов", false, nullptr, nullptr},
+        {"21.3.3", "21.3", "21.3.3. Контакт соседних зубов", false, nullptr, nullptr},
+        {"21.3.3.1", "21.3.3", "21.3.3.1. Диастема между 1.1 и 2.1", false, nullptr, nullptr},
+        {"21.3.3.2", "21.3.3", "21.3.3.2. Диастема между 3.1 и 4.1", false, nullptr, nullptr},
+        {"21.3.3.3", "21.3.3", "21.3.3.3. Тремы", false, nullptr, nullptr},
+        {"21.3.3.4", "21.3.3", "21.3.3.4. Скученное положение", false, nullptr, nullptr},
+        {"21.3.4", "21.3", "21.3.4. Нарушение последовательность рас\u00ACпо\u00ACло\u00ACжения зубов", true,
+         nullptr, nullptr},
+        {"21.3.5", "21.3", "21.3.5. Симметричность расположения зубов", true, nullptr, nullptr},
+        {"21.4", "21", "21.4. Окклюзия", false, nullptr, nullptr},
+        {"21.4.1", "21.4", "21.4.1. Сагиттальное направление", false, nullptr, nullptr},
+        {"21.4.1.1", "21.4.1", "21.4.1.1. Окклюзия моляров справа", false, nullptr, nullptr},
+        {"21.4.1.2", "21.4.1", "21.4.1.2. Окклюзия клыков справа ", false, nullptr, nullptr},
+        {"21.4.2", "21.4", "21.4.2. Вертикальное направление", false, nullptr, nullptr},
+        {"21.4.2.1", "21.4.2", "21.4.2.1. Передний отдел ", false, nullptr, nullptr},
+        {"21.4.2.2", "21.4.2", "21.4.2.2. Боковой отдел ", false, nullptr, nullptr},
+        {"21.4.3", "21.4", "21.4.3. Трансверсальное направление", false, nullptr, nullptr},
+        {"21.4.3.1", "21.4.3", "21.4.3.1. Передний отдел ", false, nullptr, nullptr},
+        {"21.4.3.2", "21.4.3", "21.4.3.2. Боковой отдел зубных рядов", false, nullptr, nullptr},
+        {"22", nullptr, "22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ", false, nullptr, nullptr},
+        {"22.1", "22", "22.1. Ортопантомография челюстей", false, nullptr, nullptr},
+        {"22.1.1", "22.1", "22.1.1. Асимметрия развития тел челюстей", false, nullptr, nullptr},
+        {"22.1.2", "22.1", "22.1.2. Врожденная расщелина", false, nullptr, nullptr},
+        {"22.1.3", "22.1", "22.1.3. Деструкция костной ткани челюсти в области", true, nullptr, nullptr},
+        {"22.1.4", "22.1", "22.1.4. Атрофия костных перегородок в области", true, nullptr, nullptr},
+        {"22.2", "22", "22.2. ТРГ головы в боковой проекции", false, nullptr, nullptr},
+        {"frontal", "22", "Телерентгенография головы в прямой проекции", false, &W::CreateItem21_3,
+         &W::SaveItem21_3},
+        {"23", nullptr, "23. ФУНКЦИОНАЛЬНЫЕ МЕТОДЫ ОБСЛЕДОВАНИЯ (Приложение 6)", true, nullptr, nullptr},
+        {"23.1", "23", "23.1. Клинические функциональные пробы", false, nullptr, nullptr},
+        {"23.1.1", "23.1", "23.1.1. Проба Эшлера-Битнера:", false, nullptr, nullptr},
+        {"23.1.2", "23.1", "23.1.2. Пробы Ильиной-Маркосян:", false, nullptr, nullptr},
+        {"23.1.3", "23.1", "23.1.3. Проба положения губ при сомкнутых зубных рядах:", true, nullptr, nullptr},
+        {"23.1.4", "23.1", "23.1.4. Измерение вертикальной щели между резцами:", true, nullptr, nullptr},
+        {"24", nullptr, "24. ДОПОЛНИТЕЛЬНЫЕ МЕТОДЫ ИССЛЕДОВАНИЯ", false, nullptr, nullptr},
+        {"25", nullptr, "25.  КЛИНИЧЕСКИЙ ДИАГНОЗ", false, nullptr, nullptr},
+        {"26", nullptr, "26. План лечения", false, nullptr, nullptr},
+        {"27", nullptr, "27. Информированное добровольное согласие", false, nullptr, nullptr},
+        {"29", nullptr, "29. Дневник врача-ортодонта", false, nullptr, nullptr},
+    };
+    return entries;
+}
+
+int RusianCardWizard::EntryIndex(const char* key)
+{
+    const std::vector<Entry>& entries = Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (std::strcmp(entries[i].key, key) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> RusianCardWizard::SaversOnLeave(int entry)
+{
+    const std::vector<Entry>& entries = Entries();
+    if (entry < 0 || entry >= static_cast<int>(entries.size()))
+        return {};
+    const std::string key = entries[entry].key;
+    auto list = [](std::initializer_list<const char*> keys) {
+        std::vector<int> out;
+        for (const char* k : keys)
+            out.push_back(EntryIndex(k));
+        return out;
+    };
+    // The diary marks and the tooth formula go into the card while they are edited.
+    if (key == "29" || key == "21.2.4")
+        return {};
+    if (key == "card")
+        return list({"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14",
+                     "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27"});
+    if (key == "passport")
+        return PassportPartEntries();
+    if (key == "21.4.1")
+        return list({"21.4.1.1", "21.4.1.2"});
+    if (key == "21.4.3")
+        return list({"21.4.3.1", "21.4.3.2"});
+    // Section 23 and its only sub-section show the same tests.
+    if (key == "23.1")
+        return list({"23"});
+    return {entry};
+}
+
+std::vector<int> RusianCardWizard::WholeCardEntries()
+{
+    std::vector<int> out;
+    for (const char* k : {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14",
+                          "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "29"})
+        out.push_back(EntryIndex(k));
+    return out;
+}
+
+std::vector<int> RusianCardWizard::PassportPartEntries()
+{
+    std::vector<int> out;
+    for (const char* k :
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"})
+        out.push_back(EntryIndex(k));
+    return out;
+}
+
+} // namespace Components
+} // namespace Mivo
