@@ -96,7 +96,7 @@ RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCar
     prevItemButton = makeButton(":/resources/single_left.png");
     nextItemButton = makeButton(":/resources/single_right.png");
     nextTopicButton = makeButton(":/resources/double_right.png");
-    // The icons are not among the embedded pictures; the arrows tell the buttons apart.
+    // Where the navigation pictures are missing, standard arrows tell the buttons apart.
     if (prevTopicButton->icon().availableSizes().isEmpty()) {
         prevTopicButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
         prevItemButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
