@@ -1,7 +1,8 @@
-// One repaint of a CBCT slice view while the user pans a 400 x 512 x 512 volume: milliseconds
-// per repaint of a 600 x 450 view (a drag feels anything above about 30 ms), for the plane
-// of the layers and for a side plane. The baseline, measured in the same run, draws a ready
-// QImage of the widget's size through the same widget paint path; the ratio is ours over it.
+// One repaint of a CBCT slice view while the user pans a 400 x 512 x 512 volume with the
+// mouse: milliseconds per repaint of a 600 x 450 view (a drag feels anything above about
+// 30 ms), for the plane of the layers and for a side plane, and the full picture drawn at
+// the release. The baseline, measured in the same run, draws a ready QImage of the widget's
+// size through the same widget paint path; the ratio is ours over it.
 #include "components/dicomwidget.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -83,11 +85,24 @@ int main(int argc, char** argv)
     volume.parameters.imageWindowHigh = 4095;
 
     const int viewWidth = 600, viewHeight = 450;
-    const auto pan = [](Mivo::Components::DICOMWidget& view) {
-        return [&view](int i) {
-            view.SetZoomAndPan(view.GetEffectiveZoom(),
-                               Point(float(i % 40) - 20.0f, float(i % 30) - 15.0f, 0.0f), nullptr);
+    // A drag as the mouse makes it: the press, then one move per repaint.
+    const auto drag = [](Mivo::Components::DICOMWidget& view) {
+        const QPoint start(view.width() / 2, view.height() / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, start, view.mapToGlobal(start), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+        return [&view, start](int i) {
+            const QPoint to = start + QPoint(i % 40 - 20, i % 30 - 15);
+            QMouseEvent move(QEvent::MouseMove, to, view.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&view, &move);
         };
+    };
+    const auto release = [](Mivo::Components::DICOMWidget& view) {
+        const QPoint at(view.width() / 2, view.height() / 2);
+        QMouseEvent event(QEvent::MouseButtonRelease, at, view.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
     };
     Mivo::Components::DICOMWidget axial(nullptr, Vector(1, 0, 0), Vector(0, 1, 0), true);
     axial.resize(viewWidth, viewHeight);
@@ -108,12 +123,21 @@ int main(int argc, char** argv)
 
     const double plain = PerRepaint(
         5, 40, [](int) {}, baseline);
-    const double layers = PerRepaint(3, 20, pan(axial), axial);
-    const double across = PerRepaint(3, 20, pan(side), side);
-    std::printf("slice view %d x %d over a %d x %d x %d volume, ms per repaint while panning\n", viewWidth,
-                viewHeight, d, w, h);
-    std::printf("  ready QImage (baseline): %8.3f ms\n", plain);
-    std::printf("  plane of the layers:     %8.3f ms  ratio %.1f\n", layers, layers / std::max(plain, 1e-6));
-    std::printf("  side plane:              %8.3f ms  ratio %.1f\n", across, across / std::max(plain, 1e-6));
+    const double layers = PerRepaint(3, 20, drag(axial), axial);
+    release(axial);
+    const double across = PerRepaint(3, 20, drag(side), side);
+    release(side);
+    // The full picture the release draws.
+    const double still = PerRepaint(
+        3, 5, [](int) {}, side);
+    std::printf("slice view %d x %d over a %d x %d x %d volume, ms per repaint\n", viewWidth, viewHeight, d,
+                w, h);
+    std::printf("  ready QImage (baseline):          %8.3f ms\n", plain);
+    std::printf("  panning, plane of the layers:     %8.3f ms  ratio %.1f\n", layers,
+                layers / std::max(plain, 1e-6));
+    std::printf("  panning, side plane:              %8.3f ms  ratio %.1f\n", across,
+                across / std::max(plain, 1e-6));
+    std::printf("  still, side plane (full picture): %8.3f ms  ratio %.1f\n", still,
+                still / std::max(plain, 1e-6));
     return 0;
 }

@@ -445,21 +445,27 @@ QImage DICOMWidget::RenderSlice()
     PlaneAxes(a, b, n);
     const Math::Point& position = volume.GetAxis(IsCurrentAxisPlane()).position;
     const Math::Point centre(n * float(n.DotProduct(position)));
+    // While the view is dragged it samples every few pixels only (the view's two step
+    // values), so that the picture follows the mouse; the full picture comes at the release.
+    const int stepX = panning ? std::min(8, std::max(1, int(record.values[0]))) : 1;
+    const int stepY = panning ? std::min(8, std::max(1, int(record.values[1]))) : 1;
+    const int tw = (w + stepX - 1) / stepX, th = (h + stepY - 1) / stepY;
     Images::PixelBuffer tile(Images::PixelBuffer::FormatBGRA);
-    if (!tile.Allocate(uint32_t(w), uint32_t(h)))
+    if (!tile.Allocate(uint32_t(tw), uint32_t(th)))
         return image;
-    // The slab: the mean over the given number of voxels across the plane.
-    const float thickness = float(std::max(0, record.values[0]));
-    float sx = 1.0f, sy = 1.0f, sz = 1.0f;
-    volume.GetAxisVoxelSize(0, &sx, &sy, &sz);
-    const float voxel = std::min({sx, sy, sz});
-    const Math::Vector slab = thickness > 1.0f ? n * (thickness * voxel) : Math::Vector(0.0f, 0.0f, 0.0f);
     const float zoom = GetEffectiveZoom();
     const Math::Point pan = GetPan();
-    volume.RenderSlab(tile, a, b, slab, slab, zoom, zoom, &pan, centre, 0.0f, record.setting);
-    const uint8_t* pixels = tile.GetPixels();
-    for (int row = 0; row < h; ++row)
-        std::memcpy(image.scanLine(row), pixels + size_t(row) * size_t(w) * 4, size_t(w) * 4);
+    // Tile pixel (c, r) shows widget pixel (c * stepX, r * stepY).
+    const Math::Point offset(pan.x / float(stepX) + float(w / 2) / float(stepX) - float(tw / 2),
+                             pan.y / float(stepY) + float(h / 2) / float(stepY) - float(th / 2), 0.0f);
+    const Math::Vector thin(0.0f, 0.0f, 0.0f);
+    volume.RenderSlab(tile, a, b, thin, thin, zoom * float(stepX), zoom * float(stepY), &offset, centre, 0.0f,
+                      record.setting);
+    QImage sampled(tile.GetPixels(), tw, th, tw * 4, QImage::Format_RGB32);
+    if (stepX == 1 && stepY == 1)
+        return sampled.copy();
+    QPainter painter(&image);
+    painter.drawImage(QRect(0, 0, tw * stepX, th * stepY), sampled);
     return image;
 }
 
@@ -473,7 +479,7 @@ void DICOMWidget::paintEvent(QPaintEvent*)
     } else {
         painter.drawImage(0, 0, RenderSlice());
         const Math::Matrix identity;
-        const int marker = std::max(1, int(record.values[1]));
+        const int marker = 2;
         // The panoramic curve of the current jaw.
         const Layers::ToothPositions& positions = study->GetLayers().parameters.toothPositions;
         const std::vector<Math::Point>& curve = positions.curves[positions.currentJaw == 1 ? 1 : 0];

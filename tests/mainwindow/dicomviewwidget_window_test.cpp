@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -176,25 +177,35 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
                 }
         },
         &seen);
-    QTest::mouseMove(slice1, at);
-    QTest::mousePress(slice1, Qt::RightButton, Qt::NoModifier, at);
-    QTest::mouseRelease(slice1, Qt::RightButton, Qt::NoModifier, at);
+    // Through the window, as the platform delivers it: the press raises the context menu.
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const QPoint inWindow = slice1->mapTo(&window, at);
+    QTest::mouseMove(handle, inWindow);
+    QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, inWindow);
+    QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, inWindow);
     for (int i = 0; i < 50 && !seen; ++i)
         QTest::qWait(20);
     ASSERT_TRUE(seen);
     EXPECT_TRUE(entries.contains(QStringLiteral("Add point after"))) << entries.join(", ").toStdString();
     ASSERT_EQ(curve.size(), 5u);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    // The press gave slice view 1 the focus (a view step of the layout), then the curve grew.
+    EXPECT_EQ(static_cast<QWidget*>(layout->GetFocusedImageWidget()), slice1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
     QApplication::processEvents();
     Shoot(window, QStringLiteral("dicomview-curve-grown"));
 
-    // Edit > Undo restores the curve; a second undo the layout.
+    // Edit > Undo restores the curve; the next two the focus and the layout.
     QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
     ASSERT_NE(undo, nullptr);
     ASSERT_TRUE(undo->isEnabled());
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     QApplication::processEvents();
     EXPECT_EQ(curve.size(), 4u);
+    EXPECT_EQ(window.GetCurrentLayout(), layout);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
+    QApplication::processEvents();
+    EXPECT_EQ(layout->GetFocusedImageWidget(), nullptr);
     EXPECT_EQ(window.GetCurrentLayout(), layout);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     QApplication::processEvents();
