@@ -236,8 +236,9 @@ void DICOMViewWidget::FitSliceViews()
         return;
     }
     auto* set = new HistorySet();
+    // A view without a volume has nothing to refit worth a step.
     for (DICOMWidget* slice : SliceViews())
-        slice->FitView(set);
+        slice->FitView(slice->HasVolume() ? set : nullptr);
     if (set->IsEmpty()) {
         delete set;
         return;

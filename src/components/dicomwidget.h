@@ -51,6 +51,8 @@ public:
 
     void SetStudy(Studies::Study* value);
     Studies::Study* GetStudy() const { return study; }
+    // Whether the study has volume layers to show.
+    bool HasVolume() const;
 
     // View state.
     const ViewRecord& GetViewRecord() const { return record; }
@@ -138,7 +140,6 @@ private:
     void PlaneAxes(Math::Vector& across, Math::Vector& down, Math::Vector& normal);
     void EditSpecialPoint(int mode);
     void UpdateItemsUnderMouse();
-    bool HasVolume() const;
     void TellLayout();
 
     Studies::Study* study;

@@ -228,7 +228,8 @@ void PanoramicViewWidget::SplitterMovedSlot(int, int)
     }
     auto* set = new History::HistorySet();
     slicesWidget->Refit(set);
-    sliceView->FitView(set);
+    // Without a volume the slice view has nothing to refit worth a step.
+    sliceView->FitView(sliceView->HasVolume() ? set : nullptr);
     panoramicWidget->Refit(set);
     if (set->IsEmpty()) {
         delete set;
