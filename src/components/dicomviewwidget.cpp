@@ -78,6 +78,7 @@ DICOMViewWidget::DICOMViewWidget(QWidget* parent, int type)
     setLayout(boxLayout);
 
     for (DICOMWidget* slice : SliceViews()) {
+        slice->SetLayoutActionsShown(true);
         connect(slice, &ImageWidget::FocusIn, this, &BaseViewWidget::FocusInImageWidgetSlot);
         connect(slice, &DICOMWidget::CreatePanoramicView, this, &DICOMViewWidget::CreatePanoramicViewSlot);
         connect(slice, &DICOMWidget::SetFullScreenView, this, &DICOMViewWidget::SetFullScreenViewSlot);

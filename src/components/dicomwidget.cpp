@@ -391,7 +391,7 @@ QMenu* DICOMWidget::CreateContextMenu()
     const std::vector<Math::Point>& curve = positions.curves[positions.currentJaw == 1 ? 1 : 0];
     if (HasVolume()) {
         menu->addAction(tr("Add implant"), this, qOverload<>(&DICOMWidget::AddImplantActionTriggered));
-        if (curve.size() >= 2)
+        if (curve.size() >= 2 && layoutActionsShown)
             menu->addAction(tr("Create panoramic view"), this,
                             &DICOMWidget::CreatePanoramicViewActionTriggered);
     }
@@ -424,9 +424,11 @@ QMenu* DICOMWidget::CreateContextMenu()
                         &DICOMWidget::FinishSetNerveObjectPointsActionTriggered);
     }
     menu->addSeparator();
-    menu->addAction(tr("Full screen"), this, [this]() { emit SetFullScreenView(this); });
-    menu->addAction(tr("2 x 2 views"), this, [this]() { emit Set2x2View(this); });
-    menu->addAction(tr("1 + 3 views"), this, [this]() { emit Set1x3View(this); });
+    if (layoutActionsShown) {
+        menu->addAction(tr("Full screen"), this, [this]() { emit SetFullScreenView(this); });
+        menu->addAction(tr("2 x 2 views"), this, [this]() { emit Set2x2View(this); });
+        menu->addAction(tr("1 + 3 views"), this, [this]() { emit Set1x3View(this); });
+    }
     menu->addAction(tr("Fit view"), this, [this]() { FitView(nullptr); });
     return menu;
 }
@@ -516,6 +518,13 @@ void DICOMWidget::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
+    if (!layoutActionsShown) {
+        if (hasFocus()) {
+            painter.setPen(QColor(90, 140, 255));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        return;
+    }
     // The arrangement icons: full screen, one plus three, two by two.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(hasFocus() ? QColor(255, 255, 255) : QColor(170, 170, 170));
@@ -563,7 +572,7 @@ void DICOMWidget::resizeEvent(QResizeEvent* event)
 void DICOMWidget::mousePressEvent(QMouseEvent* event)
 {
     SetMousePosition(event->pos().x(), event->pos().y());
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && layoutActionsShown) {
         if (layoutIcons[0].contains(event->pos())) {
             emit SetFullScreenView(this);
             return;
@@ -576,6 +585,8 @@ void DICOMWidget::mousePressEvent(QMouseEvent* event)
             emit Set2x2View(this);
             return;
         }
+    }
+    if (event->button() == Qt::LeftButton) {
         if (HasVolume()) {
             panning = true;
             panRecorded = false;

@@ -53,6 +53,9 @@ public:
     Studies::Study* GetStudy() const { return study; }
     // Whether the study has volume layers to show.
     bool HasVolume() const;
+    // The arrangement icons and the layout and panoramic-view entries of the context menu:
+    // only a view of the CBCT layout, which answers them, shows them.
+    void SetLayoutActionsShown(bool value) { layoutActionsShown = value; }
 
     // View state.
     const ViewRecord& GetViewRecord() const { return record; }
@@ -156,6 +159,7 @@ private:
     QPoint pressPosition;
     Math::Point pressPan;
     QRect layoutIcons[3];
+    bool layoutActionsShown = false;
 };
 
 } // namespace Components

@@ -40,9 +40,9 @@ QWidget* WithScrollBar(QWidget* image, QScrollBar* bar, Qt::Orientation orientat
 
 PanoramicViewWidget::PanoramicViewWidget(QWidget* parent)
     : MultiViewWidget(parent), updating(false), view3D(nullptr), slicesWidget(nullptr),
-      panoramicWidget(nullptr), sliceView(nullptr), slicesScrollBar(nullptr), rotationScrollBar(nullptr), splitter(nullptr),
-      topRow(nullptr), boxLayout(nullptr), lastSplitterCommand(-1), lastRotationCommand(-1),
-      lastFollowedImplantCommand(-1)
+      panoramicWidget(nullptr), sliceView(nullptr), slicesScrollBar(nullptr), rotationScrollBar(nullptr),
+      splitter(nullptr), topRow(nullptr), boxLayout(nullptr), lastSplitterCommand(-1),
+      lastRotationCommand(-1), lastFollowedImplantCommand(-1)
 {
     viewState.planesShown = false;
     viewState.objectsShown = true;

@@ -171,6 +171,12 @@ TEST_F(DICOMWidgetTest, ContextMenuOffersTheCurveActionsOnlyOverAPoint)
         return list;
     };
     widget->SetMousePosition(5, 5);
+    // Outside the CBCT layout nothing answers the arrangement entries: they are left out.
+    EXPECT_FALSE(texts().contains("1 + 3 views"));
+    EXPECT_FALSE(texts().contains("Create panoramic view"));
+    widget->SetLayoutActionsShown(true);
+    EXPECT_TRUE(texts().contains("1 + 3 views"));
+    EXPECT_TRUE(texts().contains("Create panoramic view"));
     EXPECT_FALSE(texts().contains("Add point after"));
     EXPECT_TRUE(texts().contains("Add implant"));
     EXPECT_TRUE(texts().contains("Remove all points"));

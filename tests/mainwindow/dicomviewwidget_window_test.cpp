@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/dicomviewwidget.h"
 #include "components/dicomwidget.h"
+#include "components/panoramicviewwidget.h"
 #include "filedialogdriver.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,5 +213,50 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     QApplication::processEvents();
     EXPECT_NE(window.GetCurrentLayout(), layout);
     EXPECT_FALSE(dicomView->isChecked());
+
+    // Alt+7 shows the layout again; the 1 + 3 icon of slice view 1 makes it the big view.
+    HistoryManager::Instance().Clear();
+    QTest::keyClick(&window, Qt::Key_7, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(window.GetCurrentLayout(), layout);
+    const QPoint icon(slice1->width() - 28 + 5, 9);
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, slice1->mapTo(&window, icon));
+    QApplication::processEvents();
+    EXPECT_EQ(layout->GetLayoutType(), DICOMViewWidget::Layout1x3);
+    EXPECT_EQ(layout->GetBigWidget(), slice1);
+    EXPECT_EQ(layout->GetOuterSplitter()->widget(0), slice1);
+    EXPECT_GT(slice1->width(), layout->GetSliceView2()->width() * 2);
+    Shoot(window, QStringLiteral("dicomview-1x3"));
+
+    // "Create panoramic view": the panoramic layout's slice view takes slice view 1's plane
+    // in the same undo step as the switch.
+    const int undoBefore = HistoryManager::Instance().GetUndoCount();
+    seen = false;
+    WhenMenuOpens(
+        [](QMenu* menu) {
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Create panoramic view")) {
+                    action->trigger();
+                    break;
+                }
+        },
+        &seen);
+    const QPoint centre = slice1->mapTo(&window, slice1->rect().center());
+    QTest::mousePress(handle, Qt::RightButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(handle, Qt::RightButton, Qt::NoModifier, centre);
+    for (int i = 0; i < 50 && !seen; ++i)
+        QTest::qWait(20);
+    ASSERT_TRUE(seen);
+    QApplication::processEvents();
+    auto* panoramic = qobject_cast<Mivo::Components::PanoramicViewWidget*>(window.GetCurrentLayout());
+    ASSERT_NE(panoramic, nullptr);
+    ASSERT_NE(panoramic->GetSliceView(), nullptr);
+    EXPECT_EQ(panoramic->GetSliceView()->GetPlaneDirection(), slice1->GetPlaneDirection());
+    EXPECT_EQ(panoramic->GetSliceView()->GetStudy(), study);
+    Shoot(window, QStringLiteral("dicomview-panoramic"));
+    EXPECT_GE(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
+    window.GetAction(QStringLiteral("UndoAction"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(window.GetCurrentLayout(), layout);
     window.close();
 }
