@@ -20,6 +20,7 @@
 #include "implants/implant.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
+#include "layers/toothposition.h"
 #include "math/matrix.h"
 #include "opengl/scenefixture.h"
 #include "studies/study.h"
@@ -206,4 +207,41 @@ TEST_F(DICOMViewWidgetTest, ImplantSelectionTurnsTheImplantAxisAsOneStep)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(study->GetLayers().GetAxis(false).angles, axis.angles);
     EXPECT_EQ(study->GetLayers().GetAxis(false).position, axis.position);
+}
+
+TEST_F(DICOMViewWidgetTest, ToothPositionCentresTheFirstTwoViewsAsOneStep)
+{
+    Mivo::Layers::LayerContainer& volume = study->GetLayers();
+    Mivo::Layers::ToothPosition tooth;
+    tooth.point = Point(2.0f, -1.0f, 0.5f);
+    tooth.direction = Point(0.0f, 1.0f, 0.0f);
+    tooth.toothNumber = 21;
+    volume.parameters.toothPositions.teeth[0] = {tooth};
+    volume.GetAxis(true).position = Point(3.0f, -2.0f, 1.0f);
+    const Point anglesBefore = volume.GetAxis(false).angles;
+
+    layout->ToothPositionSelectedSlot(21);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_FALSE(volume.GetAxis(false).angles == anglesBefore);
+    // Views 1 and 2 bring the axis position to their middle; view 3 keeps its pan.
+    for (DICOMWidget* view : {layout->GetSliceView1(), layout->GetSliceView2()}) {
+        const Point s = view->VolumeToScreen(volume.GetAxis(true).position, Mivo::Math::Matrix());
+        EXPECT_NEAR(s.x, float(view->width() / 2), 0.01f);
+        EXPECT_NEAR(s.y, float(view->height() / 2), 0.01f);
+    }
+    EXPECT_EQ(layout->GetSliceView3()->GetPan().x, 0.0f);
+
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(volume.GetAxis(false).angles, anglesBefore);
+    EXPECT_EQ(layout->GetSliceView1()->GetPan().x, 0.0f);
+    EXPECT_EQ(layout->GetSliceView2()->GetPan().y, 0.0f);
+}
+
+TEST_F(DICOMViewWidgetTest, ScreenShotHasTheAskedSize)
+{
+    std::unique_ptr<QImage> shot(layout->ScreenShot(300, 200));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->size(), QSize(300, 200));
+    EXPECT_EQ(layout->GetScreenShotWidth(), layout->width());
+    EXPECT_EQ(layout->ScreenShot(0, 10), nullptr);
 }
