@@ -15,6 +15,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/commandsset.h"
+#include "history/historycommand.h"
 #include "history/historycommanddicomwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
@@ -634,11 +635,22 @@ void DICOMWidget::wheelEvent(QWheelEvent* event)
     const int steps = event->angleDelta().y() / 120;
     if (steps == 0)
         return;
-    if (event->modifiers() & Qt::ControlModifier) {
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    // Successive turns of the wheel are one undo step while the newest step is their first.
+    const int kind = (event->modifiers() & Qt::ControlModifier) ? 1 : 0;
+    const bool continued =
+        lastWheelCommand >= 0 && lastWheelKind == kind && history.TopUndoSetContains(lastWheelCommand);
+    auto* set = continued ? nullptr : new History::HistorySet();
+    if (kind == 1) {
         // Zooms about the widget centre.
         const float factor = std::pow(1.1f, float(-steps));
-        SetZoomAndPan(GetEffectiveZoom() * factor, GetPan() / factor, nullptr);
-        TellLayout();
+        const float zoom = GetEffectiveZoom() * factor;
+        const Math::Point pan = GetPan() / factor;
+        if (set)
+            set->Add(new HistoryCommandDICOMWidget(set, 0, this));
+        record.zoomAndPan[0] = zoom;
+        record.zoomAndPan[1] = pan.x;
+        record.zoomAndPan[2] = pan.y;
     } else {
         // Moves the plane along its normal by whole voxels.
         Layers::LayerContainer& volume = study->GetLayers();
@@ -648,17 +660,25 @@ void DICOMWidget::wheelEvent(QWheelEvent* event)
         volume.GetAxisVoxelSize(0, &sx, &sy, &sz);
         const float step = std::min({sx, sy, sz}) * float(steps);
         const Math::Point position = volume.GetAxis(IsCurrentAxisPlane()).position + Math::Point(n * step);
-        auto* set = new History::HistorySet();
-        volume.SetAxisPosition(position, true, set, IsCurrentAxisPlane());
-        History::HistoryManager::Instance().AddSet(set);
-        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-            if (auto* layout = qobject_cast<BaseViewWidget*>(w)) {
-                layout->RepaintViews();
-                layout->UpdateComponents();
-                break;
-            }
-        update();
+        volume.SetAxisPosition(position, set != nullptr, set, IsCurrentAxisPlane());
     }
+    if (set) {
+        if (set->IsEmpty()) {
+            delete set;
+        } else {
+            lastWheelCommand = int(set->GetCommands().front()->GetId());
+            lastWheelKind = kind;
+            history.AddSet(set);
+        }
+    }
+    // The other views show the moved plane's outline and their own planes anew.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* layout = qobject_cast<BaseViewWidget*>(w)) {
+            layout->RepaintViews();
+            layout->UpdateComponents();
+            break;
+        }
+    update();
     event->accept();
 }
 

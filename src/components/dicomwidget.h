@@ -160,6 +160,10 @@ private:
     Math::Point pressPan;
     QRect layoutIcons[3];
     bool layoutActionsShown = false;
+    // The first command of the last wheel step (-1 none) and its kind (0 plane move, 1 zoom):
+    // a turn of the wheel is one step.
+    int lastWheelCommand = -1;
+    int lastWheelKind = 0;
 };
 
 } // namespace Components

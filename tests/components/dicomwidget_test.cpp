@@ -3,7 +3,9 @@
 #include "components/dicomwidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -277,4 +279,28 @@ TEST_F(DICOMWidgetTest, SliceShowsTheVolumeThroughTheWindow)
     // Without a study the widget draws nothing of a volume.
     widget->SetStudy(nullptr);
     EXPECT_EQ(qGray(widget->RenderSlice().pixel(200 + 60, 150)), 0);
+}
+
+TEST_F(DICOMWidgetTest, WheelTurnsAreOneStepEach)
+{
+    const auto turn = [&](int notches, Qt::KeyboardModifiers modifiers) {
+        for (int i = 0; i < notches; ++i) {
+            QWheelEvent event(QPointF(200, 150), QPointF(200, 150), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget.get(), &event);
+        }
+    };
+    // The plain wheel moves the plane of the layers along its normal by whole voxels.
+    turn(3, Qt::NoModifier);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_NEAR(std::fabs(study->GetLayers().GetAxis(true).position.z), 1.5f, 1e-4f);
+    // With Ctrl it zooms about the middle: three notches, one more step.
+    const float zoom = widget->GetZoom();
+    turn(3, Qt::ControlModifier);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+    EXPECT_NEAR(widget->GetZoom(), zoom / (1.1f * 1.1f * 1.1f), 1e-5f);
+    HistoryManager::Instance().Undo();
+    EXPECT_FLOAT_EQ(widget->GetZoom(), zoom);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(study->GetLayers().GetAxis(true).position.z, 0.0f);
 }
