@@ -304,3 +304,33 @@ TEST_F(DICOMWidgetTest, WheelTurnsAreOneStepEach)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(study->GetLayers().GetAxis(true).position.z, 0.0f);
 }
+
+TEST_F(DICOMWidgetTest, AddImplantAsksForTheVolumePointUnderTheMouse)
+{
+    int requests = 0;
+    Point asked;
+    bool flag = true;
+    QObject::connect(widget.get(), &DICOMWidget::AddImplantRequested,
+                     [&](Mivo::Studies::Study* s, Vector, Vector, Point p, bool upperJaw, QWidget* from) {
+                         ++requests;
+                         EXPECT_EQ(s, study.get());
+                         EXPECT_EQ(from, widget.get());
+                         asked = p;
+                         flag = upperJaw;
+                     });
+    widget->SetMousePosition(260, 120);
+    const Point volume = widget->ScreenToVolume(260, 120);
+    widget->AddImplantActionTriggered(false);
+    ASSERT_EQ(requests, 1);
+    // Scene coordinates: x and z turned.
+    EXPECT_EQ(asked, Point(-volume.x, volume.y, -volume.z));
+    EXPECT_NEAR(volume.x, 60.0f * widget->GetZoom(), 1e-3f);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(widget->GetPendingClick(), -1);
+    // The slot without a flag places into the upper jaw; without a study nothing is asked.
+    widget->AddImplantActionTriggered();
+    EXPECT_TRUE(flag);
+    widget->SetStudy(nullptr);
+    widget->AddImplantActionTriggered();
+    EXPECT_EQ(requests, 2);
+}
