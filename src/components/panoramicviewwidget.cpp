@@ -136,6 +136,19 @@ void PanoramicViewWidget::SetStudy(Studies::Study* value)
     topRow->setSizes({w - 3 * w / 5, w / 5, 2 * w / 5});
 }
 
+// The slice view draws the volume itself: it repaints with the views.
+void PanoramicViewWidget::RepaintVolumeViews()
+{
+    MultiViewWidget::RepaintVolumeViews();
+    sliceView->update();
+}
+
+void PanoramicViewWidget::RepaintViews()
+{
+    MultiViewWidget::RepaintViews();
+    sliceView->update();
+}
+
 void PanoramicViewWidget::RetranslateUi()
 {
     MultiViewWidget::RetranslateUi();

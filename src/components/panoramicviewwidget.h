@@ -50,6 +50,8 @@ public:
 
     std::vector<GLWidget*> Views() const override;
     void SetStudy(Studies::Study* value) override;
+    void RepaintVolumeViews() override;
+    void RepaintViews() override;
     void RetranslateUi() override;
     QImage* ScreenShot(int width, int height) override;
     int GetScreenShotWidth() override;
