@@ -133,6 +133,9 @@ void DICOMViewWidget::Arrange(int type, QWidget* widget)
     DetachAll();
     QWidget* const all[] = {sliceView1, sliceView3, sliceView2, view3D};
     const bool known = std::find(std::begin(all), std::end(all), widget) != std::end(all);
+    // Only a view of this layout can be shown big or alone.
+    if (!known)
+        type = Layout2x2;
     if (type == Layout1x3 && known) {
         // The big view beside splitter B, which holds the first of the rest above splitter
         // A with the other two.

@@ -245,3 +245,21 @@ TEST_F(DICOMViewWidgetTest, ScreenShotHasTheAskedSize)
     EXPECT_EQ(layout->GetScreenShotWidth(), layout->width());
     EXPECT_EQ(layout->ScreenShot(0, 10), nullptr);
 }
+
+TEST_F(DICOMViewWidgetTest, TheThreeDViewAloneAndAStrangerFallBackToTwoByTwo)
+{
+    layout->SetFullScreenViewSlot(layout->GetView3D());
+    QApplication::processEvents();
+    EXPECT_EQ(layout->GetLayoutType(), DICOMViewWidget::LayoutFullScreen);
+    EXPECT_EQ(layout->GetView3D()->size(), layout->size());
+    EXPECT_FALSE(layout->GetSliceView1()->isVisible());
+
+    // A widget that is not one of the layout's views cannot be the big one.
+    QWidget stranger;
+    layout->Set1x3ViewSlot(&stranger);
+    QApplication::processEvents();
+    EXPECT_EQ(layout->GetLayoutType(), DICOMViewWidget::Layout2x2);
+    EXPECT_EQ(layout->GetSplitterB()->widget(1), layout->GetView3D());
+    EXPECT_TRUE(layout->GetSliceView1()->isVisible());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
+}
