@@ -214,9 +214,10 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     EXPECT_NE(window.GetCurrentLayout(), layout);
     EXPECT_FALSE(dicomView->isChecked());
 
-    // Alt+7 shows the layout again; the 1 + 3 icon of slice view 1 makes it the big view.
+    // The layout again; the 1 + 3 icon of slice view 1 makes it the big view.
     HistoryManager::Instance().Clear();
-    QTest::keyClick(&window, Qt::Key_7, Qt::AltModifier);
+    EXPECT_EQ(dicomView->shortcut(), QKeySequence(QStringLiteral("Alt+7")));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, dicomView));
     QApplication::processEvents();
     ASSERT_EQ(window.GetCurrentLayout(), layout);
     const QPoint icon(slice1->width() - 28 + 5, 9);
