@@ -93,6 +93,7 @@ public:
     void SetPickAlways(bool value) { pickAlways = value; }
     void SetShowTransformText(bool value) { showTransformText = value; }
     void SetShowSceneOverlays(bool value) { showSceneOverlays = value; }
+    void SetShowLayoutIcons(bool value) { showLayoutIcons = value; }
 
     // --- View state and its undo. ---
     int RecordViewState(History::HistorySet* set);

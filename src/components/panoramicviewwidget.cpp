@@ -5,6 +5,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "components/dicomwidget.h"
 #include "components/glwidget.h"
 #include "components/panoramicsliceswidget.h"
 #include "components/panoramicwidget.h"
@@ -39,9 +40,9 @@ QWidget* WithScrollBar(QWidget* image, QScrollBar* bar, Qt::Orientation orientat
 
 PanoramicViewWidget::PanoramicViewWidget(QWidget* parent)
     : MultiViewWidget(parent), updating(false), view3D(nullptr), slicesWidget(nullptr),
-      panoramicWidget(nullptr), slicesScrollBar(nullptr), rotationScrollBar(nullptr), splitter(nullptr),
-      topRow(nullptr), boxLayout(nullptr), lastSplitterCommand(-1), lastRotationCommand(-1),
-      lastFollowedImplantCommand(-1)
+      panoramicWidget(nullptr), sliceView(nullptr), slicesScrollBar(nullptr), rotationScrollBar(nullptr),
+      splitter(nullptr), topRow(nullptr), boxLayout(nullptr), lastSplitterCommand(-1),
+      lastRotationCommand(-1), lastFollowedImplantCommand(-1)
 {
     viewState.planesShown = false;
     viewState.objectsShown = true;
@@ -63,7 +64,11 @@ PanoramicViewWidget::PanoramicViewWidget(QWidget* parent)
     rotationScrollBar = new QScrollBar(Qt::Vertical);
     rotationScrollBar->setRange(0, 71);
     rotationScrollBar->setObjectName(QStringLiteral("SlicesRotationScrollBar"));
+    // The slice view shows the plane of the CBCT slice view that asked for this layout.
+    sliceView = new DICOMWidget(topRow, Math::Vector(1.0f, 0.0f, 0.0f), Math::Vector(0.0f, 1.0f, 0.0f), true);
+    sliceView->setObjectName(QStringLiteral("panoramicSliceView"));
     topRow->addWidget(view3D);
+    topRow->addWidget(sliceView);
     topRow->addWidget(WithScrollBar(slicesWidget, rotationScrollBar, Qt::Vertical));
 
     panoramicWidget = new PanoramicWidget();
@@ -79,6 +84,7 @@ PanoramicViewWidget::PanoramicViewWidget(QWidget* parent)
     setLayout(boxLayout);
 
     connect(view3D, &GLWidget::FocusIn, this, &BaseViewWidget::FocusInGLWidgetSlot);
+    connect(sliceView, &ImageWidget::FocusIn, this, &BaseViewWidget::FocusInImageWidgetSlot);
     SetFocusedGLWidgetQuietly(view3D);
     connect(view3D, &GLWidget::ViewPointPicked, this, &PanoramicViewWidget::ViewPointPickedSlot);
     connect(view3D, &GLWidget::GeometryObjectPointPicked, this,
@@ -118,6 +124,8 @@ void PanoramicViewWidget::SetStudy(Studies::Study* value)
     HandStudyToViews(Views(), value);
     slicesWidget->SetStudy(value);
     panoramicWidget->SetStudy(value);
+    sliceView->SetStudy(value);
+    sliceView->FitView(nullptr);
     // The bars move and turn the volume's cross-sections: without them they have nothing to do.
     slicesScrollBar->setEnabled(slicesWidget->HasVolumeSlices());
     rotationScrollBar->setEnabled(slicesWidget->HasVolumeSlices());
@@ -125,7 +133,20 @@ void PanoramicViewWidget::SetStudy(Studies::Study* value)
     const int h = height();
     splitter->setSizes({h / 2, h - h / 2});
     const int w = width();
-    topRow->setSizes({w - 2 * w / 5, 2 * w / 5});
+    topRow->setSizes({w - 3 * w / 5, w / 5, 2 * w / 5});
+}
+
+// The slice view draws the volume itself: it repaints with the views.
+void PanoramicViewWidget::RepaintVolumeViews()
+{
+    MultiViewWidget::RepaintVolumeViews();
+    sliceView->update();
+}
+
+void PanoramicViewWidget::RepaintViews()
+{
+    MultiViewWidget::RepaintViews();
+    sliceView->update();
 }
 
 void PanoramicViewWidget::RetranslateUi()
@@ -151,9 +172,10 @@ int PanoramicViewWidget::GetScreenShotHeight()
     return view3D->height();
 }
 
-void PanoramicViewWidget::SetSliceViewPoints(Math::Point, Math::Point, History::HistorySet*)
+void PanoramicViewWidget::SetSliceViewPoints(Math::Point first, Math::Point second, History::HistorySet* set)
 {
-    // The points go to the layout's slice view of the volume; this layout shows none yet.
+    if (sliceView)
+        sliceView->SetViewPoints(first, second, set);
 }
 
 // Picking ---------------------------------------------------------------------------------
@@ -213,11 +235,14 @@ void PanoramicViewWidget::SplitterMovedSlot(int, int)
     // drag's start, the image widgets refit without recording.
     if (lastSplitterCommand >= 0 && history.TopUndoSetContains(lastSplitterCommand)) {
         slicesWidget->Refit(nullptr, false);
+        sliceView->FitView(nullptr);
         panoramicWidget->Refit(nullptr, false);
         return;
     }
     auto* set = new History::HistorySet();
     slicesWidget->Refit(set);
+    // Without a volume the slice view has nothing to refit worth a step.
+    sliceView->FitView(sliceView->HasVolume() ? set : nullptr);
     panoramicWidget->Refit(set);
     if (set->IsEmpty()) {
         delete set;

@@ -19,6 +19,7 @@ class HistorySet;
 }
 namespace Components {
 
+class DICOMWidget;
 class PanoramicSlicesWidget;
 class PanoramicWidget;
 
@@ -36,6 +37,7 @@ public:
     GLWidget* GetView() const { return view3D; }
     PanoramicSlicesWidget* GetSlicesWidget() const { return slicesWidget; }
     PanoramicWidget* GetPanoramicWidget() const { return panoramicWidget; }
+    DICOMWidget* GetSliceView() const { return sliceView; }
     QScrollBar* GetSlicesScrollBar() const { return slicesScrollBar; }
     QScrollBar* GetSlicesRotationScrollBar() const { return rotationScrollBar; }
     QSplitter* GetSplitter() const { return splitter; }
@@ -48,6 +50,8 @@ public:
 
     std::vector<GLWidget*> Views() const override;
     void SetStudy(Studies::Study* value) override;
+    void RepaintVolumeViews() override;
+    void RepaintViews() override;
     void RetranslateUi() override;
     QImage* ScreenShot(int width, int height) override;
     int GetScreenShotWidth() override;
@@ -81,6 +85,7 @@ private:
     GLWidget* view3D;
     PanoramicSlicesWidget* slicesWidget;
     PanoramicWidget* panoramicWidget;
+    DICOMWidget* sliceView;
     QScrollBar* slicesScrollBar;
     QScrollBar* rotationScrollBar;
     QSplitter* splitter;

@@ -15,6 +15,14 @@ struct DICOMSliceRecord
     double direction[3] = {0.0, 0.0, 1.0};
     double zoomAndPan[3] = {1.0, 0.0, 0.0};
     int32_t slice = 0;
+    // The slice view's own values beside the plane: the sampling steps across and down while
+    // the view is dragged, a first flag, the plane source (set: the current curve axis, clear:
+    // the third axis) and the sharpening taken from the application settings when the record
+    // was made.
+    int32_t values[2] = {2, 2};
+    uint8_t flag = 0;
+    uint8_t currentAxis = 1;
+    uint8_t setting = 0;
 };
 
 class HistoryDICOMWidgetTarget : public HistoryViewRecordTarget

@@ -240,6 +240,7 @@ void MainWindow::CreateLayouts()
     fourViewWidget = CreateFourViewLayout();
     occlusionViewWidget = CreateOcclusionViewLayout();
     panoramicViewWidget = CreatePanoramicViewLayout();
+    dicomViewWidget = CreateDicomViewLayout();
     oneViewWidget = CreateOneViewLayout();
 
     centralStack = new QStackedLayout(container);
@@ -253,6 +254,7 @@ void MainWindow::CreateLayouts()
     centralStack->addWidget(occlusionViewWidget);
     centralStack->addWidget(superimpositionViewWidget);
     centralStack->addWidget(panoramicViewWidget);
+    centralStack->addWidget(dicomViewWidget);
     centralStack->setCurrentWidget(oneViewWidget);
 
     setCentralWidget(container);
@@ -526,10 +528,6 @@ void MainWindow::LoadAttachmentTrapezoid50()
 {
 }
 
-void MainWindow::DicomViewActionTriggered()
-{
-}
-
 void MainWindow::PanoramicViewActionTriggered()
 {
     SwitchLayoutWithUndo(panoramicViewWidget);
@@ -603,10 +601,6 @@ void MainWindow::LoadMIVOExample3FileActionTriggered()
 }
 
 void MainWindow::LoadMIVOExampleBracketFileActionTriggered()
-{
-}
-
-void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget*)
 {
 }
 

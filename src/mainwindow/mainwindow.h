@@ -94,7 +94,8 @@ public:
         OcclusionViewIndex = 5,
         SuperimpositionViewIndex = 6,
         PanoramicViewIndex = 7,
-        LayoutCount = 8
+        DicomViewIndex = 8,
+        LayoutCount = 9
     };
 
     MainWindow();
@@ -1180,6 +1181,10 @@ public:
     // --- end of implant properties toolbar ---
 
     // --- CBCT layout (mainwindowcbctlayout.cpp) ---
+public:
+    QWidget* GetDicomViewLayout() const { return dicomViewWidget; }
+    // The CBCT layout: three slice views and a 3D view, a page of the layout stack.
+    QWidget* CreateDicomViewLayout();
     // --- end of CBCT layout ---
 
     // --- Filter, guide and implant-view panels (mainwindowcbctpanels.cpp) ---

@@ -64,7 +64,6 @@ const char* const kPendingActions[] = {
     // Hidden for good.
     "ExportAttachementsAction",
     "ShowAllTabsAction",
-    "DicomViewAction",
     "LoadAttachementCube05Action",
     "LoadAttachementCube10Action",
     "LoadAttachementCube15Action",

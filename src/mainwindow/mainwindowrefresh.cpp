@@ -118,11 +118,12 @@ void MainWindow::UpdateActions()
         En(RedoAction, history.CanRedo());
         En(ClearHistoryAction, history.CanUndo() || history.CanRedo());
 
-        Chk(DicomViewAction, false);
+        const bool dicomShown = shown && shown == dicomViewWidget;
+        Chk(DicomViewAction, dicomShown);
         QAction* const byKind[] = {
             OneViewAction, SuperimpositionViewAction, FourViewAction,     DoubleViewAction,
             SixViewAction, CustomViewAction,          OcclusionViewAction, PanoramicViewAction};
-        Chk(byKind[kind], true);
+        Chk(byKind[kind], !dicomShown);
         for (QAction* action : byKind)
             if (action && action != byKind[kind])
                 action->setChecked(false);

@@ -68,7 +68,7 @@ public:
 
 } // namespace
 
-TEST_F(MainWindowTest, StacksTheEightLayoutsWithTheOneViewLayoutCurrentAndActive)
+TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
 {
     MainWindow window;
     QStackedLayout* stack = window.GetCentralStack();
@@ -77,12 +77,13 @@ TEST_F(MainWindowTest, StacksTheEightLayoutsWithTheOneViewLayoutCurrentAndActive
 
     const char* const names[] = {"One view", "Four views", "Two views", "Six views",
                                  "Custom views", "Occlusion view", "Superimposition view",
-                                 "Panoramic view"};
+                                 "Panoramic view", "DICOM view"};
     const char* const classes[] = {"Mivo::Components::OneViewWidget",    "Mivo::Components::FourViewWidget",
                                    "Mivo::Components::DoubleViewWidget", "Mivo::Components::SixViewWidget",
                                    "Mivo::Components::CustomViewWidget", "Mivo::Components::OcclusionViewWidget",
                                    "Mivo::Components::SuperimpositionViewWidget",
-                                   "Mivo::Components::PanoramicViewWidget"};
+                                   "Mivo::Components::PanoramicViewWidget",
+                                   "Mivo::Components::DICOMViewWidget"};
     for (int i = 0; i < MainWindow::LayoutCount; ++i) {
         // The GL layouts: their class at their index, only the one view drawing its scene.
         auto* gl = qobject_cast<Mivo::Components::BaseViewWidget*>(stack->widget(i));

@@ -299,7 +299,6 @@ const char* const kHiddenAtStart[] = {
     "SendFeedbackAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
-    "DicomViewAction",
     "LoadAttachementCube05Action",
     "LoadAttachementCube10Action",
     "LoadAttachementCube15Action",

@@ -1,0 +1,57 @@
+// The CBCT layout: built with the other layouts as a page of the central stack; "DICOM view"
+// switches to it as one undo step, and its slice views ask for the panoramic layout.
+#include "mainwindow/mainwindow.h"
+
+#include <QStackedLayout>
+
+#include "components/dicomviewwidget.h"
+#include "components/dicomwidget.h"
+#include "components/glwidget.h"
+#include "components/implantinserter.h"
+#include "components/panoramicviewwidget.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "studies/study.h"
+
+using Mivo::Components::BaseViewWidget;
+using Mivo::Components::DICOMViewWidget;
+
+QWidget* MainWindow::CreateDicomViewLayout()
+{
+    auto* layout = new DICOMViewWidget();
+    layout->SetActive(false);
+    connect(layout, &BaseViewWidget::UpdateComponentsSignal, this, &MainWindow::UpdateComponentsSlot);
+    connect(layout, &DICOMViewWidget::ViewDoubleClick, this, &MainWindow::ViewDoubleClickSlot);
+    connect(layout, &DICOMViewWidget::CreatePanoramicView, this, &MainWindow::CreatePanoramicViewSlot);
+    // "Add implant" of the slice views, here and in the panoramic layout (made before this
+    // one), goes to the window's implant inserter.
+    ConnectImplantPlacing(layout);
+    for (QWidget* owner : {static_cast<QWidget*>(layout), panoramicViewWidget})
+        if (owner)
+            for (auto* slice : owner->findChildren<Mivo::Components::DICOMWidget*>())
+                connect(slice, &Mivo::Components::DICOMWidget::AddImplantRequested, implantInserter,
+                        &Mivo::Implants::ImplantInserter::AddImplant);
+    return layout;
+}
+
+void MainWindow::DicomViewActionTriggered()
+{
+    SwitchLayoutWithUndo(dicomViewWidget);
+    // The action is checkable outside the layout group: its check follows the shown layout.
+    UpdateActions();
+}
+
+void MainWindow::CreatePanoramicViewSlot(Mivo::Components::DICOMWidget* widget)
+{
+    auto* panoramic = qobject_cast<Mivo::Components::PanoramicViewWidget*>(panoramicViewWidget);
+    if (!widget || !panoramic || currentLayout == panoramic)
+        return;
+    // The slice view's plane and the switch are one undo step.
+    auto* set = new Mivo::History::HistorySet();
+    panoramic->SetSliceViewPoints(widget->GetPlanePoint(), Mivo::Math::Point(widget->GetPlaneDirection()),
+                                  set);
+    RecordLayoutSwitch(set);
+    SetCurrentLayout(panoramic);
+    Mivo::History::HistoryManager::Instance().AddSet(set);
+    UpdateActions();
+}
