@@ -237,6 +237,8 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
          [&] { return index() == 5 && checked("OcclusionViewAction") && checked("ShowOclussionAction"); }},
         {"PanoramicViewAction", "stack 7, checked alone",
          [&] { return index() == 7 && checked("PanoramicViewAction") && !checked("OcclusionViewAction"); }},
+        {"DicomViewAction", "stack 8, checked alone",
+         [&] { return index() == 8 && checked("DicomViewAction") && !checked("PanoramicViewAction"); }},
         {"OneViewAction", "stack 0, checked", [&] { return index() == 0 && checked("OneViewAction"); }},
         // The side-panel dock's two toggles: shown, hidden again, no undo step.
         {"ViewerPictureAction", "dock toggled, no undo step",
