@@ -150,6 +150,7 @@ void MainWindow::UpdateActions()
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
     UpdateAnalysisPanel();
+    UpdateAlignersPanel();
     UpdatePicturesPanel();
     UpdateContourPanelSwitch();
     if (GetSidePanel(CephalometryPanel))

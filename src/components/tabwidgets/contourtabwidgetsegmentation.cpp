@@ -11,6 +11,7 @@
 #include <new>
 
 #include "components/analysesemiprodialog.h"
+#include "geometry/alignerstoothdistancesobject.h"
 #include "components/measurementedit.h"
 #include "components/progressdialog.h"
 #include "components/tipdialog.h"
@@ -189,11 +190,18 @@ void ContourTabWidget::PrepareSetup(Geometry::Geometry* g)
     for (Geometry::GeometryObject* object : g->GetGeometryObjects())
         if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             object->CreateMeshTopology();
-    // The set-up distances come with the aligner tooth distances; until those exist only
-    // the progress dialog's frame of the step is kept.
+    // The distances between neighbouring teeth in every set-up, behind the panel's dialog.
     ProgressDialog* progress = GetProgressDialog();
     progress->setLabelText(tr("Calculating setup distances"));
+    progress->show();
     progress->setRange(0, 100);
+    auto* worker = new AlignersToothDistancesObject(g);
+    connect(worker, &AlignersToothDistancesObject::setProgress, progress,
+            [progress](qlonglong value) { progress->setValue(int(value)); });
+    connect(worker, &AlignersToothDistancesObject::setWindowTitle, progress, &QProgressDialog::setLabelText);
+    connect(worker, &AlignersToothDistancesObject::returnError, worker, &QObject::deleteLater);
+    connect(worker, &AlignersToothDistancesObject::finished, worker, &QObject::deleteLater);
+    worker->calculateSetupDistances();
     progress->reset();
     g->SetUseSecondPivotPoint(true);
 }
