@@ -22,7 +22,8 @@ constexpr int32_t kFinalStep = 1000;
 
 } // namespace
 
-std::function<void(AlignersToothDistancesObject*, QProgressDialog*)> AlignersToothDistancesObject::progressConnector;
+std::function<void(AlignersToothDistancesObject*, QProgressDialog*)>
+    AlignersToothDistancesObject::progressConnector;
 
 AlignersToothDistancesObject::AlignersToothDistancesObject(Geometry::Geometry* scene) : scene(scene) {}
 
@@ -42,8 +43,9 @@ std::vector<GeometryObject*> AlignersToothDistancesObject::CollectTeeth(int jaw)
     return teeth;
 }
 
-ToothDistancesRow AlignersToothDistancesObject::FillRow(int32_t rowNumber, const std::vector<GeometryObject*>& teeth,
-                                                        bool skip, int32_t step)
+ToothDistancesRow AlignersToothDistancesObject::FillRow(int32_t rowNumber,
+                                                        const std::vector<GeometryObject*>& teeth, bool skip,
+                                                        int32_t step)
 {
     ToothDistancesRow row;
     row.rowNumber = rowNumber;
@@ -58,8 +60,8 @@ ToothDistancesRow AlignersToothDistancesObject::FillRow(int32_t rowNumber, const
                 GeometryObject* neighbour = scene->GetGeometryObjectOfType(neighbourCode);
                 if (!neighbour || neighbour == tooth || !scene->IsCollisionBetween(neighbour, tooth))
                     continue;
-                const std::pair<uint32_t, uint32_t> key(
-                    std::min(uint32_t(neighbourCode), uint32_t(code)), std::max(uint32_t(neighbourCode), uint32_t(code)));
+                const std::pair<uint32_t, uint32_t> key(std::min(uint32_t(neighbourCode), uint32_t(code)),
+                                                        std::max(uint32_t(neighbourCode), uint32_t(code)));
                 if (row.distances.find(key) == row.distances.end())
                     row.distances[key] = Mesh::CalculatePenetrationDept(neighbour, tooth);
             }
@@ -99,7 +101,8 @@ void AlignersToothDistancesObject::calculateAlignersDistances()
     progressStep = double(99.0f / float(n)) / double(teeth.size());
     for (int32_t m = 0; m < n; ++m) {
         scene->commonAlignerStep = m;
-        reportTitleChange((tr("Calculating step") + QStringLiteral(" ") + QString::number(m + 1)).toStdWString());
+        reportTitleChange(
+            (tr("Calculating step") + QStringLiteral(" ") + QString::number(m + 1)).toStdWString());
         alignerRows.push_back(FillRow(m, teeth, true, m));
     }
     scene->alignersData.alignerDistances = alignerRows;
@@ -140,9 +143,9 @@ void AlignersToothDistancesObject::calculateOnePart(bool upper)
     progressStep = double(99.0f / float(count)) / double(teeth.size());
     for (int32_t e = 0; e < count; ++e) {
         (upper ? scene->upperAlignerStep : scene->lowerAlignerStep) = e;
-        reportTitleChange((tr("Calculating ") + (upper ? tr(" upper step ") : tr(" lower step ")) +
-                           QString::number(e + 1))
-                              .toStdWString());
+        reportTitleChange(
+            (tr("Calculating ") + (upper ? tr(" upper step ") : tr(" lower step ")) + QString::number(e + 1))
+                .toStdWString());
         alignerRows.push_back(FillRow(e, teeth, false, e));
     }
     scene->alignersData.alignerDistances = alignerRows;
@@ -183,9 +186,9 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     const size_t measured = names.size() - names.count(kInitialPositionId);
     progressSum = 0.0;
     progressStep = double(99.0f / float(std::max<size_t>(measured, 1))) / double(teeth.size());
-    reportTitleChange((tr("Calculating stripping for ") + QStringLiteral("\n") +
-                       QString::fromStdWString(scene->GetName()))
-                          .toStdWString());
+    reportTitleChange(
+        (tr("Calculating stripping for ") + QStringLiteral("\n") + QString::fromStdWString(scene->GetName()))
+            .toStdWString());
     for (const auto& entry : names) {
         if (entry.first == kInitialPositionId)
             continue;

@@ -62,8 +62,8 @@ private:
     std::vector<Geometry::GeometryObject*> CollectTeeth(int jaw) const;
     // The depths of the colliding neighbour pairs where the teeth stand now. With skip,
     // the teeth of a jaw whose steps are exhausted at step are passed over.
-    ToothDistancesRow FillRow(int32_t rowNumber, const std::vector<Geometry::GeometryObject*>& teeth, bool skip,
-                              int32_t step);
+    ToothDistancesRow FillRow(int32_t rowNumber, const std::vector<Geometry::GeometryObject*>& teeth,
+                              bool skip, int32_t step);
 
     Geometry::Geometry* scene;
     std::vector<ToothDistancesRow> alignerRows;

@@ -38,7 +38,8 @@ std::wstring StepName(bool upper, int32_t step)
 {
     if (step == 0)
         return AlignerText(upper ? "Initial upper position" : "Initial lower position").toStdWString();
-    return (AlignerText(upper ? "Upper Aligner position - " : "Lower Aligner position - ") + QString::number(step))
+    return (AlignerText(upper ? "Upper Aligner position - " : "Lower Aligner position - ") +
+            QString::number(step))
         .toStdWString();
 }
 
@@ -135,7 +136,8 @@ StepList Framed(const StepList& recorded)
 // step 0 gets its name; used for the jaw that was not chosen and has no steps yet.
 void GiveInitialStep(Geometry& scene, bool upper)
 {
-    for (GeometryObject* object : scene.GetAlignerTeeth(upper ? Geometry::AlignersUpperJaw : Geometry::AlignersLowerJaw))
+    for (GeometryObject* object :
+         scene.GetAlignerTeeth(upper ? Geometry::AlignersUpperJaw : Geometry::AlignersLowerJaw))
         object->GetParameters().stepMatrices[0] = object->GetToothCoordinateSystem(0, 0);
     auto& names = upper ? scene.alignersData.upperPositions : scene.alignersData.lowerPositions;
     names[0] = StepName(upper, 0);
@@ -167,7 +169,8 @@ void Geometry::NextRequiredStep()
         AddOcclusionRefreshCommand(set);
         set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
         // The shown set-up position lies outside the scene record.
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometry(set, 3, this, nullptr, nullptr));
     }
     if (parameters.colourMapOn) {
         parameters.colourMapOn = false;
@@ -301,7 +304,8 @@ void Geometry::CreateAlignerStepsAlongChain(int jaws, float maxDistance, float m
         int32_t lowerLength = 0;
         for (GeometryObject* object : teeth) {
             lists.push_back(GetAlignerStepList(object->GetType(), maxDistance, maxRotation, true));
-            int32_t& length = GeometryObjectTypes::IsUpperJawObject(object->GetType()) ? upperLength : lowerLength;
+            int32_t& length =
+                GeometryObjectTypes::IsUpperJawObject(object->GetType()) ? upperLength : lowerLength;
             length = std::max(length, int32_t(lists.back().size()));
         }
         for (size_t i = 0; i < teeth.size(); ++i) {
@@ -310,7 +314,8 @@ void Geometry::CreateAlignerStepsAlongChain(int jaws, float maxDistance, float m
             const int32_t length = upper ? upperLength : lowerLength;
             for (int32_t k = leg == 0 ? 0 : 1; k < length; ++k) {
                 // A tooth with fewer steps holds its leg-end position for the rest of the leg.
-                const auto pair = k < int32_t(lists[i].size()) ? lists[i][size_t(k)] : std::make_pair(kFull, kFull);
+                const auto pair =
+                    k < int32_t(lists[i].size()) ? lists[i][size_t(k)] : std::make_pair(kFull, kFull);
                 teeth[i]->GetParameters().stepMatrices[base + k] =
                     teeth[i]->GetToothCoordinateSystem(pair.first, pair.second);
             }

@@ -25,8 +25,8 @@ namespace {
 // computation's progress and texts.
 void CalculateSetupDistancesWithDialog(QWidget* parent, Mivo::Geometry::Geometry& scene)
 {
-    auto* dialog = new Mivo::Components::ProgressDialog(
-        parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* dialog = new Mivo::Components::ProgressDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                                    Qt::WindowTitleHint);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setCancelButton(nullptr);
     dialog->setLabelText(QCoreApplication::translate("Geometry", "Calculating setup distances"));
@@ -62,7 +62,8 @@ void MainWindow::CreateAlignersPanel()
     }
     // New aligner steps replace the table.
     if (auto* contours = qobject_cast<Mivo::Components::ContourTabWidget*>(GetSidePanel(ContoursPanel)))
-        connect(contours, &Mivo::Components::ContourTabWidget::claerAligners, panel, &AlignersTabWidget::Clear);
+        connect(contours, &Mivo::Components::ContourTabWidget::claerAligners, panel,
+                &AlignersTabWidget::Clear);
 
     AlignersToothDistancesObject::progressConnector = [](AlignersToothDistancesObject* worker,
                                                          QProgressDialog* dialog) {

@@ -33,7 +33,12 @@ using Geometry::GeometryObjectTypes;
 
 namespace {
 
-enum ColumnKind { UpperColumnKind, LowerColumnKind, ToothColumnKind };
+enum ColumnKind
+{
+    UpperColumnKind,
+    LowerColumnKind,
+    ToothColumnKind
+};
 
 std::vector<Math::Matrix> DistinctStepPositions(const GeometryObject* object)
 {
@@ -53,7 +58,8 @@ void CutRepeatedEnd(std::vector<int>& s)
 }
 
 // The positions spread over the rows: the row with S[r] = k shows position k.
-std::map<int32_t, Math::Matrix> SpreadPositions(const std::vector<Math::Matrix>& positions, const std::vector<int>& s)
+std::map<int32_t, Math::Matrix> SpreadPositions(const std::vector<Math::Matrix>& positions,
+                                                const std::vector<int>& s)
 {
     std::map<int32_t, Math::Matrix> steps;
     int32_t key = 0;
@@ -127,7 +133,8 @@ AlignersTabWidget::AlignersTabWidget(QWidget* parent) : TabVisibility(parent)
     });
     connect(previousStepButton, &QPushButton::clicked, this,
             [this]() { stepSlider->setValue(stepSlider->value() - 1); });
-    connect(nextStepButton, &QPushButton::clicked, this, [this]() { stepSlider->setValue(stepSlider->value() + 1); });
+    connect(nextStepButton, &QPushButton::clicked, this,
+            [this]() { stepSlider->setValue(stepSlider->value() + 1); });
 
     // The step table: row label, then box and label of the upper jaw, the lower jaw and the
     // selected tooth.
@@ -142,6 +149,10 @@ AlignersTabWidget::AlignersTabWidget(QWidget* parent) : TabVisibility(parent)
     scrollArea->setWidgetResizable(true);
     tableContainer = new QWidget(scrollArea);
     tableContainer->setObjectName(QStringLiteral("alignerStepTable"));
+    // The row shown: its row label filled, the column labels of the positions it shows bold.
+    tableContainer->setStyleSheet(QStringLiteral(
+        "QLabel#CurrentAlignerStepMiddle { background-color: #2f7fc1; color: white; border-radius: 3px; }"
+        "QLabel#CurrentAlignerStepSide { font-weight: bold; color: #2f7fc1; }"));
     tableLayout = new QGridLayout(tableContainer);
     tableLayout->setAlignment(Qt::AlignTop);
     scrollArea->setWidget(tableContainer);
@@ -171,7 +182,8 @@ AlignersTabWidget::AlignersTabWidget(QWidget* parent) : TabVisibility(parent)
     calculateDistancesButton = new QPushButton(tr("Calculate distances"), this);
     calculateDistancesButton->setObjectName(QStringLiteral("calculateAlignerDistancesButton"));
     column->addWidget(calculateDistancesButton);
-    connect(calculateDistancesButton, &QPushButton::clicked, this, &AlignersTabWidget::CalculateToothDistances);
+    connect(calculateDistancesButton, &QPushButton::clicked, this,
+            &AlignersTabWidget::CalculateToothDistances);
 }
 
 void AlignersTabWidget::SetTabActive(bool value)
@@ -200,7 +212,8 @@ GeometryObject* AlignersTabWidget::SelectedTooth() const
 {
     Geometry::Geometry* scene = Scene();
     GeometryObject* selected = scene ? scene->GetSelectedGeometryObject() : nullptr;
-    if (!selected || !GeometryObjectTypes::IsToothOrAttachment(selected->GetType()) || selected->IsAttachment())
+    if (!selected || !GeometryObjectTypes::IsToothOrAttachment(selected->GetType()) ||
+        selected->IsAttachment())
         return nullptr;
     return selected;
 }
@@ -263,7 +276,8 @@ void AlignersTabWidget::Update(Studies::Study* s)
     stepSlider->setEnabled(false);
     if (!scene)
         return;
-    const bool bothStepped = !scene->alignersData.upperPositions.empty() && !scene->alignersData.lowerPositions.empty();
+    const bool bothStepped =
+        !scene->alignersData.upperPositions.empty() && !scene->alignersData.lowerPositions.empty();
     editJawStepsButton->setEnabled(bothStepped);
     editToothStepsButton->setEnabled(bothStepped);
     if (scene->alignersData.steps.empty() && !bothStepped)
@@ -293,7 +307,8 @@ void AlignersTabWidget::SetUpStepSlider(QSlider* slider, bool upper)
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    const int n = int(upper ? scene->alignersData.upperPositions.size() : scene->alignersData.lowerPositions.size());
+    const int n =
+        int(upper ? scene->alignersData.upperPositions.size() : scene->alignersData.lowerPositions.size());
     if (n != 0 && n != slider->maximum() + 1) {
         slider->setRange(0, n - 1);
         slider->setValue(0);
@@ -330,7 +345,8 @@ void AlignersTabWidget::RelabelRows()
 
 int AlignersTabWidget::CheckedCount(const Column& column)
 {
-    return int(std::count_if(column.begin(), column.end(), [](const auto& pair) { return pair.first->isChecked(); }));
+    return int(std::count_if(column.begin(), column.end(),
+                             [](const auto& pair) { return pair.first->isChecked(); }));
 }
 
 std::vector<int> AlignersTabWidget::CheckedIndices(const Column& column, bool cut)
@@ -349,19 +365,21 @@ std::vector<int> AlignersTabWidget::CheckedIndices(const Column& column, bool cu
 
 void AlignersTabWidget::RemoveRows()
 {
+    // Deleted later: a box being clicked may be what re-times and rebuilds the table.
+    const auto discard = [this](QWidget* widget) {
+        tableLayout->removeWidget(widget);
+        widget->hide();
+        widget->deleteLater();
+    };
     for (Column* column : {&upperColumn, &lowerColumn, &toothColumn}) {
         for (const auto& pair : *column) {
-            tableLayout->removeWidget(pair.first);
-            tableLayout->removeWidget(pair.second);
-            delete pair.first;
-            delete pair.second;
+            discard(pair.first);
+            discard(pair.second);
         }
         column->clear();
     }
-    for (MyLabel* label : rowLabels) {
-        tableLayout->removeWidget(label);
-        delete label;
-    }
+    for (MyLabel* label : rowLabels)
+        discard(label);
     rowLabels.clear();
 }
 
@@ -424,9 +442,11 @@ void AlignersTabWidget::BuildStepTable()
     if (!upperColumn.isEmpty() && !lowerColumn.isEmpty() && (!tooth || IsToothColumnInSync(counters)))
         return;
     RemoveRows();
-    const int rows = int(std::max(scene->alignersData.upperPositions.size(), scene->alignersData.lowerPositions.size()));
+    const int rows =
+        int(std::max(scene->alignersData.upperPositions.size(), scene->alignersData.lowerPositions.size()));
     for (int r = 0; r < rows; ++r) {
-        const bool toothMoves = r > 0 && int(counters.size()) > r && counters[size_t(r)] != counters[size_t(r) - 1];
+        const bool toothMoves =
+            r > 0 && int(counters.size()) > r && counters[size_t(r)] != counters[size_t(r) - 1];
         AddRow(r, scene->IsUpperJawMovingInStep(r), scene->IsLowerJawMovingInStep(r), toothMoves);
     }
     FinishTable();
@@ -447,19 +467,21 @@ void AlignersTabWidget::RebuildStepTableFromMapping()
     const int lowerCount = int(scene->alignersData.lowerPositions.size());
     if (!bothListed)
         return;
-    if (!(upperColumn.size() + lowerColumn.size() < upperCount + lowerCount) && (!tooth || IsToothColumnInSync(counters)))
+    if (!(upperColumn.size() + lowerColumn.size() < upperCount + lowerCount) &&
+        (!tooth || IsToothColumnInSync(counters)))
         return;
     RemoveRows();
     auto& mapping = scene->alignersData.steps;
-    const int rows =
-        std::max(int(counters.size()), mapping.empty() ? std::max(upperCount, lowerCount) : int(mapping.size()));
+    const int rows = std::max(int(counters.size()),
+                              mapping.empty() ? std::max(upperCount, lowerCount) : int(mapping.size()));
     const bool rebuild = rows != int(mapping.size());
     if (rebuild)
         mapping.clear();
     int upperChecked = 0;
     int lowerChecked = 0;
     for (int r = 0; r < rows; ++r) {
-        const bool toothMoves = r > 0 && int(counters.size()) > r && counters[size_t(r)] != counters[size_t(r) - 1];
+        const bool toothMoves =
+            r > 0 && int(counters.size()) > r && counters[size_t(r)] != counters[size_t(r) - 1];
         if (!rebuild) {
             const bool upperMoves = r > 0 && mapping[size_t(r)].first != mapping[size_t(r) - 1].first;
             const bool lowerMoves = r > 0 && mapping[size_t(r)].second != mapping[size_t(r) - 1].second;
@@ -659,7 +681,8 @@ void AlignersTabWidget::RetimeJawSteps(bool upper)
         if (!object)
             continue;
         const int code = object->GetType();
-        if (upper ? !GeometryObjectTypes::IsUpperJawObject(code) : !GeometryObjectTypes::IsLowerJawObject(code))
+        if (upper ? !GeometryObjectTypes::IsUpperJawObject(code)
+                  : !GeometryObjectTypes::IsLowerJawObject(code))
             continue;
         if (GetStepChangeCounters(object) == s)
             continue;

@@ -6,8 +6,8 @@
 #include <QBoxLayout>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -39,7 +39,8 @@ void ContourTabWidget::BuildAlignerControls(QWidget* tab, QBoxLayout* column)
     create->addWidget(createAlignersChainButton, 1, 0);
     column->addLayout(create);
     connect(createAlignersButton, &QPushButton::clicked, this, &ContourTabWidget::CreateAlignersClickedSlot);
-    connect(createAlignersChainButton, &QPushButton::clicked, this, &ContourTabWidget::CreateAlignersClickedSlot2);
+    connect(createAlignersChainButton, &QPushButton::clicked, this,
+            &ContourTabWidget::CreateAlignersClickedSlot2);
 
     // The required steps: where the movement reaches the limits, for the step slider to jump.
     auto* required = new QGroupBox(tr("Required steps"), tab);
@@ -74,7 +75,8 @@ void ContourTabWidget::BuildAlignerControls(QWidget* tab, QBoxLayout* column)
     buttons->addWidget(calculate, 1);
     buttons->addWidget(next);
     requiredColumn->addLayout(buttons);
-    connect(calculate, &QPushButton::clicked, this, &ContourTabWidget::CalculateRequiredStepsButtonClickedSlot);
+    connect(calculate, &QPushButton::clicked, this,
+            &ContourTabWidget::CalculateRequiredStepsButtonClickedSlot);
     connect(previous, &QPushButton::clicked, this, &ContourTabWidget::PreviousRequiredStepsButtonClickedSlot);
     connect(next, &QPushButton::clicked, this, &ContourTabWidget::NextRequiredStepsButtonClickedSlot);
     column->addWidget(required);

@@ -11,17 +11,18 @@
 #include <new>
 
 #include "components/analysesemiprodialog.h"
-#include "geometry/alignerstoothdistancesobject.h"
 #include "components/measurementedit.h"
 #include "components/progressdialog.h"
 #include "components/tipdialog.h"
 #include "contours/toothcontour.h"
+#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandcontourtabwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
 namespace Mivo {
@@ -201,6 +202,9 @@ void ContourTabWidget::PrepareSetup(Geometry::Geometry* g)
     connect(worker, &AlignersToothDistancesObject::setWindowTitle, progress, &QProgressDialog::setLabelText);
     connect(worker, &AlignersToothDistancesObject::returnError, worker, &QObject::deleteLater);
     connect(worker, &AlignersToothDistancesObject::finished, worker, &QObject::deleteLater);
+    // The depths are drawn in the views' context.
+    if (OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions())
+        gl->MakeContextCurrent();
     worker->calculateSetupDistances();
     progress->reset();
     g->SetUseSecondPivotPoint(true);
