@@ -180,6 +180,7 @@ TEST(AlignersPanelMainWindow, DistancesAndARowOfTheStepTable)
     ASSERT_GE(upperSteps, 7u);
     ASSERT_EQ(g->alignersData.lowerPositions.size(), 5u);
     EXPECT_TRUE(study->IsModified());
+    Shot(window, "alignerspanel_setup_movement.png");
 
     // The Aligners tab button shows the panel with its step table.
     QAction* tab = window.GetSidePanelButton(MainWindow::AlignersPanel);

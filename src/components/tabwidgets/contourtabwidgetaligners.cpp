@@ -5,9 +5,8 @@
 
 #include <QBoxLayout>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -31,32 +30,41 @@ void ContourTabWidget::BuildAlignerControls(QWidget* tab, QBoxLayout* column)
     createAlignersButton = new QPushButton(tr("Create aligners"), tab);
     createAlignersButton->setObjectName(QStringLiteral("createAlignersButton"));
     createAlignersButton->setToolTip(tr("Aligner steps from the initial to the final position"));
-    createAlignersChainButton = new QPushButton(tr("Create aligners along positions"), tab);
+    createAlignersChainButton = new QPushButton(tr("Create along positions"), tab);
     createAlignersChainButton->setObjectName(QStringLiteral("createAlignersChainButton"));
     createAlignersChainButton->setToolTip(
         tr("Aligner steps through every position between the initial and the final one"));
     create->addWidget(createAlignersButton, 0, 0);
-    create->addWidget(createAlignersChainButton, 1, 0);
+    create->addWidget(createAlignersChainButton, 0, 1);
     column->addLayout(create);
     connect(createAlignersButton, &QPushButton::clicked, this, &ContourTabWidget::CreateAlignersClickedSlot);
     connect(createAlignersChainButton, &QPushButton::clicked, this,
             &ContourTabWidget::CreateAlignersClickedSlot2);
 
     // The required steps: where the movement reaches the limits, for the step slider to jump.
-    auto* required = new QGroupBox(tr("Required steps"), tab);
+    auto* required = new QWidget(tab);
     required->setObjectName(QStringLiteral("requiredStepsGroup"));
     auto* requiredColumn = new QVBoxLayout(required);
-    auto* limits = new QFormLayout();
+    requiredColumn->setContentsMargins(0, 4, 0, 0);
+    auto* limits = new QHBoxLayout();
+    limits->addWidget(new QLabel(tr("Required steps"), required));
     requiredMaxDistanceSpinBox = new QDoubleSpinBox(required);
     requiredMaxDistanceSpinBox->setObjectName(QStringLiteral("requiredMaxDistanceSpinBox"));
     requiredMaxDistanceSpinBox->setRange(0.0, 10.0);
     requiredMaxDistanceSpinBox->setSingleStep(0.05);
+    requiredMaxDistanceSpinBox->setSuffix(tr(" mm"));
+    requiredMaxDistanceSpinBox->setToolTip(tr("Largest movement between two required steps"));
     requiredMaxRotationSpinBox = new QDoubleSpinBox(required);
     requiredMaxRotationSpinBox->setObjectName(QStringLiteral("requiredMaxRotationSpinBox"));
     requiredMaxRotationSpinBox->setRange(0.0, 45.0);
     requiredMaxRotationSpinBox->setSingleStep(0.5);
-    limits->addRow(tr("Max. movement [mm]"), requiredMaxDistanceSpinBox);
-    limits->addRow(tr("Max. rotation [deg]"), requiredMaxRotationSpinBox);
+    requiredMaxRotationSpinBox->setSuffix(tr(" deg"));
+    requiredMaxRotationSpinBox->setToolTip(tr("Largest rotation between two required steps"));
+    for (QDoubleSpinBox* box : {requiredMaxDistanceSpinBox, requiredMaxRotationSpinBox}) {
+        // A crowded page must not squash them.
+        box->setMinimumHeight(box->sizeHint().height());
+        limits->addWidget(box, 1);
+    }
     requiredColumn->addLayout(limits);
     connect(requiredMaxDistanceSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             [this](double value) { valueRequiredMaxDistanseSpinBoxSlot(value, true); });
