@@ -135,6 +135,8 @@ TEST_F(AlignersPanel, FourUpperAndSixLowerStepsGiveSixRows)
     EXPECT_TRUE(panel->GetStepSlider()->isEnabled());
     EXPECT_EQ(panel->GetStepSlider()->maximum(), 5);
     EXPECT_TRUE(panel->GetEditJawStepsButton()->isEnabled());
+    // The tooth column is edited only for a selected tooth.
+    EXPECT_FALSE(panel->GetEditToothStepsButton()->isEnabled());
     // No PDF export here: its generator is not part of the program.
     for (QPushButton* button : panel->findChildren<QPushButton*>())
         EXPECT_FALSE(button->text().contains(QStringLiteral("PDF"))) << button->text().toStdString();
@@ -195,6 +197,31 @@ TEST_F(AlignersPanel, TickingRowsRetimesTheJaw)
     for (int k = 0; k < 6; ++k)
         EXPECT_NEAR(X(steps.at(k)), expected[k], 1e-4f) << k;
     EXPECT_TRUE(study->IsModified());
+}
+
+TEST_F(AlignersPanel, TickingRowsRetimesTheSelectedTooth)
+{
+    GeometryObject* upper = AddTooth(k11);
+    GiveSteps(upper, 4);
+    GiveSteps(AddTooth(k31), 6, 5);
+    g->GetParameters().selectionIsObject = true;
+    g->GetParameters().selectedObjectType = upper->GetType();
+    panel->Update(study.get());
+    const auto& column = panel->GetToothColumn();
+    ASSERT_EQ(column.size(), 6);
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(column[r].first->isChecked(), r < 4) << r;
+    ASSERT_TRUE(panel->GetEditToothStepsButton()->isEnabled());
+    QTest::mouseClick(panel->GetEditToothStepsButton(), Qt::LeftButton);
+    column[3].first->click();
+    EXPECT_FALSE(panel->GetStepSlider()->isEnabled());
+    column[5].first->click();
+    EXPECT_TRUE(panel->GetStepSlider()->isEnabled());
+    const auto& steps = upper->GetParameters().stepMatrices;
+    ASSERT_EQ(steps.size(), 6u);
+    const float expected[6] = {0, 1, 2, 2, 2, 3};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(X(steps.at(k)), expected[k], 1e-4f) << k;
 }
 
 TEST_F(AlignersPanel, AMappingSpreadsTheJawsPositionsOverTheRows)

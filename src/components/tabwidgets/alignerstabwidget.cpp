@@ -279,7 +279,7 @@ void AlignersTabWidget::Update(Studies::Study* s)
     const bool bothStepped =
         !scene->alignersData.upperPositions.empty() && !scene->alignersData.lowerPositions.empty();
     editJawStepsButton->setEnabled(bothStepped);
-    editToothStepsButton->setEnabled(bothStepped);
+    editToothStepsButton->setEnabled(bothStepped && SelectedTooth());
     if (scene->alignersData.steps.empty() && !bothStepped)
         return;
     stepSlider->setEnabled(true);
@@ -462,7 +462,7 @@ void AlignersTabWidget::RebuildStepTableFromMapping()
     const int positionCount = GetStepPositionCount(tooth);
     const bool bothListed = upperStepList->count() > 0 && lowerStepList->count() > 0;
     editJawStepsButton->setEnabled(bothListed);
-    editToothStepsButton->setEnabled(bothListed);
+    editToothStepsButton->setEnabled(bothListed && tooth);
     const int upperCount = int(scene->alignersData.upperPositions.size());
     const int lowerCount = int(scene->alignersData.lowerPositions.size());
     if (!bothListed)
