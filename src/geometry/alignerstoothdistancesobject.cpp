@@ -189,15 +189,22 @@ void AlignersToothDistancesObject::calculateSetupDistances()
     reportTitleChange(
         (tr("Calculating stripping for ") + QStringLiteral("\n") + QString::fromStdWString(scene->GetName()))
             .toStdWString());
+    // Each set-up is shown by putting the teeth at their matrices of it; the teeth's own
+    // placements come back afterwards, and nothing else of the scene is touched.
+    std::vector<Math::Matrix> own;
+    for (GeometryObject* tooth : teeth)
+        own.push_back(tooth->GetParameters().transform);
     for (const auto& entry : names) {
         if (entry.first == kInitialPositionId)
             continue;
-        scene->ShowNamedMatrixQuietly(entry.first);
+        for (size_t i = 0; i < teeth.size(); ++i)
+            teeth[i]->GetParameters().transform =
+                entry.first == current ? own[i] : teeth[i]->GetNamedMatrix(entry.first);
         setupRows.push_back(FillRow(int32_t(entry.first), teeth, false, 0));
     }
+    for (size_t i = 0; i < teeth.size(); ++i)
+        teeth[i]->GetParameters().transform = own[i];
     scene->alignersData.setupDistances = setupRows;
-    if (names.count(current))
-        scene->ShowNamedMatrixQuietly(current);
     scene->initialNamedMatrix = initial;
     scene->alignerStepsOn = switchOn;
     emit setProgress(100);

@@ -7,10 +7,12 @@
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
 #include "history/historymanager.h"
+#include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 
 #include <QGLWidget>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +318,66 @@ TEST_F(AlignersToothDistances, StudyRefreshMeasuresOnlyScenesWithStaleRows)
     ASSERT_EQ(g->alignersData.setupDistances.size(), 1u);
     EXPECT_EQ(g->alignersData.setupDistances[0].rowNumber, 2);
     EXPECT_EQ(g->alignersData.setupDistances[0].distances.size(), 1u);
+}
+
+TEST_F(AlignersToothDistances, ComputedStepsAndDistancesSurviveSaveAndLoad)
+{
+    std::unique_ptr<Mivo::Studies::Study> study = RoundTrip::MakeBaseStudy();
+    ASSERT_NE(study, nullptr);
+    Geometry* g = study->GetGeometry(1);
+    ASSERT_NE(g, nullptr);
+    g->setupScene = 1;
+    AddTooth(*g, k11);
+    GeometryObject* t21 = AddTooth(*g, k21);
+    GeometryObject* t31 = AddTooth(*g, k31);
+    t21->SetMatrix(Translation(3, 0, 0));
+    g->RemoveAllNamedMatrices();
+    g->CreateInitialMatrices(nullptr);
+    t21->SetMatrix(Translation(1.5f, 0, 0));
+    t31->SetMatrix(Translation(0, 0.6f, 0));
+    g->StoreNamedMatrices();
+    g->initialNamedMatrix = 1000;
+    g->finalNamedMatrix = 1000;
+    // Once through a file, so that the hand-made teeth carry what a loaded tooth carries.
+    QTemporaryDir first;
+    std::unique_ptr<Mivo::Studies::Study> loaded;
+    RoundTrip::SaveLoadSave(*study, first.path(), &loaded);
+    ASSERT_NE(loaded, nullptr);
+    study = std::move(loaded);
+    g = study->GetGeometry(1);
+    ASSERT_NE(g, nullptr);
+    g->initialNamedMatrix = 1000;
+    g->finalNamedMatrix = 1000;
+    g->CreateAlignerSteps(Geometry::AlignersBothJaws, 0.5f, 2.0f);
+    ASSERT_EQ(g->alignersData.upperPositions.size(), 4u);
+    ASSERT_EQ(g->alignersData.lowerPositions.size(), 3u);
+    AlignersToothDistancesObject steps(g);
+    steps.calculateAlignersDistances();
+    AlignersToothDistancesObject setups(g);
+    setups.calculateSetupDistances();
+    ASSERT_EQ(g->alignersData.alignerDistances.size(), 4u);
+    ASSERT_EQ(g->alignersData.setupDistances.size(), 1u);
+    ASSERT_FALSE(g->alignersData.alignerDistances.back().distances.empty());
+
+    QTemporaryDir dir;
+    std::unique_ptr<Mivo::Studies::Study> reloaded;
+    EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
+    ASSERT_NE(reloaded, nullptr);
+    Geometry* back = reloaded->GetGeometry(1);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->alignersData.upperPositions, g->alignersData.upperPositions);
+    ASSERT_EQ(back->alignersData.alignerDistances.size(), 4u);
+    EXPECT_EQ(back->alignersData.alignerDistances.back().distances,
+              g->alignersData.alignerDistances.back().distances);
+
+    // The rows are current: the refresh after loading leaves them; stale rows are measured.
+    back->alignersData.setupDistances[0].distances.clear();
+    reloaded->UpdateSetupDistances(nullptr);
+    EXPECT_TRUE(back->alignersData.setupDistances[0].distances.empty());
+    back->alignersData.setupDistances.clear();
+    reloaded->UpdateSetupDistances(nullptr);
+    ASSERT_EQ(back->alignersData.setupDistances.size(), 1u);
+    EXPECT_EQ(back->alignersData.setupDistances[0].distances, g->alignersData.setupDistances[0].distances);
 }
 
 } // namespace
