@@ -1430,6 +1430,34 @@ public:
     // --- end of tab orders, pictures, splitting and phantom measurement points ---
 
     // --- Aligner steps and aligner tooth distances (geometryaligners.cpp) ---
+    // Largest displacement (mm) of the tooth's bracket reference points between step 0 and
+    // the position at the translation and rotation fractions (thousandths), and the cosine
+    // between the two bracket planes: 0 and 1 without a bracket, cosine 1 without mid points.
+    void GetToothMovement(int code, int translation, int rotation, float* displacement, float* cosine);
+    // Jumps the step value to the next required step; one undo step.
+    void NextRequiredStep();
+    // Some tooth of the jaw (no attachment) moves at that aligner step.
+    bool IsUpperJawMovingInStep(int step) const;
+    bool IsLowerJawMovingInStep(int step) const;
+    // Which jaws get aligner steps.
+    enum AlignerJaws { AlignersBothJaws = 0, AlignersUpperJaw = 1, AlignersLowerJaw = 2 };
+    // The (translation, rotation) pairs of one tooth's aligner steps from (0, 0) to
+    // (1000, 1000) under the two per-step limits: the shortest of the three schedules, or
+    // the together schedule alone.
+    std::vector<std::pair<int32_t, int32_t>> GetAlignerStepList(int code, float maxDistance, float maxRotation,
+                                                                bool togetherOnly);
+    // The teeth of the chosen jaws, in the scene's order, that get aligner steps.
+    std::vector<GeometryObject*> GetAlignerTeeth(int jaws) const;
+    // Names and step matrices of the chosen jaws from the initial to the final position.
+    // Not recorded in the undo history; the study is marked modified.
+    void CreateAlignerSteps(int jaws, float maxDistance, float maxRotation);
+    // The same along the chain of positions from the initial to the final one, the legs laid
+    // end to end (together schedule only). The position switches are undo steps of their own.
+    void CreateAlignerStepsAlongChain(int jaws, float maxDistance, float maxRotation);
+    // Recomputes the stored per-step movement of every tooth from its step matrices.
+    void UpdateAlignerStepMovements();
+    // Shows the positions of one named matrix set without recording or announcing.
+    void ShowNamedMatrixQuietly(uint32_t id) { NamedMatricesManager::ShowNamedMatrices(id); }
     // --- end of aligner steps and aligner tooth distances ---
 
     // --- Implant properties toolbar requests (geometryimplanttoolbar.cpp) ---

@@ -1175,6 +1175,11 @@ public:
     // --- end of analysis panel ---
 
     // --- Aligners panel (mainwindowalignerspanel.cpp) ---
+    // Creates the aligners panel with its "Aligners" tab button and its View -> Panels
+    // entry, and lets the scenes compute their set-up distances behind a progress dialog.
+    void CreateAlignersPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateAlignersPanel();
     // --- end of aligners panel ---
 
     // --- Implant properties toolbar (mainwindowimplanttoolbar.cpp) ---

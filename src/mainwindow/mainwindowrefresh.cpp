@@ -151,6 +151,7 @@ void MainWindow::UpdateActions()
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
     UpdateAnalysisPanel();
+    UpdateAlignersPanel();
     UpdatePicturesPanel();
     UpdateContourPanelSwitch();
     if (GetSidePanel(CephalometryPanel))

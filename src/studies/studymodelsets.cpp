@@ -5,6 +5,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/motion.h"
+#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
@@ -414,13 +415,19 @@ bool Study::AddVolumeObjectToSuperimposition(const std::wstring& name, float val
 
 void Study::UpdateSetupDistances(QProgressDialog* dialog)
 {
-    (void)dialog;
     for (const auto& geometry : geometries) {
         if (!geometry || !geometry->setupScene)
             continue;
-        // The distances between the teeth of each step need the tooth-distance worker,
-        // which is not built yet; the step matrices are kept current.
         geometry->StoreNamedMatrices();
+        // Only a scene whose stored rows fall short of its set-ups is measured again.
+        std::vector<Arches::ToothDistanceRow>& rows = geometry->alignersData.setupDistances;
+        if (!geometry->HasMovedObjects() || rows.size() + 1 >= geometry->GetNames().size())
+            continue;
+        rows.clear();
+        auto* worker = new Components::AlignersToothDistancesObject(geometry.get());
+        worker->ConnectProgress(dialog);
+        worker->calculateSetupDistances();
+        worker->deleteLater();
     }
 }
 

@@ -199,10 +199,14 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     if (!shots.isEmpty())
         window.grab().save(QDir(shots).filePath(QStringLiteral("panels_dock.png")));
 
-    // Slots of panels that do not exist change nothing. (The set-up panel exists: its
-    // switch has a test of its own.)
+    // The aligners switch shows its panel under its own title.
     window.ShowTabAlignersActionTriggered();
-    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), pictures);
+    QWidget* aligners = window.GetSidePanel(MainWindow::AlignersPanel);
+    ASSERT_NE(aligners, nullptr);
+    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), aligners);
+    EXPECT_FALSE(pictures->IsTabActive());
+    EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Aligners"));
+    picturesButton->trigger();
     EXPECT_TRUE(pictures->IsTabActive());
     EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Pictures"));
     // The Roruro switch shows its panel and keeps the dock's title.

@@ -17,6 +17,7 @@ class MainWindow;
 class QAbstractButton;
 class QAbstractSlider;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -158,6 +159,10 @@ public:
     QRadioButton* GetAlignersBothJawsButton() const { return alignersBothJawsButton; }
     QRadioButton* GetAlignersUpperJawButton() const { return alignersUpperJawButton; }
     QRadioButton* GetAlignersLowerJawButton() const { return alignersLowerJawButton; }
+    QPushButton* GetCreateAlignersButton() const { return createAlignersButton; }
+    QPushButton* GetCreateAlignersChainButton() const { return createAlignersChainButton; }
+    QDoubleSpinBox* GetRequiredMaxDistanceSpinBox() const { return requiredMaxDistanceSpinBox; }
+    QDoubleSpinBox* GetRequiredMaxRotationSpinBox() const { return requiredMaxRotationSpinBox; }
     QRadioButton* GetToothPositionFromButton() const { return toothPositionFromButton; }
     QRadioButton* GetToothPositionOtherButton() const { return toothPositionOtherButton; }
     QCheckBox* GetSimulateSoftTissueCheckBox() const { return simulateSoftTissueCheckBox; }
@@ -251,6 +256,14 @@ public slots:
     void MoveDownInitialMatrixActionTriggered();
     void MoveUpFinalMatrixActionTriggered();
     void MoveDownFinalMatrixActionTriggered();
+    // Set-up page: aligner steps and required steps (contourtabwidgetaligners.cpp).
+    void CreateAlignersClickedSlot();
+    void CreateAlignersClickedSlot2();
+    void CalculateRequiredStepsButtonClickedSlot();
+    void NextRequiredStepsButtonClickedSlot();
+    void PreviousRequiredStepsButtonClickedSlot();
+    void valueRequiredMaxDistanseSpinBoxSlot(double value, bool final);
+    void valueRequiredMaxRotationSpinBoxSlot(double value, bool final);
     // Set-up page: the picture laid over the set-up.
     void SetupPictureCurrentIndexChangedSlot(int index);
     void SetupPictureControlClicked();
@@ -278,6 +291,12 @@ private:
     QWidget* BuildPositionsTab();
     QWidget* BuildMovementTab();
     QWidget* BuildPictureTab();
+    // The aligner-step and required-step controls of the movement tab, and their refill.
+    void BuildAlignerControls(QWidget* tab, QBoxLayout* column);
+    void FillAlignerControls(Geometry::Geometry* scene);
+    // The jaw choice of the aligner buttons; false when no button is checked.
+    bool AlignerJawChoice(int* jaws) const;
+    void PrepareAlignerSteps(Geometry::Geometry* scene, int* jaws);
     void FillMovementStatistics(Geometry::Geometry* scene);
     void FillSetupPictureControls(Geometry::Geometry* scene);
     void ApplyInitialId(uint32_t id, bool collisions);
@@ -355,6 +374,10 @@ private:
     QRadioButton* alignersBothJawsButton = nullptr;
     QRadioButton* alignersUpperJawButton = nullptr;
     QRadioButton* alignersLowerJawButton = nullptr;
+    QPushButton* createAlignersButton = nullptr;
+    QPushButton* createAlignersChainButton = nullptr;
+    QDoubleSpinBox* requiredMaxDistanceSpinBox = nullptr;
+    QDoubleSpinBox* requiredMaxRotationSpinBox = nullptr;
     QRadioButton* toothPositionFromButton = nullptr;
     QRadioButton* toothPositionOtherButton = nullptr;
     QWidget* wireSetupWidget = nullptr;

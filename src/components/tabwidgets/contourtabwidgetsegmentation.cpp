@@ -15,12 +15,14 @@
 #include "components/progressdialog.h"
 #include "components/tipdialog.h"
 #include "contours/toothcontour.h"
+#include "geometry/alignerstoothdistancesobject.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandcontourtabwidget.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "opengl/openglfunctions.h"
 #include "studies/study.h"
 
 namespace Mivo {
@@ -189,11 +191,21 @@ void ContourTabWidget::PrepareSetup(Geometry::Geometry* g)
     for (Geometry::GeometryObject* object : g->GetGeometryObjects())
         if (object && Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
             object->CreateMeshTopology();
-    // The set-up distances come with the aligner tooth distances; until those exist only
-    // the progress dialog's frame of the step is kept.
+    // The distances between neighbouring teeth in every set-up, behind the panel's dialog.
     ProgressDialog* progress = GetProgressDialog();
     progress->setLabelText(tr("Calculating setup distances"));
+    progress->show();
     progress->setRange(0, 100);
+    auto* worker = new AlignersToothDistancesObject(g);
+    connect(worker, &AlignersToothDistancesObject::setProgress, progress,
+            [progress](qlonglong value) { progress->setValue(int(value)); });
+    connect(worker, &AlignersToothDistancesObject::setWindowTitle, progress, &QProgressDialog::setLabelText);
+    connect(worker, &AlignersToothDistancesObject::returnError, worker, &QObject::deleteLater);
+    connect(worker, &AlignersToothDistancesObject::finished, worker, &QObject::deleteLater);
+    // The depths are drawn in the views' context.
+    if (OpenGL::OpenGLFunctions* gl = OpenGL::GetOpenGLFunctions())
+        gl->MakeContextCurrent();
+    worker->calculateSetupDistances();
     progress->reset();
     g->SetUseSecondPivotPoint(true);
 }

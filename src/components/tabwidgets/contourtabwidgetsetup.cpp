@@ -290,6 +290,7 @@ QWidget* ContourTabWidget::BuildMovementTab()
     alignersBothJawsButton->setChecked(true);
     for (QRadioButton* button : {alignersBothJawsButton, alignersUpperJawButton, alignersLowerJawButton})
         alignerColumn->addWidget(button);
+    BuildAlignerControls(aligners, alignerColumn);
     column->addWidget(aligners);
 
     auto* options = new QGroupBox(tr("Options"), tab);
@@ -419,6 +420,7 @@ void ContourTabWidget::UpdateSetupPage(Studies::Study* s)
     }
 
     FillMovementStatistics(scene);
+    FillAlignerControls(scene);
 
     {
         const QSignalBlocker fromBlocker(toothPositionFromButton);
