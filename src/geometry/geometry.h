@@ -1456,8 +1456,6 @@ public:
     void CreateAlignerStepsAlongChain(int jaws, float maxDistance, float maxRotation);
     // Recomputes the stored per-step movement of every tooth from its step matrices.
     void UpdateAlignerStepMovements();
-    // Shows the positions of one named matrix set without recording or announcing.
-    void ShowNamedMatrixQuietly(uint32_t id) { NamedMatricesManager::ShowNamedMatrices(id); }
     // --- end of aligner steps and aligner tooth distances ---
 
     // --- Implant properties toolbar requests (geometryimplanttoolbar.cpp) ---
