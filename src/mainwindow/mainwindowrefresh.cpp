@@ -151,6 +151,7 @@ void MainWindow::UpdateActions()
     UpdateCephalometryPanel();
     UpdateAnalysisPanel();
     UpdatePicturesPanel();
+    UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();
     if (GetSidePanel(CephalometryPanel))
         UpdateCefalometryActions(cephActive);

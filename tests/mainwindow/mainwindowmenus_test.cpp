@@ -183,7 +183,7 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     // And the notes panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::NotesPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 16);
+    EXPECT_EQ(placed.size(), 162 + 17);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
