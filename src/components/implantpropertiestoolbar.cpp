@@ -205,6 +205,28 @@ void ImplantPropertiesToolbar::CreateControls()
 
 // ---- Pictures ----
 
+namespace {
+
+// A sign for the value when the theme has no picture for it, so that the buttons can
+// still be told apart.
+QString FallbackSign(const QString& picture)
+{
+    static const struct
+    {
+        const char* file;
+        ushort sign;
+    } signs[] = {{"diameter_bg.png", 0x00D8},       {"length_bg.png", 'L'},         {"length2_bg.png", 'L'},
+                 {"angle_bg.png", 0x2220},          {"rotation_bg.png", 0x21BB},    {"gingivallength_bg.png", 'G'},
+                 {"crownlength_bg.png", 'C'},       {"distance_bg.png", 0x2195}};
+    const QString file = picture.section(QLatin1Char('/'), -1);
+    for (const auto& entry : signs)
+        if (file == QLatin1String(entry.file))
+            return QString(QChar(entry.sign));
+    return QString();
+}
+
+} // namespace
+
 QPixmap ImplantPropertiesToolbar::MakeValueIcon(const QString& text, const QString& picture)
 {
     QPixmap background(picture);
@@ -217,8 +239,12 @@ QPixmap ImplantPropertiesToolbar::MakeValueIcon(const QString& text, const QStri
     pixmap.fill(QColor(QStringLiteral("#DDDEE0")));
     QPainter painter(&pixmap);
     painter.setFont(font);
-    if (!background.isNull())
+    if (!background.isNull()) {
         painter.drawPixmap(0, 0, background);
+    } else {
+        painter.setPen(QColor(QStringLiteral("#7f8c99")));
+        painter.drawText(QRect(0, 0, width, height / 2), Qt::AlignCenter, FallbackSign(picture));
+    }
     painter.setPen(QColor(QStringLiteral("#385e7d")));
     painter.drawText(QRect(0, height / 2, width, height - height / 2), Qt::AlignCenter, text);
     painter.end();
@@ -236,6 +262,9 @@ QPixmap ImplantPropertiesToolbar::MakeUprightValueIcon(const QString& text, cons
     const QPixmap background(picture);
     if (!background.isNull())
         painter.drawPixmap(0, 0, background);
+    // The text runs down the picture: the rectangle is laid out in the turned frame.
+    painter.translate(32, 0);
+    painter.rotate(90);
     painter.setPen(QColor(QStringLiteral("#385e7d")));
     painter.drawText(QRect(8, 0, textWidth + 2, 32), Qt::AlignCenter, text);
     painter.end();

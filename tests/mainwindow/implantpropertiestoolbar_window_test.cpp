@@ -164,6 +164,7 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
     EXPECT_EQ(ImplantPropertiesToolbar::ValueText(toolbar->GetDiameterButton()), QStringLiteral("4.0"));
     EXPECT_EQ(ImplantPropertiesToolbar::ValueText(toolbar->GetSleeveLengthButton()), QStringLiteral("4.0"));
     Save(window.grab().toImage(), QStringLiteral("implanttoolbar_selected"));
+    Save(bar->grab().toImage(), QStringLiteral("implanttoolbar_bar"));
 
     // A point between the radii of the 4 mm and the 5 mm body, away from the line of sight.
     Point probeLocal(2.25f, 0.0f, -5.0f);
