@@ -566,8 +566,13 @@ void ImplantPropertiesToolbar::GingivalLengthChanged(int value, bool record)
 
 void ImplantPropertiesToolbar::GuidingTypeChanged(bool twoCylinders)
 {
-    if (!SelectedSleeve())
+    if (!SelectedSleeve()) {
+        // Nothing to switch: the box does not keep a state the implant does not have.
+        const bool old = sleeveTypeBox->blockSignals(true);
+        sleeveTypeBox->setChecked(false);
+        sleeveTypeBox->blockSignals(old);
         return;
+    }
     RecordSelectedImplantState();
     Implants::GuidingLayer* sleeve = SelectedSleeve();
     if (!sleeve)

@@ -86,6 +86,9 @@ TEST(DrillGuideDialogTest, ChosenImplantsComeInListOrder)
             EXPECT_EQ(list->item(row)->checkState(), Qt::Unchecked);
         Tick(list, 2);
         Tick(list, 0);
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            dialog.grab().save(shots + QStringLiteral("/drillguidedialog.png"));
         std::vector<unsigned> chosen = {99};
         dialog.GetSelectedImplants(chosen);
         EXPECT_EQ(chosen, std::vector<unsigned>({0, 2}));
