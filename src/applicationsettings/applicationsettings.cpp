@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTranslator>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -152,6 +153,15 @@ std::wstring ApplicationSettings::GetTemporaryFolder() const
 std::wstring ApplicationSettings::GetUploadFolder() const
 {
     return GetWorkingFolder(L"upload");
+}
+
+QString ApplicationSettings::GetInstallationId()
+{
+    if (installationId.isEmpty()) {
+        installationId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        Save();
+    }
+    return installationId;
 }
 
 std::wstring ApplicationSettings::GetOpenPath() const

@@ -234,6 +234,12 @@ public:
     float measureementPlaneSize = 0.0f;
     float measureementOpacity = 0.0f;
     float measureementDotSize = 0.0f;
+    // The random identifier of this installation, made once and kept in the settings file
+    // ("InstallationId"). It names the sending workstation in files sent to the laboratory
+    // without telling anything about the computer or its user.
+    QString installationId;
+    // The identifier, made and saved at the first call.
+    QString GetInstallationId();
 
     // Keyed tables: the defaults create every key, the file only changes values.
     std::map<int32_t, ColorRGBA> colors;

@@ -124,6 +124,7 @@ const GeneralKey kGeneralKeys[] = {
     {"MeasureementPlaneSize", Form::Real, &S::measureementPlaneSize},
     {"MeasureementOpacity", Form::Real, &S::measureementOpacity},
     {"MeasureementDotSize", Form::Real, &S::measureementDotSize},
+    {"InstallationId", Form::Text, &S::installationId},
 };
 
 const QString kValue = QStringLiteral("Value");

@@ -1459,6 +1459,16 @@ public:
     // --- end of aligner steps and aligner tooth distances ---
 
     // --- Implant properties toolbar requests (geometryimplanttoolbar.cpp) ---
+    // Every implant's leading-abutment flag becomes (its index is the selected index), all
+    // recorded as one undo step; a scene without implants records and reports nothing.
+    void SetSelectedAbutmentLeading();
+    // Tilts and turns the selected implant's abutment so that its axis runs parallel to the
+    // leading abutment's axis (one undo step). Nothing without both implants and their
+    // abutments; a tilt beyond 45 degrees is refused with a warning (warningMessageSink).
+    void AlignSelectedAbutment();
+    // The index of the nearest shown implant under the device point (x, y) of a view whose
+    // full matrix is view; -1 when the pointer meets none.
+    int PickImplantAt(float x, float y, const Math::Matrix& view) const;
     // --- end of implant properties toolbar requests ---
 
     // --- Surgery points, cutting lines and hidden objects (geometrysurgery.cpp) ---

@@ -135,6 +135,7 @@ MainWindow::MainWindow()
     CreateDiscContainerAction();
     SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
                   {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
+    CreateImplantPropertiesToolbar();
     ApplyThemeIcons();
     UpdatePanelTitles();
 

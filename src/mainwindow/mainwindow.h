@@ -1183,6 +1183,20 @@ public:
     // --- end of aligners panel ---
 
     // --- Implant properties toolbar (mainwindowimplanttoolbar.cpp) ---
+public:
+    // Creates the implant properties toolbar (hidden at first; its place is kept with the
+    // other toolbars), its View-menu toggle and the implant pick of the views' right click.
+    void CreateImplantPropertiesToolbar();
+    // Hands the toolbar the open study and shows the selected implant, or the empty state.
+    void UpdateImplantPropertiesToolbar();
+    Mivo::Components::MyToolbar* GetImplantPropertiesToolBar() const { return implantPropertiesToolBar; }
+    // Shows and hides the toolbar (View menu).
+    QAction* ImplantPropertiesToolbarAction = nullptr;
+
+private:
+    Mivo::Components::MyToolbar* implantPropertiesToolBar = nullptr;
+    // The toolbar's controls (an ImplantPropertiesToolbar), a child of the window.
+    QObject* implantPropertiesToolbar = nullptr;
     // --- end of implant properties toolbar ---
 
     // --- CBCT layout (mainwindowcbctlayout.cpp) ---

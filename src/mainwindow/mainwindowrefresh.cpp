@@ -153,6 +153,7 @@ void MainWindow::UpdateActions()
     UpdateAnalysisPanel();
     UpdateAlignersPanel();
     UpdatePicturesPanel();
+    UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();
     if (GetSidePanel(CephalometryPanel))
         UpdateCefalometryActions(cephActive);

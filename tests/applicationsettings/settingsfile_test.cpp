@@ -102,7 +102,7 @@ TEST_F(SettingsFileTest, EveryGeneralValueSurvivesAWriteAndARead)
         e.setAttribute("Value", changed);
         expected << changed;
     }
-    ASSERT_EQ(expected.size(), 80);
+    ASSERT_EQ(expected.size(), 81);
     // The parsed document keeps its declaration.
     ASSERT_TRUE(TestUtil::WriteAll(File(), doc.toString(1).toUtf8()));
 

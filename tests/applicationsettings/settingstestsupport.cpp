@@ -120,6 +120,7 @@ const std::pair<const char*, const char*> kGeneralDefaults[] = {
     {"MeasureementPlaneSize", "4"},
     {"MeasureementOpacity", "0.5"},
     {"MeasureementDotSize", "2"},
+    {"InstallationId", ""},
 };
 
 QStringList ChildNames(const QDomElement& e)
