@@ -125,6 +125,7 @@ MainWindow::MainWindow()
     CreateArticulatorPanel();
     CreateCephalometryPanel();
     CreateAnalysisPanel();
+    CreateCardPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -631,6 +632,7 @@ void MainWindow::GenerateXML()
 
 void MainWindow::ShowTabRusActionTriggered()
 {
+    ShowSidePanel(RussianCardPanel, tr("Medical card"));
 }
 
 void MainWindow::ShowDatabaseActionTriggered()
