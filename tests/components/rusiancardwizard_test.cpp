@@ -129,6 +129,30 @@ TEST(RusianCardWizard, TreeFrameAndFirstPage)
     EXPECT_FALSE(wizard.ShowOnlyUnfilledBox()->isChecked());
 }
 
+// The passport part stacks the pages of items 1 to 18 (with their sub-items) in one box.
+TEST(RusianCardWizard, PassportPartStacksItems1To18)
+{
+    RusianCardData card;
+    RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
+    wizard.Tree()->setCurrentItem(wizard.EntryItem(E("passport")));
+    QWidget* page = wizard.CurrentPage();
+    ASSERT_NE(page, nullptr);
+    auto* box = page->findChild<RussianGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), QStringLiteral("ПАСПОРТНАЯ ЧАСТЬ"));
+    std::vector<std::string> stacked;
+    for (QObject* child : box->children())
+        for (int entry = 0; entry < RusianCardWizard::kEntryCount; ++entry)
+            if (child == wizard.EntryPage(entry))
+                stacked.push_back(KeyOf(entry));
+    EXPECT_EQ(stacked, Keys({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
+                             "16", "17", "18"}));
+    for (const char* key : {"17.1", "17.2", "18.1", "18.2", "18.3"})
+        EXPECT_TRUE(wizard.EntryPage(E(key)) && page->isAncestorOf(wizard.EntryPage(E(key)))) << key;
+    EXPECT_EQ(wizard.EntryPage(E("19")), nullptr);
+    EXPECT_EQ(wizard.EntryPage(E("card")), nullptr);
+}
+
 TEST(RusianCardWizard, SizeFollowsTheDesktop)
 {
     const struct
@@ -559,6 +583,148 @@ TEST(RusianCardWizard, SectionRules)
     State s = F;
     EXPECT_FALSE(RusianCardWizard::SectionState(card, E("card"), s));
     EXPECT_FALSE(RusianCardWizard::SectionColor(card, E("card")).isValid());
+}
+
+// The rows decided by one field or one set of fields: a new card gives the row's starting
+// state, the change gives filled.
+TEST(RusianCardWizard, SingleFieldRows)
+{
+    using C = RusianCardData;
+    const struct
+    {
+        const char* key;
+        State start;
+        std::function<void(C&)> fill;
+    } rows[] = {
+        {"3", Em, [](C& c) { c.sex = 2; }},
+        {"5", Em,
+         [](C& c) {
+             for (int i = 1; i < 8; ++i)
+                 c.registration[i] = L"x";
+         }},
+        {"6", Em, [](C& c) { c.locality = 1; }},
+        {"7", Em, [](C& c) { c.maritalStatus = 4; }},
+        {"8", Em, [](C& c) { c.education = 9; }},
+        {"9", Em, [](C& c) { c.employment = 6; }},
+        {"10", Em, [](C& c) { c.workPlace = L"w"; }},
+        {"11", Em, [](C& c) { c.insurancePolicy[0] = c.insurancePolicy[1] = L"p"; }},
+        {"12", Em, [](C& c) { c.insuranceAccount = L"s"; }},
+        {"13", Em, [](C& c) { c.insuranceOrganisation = L"o"; }},
+        {"14", Em, [](C& c) { c.passport[0] = c.passport[1] = c.passport[2] = L"d"; }},
+        {"15", Em, [](C& c) { c.paymentKind = 5; }},
+        {"17.2", N,
+         [](C& c) {
+             c.referred = true;
+             c.complications = L"c";
+         }},
+        {"18.1", N, [](C& c) { c.complaints[0] = true; }},
+        {"18.2", N, [](C& c) { c.complaints[1] = true; }},
+        {"18.3", N,
+         [](C& c) {
+             c.complaints[2] = true;
+             c.otherFunctionalComplaint = L"x";
+         }},
+        {"19.1", Em, [](C& c) { c.anamnesis[0] = 4; }},
+        {"19.2", Em, [](C& c) { c.anamnesis[1] = 1; }},
+        {"19.3", Em, [](C& c) { c.anamnesis[2] = 3; }},
+        {"19.4", Em, [](C& c) { c.anamnesis[4] = 8; }},
+        {"19.5", Em, [](C& c) { c.anamnesis[5] = 6; }},
+        {"19.6", N,
+         [](C& c) {
+             c.habitsApply = true;
+             c.habits[4] = true;
+         }},
+        {"19.7", N,
+         [](C& c) {
+             c.congenitalAnomaliesApply = true;
+             c.congenitalAnomalies[3] = true;
+         }},
+        {"19.8", N,
+         [](C& c) {
+             c.diseasesApply = true;
+             c.diseases[12] = true;
+         }},
+        {"19.9", N,
+         [](C& c) {
+             c.treatedBefore = true;
+             c.earlierTreatmentDuration = 2;
+             c.earlierTreatmentAppliance = 1;
+         }},
+        {"19.9.1", N,
+         [](C& c) {
+             c.treatedBefore = true;
+             c.earlierTreatmentDuration = 2;
+         }},
+        {"19.9.2", N,
+         [](C& c) {
+             c.treatedBefore = true;
+             c.earlierTreatmentAppliance = 2;
+         }},
+        {"20.1.1", Em, [](C& c) { c.frontFace[0] = 120; }},
+        {"20.1.2", Em, [](C& c) { c.frontFace[1] = c.frontFace[2] = c.frontFace[3] = 60; }},
+        {"20.1.3", Em, [](C& c) { c.frontFace[4] = 1; }},
+        {"20.1.7", Em, [](C& c) { c.frontFace[8] = 2; }},
+        {"20.2.1", Em, [](C& c) { c.profileFace[0] = 3; }},
+        {"20.2.4", Em, [](C& c) { c.profileFace[3] = 1; }},
+        {"21.1.1", Em, [](C& c) { c.upperLipFrenulum[3] = true; }},
+        {"21.1.2", Em, [](C& c) { c.lowerLipFrenulum[0] = true; }},
+        {"21.1.3", Em, [](C& c) { c.tongueFrenulum[2] = true; }},
+        {"21.1.4", Em, [](C& c) { c.tongue = 3; }},
+        {"21.1.5", Em, [](C& c) { c.vestibule = 2; }},
+        {"21.1.6", Em, [](C& c) { c.mucosa[6] = true; }},
+        {"21.2.1", Em, [](C& c) { c.occlusionKind = 1; }},
+        {"21.2.2", Em, [](C& c) { c.oralHygiene = 3; }},
+        {"21.2.3", Em, [](C& c) { c.toothAnomalies[11][15] = 2; }},
+        {"21.2.4", Em, [](C& c) { c.dentalFormula[259] = L"К"; }},
+        {"21.3.1", Em, [](C& c) { c.archSizes[11] = 31.0f; }},
+        {"21.3.2", Em,
+         [](C& c) {
+             c.archForms[0] = 0;
+             c.archForms[1] = 3;
+         }},
+        {"21.3.3.1", Em, [](C& c) { c.upperDiastema = 2.0f; }},
+        {"21.3.3.2", Em, [](C& c) { c.lowerDiastema = 1.0f; }},
+        {"21.3.3.3", Em, [](C& c) { c.archGaps[2] = true; }},
+        {"21.3.3.4", Em, [](C& c) { c.archGaps[9] = true; }},
+        {"21.3.4", Em, [](C& c) { c.teethOrder[1] = true; }},
+        {"21.3.5", Em, [](C& c) { c.archSymmetry[0] = true; }},
+        {"21.4.1.1", Em, [](C& c) { c.occlusion[13].value = 2.5f; }},
+        {"21.4.1.2", Em, [](C& c) { c.occlusion[24].flag = true; }},
+        {"21.4.2.1", Em, [](C& c) { c.occlusion[40].flag = true; }},
+        {"21.4.2.2", Em, [](C& c) { c.occlusion[44].flag = true; }},
+        {"21.4.3.2", Em, [](C& c) { c.occlusion[60].flag = true; }},
+        {"22.1.1", Em, [](C& c) { c.jawAsymmetry[3] = true; }},
+        {"22.1.2", Em, [](C& c) { c.cleft[5] = true; }},
+        {"22.1.3", Em, [](C& c) { c.boneDestructionText = L"1.6"; }},
+        {"22.1.4", Em, [](C& c) { c.septumAtrophy = true; }},
+        {"23.1.1", Em, [](C& c) { c.functionalTests[0] = 4; }},
+        {"23.1.2", Em,
+         [](C& c) {
+             c.functionalTests[1] = 1;
+             c.functionalTests[2] = 3;
+         }},
+        {"23.1.3", Em, [](C& c) { c.functionalTests[3] = 2; }},
+        {"23.1.4", Em,
+         [](C& c) {
+             c.verticalGap[0] = 40.0f;
+             c.verticalGap[1] = 2.0f;
+         }},
+        {"24", Em, [](C& c) { c.examinationTexts[0] = L"x"; }},
+        {"25", Em,
+         [](C& c) {
+             c.diagnosisCode = 1;
+             c.examinationTexts[2] = c.examinationTexts[4] = L"x";
+         }},
+        {"26", Em, [](C& c) { c.planTexts[1] = L"x"; }},
+        {"29", Em, [](C& c) { c.diary[49] = true; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        C card;
+        EXPECT_EQ(StateOf(card, row.key), row.start);
+        row.fill(card);
+        EXPECT_EQ(StateOf(card, row.key), F);
+    }
 }
 
 TEST(RusianCardWizard, NullDatesGiveTheSameColourAsTheCard)
