@@ -1,12 +1,13 @@
 // Writing the anthropometric protocol (two A4 pages at 600 dpi, drawn on the GUI thread
 // while the doctor waits), against img2pdf putting the same two pages, rendered as
 // pictures by pdftoppm, into a PDF in the same run. The doctor feels a wait above ~1 s.
-//   bench_anthropometricprotocol [runs]
+//   bench_anthropometricprotocol [runs] [copy of the protocol]
 #include "components/anthropometricprotocol.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv)
     }
     const double protocol = Median(times);
     std::printf("protocol PDF (2 pages, 600 dpi): %.1f ms median of %d\n", protocol, runs);
+    if (argc > 2) {
+        QFile::remove(QString::fromLocal8Bit(argv[2]));
+        QFile::copy(pdf, QString::fromLocal8Bit(argv[2]));
+    }
 
     const QString pages = dir.filePath(QStringLiteral("page"));
     if (!Run(QStringLiteral("pdftoppm"),

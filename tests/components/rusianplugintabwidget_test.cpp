@@ -27,9 +27,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -75,7 +77,7 @@ std::vector<ArchParameter> Parameters(const ProtocolToothSums& sums,
 }
 
 // The texts a tool prints; empty when it cannot run.
-QString Run(const QString& program, const QStringList& arguments)
+QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -311,12 +313,12 @@ TEST_F(CardPanelTest, ProtocolOfTheFixtureSceneHasTwoA4PagesWithItsNumbers)
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"case12.pdf"})); // no temporary left
 
-    const QString info = Run("pdfinfo", {pdf});
+    const QString info = RunTool("pdfinfo", {pdf});
     if (info.isEmpty() && !qEnvironmentVariableIsSet("VELUNDA_CI"))
         GTEST_SKIP() << "poppler-utils missing";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const QString text = Run("pdftotext", {pdf, "-"});
+    const QString text = RunTool("pdftotext", {pdf, "-"});
     for (const char* expected :
          {u8"Мезио-дистальные размеры зубов", "31.0 mm", "46.7 mm", "93.0 mm", u8"Уменьшенo", "**",
           u8"В пределах", u8"Пациент: Петров Иван, 11 лет,", u8"Протокол антропометрической диагностики",
@@ -331,7 +333,7 @@ TEST_F(CardPanelTest, AllWidthsZeroPrintNoInfinityOrNotANumber)
     CaseFile();
     panel->GenerateMeasurementPDF();
     ASSERT_EQ(opened.size(), 1u);
-    const QString text = Run("pdftotext", {opened[0], "-"});
+    const QString text = RunTool("pdftotext", {opened[0], "-"});
     if (text.isEmpty() && !qEnvironmentVariableIsSet("VELUNDA_CI"))
         GTEST_SKIP() << "poppler-utils missing";
     EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive));
@@ -363,15 +365,27 @@ TEST_F(CardPanelTest, AnExistingPdfIsReplacedOnlyAfterYes)
 
 TEST_F(CardPanelTest, AnUnwritableFolderShowsTheErrorAndLeavesNothing)
 {
-    const QString folder = dir.filePath("locked");
-    ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    study->fileName = (folder + "/case12.mvs").toStdWString();
-    panel->GenerateMeasurementPDF();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // A read-only folder where permissions count, and a folder that is a plain file where
+    // they do not (tests may run as root).
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const bool permissionsCount = !QFileInfo(locked).isWritable();
+    const QString blocked = dir.filePath("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (const QString& folder : permissionsCount ? QStringList{locked, blocked} : QStringList{blocked}) {
+        errors.clear();
+        study->fileName = (folder + "/case12.mvs").toStdWString();
+        panel->GenerateMeasurementPDF();
+        EXPECT_EQ(errors.size(), 1u) << folder.toStdString();
+        EXPECT_TRUE(opened.empty());
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(QDir(locked).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"blocked"});
 }
 
 TEST_F(CardPanelTest, AnUnsavedStudyAsksForThePlace)

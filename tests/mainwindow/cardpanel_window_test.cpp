@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +67,7 @@ QString Shots()
     return dir;
 }
 
-QString Run(const QString& program, const QStringList& arguments)
+QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -173,22 +174,22 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         SelectFile(dialog, pdf);
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();
         dialogAnswered = true;
     });
     QTest::mouseClick(panel->ProtocolButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(dialogAnswered);
     ASSERT_EQ(opened, std::vector<QString>{pdf});
-    const QString info = Run("pdfinfo", {pdf});
+    const QString info = RunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const QString text = Run("pdftotext", {pdf, "-"});
+    const QString text = RunTool("pdftotext", {pdf, "-"});
     EXPECT_TRUE(text.contains(QStringLiteral("Пациент: Сидоров Иван, ")));
     EXPECT_TRUE(text.contains(QStringLiteral("Уменьшенo")));
     if (!shots.isEmpty())
-        Run("pdftoppm",
-            {"-r", "50", "-f", "1", "-l", "2", "-png", pdf, QDir(shots).filePath("cardpanel_protocol")});
+        RunTool("pdftoppm",
+                {"-r", "50", "-f", "1", "-l", "2", "-png", pdf, QDir(shots).filePath("cardpanel_protocol")});
 
     // The card PDF cannot be made yet, and says so.
     QString message;
