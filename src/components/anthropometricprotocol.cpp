@@ -326,6 +326,20 @@ public:
     {
         Text(R(x, y, w, h), QString::fromUtf8(text));
     }
+    // A title line in the title font, made smaller when the line would run off the page
+    // (the long title, or long names in the patient line).
+    void TitleLine(double x, double y, double w, double h, const QString& text)
+    {
+        const QRect rect = R(x, y, w, h);
+        QFont font = titleFont;
+        p.setFont(font);
+        while (font.pointSize() > 8 && p.fontMetrics().horizontalAdvance(text) > rect.width()) {
+            font.setPointSize(font.pointSize() - 1);
+            p.setFont(font);
+        }
+        Text(rect, text);
+        p.setFont(titleFont);
+    }
     void Cell(double x, double y, double w, double h)
     {
         p.setPen(gridPen);
@@ -365,10 +379,9 @@ const double kValueColumns[6] = {15, 17.5, 20, 22.5, 25, 27.5};
 
 void PatientBlock(Page& pg, const QString& line, double y)
 {
-    pg.p.setFont(pg.titleFont);
     pg.p.setPen(pg.textPen);
-    pg.Text(2, y, 28, 2, line);
-    pg.Text(2, y + 1, 28, 2, T::kPeriod);
+    pg.TitleLine(2, y, 28, 2, line);
+    pg.TitleLine(2, y + 1, 28, 2, QString::fromUtf8(T::kPeriod));
 }
 
 void ToothWidthTable(Page& pg, const ProtocolToothWidths& widths)
@@ -552,10 +565,9 @@ void PaintProtocolPage(QPainter& painter, int page, int width, int height, const
         ToothWidthTable(pg, content.widths);
         MeasurementTable(pg, parameters);
     } else {
-        painter.setFont(pg.titleFont);
         painter.setPen(pg.textPen);
-        pg.Text(2, 1, 28, 2, T::kTitle);
-        pg.Text(2, 2, 28, 2, T::kTitle2);
+        pg.TitleLine(2, 1, 28, 2, QString::fromUtf8(T::kTitle));
+        pg.TitleLine(2, 2, 28, 2, QString::fromUtf8(T::kTitle2));
         PatientBlock(pg, content.patientLine, 5);
         ConclusionTable(pg, parameters);
     }
