@@ -53,7 +53,9 @@ public:
     // One tree entry. key names the card item ("17.1"), or "card", "passport" and "frontal"
     // for the entries that are no numbered item; parent is the key of the entry above it
     // (null for a topic). A null builder gives the empty section page; a null saver writes
-    // nothing back.
+    // nothing back. A builder makes its page a child of the given parent and nests the pages
+    // of the entries below it with BuildEntryPage; a saver of a section runs the savers of
+    // the sections it nests.
     struct Entry
     {
         const char* key;
