@@ -89,6 +89,11 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
     ASSERT_TRUE(dir.isValid());
 
     std::vector<QString> opened;
+    // The panel's hooks go back to the standard dialogs however the test ends.
+    struct HooksReset
+    {
+        ~HooksReset() { RusianPluginTabWidget::GetDialogs() = RusianPluginTabWidget::Dialogs(); }
+    } hooksReset;
     auto& hooks = RusianPluginTabWidget::GetDialogs();
     hooks.open = [&](const QUrl& url) { opened.push_back(url.toLocalFile()); };
 
@@ -203,6 +208,5 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
     QApplication::processEvents();
     EXPECT_TRUE(message.contains("could not")) << message.toStdString();
 
-    RusianPluginTabWidget::GetDialogs() = RusianPluginTabWidget::Dialogs();
     window.close();
 }
