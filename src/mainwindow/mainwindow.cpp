@@ -126,6 +126,7 @@ MainWindow::MainWindow()
     CreateCephalometryPanel();
     CreateAnalysisPanel();
     CreateAlignersPanel();
+    CreateCardPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -627,6 +628,7 @@ void MainWindow::GenerateXML()
 
 void MainWindow::ShowTabRusActionTriggered()
 {
+    ShowSidePanel(RussianCardPanel, tr("Medical card"));
 }
 
 void MainWindow::ShowDatabaseActionTriggered()

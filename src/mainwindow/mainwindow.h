@@ -1211,4 +1211,13 @@ public:
 
     // --- Feedback (mainwindowfeedback.cpp) ---
     // --- end of feedback ---
+
+    // --- Card panel (mainwindowcardpanel.cpp) ---
+public:
+    // Creates the medical card panel with its "Medical card" tab button and its View ->
+    // Panels entry.
+    void CreateCardPanel();
+    // Hands the panel the open study and enables its controls with it (every action refresh).
+    void UpdateCardPanel();
+    // --- end of card panel ---
 };

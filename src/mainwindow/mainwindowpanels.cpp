@@ -100,7 +100,8 @@ QAction* MainWindow::RegisterSidePanel(SidePanel which, QWidget* panel, const QS
         {PicturesPanel, &MainWindow::ShowTabPicturesActionTriggered},
         {ContoursPanel, &MainWindow::ShowTabSetupActionTriggered},
         {InterviewPanel, &MainWindow::ShowInterviewActionTriggered},
-        {RoruroPanel, &MainWindow::ShowRoruroActionTriggered}};
+        {RoruroPanel, &MainWindow::ShowRoruroActionTriggered},
+        {RussianCardPanel, &MainWindow::ShowTabRusActionTriggered}};
 
     QAction* button = new QAction(title, this);
     if (!iconPath.isEmpty())

@@ -152,6 +152,7 @@ void MainWindow::UpdateActions()
     UpdateCephalometryPanel();
     UpdateAnalysisPanel();
     UpdateAlignersPanel();
+    UpdateCardPanel();
     UpdatePicturesPanel();
     UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();

@@ -184,8 +184,10 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::NotesPanel)), 1);
     // And the aligners panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AlignersPanel)), 1);
+    // And the medical card panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::RussianCardPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 17);
+    EXPECT_EQ(placed.size(), 162 + 19);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
