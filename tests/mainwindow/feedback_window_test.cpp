@@ -3,10 +3,12 @@
 // test's SMTP server (aiosmtpd over implicit TLS) and closes after "Message sent!".
 // VELUNDA_SCREENSHOT_DIR, when set, receives the window with the form.
 #include "applicationsettings/applicationsettings.h"
+#include "components/applicationsettingsdialog.h"
 #include "components/feedbackdialog.h"
 #include "lab/labtestsupport.h"
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
+#include "modalwatcher.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
 #include "utils/apiutils.h"
@@ -14,12 +16,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSslCertificate>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,6 +85,47 @@ TEST(FeedbackWindow, WithoutTheFeedbackKeysHelpHoldsNoSendFeedback)
     window.SendFeedbackActionTriggered();
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // Settings -> "Application settings", the Laboratory page: the keys typed there, OK runs
+    // the refresh, and the command is offered (unless still held back as not finished).
+    bool seen = false;
+    ModalWatcher watcher([&](QWidget* modal) {
+        auto* dialog = qobject_cast<Mivo::Components::ApplicationSettingsDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        seen = true;
+        QTabWidget* tabs = dialog->GetTabWidget();
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QStringLiteral("Laboratory"))
+                tabs->setCurrentIndex(i);
+        dialog->findChild<QLineEdit*>(QStringLiteral("FeedbackMailbox"))
+            ->setText(QStringLiteral("feedback@velunda.example"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("FeedbackSmtpHost"))
+            ->setText(QStringLiteral("smtp.velunda.example"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("FeedbackSmtpPassword"))
+            ->setText(QStringLiteral("feedbackpassword42"));
+        QTest::qWait(50);
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            dialog->grab().save(QDir(shots).filePath(QStringLiteral("feedback_settings_laboratory.png")));
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text().trimmed() == QStringLiteral("Ok"))
+                button->click();
+    });
+    QAction* settingsAction = window.GetAction(QStringLiteral("ApplicationSettingsAction"));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, settingsAction));
+    QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(SendFeedbackDialog::IsConfigured());
+    EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action));
+    ClearFeedbackKeys();
+    ApplicationSettings::Instance().Save();
+    window.UpdateActions();
+    EXPECT_FALSE(action->isVisible());
 }
 
 TEST(FeedbackWindow, WithTheKeysTheFormSendsAndClosesAfterMessageSent)
@@ -127,7 +173,9 @@ TEST(FeedbackWindow, WithTheKeysTheFormSendsAndClosesAfterMessageSent)
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!shots.isEmpty()) {
         QDir().mkpath(shots);
-        window.grab().save(QDir(shots).filePath(QStringLiteral("feedback_window.png")));
+        // The whole screen: the form is a window of its own over the main window.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            screen->grabWindow(0).save(QDir(shots).filePath(QStringLiteral("feedback_window.png")));
         dialog->grab().save(QDir(shots).filePath(QStringLiteral("feedback_dialog.png")));
     }
     dialog->findChild<QPushButton*>(QStringLiteral("SendPushButton"))->click();
