@@ -340,6 +340,11 @@ double ApplicationSettings::GetToothValue(int32_t tooth) const
     return it == teeth.end() ? 0.0 : it->second;
 }
 
+QString ApplicationSettings::GetFeedbackEmail() const
+{
+    return feedbackMailbox.trimmed();
+}
+
 void ApplicationSettings::SetToothValue(int32_t tooth, double value)
 {
     teeth[tooth] = value;

@@ -104,6 +104,8 @@ public:
     int32_t GetPlaneSize(int32_t index) const;
     QString GetShortcut(int32_t index) const;
     double GetToothValue(int32_t tooth) const;
+    // The address the feedback mails go to: the feedback mailbox, trimmed.
+    QString GetFeedbackEmail() const;
     void SetToothValue(int32_t tooth, double value);
     void SetArchesItem(int32_t number, bool flag);
     QString GetLastOpenedModel(unsigned slot) const;
@@ -284,6 +286,13 @@ public:
     QString labSmtpUser;
     QString labSmtpPassword;
     QString labOrderMailbox;
+    // The product's feedback mailbox (the SMTP login, the sender and the recipient of the
+    // feedback mails) and its SMTP host (implicit TLS, with ":port" when not 465). Empty: no
+    // feedback is sent and "Send feedback" stays hidden. The password is kept in the
+    // credentials file only.
+    QString feedbackMailbox;
+    QString feedbackSmtpHost;
+    QString feedbackSmtpPassword;
     // The update site (an HTTPS host, with ":port" when not 443). Empty: no request.
     QString updateHost;
     // The laboratory-side browser of the FTP server; accounts are managed on the server.

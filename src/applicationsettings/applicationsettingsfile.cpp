@@ -449,6 +449,8 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
     out.Simple(QStringLiteral("LabOrderMailbox"), labOrderMailbox);
     out.Simple(QStringLiteral("UpdateHost"), updateHost);
     out.Simple(QStringLiteral("LabFtpManagement"), FlagText(labFtpManagement));
+    out.Simple(QStringLiteral("FeedbackMailbox"), feedbackMailbox);
+    out.Simple(QStringLiteral("FeedbackSmtpHost"), feedbackSmtpHost);
     out.Close();
     out.Finish();
     return kDeclaration + body;
@@ -461,6 +463,7 @@ bool ApplicationSettings::SaveCredentials() const
     out.Simple(QStringLiteral("SmsApiPass"), smsApiPass);
     out.Simple(QStringLiteral("LabFtpPassword"), labFtpPassword);
     out.Simple(QStringLiteral("LabSmtpPassword"), labSmtpPassword);
+    out.Simple(QStringLiteral("FeedbackSmtpPassword"), feedbackSmtpPassword);
     out.Open(QStringLiteral("Database"), !databases.empty());
     for (const auto& entry : databases)
         out.Element(
@@ -616,6 +619,8 @@ void ApplicationSettings::Load()
     labValue("LabSmtpUser", &labSmtpUser);
     labValue("LabOrderMailbox", &labOrderMailbox);
     labValue("UpdateHost", &updateHost);
+    labValue("FeedbackMailbox", &feedbackMailbox);
+    labValue("FeedbackSmtpHost", &feedbackSmtpHost);
     if (labValue("LabFtpManagement", &labText))
         labFtpManagement = ReadFlag(labText);
     if (labValue("LabFtpPort", &labText)) {
@@ -687,6 +692,9 @@ void ApplicationSettings::LoadCredentials(bool smsPassFromSettings)
     const QDomElement smtpPass = root.firstChildElement(QStringLiteral("LabSmtpPassword"));
     if (smtpPass.hasAttribute(kValue))
         labSmtpPassword = smtpPass.attribute(kValue);
+    const QDomElement feedbackPass = root.firstChildElement(QStringLiteral("FeedbackSmtpPassword"));
+    if (feedbackPass.hasAttribute(kValue))
+        feedbackSmtpPassword = feedbackPass.attribute(kValue);
     const QDomElement database = root.firstChildElement(QStringLiteral("Database"));
     for (QDomElement e = database.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         auto it = databases.find(e.attribute(kIndex));

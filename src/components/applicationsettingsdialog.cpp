@@ -196,6 +196,9 @@ ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget* parent, Studies::S
         {labSmtpPasswordLineEdit, "LabSmtpPassword"},
         {labOrderMailboxLineEdit, "LabOrderMailbox"},
         {updateHostLineEdit, "UpdateHost"},
+        {feedbackMailboxLineEdit, "FeedbackMailbox"},
+        {feedbackSmtpHostLineEdit, "FeedbackSmtpHost"},
+        {feedbackSmtpPasswordLineEdit, "FeedbackSmtpPassword"},
         {boneLineEdit, "BoneThickness"},
     };
     for (const auto& key : keys)
@@ -530,6 +533,9 @@ void ApplicationSettingsDialog::BuildLaboratoryPage()
     labSmtpPasswordLineEdit = line(tr("SMTP password"), true);
     labOrderMailboxLineEdit = line(tr("Order mailbox"), false);
     updateHostLineEdit = line(tr("Update host"), false);
+    feedbackMailboxLineEdit = line(tr("Feedback mailbox"), false);
+    feedbackSmtpHostLineEdit = line(tr("Feedback SMTP host"), false);
+    feedbackSmtpPasswordLineEdit = line(tr("Feedback SMTP password"), true);
     tabWidget->addTab(page, tr("Laboratory"));
 }
 
@@ -707,6 +713,9 @@ void ApplicationSettingsDialog::FillControlsFromSettings()
     labSmtpPasswordLineEdit->setText(s.labSmtpPassword);
     labOrderMailboxLineEdit->setText(s.labOrderMailbox);
     updateHostLineEdit->setText(s.updateHost);
+    feedbackMailboxLineEdit->setText(s.feedbackMailbox);
+    feedbackSmtpHostLineEdit->setText(s.feedbackSmtpHost);
+    feedbackSmtpPasswordLineEdit->setText(s.feedbackSmtpPassword);
 
     for (auto it = toothEdits.begin(); it != toothEdits.end(); ++it) {
         const auto entry = s.teeth.find(it.key());
@@ -1122,6 +1131,9 @@ void ApplicationSettingsDialog::OkButtonClickedSlot()
     s.labSmtpPassword = labSmtpPasswordLineEdit->text();
     s.labOrderMailbox = labOrderMailboxLineEdit->text().trimmed();
     s.updateHost = updateHostLineEdit->text().trimmed();
+    s.feedbackMailbox = feedbackMailboxLineEdit->text().trimmed();
+    s.feedbackSmtpHost = feedbackSmtpHostLineEdit->text().trimmed();
+    s.feedbackSmtpPassword = feedbackSmtpPasswordLineEdit->text();
 
     for (auto& entry : s.teeth) {
         const auto field = toothEdits.find(entry.first);
@@ -1129,8 +1141,12 @@ void ApplicationSettingsDialog::OkButtonClickedSlot()
             continue;
         // A decimal comma typed by the user counts as a point.
         const double value = ReadDecimal(field.value()->text().replace(QLatin1Char(','), QLatin1Char('.')));
-        if (value != entry.second)
+        if (value != entry.second) {
             entry.second = value;
+            // The open scene hears of every changed value.
+            if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+                scene->ToothValueChanged(entry.first, value);
+        }
     }
     s.SetBoneThickness(static_cast<float>(ReadDecimal(boneLineEdit->text())));
 

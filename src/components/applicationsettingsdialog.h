@@ -206,6 +206,9 @@ private:
     QLineEdit* labSmtpPasswordLineEdit = nullptr;
     QLineEdit* labOrderMailboxLineEdit = nullptr;
     QLineEdit* updateHostLineEdit = nullptr;
+    QLineEdit* feedbackMailboxLineEdit = nullptr;
+    QLineEdit* feedbackSmtpHostLineEdit = nullptr;
+    QLineEdit* feedbackSmtpPasswordLineEdit = nullptr;
 
     // Tooth values and arch forms: built, placed on no page.
     QWidget* toothValuesPanel = nullptr;

@@ -57,6 +57,17 @@ public:
     // Builds the summary from the record, keeps it as the current page and returns it.
     QWidget* CreateDiagnosticPage(QWidget* parent);
 
+    // Every page of the summary by its stem: its named builder, and the named slot its options
+    // are connected to (an answer slot for option groups, a save slot for check boxes).
+    struct NamedPage
+    {
+        const char* stem;
+        QWidget* (DiagnosticWizard::*builder)(QWidget* parent);
+        void (DiagnosticWizard::*answer)(QAbstractButton* button);
+        void (DiagnosticWizard::*save)(int state);
+    };
+    static const std::vector<NamedPage>& NamedPages();
+
 public slots:
     void NextItemClickedSlot();
     void NextTopicClickedSlot();
@@ -74,6 +85,95 @@ public slots:
     void Save5(QAbstractButton* button);
     void ChooseNextForItem5();
 
+    // The answer slots of the question pages (stem + "ButtonGroupClicked"): each stores the
+    // code of its page's selected option, updates the tree and rebuilds the summary.
+    void AgeButtonGroupClicked(QAbstractButton* button);
+    void MatureDefectButtonGroupClicked(QAbstractButton* button);
+    void MatureDentalAddDisasesButtonGroupClicked(QAbstractButton* button);
+    void ItemMatureDentalAddDisasesTreatmentButtonGroupClicked(QAbstractButton* button);
+    void ItemMatureDentalAddDisasesTreatmentAddDevicesButtonGroupClicked(QAbstractButton* button);
+    void ItemMatureDentalNoAddDisasesTreatmentButtonGroupClicked(QAbstractButton* button);
+    void ItemMatureDentalNoAddDisasesTreatmentAddDevicesButtonGroupClicked(QAbstractButton* button);
+    void MatureSkeletalSurgeryButtonGroupClicked(QAbstractButton* button);
+    void MatureSkeletalNoSurgeryTreatmentButtonGroupClicked(QAbstractButton* button);
+    void ItemMatureSkeletalNoSurgeryTreatmentAddDevicesButtonGroupClicked(QAbstractButton* button);
+    void ItemKidDefectButtonGroupClicked(QAbstractButton* button);
+    void ItemKidDentalEndGrowthButtonGroupClicked(QAbstractButton* button);
+    void ItemKidDentalEndGrowthAddDiseasesButtonGroupClicked(QAbstractButton* button);
+    void ItemKidDentalEndGrowthAddDiseasesTreatmentButtonGroupClicked(QAbstractButton* button);
+    void ItemKidDentalEndGrowthAddDiseasesTreatmentAddDevicesButtonGroupClicked(QAbstractButton* button);
+    void ItemKidDentalEndGrowthNoAddDiseasesTreatmentButtonGroupClicked(QAbstractButton* button);
+    void ItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevicesButtonGroupClicked(QAbstractButton* button);
+    void ItemKidSkeletalTreatmentEffectivnesButtonGroupClicked(QAbstractButton* button);
+    void ItemKidSkeletalTreatmentEffectivnesEndGrowthButtonGroupClicked(QAbstractButton* button);
+    void ItemKidSkeletalTreatmentEffectivnesEndGrowthSurgeryButtonGroupClicked(QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentButtonGroupClicked(QAbstractButton* button);
+    void ItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevicesButtonGroupClicked(
+        QAbstractButton* button);
+    void ItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgeryButtonGroupClicked(QAbstractButton* button);
+    void ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatmentButtonGroupClicked(
+        QAbstractButton* button);
+    void ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevicesButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentAddDevicesButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentAddDevicesButtonGroupClicked(
+        QAbstractButton* button);
+    void ItemKidSkeletalNoTreatmentEffectivnesSurgeryButtonGroupClicked(QAbstractButton* button);
+    void
+    ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentButtonGroupClicked(QAbstractButton* button);
+    void ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentButtonGroupClicked(
+        QAbstractButton* button);
+    void ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevicesButtonGroupClicked(
+        QAbstractButton* button);
+    void ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentButtonGroupClicked(
+        QAbstractButton* button);
+    void
+    ItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevicesButtonGroupClicked(
+        QAbstractButton* button);
+    void DefectTypeButtonGroupClicked(QAbstractButton* button);
+    void ItemNarowJawOrtoButtonGroupClicked(QAbstractButton* button);
+    void ItemNarowJawOrtoAgeButtonGroupClicked(QAbstractButton* button);
+    void ItemClass3OrtoButtonGroupClicked(QAbstractButton* button);
+    void ItemClass3OrtoMxMnButtonGroupClicked(QAbstractButton* button);
+    void ItemClass3OrtoMxAgeButtonGroupClicked(QAbstractButton* button);
+    void ItemClass3OrtoMnFamilyButtonGroupClicked(QAbstractButton* button);
+    void ItemClass2OrtoButtonGroupClicked(QAbstractButton* button);
+    void ItemClass2OrtoDuringPubertyButtonGroupClicked(QAbstractButton* button);
+    void ItemClass2OrtoDuringNoPubertyWasButtonGroupClicked(QAbstractButton* button);
+    void ItemClass2OrtoDuringNoPubertyWasCamuflageButtonGroupClicked(QAbstractButton* button);
+    void ItemDifferentOrtoButtonGroupClicked(QAbstractButton* button);
+    void ItemDifferentOrtoPubertyButtonGroupClicked(QAbstractButton* button);
+    void ItemDifferentOrtoNoPubertyCamuflageButtonGroupClicked(QAbstractButton* button);
+    // The save slots of the check-box pages: each stores its page's boxes and shows the leaf.
+    void SaveItemClass3NoOrto(int state);
+    void SaveItemClass3OrtoMxAgeLess10(int state);
+    void SaveItemClass3OrtoMxAgeAbove10(int state);
+    void SaveItemClass3OrtoMnFamilyYes(int state);
+    void SaveItemClass3OrtoMnFamilyNo(int state);
+    void SaveItemNarowJawOrtoAge11(int state);
+    void SaveItemNarowJawOrtoAge1115(int state);
+    void SaveItemNarowJawOrtoAge15(int state);
+    void SaveItemNarowJawOrtoIrrelevantAge(int state);
+
 private:
     struct PageWidgets
     {
@@ -89,6 +189,99 @@ private:
     QWidget* CreateProblemsPage(QWidget* parent);
     QWidget* CreateItem5Page(QWidget* parent);
     QWidget* FinishPage(const std::string& stem, QWidget* page);
+
+    // The named page builders: each builds its page from the tables ("Create" + stem + "Page").
+    QWidget* CreateAgePage(QWidget* parent);
+    QWidget* CreateMatureDefectPage(QWidget* parent);
+    QWidget* CreateMatureDentalAddDisasesPage(QWidget* parent);
+    QWidget* CreateItemMatureDentalAddDisasesTreatmentPage(QWidget* parent);
+    QWidget* CreateItemMatureDentalAddDisasesTreatmentAddDevicesPage(QWidget* parent);
+    QWidget* CreateItemMatureDentalNoAddDisasesTreatmentPage(QWidget* parent);
+    QWidget* CreateItemMatureDentalNoAddDisasesTreatmentAddDevicesPage(QWidget* parent);
+    QWidget* CreateMatureSkeletalSurgeryPage(QWidget* parent);
+    QWidget* CreateMatureSkeletalNoSurgeryTreatmentPage(QWidget* parent);
+    QWidget* CreateItemMatureSkeletalNoSurgeryTreatmentAddDevicesPage(QWidget* parent);
+    QWidget* CreateItemKidDefectPage(QWidget* parent);
+    QWidget* CreateItemKidDentalEndGrowthPage(QWidget* parent);
+    QWidget* CreateItemKidDentalEndGrowthAddDiseasesPage(QWidget* parent);
+    QWidget* CreateItemKidDentalEndGrowthAddDiseasesTreatmentPage(QWidget* parent);
+    QWidget* CreateItemKidDentalEndGrowthAddDiseasesTreatmentAddDevicesPage(QWidget* parent);
+    QWidget* CreateItemKidDentalEndGrowthNoAddDiseasesTreatmentPage(QWidget* parent);
+    QWidget* CreateItemKidDentalEndGrowthNoAddDiseasesTreatmentAddDevicesPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalTreatmentEffectivnesPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalTreatmentEffectivnesEndGrowthPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalTreatmentEffectivnesEndGrowthSurgeryPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentPage(QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesEndGrowthNoSurgeryTreatmentAddDevicesPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthSurgeryPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryTreatmentPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPage(
+        QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentPage(
+        QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentNoGrowthProblemTreatmentAddDevicesPage(
+        QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentPage(
+        QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentPage(
+        QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemPreTreatmentTreatmentAddDevicesPage(
+        QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentPage(
+        QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalTreatmentEffectivnesNoEndGrowthNoSurgeryNoTreatmentGrowthProblemNoPreTreatmentObserwationTreatmentAddDevicesPage(
+        QWidget* parent);
+    QWidget* CreateItemKidSkeletalNoTreatmentEffectivnesSurgeryPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentPage(QWidget* parent);
+    QWidget* CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentPage(QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentTreatmentAddDevicesPage(QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentPage(QWidget* parent);
+    QWidget*
+    CreateItemKidSkeletalNoTreatmentEffectivnesNoSurgeryPreTreatmentObserwationTreatmentAddDevicesPage(
+        QWidget* parent);
+    QWidget* CreateDefectTypePage(QWidget* parent);
+    QWidget* CreateItemNarowJawOrtoPage(QWidget* parent);
+    QWidget* CreateItemNarowJawOrtoAgePage(QWidget* parent);
+    QWidget* CreateItemClass3OrtoPage(QWidget* parent);
+    QWidget* CreateItemClass3OrtoMxMnPage(QWidget* parent);
+    QWidget* CreateItemClass3OrtoMxAgePage(QWidget* parent);
+    QWidget* CreateItemClass3OrtoMnFamilyPage(QWidget* parent);
+    QWidget* CreateItemClass2OrtoPage(QWidget* parent);
+    QWidget* CreateItemClass2OrtoDuringPubertyPage(QWidget* parent);
+    QWidget* CreateItemClass2OrtoDuringNoPubertyWasPage(QWidget* parent);
+    QWidget* CreateItemClass2OrtoDuringNoPubertyWasCamuflagePage(QWidget* parent);
+    QWidget* CreateItemDifferentOrtoPage(QWidget* parent);
+    QWidget* CreateItemDifferentOrtoPubertyPage(QWidget* parent);
+    QWidget* CreateItemDifferentOrtoNoPubertyCamuflagePage(QWidget* parent);
+    QWidget* CreateItemClass3NoOrtoPage(QWidget* parent);
+    QWidget* CreateItemClass3OrtoMxAgeLess10Page(QWidget* parent);
+    QWidget* CreateItemClass3OrtoMxAgeAbove10Page(QWidget* parent);
+    QWidget* CreateItemClass3OrtoMnFamilyYesPage(QWidget* parent);
+    QWidget* CreateItemClass3OrtoMnFamilyNoPage(QWidget* parent);
+    QWidget* CreateItemNarowJawOrtoAge11Page(QWidget* parent);
+    QWidget* CreateItemNarowJawOrtoAge1115Page(QWidget* parent);
+    QWidget* CreateItemNarowJawOrtoAge15Page(QWidget* parent);
+    QWidget* CreateItemNarowJawOrtoIrrelevantAgePage(QWidget* parent);
+    QWidget* CreateDiagnosisTreatPage(QWidget* parent);
+    QWidget* CreateDiagnosisNoTreatPage(QWidget* parent);
+    QWidget* CreateDiagnosisNoTreatDevicePage(QWidget* parent);
+    QWidget* CreateDiagnosisNoTreatTemporaryPage(QWidget* parent);
+    QWidget* CreateDiagnosisWaitForPubertyPage(QWidget* parent);
+    QWidget* CreateItemClass2OrtoSurgeryPage(QWidget* parent);
+    QWidget* CreateItemClass2OrtoCamuflagePage(QWidget* parent);
+    QWidget* CreateDiagnosisAnteriorCrossbitePage(QWidget* parent);
+    QWidget* CreateItemDifferentOrtoSurgeryPage(QWidget* parent);
+    QWidget* CreateItemDifferentOrtoCamuflagePage(QWidget* parent);
 
     // The answer of a question page and the save of a check-box page.
     void AnswerClicked(const std::string& stem);

@@ -1478,6 +1478,13 @@ public:
     // --- end of CBCT slice views ---
 
     // --- Tooth value changes from the settings (geometrytoothvalues.cpp) ---
+    // The settings dialog's OK reports each tooth value (FDI number, second pivot distance)
+    // it changed while this scene is open. Nothing the scene draws or measures is derived from
+    // those values, so the report changes no object, records no undo step and notifies no
+    // observer; the scene only keeps the values it was told of, newest per tooth.
+    void ToothValueChanged(int32_t tooth, double value);
+    const std::map<int32_t, double>& GetReportedToothValues() const { return reportedToothValues; }
+    std::map<int32_t, double> reportedToothValues;
     // --- end of tooth value changes from the settings ---
 
     // Soft-tissue movement takes each tooth through the scene matrix and its own transform

@@ -1210,6 +1210,8 @@ public:
     // --- end of filter, guide and implant-view panels ---
 
     // --- Feedback (mainwindowfeedback.cpp) ---
+    // "Send feedback" is offered only while the feedback mailbox and its SMTP host are set.
+    void UpdateFeedbackAction();
     // --- end of feedback ---
 
     // --- Card panel (mainwindowcardpanel.cpp) ---

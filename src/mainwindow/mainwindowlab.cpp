@@ -6,6 +6,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/versionhistorydialog.h"
 #include "components/accountdialog.h"
+#include "components/feedbackdialog.h"
 #include "components/ftpmanagementdialog.h"
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
@@ -52,6 +53,12 @@ MainWindowLab::Windows DefaultWindows()
         if (!Settings().labFtpManagement)
             return nullptr;
         return new Mivo::Components::FTPManagementDialog(parent);
+    };
+    // Without the feedback mailbox and its SMTP host no mail could go out.
+    windows.feedback = [](QWidget* parent) -> QDialog* {
+        if (!Mivo::Components::SendFeedbackDialog::IsConfigured())
+            return nullptr;
+        return new Mivo::Components::SendFeedbackDialog(parent);
     };
     windows.versionHistory = [](QWidget* parent) -> QDialog* {
         return new Mivo::Components::VersionHistoryDialog(parent);
@@ -421,6 +428,12 @@ void MainWindow::SendFeedbackActionTriggered()
             return;
     }
     // Every use starts from an empty form.
+    if (auto* feedback = qobject_cast<Mivo::Components::SendFeedbackDialog*>(dialog.data())) {
+        feedback->ClearForm();
+        feedback->setModal(true);
+        feedback->open();
+        return;
+    }
     for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
         field->clear();
     for (QTextEdit* field : dialog->findChildren<QTextEdit*>())

@@ -174,6 +174,7 @@ void MainWindow::UpdateActions()
     SetVisibleUnlessPending(AccountAction, !settings.labApiHost.trimmed().isEmpty());
     SetVisibleUnlessPending(UploadModelAction, MainWindowLab::UploadConfigured());
     SetVisibleUnlessPending(FTPManagementAction, MainWindowLab::FtpManagementAvailable());
+    UpdateFeedbackAction();
     UpdateImportActions();
     UpdateMenuVisibility();
 }

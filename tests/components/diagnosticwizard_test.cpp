@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -587,13 +588,24 @@ TEST(DiagnosticWizardTest, ClickWalkReachesEveryPage)
 {
     DiagnosticWizard wizard(nullptr, nullptr, false);
     std::set<std::string> seen;
+    // The named slots called by name once each, the first time their page shows.
+    std::set<std::string> invoked;
     std::function<void(int)> walk = [&](int depth) {
         ASSERT_LT(depth, 40);
         const std::string last = wizard.SummaryPath().back();
         seen.insert(last);
         if (const T::QuestionPage* row = T::FindQuestion(last.c_str())) {
             for (size_t i = 0; i < row->options.size(); ++i) {
-                Radios(wizard.PageWidget(last))[i]->click();
+                QRadioButton* option = Radios(wizard.PageWidget(last))[i];
+                const std::string slot = last + "ButtonGroupClicked";
+                if (invoked.insert(slot).second) {
+                    // What a click does, through the page's named answer slot.
+                    option->setChecked(true);
+                    ASSERT_TRUE(QMetaObject::invokeMethod(&wizard, slot.c_str(), Qt::DirectConnection,
+                                                          Q_ARG(QAbstractButton*, option)))
+                        << slot;
+                } else
+                    option->click();
                 Settle();
                 const int32_t code = row->options[i].code;
                 EXPECT_EQ(wizard.Record()->*row->field, code) << last;
@@ -607,7 +619,22 @@ TEST(DiagnosticWizardTest, ClickWalkReachesEveryPage)
         } else if (const T::CheckPage* page = T::FindCheckPage(last.c_str())) {
             const size_t boxes = page->boxes.size() + page->innerBoxes.size();
             for (size_t i = 0; i < boxes; ++i) {
-                wizard.PageWidget(last)->findChildren<QCheckBox*>()[i]->click();
+                QCheckBox* check = wizard.PageWidget(last)->findChildren<QCheckBox*>()[i];
+                const std::string slot = "Save" + last;
+                if (invoked.insert(slot).second) {
+                    // The tick without its signal, then the page's named save slot by name.
+                    {
+                        const QSignalBlocker blocker(check);
+                        check->setChecked(true);
+                    }
+                    ASSERT_TRUE(QMetaObject::invokeMethod(&wizard, slot.c_str(), Qt::DirectConnection,
+                                                          Q_ARG(int, Qt::Checked)))
+                        << slot;
+                    const T::CheckBoxEntry& entry =
+                        i < page->boxes.size() ? page->boxes[i] : page->innerBoxes[i - page->boxes.size()];
+                    EXPECT_TRUE(wizard.Record()->*entry.flag) << slot;
+                } else
+                    check->click();
                 wizard.ReDrawItem(nullptr);
                 Settle();
                 walk(depth + 1);
@@ -637,4 +664,60 @@ TEST(DiagnosticWizardTest, ClickWalkReachesEveryPage)
         EXPECT_TRUE(seen.count(stem)) << "never reached: " << stem;
     // Every answer was cleared again.
     EXPECT_EQ(wizard.SummaryPath(), (std::vector<std::string>{"Problems", "Age"}));
+    // Every named answer and save slot was called once by its name.
+    std::set<std::string> namedSlots;
+    for (const DiagnosticWizard::NamedPage& named : DiagnosticWizard::NamedPages()) {
+        if (named.answer && std::string(named.stem) != T::kProblems)
+            namedSlots.insert(std::string(named.stem) + "ButtonGroupClicked");
+        if (named.save && std::string(named.stem) != T::kItem5)
+            namedSlots.insert("Save" + std::string(named.stem));
+    }
+    EXPECT_EQ(invoked, namedSlots);
+}
+
+// Every page of the tables has its named builder, and every question and check-box page its
+// named slot, declared as a slot under its own name. Each builder builds its own page, and
+// the page's options are wired to that slot: clicking one stores the answer.
+TEST(DiagnosticWizardTest, EveryPageHasItsNamedBuilderAndSlot)
+{
+    std::set<std::string> stems = {T::kProblems, T::kItem5};
+    for (const T::QuestionPage& page : T::QuestionPages())
+        stems.insert(page.stem);
+    for (const T::CheckPage& page : T::CheckPages())
+        stems.insert(page.stem);
+    for (const T::DiagnosisPage& page : T::DiagnosisPages())
+        stems.insert(page.stem);
+    std::set<std::string> named;
+    for (const DiagnosticWizard::NamedPage& entry : DiagnosticWizard::NamedPages()) {
+        EXPECT_TRUE(named.insert(entry.stem).second) << "twice: " << entry.stem;
+        ASSERT_NE(entry.builder, nullptr) << entry.stem;
+        const bool question = T::FindQuestion(entry.stem) != nullptr;
+        const bool check = T::FindCheckPage(entry.stem) != nullptr;
+        EXPECT_EQ(entry.answer != nullptr, question || entry.stem == std::string(T::kProblems)) << entry.stem;
+        EXPECT_EQ(entry.save != nullptr, check || entry.stem == std::string(T::kItem5)) << entry.stem;
+        const QMetaObject& meta = DiagnosticWizard::staticMetaObject;
+        if (question)
+            EXPECT_GE(
+                meta.indexOfSlot((std::string(entry.stem) + "ButtonGroupClicked(QAbstractButton*)").c_str()),
+                0)
+                << entry.stem;
+        if (check)
+            EXPECT_GE(meta.indexOfSlot(("Save" + std::string(entry.stem) + "(int)").c_str()), 0)
+                << entry.stem;
+    }
+    EXPECT_EQ(named, stems);
+
+    // Each builder on its own: the page it returns carries its name, and a question page's first
+    // option, clicked, stores its code through the wiring.
+    for (const DiagnosticWizard::NamedPage& entry : DiagnosticWizard::NamedPages()) {
+        DiagnosticWizard wizard(nullptr, nullptr, false);
+        QWidget holder;
+        QWidget* page = (wizard.*entry.builder)(&holder);
+        ASSERT_NE(page, nullptr) << entry.stem;
+        EXPECT_EQ(page->objectName().toStdString(), "Create" + std::string(entry.stem) + "Page");
+        if (const T::QuestionPage* row = T::FindQuestion(entry.stem)) {
+            Radios(page)[0]->click();
+            EXPECT_EQ(wizard.Record()->*row->field, row->options[0].code) << entry.stem;
+        }
+    }
 }
