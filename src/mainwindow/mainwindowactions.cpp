@@ -59,7 +59,6 @@ const char* const kPendingActions[] = {
     "RevertSoftTissueObjectTypeAction",
     // Tools, printing, appearance and help.
     "GenerateXMLAction",
-    "SendFeedbackAction",
 
     // Hidden for good.
     "ExportAttachementsAction",

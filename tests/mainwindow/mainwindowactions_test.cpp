@@ -296,7 +296,6 @@ const char* const kHiddenAtStart[] = {
     "PrintMeasurementsAction",
     "RevertSoftTissueObjectTypeAction",
     "GenerateXMLAction",
-    "SendFeedbackAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",

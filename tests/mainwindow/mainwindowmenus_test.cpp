@@ -222,12 +222,14 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         // teeth cut into objects ("Show collisions") or a compared study (superimposition);
         // the per-object export is kept hidden by the refresh (its slot is reached directly);
         // the laboratory account is shown only with the laboratory's API host set, the upload
-        // with all four laboratory settings, the FTP management only when switched on.
+        // with all four laboratory settings, the FTP management only when switched on, the
+        // feedback form only with its mailbox and mail server set.
         const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
                                          "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
                                          "ShowCollisionAction", "SuperimpositionViewAction",
                                          "ExportVisibleObjectsSeperatelyAction", "AccountAction",
-                                         "UploadModelAction", "FTPManagementAction"})
+                                         "UploadModelAction", "FTPManagementAction",
+                                         "SendFeedbackAction"})
                                 .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))

@@ -38,6 +38,34 @@ float ReadFloat(const uint8_t* p)
     return value;
 }
 
+std::unique_ptr<GeometryObject> CopyGeneratedMesh(const Implants::ImplantLayer& layer)
+{
+    const uint32_t vertexCount = layer.GetVertexCount();
+    const uint32_t faceCount = layer.GetFaceCount();
+    if (vertexCount == 0 || faceCount == 0 || !layer.GetVertices() || !layer.GetFaces())
+        return nullptr;
+    auto mesh = std::make_unique<GeometryObject>(nullptr, false);
+    if (!mesh->CreateVertices(vertexCount) || !mesh->CreateFaces(faceCount))
+        return nullptr;
+    const Vertex* from = layer.GetVertices();
+    Vertex* to = mesh->GetVertices();
+    for (uint32_t i = 0; i < vertexCount; ++i)
+        to[i].position = from[i].position;
+    const Face* fromFace = layer.GetFaces();
+    Face* toFace = mesh->GetFaces();
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        const Face& f = fromFace[i];
+        if (f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            return nullptr;
+        toFace[i].a = f.a;
+        toFace[i].b = f.b;
+        toFace[i].c = f.c;
+    }
+    mesh->UpdateBoundBox();
+    mesh->UpdateBoundBoxGrid();
+    return mesh;
+}
+
 } // namespace
 
 GeometryJobCheckImplantsSafetyZones::GeometryJobCheckImplantsSafetyZones(Geometry* owner) : GeometryJob(owner)
@@ -54,6 +82,9 @@ GeometryJobCheckImplantsSafetyZones::BuildZoneMesh(const Implants::Implant& impl
     if (!layer)
         return nullptr;
     const std::vector<uint8_t>& bytes = layer->GetFileData();
+    // A zone made from its profile keeps no bytes: its mesh is the one built for drawing.
+    if (bytes.empty())
+        return CopyGeneratedMesh(*layer);
     // Every count is checked against the bytes that follow it before anything is made.
     if (bytes.size() < 8)
         return nullptr;

@@ -234,6 +234,33 @@ TEST_F(SafetyZones, DamagedZoneBytesGiveNoZone)
     EXPECT_EQ(mesh->GetFaceCount(), 96u);
 }
 
+TEST_F(SafetyZones, ZonesBuiltFromTheirProfileAreChecked)
+{
+    // The zones of library implants are made from a profile and keep no stored mesh.
+    auto profiled = [&](const std::wstring& name, const Matrix& placement) {
+        Implant* implant = AddImplant(name, -1, placement, false);
+        Mivo::Implants::ImplantLayer* zone = implant->GetSettings()->GetLayer(6);
+        zone->SetNumberOfSegments(1);
+        zone->SetRadius(0, 2.0);
+        zone->SetRadius(1, 2.0);
+        zone->SetHeight(0, 10.0);
+        EXPECT_TRUE(zone->Build());
+        EXPECT_TRUE(zone->GetFileData().empty());
+        return implant;
+    };
+    profiled(L"A", Placement(0, 0, 0));
+    Implant* b = profiled(L"B", Placement(3.0f, 0, 0));
+    EXPECT_FALSE(Check().IsSafe());
+    EXPECT_EQ(job->GetFirstParty(), L"A (1)");
+    EXPECT_EQ(job->GetSecondParty(), L"B (2)");
+    b->GetParameters().transform = Placement(4.5f, 0, 0);
+    EXPECT_TRUE(Check().IsSafe());
+    // A profile never built gives no zone to check.
+    Implant unbuilt(&scene);
+    unbuilt.GetSettings()->GetLayer(6)->SetNumberOfSegments(1);
+    EXPECT_EQ(GeometryJobCheckImplantsSafetyZones::BuildZoneMesh(unbuilt), nullptr);
+}
+
 #if VELUNDA_HAVE_CGAL
 using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
 using Mesh = CGAL::Surface_mesh<Kernel::Point_3>;
