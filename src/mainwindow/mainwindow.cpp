@@ -134,6 +134,7 @@ MainWindow::MainWindow()
     CreateDiscContainerAction();
     SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
                   {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
+    CreateCbctPanels();
     ApplyThemeIcons();
     UpdatePanelTitles();
 
