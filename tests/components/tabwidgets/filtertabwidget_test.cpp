@@ -156,9 +156,14 @@ TEST_F(FilterPanel, ControlsShowTheWindowAndThePresetItEquals)
     EXPECT_EQ(panel.GetStartSpinBox()->maximum(), 0x8000 - 32768);
     EXPECT_EQ(panel.GetEndSpinBox()->minimum(), 0x7800 - 32768);
     EXPECT_TRUE(panel.GetStartSpinBox()->isEnabled());
-    // (start - end) * 100 / (max - min) + 100 = 75; 100 - (start - o) * 100 / (max - o) = 50.
+    // (start - end) * 100 / (max - min) + 100 = 75; with o = 2 min - max,
+    // 100 - (start - o) * 100 / (max - o) = 100 - 0x2800 * 100 / 0x4000 = 38.
     EXPECT_EQ(panel.GetContrastSlider()->value(), 75);
+    EXPECT_EQ(panel.GetBrightnessSlider()->value(), 38);
+    // A window starting at min reads back as brightness 50, the slider's own rule.
+    panel.UpdateRangeControls(0x7000, 0x7800, 0x7000, 0x9000);
     EXPECT_EQ(panel.GetBrightnessSlider()->value(), 50);
+    panel.UpdateRangeControls(0x7800, 0x8000, 0x7000, 0x9000);
     EXPECT_TRUE(volumeSignal.isEmpty()); // filling reports nothing
 
     const struct

@@ -148,6 +148,9 @@ TEST_F(Surgery, RemoveHiddenObjectsTakesHiddenUngroupedObjectsInOneStep)
     hiddenToo->GetParameters().visible = false;
     hiddenInGroup->GetParameters().visible = false;
     hiddenInGroup->GetParameters().groupId = 7;
+    // The shown object is selected, so the selection stays valid throughout.
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0x0100;
 
     scene.RemoveHiddenObjects();
     EXPECT_EQ(scene.GetGeometryObjects(), (std::vector<GeometryObject*>{shown, hiddenInGroup}));
