@@ -125,6 +125,7 @@ MainWindow::MainWindow()
     CreateArticulatorPanel();
     CreateCephalometryPanel();
     CreateAnalysisPanel();
+    CreateCbctPanels();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();
@@ -134,7 +135,6 @@ MainWindow::MainWindow()
     CreateDiscContainerAction();
     SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
                   {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
-    CreateCbctPanels();
     ApplyThemeIcons();
     UpdatePanelTitles();
 

@@ -115,8 +115,6 @@ void MainWindow::CreateCbctPanels()
             if (implantViewPanelButton && tabStack)
                 implantViewPanelButton->setChecked(tabStack->currentWidget() == implantViewPanel);
         });
-        if (tabBar)
-            tabBar->addAction(implantViewPanelButton);
         if (panels)
             panels->addAction(implantViewPanelButton);
     }
@@ -153,6 +151,9 @@ bool MainWindow::IsFilterImageMode() const
 
 void MainWindow::UpdateCbctPanels()
 {
+    // The panel is made before the tab bar; its button joins the bar at the first refresh.
+    if (implantViewPanelButton && tabBar && !tabBar->actions().contains(implantViewPanelButton))
+        tabBar->addAction(implantViewPanelButton);
     if (auto* filter = qobject_cast<FilterTabWidget*>(GetSidePanel(FilterPanel))) {
         const bool imageMode = IsFilterImageMode();
         filter->SetStudy(study, imageMode);

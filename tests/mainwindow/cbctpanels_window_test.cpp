@@ -21,13 +21,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using Mivo::Components::FilterTabWidget;
 using Mivo::Components::GuideTabWidget;
@@ -43,7 +48,12 @@ void Shot(MainWindow& window, const char* name)
     if (shots.isEmpty())
         return;
     QDir().mkpath(shots);
-    window.grab().save(QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    // Layout changes settle before the picture is taken.
+    QTest::qWait(200);
+    // The screen's picture of the window: the widget grab would leave the OpenGL views out.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap picture = screen ? screen->grabWindow(window.winId()) : window.grab();
+    picture.save(QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
 // 8 layers of 32 x 32 voxels from 0 to 4095.
@@ -58,6 +68,34 @@ void FillVolume(Mivo::Layers::LayerContainer& volume)
             samples[i] = uint16_t((i * 4 + size_t(k) * 512) % 4096);
     }
     volume.UpdateRanges(0, 4095, 0, 4095, false);
+}
+
+// The share of the panel's own opaque pixels that the screen shows otherwise: near 0 when
+// the panel is really on screen, large when an earlier panel still shows in its place.
+double ScreenMismatch(QWidget* panel)
+{
+    QTest::qWait(200);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1.0;
+    const QImage shown = screen->grabWindow(panel->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage own = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (shown.size() != own.size())
+        return 1.0;
+    long opaque = 0;
+    long different = 0;
+    for (int y = 0; y < own.height(); y += 2)
+        for (int x = 0; x < own.width(); x += 2) {
+            const QRgb a = own.pixel(x, y);
+            if (qAlpha(a) != 255)
+                continue;
+            ++opaque;
+            const QRgb b = shown.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+                std::abs(qBlue(a) - qBlue(b)) > 40)
+                ++different;
+        }
+    return opaque ? double(different) / double(opaque) : 1.0;
 }
 
 bool InPanelsMenu(MainWindow& window, QAction* button)
@@ -89,7 +127,7 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
     QApplication::processEvents();
 
     // The dock starts hidden: the toolbar's "Pictures" action opens it.
-    auto* picturesAction = window.findChild<QAction*>(QStringLiteral("ViewerPictureAction"));
+    QAction* picturesAction = window.GetAction(QStringLiteral("ViewerPictureAction"));
     ASSERT_NE(picturesAction, nullptr);
     picturesAction->trigger();
     QApplication::processEvents();
@@ -109,7 +147,9 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
          window.GetSidePanel(MainWindow::SurgeryPanel)},
         {"Implant view", window.GetImplantViewPanelButton(), window.GetImplantViewPanel()},
     };
-    for (const auto& tab : tabs) {
+    // Each panel, and each again after another one, shows on screen.
+    for (int index : {0, 1, 2, 3, 0, 2, 1, 3}) {
+        const auto& tab = tabs[index];
         SCOPED_TRACE(tab.text);
         ASSERT_NE(tab.button, nullptr);
         ASSERT_NE(tab.panel, nullptr);
@@ -124,6 +164,7 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
         EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), tab.panel);
         EXPECT_TRUE(tab.panel->isVisible());
         EXPECT_TRUE(tab.button->isChecked());
+        EXPECT_LT(ScreenMismatch(tab.panel), 0.02);
         Shot(window, (QStringLiteral("cbctpanels_") + QString::fromLatin1(tab.text).replace(' ', '_'))
                          .toLatin1()
                          .constData());
@@ -141,10 +182,13 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
     volume.SetVolumeRange(1000, 2000);
     HistoryManager::Instance().Clear();
     window.UpdateActions();
-    EXPECT_EQ(filter->GetBrightnessSlider()->value(), 100 - (1000 + 4095) * 100 / (4095 + 4095));
+    const int max = volume.GetMaxValue();
+    ASSERT_EQ(volume.GetMinValue(), 0);
+    EXPECT_EQ(filter->GetBrightnessSlider()->value(), 100 - (1000 + max) * 100 / (2 * max));
+    // Brightness 0 starts the window at the largest value and keeps its width.
     filter->GetBrightnessSlider()->setValue(0);
-    EXPECT_EQ(volume.GetVolumeWindowLow(), 4095);
-    EXPECT_EQ(volume.GetVolumeWindowHigh(), 5095);
+    EXPECT_EQ(volume.GetVolumeWindowLow(), max);
+    EXPECT_EQ(volume.GetVolumeWindowHigh(), max + 1000);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(volume.GetVolumeWindowLow(), 1000);

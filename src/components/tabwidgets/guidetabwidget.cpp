@@ -17,6 +17,17 @@ namespace Components {
 
 namespace {
 
+// The window's action by its member name, or by its object name for the actions made
+// outside the action table (the series import).
+QAction* WindowAction(MainWindow* window, const char* name)
+{
+    if (!window)
+        return nullptr;
+    if (QAction* action = window->GetAction(QLatin1String(name)))
+        return action;
+    return window->findChild<QAction*>(QLatin1String(name));
+}
+
 // A page of the guide: a short explanation and its buttons.
 QWidget* MakePage(QWidget* parent, const QString& text, std::initializer_list<QPushButton*> buttons)
 {
@@ -103,7 +114,7 @@ void GuideTabWidget::SetStudy(Studies::Study* value)
         button->setEnabled(scene != nullptr);
     // A button runs a window action only while that action is offered.
     const auto follow = [this](QPushButton* button, const char* name) {
-        QAction* action = mainWindow ? mainWindow->findChild<QAction*>(QLatin1String(name)) : nullptr;
+        QAction* action = WindowAction(mainWindow, name);
         button->setVisible(action && action->isVisible());
         button->setEnabled(action && action->isEnabled());
     };
@@ -117,7 +128,7 @@ void GuideTabWidget::Trigger(const char* actionName)
 {
     if (!mainWindow)
         return;
-    QAction* action = mainWindow->findChild<QAction*>(QLatin1String(actionName));
+    QAction* action = WindowAction(mainWindow, actionName);
     if (action && action->isEnabled())
         action->trigger();
 }
