@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -94,7 +95,17 @@ std::function<bool(int, const QString&, const QString&)> FilterTabWidget::messag
 FilterTabWidget::FilterTabWidget(QWidget* parent) : TabVisibility(parent)
 {
     setObjectName(QStringLiteral("FilterTabWidget"));
-    auto* layout = new QVBoxLayout(this);
+    // The controls scroll, so that the panel never widens or lengthens the side dock.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(LayoutMargins());
     layout->setSpacing(LayoutSpacing());
 
@@ -161,21 +172,25 @@ FilterTabWidget::FilterTabWidget(QWidget* parent) : TabVisibility(parent)
 
     auto* masksBox = new QGroupBox(tr("Masks"), this);
     auto* masks = new QVBoxLayout(masksBox);
-    auto* maskButtons = new QHBoxLayout();
+    auto* maskButtons = new QGridLayout();
     createMaskAction = new QAction(tr("Create mask"), this);
     createEmptyMaskAction = new QAction(tr("Create empty mask"), this);
     addMaskPointAction = new QAction(tr("Add mask points"), this);
     removeMaskPointAction = new QAction(tr("Remove mask points"), this);
     addMaskPointAction->setCheckable(true);
     removeMaskPointAction->setCheckable(true);
+    int cell = 0;
     for (QAction* action :
          {createMaskAction, createEmptyMaskAction, addMaskPointAction, removeMaskPointAction}) {
         auto* button = new QToolButton(masksBox);
         button->setDefaultAction(action);
-        maskButtons->addWidget(button);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        maskButtons->addWidget(button, cell / 2, cell % 2);
+        ++cell;
     }
     masks->addLayout(maskButtons);
     maskList = new QListWidget(masksBox);
+    maskList->setMinimumHeight(80);
     maskList->setContextMenuPolicy(Qt::CustomContextMenu);
     masks->addWidget(maskList);
     auto* brush = new QHBoxLayout();

@@ -58,6 +58,9 @@ GuideTabWidget::GuideTabWidget(QWidget* parent) : TabVisibility(parent)
     layout->setSpacing(LayoutSpacing());
     tabWidget = new QTabWidget(this);
     tabWidget->setTabPosition(QTabWidget::West);
+    // Nine titles do not fit every dock height: the tab bar scrolls rather than lengthen
+    // the dock.
+    tabWidget->setUsesScrollButtons(true);
     layout->addWidget(tabWidget);
 
     openDICOMSButton = new QPushButton(tr("Open DICOM files"), this);
