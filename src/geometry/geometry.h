@@ -1472,6 +1472,32 @@ public:
     // --- end of implant properties toolbar requests ---
 
     // --- Surgery points, cutting lines and hidden objects (geometrysurgery.cpp) ---
+    // Each of the four starters and cancellers is one undo step (a scene snapshot).
+    // Picking the cutting line (tool mode 1): every picked list and the drill-guide record
+    // emptied first.
+    void StartPickingPoints();
+    // The cutting line emptied, tool mode 0.
+    void CancelPickingPoints();
+    // Nothing when no points are picked and the tool mode is 0; else every picked list and
+    // the drill-guide record emptied and tool mode 0.
+    void CancelDrillGuide();
+    // Picking the line that splits an object (tool mode 6).
+    void StartSplitObject();
+    // Cuts the selected object or group along the picked line (the outline cut). False
+    // without a point, when the line folds back across its closing chord outside the span
+    // between its first and last point (the scene is left as it is), or when the cut fails.
+    bool CutBySurgeryPoints(bool outside);
+    // With at most two cutting-line points: leaves the line tool (one undo step).
+    void FinishCuttingLine();
+    // Every hidden ungrouped object removed, one undo step for all.
+    void RemoveHiddenObjects();
+    // The side of the last surgery cut the user asked for (the "outside" buttons).
+    bool IsSurgeryCutOutside() const { return surgeryCutOutside; }
+
+private:
+    bool surgeryCutOutside = false;
+
+public:
     // --- end of surgery points, cutting lines and hidden objects ---
 
     // --- CBCT slice views (geometrycbctviews.cpp) ---

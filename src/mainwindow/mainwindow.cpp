@@ -127,6 +127,7 @@ MainWindow::MainWindow()
     CreateAnalysisPanel();
     CreateAlignersPanel();
     CreateCardPanel();
+    CreateCbctPanels();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

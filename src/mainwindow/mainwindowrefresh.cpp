@@ -153,6 +153,7 @@ void MainWindow::UpdateActions()
     UpdateAnalysisPanel();
     UpdateAlignersPanel();
     UpdateCardPanel();
+    UpdateCbctPanels();
     UpdatePicturesPanel();
     UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();

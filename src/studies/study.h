@@ -153,6 +153,12 @@ public:
     // On a new, empty study: one scene with the jaws of the two scenes laid over each other.
     bool CreateSuperimposition(Geometry::Geometry* first, Geometry::Geometry* second);
     bool AddVolumeObjectToSuperimposition(const std::wstring& name, float value);
+    // A mesh object named name built from the voxels inside the volume window at quality 0
+    // to 4 (the volume's job, through sink when given), placed by the inverse of the active
+    // scene's matrix and moved into that scene. True without an active scene (nothing
+    // done); false when the job gave nothing: its reason is the volume's job error,
+    // empty for a shortage of memory (studycreateobjectfromvolume.cpp).
+    bool CreateObjectFromVolume(const std::wstring& name, int32_t quality, Utils::Progress* sink = nullptr);
     // Keeps the set-up scenes' named matrices (and their step distances) current.
     void UpdateSetupDistances(QProgressDialog* dialog);
     // --- end of side chunks and model sets ---

@@ -186,8 +186,12 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AlignersPanel)), 1);
     // And the medical card panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::RussianCardPanel)), 1);
+    // And the filter, guide, surgery and implant-view panels' tab buttons.
+    for (auto which : {MainWindow::FilterPanel, MainWindow::GuidePanel, MainWindow::SurgeryPanel})
+        EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
+    EXPECT_EQ(placed.value(window.GetImplantViewPanelButton()), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 19);
+    EXPECT_EQ(placed.size(), 162 + 23);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

@@ -150,7 +150,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     auto* grid = new Panel(&window, QStringLiteral("Drill guide panel"));
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
-        window.RegisterSidePanel(MainWindow::FilterPanel, pictures, QStringLiteral("Pictures"),
+        window.RegisterSidePanel(MainWindow::ImplantsPanel, pictures, QStringLiteral("Pictures"),
                                  QStringLiteral(":/resources/tabs/tab_pictures.png"));
     QAction* objectsButton = window.RegisterSidePanel(MainWindow::OrientationPanel, objects,
                                                       QStringLiteral("Objects 3D"), QString());
@@ -162,7 +162,7 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
               nullptr);
 
     EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));
-    EXPECT_EQ(window.GetSidePanel(MainWindow::FilterPanel), pictures);
+    EXPECT_EQ(window.GetSidePanel(MainWindow::ImplantsPanel), pictures);
     EXPECT_EQ(window.GetSidePanelButton(MainWindow::OrientationPanel), objectsButton);
     EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 3);
     EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()),

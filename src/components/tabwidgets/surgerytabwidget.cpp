@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -62,16 +63,78 @@ SurgeryTabWidget::SurgeryTabWidget(QWidget* parent) : TabVisibility(parent), stu
     buttons->addWidget(cutUpperPlaneButton, 2, 0);
     buttons->addWidget(cutLowerPlaneButton, 2, 1);
     layout->addLayout(buttons);
-    // The surgery cuts are not part of the program yet: their buttons stay hidden until
-    // they have work to do; their enabled state already follows the scene.
-    for (QPushButton* button :
-         {pickButton, cancelButton, cutButton, cutOutsideButton, cutUpperPlaneButton, cutLowerPlaneButton})
-        button->setVisible(false);
+    // The outline cut needs a closed outline of three points or more: a line of one or two
+    // points has no cut of its own yet, so the two plane buttons stay out of sight.
+    cutUpperPlaneButton->setVisible(false);
+    cutLowerPlaneButton->setVisible(false);
+    connect(pickButton, &QPushButton::clicked, this, &SurgeryTabWidget::PickSurgeryPointsButtonClickedSlot);
+    connect(cancelButton, &QPushButton::clicked, this,
+            &SurgeryTabWidget::CancelPickSurgeryPointsButtonClickedSlot);
+    connect(cutButton, &QPushButton::clicked, this, &SurgeryTabWidget::CutSurgeryPointsButtonClickedSlot);
+    connect(cutOutsideButton, &QPushButton::clicked, this,
+            &SurgeryTabWidget::CutOutsideSurgeryPointsButtonClickedSlot);
+    connect(cutUpperPlaneButton, &QPushButton::clicked, this,
+            &SurgeryTabWidget::CutSurgeryUpperPlaneButtonClickedSlot);
+    connect(cutLowerPlaneButton, &QPushButton::clicked, this,
+            &SurgeryTabWidget::CutSurgeryLowerPlaneButtonClickedSlot);
 
     layout->addWidget(new QLabel(tr("Transformations"), this));
     reportBox = new QTextEdit(this);
     reportBox->setReadOnly(true);
     layout->addWidget(reportBox, 1);
+}
+
+std::function<void(const QString&, const QString&)> SurgeryTabWidget::errorSink;
+
+void SurgeryTabWidget::PickSurgeryPointsButtonClickedSlot()
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        scene->StartPickingPoints();
+}
+
+void SurgeryTabWidget::CancelPickSurgeryPointsButtonClickedSlot()
+{
+    if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
+        scene->CancelPickingPoints();
+}
+
+void SurgeryTabWidget::Cut(bool outside)
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene || scene->CutBySurgeryPoints(outside))
+        return;
+    const QString title = tr("Cutting 3D object error");
+    const QString text = tr("Check if plane 'back' and 'front' positions are outside object structure");
+    if (errorSink)
+        errorSink(title, text);
+    else
+        QMessageBox::critical(this, title, text);
+}
+
+void SurgeryTabWidget::CutSurgeryPointsButtonClickedSlot()
+{
+    Cut(false);
+}
+
+void SurgeryTabWidget::CutOutsideSurgeryPointsButtonClickedSlot()
+{
+    Cut(true);
+}
+
+void SurgeryTabWidget::CutSurgeryUpperPlaneButtonClickedSlot()
+{
+    Cut(false);
+}
+
+void SurgeryTabWidget::CutSurgeryLowerPlaneButtonClickedSlot()
+{
+    Cut(true);
+}
+
+void SurgeryTabWidget::visibilityChangedSlot(bool value)
+{
+    if (study)
+        visible = value;
 }
 
 void SurgeryTabWidget::UpdateTab(Studies::Study* value)

@@ -2,6 +2,8 @@
 
 #include "components/tabvisibility.h"
 
+#include <functional>
+
 class QPushButton;
 class QTextEdit;
 
@@ -33,8 +35,24 @@ public:
     QPushButton* GetCutLowerPlaneButton() const { return cutLowerPlaneButton; }
     QTextEdit* GetReportBox() const { return reportBox; }
 
+    // The critical box of a failed cut (title, text); tests answer it here, by default it
+    // is shown over the panel.
+    static std::function<void(const QString& title, const QString& text)> errorSink;
+
+public slots:
+    void PickSurgeryPointsButtonClickedSlot();
+    void CancelPickSurgeryPointsButtonClickedSlot();
+    void CutSurgeryPointsButtonClickedSlot();
+    void CutOutsideSurgeryPointsButtonClickedSlot();
+    void CutSurgeryUpperPlaneButtonClickedSlot();
+    void CutSurgeryLowerPlaneButtonClickedSlot();
+    void visibilityChangedSlot(bool visible);
+
 private:
+    void Cut(bool outside);
+
     Studies::Study* study;
+    bool visible = false;
     QPushButton* pickButton;
     QPushButton* cancelButton;
     QPushButton* cutButton;

@@ -1,0 +1,200 @@
+#include "components/tabwidgets/implantviewwidget.h"
+
+#include "components/panoramicsliceswidget.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "implants/implant.h"
+#include "layers/layercontainer.h"
+#include "math/matrix.h"
+#include "math/point.h"
+#include "studies/study.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <new>
+
+namespace Mivo {
+namespace Components {
+
+ImplantViewWidget::ImplantViewWidget(QWidget* parent) : TabVisibility(parent)
+{
+    setObjectName(QStringLiteral("ImplantViewWidget"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(LayoutMargins());
+    layout->setSpacing(LayoutSpacing());
+
+    followImplantButton = new QPushButton(tr("Follow the selected implant"), this);
+    layout->addWidget(followImplantButton);
+
+    splitter = new QSplitter(Qt::Vertical, this);
+    auto* firstHolder = new QWidget(splitter);
+    auto* secondHolder = new QWidget(splitter);
+    firstLayout = new QHBoxLayout(firstHolder);
+    secondLayout = new QVBoxLayout(secondHolder);
+    firstLayout->setContentsMargins(0, 0, 0, 0);
+    secondLayout->setContentsMargins(0, 0, 0, 0);
+    firstView = new PanoramicSlicesWidget(firstHolder);
+    secondView = new PanoramicSlicesWidget(secondHolder);
+    firstView->setMinimumSize(120, 120);
+    secondView->setMinimumSize(120, 120);
+    firstLayout->addWidget(firstView);
+    secondLayout->addWidget(secondView);
+    splitter->addWidget(firstHolder);
+    splitter->addWidget(secondHolder);
+    layout->addWidget(splitter, 1);
+
+    moveScrollBar = new QScrollBar(Qt::Horizontal, this);
+    rotateScrollBar = new QScrollBar(Qt::Horizontal, this);
+    rotateScrollBar->setRange(0, 36);
+    // The slices' offset along the implant axis has no place in the volume's settings yet:
+    // the bar stays out of sight until it moves something.
+    moveScrollBar->setVisible(false);
+    layout->addWidget(moveScrollBar);
+    layout->addWidget(new QLabel(tr("Rotation"), this));
+    layout->addWidget(rotateScrollBar);
+
+    connect(splitter, &QSplitter::splitterMoved, this, &ImplantViewWidget::SplitterMovedSlot);
+    connect(moveScrollBar, &QScrollBar::valueChanged, this,
+            &ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot);
+    connect(rotateScrollBar, &QScrollBar::valueChanged, this,
+            &ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot);
+    connect(firstView, &PanoramicSlicesWidget::SwapViews, this, &ImplantViewWidget::SwapViews);
+    connect(secondView, &PanoramicSlicesWidget::SwapViews, this, &ImplantViewWidget::SwapViews);
+    connect(followImplantButton, &QPushButton::clicked, this, [this]() {
+        Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+        if (Implants::Implant* implant = scene ? scene->GetSelectedImplant() : nullptr)
+            ImplantSelectedSlot(implant);
+    });
+    SetStudy(nullptr);
+}
+
+void ImplantViewWidget::SetStudy(Studies::Study* value)
+{
+    study = value;
+    firstView->SetStudy(value);
+    secondView->SetStudy(value);
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    followImplantButton->setEnabled(scene && scene->GetSelectedImplant());
+    rotateScrollBar->setEnabled(study != nullptr);
+    UpdateScrollbars();
+}
+
+void ImplantViewWidget::SplitterMovedSlot(int, int)
+{
+    if (!study)
+        return;
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (lastSplitterCommand && history.TopUndoSetContains(static_cast<int>(lastSplitterCommand))) {
+        firstView->Refit(nullptr, false);
+        secondView->Refit(nullptr, false);
+        return;
+    }
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    firstView->Refit(set, set != nullptr);
+    secondView->Refit(set, set != nullptr);
+    if (set && !set->IsEmpty()) {
+        lastSplitterCommand = set->GetFirstCommandId();
+        history.AddSet(set);
+        emit UpdateComponentsSignal();
+    } else {
+        delete set;
+    }
+}
+
+void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene || !implant)
+        return;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    scene->SelectImplantObject(implant, set);
+    const Math::Matrix m = scene->GetViewMatrix(implant);
+    Math::Point angles;
+    m.GetRotationAngles(angles);
+    // The slices keep their own turn: the implant's turn about Z is taken out.
+    Math::Matrix turned = m;
+    turned.RotateZ(-angles.z);
+    Math::Point axis;
+    turned.GetRotationAngles(axis);
+    Layers::LayerContainer& layers = study->GetLayers();
+    layers.SetAxisRotation(Math::Point(-axis.x, axis.y, -axis.z), set, false);
+    const Math::Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(m);
+    layers.SetAxisPosition(Math::Point(-centre.x, centre.y, -centre.z), true, set, false);
+    History::HistoryManager::Instance().AddSet(set);
+    update();
+    firstView->update();
+    secondView->update();
+}
+
+void ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot(int)
+{
+    // The offset along the implant axis has no setting to go to yet (the bar is hidden).
+}
+
+void ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot(int value)
+{
+    if (!study)
+        return;
+    Layers::LayerContainer& layers = study->GetLayers();
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (lastRotateCommand && history.TopUndoSetContains(static_cast<int>(lastRotateCommand))) {
+        layers.SetSlicesRotation(value * 5, false);
+        return;
+    }
+    lastRotateCommand = layers.SetSlicesRotation(value * 5, true);
+}
+
+void ImplantViewWidget::UpdateScrollbars()
+{
+    const QSignalBlocker moveBlocker(moveScrollBar);
+    const QSignalBlocker rotateBlocker(rotateScrollBar);
+    if (!study)
+        return;
+    Layers::LayerContainer& layers = study->GetLayers();
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (Implants::Implant* implant = scene ? scene->GetSelectedImplant() : nullptr) {
+        const double h0 = implant->GetBodyHeight(true);
+        const double h1 = implant->GetInsertHeight();
+        moveScrollBar->setRange(static_cast<int>(-10.0 * h1), static_cast<int>(10.0 * h0));
+        moveScrollBar->setValue(0);
+    }
+    int rotation = layers.parameters.sliceRotation;
+    if (rotation > 180) {
+        // Written back as it is shown, with no step of its own.
+        rotation = 180;
+        layers.SetSlicesRotation(rotation, false);
+    }
+    rotateScrollBar->setRange(0, 36);
+    rotateScrollBar->setValue(rotation / 5);
+}
+
+void ImplantViewWidget::SwapViews()
+{
+    if (!study)
+        return;
+    if (firstLayout->indexOf(firstView) >= 0) {
+        secondLayout->removeWidget(secondView);
+        firstLayout->replaceWidget(firstView, secondView);
+        secondLayout->insertWidget(0, firstView);
+    } else {
+        secondLayout->removeWidget(firstView);
+        firstLayout->replaceWidget(secondView, firstView);
+        secondLayout->insertWidget(0, secondView);
+    }
+    firstView->show();
+    secondView->show();
+    // An empty step is dropped by the history: the swap itself is not undone.
+    History::HistoryManager::Instance().AddSet(new (std::nothrow) History::HistorySet());
+    update();
+}
+
+} // namespace Components
+} // namespace Mivo

@@ -1,0 +1,197 @@
+// The surgery panel's work on the scene: picking the cutting line, cutting along it,
+// leaving the line and drill-guide tools, and clearing away the objects the user hid.
+#include "geometry/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "geometry/geometryobject.h"
+#include "geometry/scenesetterrecords.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/point.h"
+
+namespace Mivo {
+namespace Geometry {
+
+namespace {
+
+struct Vec
+{
+    double x, y, z;
+};
+
+Vec V(const Math::Point& p)
+{
+    return {p.x, p.y, p.z};
+}
+
+Vec Sub(const Vec& a, const Vec& b)
+{
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+Vec Add(const Vec& a, const Vec& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+Vec Scale(const Vec& a, double s)
+{
+    return {a.x * s, a.y * s, a.z * s};
+}
+
+double Dot(const Vec& a, const Vec& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec Cross(const Vec& a, const Vec& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// One undo step holding the scene as it is before a tool change.
+void RecordToolStep(Geometry* scene)
+{
+    History::HistoryManager::Instance().AddSet(NewSetWithSceneSnapshot(scene));
+}
+
+void NotifyToolChange(Geometry* scene)
+{
+    scene->Modified();
+    scene->Changed2();
+    scene->Changed1();
+}
+
+// The open line is closed by the chord from its last point back to its first, along the
+// view direction. A middle segment that crosses the chord's plane beyond either end of
+// the chord folds the outline over itself, and such an outline cuts nothing sensible.
+bool LineFoldsBackOverChord(const std::vector<Math::Point>& points, const Math::Point& viewDirection)
+{
+    const size_t n = points.size();
+    const Vec first = V(points.front());
+    const Vec last = V(points.back());
+    const Vec depth = V(viewDirection);
+    // The cutting plane through the last point, the first point and the first point moved
+    // along the view direction.
+    const Vec normal = Cross(Sub(first, last), Sub(Add(first, depth), last));
+    if (Dot(normal, normal) < 1e-20)
+        return false;
+    // The back plane at the last point and the front plane at the first, both across the
+    // chord: a point between them lies on different sides of the two.
+    const Vec along = Sub(first, last);
+    const auto backSide = [&](const Vec& p) { return Dot(along, Sub(p, last)); };
+    const auto frontSide = [&](const Vec& p) { return Dot(along, Sub(p, first)); };
+    // The segments from the second point to the last point but one.
+    for (size_t i = 1; i + 2 < n; ++i) {
+        const Vec a = V(points[i]);
+        const Vec b = V(points[i + 1]);
+        const double da = Dot(normal, Sub(a, last));
+        const double db = Dot(normal, Sub(b, last));
+        if ((da > 0.0 && db > 0.0) || (da < 0.0 && db < 0.0) || da == db)
+            continue;
+        const Vec crossing = Add(a, Scale(Sub(b, a), da / (da - db)));
+        const double back = backSide(crossing);
+        const double front = frontSide(crossing);
+        if ((back > 0.0 && front > 0.0) || (back < 0.0 && front < 0.0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Geometry::StartPickingPoints()
+{
+    RecordToolStep(this);
+    EmptyPickedPointLists(parameters);
+    parameters.toolMode = 1;
+    NotifyToolChange(this);
+}
+
+void Geometry::CancelPickingPoints()
+{
+    RecordToolStep(this);
+    parameters.viewLinePoints.clear();
+    parameters.toolMode = 0;
+    NotifyToolChange(this);
+}
+
+void Geometry::CancelDrillGuide()
+{
+    GeometryParameters& p = parameters;
+    if (p.pickedPoints.empty() && p.viewLinePoints.empty() && p.toolPoints.empty() && p.planePoints.empty() &&
+        p.drillGuideSettings.points.empty() && p.toolMode == 0)
+        return;
+    RecordToolStep(this);
+    EmptyPickedPointLists(p);
+    p.toolMode = 0;
+    NotifyToolChange(this);
+}
+
+void Geometry::StartSplitObject()
+{
+    RecordToolStep(this);
+    EmptyPickedPointLists(parameters);
+    parameters.toolMode = 6;
+    NotifyToolChange(this);
+}
+
+bool Geometry::CutBySurgeryPoints(bool outside)
+{
+    surgeryCutOutside = outside;
+    const std::vector<Math::Point>& points = parameters.viewLinePoints;
+    if (points.empty())
+        return false;
+    if (points.size() >= 3 && LineFoldsBackOverChord(points, parameters.viewLinePoint))
+        return false;
+    return CutObjects();
+}
+
+void Geometry::FinishCuttingLine()
+{
+    if (parameters.viewLinePoints.size() > 2)
+        return;
+    RecordToolStep(this);
+    parameters.toolMode = 0;
+    parameters.viewLinePoints.clear();
+    parameters.drillGuideSettings.points.clear();
+    Changed0();
+    NotifyToolChange(this);
+}
+
+void Geometry::RemoveHiddenObjects()
+{
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    std::vector<GeometryObject*> hidden;
+    for (GeometryObject* object : objects)
+        if (object && !object->IsVisible() && object->GetGroupId() == -1)
+            hidden.push_back(object);
+    for (GeometryObject* object : hidden) {
+        objects.erase(std::remove(objects.begin(), objects.end(), object), objects.end());
+        object->ClearObservers();
+        // The removal command keeps the object for undo; without a history it goes now.
+        if (set)
+            set->Add(new (std::nothrow)
+                         History::Geometry::HistoryCommandGeometryObject(set, 1, this, object, nullptr));
+        else if (object->Release())
+            delete object;
+    }
+    CheckSelectedItem(set);
+    // An empty set is dropped by the history.
+    History::HistoryManager::Instance().AddSet(set);
+    if (!hidden.empty()) {
+        objectListRefresh = 1;
+        Modified();
+    }
+    Changed0();
+    Changed2();
+    Changed1();
+}
+
+} // namespace Geometry
+} // namespace Mivo

@@ -1,0 +1,59 @@
+// A 3D object from the voxels inside the volume window, added to the active scene.
+#include "studies/study.h"
+
+#include <new>
+
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "layers/layercontainer.h"
+#include "math/matrix.h"
+
+namespace Mivo {
+namespace Studies {
+
+namespace {
+
+// Objects made from the volume take a code of their own, above the study models and
+// their appliances, so that they never replace a model of the scene.
+int32_t UnusedTypeCode(const Geometry::Geometry& scene)
+{
+    for (int32_t code = 0x40000;; code += 0x100)
+        if (!scene.FindFirstObjectOfType(code))
+            return code;
+}
+
+} // namespace
+
+bool Study::CreateObjectFromVolume(const std::wstring& name, int32_t quality, Utils::Progress* sink)
+{
+    Geometry::Geometry* scene = GetActiveGeometry();
+    if (!scene)
+        return true;
+    // The volume lies in the scene's own frame: the object goes in undone by it.
+    Math::Matrix placement = scene->GetSceneMatrix();
+    placement.Invert();
+    layers.SetJobParameters(sink, name);
+    Geometry::GeometryObject* object =
+        layers.Create3DObject(UnusedTypeCode(*scene), name, placement, quality);
+    layers.SetJobParameters(nullptr, name);
+    if (!object)
+        return false;
+    History::HistorySet* set = new (std::nothrow) History::HistorySet();
+    if (set)
+        set->Add(new (std::nothrow)
+                     History::Geometry::HistoryCommandGeometryObject(set, 2, scene, object, nullptr));
+    object->AddObserver(scene);
+    scene->AppendGeometryObject(object);
+    scene->OrderObjectsByTypeCode();
+    History::HistoryManager::Instance().AddSet(set);
+    scene->Modified();
+    NotifyObjectsChanged();
+    NotifyActionsChanged();
+    return true;
+}
+
+} // namespace Studies
+} // namespace Mivo

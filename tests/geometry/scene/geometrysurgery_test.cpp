@@ -1,0 +1,211 @@
+// The surgery panel's scene work: starting and leaving the line tools as one undo step
+// each, the cut along the picked line with its fold-back refusal, and removing the hidden
+// objects in one step.
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/meshboolean/meshbooleanfixtures.h"
+#include "geometry/vertex.h"
+#include "history/historymanager.h"
+#include "math/geometryobjectpoint.h"
+#include "math/md5.h"
+#include "math/vector.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+using MeshBooleanFixtures::Box;
+using MeshBooleanFixtures::Mesh;
+using Mivo::Geometry::Face;
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::History::HistoryManager;
+using Mivo::Math::DoublePoint;
+using Mivo::Math::Point;
+using Mivo::Math::Vector;
+
+namespace {
+
+GeometryObject* AddStored(Geometry& scene, int code, const Mesh& mesh)
+{
+    auto* object = new GeometryObject(&scene, false);
+    object->SetTypeCode(code);
+    object->CreateVertices(uint32_t(mesh.points.size()));
+    object->CreateFaces(uint32_t(mesh.triangles.size()));
+    for (size_t i = 0; i < mesh.points.size(); ++i)
+        object->GetVertices()[i].position =
+            Point(float(mesh.points[i].x), float(mesh.points[i].y), float(mesh.points[i].z));
+    for (size_t i = 0; i < mesh.triangles.size(); ++i) {
+        Face& face = object->GetFaces()[i];
+        face.a = mesh.triangles[i][2];
+        face.b = mesh.triangles[i][1];
+        face.c = mesh.triangles[i][0];
+        face.flags = Face::SmoothFlag;
+    }
+    object->CalculateNormals();
+    object->UpdateBoundBox();
+    object->AddObserver(&scene);
+    scene.AppendGeometryObject(object);
+    return object;
+}
+
+std::array<unsigned char, 16> Digest(const Geometry& scene)
+{
+    Mivo::Math::MD5 md5;
+    scene.CalculateMD5(md5);
+    std::array<unsigned char, 16> out{};
+    md5.Final(out.data());
+    return out;
+}
+
+class Surgery : public ::testing::Test
+{
+protected:
+    void SetUp() override { HistoryManager::Instance().Clear(); }
+    void TearDown() override { HistoryManager::Instance().Clear(); }
+    // Some of everything a tool leaves behind.
+    void FillLists()
+    {
+        auto& p = scene.GetParameters();
+        p.viewLinePoints = {Point(1, 2, 3), Point(4, 5, 6)};
+        p.pickedPoints.assign(2, Mivo::Math::GeometryObjectPoint());
+        p.toolPoints.assign(1, Point(2, 2, 2));
+        p.planePoints.assign(1, Point(3, 3, 3));
+        p.drillGuideSettings.points.assign(1, Point(4, 4, 4));
+        p.toolMode = 26;
+    }
+    // The line drawn in the view looking down z.
+    void DrawLine(const std::vector<Point>& corners)
+    {
+        scene.GetParameters().toolMode = 1;
+        for (const Point& c : corners)
+            ASSERT_TRUE(scene.AddViewLine(Point(c.x, c.y, 50.0f), Vector(0.0f, 0.0f, -1.0f)));
+        HistoryManager::Instance().Clear();
+    }
+    Geometry scene{nullptr};
+};
+
+} // namespace
+
+TEST_F(Surgery, ToolStartersAndCancellersAreOneUndoStepEach)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Geometry&)> run;
+        int mode;
+        bool allListsEmptied;
+    } cases[] = {
+        {"StartPickingPoints", [](Geometry& s) { s.StartPickingPoints(); }, 1, true},
+        {"StartSplitObject", [](Geometry& s) { s.StartSplitObject(); }, 6, true},
+        {"CancelDrillGuide", [](Geometry& s) { s.CancelDrillGuide(); }, 0, true},
+        {"CancelPickingPoints", [](Geometry& s) { s.CancelPickingPoints(); }, 0, false},
+        {"FinishCuttingLine", [](Geometry& s) { s.FinishCuttingLine(); }, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryManager::Instance().Clear();
+        FillLists();
+        c.run(scene);
+        const auto& p = scene.GetParameters();
+        EXPECT_EQ(p.toolMode, c.mode);
+        EXPECT_TRUE(p.viewLinePoints.empty());
+        EXPECT_EQ(p.pickedPoints.empty(), c.allListsEmptied);
+        EXPECT_EQ(p.toolPoints.empty(), c.allListsEmptied);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(scene.GetParameters().toolMode, 26);
+        EXPECT_EQ(scene.GetParameters().viewLinePoints.size(), 2u);
+        EXPECT_EQ(scene.GetParameters().pickedPoints.size(), 2u);
+    }
+}
+
+TEST_F(Surgery, CancelDrillGuideAndFinishCuttingLineLeaveAnIdleOrLongLineAlone)
+{
+    // Nothing picked and no tool: no step.
+    scene.CancelDrillGuide();
+    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+    // A line of three points is a cut outline, not a plane line: it stays.
+    scene.GetParameters().toolMode = 1;
+    scene.GetParameters().viewLinePoints.assign(3, Point(1, 1, 1));
+    scene.FinishCuttingLine();
+    EXPECT_EQ(scene.GetParameters().toolMode, 1);
+    EXPECT_EQ(scene.GetParameters().viewLinePoints.size(), 3u);
+    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+}
+
+TEST_F(Surgery, RemoveHiddenObjectsTakesHiddenUngroupedObjectsInOneStep)
+{
+    const Mesh box = Box(DoublePoint(0, 0, 0), DoublePoint(1, 1, 1), 1);
+    GeometryObject* shown = AddStored(scene, 0x0100, box);
+    GeometryObject* hidden = AddStored(scene, 0x0200, box);
+    GeometryObject* hiddenToo = AddStored(scene, 0x0300, box);
+    GeometryObject* hiddenInGroup = AddStored(scene, 0x0400, box);
+    hidden->GetParameters().visible = false;
+    hiddenToo->GetParameters().visible = false;
+    hiddenInGroup->GetParameters().visible = false;
+    hiddenInGroup->GetParameters().groupId = 7;
+    // The shown object is selected, so the selection stays valid throughout.
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0x0100;
+
+    scene.RemoveHiddenObjects();
+    EXPECT_EQ(scene.GetGeometryObjects(), (std::vector<GeometryObject*>{shown, hiddenInGroup}));
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetGeometryObjects().size(), 4u);
+    EXPECT_NE(scene.GetGeometryObjectOfType(0x0200), nullptr);
+    EXPECT_NE(scene.GetGeometryObjectOfType(0x0300), nullptr);
+
+    // Nothing hidden outside groups: no step.
+    HistoryManager::Instance().Clear();
+    hidden->GetParameters().visible = true;
+    hiddenToo->GetParameters().visible = true;
+    scene.RemoveHiddenObjects();
+    EXPECT_EQ(scene.GetGeometryObjects().size(), 4u);
+    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+}
+
+TEST_F(Surgery, CutBySurgeryPointsRefusesNoLineAndAFoldedLine)
+{
+    AddStored(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0x0100;
+    const auto before = Digest(scene);
+
+    // No point: refused.
+    EXPECT_FALSE(scene.CutBySurgeryPoints(true));
+    EXPECT_TRUE(scene.IsSurgeryCutOutside());
+
+    // The chord from the last point (5, 0) back to the first (0, 0) lies on y = 0; the
+    // middle segment crosses y = 0 at x = 15, beyond the chord: refused, nothing changed.
+    DrawLine({Point(0, 0, 0), Point(10, 5, 0), Point(20, -5, 0), Point(5, 0, 0)});
+    EXPECT_FALSE(scene.CutBySurgeryPoints(false));
+    EXPECT_FALSE(scene.IsSurgeryCutOutside());
+    EXPECT_EQ(Digest(scene), before);
+    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+
+    // Three points have no middle segment to fold: the cut runs.
+    scene.GetParameters().viewLinePoints.clear();
+    DrawLine({Point(-5, -5, 0), Point(5, -5, 0), Point(0, 5, 0)});
+    EXPECT_TRUE(scene.CutBySurgeryPoints(false));
+    EXPECT_NE(Digest(scene), before);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+}
+
+TEST_F(Surgery, CutBySurgeryPointsCutsAlongAnUnfoldedLine)
+{
+    AddStored(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0x0100;
+    const auto before = Digest(scene);
+    // A square whose middle side lies well away from its closing chord at x = -5.
+    DrawLine({Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)});
+    EXPECT_TRUE(scene.CutBySurgeryPoints(false));
+    EXPECT_NE(Digest(scene), before);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(Digest(scene), before);
+}
