@@ -661,3 +661,41 @@ TEST(RussianToothPicture, StudyRoundTripThroughBothPages)
         EXPECT_EQ(a[i].payload.toHex(), b[i].payload.toHex()) << "chunk " << std::hex << a[i].id;
     }
 }
+
+// Every cell reached with the arrow keys opens its row's menu; clicking the current cell again
+// opens none, moving away and back opens it again.
+TEST(RusianTable, ArrowKeysOpenTheMenuOfEveryCellReached)
+{
+    WizardOnPage page("21.2.3");
+    RusianTable* table = page.wizard->UpperAnomalyTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(ClickCell(table, 2, 5, QString()));
+    struct Step
+    {
+        Qt::Key key;
+        int row, column, entries;
+    } steps[] = {{Qt::Key_Down, 3, 5, 11}, {Qt::Key_Down, 4, 5, 4}, {Qt::Key_Down, 5, 5, 4},
+                 {Qt::Key_Right, 5, 6, 4}, {Qt::Key_Up, 4, 6, 4},   {Qt::Key_Up, 3, 6, 11}};
+    for (const Step& s : steps) {
+        bool answered = false;
+        QStringList entries;
+        AnswerMenu(answered, [&](QMenu* menu) {
+            entries = ActionTexts(menu);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QTest::keyClick(table, s.key);
+        EXPECT_TRUE(answered) << s.row << " " << s.column;
+        EXPECT_EQ(table->currentIndex(), table->CellModel()->index(s.row, s.column));
+        EXPECT_EQ(entries.size(), s.entries) << s.row;
+    }
+    // The current cell clicked again: no menu (the poll gives up quickly).
+    bool again = false;
+    AnswerMenu(
+        again, [](QMenu* menu) { menu->close(); }, 5);
+    const QRect cell = table->visualRect(table->currentIndex());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::qWait(200);
+    EXPECT_FALSE(again);
+    EXPECT_TRUE(ClickCell(table, 0, 0, QString()));
+    EXPECT_TRUE(ClickCell(table, 3, 6, QString()));
+}
