@@ -22,8 +22,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -82,8 +84,28 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
         wizardSeen = true;
         wizard->Tree()->setCurrentItem(wizard->EntryItem(RusianCardWizard::EntryIndex("21.2.3")));
         QApplication::processEvents();
-        EXPECT_NE(wizard->UpperAnomalyTable(), nullptr);
-        EXPECT_NE(wizard->LowerAnomalyTable(), nullptr);
+        Mivo::Components::RusianTable* upper = wizard->UpperAnomalyTable();
+        ASSERT_NE(upper, nullptr);
+        ASSERT_NE(wizard->LowerAnomalyTable(), nullptr);
+        // A transposition on tooth 14, chosen from the cell's menu, shows on its colour.
+        bool chosen = false;
+        QTimer::singleShot(100, wizard, [&chosen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Тр - транспозиция")) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                    chosen = true;
+                }
+            if (!chosen)
+                menu->close();
+        });
+        const QModelIndex cell = upper->CellModel()->index(3, 4);
+        QTest::mouseClick(upper->viewport(), Qt::LeftButton, {}, upper->visualRect(cell).center());
+        EXPECT_TRUE(chosen);
+        EXPECT_EQ(upper->CellModel()->data(cell).toString(), QStringLiteral("Тр"));
+        QTest::qWait(300);
         if (!shots.isEmpty())
             wizard->grab().save(QDir(shots).filePath("rusiantooth_anomalies.png"));
 
@@ -110,6 +132,7 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->rusianCardData, nullptr);
+    EXPECT_EQ(scene->rusianCardData->toothAnomalies[3][4], 8);
     const int first16 = RussianToothPicture::FirstLabel(16);
     EXPECT_EQ(scene->rusianCardData->dentalFormula[first16], QStringLiteral("К").toStdWString());
 
@@ -124,6 +147,7 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
     Mivo::Geometry::Geometry* reopened = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(reopened, nullptr);
     ASSERT_NE(reopened->rusianCardData, nullptr);
+    EXPECT_EQ(reopened->rusianCardData->toothAnomalies[3][4], 8);
     EXPECT_EQ(reopened->rusianCardData->dentalFormula[first16], QStringLiteral("К").toStdWString());
     for (int i = 0; i < Mivo::Studies::RusianCardData::kDentalFormulaTextCount; ++i)
         if (i != first16)
