@@ -31,6 +31,9 @@ namespace Components {
 
 class RusianCardDateEdit;
 class RussianGroupBox;
+class RusianTable;
+class RusianTooth;
+class RussianToothPicture;
 
 // The modal dialog in which the doctor fills the Russian orthodontic medical card: the tree of
 // the card's sections on the left, the page of the current section on the right. Only the page
@@ -138,6 +141,15 @@ public:
     QWidget* CreateItem21_3(QWidget* parent);
     void SaveItem21_3();
 
+    // Tooth anomalies (21.2.3) and the tooth formula (21.2.4).
+    QWidget* CreateItem20_2_3(QWidget* parent);
+    void SaveItem20_2_3();
+    QWidget* CreateItem20_2_4(QWidget* parent);
+    RusianTable* UpperAnomalyTable() const;
+    RusianTable* LowerAnomalyTable() const;
+    RussianToothPicture* ToothPicture() const;
+    RusianTooth* ToothWidget() const;
+
 public slots:
     void NextItemClickedSlot();
     void NextTopicClickedSlot();
@@ -149,6 +161,9 @@ public slots:
     void ShowColorClickedSlot(int state);
     void ShowOnlyCompletedClickedSlot(int state);
     void onCloseDialog();
+    // Writes the tooth editor's codes of the tooth it leaves into the card and loads the codes
+    // of the tooth number given (both only for one of the 52 teeth), then repaints.
+    void ChangeTooth(int number);
 
     void AsymetryUpClicked(int state);
     void AsymetryDownClicked(int state);
@@ -208,6 +223,12 @@ private:
     XrayChoices xrayChoices;
     ValueChoice cephalometryItem37;
     ValueChoice cephalometryItem38;
+
+    // Widgets of the tooth anomaly and tooth formula pages while those pages exist.
+    QPointer<RusianTable> upperAnomalyTable;
+    QPointer<RusianTable> lowerAnomalyTable;
+    QPointer<RussianToothPicture> toothPicture;
+    QPointer<RusianTooth> toothWidget;
 };
 
 } // namespace Components
