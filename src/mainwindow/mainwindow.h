@@ -1201,4 +1201,12 @@ private:
 
     // --- Feedback (mainwindowfeedback.cpp) ---
     // --- end of feedback ---
+
+    // --- Implants panel (mainwindowimplantspanel.cpp) ---
+public:
+    // The implants panel with its tab button and its View -> Panels entry (at start).
+    void CreateImplantsPanel();
+    // Hands the panel the open study at every action refresh; its tab button needs a study.
+    void UpdateImplantsPanel();
+    // --- end of implants panel ---
 };

@@ -150,6 +150,7 @@ void MainWindow::UpdateActions()
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
     UpdateAnalysisPanel();
+    UpdateImplantsPanel();
     UpdatePicturesPanel();
     UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();

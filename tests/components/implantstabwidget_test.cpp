@@ -1,0 +1,357 @@
+// The implants panel on a study with two implants: the item text, the list that survives
+// an unchanged refresh, the selection as one undo step, the double click by position, the
+// display switches, the jaw change that is saved, the leading implant, and the implants
+// lock under two installation owners.
+#include "components/tabwidgets/implantstabwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "applicationsettings/applicationsettings.h"
+#include "components/listwidget.h"
+#include "components/modalrunner.h"
+#include "components/passworddialog.h"
+#include "components/tabwidgets/implantstabwidgetscene.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "implants/implant.h"
+#include "implants/implantlayer.h"
+#include "implants/implantsettings.h"
+#include "studies/study.h"
+
+using namespace Mivo;
+using Components::ImplantsTabWidget;
+using History::HistoryManager;
+using Math::Matrix;
+
+namespace {
+
+ApplicationSettings::ApplicationSettings& Settings()
+{
+    return ApplicationSettings::ApplicationSettings::Instance();
+}
+
+// A 10 mm body narrowing from 4.00 to 3.00 mm.
+Implants::ImplantSettings Type(const wchar_t* name)
+{
+    Implants::ImplantSettings type;
+    type.name = name;
+    type.producer = L"Maker";
+    type.line = L"Line";
+    type.GetLayer(0)->SetHeightVector({10.0});
+    type.GetLayer(0)->SetRadiusVector({2.0, 1.5});
+    return type;
+}
+
+Matrix At(float x)
+{
+    Matrix m;
+    m.Translate(x, 0.0f, 0.0f);
+    return m;
+}
+
+// A study holding two implants "A" and "B", the second selected.
+std::unique_ptr<Studies::Study> TwoImplants()
+{
+    auto study = std::make_unique<Studies::Study>(true);
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    const Implants::ImplantSettings a = Type(L"A");
+    const Implants::ImplantSettings b = Type(L"B");
+    EXPECT_TRUE(scene.CreateImplant(&a, At(-10.0f)));
+    EXPECT_TRUE(scene.CreateImplant(&b, At(10.0f)));
+    return study;
+}
+
+using Components::ModalRunner;
+
+// Answers the dialogs the panel runs while it lives.
+struct Answering
+{
+    explicit Answering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
+    ~Answering() { ModalRunner::SetRunner(nullptr); }
+};
+
+std::unique_ptr<Studies::Study> Reopen(const QString& path)
+{
+    auto study = std::make_unique<Studies::Study>(false);
+    study->SetStudyFile(path.toStdWString(), nullptr);
+    EXPECT_TRUE(study->Load(nullptr, false, false));
+    return study;
+}
+
+} // namespace
+
+TEST(ImplantsTabWidget, ItemText)
+{
+    auto study = TwoImplants();
+    Implants::Implant& implant = *study->GetActiveGeometry()->implants[0];
+    const QChar x(0x00D7);
+    const QString plain = QStringLiteral("Tooth: -\nA (1)\n(4.00 %1 10.00 %1 3.00)").arg(x);
+    EXPECT_EQ(ImplantsTabWidget::GetImplantItemText(implant, 0), plain);
+    implant.parameters.leading = true;
+    implant.parameters.tooth = 36;
+    EXPECT_EQ(ImplantsTabWidget::GetImplantItemText(implant, 4),
+              QStringLiteral("Tooth: 36\nA (5)\n(4.00 %1 10.00 %1 3.00) (Leading)").arg(x));
+}
+
+TEST(ImplantsTabWidget, ListRefreshSelectionAndSwitches)
+{
+    auto study = TwoImplants();
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    ImplantsTabWidget panel(nullptr);
+    panel.SetStudy(study.get(), true);
+    Components::ListWidget* list = panel.GetList();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(list->item(0)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(list->item(0)->data(256).toUInt(), scene.implants[0]->parameters.color.PackColorRGB());
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+
+    // An unchanged scene keeps the very items; a changed one is rebuilt.
+    QListWidgetItem* first = list->item(0);
+    panel.SetStudy(study.get(), true);
+    EXPECT_EQ(list->item(0), first);
+
+    // A row change selects the implant as one undo step.
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    list->setCurrentRow(0);
+    EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.GetParameters().selectedImplant, 1);
+    panel.SetStudy(study.get(), true);
+    EXPECT_EQ(list->currentRow(), 1);
+
+    // Unchecking an item hides its implant.
+    list->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(scene.implants[0]->IsVisible());
+
+    // The display switches write the scene's flags; the safety-zones box needs the flag.
+    panel.GetAbutmentsCheckBox()->setChecked(true);
+    EXPECT_TRUE(scene.GetParameters().showAbutments);
+    panel.GetImplantsCheckBox()->setChecked(false);
+    EXPECT_FALSE(scene.GetParameters().showImplants);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(scene.GetParameters().showImplants);
+    panel.SetStudy(study.get(), false);
+    EXPECT_FALSE(panel.GetSafetyZonesCheckBox()->isEnabled());
+    EXPECT_TRUE(panel.GetInsertsCheckBox()->isEnabled());
+
+    panel.SetStudy(nullptr, true);
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(panel.GetLockAction()->isEnabled());
+    EXPECT_FALSE(panel.GetImplantsCheckBox()->isEnabled());
+}
+
+TEST(ImplantsTabWidget, DoubleClickByPosition)
+{
+    auto study = TwoImplants();
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    ImplantsTabWidget panel(nullptr);
+    panel.resize(300, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.SetStudy(study.get(), true);
+    Components::ListWidget* list = panel.GetList();
+    QListWidgetItem* item = list->item(1);
+    const QRect box = list->GetItemCheckRect(item);
+    ASSERT_TRUE(box.isValid());
+    auto click = [&](QPoint at) {
+        QMouseEvent event(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        panel.ImplantsItemDoubleClicked(&event);
+    };
+
+    // The right half toggles the movement lock.
+    EXPECT_FALSE(scene.implants[1]->IsLocked());
+    click(QPoint(box.right() - 1, box.center().y()));
+    EXPECT_TRUE(scene.implants[1]->IsLocked());
+
+    // The left half asks for a colour.
+    bool colourAsked = false;
+    QString title;
+    Answering answers([&](QDialog& modal) {
+        title = modal.windowTitle();
+        if (auto* dialog = qobject_cast<QColorDialog*>(&modal)) {
+            colourAsked = true;
+            dialog->setCurrentColor(QColor(0, 255, 0));
+        }
+        if (auto* dialog = qobject_cast<QInputDialog*>(&modal)) {
+            EXPECT_EQ(dialog->textValue(), QStringLiteral("B"));
+            dialog->setTextValue(QStringLiteral("Renamed"));
+        }
+        modal.accept();
+        return int(QDialog::Accepted);
+    });
+    click(QPoint(box.left() + 1, box.center().y()));
+    EXPECT_TRUE(colourAsked);
+    EXPECT_FLOAT_EQ(scene.implants[1]->parameters.color.green, 1.0f);
+    EXPECT_FLOAT_EQ(scene.implants[1]->parameters.color.red, 0.0f);
+
+    // Elsewhere renames, undoably.
+    click(QPoint(list->visualItemRect(item).right() - 5, list->visualItemRect(item).center().y()));
+    EXPECT_EQ(title, QStringLiteral("Change name"));
+    EXPECT_EQ(scene.implants[1]->parameters.name, L"Renamed");
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.implants[1]->parameters.name, L"B");
+}
+
+TEST(ImplantsTabWidget, JawChangeIsSavedAndLeadingImplant)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("jaw.qel"));
+    {
+        auto study = TwoImplants();
+        Geometry::Geometry& scene = *study->GetActiveGeometry();
+        study->SetSaveFile(path.toStdWString(), nullptr, false);
+        ASSERT_TRUE(study->Save());
+        ASSERT_FALSE(study->IsModified());
+        ImplantsTabWidget panel(nullptr);
+        panel.SetStudy(study.get(), true);
+
+        // The context menu offers the other jaw, and the leading choice until made.
+        auto texts = [&]() {
+            QStringList out;
+            for (QAction* a : panel.GetContextActions())
+                if (a)
+                    out << a->text();
+            return out;
+        };
+        EXPECT_TRUE(texts().contains(QStringLiteral("Set as mandibular")));
+        EXPECT_FALSE(texts().contains(QStringLiteral("Align to leading implant")));
+
+        panel.SetAsMandibularActionTriggered();
+        EXPECT_EQ(scene.implants[1]->parameters.mandibular, 1);
+        EXPECT_TRUE(study->IsModified());
+        EXPECT_TRUE(texts().contains(QStringLiteral("Set as maxillary")));
+
+        // The leading implant: one undo step, then the other implant may align to it.
+        panel.SetLeadingActionTriggered();
+        EXPECT_TRUE(scene.implants[1]->parameters.leading);
+        EXPECT_FALSE(texts().contains(QStringLiteral("Set as leading implant")));
+        scene.SelectImplant(0, nullptr);
+        EXPECT_TRUE(texts().contains(QStringLiteral("Align to leading implant")));
+        ASSERT_TRUE(study->Save());
+    }
+    auto reopened = Reopen(path);
+    Geometry::Geometry& scene = *reopened->GetActiveGeometry();
+    ASSERT_EQ(scene.implants.size(), 2u);
+    EXPECT_EQ(scene.implants[1]->parameters.mandibular, 1);
+    EXPECT_TRUE(scene.implants[1]->parameters.leading);
+}
+
+TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
+{
+    auto study = TwoImplants();
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    // Implant 0 tilted about x is the leading one; implant 1 takes its orientation.
+    Matrix tilted = At(-10.0f);
+    tilted.RotateX(30.0f);
+    scene.implants[0]->SetMatrix(tilted, false);
+    scene.SelectImplant(0, nullptr);
+    Components::ImplantsPanelScene::SetLeadingImplant(scene);
+    scene.SelectImplant(1, nullptr);
+    const Math::Point middle =
+        Math::Point(0.0f, 0.0f, -5.0f).Transform(scene.GetViewMatrix(scene.implants[1]));
+    Components::ImplantsPanelScene::AlignToLeadingImplant(scene);
+    const Matrix after = scene.GetViewMatrix(scene.implants[1]);
+    const Math::Point kept = Math::Point(0.0f, 0.0f, -5.0f).Transform(after);
+    EXPECT_NEAR(kept.x, middle.x, 1e-3);
+    EXPECT_NEAR(kept.y, middle.y, 1e-3);
+    EXPECT_NEAR(kept.z, middle.z, 1e-3);
+    Math::Point angles;
+    after.GetRotationAngles(angles);
+    EXPECT_NEAR(angles.x, 30.0f, 1e-2);
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(scene.GetViewMatrix(scene.implants[1]).GetTranslation().x, 10.0f, 1e-4);
+}
+
+TEST(ImplantsTabWidget, LockUnderTwoOwners)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("locked.qel"));
+    const QString ownerA = QStringLiteral("11111111-1111-4111-8111-111111111111");
+    const QString ownerB = QStringLiteral("22222222-2222-4222-8222-222222222222");
+    // The password typed into each password dialog; message boxes are counted.
+    QString typed;
+    QStringList messages;
+    int passwordDialogs = 0;
+    bool setMode = false;
+    Answering answers([&](QDialog& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            messages << box->windowTitle() + QLatin1Char('|') + box->text();
+            return int(QMessageBox::Ok);
+        }
+        auto* dialog = qobject_cast<Components::PasswordDialog*>(&modal);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        ++passwordDialogs;
+        setMode = dialog->IsNewPasswordMode();
+        dialog->GetPasswordEdit()->setText(typed);
+        if (dialog->GetRepeatEdit())
+            dialog->GetRepeatEdit()->setText(typed);
+        dialog->GetOkButton()->click();
+        return dialog->result();
+    });
+
+    Settings().installationId = ownerA;
+    {
+        auto study = TwoImplants();
+        ImplantsTabWidget panel(nullptr);
+        panel.SetStudy(study.get(), true);
+        typed = QStringLiteral("secret");
+        panel.GetLockAction()->trigger();
+        EXPECT_EQ(passwordDialogs, 1);
+        EXPECT_TRUE(setMode);
+        EXPECT_TRUE(study->GetActiveGeometry()->IsImplantsLocked());
+        EXPECT_TRUE(panel.GetList()->isEnabled());
+        EXPECT_TRUE(study->IsModified());
+        study->SetSaveFile(path.toStdWString(), nullptr, false);
+        ASSERT_TRUE(study->Save());
+    }
+
+    // Reopened under the same owner the lock is not in force: the action only reports.
+    {
+        auto study = Reopen(path);
+        ImplantsTabWidget panel(nullptr);
+        panel.SetStudy(study.get(), true);
+        EXPECT_TRUE(panel.GetList()->isEnabled());
+        panel.LockImplantsActionTriggered();
+        EXPECT_EQ(passwordDialogs, 1);
+        EXPECT_EQ(messages, QStringList{QStringLiteral("Implants lock|Implants are already locked!")});
+    }
+
+    // Under another owner it is in force: a wrong password keeps it, the right one opens it.
+    Settings().installationId = ownerB;
+    auto study = Reopen(path);
+    ImplantsTabWidget panel(nullptr);
+    panel.SetStudy(study.get(), true);
+    EXPECT_FALSE(panel.GetList()->isEnabled());
+    typed = QStringLiteral("wrong");
+    panel.LockImplantsActionTriggered();
+    EXPECT_EQ(passwordDialogs, 2);
+    EXPECT_FALSE(setMode);
+    EXPECT_TRUE(study->GetActiveGeometry()->IsImplantsLockClosed());
+    EXPECT_FALSE(panel.GetList()->isEnabled());
+    typed = QStringLiteral("secret");
+    panel.LockImplantsActionTriggered();
+    EXPECT_EQ(passwordDialogs, 3);
+    EXPECT_FALSE(study->GetActiveGeometry()->IsImplantsLockClosed());
+    EXPECT_TRUE(panel.GetList()->isEnabled());
+    Settings().installationId.clear();
+}
