@@ -26,13 +26,18 @@
 #include "components/listwidget.h"
 #include "components/modalrunner.h"
 #include "components/passworddialog.h"
+#include "components/slider.h"
 #include "components/tabwidgets/implantstabwidgetscene.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
+#include "implants/implantslibrary.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 
 using namespace Mivo;
 using Components::ImplantsTabWidget;
@@ -128,13 +133,27 @@ TEST(ImplantsTabWidget, ListRefreshSelectionAndSwitches)
     panel.SetStudy(study.get(), true);
     EXPECT_EQ(list->item(0), first);
 
-    // A row change selects the implant as one undo step.
+    // A row change selects the implant and its tooth position as one undo step.
+    Layers::ToothPositions& positions = study->GetLayers().parameters.toothPositions;
+    positions.currentJaw = 1;
+    for (int tooth : {35, 36, 37}) {
+        Layers::ToothPosition position;
+        position.toothNumber = tooth;
+        position.selected = tooth == 37;
+        positions.teeth[1].push_back(position);
+    }
+    scene.implants[0]->parameters.tooth = 36;
     const int steps = HistoryManager::Instance().GetUndoCount();
     list->setCurrentRow(0);
     EXPECT_EQ(scene.GetParameters().selectedImplant, 0);
+    ASSERT_EQ(positions.GetSelectedToothPositions().size(), 1u);
+    EXPECT_EQ(positions.GetSelectedToothPositions()[0].toothNumber, 36);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetParameters().selectedImplant, 1);
+    ASSERT_EQ(positions.GetSelectedToothPositions().size(), 1u);
+    EXPECT_EQ(positions.GetSelectedToothPositions()[0].toothNumber, 37);
+    scene.implants[0]->parameters.tooth = -1;
     panel.SetStudy(study.get(), true);
     EXPECT_EQ(list->currentRow(), 1);
 
@@ -354,4 +373,137 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
     EXPECT_FALSE(study->GetActiveGeometry()->IsImplantsLockClosed());
     EXPECT_TRUE(panel.GetList()->isEnabled());
     Settings().installationId.clear();
+}
+
+namespace {
+
+// A "Maker"/"Line" implant of the given body radius and height.
+Implants::ImplantSettings Sized(const wchar_t* name, double radius, double height)
+{
+    Implants::ImplantSettings type;
+    type.name = name;
+    type.producer = L"Maker";
+    type.line = L"Line";
+    type.GetLayer(0)->SetHeightVector({height});
+    type.GetLayer(0)->SetRadiusVector({radius, radius});
+    return type;
+}
+
+double BodyHeight(const Implants::Implant& implant)
+{
+    return implant.GetBodyHeight(false);
+}
+
+} // namespace
+
+TEST(ImplantsTabWidget, LibraryStepsFollowTheLibrary)
+{
+    Implants::ImplantsLibrary& library = Implants::ImplantsLibrary::Instance();
+    while (library.GetImplantsCount())
+        library.RemoveImplant(0);
+    for (const auto& type :
+         {Sized(L"S4", 2.0, 10.0), Sized(L"S5", 2.5, 10.0), Sized(L"L4", 2.0, 12.0), Sized(L"L5", 2.5, 12.0)})
+        ASSERT_TRUE(library.AddImplant(type));
+
+    auto study = std::make_unique<Studies::Study>(true);
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    const Implants::ImplantSettings start = Sized(L"S4", 2.0, 10.0);
+    ASSERT_TRUE(scene.CreateImplant(&start, At(0.0f)));
+    ImplantsTabWidget panel(nullptr);
+    panel.SetStudy(study.get(), true);
+    Implants::Implant& implant = *scene.implants[0];
+    auto expectEnabledAsLibrary = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Implants::ImplantSettings& s = *implant.GetSettings();
+        EXPECT_EQ(panel.GetStepAction(0)->isEnabled(), library.FindNextNarrower(s) != nullptr);
+        EXPECT_EQ(panel.GetStepAction(1)->isEnabled(), library.FindNextWider(s) != nullptr);
+        EXPECT_EQ(panel.GetStepAction(2)->isEnabled(), library.FindNextShorter(s) != nullptr);
+        EXPECT_EQ(panel.GetStepAction(3)->isEnabled(), library.FindNextLonger(s) != nullptr);
+    };
+    expectEnabledAsLibrary("short and narrow");
+    EXPECT_FALSE(panel.GetStepAction(0)->isEnabled());
+    EXPECT_TRUE(panel.GetStepAction(1)->isEnabled());
+
+    panel.GetStepAction(1)->trigger();
+    EXPECT_NEAR(implant.GetBodyFirstRadius(), 2.5, 1e-9);
+    panel.SetStudy(study.get(), true);
+    expectEnabledAsLibrary("short and wide");
+    panel.GetStepAction(3)->trigger();
+    EXPECT_NEAR(BodyHeight(implant), 12.0, 1e-9);
+    panel.SetStudy(study.get(), true);
+    expectEnabledAsLibrary("long and wide");
+    EXPECT_FALSE(panel.GetStepAction(3)->isEnabled());
+
+    // Lengthening the longest changes nothing; each step undoes on its own.
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    panel.LengthenImplantActionTriggered();
+    EXPECT_NEAR(BodyHeight(implant), 12.0, 1e-9);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    HistoryManager::Instance().Undo();
+    EXPECT_NEAR(BodyHeight(implant), 10.0, 1e-9);
+
+    // Importing the placed implant again: "No" keeps the library as it was.
+    int asked = 0;
+    Answering answers([&](QDialog& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        EXPECT_TRUE(box);
+        if (box) {
+            EXPECT_EQ(box->text(), QStringLiteral("Implant with that name already exists. Overwrite ?"));
+            ++asked;
+        }
+        return int(QMessageBox::No);
+    });
+    implant.parameters.name = L"Renamed";
+    panel.ImportImplantToLibraryActionTriggered();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(library.GetImplantsCount(), 4u);
+    EXPECT_FALSE(library.Contains(L"Maker", L"Line", L"Renamed"));
+    while (library.GetImplantsCount())
+        library.RemoveImplant(0);
+}
+
+TEST(ImplantsTabWidget, AbutmentChangesOneUndoStepAndGingivalSegment)
+{
+    auto study = TwoImplants();
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    scene.GetParameters().showAbutments = true;
+    ImplantsTabWidget panel(nullptr);
+    panel.SetStudy(study.get(), true);
+    EXPECT_TRUE(panel.GetAbutmentGroup()->isEnabled());
+    EXPECT_TRUE(panel.GetAbutmentSlider(0)->isEnabled());
+    EXPECT_FALSE(panel.GetScanBodyGroup()->isEnabled());
+    Implants::Implant& implant = *scene.implants[1];
+    Implants::ImplantLayer* abutment = implant.GetSettings()->GetLayer(1);
+    ASSERT_TRUE(abutment);
+    ASSERT_TRUE(abutment->heightVector.empty());
+
+    // A drag: only the first change records; the abutment gets the default profile.
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    panel.AbutmentAngleChanged(100, true);
+    panel.AbutmentAngleChanged(150, false);
+    panel.CrownLengthChanged(200, false);
+    abutment = implant.GetSettings()->GetLayer(1);
+    EXPECT_NEAR(abutment->topSegmentAngle, 15.0, 1e-9);
+    ASSERT_EQ(abutment->heightVector.size(), 2u);
+    EXPECT_NEAR(abutment->heightVector[0], 20.0, 1e-9);
+    EXPECT_NEAR(abutment->offset, -20.1, 1e-9);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    HistoryManager::Instance().Undo();
+    abutment = implant.GetSettings()->GetLayer(1);
+    EXPECT_TRUE(abutment->heightVector.empty());
+    EXPECT_NEAR(abutment->topSegmentAngle, 0.0, 1e-9);
+
+    // One height: the gingival change adds the second segment.
+    abutment->SetNumberOfSegments(1);
+    abutment->SetHeightVector({5.0});
+    abutment->SetRadiusVector({1.0, 1.0});
+    abutment->offset = -5.0;
+    panel.GingivalLengthChanged(25, true);
+    abutment = implant.GetSettings()->GetLayer(1);
+    ASSERT_EQ(abutment->heightVector.size(), 2u);
+    EXPECT_NEAR(abutment->heightVector[1], 2.5, 1e-6);
+    // The panel shows the profile after the refresh.
+    panel.SetStudy(study.get(), true);
+    EXPECT_EQ(panel.GetAbutmentSlider(2)->value(), 25);
+    EXPECT_NEAR(panel.GetAbutmentSpinBox(3)->value(), 5.0, 1e-9);
 }

@@ -4,16 +4,21 @@
 // implants in the view. VELUNDA_SCREENSHOT_DIR, when set, receives the window.
 #include "applicationsettings/applicationsettings.h"
 #include "components/glwidget.h"
+#include "components/implantslibrarydialog.h"
 #include "components/listwidget.h"
+#include "components/modalrunner.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
+#include "components/tabwidgets/drillguidetabwidget.h"
 #include "components/tabwidgets/implantstabwidget.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
+#include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
+#include "menudriver.h"
 #include "studies/study.h"
 #include "testenvironment.h"
 
@@ -21,9 +26,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QMenu>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +133,58 @@ TEST(ImplantsPanelMainWindow, TabButtonListSelectionAndSwitches)
     EXPECT_TRUE(scene->GetParameters().showAbutments);
     EXPECT_TRUE(panel->GetAbutmentsCheckBox()->isChecked());
     Shot(window, "implantspanel_abutments");
+
+    // The add action with the library answered: the new implant is listed, and Edit -> Undo
+    // removes it.
+    Mivo::Implants::ImplantsLibrary& library = Mivo::Implants::ImplantsLibrary::Instance();
+    ASSERT_TRUE(library.AddImplant(Type(L"Library 4.0")));
+    Mivo::Components::ModalRunner::SetRunner([](QDialog& modal) {
+        auto* dialog = qobject_cast<Mivo::Components::ImplantsLibraryDialog*>(&modal);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->show();
+        QApplication::processEvents();
+        QSortFilterProxyModel* proxy = dialog->GetProxyModel();
+        if (proxy->rowCount() < 1)
+            return int(QDialog::Rejected);
+        dialog->GetView()->selectionModel()->select(proxy->index(0, 1), QItemSelectionModel::ClearAndSelect |
+                                                                            QItemSelectionModel::Rows);
+        dialog->GetUseButton()->click();
+        return dialog->result();
+    });
+    ASSERT_TRUE(panel->GetAddAction()->isEnabled());
+    panel->GetAddAction()->trigger();
+    Mivo::Components::ModalRunner::SetRunner(nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(scene->implants.size(), 3u);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_TRUE(list->item(2)->text().contains(QStringLiteral("Library 4.0 (3)")));
+    Shot(window, "implantspanel_added");
+    QAction* undo = window.GetAction("UndoAction");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isEnabled());
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
+    QApplication::processEvents();
+    EXPECT_EQ(scene->implants.size(), 2u);
+    EXPECT_EQ(list->count(), 2);
+
+    // The drill-guide tab button shows its panel; picking starts from its button.
+    QAction* guideTab = window.GetSidePanelButton(MainWindow::DrillGuidePanel);
+    ASSERT_NE(guideTab, nullptr);
+    EXPECT_TRUE(panels->actions().contains(guideTab));
+    auto* guide = qobject_cast<Mivo::Components::DrillGuideTabWidget*>(
+        window.GetSidePanel(MainWindow::DrillGuidePanel));
+    ASSERT_NE(guide, nullptr);
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(guideTab), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), guide);
+    EXPECT_TRUE(scene->IsDrillGuidePanelVisible());
+    ASSERT_TRUE(guide->GetPickButton()->isEnabled());
+    QTest::mouseClick(guide->GetPickButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(scene->GetToolMode(), 26);
+    EXPECT_TRUE(guide->GetCancelButton()->isEnabled());
+    Shot(window, "implantspanel_drillguide");
+    while (library.GetImplantsCount())
+        library.RemoveImplant(0);
 }

@@ -182,8 +182,11 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AnalysisPanel)), 1);
     // And the notes panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::NotesPanel)), 1);
+    // And the implants and drill-guide panels' tab buttons.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ImplantsPanel)), 1);
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::DrillGuidePanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 17);
+    EXPECT_EQ(placed.size(), 162 + 19);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

@@ -155,10 +155,10 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     QAction* objectsButton = window.RegisterSidePanel(MainWindow::OrientationPanel, objects,
                                                       QStringLiteral("Objects 3D"), QString());
     QAction* gridButton =
-        window.RegisterSidePanel(MainWindow::DrillGuidePanel, grid, QStringLiteral("Drill guide"), QString());
+        window.RegisterSidePanel(MainWindow::GuidePanel, grid, QStringLiteral("Drill guide"), QString());
     ASSERT_TRUE(picturesButton && objectsButton && gridButton);
     // A second registration of the same panel kind is refused.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::DrillGuidePanel, pictures, QStringLiteral("Drill guide"), QString()),
+    EXPECT_EQ(window.RegisterSidePanel(MainWindow::GuidePanel, pictures, QStringLiteral("Drill guide"), QString()),
               nullptr);
 
     EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));

@@ -12,9 +12,11 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QGroupBox>
@@ -284,6 +286,18 @@ void ImplantsTabWidget::ImplantsCurrentRowChanged(int row)
     if (!set)
         return;
     scene->SelectImplant(row, set);
+    // The implant's tooth position on the panoramic curve follows, in the same step.
+    if (Implants::Implant* implant = scene->GetSelectedImplant()) {
+        Layers::LayerContainer& layers = study->GetLayers();
+        const int32_t tooth = implant->parameters.tooth;
+        bool marked = false;
+        for (const Layers::ToothPosition& position :
+             layers.parameters.toothPositions.GetSelectedToothPositions())
+            marked = marked || position.toothNumber == tooth;
+        if (!marked)
+            layers.SelectToothPosition(tooth, QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier),
+                                       set);
+    }
     if (set->IsEmpty()) {
         delete set;
         return;
