@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +25,7 @@
 #include <memory>
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/importscanbodiesdialog.h"
 #include "components/listwidget.h"
 #include "components/modalrunner.h"
 #include "components/passworddialog.h"
@@ -34,6 +37,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
+#include "implants/scanbodieslibrary.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 #include <QDoubleSpinBox>
@@ -506,4 +510,58 @@ TEST(ImplantsTabWidget, AbutmentChangesOneUndoStepAndGingivalSegment)
     panel.SetStudy(study.get(), true);
     EXPECT_EQ(panel.GetAbutmentSlider(2)->value(), 25);
     EXPECT_NEAR(panel.GetAbutmentSpinBox(3)->value(), 5.0, 1e-9);
+}
+
+TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
+{
+    const QString folder = QString::fromStdWString(Settings().GetApplicationDataFolder());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.sbl")}, QDir::Files))
+        QFile::remove(folder + name);
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("empty.xml"), "<ScanBodies/>");
+    ASSERT_TRUE(Implants::ScanBodiesLibrary::Instance().ImportLibrary((folder + "empty.xml").toStdWString(), 0, false));
+    auto plain = [](const char* name) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ScanBodies><ScanBody Supplier=\"S\" "
+                          "Type=\"T\" Name=\"") +
+               name + "\" Description=\"d\" FileName=\"\"/></ScanBodies>\n";
+    };
+    write(QStringLiteral("a.sbl"), plain("A"));
+    write(QStringLiteral("b.sbl"), QByteArray("EIL\0\x01\xff\xff", 7));
+    write(QStringLiteral("c.sbl"), plain("C"));
+
+    auto study = TwoImplants();
+    ImplantsTabWidget panel(nullptr);
+    panel.SetStudy(study.get(), true);
+    QStringList boxes;
+    Answering answers([&](QDialog& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+            return int(QMessageBox::Ok);
+        }
+        if (auto* options = qobject_cast<Components::ImportScanBodiesDialog*>(&modal)) {
+            options->GetOkButton()->click();
+            return options->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    panel.GetImportScanBodiesAction()->trigger();
+    ASSERT_EQ(boxes.size(), 4) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(boxes[0], QStringLiteral("Scan bodies import: Found 3 scan bodies ready to import"));
+    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("Warning: ")));
+    EXPECT_EQ(boxes[2], QStringLiteral("Import error: Error during importing scan bodies"));
+    EXPECT_EQ(boxes[3], QStringLiteral("Import finished succesfully: Imported 2 scan bodies.\nSkipped 0 scan "
+                                       "bodies.\nOverwritten 0 scan bodies."));
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.sbl")}, QDir::Files), QStringList{QStringLiteral("b.sbl")});
+    EXPECT_EQ(Implants::ScanBodiesLibrary::Instance().GetScanBodiesCount(), 2u);
+
+    // Nothing waiting: the count says so and nothing else is asked.
+    QFile::remove(folder + "b.sbl");
+    boxes.clear();
+    panel.ImportScanBodies();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Scan bodies import: Found 0 scan bodies ready to import")});
 }

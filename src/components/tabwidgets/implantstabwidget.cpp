@@ -12,6 +12,7 @@
 #include "history/historyset.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
+#include "implants/implantsettings.h"
 #include "layers/layercontainer.h"
 #include "studies/study.h"
 
@@ -146,9 +147,17 @@ ImplantsTabWidget::ImplantsTabWidget(QWidget* parent)
 
 void ImplantsTabWidget::UpdateIcons()
 {
-    const QIcon icon = CreateIcon(LayoutFile("toolbar/lock_implants.png"));
-    if (!icon.isNull())
-        lockAction->setIcon(icon);
+    const std::pair<QAction*, const char*> icons[4] = {{addAction, "toolbar/addimplant.png"},
+                                                        {libraryAction, "toolbar/implantslibrary.png"},
+                                                        {lockAction, "toolbar/lock_implants.png"},
+                                                        {importScanBodiesAction, "toolbar/import-scan-bodies.png"}};
+    for (const auto& entry : icons) {
+        if (!entry.first)
+            continue;
+        const QIcon icon = CreateIcon(LayoutFile(entry.second));
+        if (!icon.isNull())
+            entry.first->setIcon(icon);
+    }
 }
 
 void ImplantsTabWidget::SetTabActive(bool value)
@@ -441,7 +450,7 @@ QList<QAction*> ImplantsTabWidget::ContextActions() const
     Implants::Implant* implant = scene->GetSelectedImplant();
     if (!implant)
         return actions;
-    actions << renameAction << colourAction << toggleLockAction << replaceAction << importToLibraryAction
+    actions << renameAction << colourAction << toggleLockAction << replaceAction << editAction << importToLibraryAction
             << nullptr << removeAction;
     const Implants::ImplantLayer* scanBody = SelectedLayer(11);
     actions << nullptr

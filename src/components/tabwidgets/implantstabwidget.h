@@ -2,6 +2,9 @@
 
 #include "components/tabvisibility.h"
 
+#include <memory>
+#include <vector>
+
 class QAction;
 class QCheckBox;
 class QDoubleSpinBox;
@@ -19,6 +22,7 @@ class Geometry;
 namespace Implants {
 class Implant;
 class ImplantLayer;
+class ImplantSettings;
 } // namespace Implants
 
 namespace Components {
@@ -27,6 +31,7 @@ class ListWidget;
 class Slider;
 class ImplantsLibraryDialog;
 class ScanBodiesLibraryDialog;
+class ImplantsCreatorDialog;
 
 // The side panel through which the implants of the active scene are planned: their list
 // (colour, lock and visibility), the display switches of the implant parts, the selection,
@@ -38,6 +43,7 @@ class ImplantsTabWidget : public TabVisibility
 
 public:
     explicit ImplantsTabWidget(QWidget* parent);
+    ~ImplantsTabWidget() override;
 
     // The open study (or none); safetyZones enables the safety-zones switch.
     void SetStudy(Studies::Study* study, bool safetyZones);
@@ -69,6 +75,10 @@ public:
     Slider* GetScanBodyRotationSlider() const { return scanBodyRotationSlider; }
     ImplantsLibraryDialog* GetLibraryDialog() const { return libraryDialog; }
     int GetLibraryPurpose() const { return libraryPurpose; }
+    ImplantsCreatorDialog* GetCreatorDialog() const { return creatorDialog; }
+    QAction* GetImportScanBodiesAction() const { return importScanBodiesAction; }
+    // Deletes the settings copies handed to the implant creator.
+    void ClearEditedSettings();
     // The standard abutment profile given to an abutment layer without heights.
     static void SetDefaultAbutmentProfile(Implants::ImplantLayer& layer);
     bool IsVisibleFlag() const { return visible; }
@@ -114,6 +124,9 @@ public slots:
     void GingivalLengthChanged(int value, bool record);
     void CrownLengthChanged(int value, bool record);
     void ScanBodyRotationChanged(int value, bool record);
+    void ImportScanBodies();
+    void EditImplantFromListActionTriggered();
+    void ImplantsCreatorDialogTriggered();
 
 private:
     Geometry::Geometry* Scene() const;
@@ -172,6 +185,11 @@ private:
     ImplantsLibraryDialog* libraryDialog = nullptr;
     ScanBodiesLibraryDialog* scanBodiesDialog = nullptr;
     int libraryPurpose = 0;
+    ImplantsCreatorDialog* creatorDialog = nullptr;
+    std::vector<std::unique_ptr<Implants::ImplantSettings>> editedSettings;
+    QAction* importScanBodiesAction = nullptr;
+    QAction* editAction = nullptr;
+    QString scanBodiesWarning;
 
 public:
     // The context menu's actions as they would be shown now (for the tests and the menu).

@@ -3,7 +3,10 @@
 // parameters of the selected implant.
 #include "components/tabwidgets/implantstabwidget.h"
 
+#include "applicationsettings/applicationsettings.h"
+#include "components/implantscreatordialog.h"
 #include "components/implantslibrarydialog.h"
+#include "components/importscanbodiesdialog.h"
 #include "components/modalrunner.h"
 #include "components/scanbodieslibrarydialog.h"
 #include "components/slider.h"
@@ -13,7 +16,10 @@
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "studies/study.h"
+#include "utils/pathfunctions.h"
 #include "utils/archivefile.h"
 
 #include <QCheckBox>
@@ -26,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <list>
+#include <new>
 #include <memory>
 
 namespace Mivo {
@@ -55,8 +63,12 @@ QDoubleSpinBox* MakeSpinBox(QWidget* parent, double minimum, double maximum, int
 
 } // namespace
 
+ImplantsTabWidget::~ImplantsTabWidget() = default;
+
 void ImplantsTabWidget::BuildLibraryControls()
 {
+    scanBodiesWarning = tr("The scan bodies found will be added to the scan-bodies library and their files removed "
+                           "from the data folder. Continue?");
     auto* toolbar = findChild<QToolBar*>(QStringLiteral("ImplantsPanelToolbar"));
     addAction = new QAction(tr("Add implant"), this);
     addAction->setObjectName(QStringLiteral("AddImplantAction"));
@@ -80,6 +92,11 @@ void ImplantsTabWidget::BuildLibraryControls()
         for (QAction* action : stepActions)
             toolbar->addAction(action);
     }
+    importScanBodiesAction = new QAction(tr("Import scan bodies"), this);
+    importScanBodiesAction->setObjectName(QStringLiteral("ImportScanBodiesAction"));
+    if (toolbar)
+        toolbar->insertAction(stepActions[0], importScanBodiesAction);
+    editAction = new QAction(tr("Edit implant"), this);
     replaceAction = new QAction(tr("Replace implant"), this);
     importToLibraryAction = new QAction(tr("Import implant to library"), this);
     addScanBodyAction = new QAction(tr("Add scan body"), this);
@@ -124,6 +141,8 @@ void ImplantsTabWidget::BuildLibraryControls()
     connect(stepActions[1], &QAction::triggered, this, &ImplantsTabWidget::WidenImplantActionTriggered);
     connect(stepActions[2], &QAction::triggered, this, &ImplantsTabWidget::ShortenImplantActionTriggered);
     connect(stepActions[3], &QAction::triggered, this, &ImplantsTabWidget::LengthenImplantActionTriggered);
+    connect(importScanBodiesAction, &QAction::triggered, this, &ImplantsTabWidget::ImportScanBodies);
+    connect(editAction, &QAction::triggered, this, &ImplantsTabWidget::EditImplantFromListActionTriggered);
     connect(replaceAction, &QAction::triggered, this,
             &ImplantsTabWidget::ReplaceImplantFromListActionTriggered);
     connect(importToLibraryAction, &QAction::triggered, this,
@@ -199,6 +218,7 @@ void ImplantsTabWidget::UpdateImplantControls(bool studySet)
         scanBodyGroup->setEnabled(false);
     }
     replaceAction->setEnabled(implant != nullptr);
+    editAction->setEnabled(implant != nullptr);
     importToLibraryAction->setEnabled(implant != nullptr);
     updating = held;
 }
@@ -527,6 +547,98 @@ void ImplantsTabWidget::RemoveScanBody()
         layer->SetFileData({});
         ShowLayerChange();
     }
+}
+
+void ImplantsTabWidget::ClearEditedSettings()
+{
+    editedSettings.clear();
+}
+
+void ImplantsTabWidget::EditImplantFromListActionTriggered()
+{
+    Implants::Implant* implant = Selected();
+    if (!implant || !implant->GetSettings())
+        return;
+    if (!creatorDialog) {
+        creatorDialog = new ImplantsCreatorDialog(this);
+        creatorDialog->setModal(false);
+        connect(creatorDialog, &QDialog::accepted, this, &ImplantsTabWidget::ImplantsCreatorDialogTriggered);
+    }
+    ClearEditedSettings();
+    std::unique_ptr<Implants::ImplantSettings> copy(new (std::nothrow) Implants::ImplantSettings);
+    if (!copy)
+        return;
+    *copy = *implant->GetSettings();
+    creatorDialog->SetImplantSettings(copy.get());
+    editedSettings.push_back(std::move(copy));
+    ModalRunner::Run(*creatorDialog);
+}
+
+void ImplantsTabWidget::ImplantsCreatorDialogTriggered()
+{
+    Implants::Implant* implant = Selected();
+    if (!implant || editedSettings.empty() || !editedSettings.back()) {
+        ClearEditedSettings();
+        return;
+    }
+    const Implants::ImplantSettings& edited = *editedSettings.back();
+    // Settings, name and colour change together: one undo step.
+    if (auto* set = new (std::nothrow) History::HistorySet()) {
+        implant->SetSettings(edited, set);
+        const std::wstring name = edited.name;
+        const Geometry::ColorRGBA colour = edited.colour;
+        implant->ChangeParameters(set, [&](Implants::ImplantParameters& p) {
+            p.name = name;
+            p.color = colour;
+        });
+        History::HistoryManager::Instance().AddSet(set);
+        ShowLayerChange();
+    }
+    ClearEditedSettings();
+}
+
+void ImplantsTabWidget::ImportScanBodies()
+{
+    if (!Scene())
+        return;
+    const std::wstring folder =
+        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder();
+    std::list<std::wstring> names;
+    Utils::ListDirectory(names, folder, L"*.sbl", true, false);
+    // An import that finds nothing says so, with its count.
+    Ask(QMessageBox::Information, tr("Scan bodies import"),
+        tr("Found %1 scan bodies ready to import").arg(names.size()), QMessageBox::Ok, 0);
+    if (names.empty())
+        return;
+    if (Ask(QMessageBox::Warning, tr("Warning"), scanBodiesWarning, QMessageBox::Ok | QMessageBox::Cancel,
+            QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    ImportScanBodiesDialog options(this);
+    if (ModalRunner::Run(options) != QDialog::Accepted)
+        return;
+    const int32_t mode = options.GetImportMode();
+    Implants::ScanBodiesLibrary& library = Implants::ScanBodiesLibrary::Instance();
+    uint32_t imported = 0, skipped = 0, overwritten = 0;
+    for (const std::wstring& name : names) {
+        const std::wstring path = folder + name;
+        if (!library.ImportLibrary(path, mode, true)) {
+            Ask(QMessageBox::Critical, tr("Import error"), tr("Error during importing scan bodies"), QMessageBox::Ok,
+                0);
+            continue;
+        }
+        imported += library.ImportedCount;
+        skipped += library.SkippedCount;
+        overwritten += library.OverwrittenCount;
+        Utils::RemoveFile(path);
+    }
+    Ask(QMessageBox::Information, tr("Import finished succesfully"),
+        tr("Imported %1 scan bodies.\nSkipped %2 scan bodies.\nOverwritten %3 scan bodies.")
+            .arg(imported)
+            .arg(skipped)
+            .arg(overwritten),
+        QMessageBox::Ok, 0);
+    if (scanBodiesDialog)
+        scanBodiesDialog->FillList();
 }
 
 } // namespace Components
