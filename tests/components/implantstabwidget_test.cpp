@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -524,7 +525,8 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
         file.write(bytes);
     };
     write(QStringLiteral("empty.xml"), "<ScanBodies/>");
-    ASSERT_TRUE(Implants::ScanBodiesLibrary::Instance().ImportLibrary((folder + "empty.xml").toStdWString(), 0, false));
+    ASSERT_TRUE(Implants::ScanBodiesLibrary::Instance().ImportLibrary((folder + "empty.xml").toStdWString(),
+                                                                      0, false));
     auto plain = [](const char* name) {
         return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ScanBodies><ScanBody Supplier=\"S\" "
                           "Type=\"T\" Name=\"") +
@@ -556,7 +558,8 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
     EXPECT_EQ(boxes[2], QStringLiteral("Import error: Error during importing scan bodies"));
     EXPECT_EQ(boxes[3], QStringLiteral("Import finished succesfully: Imported 2 scan bodies.\nSkipped 0 scan "
                                        "bodies.\nOverwritten 0 scan bodies."));
-    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.sbl")}, QDir::Files), QStringList{QStringLiteral("b.sbl")});
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.sbl")}, QDir::Files),
+              QStringList{QStringLiteral("b.sbl")});
     EXPECT_EQ(Implants::ScanBodiesLibrary::Instance().GetScanBodiesCount(), 2u);
 
     // Nothing waiting: the count says so and nothing else is asked.
@@ -564,4 +567,49 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
     boxes.clear();
     panel.ImportScanBodies();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Scan bodies import: Found 0 scan bodies ready to import")});
+}
+
+TEST(ImplantsTabWidget, InsertAndSleeveExport)
+{
+    auto study = std::make_unique<Studies::Study>(true);
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    // Implants with a guiding sleeve above the body derive their inserts.
+    Implants::ImplantSettings type = Type(L"G");
+    Implants::ImplantLayer* sleeve = type.GetLayer(Implants::ImplantSettings::kGuidingLayer);
+    ASSERT_TRUE(sleeve);
+    sleeve->SetHeightVector({4.0});
+    sleeve->SetRadiusVector({1.5, 1.5});
+    sleeve->offset = -16.0;
+    ASSERT_TRUE(scene.CreateImplant(&type, At(-10.0f)));
+    ASSERT_TRUE(scene.CreateImplant(&type, At(10.0f)));
+    scene.SetDrillGuideInsertHeightToStopper(15.0f, false);
+    scene.SetDrillGuideInsertDiameter(5.0f, false);
+    ImplantsTabWidget panel(nullptr);
+    panel.SetStudy(study.get(), true);
+    QTemporaryDir dir;
+    QStringList titles;
+    QStringList answers = {dir.filePath(QStringLiteral("inserts.stlx")), QString()};
+    panel.askSaveFileName = [&](const QString& title, const QString& start, const QString& filter) {
+        titles << title;
+        EXPECT_EQ(filter, QStringLiteral("STLX files (*.stlx)"));
+        EXPECT_TRUE(start.endsWith(titles.size() == 1 ? QStringLiteral("insert.stlx")
+                                                      : QStringLiteral("sleeve.stlx")));
+        return answers.value(titles.size() - 1);
+    };
+    panel.ExportVisibleInsertToSTLActionTriggered();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Save insert as"), QStringLiteral("Save sleeve as")}));
+    // The cancelled sleeve dialog wrote nothing; the inserts of both implants are one file.
+    QDir folder(dir.path());
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{QStringLiteral("inserts.stlx")});
+    QFile file(dir.filePath(QStringLiteral("inserts.stlx")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 84);
+    uint32_t count = 0;
+    std::memcpy(&count, bytes.constData() + 80, 4);
+    const Implants::ImplantLayer* insert = scene.implants[0]->GetSettings()->GetLayer(8);
+    ASSERT_TRUE(insert);
+    EXPECT_GT(insert->GetFaceCount(), 0u);
+    EXPECT_EQ(count, 2 * insert->GetFaceCount());
+    EXPECT_EQ(bytes.size(), 84 + 50 * int(count));
 }

@@ -147,10 +147,11 @@ ImplantsTabWidget::ImplantsTabWidget(QWidget* parent)
 
 void ImplantsTabWidget::UpdateIcons()
 {
-    const std::pair<QAction*, const char*> icons[4] = {{addAction, "toolbar/addimplant.png"},
-                                                        {libraryAction, "toolbar/implantslibrary.png"},
-                                                        {lockAction, "toolbar/lock_implants.png"},
-                                                        {importScanBodiesAction, "toolbar/import-scan-bodies.png"}};
+    const std::pair<QAction*, const char*> icons[4] = {
+        {addAction, "toolbar/addimplant.png"},
+        {libraryAction, "toolbar/implantslibrary.png"},
+        {lockAction, "toolbar/lock_implants.png"},
+        {importScanBodiesAction, "toolbar/import-scan-bodies.png"}};
     for (const auto& entry : icons) {
         if (!entry.first)
             continue;
@@ -450,8 +451,8 @@ QList<QAction*> ImplantsTabWidget::ContextActions() const
     Implants::Implant* implant = scene->GetSelectedImplant();
     if (!implant)
         return actions;
-    actions << renameAction << colourAction << toggleLockAction << replaceAction << editAction << importToLibraryAction
-            << nullptr << removeAction;
+    actions << renameAction << colourAction << toggleLockAction << replaceAction << editAction
+            << importToLibraryAction << exportAction << nullptr << removeAction;
     const Implants::ImplantLayer* scanBody = SelectedLayer(11);
     actions << nullptr
             << (scanBody && !scanBody->GetFileData().empty() ? removeScanBodyAction : addScanBodyAction);

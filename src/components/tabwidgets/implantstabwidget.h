@@ -2,6 +2,7 @@
 
 #include "components/tabvisibility.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,13 @@ public:
     int GetLibraryPurpose() const { return libraryPurpose; }
     ImplantsCreatorDialog* GetCreatorDialog() const { return creatorDialog; }
     QAction* GetImportScanBodiesAction() const { return importScanBodiesAction; }
+    // Asks for a file to save (title, start path, filter); empty when cancelled. A save
+    // dialog unless replaced (the tests answer it).
+    std::function<QString(const QString&, const QString&, const QString&)> askSaveFileName;
+    // Merges the inserts (kind 8) or sleeves (kind 3) of the visible implants, placed in the
+    // scene, into one binary STL file written under a temporary name and renamed into
+    // place; false when nothing could be written.
+    static bool ExportVisibleLayers(Geometry::Geometry& scene, unsigned kind, const std::wstring& path);
     // Deletes the settings copies handed to the implant creator.
     void ClearEditedSettings();
     // The standard abutment profile given to an abutment layer without heights.
@@ -125,6 +133,7 @@ public slots:
     void CrownLengthChanged(int value, bool record);
     void ScanBodyRotationChanged(int value, bool record);
     void ImportScanBodies();
+    void ExportVisibleInsertToSTLActionTriggered();
     void EditImplantFromListActionTriggered();
     void ImplantsCreatorDialogTriggered();
 
@@ -189,6 +198,7 @@ private:
     std::vector<std::unique_ptr<Implants::ImplantSettings>> editedSettings;
     QAction* importScanBodiesAction = nullptr;
     QAction* editAction = nullptr;
+    QAction* exportAction = nullptr;
     QString scanBodiesWarning;
 
 public:

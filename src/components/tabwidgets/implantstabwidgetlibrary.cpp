@@ -11,19 +11,22 @@
 #include "components/scanbodieslibrarydialog.h"
 #include "components/slider.h"
 #include "geometry/geometry.h"
+#include "geometry/renderable.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
-#include "history/historymanager.h"
-#include "history/historyset.h"
 #include "studies/study.h"
-#include "utils/pathfunctions.h"
 #include "utils/archivefile.h"
+#include "utils/pathfunctions.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,8 +36,8 @@
 
 #include <cmath>
 #include <list>
-#include <new>
 #include <memory>
+#include <new>
 
 namespace Mivo {
 namespace Components {
@@ -61,14 +64,63 @@ QDoubleSpinBox* MakeSpinBox(QWidget* parent, double minimum, double maximum, int
     return box;
 }
 
+// The merged mesh of an export, already in scene coordinates.
+class MergedLayers : public Geometry::Renderable
+{
+public:
+    ~MergedLayers() override
+    {
+        ReleaseVertices();
+        ReleaseFaces();
+    }
+    Math::Matrix GetExportMatrix() const override { return Math::Matrix(); }
+
+    bool Fill(Geometry::Geometry& scene, unsigned kind)
+    {
+        uint64_t vertexTotal = 0, faceTotal = 0;
+        std::vector<std::pair<const Implants::ImplantLayer*, Math::Matrix>> parts;
+        for (Implants::Implant* implant : scene.implants) {
+            if (!implant || !implant->IsVisible() || !implant->GetSettings())
+                continue;
+            const Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(kind);
+            if (!layer || !layer->GetFaceCount())
+                continue;
+            parts.emplace_back(layer, scene.GetViewMatrix(implant));
+            vertexTotal += layer->GetVertexCount();
+            faceTotal += layer->GetFaceCount();
+        }
+        if (vertexTotal > 0xFFFFFFFFull || faceTotal > 0xFFFFFFFFull)
+            return false;
+        if ((vertexTotal && !CreateVertices(uint32_t(vertexTotal))) ||
+            (faceTotal && !CreateFaces(uint32_t(faceTotal))))
+            return false;
+        uint32_t v = 0, f = 0;
+        for (const auto& part : parts) {
+            const Implants::ImplantLayer& layer = *part.first;
+            const uint32_t base = v;
+            for (uint32_t i = 0; i < layer.GetVertexCount(); ++i)
+                vertices[v++].position = layer.GetVertices()[i].position.Transform(part.second);
+            for (uint32_t i = 0; i < layer.GetFaceCount(); ++i) {
+                Geometry::Face face = layer.GetFaces()[i];
+                face.a += base;
+                face.b += base;
+                face.c += base;
+                faces[f++] = face;
+            }
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 ImplantsTabWidget::~ImplantsTabWidget() = default;
 
 void ImplantsTabWidget::BuildLibraryControls()
 {
-    scanBodiesWarning = tr("The scan bodies found will be added to the scan-bodies library and their files removed "
-                           "from the data folder. Continue?");
+    scanBodiesWarning =
+        tr("The scan bodies found will be added to the scan-bodies library and their files removed "
+           "from the data folder. Continue?");
     auto* toolbar = findChild<QToolBar*>(QStringLiteral("ImplantsPanelToolbar"));
     addAction = new QAction(tr("Add implant"), this);
     addAction->setObjectName(QStringLiteral("AddImplantAction"));
@@ -97,6 +149,10 @@ void ImplantsTabWidget::BuildLibraryControls()
     if (toolbar)
         toolbar->insertAction(stepActions[0], importScanBodiesAction);
     editAction = new QAction(tr("Edit implant"), this);
+    exportAction = new QAction(tr("Export inserts and sleeves"), this);
+    askSaveFileName = [this](const QString& title, const QString& start, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, title, start, filter);
+    };
     replaceAction = new QAction(tr("Replace implant"), this);
     importToLibraryAction = new QAction(tr("Import implant to library"), this);
     addScanBodyAction = new QAction(tr("Add scan body"), this);
@@ -142,6 +198,8 @@ void ImplantsTabWidget::BuildLibraryControls()
     connect(stepActions[2], &QAction::triggered, this, &ImplantsTabWidget::ShortenImplantActionTriggered);
     connect(stepActions[3], &QAction::triggered, this, &ImplantsTabWidget::LengthenImplantActionTriggered);
     connect(importScanBodiesAction, &QAction::triggered, this, &ImplantsTabWidget::ImportScanBodies);
+    connect(exportAction, &QAction::triggered, this,
+            &ImplantsTabWidget::ExportVisibleInsertToSTLActionTriggered);
     connect(editAction, &QAction::triggered, this, &ImplantsTabWidget::EditImplantFromListActionTriggered);
     connect(replaceAction, &QAction::triggered, this,
             &ImplantsTabWidget::ReplaceImplantFromListActionTriggered);
@@ -549,6 +607,43 @@ void ImplantsTabWidget::RemoveScanBody()
     }
 }
 
+bool ImplantsTabWidget::ExportVisibleLayers(Geometry::Geometry& scene, unsigned kind,
+                                            const std::wstring& path)
+{
+    MergedLayers merged;
+    if (!merged.Fill(scene, kind))
+        return false;
+    merged.SetExportFileName(path);
+    return merged.ExportToSTL(nullptr);
+}
+
+void ImplantsTabWidget::ExportVisibleInsertToSTLActionTriggered()
+{
+    Geometry::Geometry* scene = Scene();
+    if (!scene)
+        return;
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const QString filter = tr("STLX files (*.stlx)");
+    const struct
+    {
+        QString title;
+        QString name;
+        unsigned kind;
+    } files[2] = {{tr("Save insert as"), tr("insert.stlx"), 8}, {tr("Save sleeve as"), tr("sleeve.stlx"), 3}};
+    for (const auto& file : files) {
+        const QString start = QString::fromStdWString(settings.GetOpenPath()) + file.name;
+        const QString path = askSaveFileName ? askSaveFileName(file.title, start, filter) : QString();
+        // A cancelled dialog writes nothing: no file may be written under an empty name.
+        if (path.isEmpty())
+            continue;
+        (settings.openPathFlag ? settings.openPath : settings.workingDirectory) =
+            QFileInfo(path).absolutePath() + QLatin1Char('/');
+        if (!ExportVisibleLayers(*scene, file.kind, path.toStdWString()))
+            Ask(QMessageBox::Critical, tr("Error"), tr("Can not write file %1").arg(path), QMessageBox::Ok,
+                0);
+    }
+}
+
 void ImplantsTabWidget::ClearEditedSettings()
 {
     editedSettings.clear();
@@ -622,8 +717,8 @@ void ImplantsTabWidget::ImportScanBodies()
     for (const std::wstring& name : names) {
         const std::wstring path = folder + name;
         if (!library.ImportLibrary(path, mode, true)) {
-            Ask(QMessageBox::Critical, tr("Import error"), tr("Error during importing scan bodies"), QMessageBox::Ok,
-                0);
+            Ask(QMessageBox::Critical, tr("Import error"), tr("Error during importing scan bodies"),
+                QMessageBox::Ok, 0);
             continue;
         }
         imported += library.ImportedCount;
