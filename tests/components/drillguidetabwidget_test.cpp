@@ -167,3 +167,35 @@ TEST(DrillGuideTabWidget, PickInverseCancelAndRefreshRecording)
     EXPECT_EQ(scene.GetToolMode(), 26);
     EXPECT_EQ(scene.GetParameters().drillGuideSettings.points.size(), 3u);
 }
+
+// A guide job that delivers nothing (no jaw under the region) is reported and leaves the
+// scene as it was.
+TEST(DrillGuideTabWidget, FailedCreationIsReported)
+{
+    auto study = OneImplant();
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    ASSERT_TRUE(AddNerve(scene));
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const float kept = settings.safetyZoneSize;
+    settings.safetyZoneSize = 1.0f;
+    scene.GetParameters().drillGuideSettings.points = {
+        Math::Point(20, -5, 0), Math::Point(0, -25, 0),   Math::Point(-20, -5, 0),
+        Math::Point(-27, 2, 0), Math::Point(-24, -17, 0), Math::Point(-9, -31, 0),
+        Math::Point(9, -31, 0), Math::Point(24, -17, 0),  Math::Point(27, 2, 0)};
+    DrillGuideTabWidget panel(nullptr);
+    panel.SetStudy(study.get());
+    ASSERT_TRUE(panel.GetCreateButton()->isEnabled());
+    QStringList asked;
+    Answering answers([&](QDialog& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal))
+            asked << box->windowTitle() + QLatin1Char('|') + box->text();
+        return int(QMessageBox::Ok);
+    });
+    const size_t objects = scene.objects.size();
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    panel.GetCreateButton()->click();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Create drill guide|Error during creation of drill guide")});
+    EXPECT_EQ(scene.objects.size(), objects);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    settings.safetyZoneSize = kept;
+}
