@@ -1204,9 +1204,11 @@ private:
 
     // --- Implants panel (mainwindowimplantspanel.cpp) ---
 public:
-    // The implants panel with its tab button and its View -> Panels entry (at start).
+    // The implants and drill-guide panels with their tab buttons and View -> Panels
+    // entries (at start).
     void CreateImplantsPanel();
-    // Hands the panel the open study at every action refresh; its tab button needs a study.
+    // Hands both panels the open study at every action refresh; their tab buttons need a
+    // study.
     void UpdateImplantsPanel();
     // --- end of implants panel ---
 };

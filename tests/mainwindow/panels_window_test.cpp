@@ -158,8 +158,9 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
         window.RegisterSidePanel(MainWindow::GuidePanel, grid, QStringLiteral("Drill guide"), QString());
     ASSERT_TRUE(picturesButton && objectsButton && gridButton);
     // A second registration of the same panel kind is refused.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::GuidePanel, pictures, QStringLiteral("Drill guide"), QString()),
-              nullptr);
+    EXPECT_EQ(
+        window.RegisterSidePanel(MainWindow::GuidePanel, pictures, QStringLiteral("Drill guide"), QString()),
+        nullptr);
 
     EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));
     EXPECT_EQ(window.GetSidePanel(MainWindow::FilterPanel), pictures);
