@@ -128,6 +128,7 @@ MainWindow::MainWindow()
     CreateAlignersPanel();
     CreateCardPanel();
     CreateCbctPanels();
+    CreateImplantsPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

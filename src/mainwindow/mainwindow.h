@@ -1246,4 +1246,13 @@ public:
     // Hands the panel the open study and enables its controls with it (every action refresh).
     void UpdateCardPanel();
     // --- end of card panel ---
+    // --- Implants panel (mainwindowimplantspanel.cpp) ---
+public:
+    // The implants and drill-guide panels with their tab buttons and View -> Panels
+    // entries (at start).
+    void CreateImplantsPanel();
+    // Hands both panels the open study at every action refresh; their tab buttons need a
+    // study.
+    void UpdateImplantsPanel();
+    // --- end of implants panel ---
 };

@@ -154,6 +154,7 @@ void MainWindow::UpdateActions()
     UpdateAlignersPanel();
     UpdateCardPanel();
     UpdateCbctPanels();
+    UpdateImplantsPanel();
     UpdatePicturesPanel();
     UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();

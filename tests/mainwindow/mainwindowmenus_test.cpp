@@ -190,8 +190,11 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     for (auto which : {MainWindow::FilterPanel, MainWindow::GuidePanel, MainWindow::SurgeryPanel})
         EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
     EXPECT_EQ(placed.value(window.GetImplantViewPanelButton()), 1);
+    // And the implants and drill-guide panels' tab buttons.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ImplantsPanel)), 1);
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::DrillGuidePanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 23);
+    EXPECT_EQ(placed.size(), 162 + 25);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

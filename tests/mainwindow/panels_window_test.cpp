@@ -143,30 +143,30 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     window.resize(1200, 800);
     window.show();
     auto* pictures = new Panel(&window, QStringLiteral("Pictures panel"));
-    auto* objects = new Panel(&window, QStringLiteral("Objects panel"));
-    // The window makes its pictures, measurements, 3D objects, grid, surgery, selection and
-    // arches panels itself; the test panels take kinds it leaves free.
+    // The window makes nearly every panel itself; the test panel takes a kind it leaves free,
+    // and the switching runs over it and two of the window's own panels.
     const QVector<QWidget*> own = window.GetCreatedPanels();
-    auto* grid = new Panel(&window, QStringLiteral("Drill guide panel"));
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
-        window.RegisterSidePanel(MainWindow::ImplantsPanel, pictures, QStringLiteral("Pictures"),
+        window.RegisterSidePanel(MainWindow::OrientationPanel, pictures, QStringLiteral("Pictures"),
                                  QStringLiteral(":/resources/tabs/tab_pictures.png"));
-    QAction* objectsButton = window.RegisterSidePanel(MainWindow::OrientationPanel, objects,
-                                                      QStringLiteral("Objects 3D"), QString());
-    QAction* gridButton =
-        window.RegisterSidePanel(MainWindow::DrillGuidePanel, grid, QStringLiteral("Drill guide"), QString());
-    ASSERT_TRUE(picturesButton && objectsButton && gridButton);
+    ASSERT_NE(picturesButton, nullptr);
     // A second registration of the same panel kind is refused.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::DrillGuidePanel, pictures, QStringLiteral("Drill guide"), QString()),
+    EXPECT_EQ(window.RegisterSidePanel(MainWindow::OrientationPanel,
+                                       new Panel(&window, QStringLiteral("Twin")), QStringLiteral("Twin"),
+                                       QString()),
               nullptr);
+    auto* objects = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::GridPanel));
+    auto* grid = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::SurgeryPanel));
+    QAction* objectsButton = window.GetSidePanelButton(MainWindow::GridPanel);
+    QAction* gridButton = window.GetSidePanelButton(MainWindow::SurgeryPanel);
+    ASSERT_TRUE(objects && grid && objectsButton && gridButton);
 
-    EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures, objects, grid}));
-    EXPECT_EQ(window.GetSidePanel(MainWindow::ImplantsPanel), pictures);
-    EXPECT_EQ(window.GetSidePanelButton(MainWindow::OrientationPanel), objectsButton);
-    EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 3);
-    EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()),
-              (QList<QAction*>{picturesButton, objectsButton, gridButton}));
+    EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures}));
+    EXPECT_EQ(window.GetSidePanel(MainWindow::OrientationPanel), pictures);
+    EXPECT_EQ(window.GetSidePanelButton(MainWindow::OrientationPanel), picturesButton);
+    EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 1);
+    EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()), (QList<QAction*>{picturesButton}));
     for (QAction* button : {picturesButton, objectsButton, gridButton})
         EXPECT_TRUE(button->isCheckable());
 
@@ -176,16 +176,16 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     const struct
     {
         QAction* button;
-        Panel* panel;
+        TabVisibility* panel;
         const char* title;
     } steps[] = {{picturesButton, pictures, "Pictures"},
-                 {objectsButton, objects, "Objects 3D"},
-                 {gridButton, grid, "Drill guide"},
+                 {objectsButton, objects, "Grid"},
+                 {gridButton, grid, "Surgery"},
                  {picturesButton, pictures, "Pictures"}};
     window.ViewerPictureActionTrigered();
     for (const auto& step : steps) {
         step.button->trigger();
-        for (Panel* panel : {pictures, objects, grid})
+        for (TabVisibility* panel : {static_cast<TabVisibility*>(pictures), objects, grid})
             EXPECT_EQ(panel->IsTabActive(), panel == step.panel) << step.title;
         EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), step.panel) << step.title;
         EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QString::fromLatin1(step.title));
