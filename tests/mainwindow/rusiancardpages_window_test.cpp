@@ -7,6 +7,7 @@
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/picturelistview.h"
+#include "components/picturewidget.h"
 #include "components/rusiancardwizard.h"
 #include "components/tabwidgets/rusianplugintabwidget.h"
 #include "filedialogdriver.h"
@@ -47,6 +48,15 @@ QString Shots()
     if (!dir.isEmpty())
         QDir().mkpath(dir);
     return dir;
+}
+
+// Types text as key presses carrying it; QTest's own typing takes Latin letters only.
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void ShowEntry(RusianCardWizard& wizard, const char* key)
@@ -146,9 +156,9 @@ TEST(RusianCardPagesMainWindow, NamesAndFrontPhotoSurviveSaveAs)
         ASSERT_TRUE(last && first && patronymic);
         last->clear();
         first->clear();
-        QTest::keyClicks(last, QStringLiteral("Смирнова"));
-        QTest::keyClicks(first, QStringLiteral("Анна"));
-        QTest::keyClicks(patronymic, QStringLiteral("Олеговна"));
+        TypeText(last, QStringLiteral("Смирнова"));
+        TypeText(first, QStringLiteral("Анна"));
+        TypeText(patronymic, QStringLiteral("Олеговна"));
         if (!shots.isEmpty())
             wizard.grab().save(QDir(shots).filePath("rusiancardpages_page2.png"));
         ShowEntry(wizard, "17");
@@ -186,20 +196,20 @@ TEST(RusianCardPagesMainWindow, NamesAndFrontPhotoSurviveSaveAs)
     EXPECT_EQ(back->rusianCardData->firstName, L"Анна");
     EXPECT_EQ(back->rusianCardData->patronymic, L"Олеговна");
     ASSERT_EQ(back->rusianCardData->frontPhotograph.size(), QSize(50, 80));
-    EXPECT_EQ(back->rusianCardData->frontPhotograph.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_GT(back->rusianCardData->frontPhotograph.pixelColor(5, 5).red(), 240); // kept as JPEG
+    EXPECT_LT(back->rusianCardData->frontPhotograph.pixelColor(5, 5).blue(), 16);
 
-    // Opened again, the title line and the page show them.
-    window.GetSidePanelDock()->show();
-    QApplication::processEvents();
-    QString title;
+    // Opened again on the reopened card, the title line and page 20.1 show them.
+    RusianCardWizard again(reopened, back->rusianCardData, QStringLiteral("МЕДИЦИНСКАЯ КАРТА"), &window);
+    EXPECT_TRUE(again.windowTitle().endsWith(QStringLiteral("Смирнова Анна Олеговна")))
+        << again.windowTitle().toStdString();
+    ShowEntry(again, "20.1");
     QSize shownPhoto;
-    ASSERT_TRUE(RunWizard(window, [&](RusianCardWizard& wizard) {
-        title = wizard.windowTitle();
-        ShowEntry(wizard, "20.1");
-        shownPhoto = wizard.Card()->frontPhotograph.size();
-    }));
-    EXPECT_TRUE(title.endsWith(QStringLiteral("Смирнова Анна Олеговна"))) << title.toStdString();
+    for (auto* view : again.CurrentPage()->findChildren<Mivo::Components::PictureWidget*>())
+        if (view->GetSourceImage().size() == QSize(50, 80))
+            shownPhoto = view->GetSourceImage().size();
     EXPECT_EQ(shownPhoto, QSize(50, 80));
+    again.reject();
     window.close();
 }
 
