@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/rusiancardpageslist.h"
 #include "studies/rusiancarddata.h"
 
 #include <QColor>
@@ -10,11 +11,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAbstractButton;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +33,8 @@ class Study;
 namespace Components {
 
 class RusianCardDateEdit;
+class RusianCardPageBuilder;
+struct RusianCardPageState;
 class RussianGroupBox;
 class RusianTable;
 class RusianTooth;
@@ -149,6 +154,30 @@ public:
     RusianTable* LowerAnomalyTable() const;
     RussianToothPicture* ToothPicture() const;
     RusianTooth* ToothWidget() const;
+    // --- Card pages of items 1 to 20 ---
+    // Thin wrappers over the page tables (rusiancardpages.cpp): CreateItem<N> builds the page
+    // of its entry from the card record, SaveItem<N> writes it back.
+#define RUSIAN_CARD_PAGE_DECLARE(n, key)                                                                     \
+    QWidget* CreateItem##n(QWidget* parent);                                                                 \
+    void SaveItem##n();
+    RUSIAN_CARD_PAGES(RUSIAN_CARD_PAGE_DECLARE)
+#undef RUSIAN_CARD_PAGE_DECLARE
+    // Clears the combo box and appends "Выбрать" and the ICD-10 rows.
+    static void FillCodeComboBox(QComboBox* combo);
+    // The rows FillCodeComboBox appends, "Выбрать" first.
+    static const std::vector<QString>& CodeRows();
+
+public slots:
+    void PickPicture();
+    void Pick2Picture();
+    void Item16FromMedicalOrganizationCodeComboBoxChanged(int index);
+
+private:
+    friend class RusianCardPageBuilder;
+    // Runs the picture pick dialog; false when nothing usable was picked.
+    bool PickStudyPicture(QImage& image);
+    std::shared_ptr<RusianCardPageState> pageState;
+    // --- end of Card pages of items 1 to 20 ---
 
 public slots:
     void NextItemClickedSlot();

@@ -4,6 +4,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/createicon.h"
+#include "components/tabwidgets/implantstabwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,8 +57,8 @@ void MainWindow::ApplyToolbarThemeIcons()
             if (QString(action->text()).remove(QLatin1Char('&')) == text)
                 action->setIcon(icon);
     }
-    // The measurements, implants and 3D-objects panels refresh their own theme icons here
-    // once they are part of the window.
+    if (auto* implants = qobject_cast<Mivo::Components::ImplantsTabWidget*>(GetSidePanel(ImplantsPanel)))
+        implants->UpdateIcons();
 }
 
 QString MainWindow::ReadStyleSheetFile(const QString& path)

@@ -148,15 +148,17 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
         wizardSeen = true;
         EXPECT_TRUE(wizard->windowTitle().contains(QStringLiteral("Петров Иван")));
         QTest::mouseClick(wizard->NextTopicButton(), Qt::LeftButton); // page 2, the passport part
-        // The passport part's own fields are not built yet: the surname goes in through the
-        // record the page would save it to.
         QLineEdit* surname = wizard->CurrentPage()
                                  ? wizard->CurrentPage()->findChild<QLineEdit*>(QStringLiteral("lastName"))
                                  : nullptr;
-        if (surname)
-            QTest::keyClicks(surname, QStringLiteral("Сидоров"));
-        else
-            wizard->Card()->lastName = L"Сидоров";
+        ASSERT_NE(surname, nullptr);
+        EXPECT_EQ(surname->text(), QStringLiteral("Петров"));
+        surname->clear();
+        // Typed as key presses carrying the text: QTest's own typing takes Latin letters only.
+        for (const QChar c : QStringLiteral("Сидоров")) {
+            QTest::sendKeyEvent(QTest::Press, surname, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, surname, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         if (!shots.isEmpty())
             wizard->grab().save(QDir(shots).filePath("cardpanel_wizard.png"));
         QTest::keyClick(wizard, Qt::Key_Escape);
