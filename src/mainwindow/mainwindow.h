@@ -1195,6 +1195,16 @@ public:
     // --- Filter, guide and implant-view panels (mainwindowcbctpanels.cpp) ---
     // --- end of filter, guide and implant-view panels ---
 
+    // --- Measurements report (mainwindowmeasurementsreport.cpp) ---
+public:
+    // The text the measurements printout prints for the active scene of study: empty without
+    // one. Recomputes the printed analyses and creates missing tooth measurements.
+    static QString MeasurementsReportText(Mivo::Studies::Study* study);
+    // Lets the studies' XML export (File -> "Generate XML", Save as) write through the
+    // measurements XML job; a file that cannot be written is reported.
+    static void RegisterMeasurementsXmlExport();
+    // --- end of measurements report ---
+
     // --- Feedback (mainwindowfeedback.cpp) ---
     // --- end of feedback ---
 };

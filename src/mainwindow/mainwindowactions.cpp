@@ -54,11 +54,9 @@ const char* const kPendingActions[] = {
     "Show3DObjectsAction",
     "DetectCollisionsAction",
     // The measurements printout.
-    "PrintMeasurementsAction",
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
     // Tools, printing, appearance and help.
-    "GenerateXMLAction",
     "SendFeedbackAction",
 
     // Hidden for good.
