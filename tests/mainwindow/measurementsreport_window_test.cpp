@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "measurements/measurement.h"
 #include "measurements/parindexanalyse.h"
+#include "menudriver.h"
 #include "modalwatcher.h"
 #include "studies/study.h"
 #include "testenvironment.h"
@@ -200,10 +201,11 @@ TEST_F(MeasurementsReportTest, PrintsOnAPdfPrinter)
                                  "PARIndex upper anterior segment:25", "PARIndex overbite:-"})
         EXPECT_TRUE(out.contains(QString::fromLatin1(expected))) << expected;
     EXPECT_LT(out.indexOf(QStringLiteral("UpperLu")), out.indexOf(QStringLiteral("LowerLu")));
-    const QString keep = QString::fromLocal8Bit(qgetenv("VELUNDA_TEST_ARTIFACTS"));
-    if (!keep.isEmpty()) {
-        QFile::remove(keep + QStringLiteral("/measurements.pdf"));
-        QFile::copy(pdf, keep + QStringLiteral("/measurements.pdf"));
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        QFile::remove(QDir(shots).filePath(QStringLiteral("measurements.pdf")));
+        QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("measurements.pdf")));
     }
 }
 
@@ -211,7 +213,9 @@ TEST_F(MeasurementsReportTest, FilePrintCommandOpensTheReportPreview)
 {
     QAction* action = window->findChild<QAction*>(QStringLiteral("PrintMeasurementsAction"));
     ASSERT_NE(action, nullptr);
+    window->resize(1400, 900);
     window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     Mivo::Geometry::Geometry* scene = OpenEmptyStudy();
     ASSERT_NE(scene, nullptr);
     Finish(scene, 0, L"W11");
@@ -226,14 +230,18 @@ TEST_F(MeasurementsReportTest, FilePrintCommandOpensTheReportPreview)
             if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
                 pages = widget->pageCount();
             QTest::qWait(300);
-            const QString keep = QString::fromLocal8Bit(qgetenv("VELUNDA_TEST_ARTIFACTS"));
-            if (!keep.isEmpty())
-                preview->grab().save(keep + QStringLiteral("/measurements_preview.png"));
+            const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+            if (!shots.isEmpty()) {
+                QDir().mkpath(shots);
+                preview->grab().save(QDir(shots).filePath(QStringLiteral("measurements_preview.png")));
+            }
         }
         modal->close();
     });
-    action->trigger();
-    QTest::qWait(100);
+    // File -> Print -> "Print measurements", as a user opens it.
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, action));
+    for (int i = 0; i < 100 && !watcher.Seen(); ++i)
+        QTest::qWait(50);
     EXPECT_TRUE(watcher.Seen());
     EXPECT_EQ(title, QStringLiteral("Model measurements"));
     EXPECT_EQ(pages, 1);

@@ -1,0 +1,147 @@
+// The two XML exports in the real main window: File -> "Generate XML" with its save dialog
+// answered, and the brackets panel's "Generate XML" button.
+#include "components/mydockwidget.h"
+#include "components/tabwidgets/bracketstabwidget.h"
+#include "filedialogdriver.h"
+#include "geometry/geometry.h"
+#include "history/historymanager.h"
+#include "mainwindow/mainwindow.h"
+#include "measurements/measurement.h"
+#include "menudriver.h"
+#include "modalwatcher.h"
+#include "studies/study.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Mivo::Components::BracketsTabWidget;
+
+namespace {
+
+class XmlExportsWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        Mivo::History::HistoryManager::Instance().Clear();
+        window.reset(new MainWindow());
+        window->resize(1500, 1000);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Brackets are edited on a later model set.
+        auto* study = new Mivo::Studies::Study(true);
+        study->CreateGeometry();
+        study->SetActiveGeometry(1);
+        window->SetStudy(study, true);
+        Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+        ASSERT_NE(scene, nullptr);
+        // Two measured widths.
+        for (int id : {0, 8}) {
+            Mivo::Measurements::Measurement* m = scene->GetToothMeasurement(id);
+            ASSERT_NE(m, nullptr);
+            m->unavailable = true;
+        }
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Mivo::History::HistoryManager::Instance().Clear();
+    }
+    // Answers the next save dialog with path.
+    std::unique_ptr<ModalWatcher> Answer(const QString& path)
+    {
+        return std::unique_ptr<ModalWatcher>(new ModalWatcher([path](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                MainWindowTest::SelectFile(dialog, path);
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                modal->close();
+            }
+        }));
+    }
+    static bool XmlLintAccepts(const QString& path)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+            return true;
+        return QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path}) == 0;
+    }
+    static void Shoot(QWidget& widget, const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        QDir().mkpath(shots);
+        widget.grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(XmlExportsWindow, GenerateXmlFromTheFileMenu)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("case 12.xml"));
+    QAction* action = window->findChild<QAction*>(QStringLiteral("GenerateXMLAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isVisible());
+    std::unique_ptr<ModalWatcher> watcher = Answer(path);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, action));
+    for (int i = 0; i < 100 && !QFile::exists(path); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(watcher->Seen());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(XmlLintAccepts(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("<Tooth Name=\"11\""));
+    EXPECT_TRUE(text.contains("<Tooth Name=\"21\""));
+    EXPECT_TRUE(text.contains("File=\"case 12.xml\""));
+}
+
+TEST_F(XmlExportsWindow, BracketsPanelButtonWritesTheBracketSet)
+{
+    window->GetSidePanelDock()->show();
+    QApplication::processEvents();
+    auto* brackets = qobject_cast<BracketsTabWidget*>(window->GetSidePanel(MainWindow::BracketsPanel));
+    ASSERT_NE(brackets, nullptr);
+    QAction* tab = window->GetSidePanelButton(MainWindow::BracketsPanel);
+    ASSERT_NE(tab, nullptr);
+    tab->trigger();
+    QApplication::processEvents();
+    QPushButton* button = brackets->GetXmlButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(button->isEnabled());
+    Shoot(*window, QStringLiteral("brackets_xml_button"));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("brackets.xml"));
+    std::unique_ptr<ModalWatcher> watcher = Answer(path);
+    QTest::mouseClick(button, Qt::LeftButton);
+    for (int i = 0; i < 100 && !QFile::exists(path); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(XmlLintAccepts(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n</BracketSet>\n"));
+}
