@@ -7,6 +7,7 @@
 #include "brackets/bracketfixtures.h"
 #include "cephalometry/cephalometry.h"
 #include "cephalometry/cephalometryfunction.h"
+#include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
 #include "measurements/measurement.h"
@@ -195,4 +196,96 @@ TEST_F(XmlExport, WrittenFileAndAFailureThatKeepsTheOldFile)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), before);
     }
+}
+
+namespace {
+
+// Landmarks 0 (0,0,0), 1 (0,12.5,0), 2 (0,0,10), 3 (0,17,0) on one picture of the scene.
+Mivo::Cephalometry::Cephalometry* AddTracing(Geometry& scene, bool calibrated)
+{
+    auto* picture = new Mivo::Images::InternalImage(-1);
+    picture->name = calibrated ? L"Calibrated" : L"Plain";
+    picture->calibrated = calibrated;
+    scene.internalImages.push_back(picture);
+    auto* tracing = new Mivo::Cephalometry::Cephalometry(&scene);
+    picture->SetCephalometry(tracing);
+    const Mivo::Math::Point at[4] = {Mivo::Math::Point(0, 0, 0), Mivo::Math::Point(0, 12.5f, 0),
+                                     Mivo::Math::Point(0, 0, 10), Mivo::Math::Point(0, 17, 0)};
+    for (int i = 0; i < 4; ++i) {
+        auto* p = new Mivo::Cephalometry::CephalometryPoint;
+        p->id = i;
+        p->position = at[i];
+        p->placed = true;
+        tracing->AppendPoint(p);
+    }
+    struct Function
+    {
+        const wchar_t* name;
+        int task, a1, a2, a3;
+        float norm, dev;
+    };
+    const Function functions[] = {
+        {L"Length", 1, 0, 1, -1, 10.0f, 1.0f},  // 12.5: 2.5 deviations
+        {L"Far", 1, 0, 3, -1, 10.0f, 1.0f},     // 17: 7 deviations
+        {L"Exact", 1, 0, 1, -1, 12.5f, 1.0f},   // on the norm
+        {L"Heading", 7, 0, 0, 0, 0.0f, 0.0f},   // a heading: number and name only
+        {L"Missing", 1, 0, 9, -1, 10.0f, 1.0f}, // a landmark that does not exist
+        {L"Angle", 4, 1, 0, 2, 80.0f, 5.0f},    // 90 degrees, needs no calibration
+    };
+    for (const Function& f : functions) {
+        auto* function = new Mivo::Cephalometry::CephalometryFunction;
+        function->id = int(tracing->functions.size());
+        function->name = f.name;
+        function->sign = L"s";
+        function->task = f.task;
+        function->arg1 = f.a1;
+        function->arg2 = f.a2;
+        function->arg3 = f.a3;
+        function->arg4 = -1;
+        function->exp = f.norm;
+        function->dev = f.dev;
+        tracing->AppendFunction(function);
+    }
+    // The angle measured on the side that gives 90 degrees here.
+    tracing->functions.back()->angle = true;
+    return tracing;
+}
+
+QStringList Column(const QDomElement& cephalometry, const char* child)
+{
+    QStringList values;
+    for (QDomElement f = cephalometry.firstChildElement(QStringLiteral("Function")); !f.isNull();
+         f = f.nextSiblingElement(QStringLiteral("Function"))) {
+        const QDomElement e = f.firstChildElement(QLatin1String(child));
+        values << (e.isNull() ? QStringLiteral("<none>") : e.attribute(QStringLiteral("Value")));
+    }
+    return values;
+}
+
+} // namespace
+
+TEST_F(XmlExport, CephalometricFunctionsGradedAndMissingValuesDashed)
+{
+    AddTracing(scene, true);
+    AddTracing(scene, false);
+    // A picture without a tracing is left out.
+    scene.internalImages.push_back(new Mivo::Images::InternalImage(-1));
+    const QDomElement list = Parse(QStringLiteral("c.xml"))
+                                 .documentElement()
+                                 .firstChildElement(QStringLiteral("Model"))
+                                 .firstChildElement(QStringLiteral("Cephalometries"));
+    const QDomNodeList tracings = list.elementsByTagName(QStringLiteral("Cephalometry"));
+    ASSERT_EQ(tracings.size(), 2);
+    const QDomElement calibrated = tracings.at(0).toElement();
+    const QDomElement plain = tracings.at(1).toElement();
+    EXPECT_EQ(calibrated.firstChildElement(QStringLiteral("Picture")).attribute(QStringLiteral("Name")),
+              QStringLiteral("Calibrated"));
+    EXPECT_EQ(Column(calibrated, "LP"), QStringList({"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(Column(calibrated, "Value"), QStringList({"12.50", "17.00", "12.50", "<none>", "-", "90.00"}));
+    EXPECT_EQ(Column(calibrated, "Difference"), QStringList({"**", "****(*)", "", "<none>", "-", "**"}));
+    EXPECT_EQ(Column(calibrated, "Name"),
+              QStringList({"Length", "Far", "Exact", "Heading", "Missing", "Angle"}));
+    // Without calibration only the angles have values.
+    EXPECT_EQ(Column(plain, "Value"), QStringList({"-", "-", "-", "<none>", "-", "90.00"}));
+    EXPECT_EQ(Column(plain, "Difference"), QStringList({"-", "-", "-", "<none>", "-", "**"}));
 }
