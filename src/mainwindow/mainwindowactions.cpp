@@ -57,6 +57,7 @@ const char* const kPendingActions[] = {
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
     // Tools, printing, appearance and help.
+    "GenerateXMLAction",
     "SendFeedbackAction",
 
     // Hidden for good.

@@ -63,12 +63,15 @@ QString BoltonLines(Mivo::Measurements::BoltonAnalyse& a)
 {
     a.Calculate();
     const bool known = a.IsCalculated();
+    // The analysis clears its norms with its results; the printout keeps them.
+    const float entireNorm = known ? a.GetEntireExpectedIndex() : 91.3f;
+    const float partialNorm = known ? a.GetPartialExpectedIndex() : 77.2f;
     return Tr("Bolton entire index: %1 %, expected: %2 %, deviation: %3 %")
-               .arg(Value(known, a.GetEntireIndex()), Value(true, a.GetEntireExpectedIndex()),
+               .arg(Value(known, a.GetEntireIndex()), Value(true, entireNorm),
                     Value(known, a.GetEntireDeviation())) +
            QStringLiteral("\n") +
            Tr("Bolton partial index: %1 %, expected: %2 %, deviation: %3 %")
-               .arg(Value(known, a.GetPartialIndex()), Value(true, a.GetPartialExpectedIndex()),
+               .arg(Value(known, a.GetPartialIndex()), Value(true, partialNorm),
                     Value(known, a.GetPartialDeviation())) +
            QStringLiteral("\n");
 }

@@ -62,10 +62,9 @@ protected:
         auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(number));
         bracket->SetGeometry(&scene);
         bracket->GetSettings().RestoreLibraryID(library);
-        if (complete) {
-            bracket->GetSettings().SetToothPoint(BracketFixtures::Picked(-4, 12, 0), 2);
-            bracket->GetSettings().SetToothPoint(BracketFixtures::Picked(4, 12, 0), 3);
-        }
+        // The fixture's bracket has all four tooth points; one taken back leaves it incomplete.
+        if (!complete)
+            bracket->GetSettings().RestoreToothPoint(3, BracketFixtures::Picked(4, 12, 0), false);
         scene.brackets[key] = bracket;
         return bracket;
     }

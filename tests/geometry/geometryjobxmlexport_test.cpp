@@ -183,7 +183,9 @@ TEST_F(XmlExport, WrittenFileAndAFailureThatKeepsTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    EXPECT_TRUE(before.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Measurements>"));
+    EXPECT_TRUE(before.startsWith(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE Measurements>\n<Measurements "))
+        << before.left(200).toStdString();
     if (geteuid() != 0) {
         ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         GeometryJobXmlExport again(&scene);

@@ -294,6 +294,7 @@ const char* const kHiddenAtStart[] = {
     "Show3DObjectsAction",
     "DetectCollisionsAction",
     "RevertSoftTissueObjectTypeAction",
+    "GenerateXMLAction",
     "SendFeedbackAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",

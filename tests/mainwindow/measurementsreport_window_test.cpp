@@ -192,7 +192,8 @@ TEST_F(MeasurementsReportTest, PrintsOnAPdfPrinter)
     }
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    // The layout mode keeps a dash at a line end (the plain mode joins it as a hyphen).
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* expected : {"PARIndex sum:110", "Tonn: - %, expected: 74 %",
@@ -211,7 +212,7 @@ TEST_F(MeasurementsReportTest, PrintsOnAPdfPrinter)
 
 TEST_F(MeasurementsReportTest, FilePrintCommandOpensTheReportPreview)
 {
-    QAction* action = window->findChild<QAction*>(QStringLiteral("PrintMeasurementsAction"));
+    QAction* action = window->GetAction(QStringLiteral("PrintMeasurementsAction"));
     ASSERT_NE(action, nullptr);
     window->resize(1400, 900);
     window->show();

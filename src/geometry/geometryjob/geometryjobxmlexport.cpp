@@ -521,6 +521,9 @@ QString GeometryJobXmlExport::Document(const QString& targetName)
     SetProgressValue(100);
     xml.writeEndElement();
     xml.writeEndElement();
+    // The writer starts its formatting with a line break; the declaration line has its own.
+    while (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
     return text;
 }
 
