@@ -7,6 +7,7 @@
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
 #include "geometry/geometryjob/geometryjobmergeinsert.h"
+#include "geometry/geometryjob/geometryjobsavebracketsxml.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometrysectionpieces.h"
 #include "geometry/geometryobjecttypes.h"
@@ -46,9 +47,7 @@
 namespace Mivo {
 namespace Geometry {
 
-// Writer of the bracket set as XML. The XML job is not part of this program yet: the
-// export reports that it is not available and writes nothing. False when nothing was
-// written.
+// Replaces the bracket-set XML job (tests); false when nothing was written.
 std::function<bool(Geometry& scene, const std::wstring& fileName)> bracketsXmlWriter;
 
 namespace {
@@ -507,7 +506,7 @@ void Geometry::ExportBracketsXml(const std::wstring& fileName)
         bracketsXmlWriter(*this, fileName);
         return;
     }
-    Utils::Log("Geometry::ExportBracketsXml not available");
+    GeometryJobSaveBracketsXml::Save(*this, fileName);
 }
 
 void Geometry::RebuildImplants()

@@ -106,6 +106,7 @@ MainWindow::MainWindow()
     qRegisterMetaType<QAction*>("QAction*");
 
     Settings().CreateWorkingFolders();
+    RegisterMeasurementsXmlExport();
 
     // The window starts without a study.
     DeleteAndNull(study);

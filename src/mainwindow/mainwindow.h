@@ -1233,6 +1233,16 @@ private:
 public:
     // --- end of filter, guide and implant-view panels ---
 
+    // --- Measurements report (mainwindowmeasurementsreport.cpp) ---
+public:
+    // The text the measurements printout prints for the active scene of study: empty without
+    // one. Recomputes the printed analyses and creates missing tooth measurements.
+    static QString MeasurementsReportText(Mivo::Studies::Study* study);
+    // Lets the studies' XML export (File -> "Generate XML", Save as) write through the
+    // measurements XML job; a file that cannot be written is reported.
+    static void RegisterMeasurementsXmlExport();
+    // --- end of measurements report ---
+
     // --- Feedback (mainwindowfeedback.cpp) ---
     // "Send feedback" is offered only while the feedback mailbox and its SMTP host are set.
     void UpdateFeedbackAction();

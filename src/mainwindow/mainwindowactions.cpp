@@ -54,7 +54,6 @@ const char* const kPendingActions[] = {
     "Show3DObjectsAction",
     "DetectCollisionsAction",
     // The measurements printout.
-    "PrintMeasurementsAction",
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
     // Tools, printing, appearance and help.

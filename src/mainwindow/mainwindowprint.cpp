@@ -420,8 +420,6 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
 
 void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 
-void MainWindow::paintRequestedPrintMeasurements(QPrinter*) {}
-
 void MainWindow::DrawReportTable(QPainter& painter, int x, int y, int width, int height,
                                  std::vector<std::vector<std::string>> rows, const std::string& title,
                                  const std::string& subtitle)

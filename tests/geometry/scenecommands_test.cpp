@@ -520,14 +520,20 @@ TEST_F(PanelCommands, MergedSleevesAndInsertsAreSavedAsOneMeshThatAdmeshReads)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(PanelCommands, BracketXmlWithoutItsWriterWritesNothing)
+TEST_F(PanelCommands, BracketXmlWrittenByItsJobUnlessReplaced)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath("brackets.xml");
     AddToothWithBracket();
     scene.ExportBracketsXml(path.toStdWString());
-    EXPECT_FALSE(QFile::exists(path));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n"));
+    EXPECT_TRUE(text.endsWith("</BracketSet>\n"));
+    written.close();
+    QFile::remove(path);
 
     std::wstring asked;
     Mivo::Geometry::bracketsXmlWriter = [&](Geometry&, const std::wstring& name) {

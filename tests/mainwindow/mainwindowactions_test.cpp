@@ -293,7 +293,6 @@ const char* const kHiddenAtStart[] = {
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
     "DetectCollisionsAction",
-    "PrintMeasurementsAction",
     "RevertSoftTissueObjectTypeAction",
     "GenerateXMLAction",
     "ExportAttachementsAction",

@@ -479,8 +479,7 @@ TEST_F(PrintoutsTest, PrintCommandsOpenTheirPreviews)
         {&MainWindow::Print1To1TopActionTriggered, QStringLiteral("Model 1:1"), false, 1},
         {&MainWindow::Print1To1BottomActionTriggered, QStringLiteral("Model 1:1"), false, 1},
         {&MainWindow::PrintOcclusionActionTriggered, QStringLiteral("Model occlusion"), false, 1},
-        // The measurements report paints no page yet.
-        {&MainWindow::PrintMeasurementsActionTriggered, QStringLiteral("Model measurements"), true, 0},
+        {&MainWindow::PrintMeasurementsActionTriggered, QStringLiteral("Model measurements"), true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.documentName.toStdString());

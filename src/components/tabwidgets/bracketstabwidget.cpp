@@ -14,6 +14,7 @@
 #include "components/tabwidgets/appliancepanels.h"
 #include "components/toothedit.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobsavebracketsxml.h"
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -230,6 +232,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     usedListButton = MakeButton(tr("Used bracket list"), finishGroup, &setControls);
     catalogueListButton = MakeButton(tr("Catalogue listing"), finishGroup, &setControls);
     sendButton = MakeButton(tr("Send model to server!"), finishGroup);
+    xmlButton = MakeButton(tr("Generate XML"), finishGroup);
     finish->addWidget(acceptAllButton, 0, 0, 1, 2);
     finish->addWidget(acceptUpperButton, 1, 0);
     finish->addWidget(acceptLowerButton, 1, 1);
@@ -239,6 +242,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     finish->addWidget(usedListButton, 4, 0);
     finish->addWidget(catalogueListButton, 4, 1);
     finish->addWidget(sendButton, 5, 0, 1, 2);
+    finish->addWidget(xmlButton, 6, 0, 1, 2);
     // The model upload does not exist yet.
     sendButton->hide();
     layout->addWidget(finishGroup);
@@ -293,6 +297,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     connect(catalogueListButton, &QPushButton::clicked, this, &BracketsTabWidget::PrepareJuxtaposition);
     connect(sendButton, &QPushButton::clicked, this,
             &BracketsTabWidget::OnSendModelOnServerPushButtonClicked);
+    connect(xmlButton, &QPushButton::clicked, this, &BracketsTabWidget::GenerateXMLClickedSlot);
     connect(copyButton, &QPushButton::clicked, this, &BracketsTabWidget::CopyPoistionFrom);
     connect(putOffButton, &QPushButton::clicked, this, &BracketsTabWidget::PutOffBrackets);
     connect(positionWidget, &BracketPositionHelper::Rotate, this, &BracketsTabWidget::BracketRotate);
@@ -830,8 +835,10 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
         QFileDialog::getSaveFileName(this, tr("Save brackets XML as"), start, tr("XML files (*.xml)"));
     const int end = std::max(chosen.lastIndexOf(QLatin1Char('\\')), chosen.lastIndexOf(QLatin1Char('/')));
     Settings().openPath = end >= 0 ? chosen.left(end + 1) : QString();
-    if (!chosen.isEmpty())
-        scene->ExportBracketsXml(chosen.toStdWString());
+    // A file that cannot be written is said so; an old file there is left as it was.
+    if (!chosen.isEmpty() && !Geometry::GeometryJobSaveBracketsXml::Save(*scene, chosen.toStdWString()))
+        QMessageBox::warning(this, tr("Warning!"),
+                             tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(chosen)));
 }
 
 void BracketsTabWidget::GeneratePDFClickedSlot() {}

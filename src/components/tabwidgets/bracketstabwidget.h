@@ -76,6 +76,7 @@ public:
     QLabel* GetActiveToothLabel() const { return activeToothLabel; }
     QTextEdit* GetCatalogueBox() const { return catalogueBox; }
     QPushButton* GetSendButton() const { return sendButton; }
+    QPushButton* GetXmlButton() const { return xmlButton; }
     QPushButton* GetAcceptUpperButton() const { return acceptUpperButton; }
     QPushButton* GetAcceptLowerButton() const { return acceptLowerButton; }
     QPushButton* GetAcceptAllButton() const { return acceptAllButton; }
@@ -192,6 +193,7 @@ private:
     QLabel* activeToothLabel = nullptr;
     QTextEdit* catalogueBox = nullptr;
     QPushButton* sendButton = nullptr;
+    QPushButton* xmlButton = nullptr;
     QPushButton* acceptUpperButton = nullptr;
     QPushButton* acceptLowerButton = nullptr;
     QPushButton* acceptAllButton = nullptr;

@@ -1,0 +1,381 @@
+#include "mainwindow/mainwindow.h"
+
+#include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobxmlexport.h"
+#include "measurements/anterioanalyse.h"
+#include "measurements/boltonanalyse.h"
+#include "measurements/korkhausanalyse.h"
+#include "measurements/lundstromanalyse.h"
+#include "measurements/measurement.h"
+#include "measurements/parindexanalyse.h"
+#include "measurements/pontanalyse.h"
+#include "measurements/popovithanalyse.h"
+#include "measurements/tonnanalyse.h"
+#include "studies/measurementsxmlexportjob.h"
+#include "studies/study.h"
+#include "utils/pathfunctions.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+using Mivo::Measurements::Analyse;
+
+// A value the analysis could not make from its measurements prints a dash: the zero it
+// leaves there would read as a measured result. Norms are printed as they are.
+QString Value(bool known, float value)
+{
+    return known ? QStringLiteral("%1").arg(static_cast<double>(value)) : QStringLiteral("-");
+}
+
+bool Complete(Analyse& analysis, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (!analysis.IsToothMeasurementComplete(id))
+            return false;
+    return true;
+}
+
+template <class T> T* FirstAnalyse(Mivo::Geometry::Geometry* scene)
+{
+    // A copy: calculating must not be disturbed by a scene that changes its list.
+    const std::vector<Analyse*> analyses = scene->GetAnalyses();
+    for (Analyse* analysis : analyses)
+        if (auto* found = dynamic_cast<T*>(analysis))
+            return found;
+    return nullptr;
+}
+
+QString Tr(const char* text)
+{
+    return MainWindow::tr(text);
+}
+
+QString BoltonLines(Mivo::Measurements::BoltonAnalyse& a)
+{
+    a.Calculate();
+    const bool known = a.IsCalculated();
+    // The analysis clears its norms with its results; the printout keeps them.
+    const float entireNorm = known ? a.GetEntireExpectedIndex() : 91.3f;
+    const float partialNorm = known ? a.GetPartialExpectedIndex() : 77.2f;
+    return Tr("Bolton entire index: %1 %, expected: %2 %, deviation: %3 %")
+               .arg(Value(known, a.GetEntireIndex()), Value(true, entireNorm),
+                    Value(known, a.GetEntireDeviation())) +
+           QStringLiteral("\n") +
+           Tr("Bolton partial index: %1 %, expected: %2 %, deviation: %3 %")
+               .arg(Value(known, a.GetPartialIndex()), Value(true, partialNorm),
+                    Value(known, a.GetPartialDeviation())) +
+           QStringLiteral("\n");
+}
+
+QString LundstromLines(Mivo::Measurements::LundstromAnalyse& a)
+{
+    a.Calculate();
+    // Each segment value needs its segment and its two teeth, as the analysis computes it.
+    struct Segment
+    {
+        int segment, firstTooth, secondTooth;
+    };
+    static const Segment kMaxilla[6] = {{136, 5, 4}, {137, 3, 2},   {138, 1, 0},
+                                        {139, 8, 9}, {140, 10, 11}, {141, 12, 13}};
+    static const Segment kMandible[6] = {{147, 28, 29}, {146, 26, 27}, {145, 24, 25},
+                                         {144, 17, 16}, {143, 19, 18}, {142, 21, 20}};
+    const auto line = [&](const char* text, const Segment* segments,
+                          float (Mivo::Measurements::LundstromAnalyse::*value)(int) const,
+                          bool discrepancyKnown, float discrepancy) {
+        QString out = Tr(text);
+        for (int n = 1; n <= 6; ++n) {
+            const Segment& s = segments[n - 1];
+            out = out.arg(Value(Complete(a, {s.segment, s.firstTooth, s.secondTooth}), (a.*value)(n)));
+        }
+        return out.arg(Value(discrepancyKnown, discrepancy)) + QStringLiteral("\n");
+    };
+    return line("Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
+                "discrepancy: %7 mm",
+                kMaxilla, &Mivo::Measurements::LundstromAnalyse::GetMaxillaSegment,
+                Complete(a, {136, 137, 138, 139, 140, 141, 5, 4, 3, 2, 1, 0, 13, 12, 11, 10, 9, 8}),
+                a.GetMaxillaDiscrepancy()) +
+           line("Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, "
+                "discrepancy: %7 mm",
+                kMandible, &Mivo::Measurements::LundstromAnalyse::GetMandibleSegment,
+                Complete(a, {142, 143, 144, 145, 146, 147, 21, 20, 19, 18, 17, 16, 29, 28, 27, 26, 25, 24}),
+                a.GetMandibleDiscrepancy());
+}
+
+QString TonnLines(Mivo::Measurements::TonnAnalyse& a)
+{
+    a.Calculate();
+    const bool known = Complete(a, {0, 1, 8, 9, 16, 17, 24, 25});
+    return Tr("Tonn: %1 %, expected: %2 %")
+               .arg(Value(known, a.GetMeasuredIndex()), Value(true, a.GetExpectedIndex())) +
+           QStringLiteral("\n") +
+           Tr("Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm")
+               .arg(Value(known, a.GetUpperIncisorsSum()), Value(known, a.GetUpperExpected()),
+                    Value(known, a.GetUpperIncisorsSum() - a.GetUpperExpected())) +
+           QStringLiteral("\n") +
+           Tr("Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm")
+               .arg(Value(known, a.GetLowerIncisorsSum()), Value(known, a.GetLowerExpected()),
+                    Value(known, a.GetLowerIncisorsSum() - a.GetLowerExpected())) +
+           QStringLiteral("\n");
+}
+
+QString KorkhausLines(Mivo::Measurements::KorkhausAnalyse& a)
+{
+    a.Calculate();
+    const bool known = Complete(a, {0, 1, 8, 9});
+    return Tr("Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm")
+               .arg(Value(known, a.GetMaxillaExpected()), Value(known, a.GetMandibleExpected())) +
+           QStringLiteral("\n") +
+           Tr("Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm")
+               .arg(Value(known && a.IsToothMeasurementComplete(53), a.GetMaxillaDeviation()),
+                    Value(known && a.IsToothMeasurementComplete(52), a.GetMandibleDeviation())) +
+           QStringLiteral("\n");
+}
+
+QString PopovichLines(Mivo::Measurements::PopovithAnalyse& a)
+{
+    a.Calculate();
+    const bool known = Complete(a, {16, 17, 24, 25});
+    const auto line = [&](const char* text, float expected, int left, float leftMeasured, float leftDeviation,
+                          int right, float rightMeasured, float rightDeviation) {
+        const bool leftKnown = known && a.IsToothMeasurementComplete(left);
+        const bool rightKnown = known && a.IsToothMeasurementComplete(right);
+        return Tr(text).arg(Value(known, expected), Value(leftKnown, leftMeasured),
+                            Value(leftKnown, leftDeviation), Value(rightKnown, rightMeasured),
+                            Value(rightKnown, rightDeviation)) +
+               QStringLiteral("\n");
+    };
+    return line("Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
+                "right side measured: %4 mm, right side deviation: %5 mm",
+                a.GetMaxillaExpected(), 45, a.GetMaxillaLeftMeasured(), a.GetMaxillaLeftDeviation(), 44,
+                a.GetMaxillaRightMeasured(), a.GetMaxillaRightDeviation()) +
+           line("Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, "
+                "right side measured: %4 mm, right side deviation: %5 mm",
+                a.GetMandibleExpected(), 46, a.GetMandibleLeftMeasured(), a.GetMandibleLeftDeviation(), 47,
+                a.GetMandibleRightMeasured(), a.GetMandibleRightDeviation());
+}
+
+QString PontLines(Mivo::Measurements::PontAnalyse& a)
+{
+    a.Calculate();
+    const bool known = Complete(a, {0, 1, 8, 9});
+    const auto deviation = [&](int id, float value) {
+        return Value(known && a.IsToothMeasurementComplete(id), value);
+    };
+    return Tr("Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 "
+              "mm")
+               .arg(Value(known, a.GetUpperIncisorsSum()), Value(known, a.GetExpectedPremolarWidth()),
+                    Value(known, a.GetExpectedMolarWidth())) +
+           QStringLiteral("\n") +
+           Tr("Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm")
+               .arg(deviation(49, a.GetMaxillaPremolarDeviation()),
+                    deviation(48, a.GetMaxillaMolarDeviation())) +
+           QStringLiteral("\n") +
+           Tr("Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm")
+               .arg(deviation(50, a.GetMandiblePremolarDeviation()),
+                    deviation(51, a.GetMandibleMolarDeviation())) +
+           QStringLiteral("\n");
+}
+
+QString AnterioLines(Mivo::Measurements::AnterioAnalyse& a)
+{
+    a.Calculate();
+    const bool known = Complete(a, {0,  1,  2,  3,  4,  8,  9,  10, 11, 12, 16, 17, 18, 19,
+                                    20, 24, 25, 26, 27, 28, 44, 45, 46, 47, 34, 35, 40, 41});
+    return Tr("Anterio ratio: %1 %").arg(Value(known, a.GetAnteriorRatio())) + QStringLiteral("\n");
+}
+
+QString PARIndexLines(Mivo::Measurements::PARIndexAnalyse& a)
+{
+    a.Calculate();
+    static const char* const kSegments[6] = {
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex upper right segment:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex upper anterior segment:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex upper left segment:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex lower right segment:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex lower anterior segment:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex lower left segment:")};
+    static const char* const kComponents[5] = {
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex right buccal occlusion:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex overjet:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex overbite:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex centerline:"),
+        QT_TRANSLATE_NOOP("MainWindow", "PARIndex left buccal occlusion:")};
+    QString out;
+    // A score that is not set adds nothing to the sum.
+    int sum = 0;
+    for (int n = 0; n < 6; ++n) {
+        const int32_t score = a.GetSegmentScore(n);
+        sum += score > 0 ? score : 0;
+        out += Tr(kSegments[n]) + MainWindow::NumberOrDash(score) + QStringLiteral("\n");
+    }
+    for (int n = 0; n < 5; ++n) {
+        const int32_t score = a.GetComponentScore(n);
+        sum += score > 0 ? score : 0;
+        out += Tr(kComponents[n]) + MainWindow::NumberOrDash(score) + QStringLiteral("\n");
+    }
+    return out + Tr("PARIndex sum:") + MainWindow::NumberOrDash(sum) + QStringLiteral("\n");
+}
+
+template <class T> QString AnalyseLines(Mivo::Geometry::Geometry* scene, QString (*lines)(T&))
+{
+    T* analysis = FirstAnalyse<T>(scene);
+    return analysis ? lines(*analysis) : QString();
+}
+
+// The studies' export job, written by the scene's measurements XML job.
+class MeasurementsXmlJob : public Mivo::Studies::MeasurementsXmlExportJob
+{
+public:
+    explicit MeasurementsXmlJob(Mivo::Geometry::Geometry& scene) : job(&scene) {}
+    void SetFileName(const std::wstring& path) override
+    {
+        fileName = path;
+        job.SetParams(path);
+    }
+    void SetIncludeOcclusion(bool include) override { job.SetIncludeOcclusion(include); }
+    bool Run(Mivo::Utils::Progress* progress, const QString& title) override
+    {
+        job.Run(progress, title.toStdWString());
+        if (job.IsOk())
+            return true;
+        // The old file, if any, is left as it was; the user learns that nothing was written.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QMessageBox::critical(QApplication::activeWindow(), MainWindow::tr("Saving error"),
+                                  MainWindow::tr("The file %1 could not be written.")
+                                      .arg(QDir::toNativeSeparators(QString::fromStdWString(fileName))));
+        return false;
+    }
+
+private:
+    Mivo::Geometry::GeometryJobXmlExport job;
+    std::wstring fileName;
+};
+
+} // namespace
+
+void MainWindow::RegisterMeasurementsXmlExport()
+{
+    Mivo::Studies::MeasurementsXmlExportJob::SetMaker([](Mivo::Geometry::Geometry& scene) {
+        return std::unique_ptr<Mivo::Studies::MeasurementsXmlExportJob>(new MeasurementsXmlJob(scene));
+    });
+}
+
+QString MainWindow::MeasurementsReportText(Mivo::Studies::Study* study)
+{
+    Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return QString();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    QString text =
+        QString::fromStdWString(Mivo::Utils::ExtractFileName(study->fileName)) + QStringLiteral("\n");
+    text += QString::asprintf("%04d.%02d.%02d", date.year(), date.month(), date.day()) +
+            QStringLiteral("\t") +
+            QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second()) +
+            QStringLiteral("\n\n");
+
+    static const char* const kTeeth[32] = {
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 11"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 12"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 13"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 14"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 15"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 16"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 17"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 18"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 21"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 22"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 23"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 24"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 25"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 26"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 27"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 28"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 31"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 32"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 33"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 34"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 35"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 36"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 37"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 38"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 41"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 42"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 43"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 44"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 45"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 46"),
+        QT_TRANSLATE_NOOP("MainWindow", "Tooth 47"), QT_TRANSLATE_NOOP("MainWindow", "Tooth 48")};
+    text += tr("Mesio-distal teeth widths:") + QStringLiteral("\n\n");
+    for (int n = 0; n < 32; ++n)
+        text += ToothMeasurementLine(scene, n, tr(kTeeth[n]));
+    text += QStringLiteral("\n") + tr("Mesio-distal teeth heights:") + QStringLiteral("\n\n");
+    for (int n = 0; n < 32; ++n)
+        text += ToothMeasurementLine(scene, 76 + n, tr(kTeeth[n]));
+    text += QStringLiteral("\n\n");
+
+    static const struct
+    {
+        const char* label;
+        int id;
+    } kSegments[32] = {
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 15-16"), 32},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 13-14"), 33},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 11-12"), 34},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 21-22"), 35},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 23-24"), 36},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 25-26"), 37},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 35-36"), 38},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 33-34"), 39},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 31-32"), 40},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 41-42"), 41},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 43-44"), 42},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 45-46"), 43},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 13-14-15"), 44},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 23-24-25"), 45},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 33-34-35"), 46},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment 43-44-45"), 47},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S14-15"), 55},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S12-13"), 57},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S21-11"), 59},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S22-23"), 61},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S24-25"), 63},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S34-35"), 66},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S32-33"), 68},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S41-31"), 70},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S42-43"), 72},
+        {QT_TRANSLATE_NOOP("MainWindow", "Segment S44-45"), 74},
+        {QT_TRANSLATE_NOOP("MainWindow", "Measurement 16 TO 26"), 48},
+        {QT_TRANSLATE_NOOP("MainWindow", "Measurement 14 TO 24"), 49},
+        {QT_TRANSLATE_NOOP("MainWindow", "Measurement 36 TO 46"), 51},
+        {QT_TRANSLATE_NOOP("MainWindow", "Measurement 34 TO 44"), 50},
+        // The upper jaw's anterior arch length first, then the lower's.
+        {QT_TRANSLATE_NOOP("MainWindow", "Measurement Lu"), 53},
+        {QT_TRANSLATE_NOOP("MainWindow", "Measurement Lu"), 52},
+    };
+    for (const auto& segment : kSegments)
+        text += ToothMeasurementLine(scene, segment.id, tr(segment.label));
+    text += QStringLiteral("\n\n");
+
+    text += AnalyseLines<Mivo::Measurements::BoltonAnalyse>(scene, &BoltonLines);
+    text += AnalyseLines<Mivo::Measurements::LundstromAnalyse>(scene, &LundstromLines);
+    text += AnalyseLines<Mivo::Measurements::TonnAnalyse>(scene, &TonnLines);
+    text += AnalyseLines<Mivo::Measurements::KorkhausAnalyse>(scene, &KorkhausLines);
+    text += AnalyseLines<Mivo::Measurements::PopovithAnalyse>(scene, &PopovichLines);
+    text += AnalyseLines<Mivo::Measurements::PontAnalyse>(scene, &PontLines);
+    text += AnalyseLines<Mivo::Measurements::AnterioAnalyse>(scene, &AnterioLines);
+    text += AnalyseLines<Mivo::Measurements::PARIndexAnalyse>(scene, &PARIndexLines);
+    text += QStringLiteral("\n\n");
+
+    // A copy: reading a value text must not be disturbed by a list that changes.
+    const std::vector<Mivo::Measurements::Measurement*> measurements = scene->measurements;
+    for (Mivo::Measurements::Measurement* measurement : measurements)
+        if (measurement)
+            text += QString::fromStdWString(measurement->GetValueText()) + QStringLiteral("\n");
+    return text;
+}
+
+void MainWindow::paintRequestedPrintMeasurements(QPrinter* printer)
+{
+    if (!printer || !study || !study->GetActiveGeometry())
+        return;
+    // The document's own layout breaks the text into pages on the preview's printer.
+    QTextDocument document;
+    document.setPlainText(MeasurementsReportText(study));
+    document.print(printer);
+}
