@@ -125,6 +125,7 @@ MainWindow::MainWindow()
     CreateArticulatorPanel();
     CreateCephalometryPanel();
     CreateAnalysisPanel();
+    CreateInterviewPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

@@ -1187,4 +1187,12 @@ public:
 
     // --- Feedback (mainwindowfeedback.cpp) ---
     // --- end of feedback ---
+
+    // --- Interviews panel (mainwindowinterviewpanel.cpp) ---
+public:
+    // Creates the interviews panel with its "Interview" tab button and its View -> Panels entry.
+    void CreateInterviewPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateInterviewPanel();
+    // --- end of interviews panel ---
 };

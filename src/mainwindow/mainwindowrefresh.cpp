@@ -150,6 +150,7 @@ void MainWindow::UpdateActions()
     UpdateArticulatorPanel();
     UpdateCephalometryPanel();
     UpdateAnalysisPanel();
+    UpdateInterviewPanel();
     UpdatePicturesPanel();
     UpdateContourPanelSwitch();
     if (GetSidePanel(CephalometryPanel))
