@@ -30,7 +30,7 @@ GuardialListDialog::GuardialListDialog(QWidget* parent, Studies::PersonalInforma
     : QDialog(parent), record(record_)
 {
     setWindowTitle(tr("Guardians"));
-    setMinimumSize(700, 320);
+    setMinimumSize(900, 360);
     if (record)
         guardians = record->guardians;
 
