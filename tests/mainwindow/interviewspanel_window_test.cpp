@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -162,6 +163,23 @@ TEST(InterviewsPanelWindowTest, AnsweredQuestionnaireDiagnosisAndGuardianSurvive
     ASSERT_TRUE(answer.WaitDone());
     EXPECT_EQ(Rows(panel->DoneInterviewList()), QStringList({"Ankieta : 2025-07-08"}));
 
+    // Changed through the list's context menu: the old answers stay under the extended name.
+    QListWidget* done = panel->DoneInterviewList();
+    done->setCurrentRow(0);
+    emit done->customContextMenuRequested(done->visualItemRect(done->item(0)).center());
+    ASSERT_NE(panel->LastContextMenu(), nullptr);
+    panel->LastContextMenu()->close();
+    ModalSequence change({[](QWidget* modal) {
+        auto* form = qobject_cast<DynamicInterviewWidget*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->AnswerBoxes()[1]->selectAll();
+        QTest::keyClicks(form->AnswerBoxes()[1], QStringLiteral("Changed 2"));
+        QTest::mouseClick(form->OkButton(), Qt::LeftButton);
+    }});
+    panel->EditInterviewAction()->trigger();
+    ASSERT_TRUE(change.WaitDone());
+    EXPECT_EQ(Rows(done), QStringList({"Ankieta zmieniony : 2025-07-08", "Ankieta : 2025-07-08"}));
+
     // A diagnosis made through its wizard.
     ModalSequence diagnose({[](QWidget* modal) {
         auto* wizard = qobject_cast<DiagnosticWizard*>(modal);
@@ -226,16 +244,27 @@ TEST(InterviewsPanelWindowTest, AnsweredQuestionnaireDiagnosisAndGuardianSurvive
     Study* reopened = window.GetStudy();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(panel->GetStudy(), reopened);
-    EXPECT_EQ(Rows(panel->DoneInterviewList()), QStringList({"Ankieta : 2025-07-08"}));
+    EXPECT_EQ(Rows(panel->DoneInterviewList()),
+              QStringList({"Ankieta zmieniony : 2025-07-08", "Ankieta : 2025-07-08"}));
     EXPECT_EQ(panel->DiagnosticList()->count(), 1);
-    ASSERT_EQ(reopened->interviews.size(), 1u);
-    ASSERT_EQ(reopened->interviews[0]->questions.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        const auto* question = reopened->interviews[0]->questions[static_cast<size_t>(i)];
-        EXPECT_EQ(question->question, QStringLiteral("Question %1").arg(i + 1).toStdWString());
-        EXPECT_EQ(question->answer, QStringLiteral("Answer %1").arg(i + 1).toStdWString());
-        EXPECT_EQ(question->startingText, QStringLiteral("Template %1").arg(i + 1).toStdWString());
+    ASSERT_EQ(reopened->interviews.size(), 2u);
+    // The first record holds the first answers over the templates, the second the change
+    // over the first answers.
+    for (size_t r = 0; r < 2; ++r) {
+        ASSERT_EQ(reopened->interviews[r]->questions.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(QStringLiteral("record %1 question %2").arg(r).arg(i).toStdString());
+            const auto* question = reopened->interviews[r]->questions[static_cast<size_t>(i)];
+            const QString answer =
+                r == 1 && i == 1 ? QStringLiteral("Changed 2") : QStringLiteral("Answer %1").arg(i + 1);
+            const QString starting =
+                (r == 0 ? QStringLiteral("Template %1") : QStringLiteral("Answer %1")).arg(i + 1);
+            EXPECT_EQ(question->question, QStringLiteral("Question %1").arg(i + 1).toStdWString());
+            EXPECT_EQ(question->answer, answer.toStdWString());
+            EXPECT_EQ(question->startingText, starting.toStdWString());
+        }
     }
+    EXPECT_TRUE(reopened->interviews[0]->superseded);
     ASSERT_EQ(reopened->GetPersonalInformation()->guardians.size(), 1u);
     const Mivo::Studies::Guardian& guardian = reopened->GetPersonalInformation()->guardians[0];
     EXPECT_EQ(guardian.firstName, L"Maria");
