@@ -182,8 +182,10 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::AnalysisPanel)), 1);
     // And the notes panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::NotesPanel)), 1);
+    // And the interviews panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::InterviewPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 16);
+    EXPECT_EQ(placed.size(), 162 + 17);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
