@@ -315,10 +315,6 @@ void InterviewTabWidget::ShowContextMenu(QListWidget* list, const QPoint& point,
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(action);
     lastMenu = menu;
-    connect(menu, &QObject::destroyed, this, [this, menu]() {
-        if (lastMenu == menu)
-            lastMenu = nullptr;
-    });
     menu->popup(list->viewport()->mapToGlobal(point));
 }
 

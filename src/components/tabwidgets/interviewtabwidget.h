@@ -4,14 +4,15 @@
 // lists, views and changes them; records are only ever appended to the study's lists.
 #include "components/tabvisibility.h"
 
+#include <QMenu>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
-class QMenu;
 class QPushButton;
 
 namespace Mivo {
@@ -59,7 +60,7 @@ public:
     QAction* EditTreatmentScheduleAction() const { return editTreatmentScheduleAction; }
     QAction* EditDiagnosticAction() const { return editDiagnosticAction; }
     // The menu shown by the last context-menu request; null before the first.
-    QMenu* LastContextMenu() const { return lastMenu; }
+    QMenu* LastContextMenu() const { return lastMenu.data(); }
     int ContextMenuRow() const { return contextRow; }
 
 public slots:
@@ -104,7 +105,8 @@ private:
     QAction* editDoctorInterviewAction = nullptr;
     QAction* editTreatmentScheduleAction = nullptr;
     QAction* editDiagnosticAction = nullptr;
-    QMenu* lastMenu = nullptr;
+    // Guarded: the menu deletes itself when it closes.
+    QPointer<QMenu> lastMenu;
     int contextRow = -1;
 };
 
