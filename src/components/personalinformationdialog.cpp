@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/guardiallistdialog.h"
 #include "components/modalrunner.h"
 #include "components/pictureinfodialog.h"
 #include "components/picturelistview.h"
@@ -197,6 +198,12 @@ void PersonalInformationDialog::BuildForm()
     buttonRow->addWidget(saveButton);
     buttonRow->addWidget(quitButton);
     grid->addLayout(buttonRow, 2, 0, 1, 3);
+    if (study && study->GetPersonalInformation()) {
+        guardiansButton = new QPushButton(tr("Guardians…"), this);
+        guardiansButton->setAutoDefault(false);
+        buttonRow->insertWidget(0, guardiansButton);
+        connect(guardiansButton, &QPushButton::clicked, this, &PersonalInformationDialog::OpenGuardians);
+    }
     // Enter in a field must not press a button: only Save and Quit themselves act.
     for (QPushButton* button : {saveButton, quitButton, pickPictureButton, pickPictureFromDiscButton}) {
         button->setAutoDefault(false);
@@ -238,6 +245,16 @@ void PersonalInformationDialog::BuildForm()
         saveButton->setMaximumHeight(25);
         quitButton->setMaximumHeight(25);
     }
+}
+
+void PersonalInformationDialog::OpenGuardians()
+{
+    Studies::PersonalInformation* record = study ? study->GetPersonalInformation() : nullptr;
+    if (!record)
+        return;
+    GuardialListDialog list(this, record);
+    list.setWindowModality(Qt::WindowModal);
+    ModalRunner::Run(list);
 }
 
 void PersonalInformationDialog::FillFromRecord()

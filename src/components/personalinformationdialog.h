@@ -61,6 +61,8 @@ public:
     QPushButton* GetQuitButton() const { return quitButton; }
     // The row of the bottom buttons; further buttons of the record go beside Save and Quit.
     QHBoxLayout* GetButtonRow() const { return buttonRow; }
+    // Opens the guardian list on the study's record; null without a study.
+    QPushButton* GetGuardiansButton() const { return guardiansButton; }
 
 public slots:
     void PickPicture();
@@ -68,6 +70,8 @@ public slots:
     void OkClicked();
     void onCancelClicked();
     void onFormEdited();
+    // The guardian list of the study's record; its Save writes the record at once.
+    void OpenGuardians();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -110,6 +114,7 @@ private:
     QHBoxLayout* buttonRow = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* quitButton = nullptr;
+    QPushButton* guardiansButton = nullptr;
 };
 
 } // namespace Components

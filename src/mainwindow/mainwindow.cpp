@@ -130,6 +130,7 @@ MainWindow::MainWindow()
     CreateCardPanel();
     CreateCbctPanels();
     CreateImplantsPanel();
+    CreateInterviewPanel();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

@@ -1265,4 +1265,11 @@ public:
     // study.
     void UpdateImplantsPanel();
     // --- end of implants panel ---
+    // --- Interviews panel (mainwindowinterviewpanel.cpp) ---
+public:
+    // Creates the interviews panel with its "Interview" tab button and its View -> Panels entry.
+    void CreateInterviewPanel();
+    // Hands the panel the open study (every action refresh).
+    void UpdateInterviewPanel();
+    // --- end of interviews panel ---
 };

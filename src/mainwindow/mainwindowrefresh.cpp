@@ -155,6 +155,7 @@ void MainWindow::UpdateActions()
     UpdateCardPanel();
     UpdateCbctPanels();
     UpdateImplantsPanel();
+    UpdateInterviewPanel();
     UpdatePicturesPanel();
     UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();

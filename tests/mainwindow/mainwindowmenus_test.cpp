@@ -193,8 +193,10 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     // And the implants and drill-guide panels' tab buttons.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::ImplantsPanel)), 1);
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::DrillGuidePanel)), 1);
+    // And the interviews panel's tab button.
+    EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::InterviewPanel)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 25);
+    EXPECT_EQ(placed.size(), 162 + 26);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
