@@ -197,6 +197,10 @@ MainWindow::~MainWindow()
     if (Mivo::History::GetHistoryChangeHub().GetListener() == this)
         Mivo::History::GetHistoryChangeHub().SetListener(nullptr);
 
+    // The slice views read the study's volume when they are resized, which taking down the
+    // layout stack can do: they go before the study.
+    for (QWidget** layout : {&dicomViewWidget, &panoramicViewWidget})
+        DeleteAndNull(*layout);
     DeleteAndNull(study);
     DeleteAndNull(firstComparedStudy);
     DeleteAndNull(secondComparedStudy);

@@ -353,8 +353,7 @@ TEST(RusianCardPages, UntickingFunctionalComplaintsKeepsTheMoreField)
 
 TEST(RusianCardPages, IcdListAndPicks)
 {
-    QFile file(
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("rusiancardpages_icd10.txt")));
+    QFile file(QStringLiteral(VELUNDA_TEST_DATA "/rusiancard/icd10.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray reference = file.readAll();
     QComboBox combo;
