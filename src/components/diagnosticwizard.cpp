@@ -4,6 +4,7 @@
 #include "components/diagnosticwizardtables.h"
 #include "components/groupbutton.h"
 #include "components/russiangroupbox.h"
+#include "components/wizardnavigationbuttons.h"
 #include "interview/diagnostic.h"
 
 #include <QCheckBox>
@@ -122,22 +123,14 @@ DiagnosticWizard::DiagnosticWizard(Diagnostic* givenRecord, void* /*context*/, b
     scrollArea->setContentsMargins(5, 5, 5, 5);
 
     auto* navigation = new QWidget(container);
-    auto* navigationLayout = new QHBoxLayout(navigation);
-    auto makeNavigationButton = [navigation, navigationLayout](const char* icon) {
-        auto* button = new QPushButton(navigation);
-        button->setIcon(CreateIcon(QString::fromLatin1(icon)));
+    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigation);
+    navigationButtons.ConnectTo(this);
+    prevTopicButton = navigationButtons.prevTopic;
+    prevItemButton = navigationButtons.prevItem;
+    nextItemButton = navigationButtons.nextItem;
+    nextTopicButton = navigationButtons.nextTopic;
+    for (QPushButton* button : {prevTopicButton, prevItemButton, nextItemButton, nextTopicButton})
         button->hide();
-        navigationLayout->addWidget(button);
-        return button;
-    };
-    prevTopicButton = makeNavigationButton(":/resources/double_left.png");
-    prevItemButton = makeNavigationButton(":/resources/single_left.png");
-    nextItemButton = makeNavigationButton(":/resources/single_right.png");
-    nextTopicButton = makeNavigationButton(":/resources/double_right.png");
-    connect(prevTopicButton, &QPushButton::clicked, this, &DiagnosticWizard::PrevTopicClickedSlot);
-    connect(prevItemButton, &QPushButton::clicked, this, &DiagnosticWizard::PrevItemClickedSlot);
-    connect(nextItemButton, &QPushButton::clicked, this, &DiagnosticWizard::NextItemClickedSlot);
-    connect(nextTopicButton, &QPushButton::clicked, this, &DiagnosticWizard::NextTopicClickedSlot);
 
     auto* buttons = new QWidget(container);
     auto* buttonsLayout = new QHBoxLayout(buttons);

@@ -1,6 +1,7 @@
 #include "components/doctorinterviewwizard.h"
 
 #include "components/createicon.h"
+#include "components/wizardnavigationbuttons.h"
 #include "interview/doctorinterview.h"
 
 #include <QDebug>
@@ -108,21 +109,12 @@ DoctorInterviewWizard::DoctorInterviewWizard(Interview::DoctorInterview* givenRe
     scrollArea->setContentsMargins(1, 5, 1, 5);
 
     auto* navigation = new QWidget(central);
-    auto* navigationLayout = new QHBoxLayout(navigation);
-    auto makeNavigationButton = [navigation, navigationLayout](const char* icon) {
-        auto* button = new QPushButton(navigation);
-        button->setIcon(CreateIcon(QString::fromLatin1(icon)));
-        navigationLayout->addWidget(button);
-        return button;
-    };
-    prevTopicButton = makeNavigationButton(":/resources/double_left.png");
-    prevItemButton = makeNavigationButton(":/resources/single_left.png");
-    nextItemButton = makeNavigationButton(":/resources/single_right.png");
-    nextTopicButton = makeNavigationButton(":/resources/double_right.png");
-    connect(prevTopicButton, &QPushButton::clicked, this, &DoctorInterviewWizard::PrevTopicClickedSlot);
-    connect(prevItemButton, &QPushButton::clicked, this, &DoctorInterviewWizard::PrevItemClickedSlot);
-    connect(nextItemButton, &QPushButton::clicked, this, &DoctorInterviewWizard::NextItemClickedSlot);
-    connect(nextTopicButton, &QPushButton::clicked, this, &DoctorInterviewWizard::NextTopicClickedSlot);
+    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigation);
+    navigationButtons.ConnectTo(this);
+    prevTopicButton = navigationButtons.prevTopic;
+    prevItemButton = navigationButtons.prevItem;
+    nextItemButton = navigationButtons.nextItem;
+    nextTopicButton = navigationButtons.nextTopic;
 
     auto* buttons = new QWidget(central);
     auto* buttonsLayout = new QHBoxLayout(buttons);

@@ -3,6 +3,7 @@
 #include "components/createicon.h"
 #include "components/rusiancarddateedit.h"
 #include "components/russiangroupbox.h"
+#include "components/wizardnavigationbuttons.h"
 #include "studies/rusiancarddata.h"
 
 #include <QAbstractButton>
@@ -85,24 +86,11 @@ RusianCardWizard::RusianCardWizard(Studies::Study* openStudy, Studies::RusianCar
     pageArea->setContentsMargins(5, 5, 5, 5);
 
     auto* navigation = new QWidget(centralWidget);
-    auto* navigationLayout = new QHBoxLayout(navigation);
-    auto makeButton = [navigation, navigationLayout](const char* icon) {
-        auto* button = new QPushButton(navigation);
-        button->setIcon(CreateIcon(QString::fromLatin1(icon)));
-        navigationLayout->addWidget(button);
-        return button;
-    };
-    prevTopicButton = makeButton(":/resources/double_left.png");
-    prevItemButton = makeButton(":/resources/single_left.png");
-    nextItemButton = makeButton(":/resources/single_right.png");
-    nextTopicButton = makeButton(":/resources/double_right.png");
-    // Where the navigation pictures are missing, standard arrows tell the buttons apart.
-    if (prevTopicButton->icon().availableSizes().isEmpty()) {
-        prevTopicButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));
-        prevItemButton->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-        nextItemButton->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-        nextTopicButton->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
-    }
+    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigation);
+    prevTopicButton = navigationButtons.prevTopic;
+    prevItemButton = navigationButtons.prevItem;
+    nextItemButton = navigationButtons.nextItem;
+    nextTopicButton = navigationButtons.nextTopic;
 
     auto* options = new QWidget(centralWidget);
     auto* optionsLayout = new QHBoxLayout(options);

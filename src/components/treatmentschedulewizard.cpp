@@ -2,6 +2,7 @@
 
 #include "components/createicon.h"
 #include "components/interviewtoothpicker.h"
+#include "components/wizardnavigationbuttons.h"
 #include "interview/treatmentschedule.h"
 #include "interview/treatmentscheduleitem.h"
 
@@ -56,15 +57,6 @@ private:
     QWidget* area;
 };
 
-// The navigation pictures come with the interview charts' pictures; without them the buttons
-// show the style's arrows, so they never stand blank.
-QIcon NavigationIcon(const QString& path, QStyle::StandardPixmap fallback, QStyle* style)
-{
-    if (QFile::exists(path))
-        return CreateIcon(path);
-    return style->standardIcon(fallback);
-}
-
 // The record's text as the area holds it; only what the user changed is given back, so a
 // text the edit would normalise (a non-breaking space) survives opening and closing a page.
 void StoreText(const QTextEdit* area, std::wstring& text)
@@ -114,22 +106,12 @@ TreatmentScheduleWizard::TreatmentScheduleWizard(TreatmentSchedule* givenRecord,
     scrollArea->setContentsMargins(5, 5, 5, 5);
 
     auto* navigationRow = new QWidget(central);
-    auto* navigationLayout = new QHBoxLayout(navigationRow);
-    auto makeNavigationButton = [this, navigationRow, navigationLayout](const char* path,
-                                                                        QStyle::StandardPixmap fallback) {
-        auto* button = new QPushButton(navigationRow);
-        button->setIcon(NavigationIcon(QString::fromLatin1(path), fallback, style()));
-        navigationLayout->addWidget(button);
-        return button;
-    };
-    prevTopicButton = makeNavigationButton(":/resources/double_left.png", QStyle::SP_MediaSeekBackward);
-    prevItemButton = makeNavigationButton(":/resources/single_left.png", QStyle::SP_ArrowLeft);
-    nextItemButton = makeNavigationButton(":/resources/single_right.png", QStyle::SP_ArrowRight);
-    nextTopicButton = makeNavigationButton(":/resources/double_right.png", QStyle::SP_MediaSeekForward);
-    connect(prevTopicButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::PrevTopicClickedSlot);
-    connect(prevItemButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::PrevItemClickedSlot);
-    connect(nextItemButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::NextItemClickedSlot);
-    connect(nextTopicButton, &QPushButton::clicked, this, &TreatmentScheduleWizard::NextTopicClickedSlot);
+    const WizardNavigationButtons navigationButtons = WizardNavigationButtons::Create(navigationRow);
+    navigationButtons.ConnectTo(this);
+    prevTopicButton = navigationButtons.prevTopic;
+    prevItemButton = navigationButtons.prevItem;
+    nextItemButton = navigationButtons.nextItem;
+    nextTopicButton = navigationButtons.nextTopic;
 
     auto* buttonRow = new QWidget(central);
     auto* buttonLayout = new QHBoxLayout(buttonRow);
