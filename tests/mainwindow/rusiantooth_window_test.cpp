@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
@@ -88,11 +89,18 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
         ASSERT_NE(upper, nullptr);
         ASSERT_NE(wizard->LowerAnomalyTable(), nullptr);
         // A transposition on tooth 14, chosen from the cell's menu, shows on its colour.
+        // The cell's menu opens a moment after the click; a busy machine makes the moment longer.
         bool chosen = false;
-        QTimer::singleShot(100, wizard, [&chosen] {
+        int polls = 0;
+        auto* poll = new QTimer(wizard);
+        QObject::connect(poll, &QTimer::timeout, wizard, [&chosen, &polls, poll] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
+            if (!menu) {
+                if (++polls > 200)
+                    poll->stop();
                 return;
+            }
+            poll->stop();
             for (QAction* action : menu->actions())
                 if (action->text() == QStringLiteral("Тр - транспозиция")) {
                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -101,8 +109,14 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
             if (!chosen)
                 menu->close();
         });
+        poll->start(25);
         const QModelIndex cell = upper->CellModel()->index(3, 4);
         QTest::mouseClick(upper->viewport(), Qt::LeftButton, {}, upper->visualRect(cell).center());
+        QElapsedTimer waited;
+        waited.start();
+        while (!chosen && poll->isActive() && waited.elapsed() < 6000)
+            QTest::qWait(20);
+        delete poll;
         EXPECT_TRUE(chosen);
         EXPECT_EQ(upper->CellModel()->data(cell).toString(), QStringLiteral("Тр"));
         QTest::qWait(300);
