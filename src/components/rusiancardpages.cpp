@@ -13,8 +13,10 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -388,6 +390,29 @@ using CardPages::Node;
 
 namespace {
 
+// Tab in the patronymic field goes back to the surname, so the three names form a cycle.
+class NameTabCycle : public QObject
+{
+public:
+    NameTabCycle(QWidget* first, QObject* parent) : QObject(parent), first(first) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && first) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab &&
+                !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+                first->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> first;
+};
+
 QWidget* RowWidget(QWidget* parent, QHBoxLayout*& layout)
 {
     auto* row = new QWidget(parent);
@@ -455,6 +480,17 @@ QWidget* RusianCardPageBuilder::Build(const char* key, QWidget* parent)
             continue;
         QWidget* field = target->second;
         QObject::connect(link.first, &QCheckBox::clicked, field, [field](bool on) { field->setEnabled(on); });
+    }
+
+    // The names take Tab from the surname to the first name, the patronymic and back.
+    auto* lastName = page->findChild<QLineEdit*>(QStringLiteral("lastName"));
+    auto* firstName = page->findChild<QLineEdit*>(QStringLiteral("firstName"));
+    auto* patronymic = page->findChild<QLineEdit*>(QStringLiteral("patronymic"));
+    if (lastName && firstName && patronymic && !patronymic->property("nameTabCycle").toBool()) {
+        QWidget::setTabOrder(lastName, firstName);
+        QWidget::setTabOrder(firstName, patronymic);
+        patronymic->installEventFilter(new NameTabCycle(lastName, patronymic));
+        patronymic->setProperty("nameTabCycle", true);
     }
     return page;
 }

@@ -17,6 +17,7 @@
 #include "studies/writer_support.h"
 #include "support/testutil.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -325,6 +326,29 @@ TEST(RusianCardPages, NamesSetTheTitle)
         EXPECT_EQ(card.firstName, c.first);
         EXPECT_EQ(card.patronymic, c.patronymic);
         EXPECT_EQ(wizard.windowTitle(), QString::fromUtf8(c.title));
+    }
+}
+
+// Tab cycles through the three names: surname, first name, patronymic and back to the surname.
+TEST(RusianCardPages, TabCyclesThroughTheNames)
+{
+    RusianCardData card;
+    RusianCardWizard wizard(nullptr, &card, QStringLiteral("X"), nullptr);
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    wizard.Tree()->setCurrentItem(wizard.EntryItem(E("2")));
+    QWidget* page = wizard.CurrentPage();
+    auto* last = page->findChild<QLineEdit*>(QStringLiteral("lastName"));
+    auto* first = page->findChild<QLineEdit*>(QStringLiteral("firstName"));
+    auto* patronymic = page->findChild<QLineEdit*>(QStringLiteral("patronymic"));
+    ASSERT_TRUE(last && first && patronymic);
+    last->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(last->hasFocus());
+    for (QLineEdit* next : {first, patronymic, last, first}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(next->hasFocus()) << next->objectName().toStdString();
     }
 }
 
