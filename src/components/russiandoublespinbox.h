@@ -1,42 +1,20 @@
 #pragma once
 
-#include <QDoubleSpinBox>
-
-class QFocusEvent;
+#include "components/doublespinbox.h"
 
 namespace Mivo {
 namespace Components {
 
-// The card's double spin box: it reports a change through valueChanged(double, bool) only
-// when the value really moved (by more than 1e-5), arrow and mouse steps at once, typed
-// values once editing is finished. The flag is true for the first report after the box
-// gained focus.
-class RussianDoubleSpinBox : public QDoubleSpinBox
+// The card's double spin box. It behaves as the program's other double spin boxes: a change
+// is reported through valueChanged(double, bool) only when the value really moved (by more
+// than 1e-5), arrow and mouse steps at once, typed values once editing is finished; the flag
+// is true for the first report after the box gained focus.
+class RussianDoubleSpinBox : public DoubleSpinBox
 {
     Q_OBJECT
 
 public:
-    explicit RussianDoubleSpinBox(QWidget* parent = nullptr);
-
-signals:
-    void valueChanged(double value, bool first);
-
-public slots:
-    void valueChangedSlot(double value);
-    void editingFinishedSlot();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-
-private:
-    // Emits the current value when it differs from the last report.
-    void Report();
-
-    bool firstReport = false;
-    double lastValue = 0.0;
-    bool doubleClicked = false;
-    bool held = false;
+    explicit RussianDoubleSpinBox(QWidget* parent = nullptr) : DoubleSpinBox(parent) {}
 };
 
 } // namespace Components
