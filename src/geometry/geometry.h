@@ -1978,6 +1978,18 @@ public:
     // --- Roruro panel (geometryroruro.cpp) ---
     // --- end of roruro panel ---
 
+    // --- Objects panel operations (geometryobjectspanel.cpp) ---
+    // --- end of objects panel operations ---
+
+    // --- Phantom teeth, locks and uploads (geometryobjectslocks.cpp) ---
+    // --- end of phantom teeth, locks and uploads ---
+
+    // --- Orientation, wax-up and surgical guide (geometryorientationpanel.cpp) ---
+    // --- end of orientation, wax-up and surgical guide ---
+
+    // --- Implant plan reports (geometryimplantreports.cpp) ---
+    // --- end of implant plan reports ---
+
     Geometry(const Geometry&) = delete;
     Geometry& operator=(const Geometry&) = delete;
 

@@ -1272,4 +1272,12 @@ public:
     // Hands the panel the open study (every action refresh).
     void UpdateInterviewPanel();
     // --- end of interviews panel ---
+    // --- Objects panel (mainwindowobjectspanel.cpp) ---
+    // --- end of objects panel ---
+    // --- Orientation and wax-up panels (mainwindoworientationpanel.cpp) ---
+    // --- end of orientation and wax-up panels ---
+    // --- Implant plan reports (mainwindowimplantreports.cpp) ---
+    // --- end of implant plan reports ---
+    // --- Card pages of item 21 (mainwindowcard21.cpp) ---
+    // --- end of card pages of item 21 ---
 };
