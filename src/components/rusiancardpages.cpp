@@ -376,9 +376,10 @@ const std::vector<Page>& Pages()
 
 const Page* FindPage(const char* key)
 {
-    for (const Page& page : Pages())
-        if (std::strcmp(page.key, key) == 0)
-            return &page;
+    for (const std::vector<Page>* pages : {&Pages(), &PagesOfItem21(), &PagesOfItems21_4To29()})
+        for (const Page& page : *pages)
+            if (std::strcmp(page.key, key) == 0)
+                return &page;
     return nullptr;
 }
 

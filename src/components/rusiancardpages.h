@@ -96,6 +96,11 @@ struct Page
 
 // The pages of items 1 to 20.
 const std::vector<Page>& Pages();
+// The pages of item 21 (rusiancardpages21.cpp) and of items 21.4 to 29
+// (rusiancardpages21_4to29.cpp).
+const std::vector<Page>& PagesOfItem21();
+const std::vector<Page>& PagesOfItems21_4To29();
+// The page of a tree key among all of them.
 const Page* FindPage(const char* key);
 
 } // namespace CardPages

@@ -2,11 +2,18 @@
 
 #include "components/tabvisibility.h"
 
+#include <cstdint>
+#include <vector>
+
+class QAction;
 class QPushButton;
 
 namespace Mivo {
 namespace Studies {
 class Study;
+}
+namespace Utils {
+class Progress;
 }
 namespace Components {
 
@@ -29,6 +36,32 @@ public:
 public slots:
     // The best-occlusion dialog for the active scene; an accepted dialog starts the search.
     void FindBestOcclusionButtonClicked();
+
+    // --- Teeth, locks and uploads (objects3dtabwidgetteeth.cpp, objects3dtabwidgetlocks.cpp) ---
+public:
+    void SetProgress(Utils::Progress* value) { progress = value; }
+    void UpdateLockIcons();
+
+public slots:
+    void AsignObjectAsToothActionTriggered();
+    void ResetAssignToothDialog();
+    void AddPhantomToothActionTriggered();
+    void ObjectMovementsLockActionTriggered();
+    void ObjectGroupingLockActionTriggered();
+    void ToggleSelectedObjectMovementLock();
+    void UploadActionTriggered();
+    void UploadWithScanBodiesActionTriggered();
+    // The mesh optimisation dialog for the selected object (objects3dtabwidgetoptimize.cpp).
+    void OptimizationActionTriggered();
+
+private:
+    // The teeth "Assign object as tooth" offers, as tooth indices 0-31.
+    std::vector<int32_t> offeredTeeth;
+    // Created with the panel's other actions; enabled and disabled by the transform refresh.
+    QAction* objectMovementsLockAction = nullptr;
+    QAction* objectGroupingLockAction = nullptr;
+    Utils::Progress* progress = nullptr;
+    // --- end of teeth, locks and uploads ---
 
 private:
     Studies::Study* study;

@@ -28,8 +28,9 @@ std::wstring AnomalyCodeText(int32_t row, int32_t code);
 
 namespace RusianCardPdf {
 
-// The marks every page draws with.
-void CircleMark(QPainter& painter, const QPen& thickPen, int x, int y);
+// The marks every page draws with, in the painter's current pen (a circle mark is drawn
+// with the thick pen, which its page sets).
+void CircleMark(QPainter& painter, int x, int y);
 void CrossMark(QPainter& painter, int x1, int y1, int x2, int y2);
 void TextBox(QPainter& painter, const QRect& box, int flags, const QString& text);
 void PointText(QPainter& painter, int x, int y, const QString& text);
