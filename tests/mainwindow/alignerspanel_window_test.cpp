@@ -5,12 +5,14 @@
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
 #include "components/glwidget.h"
+#include "components/modalrunner.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabwidgets/alignerstabwidget.h"
 #include "components/tabwidgets/contourtabwidget.h"
 #include "components/tabwidgets/mylabel.h"
 #include "filedialogdriver.h"
+#include "geometry/alignerspdfgenerator.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/placementfixture.h"
@@ -24,11 +26,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -225,4 +231,49 @@ TEST(AlignersPanelMainWindow, DistancesAndARowOfTheStepTable)
     EXPECT_GT(pushed->GetCurrentMatrix()[12], 0.5f);
     EXPECT_LT(pushed->GetCurrentMatrix()[12], 3.0f);
     Shot(window, "alignerspanel_row3.png");
+
+    // "Save PDF": the file, then the case name and date, then one A4 page written by the
+    // generator's thread and its folder opened.
+    QStringList opened;
+    Mivo::Geometry::AlignersPdfGenerator::folderOpener = [&opened](const QString& folder) {
+        opened << folder;
+    };
+    QString asked;
+    Mivo::Components::ModalRunner::SetRunner([&asked](QDialog& dialog) {
+        asked = dialog.windowTitle();
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("caseNameEdit")))
+            name->setText(QStringLiteral("Case A"));
+        return int(QDialog::Accepted);
+    });
+    QPushButton* save = panel->GetSavePdfButton();
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isVisible());
+    QTest::mouseClick(save, Qt::LeftButton);
+    QFileDialog* files = panel->GetSavePdfDialog();
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->windowTitle(), QStringLiteral("Save PDF file as"));
+    EXPECT_TRUE(files->selectedFiles().value(0).endsWith(QStringLiteral("aligners.qel_diagram.pdf")));
+    const QString pdf = dir.filePath(QStringLiteral("steps.pdf"));
+    files->selectFile(pdf);
+    QMetaObject::invokeMethod(files, "accept");
+    EXPECT_EQ(asked, QStringLiteral("Name and date"));
+    QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), 60000);
+    Mivo::Components::ModalRunner::SetRunner(nullptr);
+    Mivo::Geometry::AlignersPdfGenerator::folderOpener = nullptr;
+    EXPECT_EQ(opened, QStringList{QDir(dir.path()).absolutePath() + QLatin1Char('/')});
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    // A second use keeps the same file dialog.
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(panel->GetSavePdfDialog(), files);
+    QMetaObject::invokeMethod(files, "reject");
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"), pdf,
+                           QDir(shots).filePath(QStringLiteral("alignerspanel_pdf"))});
 }

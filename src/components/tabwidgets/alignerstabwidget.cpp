@@ -184,6 +184,12 @@ AlignersTabWidget::AlignersTabWidget(QWidget* parent) : TabVisibility(parent)
     column->addWidget(calculateDistancesButton);
     connect(calculateDistancesButton, &QPushButton::clicked, this,
             &AlignersTabWidget::CalculateToothDistances);
+
+    savePdfButton = new QPushButton(tr("Save PDF"), this);
+    savePdfButton->setObjectName(QStringLiteral("saveAlignersPdfButton"));
+    savePdfButton->setToolTip(tr("Save the aligner steps as a PDF diagram"));
+    column->addWidget(savePdfButton);
+    connect(savePdfButton, &QPushButton::clicked, this, &AlignersTabWidget::SavePDFStep);
 }
 
 void AlignersTabWidget::SetTabActive(bool value)

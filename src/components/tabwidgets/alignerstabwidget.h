@@ -10,6 +10,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFileDialog;
 class QGridLayout;
 class QLabel;
 class QListWidget;
@@ -82,6 +83,9 @@ public:
     QPushButton* GetEditJawStepsButton() const { return editJawStepsButton; }
     QPushButton* GetEditToothStepsButton() const { return editToothStepsButton; }
     QPushButton* GetCalculateDistancesButton() const { return calculateDistancesButton; }
+    QPushButton* GetSavePdfButton() const { return savePdfButton; }
+    // The PDF export's file dialog, made on first use and kept (null before).
+    QFileDialog* GetSavePdfDialog() const { return savePdfDialog; }
     QLabel* GetNameLabel() const { return nameLabel; }
     const Column& GetUpperColumn() const { return upperColumn; }
     const Column& GetLowerColumn() const { return lowerColumn; }
@@ -90,6 +94,10 @@ public:
 
 public slots:
     void CalculateToothDistances();
+    // The aligner-steps PDF: the file dialog, then the case name and date, then the
+    // generator on a thread of its own (alignerstabwidgetpdf.cpp).
+    void SavePDFStep();
+    void SavePDFStep2();
     void ThreadError(QString text);
     void ThreadFinished();
 
@@ -126,6 +134,8 @@ private:
     QPushButton* editJawStepsButton = nullptr;
     QPushButton* editToothStepsButton = nullptr;
     QPushButton* calculateDistancesButton = nullptr;
+    QPushButton* savePdfButton = nullptr;
+    QFileDialog* savePdfDialog = nullptr;
     QWidget* tableContainer = nullptr;
     QGridLayout* tableLayout = nullptr;
     QScrollArea* scrollArea = nullptr;
