@@ -137,9 +137,9 @@ TEST_F(AlignersPanel, FourUpperAndSixLowerStepsGiveSixRows)
     EXPECT_TRUE(panel->GetEditJawStepsButton()->isEnabled());
     // The tooth column is edited only for a selected tooth.
     EXPECT_FALSE(panel->GetEditToothStepsButton()->isEnabled());
-    // No PDF export here: its generator is not part of the program.
-    for (QPushButton* button : panel->findChildren<QPushButton*>())
-        EXPECT_FALSE(button->text().contains(QStringLiteral("PDF"))) << button->text().toStdString();
+    // The PDF export is offered; its file dialog is made only when first used.
+    EXPECT_EQ(panel->GetSavePdfButton()->text(), QStringLiteral("Save PDF"));
+    EXPECT_EQ(panel->GetSavePdfDialog(), nullptr);
 }
 
 TEST_F(AlignersPanel, RowLabelsShowTheirRow)
