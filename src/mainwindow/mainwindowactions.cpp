@@ -53,11 +53,8 @@ const char* const kPendingActions[] = {
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
     "DetectCollisionsAction",
-    // The measurements printout.
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
-    // Tools, printing, appearance and help.
-    "GenerateXMLAction",
 
     // Hidden for good.
     "ExportAttachementsAction",

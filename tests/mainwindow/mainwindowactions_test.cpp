@@ -294,7 +294,6 @@ const char* const kHiddenAtStart[] = {
     "Show3DObjectsAction",
     "DetectCollisionsAction",
     "RevertSoftTissueObjectTypeAction",
-    "GenerateXMLAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",

@@ -120,3 +120,18 @@ TEST_F(XmlExportsWindow, BracketsPanelButtonWritesTheBracketSet)
     EXPECT_EQ(file.readAll(),
               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BracketSet>\n</BracketSet>\n"));
 }
+
+TEST_F(XmlExportsWindow, GenerateXmlWritesTheMeasurements)
+{
+    QAction* action = window->GetFileAction("GenerateXMLAction");
+    ASSERT_NE(action, nullptr);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("measurements.xml"));
+    std::unique_ptr<ModalWatcher> watcher = Answer(path);
+    action->trigger();
+    for (int i = 0; i < 200 && !QFile::exists(path); ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(XmlLintAccepts(path));
+}
