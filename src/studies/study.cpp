@@ -84,6 +84,13 @@ Geometry::Geometry* Study::GetActiveGeometry() const
     return GetGeometry(-1);
 }
 
+void Study::SetSidePanelShown(bool shown)
+{
+    for (const std::shared_ptr<Geometry::Geometry>& geometry : geometries)
+        if (geometry)
+            geometry->SetImplantsPanelShown(shown);
+}
+
 void Study::AddGeometry(const std::shared_ptr<Geometry::Geometry>& geometry)
 {
     geometries.push_back(geometry);

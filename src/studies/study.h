@@ -67,6 +67,8 @@ public:
     Geometry::Geometry* GetActiveGeometry() const;
     std::shared_ptr<Geometry::Geometry> GetGeometryShared(int index) const;
     int GetGeometryCount() const { return static_cast<int>(geometries.size()); }
+    // Tells every model set that a side panel of the implants was shown or hidden.
+    void SetSidePanelShown(bool shown);
     int32_t GetActiveGeometryIndex() const { return activeGeometryIndex; }
     Geometry::Geometry* GetCurrentGeometry() const { return currentGeometry.get(); }
     PersonalInformation* GetPersonalInformation() const { return personalInformation; }

@@ -613,3 +613,26 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     EXPECT_EQ(count, 2 * insert->GetFaceCount());
     EXPECT_EQ(bytes.size(), 84 + 50 * int(count));
 }
+
+// Showing the panel tells every model set of the study (the implants are drawn from then
+// on), except in a superimposition study, where only the active set learns it; the active
+// set enters the implants work mode.
+TEST(ImplantsTabWidget, ShowingThePanelReachesEveryModelSet)
+{
+    for (const bool superimposition : {false, true}) {
+        Studies::Study study(true);
+        study.CreateGeometry();
+        study.superimposition = superimposition ? 1 : 0;
+        ImplantsTabWidget panel(nullptr);
+        panel.SetStudy(&study, true);
+        Geometry::Geometry* active = study.GetActiveGeometry();
+        Geometry::Geometry* other = study.GetGeometry(1);
+        ASSERT_NE(other, nullptr);
+        ASSERT_NE(other, active);
+        EXPECT_FALSE(other->IsImplantsPanelShown());
+        panel.visibilityChangedSlot(true);
+        EXPECT_TRUE(active->IsImplantsPanelShown()) << superimposition;
+        EXPECT_EQ(active->GetMode(), 5) << superimposition;
+        EXPECT_EQ(other->IsImplantsPanelShown(), !superimposition);
+    }
+}

@@ -513,14 +513,18 @@ void ImplantsTabWidget::LockImplantsActionTriggered()
 void ImplantsTabWidget::visibilityChangedSlot(bool value)
 {
     visible = value;
+    if (!study)
+        return;
+    // A superimposition study draws its implants from the two studies it joins.
+    if (!study->superimposition)
+        study->SetSidePanelShown(value);
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    if (value) {
+    if (value)
         scene->SetMode(5);
-        scene->SetImplantsPanelShown(true);
-    }
-    scene->Changed2();
+    scene->SetImplantsPanelShown(value);
+    study->NotifyViewsChanged();
 }
 
 } // namespace Components
