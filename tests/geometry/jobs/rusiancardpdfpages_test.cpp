@@ -711,6 +711,54 @@ TEST(RusianCardPdfPages, OverlongBlocksStayInsideTheirFields)
     }
 }
 
+TEST(RusianCardPdfPages, OverlongOneLineFieldsShrinkThenCut)
+{
+    const std::wstring teeth =
+        L"1.1 1.2 1.3 1.4 1.5 1.6 1.7 2.1 2.2 2.3 2.4 2.5 2.6 2.7 3.1 3.2 3.3 3.4 3.5 4.1 4.2 4.3";
+    struct Case
+    {
+        const char* name;
+        Page page;
+        std::function<void(RusianCardData&)> seed;
+        QRect box;
+    };
+    const Case cases[] = {
+        {"broken sequence", Pdf::DrawPage4,
+         [&](RusianCardData& c) {
+             c.teethOrder[1] = true;
+             c.teethOrderText = teeth + teeth;
+         },
+         QRect(2980, 5640, 1400, 90)},
+        {"broken symmetry", Pdf::DrawPage4,
+         [&](RusianCardData& c) {
+             c.archSymmetry[1] = true;
+             c.archSymmetryText = teeth;
+         },
+         QRect(4033, 5935, 390, 90)},
+        {"bone destruction", Pdf::DrawPage5, [&](RusianCardData& c) { c.boneDestructionText = teeth; },
+         QRect(2761, 4040, 1050, 90)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RusianCardData card;
+        c.seed(card);
+        const Drawn drawn = Record(c.page, card);
+        const auto it = std::find_if(drawn.texts.begin(), drawn.texts.end(), [&](const DrawnText& t) {
+            return t.text.startsWith(QStringLiteral("1.1 1.2")) &&
+                   c.box.adjusted(-8, 0, 0, 0).contains(t.baseline.toPoint());
+        });
+        ASSERT_NE(it, drawn.texts.end());
+        EXPECT_TRUE(it->text.endsWith(QChar(0x2026)));
+        EXPECT_DOUBLE_EQ(it->pointSize, 6.0);
+        EXPECT_GE(it->baseline.x(), c.box.left());
+    }
+
+    // A value that fits keeps the page's size.
+    const Drawn plain = Record(Pdf::DrawPage4, RusianCardData());
+    ASSERT_FALSE(plain.texts.empty());
+    EXPECT_EQ(plain.texts[0].pointSize, kFontPoints);
+}
+
 TEST(RusianCardPdfPages, ConsentDateAndTime)
 {
     RusianCardData card;
