@@ -38,10 +38,17 @@ struct Scene
         guide->GetParameters().followsBaseMatrix = false;
         guide->GetParameters().afterTreatment = true;
         upper->GetParameters().groupId = 7;
+        upper->GetParameters().followsBaseMatrix = true;
+        upper->GetParameters().beforeTreatment = true;
         lower = scene->AddGeometryObject(0x11F00, L"Lower jaw");
+        lower->GetParameters().followsBaseMatrix = true;
+        lower->GetParameters().beforeTreatment = true;
+        lower->GetParameters().afterTreatment = false;
         implant = scene->AddGeometryObject(0x20000, L"Implant");
         implant->GetParameters().beforeTreatment = false;
         implant->GetParameters().followsBaseMatrix = false;
+        implant->GetParameters().afterTreatment = false;
+        guide->GetParameters().beforeTreatment = true;
     }
     std::unique_ptr<Geometry::Geometry> scene;
     Geometry::GeometryGroup* guide = nullptr;
@@ -157,8 +164,9 @@ TEST(SurgicalGuideDialogTest, AnswersGoBackToTheSceneAsOneUndoStep)
 
         // Unchanged answers record nothing and keep every flag, the grouped object's too.
         const Geometry::GeometryObject* grouped = s.scene->GetGeometryObjects()[0];
+        const int start = history.GetUndoCount();
         apply();
-        EXPECT_EQ(history.GetUndoCount(), 0);
+        EXPECT_EQ(history.GetUndoCount(), start);
         EXPECT_TRUE(grouped->GetParameters().followsBaseMatrix);
         EXPECT_TRUE(grouped->GetParameters().beforeTreatment);
 
@@ -168,7 +176,7 @@ TEST(SurgicalGuideDialogTest, AnswersGoBackToTheSceneAsOneUndoStep)
             list->item(2)->setCheckState(Qt::Checked);
         dialog.GetAfterTreatmentList()->item(0)->setCheckState(Qt::Unchecked);
         apply();
-        EXPECT_EQ(history.GetUndoCount(), 1);
+        EXPECT_EQ(history.GetUndoCount(), start + 1);
         const auto& implant = s.implant->GetParameters();
         EXPECT_TRUE(implant.followsBaseMatrix && implant.beforeTreatment && implant.afterTreatment);
         EXPECT_FALSE(s.guide->GetParameters().afterTreatment);
