@@ -22,6 +22,10 @@ void Objects3DTabWidget::OptimizationActionTriggered()
     dialog.minAngle->setValue(7.0);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The scene is looked up again: the study may have switched scenes meanwhile.
+    scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
     // The job works in single precision; the values are narrowed as it will see them.
     const float angle = float(dialog.minAngle->value());
     const float edge = float(dialog.minTriangleEdge->value());
