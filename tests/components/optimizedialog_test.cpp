@@ -121,6 +121,9 @@ TEST(OptimizeDialogTest, RowsLimitsAndRejecting)
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        dialog.grab().save(shots + QStringLiteral("/optimizedialog.png"));
     dialog.hide();
 
     QTimer::singleShot(0, &dialog, [&]() { QTest::keyClick(&dialog, Qt::Key_Escape); });

@@ -126,6 +126,9 @@ TEST(SurgicalGuideDialogTest, ListsShowGroupsOnceThenUngroupedObjectsWithTheirFl
         EXPECT_EQ(States(dialog.GetAfterTreatmentList()), S({Qt::Checked, Qt::Unchecked, Qt::Unchecked}));
         EXPECT_EQ(dialog.GetLowerJawList()->item(0)->data(Qt::UserRole).toUInt(), 7u);
         EXPECT_EQ(dialog.GetLowerJawList()->item(1)->data(Qt::UserRole).toUInt(), 0x11F00u);
+        const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            dialog.grab().save(shots + QStringLiteral("/surgicalguidedialog.png"));
 
         std::vector<uint32_t> ids = {99};
         dialog.GetLowerJawObjectIds(ids);
