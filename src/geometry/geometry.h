@@ -1985,6 +1985,25 @@ public:
     // --- end of phantom teeth, locks and uploads ---
 
     // --- Orientation, wax-up and surgical guide (geometryorientationpanel.cpp) ---
+    // Sets every group's and every ungrouped object's lower-jaw (follows the base matrix),
+    // before-treatment and after-treatment flags to whether its id (group id, or object type
+    // code) is in the matching list. One committed undo step; nothing is recorded when no
+    // flag changes. Grouped objects are left alone: their group stands for them.
+    void SetSurgicalGuideSets(const std::vector<uint32_t>& lowerJaw, const std::vector<uint32_t>& beforeTreatment,
+                              const std::vector<uint32_t>& afterTreatment);
+    // Frankfurt plane from the four picked points (world coordinates through each point's
+    // object): the plane of the first three, the pair (second and third point for the first
+    // method, first and third for the second) and the fourth point fixing the origin on the
+    // pair's line. Nothing happens unless exactly four points are picked or when the points
+    // give no frame.
+    void OrientByFrankfurtPlaneFirstMethod();
+    void OrientByFrankfurtPlaneSecondMethod();
+    // Scene orientation = translation by origin x the inverse of the rotation whose rows are
+    // m x n, m and n; one undo step, ends the picking.
+    void SetOrientationFromFrame(const Math::Point& origin, const Math::Vector& m, const Math::Vector& n);
+    // Ends Frankfurt picking: a scene snapshot as one undo step, the picked points emptied,
+    // the tool mode back to 0.
+    void CancelPickingFrankfurtPoints();
     // --- end of orientation, wax-up and surgical guide ---
 
     // --- Implant plan reports (geometryimplantreports.cpp) ---

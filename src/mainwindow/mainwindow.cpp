@@ -131,6 +131,7 @@ MainWindow::MainWindow()
     CreateCbctPanels();
     CreateImplantsPanel();
     CreateInterviewPanel();
+    CreateOrientationPanels();
 
     futureWatcher = new QFutureWatcher<void>();
     batchFutureWatcher = new QFutureWatcher<void>();

@@ -923,6 +923,9 @@ public:
         InterviewPanel,
         RoruroPanel,
         SelectionPanel,
+        WaxUpPanel,
+        // Registered by no window code: left free for tests of the registration itself.
+        UnusedPanel,
         SidePanelCount
     };
     // The one way a panel joins the window: its pointer, the created-panels list, a page of
@@ -1275,6 +1278,11 @@ public:
     // --- Objects panel (mainwindowobjectspanel.cpp) ---
     // --- end of objects panel ---
     // --- Orientation and wax-up panels (mainwindoworientationpanel.cpp) ---
+    // Creates the orientation and wax-up panels with their "Orientation" and "Wax-up" tab
+    // buttons and View -> Panels entries.
+    void CreateOrientationPanels();
+    // Hands both panels the open study (every action refresh).
+    void UpdateOrientationPanels();
     // --- end of orientation and wax-up panels ---
     // --- Implant plan reports (mainwindowimplantreports.cpp) ---
     // --- end of implant plan reports ---

@@ -350,6 +350,7 @@ void MainWindow::UpdatePanelTitles()
         {ImplantsPanel, QT_TRANSLATE_NOOP("MainWindow", "Implants")},
         {RussianCardPanel, QT_TRANSLATE_NOOP("MainWindow", "RUS")},
         {RoruroPanel, QT_TRANSLATE_NOOP("MainWindow", "Database")},
+        {WaxUpPanel, QT_TRANSLATE_NOOP("MainWindow", "Wax-up")},
     };
     for (const auto& row : kTitles)
         panelTitles[row.panel] = Translated(row.title);

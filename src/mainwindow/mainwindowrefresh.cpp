@@ -156,6 +156,7 @@ void MainWindow::UpdateActions()
     UpdateCbctPanels();
     UpdateImplantsPanel();
     UpdateInterviewPanel();
+    UpdateOrientationPanels();
     UpdatePicturesPanel();
     UpdateImplantPropertiesToolbar();
     UpdateContourPanelSwitch();

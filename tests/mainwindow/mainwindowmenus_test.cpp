@@ -195,8 +195,11 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::DrillGuidePanel)), 1);
     // And the interviews panel's tab button.
     EXPECT_EQ(placed.value(window.GetSidePanelButton(MainWindow::InterviewPanel)), 1);
+    // And the orientation and wax-up panels' tab buttons.
+    for (auto which : {MainWindow::OrientationPanel, MainWindow::WaxUpPanel})
+        EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 26);
+    EXPECT_EQ(placed.size(), 162 + 28);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)

@@ -148,11 +148,11 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     const QVector<QWidget*> own = window.GetCreatedPanels();
     EXPECT_EQ(pictures->GetMainWindow(), &window);
     QAction* picturesButton =
-        window.RegisterSidePanel(MainWindow::OrientationPanel, pictures, QStringLiteral("Pictures"),
+        window.RegisterSidePanel(MainWindow::UnusedPanel, pictures, QStringLiteral("Pictures"),
                                  QStringLiteral(":/resources/tabs/tab_pictures.png"));
     ASSERT_NE(picturesButton, nullptr);
     // A second registration of the same panel kind is refused.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::OrientationPanel,
+    EXPECT_EQ(window.RegisterSidePanel(MainWindow::UnusedPanel,
                                        new Panel(&window, QStringLiteral("Twin")), QStringLiteral("Twin"),
                                        QString()),
               nullptr);
@@ -163,8 +163,8 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
     ASSERT_TRUE(objects && grid && objectsButton && gridButton);
 
     EXPECT_EQ(window.GetCreatedPanels(), own + QVector<QWidget*>({pictures}));
-    EXPECT_EQ(window.GetSidePanel(MainWindow::OrientationPanel), pictures);
-    EXPECT_EQ(window.GetSidePanelButton(MainWindow::OrientationPanel), picturesButton);
+    EXPECT_EQ(window.GetSidePanel(MainWindow::UnusedPanel), pictures);
+    EXPECT_EQ(window.GetSidePanelButton(MainWindow::UnusedPanel), picturesButton);
     EXPECT_EQ(window.GetSidePanelStack()->count(), own.size() + 1);
     EXPECT_EQ(window.GetTabBar()->actions().mid(own.size()), (QList<QAction*>{picturesButton}));
     for (QAction* button : {picturesButton, objectsButton, gridButton})
