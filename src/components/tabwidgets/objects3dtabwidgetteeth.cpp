@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QInputDialog>
 #include <QMap>
 #include <QMessageBox>
@@ -27,11 +28,9 @@
 // the resource's initialiser is declared where this is called.
 static void InitPhantomResources()
 {
-    static bool done = false;
-    if (!done) {
+    // The program registers them at start; a second registration would only duplicate them.
+    if (!QFile::exists(QStringLiteral(":/resources/phantom/11.stl")))
         Q_INIT_RESOURCE(resources);
-        done = true;
-    }
 }
 
 namespace Mivo {
