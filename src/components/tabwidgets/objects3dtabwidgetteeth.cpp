@@ -72,6 +72,7 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
 
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("AssignToothDialog"));
+    dialog.setWindowTitle(tr("Assign object as tooth"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* teeth = new QComboBox(&dialog);
     teeth->setObjectName(QStringLiteral("AssignToothComboBox"));
