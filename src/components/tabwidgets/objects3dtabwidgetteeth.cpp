@@ -166,14 +166,19 @@ void Objects3DTabWidget::AddPhantomToothActionTriggered()
     std::map<int32_t, Math::Matrix> keptMatrices;
     // Code 0 is the upper jaw, not a tooth: a text that names no tooth replaces nothing.
     if (value != 0) {
-        if (Geometry::GeometryObject* present = scene->GetGeometryObjectOfType(code)) {
+        if (scene->GetGeometryObjectOfType(code)) {
             QMessageBox question(QMessageBox::Question, tr("Replace"),
                                  tr("Selected tooth exist. Do you want replace present tooth?"),
                                  QMessageBox::Yes | QMessageBox::No, this);
             if (ModalRunner::Run(question) != QMessageBox::Yes)
                 return;
-            keptMatrices = present->GetParameters().stepMatrices;
-            scene->RemoveGeometryObjectOfType(code, set.get(), true);
+            // Looked up again: the question ran modally.
+            if (!study || study->GetActiveGeometry() != scene)
+                return;
+            if (Geometry::GeometryObject* present = scene->GetGeometryObjectOfType(code)) {
+                keptMatrices = present->GetParameters().stepMatrices;
+                scene->RemoveGeometryObjectOfType(code, set.get(), true);
+            }
         }
     }
 
