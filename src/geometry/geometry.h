@@ -1982,6 +1982,12 @@ public:
     // --- end of objects panel operations ---
 
     // --- Phantom teeth, locks and uploads (geometryobjectslocks.cpp) ---
+    // A new object of this scene, not added to it, that an upload file is written from: the
+    // mesh of item (an object, or the shown member objects of a group) in its current
+    // placement, preceded, when withScanBodies is set, by the scan bodies of the visible
+    // implants on their implants. It carries the item's name; the caller deletes it. Null
+    // without an item or when memory runs out; the scene is not changed.
+    GeometryObject* CreateUploadObject(Moveable* item, bool withScanBodies) const;
     // --- end of phantom teeth, locks and uploads ---
 
     // --- Orientation, wax-up and surgical guide (geometryorientationpanel.cpp) ---

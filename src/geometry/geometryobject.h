@@ -297,6 +297,9 @@ public:
     void SetName(const std::wstring& name, bool record);
     void SetNameWithoutHistory(const std::wstring& name);
     void SetNameAndToothNumber(const NameAndToothNumber& record);
+    // Makes the object the tooth of the tooth value (FDI number, plus 256 in the lower jaw):
+    // the name and the type code value x 256. Records and notifies nothing.
+    void SetToothIdentity(const std::wstring& name, int32_t toothValue);
     void SetType(int32_t code);
     void SetPhantom(bool value);
     void SetAttachmentsMerged(bool value);

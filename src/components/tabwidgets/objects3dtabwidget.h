@@ -41,6 +41,12 @@ public slots:
 public:
     void SetProgress(Utils::Progress* value) { progress = value; }
     void UpdateLockIcons();
+    // The clock that dates the upload files, as seconds since 1970 (UTC); null restores the
+    // system clock. Tests fix the date with it.
+    static void SetUploadClock(int64_t (*secondsSinceEpoch)());
+    // The upload file of an item named name: the upload folder, the prefix, the local date
+    // and time and the name made safe for file names.
+    static QString GetUploadFileName(const QString& name);
 
 public slots:
     void AsignObjectAsToothActionTriggered();
@@ -61,6 +67,8 @@ private:
     QAction* objectMovementsLockAction = nullptr;
     QAction* objectGroupingLockAction = nullptr;
     Utils::Progress* progress = nullptr;
+    // Which of the two scene locks a lock slot serves.
+    void LockActionTriggered(bool grouping);
     // --- end of teeth, locks and uploads ---
 
 private:

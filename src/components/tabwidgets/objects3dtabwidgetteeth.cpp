@@ -1,18 +1,209 @@
+// The objects panel's two ways of making a tooth: giving the selected object the identity
+// of a chosen tooth, and loading the phantom mesh of a tooth from the program's resources.
 #include "components/tabwidgets/objects3dtabwidget.h"
+
+#include "components/modalrunner.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/matrix.h"
+#include "math/point.h"
+#include "studies/study.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
+#include <QMap>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <map>
+#include <memory>
+#include <string>
+
+// The phantom meshes are compiled into the program's resources. Outside every namespace:
+// the resource's initialiser is declared where this is called.
+static void InitPhantomResources()
+{
+    // The program registers them at start; a second registration would only duplicate them.
+    if (!QFile::exists(QStringLiteral(":/resources/phantom/11.stl")))
+        Q_INIT_RESOURCE(resources);
+}
 
 namespace Mivo {
 namespace Components {
 
-void Objects3DTabWidget::AsignObjectAsToothActionTriggered() {}
+namespace {
+
+constexpr int32_t kToothCount = 32;
+
+// Tooth index 0-31 runs through FDI 11-18, 21-28, 31-38, 41-48.
+int ToothNumber(int32_t index)
+{
+    return (index / 8 + 1) * 10 + index % 8 + 1;
+}
+
+// The FDI number in the upper jaw, 256 more in the lower jaw.
+int32_t ToothValue(int32_t index)
+{
+    const int number = ToothNumber(index);
+    return number >= 31 ? 256 + number : number;
+}
+
+QString ToothText(int32_t index)
+{
+    return QStringLiteral("Tooth %1").arg(ToothNumber(index));
+}
+
+} // namespace
+
+void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    Geometry::GeometryObject* object = scene ? scene->GetSelectedGeometryObject() : nullptr;
+    if (!object)
+        return;
+    // Until the list is reset elsewhere every tooth is offered.
+    if (offeredTeeth.empty())
+        ResetAssignToothDialog();
+
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("AssignToothDialog"));
+    dialog.setWindowTitle(tr("Assign object as tooth"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* teeth = new QComboBox(&dialog);
+    teeth->setObjectName(QStringLiteral("AssignToothComboBox"));
+    for (int32_t index : offeredTeeth)
+        teeth->addItem(ToothText(index));
+    auto* apply = new QPushButton(tr("Apply"), &dialog);
+    apply->setObjectName(QStringLiteral("AssignToothApplyButton"));
+    auto* cancel = new QPushButton(tr("Cancel"), &dialog);
+    cancel->setObjectName(QStringLiteral("AssignToothCancelButton"));
+    layout->addWidget(teeth);
+    layout->addWidget(apply);
+    layout->addWidget(cancel);
+    connect(apply, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    if (ModalRunner::Run(dialog) != QDialog::Accepted)
+        return;
+
+    const int position = teeth->currentIndex();
+    if (position < 0 || position >= static_cast<int>(offeredTeeth.size()))
+        return;
+    const int32_t index = offeredTeeth[static_cast<size_t>(position)];
+    if (index < 0 || index >= kToothCount)
+        return;
+    // The dialog ran modally: the scene may have lost the object meanwhile.
+    if (!study || study->GetActiveGeometry() != scene || scene->GetSelectedGeometryObject() != object)
+        return;
+    object->SetToothIdentity(ToothText(index).toStdWString(), ToothValue(index));
+    study->SetModified();
+    study->NotifyActionsChanged();
+}
 
 void Objects3DTabWidget::ResetAssignToothDialog()
 {
     offeredTeeth.clear();
-    for (int32_t index = 0; index < 32; ++index)
+    for (int32_t index = 0; index < kToothCount; ++index)
         offeredTeeth.push_back(index);
 }
 
-void Objects3DTabWidget::AddPhantomToothActionTriggered() {}
+void Objects3DTabWidget::AddPhantomToothActionTriggered()
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    InitPhantomResources();
+
+    bool hasPreselection = false;
+    int32_t preselected = 0;
+    if (const Geometry::GeometryObject* selected = scene->GetSelectedGeometryObject()) {
+        hasPreselection = true;
+        preselected = selected->GetType() / 256;
+    }
+
+    QMap<QString, int32_t> values;
+    for (int32_t index = 0; index < kToothCount; ++index)
+        values.insert(tr(ToothText(index).toUtf8().constData()), ToothValue(index));
+    const QStringList texts = values.keys();
+    int current = 0;
+    if (hasPreselection) {
+        for (int i = 0; i < texts.size(); ++i)
+            if (values.value(texts[i]) == preselected) {
+                current = i;
+                break;
+            }
+    }
+
+    // What QInputDialog::getItem builds, run through the modal runner.
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("PhantomToothDialog"));
+    dialog.setWindowTitle(tr("Choose phantom teeth"));
+    dialog.setLabelText(tr("Choose phantom teeth"));
+    dialog.setComboBoxItems(texts);
+    dialog.setComboBoxEditable(true);
+    dialog.setTextValue(texts.value(current));
+    if (ModalRunner::Run(dialog) != QDialog::Accepted)
+        return;
+    // An edited text that names no tooth gives 0, whose file does not exist.
+    const int32_t value = values.value(dialog.textValue(), 0);
+    if (!study || study->GetActiveGeometry() != scene)
+        return;
+
+    Studies::Study::ImportSettings options;
+    options.translation = Math::Point(0.0f, 0.0f, 0.0f);
+    options.flag1 = 0;
+    options.flag2 = 0;
+    options.scale = 1.0f;
+    study->SetPendingImport(L":/resources/phantom/" + std::to_wstring(value) + L".stl", options,
+                            std::wstring(), 7);
+    std::unique_ptr<History::HistorySet> set(new History::HistorySet);
+    const int32_t code = value * 256;
+
+    std::map<int32_t, Math::Matrix> keptMatrices;
+    // Code 0 is the upper jaw, not a tooth: a text that names no tooth replaces nothing.
+    if (value != 0) {
+        if (scene->GetGeometryObjectOfType(code)) {
+            QMessageBox question(QMessageBox::Question, tr("Replace"),
+                                 tr("Selected tooth exist. Do you want replace present tooth?"),
+                                 QMessageBox::Yes | QMessageBox::No, this);
+            if (ModalRunner::Run(question) != QMessageBox::Yes)
+                return;
+            // Looked up again: the question ran modally.
+            if (!study || study->GetActiveGeometry() != scene)
+                return;
+            if (Geometry::GeometryObject* present = scene->GetGeometryObjectOfType(code)) {
+                keptMatrices = present->GetParameters().stepMatrices;
+                scene->RemoveGeometryObjectOfType(code, set.get(), true);
+            }
+        }
+    }
+
+    study->SetImportTypeValue(value);
+    study->Load(set.get(), true, false);
+    if (!study->importSucceeded) {
+        // The tooth that was replaced comes back and nothing reaches the history.
+        study->SetImportTypeValue(-1);
+        set->Toggle();
+        set.reset();
+        study->NotifyObjectsChanged();
+        SetStudy(study);
+        QMessageBox error(QMessageBox::Critical, tr("Loading error"), tr("Error during importing STL file"),
+                          QMessageBox::Ok, this);
+        ModalRunner::Run(error);
+        return;
+    }
+    if (Geometry::GeometryObject* added = scene->GetGeometryObjectOfType(code))
+        added->GetParameters().stepMatrices = keptMatrices;
+
+    History::HistoryManager::Instance().AddSet(set.release());
+    study->NotifyActionsChanged();
+    study->NotifyObjectsChanged();
+    SetStudy(study);
+}
 
 } // namespace Components
 } // namespace Mivo
