@@ -25,8 +25,7 @@ const int kCorners[RussianArcPicture::kBoxCount][4] = {
 } // namespace
 
 RussianArcPicture::RussianArcPicture(Studies::RusianCardData* record, QCheckBox* noForm, QWidget* parent)
-    : QWidget(parent), picture(new QImage(QStringLiteral(":/resources/rusianmeasurearc.png"))),
-      checkBox(noForm), card(record)
+    : QWidget(parent), picture(new QImage(PictureResource())), checkBox(noForm), card(record)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(800, 550);
@@ -38,6 +37,12 @@ RussianArcPicture::RussianArcPicture(Studies::RusianCardData* record, QCheckBox*
         boxes[i].corners[3] = QPoint(x1, y2);
         boxes[i].rect = QRect(QPoint(x1, y1), QPoint(x2, y2));
     }
+}
+
+QString& RussianArcPicture::PictureResource()
+{
+    static QString resource = QStringLiteral(":/resources/rusianmeasurearc.png");
+    return resource;
 }
 
 RussianArcPicture::~RussianArcPicture()

@@ -39,6 +39,9 @@ public:
     // The boxes in the order form 1 upper, form 1 lower, form 2 upper, ... form 5 lower.
     const Box& GetBox(int index) const { return boxes[index]; }
     const QImage& GetPicture() const { return *picture; }
+    // The resource the pictures are loaded from; tests point it elsewhere to see a widget
+    // whose picture is missing.
+    static QString& PictureResource();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
