@@ -72,6 +72,12 @@ Node Box(const char* title, Field tick, std::vector<Node> children)
     return node;
 }
 
+Node Stretch(Node node, int stretch)
+{
+    node.stretch = stretch;
+    return node;
+}
+
 // An empty cell, or a fixed text.
 Node Label(const char* text = nullptr)
 {
@@ -92,10 +98,10 @@ Node Column(std::vector<Node> children)
     return node;
 }
 
-Node Stretch(Node node, int stretch)
+// An empty widget that takes the spare room of its row.
+Node Filler()
 {
-    node.stretch = stretch;
-    return node;
+    return Stretch(Label(), 5000);
 }
 
 Node Centred(Node node)
@@ -146,16 +152,16 @@ std::vector<Page> MakePages()
         P("21.1.1", "21.1.1. Уздечка верхней губы:",
           {Row({Check("короткая", FLAG(upperLipFrenulum[0])), Check("широкая", FLAG(upperLipFrenulum[1])),
                 Check("прикреплена низко", FLAG(upperLipFrenulum[2])),
-                Check("в норме", FLAG(upperLipFrenulum[3]))})}));
+                Check("в норме", FLAG(upperLipFrenulum[3])), Filler()})}));
     pages.push_back(
         P("21.1.2", "21.1.2. Уздечка нижней губы: ",
           {Row({Check("короткая", FLAG(lowerLipFrenulum[0])), Check("широкая", FLAG(lowerLipFrenulum[1])),
                 Check("прикреплена низко", FLAG(lowerLipFrenulum[2])),
-                Check("в норме", FLAG(lowerLipFrenulum[3]))})}));
+                Check("в норме", FLAG(lowerLipFrenulum[3])), Filler()})}));
     pages.push_back(
         P("21.1.3", "21.1.3. Уздечка языка:",
           {Row({Check("короткая", FLAG(tongueFrenulum[0])), Check("широкая", FLAG(tongueFrenulum[1])),
-                Check("в норме", FLAG(tongueFrenulum[2]))})}));
+                Check("в норме", FLAG(tongueFrenulum[2])), Filler()})}));
     pages.push_back(
         P("21.1.4", "21.1.4. Язык:", {Choice({"макроглоссия", "микроглоссия", "в норме"}, CODE(tongue))}));
     pages.push_back(
@@ -164,7 +170,7 @@ std::vector<Page> MakePages()
                       {Row({Check("гиперемирована", FLAG(mucosa[0])), Check("отечна", FLAG(mucosa[1])),
                             Check("гипертрофирована", FLAG(mucosa[2])), Check("афты", FLAG(mucosa[3])),
                             Check("язвы", FLAG(mucosa[4])), Check("заеды", FLAG(mucosa[5])),
-                            Check("в норме", FLAG(mucosa[6]))})}));
+                            Check("в норме", FLAG(mucosa[6])), Filler()})}));
 
     // 21.2 teeth; the anomaly tables and the tooth formula are pages of their own.
     pages.push_back(P("21.2", "21.2. Зубы:", {Sub("21.2.1"), Sub("21.2.2"), Sub("21.2.3"), Sub("21.2.4")}));

@@ -946,7 +946,7 @@ TEST(RusianCardPictures, EveryPictureHasItsSize)
     }
     pictures.push_back({QStringLiteral("rusiantooth.png"), QSize(874, 393)});
     pictures.push_back({QStringLiteral("rusianmeasurearc.png"), QSize(800, 550)});
-    pictures.push_back({QStringLiteral("rusianmeasure.png"), QSize(250, 370)});
+    pictures.push_back({QStringLiteral("rusianmeasure.png"), QSize(220, 360)});
     pictures.push_back({QStringLiteral("russianjurnal.PNG"), QSize(850, 330)});
     pictures.push_back({QStringLiteral("rusianfacemeasure.png"), QSize(400, 500)});
     pictures.push_back({QStringLiteral("rusianfacemeasure2.png"), QSize(400, 500)});
