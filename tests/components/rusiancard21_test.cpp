@@ -632,6 +632,44 @@ TEST(RusianCard21, Savers)
     }
 }
 
+// Unchecking tremas or crowding by its title unticks every box inside; the crowding positions
+// lie under the column labels right to left, as the record orders them left to right.
+TEST(RusianCard21, UncheckingTremasAndCrowdingEmptiesThem)
+{
+    RusianCardData card;
+    card.archGaps[0] = card.archGaps[1] = card.archGaps[2] = true;
+    card.archGaps[3] = true;
+    for (int i = 4; i < 10; ++i)
+        card.archGaps[i] = true;
+    RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
+    for (int group = 2; group < 4; ++group) {
+        SCOPED_TRACE(kContactTitles[group]);
+        QWidget* page = Show(wizard, group == 2 ? "21.3.3.3" : "21.3.3.4");
+        RussianGroupBox* box = Group(page, kContactTitles[group]);
+        ASSERT_NE(box, nullptr);
+        const QList<QCheckBox*> inside = box->findChildren<QCheckBox*>();
+        ASSERT_EQ(inside.size(), group == 2 ? 2 : 6);
+        for (QCheckBox* tick : inside)
+            EXPECT_TRUE(tick->isChecked());
+        ClickTitle(box);
+        for (QCheckBox* tick : inside)
+            EXPECT_FALSE(tick->isChecked());
+        Leave(wizard);
+    }
+    for (bool gap : card.archGaps)
+        EXPECT_FALSE(gap);
+
+    // Upper left lateral is the third box of the first row.
+    RusianCardData one;
+    one.archGaps[3] = one.archGaps[4] = true;
+    RusianCardWizard other(nullptr, &one, QStringLiteral("T"), nullptr);
+    QWidget* page = Show(other, "21.3.3.4");
+    const QList<QCheckBox*> boxes = page->findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(boxes[i]->isChecked(), i == 2) << i;
+}
+
 namespace {
 
 // Every field of item 21 set to a value of its own. With contact true, "Правильный" is set
