@@ -142,6 +142,7 @@ std::vector<Node> PreservedOrBroken(Field preserved, Field broken, Field note)
 std::vector<Page> MakePages()
 {
     std::vector<Page> pages;
+    // 21.4 is built by its own entry: its page once written, the section frame until then.
     pages.push_back(P("21", "21. ОСМОТР ПОЛОСТИ РТА", {Sub("21.1"), Sub("21.2"), Sub("21.3"), Sub("21.4")}));
 
     // 21.1 soft tissues: rows of findings with a normal box, and choice rows.

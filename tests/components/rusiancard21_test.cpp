@@ -798,11 +798,15 @@ TEST(RusianCard21, ItemPageStacksItsSections)
     RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
     QWidget* page = Show(wizard, "21");
     for (const char* key :
-         {"21.1", "21.1.1", "21.1.6", "21.2", "21.2.3", "21.2.4", "21.3", "21.3.3.4", "21.3.5", "21.4"}) {
+         {"21.1", "21.1.1", "21.1.6", "21.2", "21.2.3", "21.2.4", "21.3", "21.3.3.4", "21.3.5"}) {
         QWidget* sub = wizard.EntryPage(E(key));
         ASSERT_NE(sub, nullptr) << key;
         EXPECT_TRUE(page->isAncestorOf(sub)) << key;
     }
+    // The occlusion is stacked by its entry's own builder.
+    QWidget* occlusion = wizard.EntryPage(E("21.4"));
+    ASSERT_NE(occlusion, nullptr);
+    EXPECT_TRUE(page->isAncestorOf(occlusion));
     EXPECT_NE(wizard.ToothPicture(), nullptr);
     EXPECT_NE(Group(page, "21.1.2. Уздечка нижней губы: "), nullptr);
     EXPECT_NE(Group(page, "21.3.4. Последовательность расположения зубов:"), nullptr);
