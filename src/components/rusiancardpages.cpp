@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -501,7 +502,7 @@ void RusianCardPageBuilder::BuildNodes(const std::vector<Node>& nodes, QWidget* 
 {
     for (const Node& node : nodes)
         if (QWidget* widget = BuildNode(node, parent, entry))
-            layout->addWidget(widget, node.stretch);
+            layout->addWidget(widget, node.stretch, Qt::Alignment(node.align));
 }
 
 QWidget* RusianCardPageBuilder::BuildNode(const Node& node, QWidget* parent, int entry)
@@ -661,7 +662,8 @@ QWidget* RusianCardPageBuilder::BuildNode(const Node& node, QWidget* parent, int
                     edit->setObjectName(QString::fromLatin1(child.id));
                 }
             } else if (QWidget* widget = BuildNode(child, holder, entry))
-                grid->addWidget(widget, child.row, child.column, child.rowSpan, child.columnSpan);
+                grid->addWidget(widget, child.row, child.column, child.rowSpan, child.columnSpan,
+                                Qt::Alignment(child.align));
         }
         grid->setColumnStretch(1, 5000);
         made = holder;
@@ -727,6 +729,27 @@ QWidget* RusianCardPageBuilder::BuildNode(const Node& node, QWidget* parent, int
         made = box;
         break;
     }
+    case Kind::Value: {
+        QHBoxLayout* layout = nullptr;
+        QWidget* row = RowWidget(parent, layout);
+        auto* spin = new QDoubleSpinBox(row);
+        spin->setRange(0.0, node.upper);
+        spin->setDecimals(2);
+        spin->setSingleStep(1.0);
+        spin->setMinimumWidth(75);
+        spin->setMaximumWidth(75);
+        // Shown rounded to two decimals and clamped to the range, and stored as shown.
+        spin->setValue(static_cast<double>(node.field.value(card)));
+        layout->addWidget(spin);
+        layout->addWidget(new QLabel(text, row));
+        layout->addStretch(5000);
+        Bind(entry, spin, &node, node.field);
+        made = row;
+        break;
+    }
+    case Kind::Hook:
+        made = node.make ? node.make(*wizard, parent) : nullptr;
+        break;
     case Kind::Drawing: {
         const QImage drawing(QString::fromUtf8(node.text));
         if (node.vertical) {
@@ -805,6 +828,9 @@ void RusianCardPageBuilder::SaveEntry(int entry)
         } else if (field.date) {
             if (auto* edit = qobject_cast<RusianCardDateEdit*>(control))
                 field.date(card) = edit->CardDate();
+        } else if (field.value) {
+            if (auto* spin = qobject_cast<QDoubleSpinBox*>(control))
+                field.value(card) = static_cast<float>(spin->value());
         }
     }
 }

@@ -41,7 +41,8 @@ struct Field
     int32_t& (*code)(Card&) = nullptr;
     std::wstring& (*text)(Card&) = nullptr;
     QDate& (*date)(Card&) = nullptr;
-    bool IsSet() const { return flag || code || text || date; }
+    float& (*value)(Card&) = nullptr;
+    bool IsSet() const { return flag || code || text || date || value; }
 };
 
 enum class Kind
@@ -61,6 +62,8 @@ enum class Kind
     Icd,     // the ICD-10 code list with its text field
     Photo,   // a face photograph with its pick button
     Drawing, // a reference drawing from the resources
+    Value,   // a decimal spin box bound to a value, its label to the right
+    Hook,    // a widget the wizard makes itself (pictures that are more than a drawing)
 };
 
 struct Node
@@ -82,6 +85,9 @@ struct Node
     int insertAfter = 0;      // Choice: its children follow this many boxes
     const char* id = nullptr; // names a control for a page's own wiring
     std::vector<Node> children;
+    double upper = 999.0; // Value: the largest value the box takes
+    int align = 0;        // the Qt::Alignment in its row, column or grid cell (0: the whole cell)
+    QWidget* (*make)(RusianCardWizard& wizard, QWidget* parent) = nullptr; // Hook
 };
 
 struct Page

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/rusiancardpageslist.h"
+#include "components/rusiancardpageslist21.h"
 #include "studies/rusiancarddata.h"
 
 #include <QColor>
@@ -35,10 +36,12 @@ namespace Components {
 class RusianCardDateEdit;
 class RusianCardPageBuilder;
 struct RusianCardPageState;
+class RussianArcPicture;
 class RussianGroupBox;
 class RusianTable;
 class RusianTooth;
 class RussianToothPicture;
+class ViewPictureWidget;
 
 // The modal dialog in which the doctor fills the Russian orthodontic medical card: the tree of
 // the card's sections on the left, the page of the current section on the right. Only the page
@@ -178,6 +181,78 @@ private:
     bool PickStudyPicture(QImage& image);
     std::shared_ptr<RusianCardPageState> pageState;
     // --- end of Card pages of items 1 to 20 ---
+
+    // --- Card pages of item 21 ---
+public:
+    // CreateItem<N> builds the page of its entry from the page tables (rusiancardpages21.cpp)
+    // and connects its controls to the slots below; SaveItem<N> writes it back.
+#define RUSIAN_CARD_PAGE_DECLARE_21(n, key)                                                                  \
+    QWidget* CreateItem##n(QWidget* parent);                                                                 \
+    void SaveItem##n();
+    RUSIAN_CARD_PAGES_21(RUSIAN_CARD_PAGE_DECLARE_21)
+#undef RUSIAN_CARD_PAGE_DECLARE_21
+    // The controls of item 21 that its slots and savers reach, set when their page is built
+    // and null once the page is gone.
+    struct Item21Controls
+    {
+        QPointer<QCheckBox> upperLip[4];
+        QPointer<QCheckBox> lowerLip[4];
+        QPointer<QCheckBox> tongueFrenum[3];
+        QPointer<QCheckBox> mucosa[7];
+        QPointer<ViewPictureWidget> measurePicture;
+        QPointer<QCheckBox> archNoForm;
+        QPointer<RussianArcPicture> archPicture;
+        QPointer<QCheckBox> contactCorrect;
+        QPointer<RussianGroupBox> contactFindings[4];
+        QPointer<QCheckBox> sequencePreserved;
+        QPointer<RussianGroupBox> sequenceBroken;
+        QPointer<QCheckBox> symmetryPreserved;
+        QPointer<RussianGroupBox> symmetryBroken;
+    };
+    const Item21Controls& GetItem21Controls() const
+    {
+        return item21;
+    }
+    // The widgets of item 21 that are more than a table row: the measurement scheme beside
+    // the arch sizes and the arch form box with its picture.
+    static QWidget* MakeMeasurePicture(RusianCardWizard& wizard, QWidget* parent);
+    static QWidget* MakeArchForm(RusianCardWizard& wizard, QWidget* parent);
+
+public slots:
+    // A finding of a row unticks its normal box; the normal box unticks the findings.
+    void Item20SoftTisuesFrenulumUpperShortClickedSlot(int state);
+    void Item20SoftTisuesFrenulumUpperWideSlot(int state);
+    void Item20SoftTisuesFrenulumUpperLowClickedSlot(int state);
+    void Item20SoftTisuesFrenulumUpperOkClickedSlot(int state);
+    void Item20SoftTisuesFrenulumLowerShortClickedSlot(int state);
+    void Item20SoftTisuesFrenulumLowerWideClickedSlot(int state);
+    void Item20SoftTisuesFrenulumLowerLowClickedSlot(int state);
+    void Item20SoftTisuesFrenulumLowerOkClickedSlot(int state);
+    void Item20SoftTisuesFrenulumTongueShortClickedSlot(int state);
+    void Item20SoftTisuesFrenulumTongueWideClickedSlot(int state);
+    void Item20SoftTisuesFrenulumTongueOkClickedSlot(int state);
+    void Item2SoftTisuesMucosaClickedSlot(int state);
+    void Item2SoftTisuesMucosaOKClickedSlot(int state);
+    // "Форма зубных рядов" ticked: no arch form for either jaw.
+    void UpdateArchImage(int state);
+    // "Правильный" and the four findings of the contact of neighbouring teeth.
+    void Item20_3_3RightClicked(int state);
+    void Item20_3_3_1Clicked(bool checked);
+    void Item20_3_3_2Clicked(bool checked);
+    void Item20_3_3_3Clicked(bool checked);
+    void Item20_3_3_4Clicked(bool checked);
+    // "сохранена" against "нарушена " of the order and of the symmetry of the teeth.
+    void SequenceSaveClicked(int state);
+    void SequenceBrokenClicked(bool checked);
+    void SymmetricalSaveClicked(int state);
+    void SymmetricalBrokenClicked(bool checked);
+
+private:
+    void ConnectItem21Page(const std::string& key, QWidget* page);
+    void BeforeSavingItem21Page(const std::string& key);
+    void ContactFindingClicked(int finding);
+    Item21Controls item21;
+    // --- end of Card pages of item 21 ---
 
 public slots:
     void NextItemClickedSlot();

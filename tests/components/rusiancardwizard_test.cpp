@@ -946,10 +946,11 @@ TEST(RusianCardPictures, EveryPictureHasItsSize)
     }
     pictures.push_back({QStringLiteral("rusiantooth.png"), QSize(874, 393)});
     pictures.push_back({QStringLiteral("rusianmeasurearc.png"), QSize(800, 550)});
+    pictures.push_back({QStringLiteral("rusianmeasure.png"), QSize(220, 360)});
     pictures.push_back({QStringLiteral("russianjurnal.PNG"), QSize(850, 330)});
     pictures.push_back({QStringLiteral("rusianfacemeasure.png"), QSize(400, 500)});
     pictures.push_back({QStringLiteral("rusianfacemeasure2.png"), QSize(400, 500)});
-    ASSERT_EQ(pictures.size(), 52u);
+    ASSERT_EQ(pictures.size(), 53u);
     for (const auto& picture : pictures) {
         QProcess identify;
         identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"),
@@ -964,7 +965,7 @@ TEST(RusianCardPictures, EveryPictureHasItsSize)
     int files = 0;
     for (const QString& sub : {QString(), QStringLiteral("rus_pdf")})
         files += QDir(QDir(folder).filePath(sub)).entryList(QDir::Files).size();
-    EXPECT_EQ(files, 52);
+    EXPECT_EQ(files, 53);
 }
 
 } // namespace
