@@ -210,7 +210,7 @@ std::vector<Page> MakePages()
     pages.push_back(P("21.3.3.1", "21.3.3.1. Диастема между 1.1 и 2.1",
                       {Row({Value("мм", VALUE(upperDiastema), 99.99)})}, FLAG(archFlags[1])));
     pages.push_back(P("21.3.3.2", "21.3.3.2. Диастема между 3.1 и 4.1",
-                      {Row({Value("мм", VALUE(lowerDiastema), 99.99)})}, FLAG(upperDiastemaFlag)));
+                      {Row({Value("мм", VALUE(lowerDiastema), 99.99)})}, FLAG(lowerDiastemaFlag)));
     pages.push_back(P("21.3.3.3", "21.3.3.3. Тремы",
                       {Row({Check("в.з.р.", FLAG(archGaps[1])), Check("н.з.р.", FLAG(archGaps[2]))})},
                       FLAG(archGaps[0])));

@@ -107,7 +107,7 @@ RusianCardData::RusianCardData()
       earlierTreatmentAppliance(0), anamnesisAnswers{}, anamnesisCodes{}, frontFace{}, profileFace{},
       upperLipFrenulum{}, lowerLipFrenulum{}, tongueFrenulum{}, tongue(0), vestibule(0), mucosa{},
       occlusionKind(0), oralHygiene(0), toothAnomalies{}, archSizes{},
-      archSizesFlag(false), archForms{-1, -1}, archFlags{}, upperDiastema(0.0f), upperDiastemaFlag(false),
+      archSizesFlag(false), archForms{-1, -1}, archFlags{}, upperDiastema(0.0f), lowerDiastemaFlag(false),
       lowerDiastema(0.0f), archGaps{}, teethOrder{}, archSymmetry{},
       orthopantomogramCode(0), jawAsymmetry{}, cleft{}, boneDestruction(false), septumAtrophy(false),
       lateralCode(0), lateralValues{}, lateralFlagsA{}, lateralValuesB{}, lateralFlagsB{}, lateralValuesC{},

@@ -160,9 +160,9 @@ public:
     float archSizes[12]; // 21.3.1
     bool archSizesFlag;
     int32_t archForms[2]; // 21.3.2, -1 until chosen
-    bool archFlags[2];
+    bool archFlags[2];   // 21.3.3: contact "Правильный", the diastema between 1.1 and 2.1 ticked
     float upperDiastema; // 21.3.3.1, between 1.1 and 2.1
-    bool upperDiastemaFlag;
+    bool lowerDiastemaFlag;      // 21.3.3.2 ticked (stored before the upper width's partner)
     float lowerDiastema;         // 21.3.3.2, between 3.1 and 4.1
     bool archGaps[10];           // 21.3.3.3 tremas: the second and third; 21.3.3.4 crowding: the last six
     std::wstring teethOrderText; // 21.3.4

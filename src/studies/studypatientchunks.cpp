@@ -580,7 +580,7 @@ template <class V, class R> void VisitRusianCard(V& v, R& c, uint32_t id)
     I32s(v, c.archForms);
     Bytes(v, c.archFlags);
     v.Value(c.upperDiastema);
-    v.Byte(c.upperDiastemaFlag);
+    v.Byte(c.lowerDiastemaFlag);
     v.Value(c.lowerDiastema);
     Bytes(v, c.archGaps);
     Bytes(v, c.teethOrder);

@@ -228,7 +228,7 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
          }},
         {"a stored Правильный loads the groups unchecked; checking one unticks it",
          "21.3.3",
-         [](C& c) { c.archFlags[0] = c.archGaps[0] = c.upperDiastemaFlag = true; },
+         [](C& c) { c.archFlags[0] = c.archGaps[0] = c.lowerDiastemaFlag = true; },
          {{kContactTitles[2], true}},
          {{"Правильный", false}},
          {{kContactTitles[0], false},
@@ -700,7 +700,7 @@ void Seed(C& c, bool contact)
     c.archFlags[0] = contact;
     c.archFlags[1] = !contact;
     c.upperDiastema = 2.25f;
-    c.upperDiastemaFlag = !contact;
+    c.lowerDiastemaFlag = !contact;
     c.lowerDiastema = 0.5f;
     c.archGaps[0] = !contact;
     c.archGaps[1] = true;

@@ -132,7 +132,7 @@ template <class CardA, class CardB, class Check> void ForEachStoredCardField(Car
     many("archForms", &Card::archForms);
     many("archFlags", &Card::archFlags);
     one("upperDiastema", &Card::upperDiastema);
-    one("upperDiastemaFlag", &Card::upperDiastemaFlag);
+    one("lowerDiastemaFlag", &Card::lowerDiastemaFlag);
     one("lowerDiastema", &Card::lowerDiastema);
     many("archGaps", &Card::archGaps);
     one("teethOrderText", &Card::teethOrderText);

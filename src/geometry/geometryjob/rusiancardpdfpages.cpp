@@ -69,9 +69,10 @@ enum Occlusion
 struct Entries
 {
     const Card& c;
-    // Item 21.3: the contact flags, then the ten flags of tremas and crowding.
+    // Item 21.3: the contact flags, the diastema flags, then the ten flags of tremas and crowding.
     bool ContactCorrect() const { return c.archFlags[0]; }
-    bool Diastema31and41() const { return c.archFlags[1]; }
+    bool Diastema11and21() const { return c.archFlags[1]; }
+    bool Diastema31and41() const { return c.lowerDiastemaFlag; }
     bool Tremas() const { return c.archGaps[0]; }
     bool TremasUpper() const { return c.archGaps[1]; }
     bool TremasLower() const { return c.archGaps[2]; }
@@ -457,7 +458,7 @@ void DrawPage4(QPainter& painter, const Studies::RusianCardData& card)
     // Contacts of neighbouring teeth.
     if (e.ContactCorrect())
         Cross(painter, 3990, 4713);
-    if (card.upperDiastemaFlag)
+    if (e.Diastema11and21())
         FittedText(painter, QRect(4142, 4040, 165, 90), Qt::AlignCenter, Fixed2(card.upperDiastema));
     if (e.Diastema31and41())
         FittedText(painter, QRect(4142, 5015, 165, 90), Qt::AlignCenter, Fixed2(card.lowerDiastema));

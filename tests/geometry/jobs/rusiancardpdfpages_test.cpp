@@ -287,12 +287,12 @@ TEST(RusianCardPdfPages, DentitionMarks)
              {},
              {}},
             {"upper diastema ticked with width 0",
-             [](RusianCardData& c) { c.upperDiastemaFlag = true; },
+             [](RusianCardData& c) { c.archFlags[1] = true; },
              {},
              {{QStringLiteral("0.00"), QRect(4142, 4040, 165, 90)}}},
             {"lower diastema ticked",
              [](RusianCardData& c) {
-                 c.archFlags[1] = true;
+                 c.lowerDiastemaFlag = true;
                  c.lowerDiastema = 1.25f;
              },
              {},
