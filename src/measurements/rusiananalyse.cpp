@@ -11,6 +11,22 @@ namespace Measurements {
 const int RusianAnalyse::kMeasurements[RusianAnalyse::kMeasurementCount] = {44, 45, 46, 47, 48,
                                                                             49, 50, 51, 53, 52};
 
+int RusianAnalyse::CardArchSizeRow(int code)
+{
+    switch (code) {
+    case 48: // upper first molars
+        return 2;
+    case 53: // upper anterior length
+        return 3;
+    case 52: // lower anterior length
+        return 8;
+    case 51: // lower first molars
+        return 9;
+    default:
+        return -1;
+    }
+}
+
 RusianAnalyse::RusianAnalyse(Geometry::Geometry* geometry) : Analyse(geometry) {}
 
 std::wstring RusianAnalyse::GetName() const

@@ -21,6 +21,10 @@ public:
     // The card's ten measurements in the card's order.
     static const int kMeasurementCount = 10;
     static const int kMeasurements[kMeasurementCount];
+    // The row of the card's arch sizes (item 21.3.1) that a measurement of the list fills: the
+    // first molar widths (Pont) and the anterior lengths (Korkhaus) of both jaws; -1 for the
+    // segment lengths and premolar widths, which the card has no row for.
+    static int CardArchSizeRow(int code);
 };
 
 } // namespace Measurements

@@ -388,6 +388,16 @@ TEST_F(AnalysisPanelTest, RussianAnalysisHidesTheResultsModelAnalysisShowsThem)
     EXPECT_EQ(panel->GetRusianEdits()[1]->text(), QStringLiteral("0.0"));
     EXPECT_FLOAT_EQ(scene->rusianCardData->modelMeasurements[0], 22.0f);
     EXPECT_FLOAT_EQ(scene->rusianCardData->modelMeasurements[1], 7.5f);
+    // The first-molar widths fill their card rows; a segment length has none.
+    Measure(48, 47.25f);
+    Measure(51, 16.5f);
+    scene->rusianCardData->archSizes[4] = 3.0f;
+    panel->UpdateRusianValues();
+    const float* sizes = scene->rusianCardData->archSizes;
+    EXPECT_FLOAT_EQ(sizes[2], 47.25f);
+    EXPECT_FLOAT_EQ(sizes[9], 16.5f);
+    EXPECT_FLOAT_EQ(sizes[4], 3.0f);
+    EXPECT_FLOAT_EQ(sizes[1], 0.0f);
 
     Choose(rusian + 1);
     EXPECT_EQ(panel->GetPages()->currentIndex(), AnalisysTabWidget::ModellPage);

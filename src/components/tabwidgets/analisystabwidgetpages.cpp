@@ -432,9 +432,14 @@ void AnalisysTabWidget::UpdateRusianValues()
         M::Measurement* measurement = ExistingToothMeasurement(scene, edit->GetCode());
         if (measurement && measurement->IsComplete()) {
             const float value = measurement->GetValue();
-            // An unfinished measurement leaves the card's value as it was.
-            if (scene->rusianCardData && i < 10)
+            // An unfinished measurement leaves the card's value as it was. The sizes it has a
+            // row for go into the card's dental-arch sizes as well, where the wizard shows them.
+            if (scene->rusianCardData && i < 10) {
                 scene->rusianCardData->modelMeasurements[i] = value;
+                const int row = M::RusianAnalyse::CardArchSizeRow(edit->GetCode());
+                if (row >= 0)
+                    scene->rusianCardData->archSizes[row] = value;
+            }
             edit->setText(Fixed(value, 1));
         } else {
             edit->setText(Fixed(0.0f, 1));
