@@ -409,14 +409,15 @@ TEST_F(CardPanelTest, ANewStudyRunsAllFourCommands)
     panel->BeginFillCardClickedSlot();
     EXPECT_NE(scene->rusianCardData, nullptr);
     panel->GenerateCardPDF();
-    // The card job does not exist yet: the failure is said, never hidden.
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("could not")) << errors[0].toStdString();
+    // The card is written beside the study and not opened.
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("case12_card.pdf")));
+    EXPECT_TRUE(opened.empty());
     panel->GenerateMeasurementPDF();
     EXPECT_EQ(opened.size(), 1u);
     panel->GenerateCefalometryPDF();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[1], "Error: No cephalometry has been made");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Error: No cephalometry has been made");
 
     // Without a study nothing happens at all.
     panel->SetStudy(nullptr);
@@ -424,7 +425,7 @@ TEST_F(CardPanelTest, ANewStudyRunsAllFourCommands)
     panel->GenerateCardPDF();
     panel->GenerateMeasurementPDF();
     panel->GenerateCefalometryPDF();
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(opened.size(), 1u);
 }
 
