@@ -230,7 +230,8 @@ bool Geometry::GenerateMedicalCard(Studies::Study* cardStudy)
     // Without a study file the card would land in the working folder under "_card.pdf".
     if (file.empty())
         return false;
-    std::unique_ptr<GeometryJobGenerateRusianCard> job(new (std::nothrow) GeometryJobGenerateRusianCard(this));
+    std::unique_ptr<GeometryJobGenerateRusianCard> job(new (std::nothrow)
+                                                           GeometryJobGenerateRusianCard(this));
     if (!job)
         return false;
     job->SetParams(file, rusianCardData, cardStudy->GetPersonalInformation());

@@ -661,3 +661,51 @@ TEST(AnthropometricProtocolTest, EveryCellAgreesWithAnIndependentWorking)
         }
     }
 }
+
+TEST_F(CardPanelTest, TheCardPdfAsksBeforeReplacingAndSaysWhenItFails)
+{
+    FixtureScene();
+    CaseFile();
+    const QString card = dir.filePath("case12_card.pdf");
+    {
+        QFile older(card);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older card");
+    }
+    const QByteArray before = Sha256(card);
+    answer = false;
+    panel->GenerateCardPDF();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(Sha256(card), before);
+    answer = true;
+    panel->GenerateCardPDF();
+    EXPECT_EQ(questions, 2);
+    EXPECT_NE(Sha256(card), before);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(opened.empty()); // the card is not opened
+
+    // A folder that is a plain file: the error names the card, nothing is left behind.
+    const QString blocked = dir.filePath("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    study->fileName = (blocked + "/case12.mvs").toStdWString();
+    panel->GenerateCardPDF();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("case12_card.pdf")) << errors[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"blocked", "case12_card.pdf"}));
+
+    // An unsaved study asks for the place; cancelling writes nothing.
+    study->fileName.clear();
+    savePath.clear();
+    panel->GenerateCardPDF();
+    EXPECT_EQ(saveAsks, 1);
+    savePath = dir.filePath("chosen");
+    panel->GenerateCardPDF();
+    EXPECT_EQ(saveAsks, 2);
+    EXPECT_TRUE(QFile::exists(dir.filePath("chosen.pdf")));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("_card.pdf")));
+    EXPECT_EQ(errors.size(), 1u);
+}

@@ -196,8 +196,8 @@ void RusianPluginTabWidget::GenerateCardPDF()
     const bool saved = !target.isEmpty();
     if (!saved) {
         // A study never saved has no folder of its own: the doctor chooses the place.
-        const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                                 QStringLiteral("/card.pdf");
+        const QString proposed =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/card.pdf");
         const QString caption = tr("Save the medical card");
         const QString filter = tr("PDF file (*.pdf)");
         target = dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
