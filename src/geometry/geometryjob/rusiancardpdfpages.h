@@ -43,12 +43,11 @@ void TextBox(QPainter& painter, const QRect& box, int flags, const QString& text
 void PointText(QPainter& painter, int x, int y, const QString& text);
 void NumberBox(QPainter& painter, const QRect& box, int flags, int32_t value);
 
-// Pages 1 to 3 (with the job, in geometryjobgeneraterusiancard.cpp): identification,
+// Pages 1 to 3 (rusiancardpdfpages123.cpp): identification,
 // passport, complaints and anamnesis, face and mouth examination.
-void DrawPage1(QPainter& painter, const QPen& thickPen, const QPen& thinPen,
-               const Studies::RusianCardData& card, const Studies::PersonalInformation& person);
-void DrawPage2(QPainter& painter, const QPen& thickPen, const QPen& thinPen,
-               const Studies::RusianCardData& card);
+void DrawPage1(QPainter& painter, const QPen& thickPen, const QPen& thinPen, const Studies::RusianCardData& card,
+               const Studies::PersonalInformation& person);
+void DrawPage2(QPainter& painter, const QPen& thickPen, const QPen& thinPen, const Studies::RusianCardData& card);
 void DrawPage3(QPainter& painter, const Studies::RusianCardData& card);
 
 // Pages 4 to 7 (rusiancardpdfpages.cpp): dentition, occlusion with X-ray findings and
