@@ -708,4 +708,10 @@ TEST_F(CardPanelTest, TheCardPdfAsksBeforeReplacingAndSaysWhenItFails)
     EXPECT_TRUE(QFile::exists(dir.filePath("chosen.pdf")));
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("_card.pdf")));
     EXPECT_EQ(errors.size(), 1u);
+    // A chosen place that cannot be written: the message says why.
+    savePath = blocked + "/chosen.pdf";
+    panel->GenerateCardPDF();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[1].contains("chosen.pdf") && errors[1].contains("cannot be created"))
+        << errors[1].toStdString();
 }

@@ -218,6 +218,7 @@ void RusianPluginTabWidget::GenerateCardPDF()
     }
 
     bool written = false;
+    QString reason;
     if (saved) {
         written = scene->GenerateMedicalCard(study);
     } else {
@@ -226,11 +227,14 @@ void RusianPluginTabWidget::GenerateCardPDF()
         job.Run(scene->GetProgress(),
                 QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
         written = job.IsOk();
+        reason = QString::fromStdWString(job.GetErrorText());
     }
     if (written)
         return;
-    const QString text =
+    QString text =
         tr("The medical card PDF could not be written to %1.").arg(QDir::toNativeSeparators(target));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
     if (dialogs.critical)
         dialogs.critical(this, title, text);
     else
