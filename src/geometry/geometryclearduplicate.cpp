@@ -5,6 +5,7 @@
 #include "geometry/duplicatecontext.h"
 #include "geometry/face.h"
 #include "geometry/geometrygroup.h"
+#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
 #include "geometry/geometryobject.h"
 #include "geometry/regionnotefaces.h"
 #include "history/historycommandgeometry.h"
@@ -18,6 +19,7 @@
 #include <QDebug>
 #include <QString>
 
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
@@ -222,11 +224,25 @@ void Geometry::ExportVisibleObjectsSeperately(const std::wstring& prefix)
 
 bool Geometry::GenerateMedicalCard(Studies::Study* cardStudy)
 {
-    // Without a study file the card would land in the working folder under "_card.pdf".
-    if (!cardStudy || cardStudy->fileName.size() <= 4)
+    if (!cardStudy)
         return false;
-    // The card job is not part of this program yet: nothing can be written.
-    return false;
+    const std::wstring file = GeometryJobGenerateRusianCard::CardFileName(cardStudy->fileName);
+    // Without a study file the card would land in the working folder under "_card.pdf".
+    if (file.empty())
+        return false;
+    std::unique_ptr<GeometryJobGenerateRusianCard> job(new (std::nothrow)
+                                                           GeometryJobGenerateRusianCard(this));
+    if (!job)
+        return false;
+    job->SetParams(file, rusianCardData, cardStudy->GetPersonalInformation());
+    job->Run(progress, QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
+    if (!job->IsOk())
+        qWarning().noquote() << QString::fromStdWString(job->GetErrorText());
+    Changed2();
+    Changed1();
+    Modified();
+    // A card that could not be written is reported, never passed off as done.
+    return job->IsOk();
 }
 
 } // namespace Geometry

@@ -409,14 +409,15 @@ TEST_F(CardPanelTest, ANewStudyRunsAllFourCommands)
     panel->BeginFillCardClickedSlot();
     EXPECT_NE(scene->rusianCardData, nullptr);
     panel->GenerateCardPDF();
-    // The card job does not exist yet: the failure is said, never hidden.
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains("could not")) << errors[0].toStdString();
+    // The card is written beside the study and not opened.
+    EXPECT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("case12_card.pdf")));
+    EXPECT_TRUE(opened.empty());
     panel->GenerateMeasurementPDF();
     EXPECT_EQ(opened.size(), 1u);
     panel->GenerateCefalometryPDF();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[1], "Error: No cephalometry has been made");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Error: No cephalometry has been made");
 
     // Without a study nothing happens at all.
     panel->SetStudy(nullptr);
@@ -424,7 +425,7 @@ TEST_F(CardPanelTest, ANewStudyRunsAllFourCommands)
     panel->GenerateCardPDF();
     panel->GenerateMeasurementPDF();
     panel->GenerateCefalometryPDF();
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(opened.size(), 1u);
 }
 
@@ -659,4 +660,58 @@ TEST(AnthropometricProtocolTest, EveryCellAgreesWithAnIndependentWorking)
             }
         }
     }
+}
+
+TEST_F(CardPanelTest, TheCardPdfAsksBeforeReplacingAndSaysWhenItFails)
+{
+    FixtureScene();
+    CaseFile();
+    const QString card = dir.filePath("case12_card.pdf");
+    {
+        QFile older(card);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older card");
+    }
+    const QByteArray before = Sha256(card);
+    answer = false;
+    panel->GenerateCardPDF();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(Sha256(card), before);
+    answer = true;
+    panel->GenerateCardPDF();
+    EXPECT_EQ(questions, 2);
+    EXPECT_NE(Sha256(card), before);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(opened.empty()); // the card is not opened
+
+    // A folder that is a plain file: the error names the card, nothing is left behind.
+    const QString blocked = dir.filePath("blocked");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    study->fileName = (blocked + "/case12.mvs").toStdWString();
+    panel->GenerateCardPDF();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains("case12_card.pdf")) << errors[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"blocked", "case12_card.pdf"}));
+
+    // An unsaved study asks for the place; cancelling writes nothing.
+    study->fileName.clear();
+    savePath.clear();
+    panel->GenerateCardPDF();
+    EXPECT_EQ(saveAsks, 1);
+    savePath = dir.filePath("chosen");
+    panel->GenerateCardPDF();
+    EXPECT_EQ(saveAsks, 2);
+    EXPECT_TRUE(QFile::exists(dir.filePath("chosen.pdf")));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("_card.pdf")));
+    EXPECT_EQ(errors.size(), 1u);
+    // A chosen place that cannot be written: the message says why.
+    savePath = blocked + "/chosen.pdf";
+    panel->GenerateCardPDF();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[1].contains("chosen.pdf") && errors[1].contains("cannot be created"))
+        << errors[1].toStdString();
 }

@@ -2,7 +2,7 @@
 // widths, the panel's tab button (the dock reads "Medical card"), the card wizard opened
 // from the panel and closed with the patient's surname changed in it (the record and the
 // patient follow), the protocol written to the place the file dialog is answered with and
-// checked for its two A4 pages, and the card PDF command saying that it failed.
+// checked for its two A4 pages, and the card PDF of the unsaved study written where asked.
 // VELUNDA_SCREENSHOT_DIR, when set, receives the panel and the protocol's first page.
 #include "applicationsettings/applicationsettings.h"
 #include "components/mydockwidget.h"
@@ -198,17 +198,23 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
         RunTool("pdftoppm",
                 {"-r", "50", "-f", "1", "-l", "2", "-png", pdf, QDir(shots).filePath("cardpanel_protocol")});
 
-    // The card PDF cannot be made yet, and says so.
-    QString message;
+    // The card PDF of the unsaved study also goes where the file dialog is answered.
+    const QString card = dir.filePath("card.pdf");
+    bool cardDialogAnswered = false;
     QTimer::singleShot(300, &window, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        message = box->text();
-        box->accept();
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        SelectFile(dialog, card);
+        static_cast<QDialog*>(dialog)->accept();
+        cardDialogAnswered = true;
     });
     QTest::mouseClick(panel->CardPdfButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_TRUE(message.contains("could not")) << message.toStdString();
+    EXPECT_TRUE(cardDialogAnswered);
+    const QString cardInfo = RunTool("pdfinfo", {card});
+    EXPECT_TRUE(cardInfo.contains(QRegularExpression("Pages:\\s+9\\n"))) << cardInfo.toStdString();
+    // The card is not opened.
+    EXPECT_EQ(opened, std::vector<QString>{pdf});
 
     window.close();
 }

@@ -8,6 +8,7 @@
 #include "components/rusiancardwizard.h"
 #include "components/tabwidgets/analisystabwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "images/picturelistcreator.h"
@@ -16,6 +17,7 @@
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -185,14 +187,58 @@ void RusianPluginTabWidget::GenerateCardPDF()
     Geometry::Geometry* scene = Scene();
     if (!scene)
         return;
-    CardOf(scene);
-    if (scene->GenerateMedicalCard(study))
+    Studies::RusianCardData* card = CardOf(scene);
+    Dialogs& dialogs = GetDialogs();
+    const QString title = tr("Medical card");
+
+    QString target =
+        QString::fromStdWString(Geometry::GeometryJobGenerateRusianCard::CardFileName(study->fileName));
+    const bool saved = !target.isEmpty();
+    if (!saved) {
+        // A study never saved has no folder of its own: the doctor chooses the place.
+        const QString proposed =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/card.pdf");
+        const QString caption = tr("Save the medical card");
+        const QString filter = tr("PDF file (*.pdf)");
+        target = dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
+                                  : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+        if (target.isEmpty())
+            return;
+        if (QFileInfo(target).suffix().isEmpty())
+            target += QStringLiteral(".pdf");
+    } else if (QFileInfo::exists(target)) {
+        // The name comes from the study file: a PDF of that name may be something else.
+        const QString text = tr("The file %1 exists. Replace it?").arg(QDir::toNativeSeparators(target));
+        const bool yes = dialogs.question
+                             ? dialogs.question(this, title, text)
+                             : QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
+                                                     QMessageBox::No) == QMessageBox::Yes;
+        if (!yes)
+            return;
+    }
+
+    bool written = false;
+    QString reason;
+    if (saved) {
+        written = scene->GenerateMedicalCard(study);
+    } else {
+        Geometry::GeometryJobGenerateRusianCard job(scene);
+        job.SetParams(target.toStdWString(), card, study->GetPersonalInformation());
+        job.Run(scene->GetProgress(),
+                QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
+        written = job.IsOk();
+        reason = QString::fromStdWString(job.GetErrorText());
+    }
+    if (written)
         return;
-    const QString text = tr("The medical card PDF could not be generated.");
-    if (GetDialogs().critical)
-        GetDialogs().critical(this, tr("Medical card"), text);
+    QString text =
+        tr("The medical card PDF could not be written to %1.").arg(QDir::toNativeSeparators(target));
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    if (dialogs.critical)
+        dialogs.critical(this, title, text);
     else
-        QMessageBox::critical(this, tr("Medical card"), text);
+        QMessageBox::critical(this, title, text);
 }
 
 void RusianPluginTabWidget::GenerateMeasurementPDF()

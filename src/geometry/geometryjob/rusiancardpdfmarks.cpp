@@ -1,6 +1,8 @@
 // The marks of the medical card PDF and its two text helpers.
 #include "geometry/geometryjob/rusiancardpdfpages.h"
 
+#include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
 
@@ -11,7 +13,7 @@ QStringList PrepareText(const QString& text)
 {
     QStringList lines;
     int start = 0;
-    int lastSpace = 0;
+    int lastSpace = -1; // none yet
     int count = 0;
     for (int i = 0; i < text.size(); ++i) {
         ++count;
@@ -29,7 +31,8 @@ QStringList PrepareText(const QString& text)
             const int cut = lastSpace >= start ? lastSpace : i;
             lines.append(text.mid(start, cut - start + 1) + QLatin1Char('\n'));
             start = cut + 1;
-            count = 0;
+            // What follows the cut is already on the next line and counts toward its limit.
+            count = i - cut;
         }
     }
     lines.append(text.mid(start));
@@ -73,13 +76,97 @@ void CrossMark(QPainter& painter, int x1, int y1, int x2, int y2)
     painter.drawLine(x1, y2, x2, y1);
 }
 
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+bool Fits(const QFontMetricsF& metrics, const QRect& field, int flags, const QString& text)
+{
+    const QRectF needed = metrics.boundingRect(QRectF(field), flags, text);
+    return needed.width() <= field.width() + 0.5 && needed.height() <= field.height() + 0.5;
+}
+
+// The longest start of a word-wrapped text that fits with "…" after it.
+QString CutWrapped(const QFontMetricsF& metrics, const QRect& field, int flags, const QString& text)
+{
+    int low = 0;
+    int high = text.size();
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (Fits(metrics, field, flags, text.left(middle).trimmed() + kEllipsis))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return text.left(low).trimmed() + kEllipsis;
+}
+
+// The lines that fit the field's height, each cut at its width; a cut line or a dropped
+// tail ends in "…".
+QString CutLines(const QFontMetricsF& metrics, const QRect& field, const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    int room = 1;
+    while ((room + 1) * metrics.height() + room * metrics.leading() <= field.height() + 0.5)
+        ++room;
+    bool dropped = false;
+    if (lines.size() > room) {
+        lines = lines.mid(0, room);
+        dropped = true;
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        const bool last = i == lines.size() - 1;
+        if (metrics.horizontalAdvance(line) <= field.width() && !(last && dropped))
+            continue;
+        while (!line.isEmpty() && metrics.horizontalAdvance(line + kEllipsis) > field.width())
+            line.chop(1);
+        lines[i] = line + kEllipsis;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QFont CardFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kTextPointSize);
+    return font;
+}
+
 void TextBox(QPainter& painter, const QRect& box, int flags, const QString& text)
 {
     if (text.isEmpty())
         return;
+    // Nothing is printed off the page: a box that reaches past its edge ends there.
+    QRect field = box;
+    if (QPaintDevice* device = painter.device())
+        field &= QRect(0, 0, device->width(), device->height());
+    if (field.isEmpty())
+        return;
+    QFont font = painter.font();
+    QString shown = text;
+    QFontMetricsF metrics(font, painter.device());
+    if (!Fits(metrics, field, flags, shown) && font.pointSizeF() > 0) {
+        // Smaller type first, so that a long entry stays whole where it can.
+        qreal size = font.pointSizeF();
+        while (size > kMinimumPointSize) {
+            size = qMax(kMinimumPointSize, size - 0.5);
+            font.setPointSizeF(size);
+            metrics = QFontMetricsF(font, painter.device());
+            if (Fits(metrics, field, flags, shown))
+                break;
+        }
+        if (!Fits(metrics, field, flags, shown))
+            shown = (flags & Qt::TextWordWrap) ? CutWrapped(metrics, field, flags, shown)
+                                               : CutLines(metrics, field, shown);
+    }
     painter.save();
-    painter.setClipRect(box);
-    painter.drawText(box, flags, text);
+    painter.setFont(font);
+    painter.setClipRect(field);
+    painter.drawText(field, flags, shown);
     painter.restore();
 }
 

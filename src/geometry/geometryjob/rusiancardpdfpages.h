@@ -3,6 +3,7 @@
 // entries) over the form picture that the job has already drawn; coordinates are device
 // pixels of the 600 dpi printer. Pages 3 to 9 are drawn with the thin pen that page 2 leaves
 // in force, so their functions set no pen.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,12 @@ std::wstring AnomalyCodeText(int32_t row, int32_t code);
 
 namespace RusianCardPdf {
 
+// Every entry is typed in one font that has Cyrillic; a text that does not fit its field is
+// drawn smaller, down to the minimum size, and what still does not fit ends in "…".
+constexpr qreal kTextPointSize = 9.0;
+constexpr qreal kMinimumPointSize = 6.0;
+QFont CardFont();
+
 // The marks every page draws with, in the painter's current pen (a circle mark is drawn
 // with the thick pen, which its page sets).
 void CircleMark(QPainter& painter, int x, int y);
@@ -36,7 +43,7 @@ void TextBox(QPainter& painter, const QRect& box, int flags, const QString& text
 void PointText(QPainter& painter, int x, int y, const QString& text);
 void NumberBox(QPainter& painter, const QRect& box, int flags, int32_t value);
 
-// Pages 1 to 3 (with the job, in geometryjobgeneraterusiancard.cpp): identification,
+// Pages 1 to 3 (rusiancardpdfpages123.cpp): identification,
 // passport, complaints and anamnesis, face and mouth examination.
 void DrawPage1(QPainter& painter, const QPen& thickPen, const QPen& thinPen, const Studies::RusianCardData& card,
                const Studies::PersonalInformation& person);
