@@ -105,9 +105,7 @@ struct Entries
     bool JournalMark(int k) const { return c.diary[k + 1]; }
 };
 
-// Texts are shrunk to fit their fields down to this size; what still does not fit is cut with
-// an ellipsis.
-constexpr qreal kMinimumPointSize = 6.0;
+// What does not fit a text block even at the smallest size is cut with an ellipsis.
 const QChar kEllipsis(0x2026);
 
 // A text block of page 6: its lines are 114 px apart and 4070 px wide.
@@ -177,33 +175,6 @@ QString CutWithEllipsis(const QString& text, const QFontMetricsF& metrics, qreal
     while (!cut.isEmpty() && metrics.horizontalAdvance(cut + kEllipsis) > width)
         cut.chop(1);
     return cut + kEllipsis;
-}
-
-// One line of text in its box: drawn as it is when it fits the width, otherwise in a smaller font
-// down to the minimum size, and cut with an ellipsis when even that is too wide.
-void FittedText(QPainter& painter, const QRect& box, int flags, const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    const QFont font = painter.font();
-    const std::vector<qreal> scales = Scales(painter);
-    for (const qreal scale : scales) {
-        const QFont scaled = Scaled(font, scale);
-        const QFontMetricsF metrics(scaled, painter.device());
-        const bool fits = metrics.horizontalAdvance(text) <= box.width();
-        if (!fits && scale != scales.back())
-            continue;
-        painter.save();
-        painter.setFont(scaled);
-        TextBox(painter, box, flags, fits ? text : CutWithEllipsis(text, metrics, box.width()));
-        painter.restore();
-        return;
-    }
-}
-
-void FittedNumber(QPainter& painter, const QRect& box, int flags, int32_t value)
-{
-    FittedText(painter, box, flags, QString::number(value));
 }
 
 // The rows of the lines when each is broken between words (or anywhere in a word wider than
@@ -439,7 +410,7 @@ void DrawPage4(QPainter& painter, const Studies::RusianCardData& card)
 
     // Arch sizes, always printed.
     for (int i = 0; i < 12; ++i)
-        FittedText(painter, QRect(1998, kArchSizeY[i], 235, 90), Qt::AlignLeft, Fixed2(card.archSizes[i]));
+        TextBox(painter, QRect(1998, kArchSizeY[i], 235, 90), Qt::AlignLeft, Fixed2(card.archSizes[i]));
 
     // Arch form: the item's own box (tested on the upper form alone), then the drawings.
     const int32_t upper = card.archForms[0];
@@ -459,9 +430,9 @@ void DrawPage4(QPainter& painter, const Studies::RusianCardData& card)
     if (e.ContactCorrect())
         Cross(painter, 3990, 4713);
     if (e.Diastema11and21())
-        FittedText(painter, QRect(4142, 4040, 165, 90), Qt::AlignCenter, Fixed2(card.upperDiastema));
+        TextBox(painter, QRect(4142, 4040, 165, 90), Qt::AlignCenter, Fixed2(card.upperDiastema));
     if (e.Diastema31and41())
-        FittedText(painter, QRect(4142, 5015, 165, 90), Qt::AlignCenter, Fixed2(card.lowerDiastema));
+        TextBox(painter, QRect(4142, 5015, 165, 90), Qt::AlignCenter, Fixed2(card.lowerDiastema));
     if (e.Tremas()) {
         if (e.TremasUpper())
             Cross(painter, 3632, 5127);
@@ -478,14 +449,14 @@ void DrawPage4(QPainter& painter, const Studies::RusianCardData& card)
     if (e.SequencePreserved())
         Cross(painter, 3608, 5538);
     else if (e.SequenceBroken())
-        FittedText(painter, QRect(2980, 5640, 1400, 90), Qt::AlignLeft, Text(card.teethOrderText));
+        TextBox(painter, QRect(2980, 5640, 1400, 90), Qt::AlignLeft, Text(card.teethOrderText));
 
     // Symmetry of the teeth.
     if (e.SymmetryPreserved()) {
         Cross(painter, 3001, 5931);
     } else if (e.SymmetryBroken()) {
         Cross(painter, 3540, 5936);
-        FittedText(painter, QRect(4033, 5935, 390, 90), Qt::AlignCenter, Text(card.archSymmetryText));
+        TextBox(painter, QRect(4033, 5935, 390, 90), Qt::AlignCenter, Text(card.archSymmetryText));
     }
 }
 
@@ -498,15 +469,15 @@ void DrawPage5(QPainter& painter, const Studies::RusianCardData& card)
     } else {
         if (e.Flag(SagittalIncisalDisocclusion)) {
             Cross(painter, 718, 774);
-            FittedText(painter, QRect(3202, 786, 177, 60), Qt::AlignCenter,
-                       ShortDecimal(e.Value(SagittalIncisalDisocclusionMm)));
+            TextBox(painter, QRect(3202, 786, 177, 60), Qt::AlignCenter,
+                    ShortDecimal(e.Value(SagittalIncisalDisocclusionMm)));
         }
         if (e.Flag(ReverseIncisalOcclusion))
             Cross(painter, 718, 886);
         if (e.Flag(ReverseIncisalDisocclusion)) {
             Cross(painter, 718, 998);
-            FittedText(painter, QRect(3437, 1010, 177, 60), Qt::AlignCenter,
-                       ShortDecimal(e.Value(ReverseIncisalDisocclusionMm)));
+            TextBox(painter, QRect(3437, 1010, 177, 60), Qt::AlignCenter,
+                    ShortDecimal(e.Value(ReverseIncisalDisocclusionMm)));
         }
     }
 
@@ -529,8 +500,8 @@ void DrawPage5(QPainter& painter, const Studies::RusianCardData& card)
         Cross(painter, 1725, 1578);
     if (e.Flag(VerticalIncisalDisocclusion)) {
         Cross(painter, 723, 1689);
-        FittedNumber(painter, QRect(2868, 1711, 120, 60), Qt::AlignCenter, e.Code(VerticalGapMm));
-        FittedNumber(painter, QRect(3685, 1711, 120, 60), Qt::AlignCenter, e.Code(VerticalGapTeeth));
+        NumberBox(painter, QRect(2868, 1711, 120, 60), Qt::AlignCenter, e.Code(VerticalGapMm));
+        NumberBox(painter, QRect(3685, 1711, 120, 60), Qt::AlignCenter, e.Code(VerticalGapTeeth));
     }
     if (e.Flag(DirectIncisalOcclusion))
         Cross(painter, 720, 1807);
@@ -570,13 +541,13 @@ void DrawPage5(QPainter& painter, const Studies::RusianCardData& card)
         if (lowerRight)
             Cross(painter, 2209, 2525);
         if (lowerLeft || lowerRight)
-            FittedNumber(painter, QRect(3080, 2515, 170, 60), Qt::AlignCenter, e.Code(MidlineShiftLowerMm));
+            NumberBox(painter, QRect(3080, 2515, 170, 60), Qt::AlignCenter, e.Code(MidlineShiftLowerMm));
         if (upperLeft)
             Cross(painter, 2605, 2466);
         if (lowerLeft)
             Cross(painter, 2605, 2525);
         if (upperLeft || upperRight)
-            FittedNumber(painter, QRect(3080, 2456, 170, 60), Qt::AlignCenter, e.Code(MidlineShiftUpperMm));
+            NumberBox(painter, QRect(3080, 2456, 170, 60), Qt::AlignCenter, e.Code(MidlineShiftUpperMm));
     }
 
     // Transverse direction, lateral: the columns are marked whether or not the group is ticked.
@@ -591,7 +562,7 @@ void DrawPage5(QPainter& painter, const Studies::RusianCardData& card)
 
     // Orthopantomogram. Its date field is as wide as the other date fields: a date never fits
     // into the 150 px the form once gave it.
-    FittedText(painter, QRect(2459, 3618, 500, 60), Qt::AlignCenter, CardDate(card.orthopantomogramDate));
+    TextBox(painter, QRect(2459, 3618, 500, 60), Qt::AlignCenter, CardDate(card.orthopantomogramDate));
     for (int i = 0; i < 4; ++i)
         if (card.jawAsymmetry[i])
             Cross(painter, kJawAsymmetry[i][0], kJawAsymmetry[i][1]);
@@ -606,14 +577,14 @@ void DrawPage5(QPainter& painter, const Studies::RusianCardData& card)
             Cross(painter, kCleftSide[i][0], kCleftSide[i][1]);
     if (card.boneDestruction)
         Cross(painter, 4267, 4069);
-    FittedText(painter, QRect(2761, 4040, 1050, 90), Qt::AlignCenter, Text(card.boneDestructionText));
+    TextBox(painter, QRect(2761, 4040, 1050, 90), Qt::AlignCenter, Text(card.boneDestructionText));
     if (card.septumAtrophy)
         Cross(painter, 4288, 4189);
-    FittedText(painter, QRect(2566, 4155, 1245, 90), Qt::AlignCenter, Text(card.septumAtrophyText));
+    TextBox(painter, QRect(2566, 4155, 1245, 90), Qt::AlignCenter, Text(card.septumAtrophyText));
 
     // Cephalograms.
-    FittedText(painter, QRect(3150, 4394, 500, 90), Qt::AlignCenter, CardDate(card.lateralDate));
-    FittedText(painter, QRect(3134, 4501, 500, 90), Qt::AlignCenter, CardDate(card.frontalDate));
+    TextBox(painter, QRect(3150, 4394, 500, 90), Qt::AlignCenter, CardDate(card.lateralDate));
+    TextBox(painter, QRect(3134, 4501, 500, 90), Qt::AlignCenter, CardDate(card.frontalDate));
 
     // Functional tests.
     const int32_t profile = e.EschlerBittnerProfile();
@@ -628,8 +599,8 @@ void DrawPage5(QPainter& painter, const Studies::RusianCardData& card)
     const int32_t lips = e.LipClosure();
     if (lips >= 1 && lips <= 2)
         Cross(painter, kLipClosure[lips - 1], 6027);
-    FittedText(painter, QRect(2879, 6234, 170, 90), Qt::AlignCenter, Fixed2(card.verticalGap[0]));
-    FittedText(painter, QRect(2734, 6352, 170, 90), Qt::AlignCenter, Fixed2(card.verticalGap[1]));
+    TextBox(painter, QRect(2879, 6234, 170, 90), Qt::AlignCenter, Fixed2(card.verticalGap[0]));
+    TextBox(painter, QRect(2734, 6352, 170, 90), Qt::AlignCenter, Fixed2(card.verticalGap[1]));
 }
 
 void DrawPage6(QPainter& painter, const Studies::RusianCardData& card)
@@ -651,14 +622,14 @@ void DrawPage6(QPainter& painter, const Studies::RusianCardData& card)
     const QDateTime& consent = card.consentDateTime;
     if (consent.isValid()) {
         const QLocale russian(QLocale::Russian);
-        FittedText(painter, QRect(1046, kConsentY, 170, 90), Qt::AlignCenter,
-                   consent.date().toString(QStringLiteral("dd")));
-        FittedText(painter, QRect(1607, kConsentY, 670, 90), Qt::AlignCenter,
-                   russian.toString(consent.date(), QStringLiteral("MMMM")));
-        FittedText(painter, QRect(2491, kConsentY, 250, 90), Qt::AlignCenter,
-                   consent.date().toString(QStringLiteral("yyyy")));
-        FittedText(painter, QRect(3146, kConsentY, 170, 90), Qt::AlignCenter,
-                   consent.time().toString(QStringLiteral("hh:mm")));
+        TextBox(painter, QRect(1046, kConsentY, 170, 90), Qt::AlignCenter,
+                consent.date().toString(QStringLiteral("dd")));
+        TextBox(painter, QRect(1607, kConsentY, 670, 90), Qt::AlignCenter,
+                russian.toString(consent.date(), QStringLiteral("MMMM")));
+        TextBox(painter, QRect(2491, kConsentY, 250, 90), Qt::AlignCenter,
+                consent.date().toString(QStringLiteral("yyyy")));
+        TextBox(painter, QRect(3146, kConsentY, 170, 90), Qt::AlignCenter,
+                consent.time().toString(QStringLiteral("hh:mm")));
     }
 }
 
