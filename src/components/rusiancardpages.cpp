@@ -466,7 +466,7 @@ QWidget* RusianCardPageBuilder::Build(const char* key, QWidget* parent)
         // Ticked after the contents are loaded, with the plain operation: an unticked box
         // disables what it holds but keeps what was loaded.
         if (spec->boxFlag.flag)
-            box->setChecked(spec->boxFlag.flag(card));
+            box->setChecked(spec->boxFlag.flag(card) != spec->boxFlag.inverted);
         if (spec->enabledBy.flag && !spec->enabledBy.flag(card))
             box->setEnabled(false);
         layout->addWidget(box);
@@ -513,8 +513,10 @@ QWidget* RusianCardPageBuilder::BuildNode(const Node& node, QWidget* parent, int
     switch (node.kind) {
     case Kind::Check: {
         auto* box = new QCheckBox(text, parent);
-        box->setChecked(node.field.flag(card));
-        Bind(entry, box, &node, node.field);
+        if (node.field.flag) {
+            box->setChecked(node.field.flag(card) != node.field.inverted);
+            Bind(entry, box, &node, node.field);
+        }
         if (node.unit)
             links.emplace_back(box, node.unit);
         made = box;
@@ -627,7 +629,7 @@ QWidget* RusianCardPageBuilder::BuildNode(const Node& node, QWidget* parent, int
         }
         BuildNodes(node.children, box, layout, entry);
         if (node.field.flag)
-            box->setChecked(node.field.flag(card));
+            box->setChecked(node.field.flag(card) != node.field.inverted);
         made = box;
         break;
     }
@@ -803,9 +805,9 @@ void RusianCardPageBuilder::SaveEntry(int entry)
         const Field& field = binding.field;
         if (field.flag) {
             if (auto* box = qobject_cast<QAbstractButton*>(control))
-                field.flag(card) = box->isChecked();
+                field.flag(card) = box->isChecked() != field.inverted;
             else if (auto* group = qobject_cast<QGroupBox*>(control))
-                field.flag(card) = group->isChecked();
+                field.flag(card) = group->isChecked() != field.inverted;
         } else if (field.code) {
             if (auto* group = qobject_cast<QButtonGroup*>(control)) {
                 int32_t code = 0;

@@ -42,12 +42,14 @@ struct Field
     std::wstring& (*text)(Card&) = nullptr;
     QDate& (*date)(Card&) = nullptr;
     float& (*value)(Card&) = nullptr;
+    // A flag that holds the opposite of its control's tick (a section stored as "unticked").
+    bool inverted = false;
     bool IsSet() const { return flag || code || text || date || value; }
 };
 
 enum class Kind
 {
-    Check,   // a check box bound to a flag
+    Check,   // a check box bound to a flag (or to nothing, a box the page does not store)
     Choice,  // check boxes in one GroupButton bound to a code
     Spin,    // an integer spin box between a label and a unit
     Line,    // a label and a one-line field

@@ -2,13 +2,328 @@
 // diagnosis, plan, consent and the doctor's diary.
 #include "components/rusiancardpages.h"
 
+#include "components/rusiancardwizard.h"
+
+#include <utility>
+
 namespace Mivo {
 namespace Components {
 namespace CardPages {
 
+namespace {
+
+using namespace Studies::RusianCardOcclusion;
+
+#define FLAG(e)                                                                                              \
+    Field                                                                                                    \
+    {                                                                                                        \
+        [](Card& c) -> bool& { return c.e; }, nullptr, nullptr, nullptr, nullptr                             \
+    }
+#define CODE(e)                                                                                              \
+    Field                                                                                                    \
+    {                                                                                                        \
+        nullptr, [](Card& c) -> int32_t& { return c.e; }, nullptr, nullptr, nullptr                          \
+    }
+#define TEXT(e)                                                                                              \
+    Field                                                                                                    \
+    {                                                                                                        \
+        nullptr, nullptr, [](Card& c) -> std::wstring& { return c.e; }, nullptr, nullptr                     \
+    }
+#define VALUE(e)                                                                                             \
+    Field                                                                                                    \
+    {                                                                                                        \
+        nullptr, nullptr, nullptr, nullptr, [](Card& c) -> float& { return c.e; }                            \
+    }
+// The occlusion fields by their numbers.
+#define OFLAG(n) FLAG(occlusion[(n)-1].flag)
+#define OCODE(n) CODE(occlusion[(n)-1].code)
+#define OVALUE(n) VALUE(occlusion[(n)-1].value)
+
+Node Make(Kind kind, const char* text, Field field = Field())
+{
+    Node node;
+    node.kind = kind;
+    node.text = text;
+    node.field = field;
+    return node;
+}
+
+Node Check(const char* text, Field field = Field())
+{
+    return Make(Kind::Check, text, field);
+}
+
+Node Choice(std::vector<const char*> options, Field field)
+{
+    Node node = Make(Kind::Choice, nullptr, field);
+    node.options = std::move(options);
+    return node;
+}
+
+Node Spin(const char* label, const char* unit, Field field)
+{
+    Node node = Make(Kind::Spin, label, field);
+    node.unit = unit;
+    node.maximum = 99;
+    return node;
+}
+
+// A decimal field of 0 to 99.99 with its unit (or nothing) to the right.
+Node Gap(const char* unit, Field field)
+{
+    Node node = Make(Kind::Value, unit, field);
+    node.upper = 99.99;
+    return node;
+}
+
+Node Line(Field field)
+{
+    return Make(Kind::Line, nullptr, field);
+}
+
+Node Text(Field field)
+{
+    Node node = Make(Kind::Text, nullptr, field);
+    node.stretch = 5000;
+    return node;
+}
+
+Node Box(const char* title, Field tick, std::vector<Node> children)
+{
+    Node node = Make(Kind::Box, title, tick);
+    node.children = std::move(children);
+    return node;
+}
+
+Node Stretch(Node node, int stretch)
+{
+    node.stretch = stretch;
+    return node;
+}
+
+Node Label(const char* text = nullptr)
+{
+    return Make(Kind::Label, text);
+}
+
+Node Row(std::vector<Node> children)
+{
+    Node node = Make(Kind::Row, nullptr);
+    node.children = std::move(children);
+    return node;
+}
+
+Node Column(std::vector<Node> children)
+{
+    Node node = Make(Kind::Column, nullptr);
+    node.children = std::move(children);
+    return node;
+}
+
+Node Grid(std::vector<Node> children)
+{
+    Node node = Make(Kind::Grid, nullptr);
+    node.children = std::move(children);
+    return node;
+}
+
+Node At(Node node, int row, int column, int align = 0)
+{
+    node.row = row;
+    node.column = column;
+    node.align = align;
+    return node;
+}
+
+Node Filler()
+{
+    return Stretch(Label(), 5000);
+}
+
+Node Sub(const char* key)
+{
+    return Make(Kind::Sub, key);
+}
+
+Node Hook(QWidget* (*make)(RusianCardWizard&, QWidget*))
+{
+    Node node = Make(Kind::Hook, nullptr);
+    node.make = make;
+    return node;
+}
+
+Field Inverted(Field field)
+{
+    field.inverted = true;
+    return field;
+}
+
+Page P(const char* key, const char* title, std::vector<Node> nodes, Field boxFlag = Field())
+{
+    Page page;
+    page.key = key;
+    page.title = title;
+    page.nodes = std::move(nodes);
+    page.boxFlag = boxFlag;
+    return page;
+}
+
+std::vector<Node> TeethOrNone(Field teeth, Field none)
+{
+    return {Row({Stretch(Line(teeth), 5000), Label("зубов")}), Check("нет", none)};
+}
+
+std::vector<Page> MakePages()
+{
+    using W = RusianCardWizard;
+    std::vector<Page> pages;
+
+    // 21.4 occlusion, in three directions of two sections each.
+    pages.push_back(P("21.4", "21.4. Окклюзия", {Sub("21.4.1"), Sub("21.4.2"), Sub("21.4.3")}));
+    pages.push_back(P("21.4.1", "21.4.1. Сагиттальное направление:", {Sub("21.4.1.1"), Sub("21.4.1.2")}));
+    // The two sagittal sections store "normal" as their box's untick.
+    pages.push_back(
+        P("21.4.1.1", "21.4.1.1. Передний отдел",
+          {Grid({At(Check("сагиттальная резцовая дизокклюзия", OFLAG(SagittalIncisalDisocclusion)), 0, 0),
+                 At(Gap(nullptr, OVALUE(SagittalIncisalDisocclusionMm)), 0, 1),
+                 At(Check("обратная резцовая окклюзия", OFLAG(ReverseIncisalOcclusion)), 1, 0),
+                 At(Check("обратная резцовая дизокклюзия", OFLAG(ReverseIncisalDisocclusion)), 2, 0),
+                 At(Gap(nullptr, OVALUE(ReverseIncisalDisocclusionMm)), 2, 1)})},
+          Inverted(OFLAG(SagittalAnteriorNormal))));
+    pages.push_back(P(
+        "21.4.1.2", "21.4.1.2. Боковой отдел",
+        {Grid({At(Label("дистальная окклюзия"), 0, 0), At(Check("справа", OFLAG(DistalOcclusionRight)), 0, 1),
+               At(Check("слева ", OFLAG(DistalOcclusionLeft)), 0, 2), At(Label("мезиальная окклюзия"), 1, 0),
+               At(Check("справа", OFLAG(MesialOcclusionRight)), 1, 1),
+               At(Check("слева ", OFLAG(MesialOcclusionLeft)), 1, 2)})},
+        Inverted(OFLAG(SagittalLateralNormal))));
+    pages.push_back(P("21.4.2", "21.4.2. Вертикальное направление", {Sub("21.4.2.1"), Sub("21.4.2.2")}));
+    pages.push_back(P("21.4.2.1", "21.4.2.1. Передний отдел",
+                      {Box("вертикальная резцовая дизокклюзия", OFLAG(VerticalIncisalDisocclusion),
+                           {Spin("верт. щель", "мм", OCODE(VerticalGapMm)),
+                            Spin("в пределах", "зубов", OCODE(VerticalGapTeeth))}),
+                       Box("глубокая резцовая окклюзия", OFLAG(DeepIncisalOcclusion),
+                           {Row({Label("величена перекрытия"), Check(">1/3", OFLAG(DeepOverlapThird)),
+                                 Check(">1/2", OFLAG(DeepOverlapHalf)), Filler()})}),
+                       Box("глубокая резцовая дизокклюзия", OFLAG(DeepIncisalDisocclusion),
+                           {Check("травмирующая окклюзия", OFLAG(TraumaticOcclusion))}),
+                       Check("прямая резцовая окклюзия", OFLAG(DirectIncisalOcclusion)),
+                       Check("в норме", OFLAG(VerticalAnteriorNormal))}));
+    pages.push_back(P("21.4.2.2", "21.4.2.2. Боковой отдел",
+                      {Box("дизокклюзия", OFLAG(LateralDisocclusion),
+                           {Row({Check("справа", OFLAG(LateralDisocclusionRight)),
+                                 Check("слева", OFLAG(LateralDisocclusionLeft)), Filler()})}),
+                       Check("в норме", OFLAG(VerticalLateralNormal))}));
+    pages.push_back(P("21.4.3", "21.4.3. Трансверсальное направление", {Sub("21.4.3.1"), Sub("21.4.3.2")}));
+    pages.push_back(P("21.4.3.1", "21.4.3.1. Передний отдел",
+                      {Box("Cмещение косметического центра ", OFLAG(MidlineShift),
+                           {Grid({At(Label("вправо"), 0, 1), At(Label("влево"), 0, 2),
+                                  At(Label("верхнего зубного ряда"), 1, 0),
+                                  At(Check(nullptr, OFLAG(MidlineShiftUpperRight)), 1, 1),
+                                  At(Check(nullptr, OFLAG(MidlineShiftUpperLeft)), 1, 2),
+                                  At(Label("на"), 1, 3, Qt::AlignRight | Qt::AlignVCenter),
+                                  At(Spin(nullptr, "mm", OCODE(MidlineShiftUpperMm)), 1, 4),
+                                  At(Label("нижнего зубного ряда"), 2, 0),
+                                  At(Check(nullptr, OFLAG(MidlineShiftLowerRight)), 2, 1),
+                                  At(Check(nullptr, OFLAG(MidlineShiftLowerLeft)), 2, 2),
+                                  At(Label("на"), 2, 3, Qt::AlignRight | Qt::AlignVCenter),
+                                  At(Spin(nullptr, "mm", OCODE(MidlineShiftLowerMm)), 2, 4)})}),
+                       Check("в норме", OFLAG(TransverseAnteriorNormal))}));
+    {
+        std::vector<Node> right = {Label("справа")};
+        std::vector<Node> left = {Label("слева")};
+        const Field rightFlags[4] = {OFLAG(CrossbiteRight), OFLAG(CrossbiteRight + 1),
+                                     OFLAG(CrossbiteRight + 2), OFLAG(CrossbiteRight + 3)};
+        const Field leftFlags[4] = {OFLAG(CrossbiteLeft), OFLAG(CrossbiteLeft + 1), OFLAG(CrossbiteLeft + 2),
+                                    OFLAG(CrossbiteLeft + 3)};
+        for (int i = 0; i < 4; ++i) {
+            right.push_back(Check(nullptr, rightFlags[i]));
+            left.push_back(Check(nullptr, leftFlags[i]));
+        }
+        // "в норме" only clears the table; it is not stored.
+        pages.push_back(
+            P("21.4.3.2", "21.4.3.2. Боковой отдел зубных рядов ",
+              {Row({Column({Label("Перекрестная окклюзия"), Label("Палатокклюзия"), Label("Лингвокклюзия"),
+                            Label("Вестибулокклюзия в.з.р"), Label("Вестибулокклюзия н.з.р")}),
+                    Column(std::move(right)), Column(std::move(left)), Filler()}),
+               Check("в норме")},
+              OFLAG(Crossbite)));
+    }
+
+    // 22 X-ray examinations; the frontal cephalogram's page is the wizard's own.
+    pages.push_back(
+        P("22", "22. РЕНТГЕНОЛОГИЧЕСКОЕ ИССЛЕДОВАНИЕ ", {Sub("22.1"), Sub("22.2"), Sub("frontal")}));
+    pages.push_back(
+        P("22.1", "22.1. Ортопантомография челюстей",
+          {Hook(&W::MakeOrthopantomogramDate), Sub("22.1.1"), Sub("22.1.2"), Sub("22.1.3"), Sub("22.1.4")}));
+    pages.push_back(
+        P("22.1.1", "22.1.1. Асимметрия развития тел челюстей",
+          {Row({Check("верхний", FLAG(jawAsymmetry[0])), Check("нижний", FLAG(jawAsymmetry[1])),
+                Check("ВНЧС", FLAG(jawAsymmetry[2])), Check("нет", FLAG(jawAsymmetry[3])), Filler()})}));
+    // The cleft flags: "нет", the alveolar process, the palate, then the three sides.
+    pages.push_back(
+        P("22.1.2", "22.1.2. Врожденная расщелина",
+          {Check("нёба", FLAG(cleft[2])),
+           Box("альвеолярного отростка", FLAG(cleft[1]),
+               {Row({Check("правосторонняя", FLAG(cleft[3])), Check("левосторонняя", FLAG(cleft[4])),
+                     Check("двусторонняя", FLAG(cleft[5])), Filler()})}),
+           Check("нет", FLAG(cleft[0]))}));
+    pages.push_back(P("22.1.3", "22.1.3. Деструкция костной ткани челюсти в области",
+                      TeethOrNone(TEXT(boneDestructionText), FLAG(boneDestruction))));
+    pages.push_back(P("22.1.4", "22.1.4. Атрофия костных перегородок в области",
+                      TeethOrNone(TEXT(septumAtrophyText), FLAG(septumAtrophy))));
+    pages.push_back(P("22.2", "22.2. ТРГ головы в боковой проекции", {Hook(&W::MakeLateralCephalogramDate)}));
+
+    // 23 functional tests: rows of choices, codes 1 to n, 0 when none is ticked.
+    pages.push_back(P("23", "23. ФУНКЦИОНАЛЬНЫЕ МЕТОДЫ ИССЛЕДОВАНИЯ", {Sub("23.1")}));
+    pages.push_back(P("23.1", "23.1. Клинические функциональные пробы:",
+                      {Sub("23.1.1"), Sub("23.1.2"), Sub("23.1.3"), Sub("23.1.4")}));
+    pages.push_back(
+        P("23.1.1", "23.1.1. Проба Эшлера-Битнера (выдвижение нижней челюсти до смыкания моляров по I кл.)",
+          {Row({Label("Профиль:"),
+                Stretch(Choice({"улучшился", "не изменился", "ухудшился", "выдвижение невозможно"},
+                               CODE(functionalTests[0])),
+                        5000)})}));
+    pages.push_back(P("23.1.2", "23.1.2. Пробы Ильиной-Маркосян:",
+                      {Box("сдвиг нижней челюсти кзади до краевого смыкания резцов:", Field(),
+                           {Choice({"возможен:", "невозможен"}, CODE(functionalTests[1]))}),
+                       Box("при открывании рта линия косметического центра:", Field(),
+                           {Choice({"выравнивается", "не изменяется", "смещение усиливается"},
+                                   CODE(functionalTests[2]))})}));
+    pages.push_back(
+        P("23.1.3", "23.1.3. Проба положения губ при сомкнутых зубных рядах",
+          {Row({Label("Губы смыкаются:"),
+                Stretch(Choice({"с напряжением", "без напряжения"}, CODE(functionalTests[3])), 5000)})}));
+    pages.push_back(P("23.1.4", "23.1.4. Измерение вертикальной щели между резцами: ",
+                      {Row({Label("- при максимальном опускании нижней челюсти"),
+                            Stretch(Gap("мм", VALUE(verticalGap[0])), 5000)}),
+                       Row({Label("- при относительном физиологическом покое"),
+                            Stretch(Gap("мм", VALUE(verticalGap[1])), 5000)})}));
+
+    // 24 to 29. Item 24's text is the first of the examination texts, item 25's the third and
+    // the fifth; the plan is the second plan text.
+    pages.push_back(P("24", "24.  ДОПОЛНИТЕЛЬНЫЕ МЕТОДЫ ИССЛЕДОВАНИЯ",
+                      {Stretch(Box("", Field(), {Text(TEXT(examinationTexts[0]))}), 5000)}));
+    pages.push_back(P("25", "25. Клинический диагноз",
+                      {Box("Основного заболевания", Field(),
+                           {Hook(&W::MakeDiagnosisCode), Text(TEXT(examinationTexts[2]))}),
+                       Box("Сопутствующие заболевания", Field(), {Text(TEXT(examinationTexts[4]))})}));
+    pages.push_back(P("26", "26. План лечения", {Text(TEXT(planTexts[1]))}));
+    pages.push_back(
+        P("27", "28. Информированное добровольное согласие",
+          {Label("пациента на медицинское вмешательство или отказ от медицинского "
+                 "вмешательства получен(о):"),
+           Check("Получено согласие", FLAG(diary[Card::kConsentGivenFlag])),
+           Check("Получен отказ", FLAG(diary[Card::kConsentRefusedFlag])), Hook(&W::MakeConsentDateTime)}));
+    pages.push_back(P("29", "29. ДНЕВНИК ВРАЧА-ОРТОДОНТА", {Hook(&W::MakeJournal)}));
+    return pages;
+}
+
+} // namespace
+
 const std::vector<Page>& PagesOfItems21_4To29()
 {
-    static const std::vector<Page> pages;
+    static const std::vector<Page> pages = MakePages();
     return pages;
 }
 

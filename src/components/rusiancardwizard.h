@@ -2,6 +2,7 @@
 
 #include "components/rusiancardpageslist.h"
 #include "components/rusiancardpageslist21.h"
+#include "components/rusiancardpageslistclosing.h"
 #include "studies/rusiancarddata.h"
 
 #include <QColor>
@@ -21,6 +22,8 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
+class QSpinBox;
+class QTimeEdit;
 class QPushButton;
 class QScrollArea;
 class QTreeWidget;
@@ -39,6 +42,7 @@ struct RusianCardPageState;
 class RussianArcPicture;
 class RussianGroupBox;
 class RusianTable;
+class RussianJurnalPicture;
 class RusianTooth;
 class RussianToothPicture;
 class ViewPictureWidget;
@@ -253,6 +257,99 @@ private:
     void ContactFindingClicked(int finding);
     Item21Controls item21;
     // --- end of Card pages of item 21 ---
+
+    // --- Card pages of items 21.4 to 29 ---
+public:
+    // CreateItem<N> builds the page of its entry from the page tables
+    // (rusiancardpages21_4to29.cpp) and connects its controls to the slots below; SaveItem<N>
+    // writes it back. The diary (29) writes its marks as they are clicked: its saver does
+    // nothing and its entry has none.
+#define RUSIAN_CARD_PAGE_DECLARE_CLOSING(n, key)                                                             \
+    QWidget* CreateItem##n(QWidget* parent);                                                                 \
+    void SaveItem##n();
+    RUSIAN_CARD_PAGES_CLOSING(RUSIAN_CARD_PAGE_DECLARE_CLOSING)
+#undef RUSIAN_CARD_PAGE_DECLARE_CLOSING
+    // The controls of items 21.4 to 29 that the slots and savers reach, set when their page is
+    // built and null once the page is gone.
+    struct ClosingControls
+    {
+        // 21.4.1.1: the gap fields beside the two disocclusions.
+        QPointer<QDoubleSpinBox> sagittalGap, reverseGap;
+        // 21.4.2.1: the three groups, "прямая резцовая окклюзия" and "в норме".
+        QPointer<RussianGroupBox> verticalIncisive, deepIncisive, deepDisocclusion;
+        QPointer<QCheckBox> directIncisive, incisiveNormal;
+        // 21.4.2.2.
+        QPointer<RussianGroupBox> lateralDisocclusion;
+        QPointer<QCheckBox> lateralNormal;
+        // 21.4.3.1: the group, "в норме", the direction boxes (right, left) and the offsets.
+        QPointer<RussianGroupBox> offsetGroup;
+        QPointer<QCheckBox> offsetNormal;
+        QPointer<QCheckBox> upperDirection[2], lowerDirection[2];
+        QPointer<QSpinBox> upperOffset, lowerOffset;
+        // 21.4.3.2: the right and the left column and "в норме".
+        QPointer<QCheckBox> crossbiteRight[4], crossbiteLeft[4];
+        QPointer<QCheckBox> crossbiteNormal;
+        // 22.1.3.
+        QPointer<QCheckBox> destructionNone;
+        QPointer<QLineEdit> destructionArea;
+        // 22.1 and 22.2: the picture dates and the ages.
+        QPointer<RusianCardDateEdit> optgDate, lateralDate;
+        QPointer<QSpinBox> optgAge, lateralAge;
+        // 25 and 27.
+        QPointer<QComboBox> diagnosisCode;
+        QPointer<RusianCardDateEdit> consentDate;
+        QPointer<QTimeEdit> consentTime;
+        QPointer<RussianJurnalPicture> journal;
+    };
+    const ClosingControls& GetClosingControls() const
+    {
+        return closing;
+    }
+    // Completed years between a birth date and a picture date; -1 when either is missing or
+    // the picture is older than the patient. At most 99.
+    static int CompletedYears(const QDate& birth, const QDate& at);
+    // The widgets the tables cannot describe: a picture's date with the age, the diagnosis
+    // code list, the consent's date and time, and the diary form.
+    static QWidget* MakeOrthopantomogramDate(RusianCardWizard& wizard, QWidget* parent);
+    static QWidget* MakeLateralCephalogramDate(RusianCardWizard& wizard, QWidget* parent);
+    static QWidget* MakeDiagnosisCode(RusianCardWizard& wizard, QWidget* parent);
+    static QWidget* MakeConsentDateTime(RusianCardWizard& wizard, QWidget* parent);
+    static QWidget* MakeJournal(RusianCardWizard& wizard, QWidget* parent);
+
+public slots:
+    // The five findings of the front vertical section exclude each other.
+    void Item20VerticalIncisiveClicked(bool checked);
+    void Item20DeepIncisiveClicked(bool checked);
+    void Item20DeepIncisiveDisocclusionClicked(bool checked);
+    void Item20DirectIncisiveOcclusionClicked(int state);
+    void IncisiveOkCheckBoxClicked(int state);
+    // Lateral disocclusion against its normal box.
+    void Item20DisocclusionGroupBoxClicked(bool checked);
+    void DisocclusionOkCheckBoxClicked(int state);
+    // The offset of the aesthetic centre: its group, its normal box and the offsets, which
+    // take a value only while a direction of their arch is ticked.
+    void Item20OffsetSectionLabelClickedSlot(bool checked);
+    void Item20OffsetSectionBad(bool checked);
+    void Item20OffsetSectionGood(int state);
+    void Item20OffsetSectionUpperClickedSlot(int state);
+    void Item20OffsetSectionLowerClickedSlot(int state);
+    // The cross-bite columns against the section's normal box.
+    void Item20_4_3_2LeftGroup(QAbstractButton* button);
+    void Item20_4_3_2RightGroup(QAbstractButton* button);
+    void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int state);
+    // "нет" of the bone destruction empties and locks the teeth.
+    void DestructionNotPresentClicked(int state);
+    // The diagnosis code list keeps the chosen row; nothing else follows from it.
+    void Item24CodeComboBoxChanged(int index);
+
+private:
+    void ConnectClosingPage(const std::string& key, QWidget* page);
+    void SaveClosingPage(const std::string& key);
+    static QWidget* MakePictureDate(RusianCardWizard& wizard, QWidget* parent, const QDate& date,
+                                    QPointer<RusianCardDateEdit>& dateEdit, QPointer<QSpinBox>& ageBox);
+    void UntickIncisive(QObject* keep);
+    ClosingControls closing;
+    // --- end of Card pages of items 21.4 to 29 ---
 
 public slots:
     void NextItemClickedSlot();

@@ -13,6 +13,50 @@
 namespace Mivo {
 namespace Studies {
 
+// The numbers (from 1) of the occlusion fields O1 to O61 that the card's pages and its printed
+// form name; the others are kept as read. A page box stored "normal" is true when unticked.
+namespace RusianCardOcclusion {
+enum Number
+{
+    SagittalAnteriorNormal = 9,
+    SagittalIncisalDisocclusion = 10,
+    SagittalIncisalDisocclusionMm = 11,
+    ReverseIncisalOcclusion = 12,
+    ReverseIncisalDisocclusion = 13,
+    ReverseIncisalDisocclusionMm = 14,
+    SagittalLateralNormal = 21,
+    DistalOcclusionRight = 22,
+    DistalOcclusionLeft = 23,
+    MesialOcclusionRight = 24,
+    MesialOcclusionLeft = 25,
+    Crossbite = 31,
+    VerticalIncisalDisocclusion = 32,
+    VerticalGapMm = 33,
+    VerticalGapTeeth = 34,
+    DirectIncisalOcclusion = 35,
+    DeepIncisalOcclusion = 36,
+    DeepOverlapHalf = 37,
+    DeepOverlapThird = 38,
+    DeepIncisalDisocclusion = 39,
+    TraumaticOcclusion = 40,
+    VerticalAnteriorNormal = 41,
+    LateralDisocclusion = 42,
+    LateralDisocclusionRight = 43,
+    LateralDisocclusionLeft = 44,
+    VerticalLateralNormal = 45,
+    MidlineShift = 46,
+    TransverseAnteriorNormal = 47,
+    MidlineShiftUpperLeft = 48,
+    MidlineShiftLowerLeft = 49,
+    MidlineShiftLowerRight = 50,
+    MidlineShiftUpperRight = 51,
+    MidlineShiftUpperMm = 52,
+    MidlineShiftLowerMm = 53,
+    CrossbiteLeft = 54,  // four: palato-, linguo-, upper and lower vestibulo-occlusion
+    CrossbiteRight = 58, // the same four
+};
+} // namespace RusianCardOcclusion
+
 // The Russian orthodontic medical card of a scene, organised by the numbered items of the
 // printed card (1 to 29). Kinds of field: texts, codes (0 = not chosen unless said
 // otherwise), values (0 = not measured), flags, dates, a date-time and two photographs.
@@ -213,8 +257,13 @@ public:
     std::wstring planTexts[2];
     // 27 informed consent.
     QDateTime consentDateTime;
-    // 29 orthodontist's diary.
+    // 27 "Получено согласие" and "Получен отказ" are the first two flags, then the 48 marks of
+    // the orthodontist's diary (29), mark n in flag n + 2.
     bool diary[50];
+    static constexpr int kConsentGivenFlag = 0;
+    static constexpr int kConsentRefusedFlag = 1;
+    static constexpr int kJournalMarkCount = 48;
+    static int JournalFlag(int mark) { return mark + 1; }
     // The ten model measurements the analysis panel's Russian page hands to the card
     // before its wizard opens, in the order of that page's fields. Not part of the card
     // chunk of the study file.

@@ -24,46 +24,8 @@ namespace {
 
 using Card = Studies::RusianCardData;
 
-// Item 21.4: the numbers (from 1) of the occlusion fields.
-enum Occlusion
-{
-    SagittalAnteriorNormal = 9,
-    SagittalIncisalDisocclusion = 10,
-    SagittalIncisalDisocclusionMm = 11,
-    ReverseIncisalOcclusion = 12,
-    ReverseIncisalDisocclusion = 13,
-    ReverseIncisalDisocclusionMm = 14,
-    SagittalLateralNormal = 21,
-    DistalOcclusionRight = 22,
-    DistalOcclusionLeft = 23,
-    MesialOcclusionRight = 24,
-    MesialOcclusionLeft = 25,
-    Crossbite = 31,
-    VerticalIncisalDisocclusion = 32,
-    VerticalGapMm = 33,
-    VerticalGapTeeth = 34,
-    DirectIncisalOcclusion = 35,
-    DeepIncisalOcclusion = 36,
-    DeepOverlapHalf = 37,
-    DeepOverlapThird = 38,
-    DeepIncisalDisocclusion = 39,
-    TraumaticOcclusion = 40,
-    VerticalAnteriorNormal = 41,
-    LateralDisocclusion = 42,
-    LateralDisocclusionRight = 43,
-    LateralDisocclusionLeft = 44,
-    VerticalLateralNormal = 45,
-    MidlineShift = 46,
-    TransverseAnteriorNormal = 47,
-    MidlineShiftUpperLeft = 48,
-    MidlineShiftLowerLeft = 49,
-    MidlineShiftLowerRight = 50,
-    MidlineShiftUpperRight = 51,
-    MidlineShiftUpperMm = 52,
-    MidlineShiftLowerMm = 53,
-    CrossbiteLeft = 54,  // four: palato-, linguo-, upper and lower vestibulo-occlusion
-    CrossbiteRight = 58, // the same four
-};
+// Item 21.4: the numbers (from 1) of the occlusion fields, as the pages store them.
+using namespace Studies::RusianCardOcclusion;
 
 // Where the printed entries live in the card record.
 struct Entries
@@ -102,7 +64,7 @@ struct Entries
     const std::wstring& DiagnosisConcomitant() const { return c.examinationTexts[4]; }
     const std::wstring& TreatmentPlan() const { return c.planTexts[1]; }
     // Item 29: the 48 diary marks are the diary's flags 3 to 50.
-    bool JournalMark(int k) const { return c.diary[k + 1]; }
+    bool JournalMark(int k) const { return c.diary[Card::JournalFlag(k)]; }
 };
 
 // What does not fit a text block even at the smallest size is cut with an ellipsis.
