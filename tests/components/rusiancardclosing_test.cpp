@@ -613,6 +613,10 @@ TEST(RusianCardClosing, XrayFindings)
         EXPECT_TRUE(area->isEnabled());
         EXPECT_TRUE(area->text().isEmpty());
 
+        Leave(wizard);
+        EXPECT_TRUE((destruction ? card.boneDestructionText : card.septumAtrophyText).empty());
+        EXPECT_FALSE(destruction ? card.boneDestruction : card.septumAtrophy);
+
         // A stored "нет" beside a stored text opens empty and locked, and stores the empty text.
         (destruction ? card.boneDestruction : card.septumAtrophy) = true;
         (destruction ? card.boneDestructionText : card.septumAtrophyText) = L"3.6";
