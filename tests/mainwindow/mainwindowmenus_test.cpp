@@ -198,8 +198,11 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     // And the orientation and wax-up panels' tab buttons.
     for (auto which : {MainWindow::OrientationPanel, MainWindow::WaxUpPanel})
         EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
+    // And File -> Print's two implant plan reports.
+    EXPECT_EQ(placed.value(window.PrintDrillGuideAction), 1);
+    EXPECT_EQ(placed.value(window.PrintSurgicalGuideAction), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 28);
+    EXPECT_EQ(placed.size(), 162 + 30);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
@@ -225,8 +228,8 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (QAction* entry : window.menuBar()->actions())
         if (entry->menu() && entry->isVisible())
             shownMenus << entry->menu()->objectName();
-    EXPECT_EQ(shownMenus,
-              QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "AnalysisMenu", "SettingsMenu", "HelpMenu"}));
+    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "AnalysisMenu",
+                                       "SettingsMenu", "HelpMenu"}));
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
@@ -236,13 +239,12 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         // the laboratory account is shown only with the laboratory's API host set, the upload
         // with all four laboratory settings, the FTP management only when switched on, the
         // feedback form only with its mailbox and mail server set.
-        const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
-                                         "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
-                                         "ShowCollisionAction", "SuperimpositionViewAction",
-                                         "ExportVisibleObjectsSeperatelyAction", "AccountAction",
-                                         "UploadModelAction", "FTPManagementAction",
-                                         "SendFeedbackAction"})
-                                .contains(name);
+        const bool byRule =
+            QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction", "TranslateObjectAction",
+                         "ScaleObjectAction", "TranslatePivotAction", "ShowCollisionAction",
+                         "SuperimpositionViewAction", "ExportVisibleObjectsSeperatelyAction", "AccountAction",
+                         "UploadModelAction", "FTPManagementAction", "SendFeedbackAction"})
+                .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
                 << name.toStdString();
