@@ -363,14 +363,16 @@ void MainWindow::CreateImplantReportActions()
     connect(PrintSurgicalGuideAction, &QAction::triggered, this,
             &MainWindow::PrintSurgicalGuideActionTriggered);
 
-    QMenu* print = menuBar()->findChild<QMenu*>(QStringLiteral("PrintMenu"));
+    QMenu* print = findChild<QMenu*>(QStringLiteral("PrintMenu"));
     if (!print)
         return;
     print->addSeparator();
     print->addAction(PrintDrillGuideAction);
     print->addAction(PrintSurgicalGuideAction);
-    // Both report on the active scene of an open study.
+    // Both report on the active scene of an open study; their texts follow the language.
     connect(print, &QMenu::aboutToShow, this, [this]() {
+        PrintDrillGuideAction->setText(tr("Drill guide report"));
+        PrintSurgicalGuideAction->setText(tr("Surgical guide report"));
         const bool hasScene = study && study->GetActiveGeometry();
         PrintDrillGuideAction->setEnabled(hasScene);
         PrintSurgicalGuideAction->setEnabled(hasScene);
