@@ -113,7 +113,7 @@ bool FlagsAreOff()
     return !flags.opaqueGrab && !flags.whiteBackground && !flags.forceOrthographic && !flags.transparentClear;
 }
 
-QString Run(const QString& program, const QStringList& arguments)
+QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -133,7 +133,7 @@ bool HaveTools()
 int PageCount(const QString& pdf)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {pdf}));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool("pdfinfo", {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -217,8 +217,8 @@ protected:
     QImage Raster(const QString& pdf, int page, const QString& name)
     {
         const QString base = dir.filePath(name);
-        if (Run("pdftoppm", {"-r", "300", "-f", QString::number(page), "-l", QString::number(page), "-png",
-                             "-singlefile", pdf, base})
+        if (RunTool("pdftoppm", {"-r", "300", "-f", QString::number(page), "-l", QString::number(page),
+                                 "-png", "-singlefile", pdf, base})
                 .isNull())
             return QImage();
         QImage raster(base + QStringLiteral(".png"));
@@ -538,7 +538,7 @@ TEST_F(ImplantReportsTest, SurgicalGuideTablesFollowThePaper)
         ASSERT_EQ(PageCount(pdf), 12);
         // Where the first table's title lies: its band is the second of eight in a box a fifth
         // of the usable height high, one fifth below the margin.
-        const QString box = Run("pdftotext", {"-f", "11", "-l", "11", "-bbox", pdf, "-"});
+        const QString box = RunTool("pdftotext", {"-f", "11", "-l", "11", "-bbox", pdf, "-"});
         const QRegularExpressionMatch word =
             QRegularExpression(
                 QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Vertical<"))

@@ -130,7 +130,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        QTest::qWaitForWindowActive(window.get(), 1000);
+        (void)QTest::qWaitForWindowActive(window.get(), 1000);
     }
     void TearDown() override
     {
