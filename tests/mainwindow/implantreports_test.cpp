@@ -319,6 +319,9 @@ TEST_F(ImplantReportsTest, DrillGuidePagesPerShownImplantAndPictureWithTheirSize
     ASSERT_TRUE(picture->LoadFromFile(photo, L"Smile photo", L"Front"));
     scene->internalImages.push_back(picture);
 
+    // The command shows the panoramic layout before the preview asks for the pages.
+    window->PanoramicViewActionTriggered();
+    QApplication::processEvents();
     // What the run may change and must give back.
     scene->SelectImplant(1, nullptr);
     HistoryManager::Instance().Clear();
@@ -370,6 +373,8 @@ TEST_F(ImplantReportsTest, LongImplantNameStaysInItsColumn)
     ASSERT_NE(scene, nullptr);
     AddBox(scene, Point(-20, -15, -5), Point(20, 15, 5), 0x100);
     Mivo::Implants::Implant* implant = AddImplant(scene, {L"Short", 2.0, 10.0, 2, 1.1, 2.0, true}, 0.0f);
+    window->PanoramicViewActionTriggered();
+    QApplication::processEvents();
     QSize device;
     int dpi = 0;
     const QString shortPdf = Print(&MainWindow::paintRequestedPrintDrillGuide, QStringLiteral("name_short"),
