@@ -213,7 +213,7 @@ public:
         h = painter.fontMetrics().height();
         for (int i = 0; i < 3; ++i) {
             yc = A + i * (h + 5);
-            DrawCentredClipped(painter, C + M, yc, TextLeft(), W, clientLines[i]);
+            DrawCentredClipped(painter, C + M, yc, TextLeft(), W - M, clientLines[i]);
         }
     }
 
@@ -263,7 +263,7 @@ public:
         painter.setFont(QFont(kHelvetica, 10, QFont::Normal, false));
         int y = yc + 2 * h + 5;
         for (const QString& line : lines) {
-            DrawCentredClipped(painter, C + M, y, TextLeft(), W, line);
+            DrawCentredClipped(painter, C + M, y, TextLeft(), W - M, line);
             y += h + 5;
         }
     }

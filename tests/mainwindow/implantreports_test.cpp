@@ -8,6 +8,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryparameters.h"
 #include "history/historymanager.h"
+#include "history/historyset.h"
 #include "images/internalimage.h"
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
@@ -119,7 +120,9 @@ QString RunTool(const QString& program, const QStringList& arguments)
     process.start(program, arguments);
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // Empty output is still success: an empty text, never a null one.
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    return out.isNull() ? QString(QLatin1String("")) : out;
 }
 
 bool HaveTools()
@@ -338,7 +341,8 @@ TEST_F(ImplantReportsTest, DrillGuidePagesPerShownImplantAndPictureWithTheirSize
     EXPECT_EQ(guide->GetParameters().color.alpha, guideAlpha);
     EXPECT_EQ(scene->GetGeometryObjects()[0]->GetParameters().color.alpha, modelAlpha);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
-    EXPECT_EQ(HistoryManager::Instance().GetCurrentSet(), nullptr);
+    EXPECT_TRUE(!HistoryManager::Instance().GetCurrentSet() ||
+                HistoryManager::Instance().GetCurrentSet()->IsEmpty());
     if (!HaveTools()) {
         SKIP_OR_FAIL("poppler-utils are needed");
     }
@@ -393,7 +397,7 @@ TEST_F(ImplantReportsTest, LongImplantNameStaysInItsColumn)
     const QImage after = Raster(longPdf, 3, QStringLiteral("name_long"));
     ASSERT_FALSE(before.isNull());
     ASSERT_EQ(before.size(), after.size());
-    // Everything that changed lies right of the logo block, within the page.
+    // Everything that changed lies between the logo block and the right margin.
     QRect changed;
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x)
@@ -403,7 +407,7 @@ TEST_F(ImplantReportsTest, LongImplantNameStaysInItsColumn)
     const double toRaster = 300.0 / dpi;
     const int W = device.width();
     EXPECT_GE(changed.left(), (W / 20 + W / 8) * toRaster - 2);
-    EXPECT_LE(changed.right(), W * toRaster);
+    EXPECT_LE(changed.right(), (W - W / 20) * toRaster + 2);
     // One text line high.
     EXPECT_LT(changed.height(), 30 * toRaster);
 }

@@ -249,14 +249,14 @@ TEST_F(ImplantReportsWindowTest, SurgicalGuideReportThroughFilePrint)
              QTest::keyClicks(dialog->GetPatientNameEdit(), QStringLiteral("Anna Nowak"));
              QTest::keyClicks(dialog->GetClientReferenceEdit(), QStringLiteral("J-7"));
              // The second model is the lower jaw; both are after treatment, the upper before too.
-             auto tick = [](Mivo::Components::ListWidget* list, int row) {
-                 if (list && row < list->count())
-                     list->item(row)->setCheckState(Qt::Checked);
+             // The lists start ticked after the items' own flags; every box is set here.
+             auto tick = [](Mivo::Components::ListWidget* list, std::vector<bool> rows) {
+                 for (int row = 0; list && row < list->count() && row < int(rows.size()); ++row)
+                     list->item(row)->setCheckState(rows[size_t(row)] ? Qt::Checked : Qt::Unchecked);
              };
-             tick(dialog->GetLowerJawList(), 1);
-             tick(dialog->GetBeforeTreatmentList(), 0);
-             tick(dialog->GetAfterTreatmentList(), 0);
-             tick(dialog->GetAfterTreatmentList(), 1);
+             tick(dialog->GetLowerJawList(), {false, true});
+             tick(dialog->GetBeforeTreatmentList(), {true, false});
+             tick(dialog->GetAfterTreatmentList(), {true, true});
              SaveShot(dialog, QStringLiteral("implantreports_surgical_dialog"));
              QTest::mouseClick(dialog->GetPrintButton(), Qt::LeftButton);
          },
