@@ -228,8 +228,8 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     for (QAction* entry : window.menuBar()->actions())
         if (entry->menu() && entry->isVisible())
             shownMenus << entry->menu()->objectName();
-    EXPECT_EQ(shownMenus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "AnalysisMenu",
-                                       "SettingsMenu", "HelpMenu"}));
+    EXPECT_EQ(shownMenus,
+              QStringList({"FileMenu", "EditMenu", "ViewMenu", "ToolsMenu", "AnalysisMenu", "SettingsMenu", "HelpMenu"}));
     for (const QString& name : window.GetActionNames()) {
         QAction* action = window.GetAction(name);
         const bool recent = name.startsWith(QLatin1String("LastOpenedModel"));
@@ -239,12 +239,13 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         // the laboratory account is shown only with the laboratory's API host set, the upload
         // with all four laboratory settings, the FTP management only when switched on, the
         // feedback form only with its mailbox and mail server set.
-        const bool byRule =
-            QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction", "TranslateObjectAction",
-                         "ScaleObjectAction", "TranslatePivotAction", "ShowCollisionAction",
-                         "SuperimpositionViewAction", "ExportVisibleObjectsSeperatelyAction", "AccountAction",
-                         "UploadModelAction", "FTPManagementAction", "SendFeedbackAction"})
-                .contains(name);
+        const bool byRule = QStringList({"HideLeftAction", "HideRightAction", "RotateObjectAction",
+                                         "TranslateObjectAction", "ScaleObjectAction", "TranslatePivotAction",
+                                         "ShowCollisionAction", "SuperimpositionViewAction",
+                                         "ExportVisibleObjectsSeperatelyAction", "AccountAction",
+                                         "UploadModelAction", "FTPManagementAction",
+                                         "SendFeedbackAction"})
+                                .contains(name);
         if (!recent && !byRule) {
             EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action))
                 << name.toStdString();
