@@ -139,6 +139,7 @@ MainWindow::MainWindow()
     CreateLayouts();
     CreateImportActions();
     CreateDiscContainerAction();
+    CreateImplantReportActions();
     SetUpToolbars({LoadMIVOFileAction}, {BothJawAction, UpperJawAction, LowerJawAction},
                   {ResetViewAction, ViewerPictureAction, LanguageChangingAction, AboutAction, ExitAction});
     CreateImplantPropertiesToolbar();

@@ -1285,6 +1285,17 @@ public:
     void UpdateOrientationPanels();
     // --- end of orientation and wax-up panels ---
     // --- Implant plan reports (mainwindowimplantreports.cpp) ---
+public:
+    // File -> Print -> "Drill guide report" and "Surgical guide report", made with the window
+    // and enabled while a study with an active scene is open.
+    void CreateImplantReportActions();
+    // One view page's selection of the surgical-guide report: every group, then every object
+    // in no group, is shown exactly when its jaw's switch is on and it is flagged before
+    // treatment with before on or after treatment with after on; recorded in set.
+    void SetSurgicalGuideVisibility(Mivo::History::HistorySet* set, bool upper, bool lower, bool before,
+                                    bool after);
+    QAction* PrintDrillGuideAction = nullptr;
+    QAction* PrintSurgicalGuideAction = nullptr;
     // --- end of implant plan reports ---
     // --- Card pages of item 21 (mainwindowcard21.cpp) ---
     // --- end of card pages of item 21 ---

@@ -302,18 +302,6 @@ void MainWindow::PrintOcclusionActionTriggered()
     RunPrintPreview(this, tr("Model occlusion"), &MainWindow::paintRequestedPrintOcclusion, false);
 }
 
-void MainWindow::PrintSurgicalGuideActionTriggered()
-{
-    // Everything this command prints comes from the surgical-guide dialog's answers; until
-    // that dialog exists its action stays hidden and the command does nothing.
-}
-
-void MainWindow::PrintDrillGuideActionTriggered()
-{
-    // Everything this command prints comes from the drill-guide dialog's answers; until
-    // that dialog exists its action stays hidden and the command does nothing.
-}
-
 void MainWindow::PrintMeasurementsActionTriggered()
 {
     if (!study)
@@ -415,10 +403,6 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter* printer)
     if (scene)
         scene->AfterPrintOcclusion();
 }
-
-void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter*) {}
-
-void MainWindow::paintRequestedPrintDrillGuide(QPrinter*) {}
 
 void MainWindow::DrawReportTable(QPainter& painter, int x, int y, int width, int height,
                                  std::vector<std::vector<std::string>> rows, const std::string& title,

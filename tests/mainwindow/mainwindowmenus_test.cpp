@@ -198,8 +198,11 @@ TEST_F(MainWindowMenusTest, EveryActionSitsInExactlyOneMenu)
     // And the orientation and wax-up panels' tab buttons.
     for (auto which : {MainWindow::OrientationPanel, MainWindow::WaxUpPanel})
         EXPECT_EQ(placed.value(window.GetSidePanelButton(which)), 1);
+    // And File -> Print's two implant plan reports.
+    EXPECT_EQ(placed.value(window.PrintDrillGuideAction), 1);
+    EXPECT_EQ(placed.value(window.PrintSurgicalGuideAction), 1);
     // Nothing else hides in the menus.
-    EXPECT_EQ(placed.size(), 162 + 28);
+    EXPECT_EQ(placed.size(), 162 + 30);
 }
 
 TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
