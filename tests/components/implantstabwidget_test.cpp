@@ -669,6 +669,20 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     EXPECT_GT(insert->GetFaceCount(), 0u);
     EXPECT_EQ(count, 2 * insert->GetFaceCount());
     EXPECT_EQ(bytes.size(), 84 + 50 * int(count));
+
+    // A file that cannot be written is reported, never passed over as written.
+    QStringList reported;
+    Answering boxes([&](QDialog& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal))
+            reported << box->windowTitle() + QLatin1Char('|') + box->text();
+        return int(QMessageBox::Ok);
+    });
+    titles.clear();
+    const QString unwritable = dir.filePath(QStringLiteral("missing/folder/sleeves.stlx"));
+    answers = {QString(), unwritable};
+    panel.ExportVisibleInsertToSTLActionTriggered();
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Error|Can not write file %1").arg(unwritable)});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("inserts.stlx")});
 }
 
 // Showing the panel tells every model set of the study (the implants are drawn from then
