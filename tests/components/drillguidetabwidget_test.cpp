@@ -23,6 +23,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/doublespinbox.h"
 #include "components/modalrunner.h"
+#include "contours/contourfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -30,7 +31,6 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
-#include "contours/contourfixtures.h"
 #include "support/testutil.h"
 
 using namespace Mivo;
@@ -342,9 +342,9 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
     ASSERT_EQ(scene.GetToolMode(), 26);
     // The three plane points near the cusp tips, then the outline round the teeth 15 to 25.
     scene.GetParameters().drillGuideSettings.points = {
-        Math::Point(20, -5, 0),   Math::Point(0, -25, 0),  Math::Point(-20, -5, 0),
-        Math::Point(-27, 2, 0),   Math::Point(-24, -17, 0), Math::Point(-9, -31, 0),
-        Math::Point(9, -31, 0),   Math::Point(24, -17, 0),  Math::Point(27, 2, 0)};
+        Math::Point(20, -5, 0), Math::Point(0, -25, 0),   Math::Point(-20, -5, 0),
+        Math::Point(-27, 2, 0), Math::Point(-24, -17, 0), Math::Point(-9, -31, 0),
+        Math::Point(9, -31, 0), Math::Point(24, -17, 0),  Math::Point(27, 2, 0)};
     panel.SetStudy(&study);
     ASSERT_TRUE(panel.GetCreateButton()->isEnabled());
     panel.GetSleevesOption()->setChecked(true);

@@ -115,7 +115,8 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_TRUE(library.ImportLibrary(libraryFile.toStdWString(), 0, false));
     uint32_t wanted = library.GetImplantsCount();
     for (uint32_t i = 0; i < library.GetImplantsCount(); ++i)
-        if (library.GetImplantAt(i)->name == L"Conical 4.1 x 10" && library.GetImplantAt(i)->producer == L"Alveon")
+        if (library.GetImplantAt(i)->name == L"Conical 4.1 x 10" &&
+            library.GetImplantAt(i)->producer == L"Alveon")
             wanted = i;
     ASSERT_LT(wanted, library.GetImplantsCount());
 
@@ -268,7 +269,8 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
             if (!box)
                 return int(QDialog::Rejected);
             asked << box->windowTitle() + QLatin1Char('|') + box->text();
-            return int(box->standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+            return int(box->standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes
+                                                                         : QMessageBox::Ok);
         });
         QTest::mouseClick(guidePanel->GetCreateButton(), Qt::LeftButton);
     }
