@@ -679,7 +679,7 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     });
     titles.clear();
     const QString unwritable = dir.filePath(QStringLiteral("missing/folder/sleeves.stlx"));
-    answers = {QString(), unwritable};
+    answers = QStringList{QString(), unwritable};
     panel.ExportVisibleInsertToSTLActionTriggered();
     EXPECT_EQ(reported, QStringList{QStringLiteral("Error|Can not write file %1").arg(unwritable)});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("inserts.stlx")});
