@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
+#include "components/doublespinbox.h"
 #include "components/glwidget.h"
 #include "components/implantslibrarydialog.h"
 #include "components/listwidget.h"
