@@ -164,7 +164,10 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_EQ(scene->implants.size(), 2u);
     QApplication::processEvents();
 
-    // View > Panels > Implants shows the panel with the study's implants.
+    // View > Panels > Implants shows the panel with the study's implants. The side-panel
+    // dock starts hidden in a window without a saved layout; the user's layout shows it.
+    window.GetSidePanelDock()->show();
+    QApplication::processEvents();
     auto* implantsPanel = qobject_cast<ImplantsTabWidget*>(window.GetSidePanel(MainWindow::ImplantsPanel));
     ASSERT_NE(implantsPanel, nullptr);
     QAction* implantsEntry = window.GetSidePanelButton(MainWindow::ImplantsPanel);
@@ -296,4 +299,6 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     QApplication::processEvents();
     EXPECT_EQ(scene->objects.size(), objects);
     History::HistoryManager::Instance().Clear();
+    while (library.GetImplantsCount())
+        library.RemoveImplant(0);
 }
