@@ -1,5 +1,6 @@
 // The implants and drill-guide panels in the real main window on a study loaded with
-// File > Load study: a generated upper jaw and two implants of the synthetic library. Both
+// File > Load study: a generated upper jaw and two implants; the synthetic library answers
+// the add action. Both
 // panels are reached through View > Panels, the implants panel adds a library implant that
 // Edit > Undo takes away again, and the drill-guide panel's Create makes the guide, seen
 // in the view. VELUNDA_SCREENSHOT_DIR, when set, receives the pictures.
@@ -39,6 +40,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "implants/implantslibrary.h"
 #include "mainwindow/mainwindow.h"
@@ -66,14 +68,15 @@ void Save(const QImage& image, const QString& name)
     image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Pixels that are clearly red: the colour the new guide is drawn in.
+// Pixels of a saturated red, the colour the new guide is drawn in (the region's outline and
+// surface are drawn in paler tones).
 int RedPixels(const QImage& image)
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            count += qRed(p) > 120 && qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60 ? 1 : 0;
+            count += qRed(p) > 150 && qGreen(p) < 60 && qBlue(p) < 60 ? 1 : 0;
         }
     return count;
 }
@@ -138,7 +141,12 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
         Geometry::GeometryObject* jaw = ContourTest::AddMesh(scene, 0, points, faces);
         ASSERT_NE(jaw, nullptr);
         jaw->GetParameters().name = L"Maxilla";
-        const Implants::ImplantSettings type = *library.GetImplantAt(wanted);
+        // Planned bodies without guiding sleeves: the guide is made round the teeth alone.
+        Implants::ImplantSettings type;
+        type.name = L"Planned";
+        type.colour = Geometry::ColorRGBA(0.1f, 0.3f, 0.9f, 1.0f);
+        type.GetLayer(0)->SetHeightVector({10.0});
+        type.GetLayer(0)->SetRadiusVector({2.0, 1.5});
         for (const Math::Point& axis : {Math::Point(-19.4f, -6.5f, 9.0f), Math::Point(19.2f, -6.9f, 9.0f)}) {
             Math::Matrix m;
             m.Translate(axis.x, axis.y, axis.z);
@@ -183,7 +191,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     EXPECT_TRUE(scene->IsImplantsPanelShown());
     Components::ListWidget* list = implantsPanel->GetList();
     ASSERT_EQ(list->count(), 2);
-    EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("Conical 4.1 x 10 (1)")));
+    EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("Planned (1)")));
     EXPECT_TRUE(list->isEnabled());
     Save(window.grab().toImage(), QStringLiteral("implantspanel_study_list"));
 
@@ -221,7 +229,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     EXPECT_EQ(scene->implants.size(), 2u);
     EXPECT_EQ(list->count(), 2);
 
-    // View > Panels > Drill guide; the region is picked on the jaw from below.
+    // View > Panels > Drill guide with the maxilla shown; the region is picked on it.
     auto* guidePanel = qobject_cast<DrillGuideTabWidget*>(window.GetSidePanel(MainWindow::DrillGuidePanel));
     ASSERT_NE(guidePanel, nullptr);
     QAction* guideEntry = window.GetSidePanelButton(MainWindow::DrillGuidePanel);
@@ -231,9 +239,9 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     QApplication::processEvents();
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), guidePanel);
     EXPECT_TRUE(scene->IsDrillGuidePanelVisible());
-    QAction* bottom = window.GetAction(QStringLiteral("BottomViewAction"));
-    ASSERT_NE(bottom, nullptr);
-    bottom->trigger();
+    QAction* maxilla = window.GetAction(QStringLiteral("UpperJawAction"));
+    ASSERT_NE(maxilla, nullptr);
+    maxilla->trigger();
     QApplication::processEvents();
     Components::GLWidget* view = LargestView(window);
     ASSERT_NE(view, nullptr);
@@ -258,6 +266,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     window.UpdateActions();
     QApplication::processEvents();
     ASSERT_EQ(scene->GetParameters().drillGuideSettings.points.size(), 9u);
+
     ASSERT_TRUE(guidePanel->GetCreateButton()->isEnabled());
     EXPECT_TRUE(guidePanel->GetHeightBox()->isEnabled());
     Save(window.grab().toImage(), QStringLiteral("implantspanel_study_drillguide_region"));
