@@ -1,9 +1,9 @@
 // The implants and drill-guide panels in the real main window on a study loaded with
-// File > Load study: a generated upper jaw and two implants; the synthetic library answers
-// the add action. Both
-// panels are reached through View > Panels, the implants panel adds a library implant that
-// Edit > Undo takes away again, and the drill-guide panel's Create makes the guide, seen
-// in the view. VELUNDA_SCREENSHOT_DIR, when set, receives the pictures.
+// File > Load study: a generated upper jaw and two implants, with the synthetic library
+// answering the add action. Both panels are reached through View > Panels, the implants
+// panel adds a library implant that Edit > Undo takes away again, and the drill-guide
+// panel's Create makes the guide, seen in red in the view. VELUNDA_SCREENSHOT_DIR, when
+// set, receives the pictures.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
