@@ -1,18 +1,29 @@
 // The drill-guide panel: the question before creating (nerves missing or hidden, implants
 // hidden), the safety-zone warning, the region inversion and the refresh that record
-// nothing, picking and cancelling as undo steps.
+// nothing, picking and cancelling as undo steps, and the guide made on a generated jaw.
 #include "components/tabwidgets/drillguidetabwidget.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <utility>
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/doublespinbox.h"
 #include "components/modalrunner.h"
+#include "contours/contourfixtures.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
@@ -20,6 +31,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 
 using namespace Mivo;
 using Components::DrillGuideTabWidget;
@@ -197,5 +209,183 @@ TEST(DrillGuideTabWidget, FailedCreationIsReported)
     EXPECT_EQ(asked, QStringList{QStringLiteral("Create drill guide|Error during creation of drill guide")});
     EXPECT_EQ(scene.objects.size(), objects);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
+    settings.safetyZoneSize = kept;
+}
+
+namespace {
+
+// A closed prism round the z axis from z0 to z1 in the scene's winding: the sleeve and the
+// drill hole of a test implant.
+void StoreCylinder(Geometry::Renderable& target, double radius, double z0, double z1, int segments)
+{
+    std::vector<Math::Point> points = {Math::Point(0, 0, float(z1)), Math::Point(0, 0, float(z0))};
+    std::vector<std::array<uint32_t, 3>> triangles;
+    for (int s = 0; s < segments; ++s) {
+        const double phi = 2.0 * M_PI * s / segments;
+        points.emplace_back(float(radius * std::cos(phi)), float(radius * std::sin(phi)), float(z1));
+        points.emplace_back(float(radius * std::cos(phi)), float(radius * std::sin(phi)), float(z0));
+    }
+    for (int s = 0; s < segments; ++s) {
+        const uint32_t t0 = uint32_t(2 + 2 * s), b0 = t0 + 1;
+        const uint32_t t1 = uint32_t(2 + 2 * ((s + 1) % segments)), b1 = t1 + 1;
+        triangles.push_back({t1, t0, 0});
+        triangles.push_back({b0, b1, 1});
+        triangles.push_back({b1, b0, t0});
+        triangles.push_back({t1, b1, t0});
+    }
+    ASSERT_TRUE(target.CreateVertices(uint32_t(points.size())));
+    ASSERT_TRUE(target.CreateFaces(uint32_t(triangles.size())));
+    for (size_t i = 0; i < points.size(); ++i)
+        target.GetVertices()[i].position = points[i];
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        Geometry::Face& f = target.GetFaces()[i];
+        f.a = triangles[i][0];
+        f.b = triangles[i][1];
+        f.c = triangles[i][2];
+    }
+}
+
+// Edges of the object not shared by exactly two of its faces.
+int OpenEdges(const Geometry::GeometryObject& object)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Geometry::Face& f = object.GetFaces()[i];
+        const uint32_t corners[3] = {f.a, f.b, f.c};
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = corners[k], b = corners[(k + 1) % 3];
+            ++edges[{std::min(a, b), std::max(a, b)}];
+        }
+    }
+    int open = 0;
+    for (const auto& edge : edges)
+        open += edge.second != 2 ? 1 : 0;
+    return open;
+}
+
+// What admesh reports on the object written as binary STL: "facets added" and "edges
+// fixed" stay -1 when it did not run.
+std::pair<int, int> AdmeshRepairs(const Geometry::GeometryObject& object, const QString& path)
+{
+    QByteArray bytes(80, '\0');
+    const uint32_t count = object.GetFaceCount();
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    const Geometry::Vertex* v = object.GetVertices();
+    for (uint32_t i = 0; i < count; ++i) {
+        const Geometry::Face& f = object.GetFaces()[i];
+        float record[12] = {0.0f, 0.0f, 0.0f};
+        // Files wind counter-clockwise seen from outside, the scene the other way.
+        const uint32_t corners[3] = {f.c, f.b, f.a};
+        for (int k = 0; k < 3; ++k) {
+            record[3 + 3 * k] = v[corners[k]].position.x;
+            record[4 + 3 * k] = v[corners[k]].position.y;
+            record[5 + 3 * k] = v[corners[k]].position.z;
+        }
+        bytes.append(reinterpret_cast<const char*>(record), 48);
+        bytes.append(2, '\0');
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {-1, -1};
+    file.close();
+    QProcess admesh;
+    admesh.start(QStringLiteral("admesh"), {path});
+    if (!admesh.waitForFinished(60000))
+        return {-1, -1};
+    const QString text = QString::fromLocal8Bit(admesh.readAllStandardOutput());
+    auto number = [&text](const char* pattern) {
+        const QRegularExpressionMatch m = QRegularExpression(QString::fromLatin1(pattern)).match(text);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    return {number("Facets added\\s*:\\s*(\\d+)"), number("Edges fixed\\s*:\\s*(\\d+)")};
+}
+
+} // namespace
+
+// The whole road of the Create button on a generated upper jaw with two implants: a nerve
+// and visible implants ask nothing, the guide over a six-corner region is added as one
+// closed object in one undo step, picking ends, and undo gives back the region.
+TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
+{
+    QTemporaryDir dir;
+    const QString jawPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("upper"), 100000);
+    std::vector<Math::Point> points;
+    std::vector<ContourTest::Triangle> faces;
+    if (jawPath.isEmpty() || !ContourTest::ReadStl(jawPath, points, faces)) {
+        SKIP_OR_FAIL("the sample jaw generator did not run");
+    }
+    // Files wind counter-clockwise from outside; the scene keeps the opposite order.
+    for (ContourTest::Triangle& t : faces)
+        std::swap(t[0], t[2]);
+    Studies::Study study(true);
+    Geometry::Geometry& scene = *study.GetActiveGeometry();
+    ASSERT_TRUE(ContourTest::AddMesh(scene, 0, points, faces));
+    ASSERT_TRUE(AddNerve(scene));
+    // Two implants upright through the crowns of 14 and 24, each with its sleeve and hole.
+    for (const Math::Point& axis : {Math::Point(-19.4f, -6.5f, 0.0f), Math::Point(19.2f, -6.9f, 0.0f)}) {
+        auto* implant = new Implants::Implant(&scene);
+        Math::Matrix m;
+        m.Translate(axis.x, axis.y, axis.z);
+        implant->GetParameters().transform = m;
+        implant->GetParameters().visible = true;
+        StoreCylinder(*implant->GetSettings()->GetLayer(4), 2.5, -10.0, 14.0, 24);
+        StoreCylinder(*implant->GetSettings()->GetLayer(5), 1.5, -30.0, 40.0, 24);
+        scene.implants.push_back(implant);
+    }
+    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    const float kept = settings.safetyZoneSize;
+    settings.safetyZoneSize = 1.0f;
+
+    DrillGuideTabWidget panel(nullptr);
+    panel.SetStudy(&study);
+    panel.GetPickButton()->click();
+    ASSERT_EQ(scene.GetToolMode(), 26);
+    // The three plane points near the cusp tips, then the outline round the teeth 15 to 25.
+    scene.GetParameters().drillGuideSettings.points = {
+        Math::Point(20, -5, 0), Math::Point(0, -25, 0),   Math::Point(-20, -5, 0),
+        Math::Point(-27, 2, 0), Math::Point(-24, -17, 0), Math::Point(-9, -31, 0),
+        Math::Point(9, -31, 0), Math::Point(24, -17, 0),  Math::Point(27, 2, 0)};
+    panel.SetStudy(&study);
+    ASSERT_TRUE(panel.GetCreateButton()->isEnabled());
+    panel.GetSleevesOption()->setChecked(true);
+
+    QStringList asked;
+    Answering answers([&](QDialog& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal))
+            asked << box->windowTitle() + QLatin1Char('|') + box->text();
+        return int(QMessageBox::Ok);
+    });
+    const std::vector<Geometry::GeometryObject*> before = scene.objects;
+    const size_t objects = before.size();
+    const int steps = HistoryManager::Instance().GetUndoCount();
+    panel.GetCreateButton()->click();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(scene.objects.size(), objects + 1);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+    EXPECT_EQ(scene.GetToolMode(), 0);
+    EXPECT_TRUE(scene.GetParameters().drillGuideSettings.points.empty());
+    const Geometry::GeometryObject* guide = nullptr;
+    for (const Geometry::GeometryObject* object : scene.objects)
+        if (object && std::find(before.begin(), before.end(), object) == before.end())
+            guide = object;
+    ASSERT_NE(guide, nullptr);
+    EXPECT_GT(guide->GetFaceCount(), 1000u);
+    EXPECT_EQ(OpenEdges(*guide), 0);
+    const std::pair<int, int> repairs = AdmeshRepairs(*guide, dir.filePath(QStringLiteral("guide.stl")));
+    if (repairs.first < 0) {
+        SKIP_OR_FAIL("admesh is not installed");
+    }
+    EXPECT_EQ(repairs.first, 0);
+    EXPECT_EQ(repairs.second, 0);
+
+    // The refreshed panel is out of picking; undo takes the guide away and gives the
+    // region and the picking back.
+    panel.SetStudy(&study);
+    EXPECT_TRUE(panel.GetPickButton()->isEnabled());
+    EXPECT_FALSE(panel.GetCreateButton()->isEnabled());
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene.objects.size(), objects);
+    EXPECT_EQ(scene.GetToolMode(), 26);
+    EXPECT_EQ(scene.GetParameters().drillGuideSettings.points.size(), 9u);
     settings.safetyZoneSize = kept;
 }

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -183,6 +184,42 @@ TEST(ImplantsTabWidget, ListRefreshSelectionAndSwitches)
     EXPECT_FALSE(panel.GetImplantsCheckBox()->isEnabled());
 }
 
+// A refresh of an unchanged scene leaves the list as the user left it: the same items, the
+// current row and the scroll position; a changed implant rebuilds it.
+TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
+{
+    auto study = std::make_unique<Studies::Study>(true);
+    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    const Implants::ImplantSettings type = Type(L"T");
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(scene.CreateImplant(&type, At(6.0f * float(i))));
+    scene.SelectImplant(25, nullptr);
+    ImplantsTabWidget panel(nullptr);
+    panel.resize(300, 500);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.SetStudy(study.get(), true);
+    Components::ListWidget* list = panel.GetList();
+    ASSERT_EQ(list->count(), 30);
+    EXPECT_EQ(list->currentRow(), 25);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    QListWidgetItem* first = list->item(0);
+
+    panel.SetStudy(study.get(), true);
+    EXPECT_EQ(list->item(0), first);
+    EXPECT_EQ(list->currentRow(), 25);
+    EXPECT_EQ(bar->value(), scrolled);
+
+    scene.implants[3]->SetLocked(true);
+    panel.SetStudy(study.get(), true);
+    EXPECT_NE(list->item(0), first);
+    EXPECT_TRUE(list->item(3)->data(257).toBool());
+    EXPECT_EQ(list->currentRow(), 25);
+}
+
 TEST(ImplantsTabWidget, DoubleClickByPosition)
 {
     auto study = TwoImplants();
@@ -270,6 +307,23 @@ TEST(ImplantsTabWidget, JawChangeIsSavedAndLeadingImplant)
         EXPECT_FALSE(texts().contains(QStringLiteral("Set as leading implant")));
         scene.SelectImplant(0, nullptr);
         EXPECT_TRUE(texts().contains(QStringLiteral("Align to leading implant")));
+
+        // Without a selected implant the list's own entries stay; those of an implant wait.
+        const int selected = scene.GetParameters().selectedImplant;
+        scene.GetParameters().selectedImplant = -1;
+        QStringList enabled;
+        for (QAction* a : panel.GetContextActions())
+            if (a && a->isEnabled())
+                enabled << a->text();
+        EXPECT_TRUE(enabled.contains(QStringLiteral("Export inserts and sleeves")));
+        EXPECT_FALSE(enabled.contains(QStringLiteral("Change name")));
+        EXPECT_FALSE(enabled.contains(QStringLiteral("Remove implant")));
+        EXPECT_FALSE(texts().contains(QStringLiteral("Set as maxillary")));
+        EXPECT_FALSE(texts().contains(QStringLiteral("Set as mandibular")));
+        scene.GetParameters().selectedImplant = selected;
+        for (QAction* a : panel.GetContextActions())
+            if (a && a->text() == QStringLiteral("Change name"))
+                EXPECT_TRUE(a->isEnabled());
         ASSERT_TRUE(study->Save());
     }
     auto reopened = Reopen(path);
@@ -366,17 +420,20 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
     EXPECT_FALSE(panel.GetList()->isEnabled());
+    EXPECT_FALSE(panel.GetAddAction()->isEnabled());
     typed = QStringLiteral("wrong");
     panel.LockImplantsActionTriggered();
     EXPECT_EQ(passwordDialogs, 2);
     EXPECT_FALSE(setMode);
     EXPECT_TRUE(study->GetActiveGeometry()->IsImplantsLockClosed());
     EXPECT_FALSE(panel.GetList()->isEnabled());
+    EXPECT_FALSE(panel.GetAddAction()->isEnabled());
     typed = QStringLiteral("secret");
     panel.LockImplantsActionTriggered();
     EXPECT_EQ(passwordDialogs, 3);
     EXPECT_FALSE(study->GetActiveGeometry()->IsImplantsLockClosed());
     EXPECT_TRUE(panel.GetList()->isEnabled());
+    EXPECT_TRUE(panel.GetAddAction()->isEnabled());
     Settings().installationId.clear();
 }
 
@@ -612,6 +669,20 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     EXPECT_GT(insert->GetFaceCount(), 0u);
     EXPECT_EQ(count, 2 * insert->GetFaceCount());
     EXPECT_EQ(bytes.size(), 84 + 50 * int(count));
+
+    // A file that cannot be written is reported, never passed over as written.
+    QStringList reported;
+    Answering boxes([&](QDialog& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal))
+            reported << box->windowTitle() + QLatin1Char('|') + box->text();
+        return int(QMessageBox::Ok);
+    });
+    titles.clear();
+    const QString unwritable = dir.filePath(QStringLiteral("missing/folder/sleeves.stlx"));
+    answers = QStringList{QString(), unwritable};
+    panel.ExportVisibleInsertToSTLActionTriggered();
+    EXPECT_EQ(reported, QStringList{QStringLiteral("Error|Can not write file %1").arg(unwritable)});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("inserts.stlx")});
 }
 
 // Showing the panel tells every model set of the study (the implants are drawn from then

@@ -265,12 +265,13 @@ void DrillGuideTabWidget::CreateDrillGuidesClickSlot()
                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (ApplicationSettings::ApplicationSettings::Instance().GetSafetyZoneSize() < kSecureSafetyZone) {
-        const QString text = tr("Safety zone is set bellow secure value (%1 mm). We do not recommend to use "
-                                "it. Are you still want to "
-                                "continue?")
-                                 .arg(QLocale().toString(double(kSecureSafetyZone), 'f', 2));
-        if (Ask(QMessageBox::Warning, nullptr, tr("Warning"), text, QMessageBox::Yes | QMessageBox::No) !=
-            QMessageBox::Yes)
+        // The warning is translated with the common label texts.
+        const QString text =
+            QCoreApplication::translate("QLabel", "Safety zone is set bellow secure value (%1 mm). We do not "
+                                                  "recommend to use it. Are you still want to continue?")
+                .arg(QLocale().toString(double(kSecureSafetyZone), 'f', 2));
+        if (Ask(QMessageBox::Warning, nullptr, QCoreApplication::translate("QLabel", "Warning"), text,
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
     }
     std::wstring first, second;

@@ -449,10 +449,14 @@ QList<QAction*> ImplantsTabWidget::ContextActions() const
     if (!scene || scene->implants.empty())
         return actions;
     Implants::Implant* implant = scene->GetSelectedImplant();
-    if (!implant)
-        return actions;
+    // The list's own entries are offered whenever there are implants; those that work on
+    // the selected implant wait for one (the export takes every visible implant).
     actions << renameAction << colourAction << toggleLockAction << replaceAction << editAction
             << importToLibraryAction << exportAction << nullptr << removeAction;
+    for (QAction* action : {renameAction, colourAction, toggleLockAction, removeAction})
+        action->setEnabled(implant != nullptr);
+    if (!implant)
+        return actions;
     const Implants::ImplantLayer* scanBody = SelectedLayer(11);
     actions << nullptr
             << (scanBody && !scanBody->GetFileData().empty() ? removeScanBodyAction : addScanBodyAction);
