@@ -4,6 +4,7 @@
 // point tables). Both repaint everything at every request of the preview and leave the
 // scene and its undo history as they found them.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowprintroutines.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
@@ -49,6 +50,10 @@
 using Mivo::Components::GLFramebufferObject;
 using Mivo::Components::GLWidget;
 using Mivo::Components::PanoramicViewWidget;
+using PrintRoutines::ApplicationName;
+using PrintRoutines::CreateOffscreenRenderer;
+using PrintRoutines::DrawCentred;
+using PrintRoutines::RunPrintPreview;
 
 namespace {
 
@@ -65,48 +70,9 @@ const QColor kInk(71, 72, 88, 255);
 
 const QString kHelvetica = QStringLiteral("Helvetica");
 
-QString ApplicationName()
-{
-    return QString::fromStdWString(
-        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
-}
-
 QString Tr(const char* text)
 {
     return MainWindow::tr(text);
-}
-
-void RunReportPreview(MainWindow* window, const QString& documentName, void (MainWindow::*slot)(QPrinter*))
-{
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(documentName);
-    printer.setFullPage(true);
-    std::unique_ptr<QPrintPreviewDialog> preview(new QPrintPreviewDialog(&printer, nullptr));
-    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, window, slot);
-    preview->resize(900, 600);
-    preview->exec();
-}
-
-// The renders draw in the views' shared context; without a view there is nothing to draw
-// with.
-std::unique_ptr<GLFramebufferObject> CreateReportRenderer()
-{
-    GLWidget* share = GLWidget::GetShareWidget();
-    if (!share)
-        return nullptr;
-    share->makeCurrent();
-    std::unique_ptr<GLFramebufferObject> renderer(
-        new GLFramebufferObject(kRenderSize, kRenderSize, kPresetFront, 1.0f));
-    if (!renderer->isValid())
-        return nullptr;
-    return renderer;
-}
-
-// Text with its baseline starting half its width left of centreX.
-void DrawCentred(QPainter& painter, int centreX, int baseline, const QString& text)
-{
-    const int width = painter.fontMetrics().horizontalAdvance(text);
-    painter.drawText(centreX - width / 2, baseline, text);
 }
 
 // A line that may carry a name from an exchanged file: centred on centreX while it fits
@@ -407,7 +373,7 @@ void MainWindow::PrintDrillGuideActionTriggered()
     QCoreApplication::processEvents();
     RepaintViews();
     QCoreApplication::processEvents();
-    RunReportPreview(this, tr("Drill guide report"), &MainWindow::paintRequestedPrintDrillGuide);
+    RunPrintPreview(this, tr("Drill guide report"), &MainWindow::paintRequestedPrintDrillGuide, false);
 }
 
 void MainWindow::PrintSurgicalGuideActionTriggered()
@@ -455,7 +421,8 @@ void MainWindow::PrintSurgicalGuideActionTriggered()
             }
             Mivo::History::HistoryManager::Instance().AddSet(set);
         }
-        RunReportPreview(this, tr("Surgical guide report"), &MainWindow::paintRequestedPrintSurgicalGuide);
+        RunPrintPreview(this, tr("Surgical guide report"), &MainWindow::paintRequestedPrintSurgicalGuide,
+                        false);
     }
     dialog.reset();
     UpdateActions();
@@ -487,7 +454,7 @@ void MainWindow::paintRequestedPrintDrillGuide(QPrinter* printer)
     std::unique_ptr<GLFramebufferObject> renderer;
     if (painter.begin(printer)) {
         painter.setPen(kInk);
-        renderer = CreateReportRenderer();
+        renderer = CreateOffscreenRenderer(kRenderSize, kPresetFront);
     }
     if (renderer) {
         DrillGuidePainter page(painter, W, H, pageCount, reportPatientName, drillGuidePatientInformation);
@@ -644,7 +611,7 @@ void MainWindow::paintRequestedPrintSurgicalGuide(QPrinter* printer)
     std::unique_ptr<GLFramebufferObject> renderer;
     if (painter.begin(printer)) {
         painter.setPen(kInk);
-        renderer = CreateReportRenderer();
+        renderer = CreateOffscreenRenderer(kRenderSize, kPresetFront);
     }
     if (renderer) {
         SurgicalGuidePainter page(painter, *renderer, study, W, H);

@@ -1,6 +1,7 @@
 // The print commands (each a print preview whose page the main window paints), the view
 // printouts, and the small routines the reports share.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mainwindowprintroutines.h"
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
@@ -35,6 +36,10 @@
 using Mivo::Components::BaseViewWidget;
 using Mivo::Components::GLFramebufferObject;
 using Mivo::Components::GLWidget;
+using PrintRoutines::ApplicationName;
+using PrintRoutines::CreateOffscreenRenderer;
+using PrintRoutines::DrawCentred;
+using PrintRoutines::RunPrintPreview;
 
 namespace {
 
@@ -46,28 +51,6 @@ constexpr int kPresetBottom = 4;
 constexpr int kPresetTop = 5;
 
 constexpr int kLifeSizeImageSize = 900;
-
-QString ApplicationName()
-{
-    return QString::fromStdWString(
-        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
-}
-
-// The preview every print command opens; its page is painted by slot whenever the
-// preview asks (on opening, after a page set-up change, when printing or saving).
-void RunPrintPreview(MainWindow* window, const QString& documentName, void (MainWindow::*slot)(QPrinter*),
-                     bool withoutContextHelp)
-{
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(documentName);
-    printer.setFullPage(true);
-    std::unique_ptr<QPrintPreviewDialog> preview(new QPrintPreviewDialog(&printer, nullptr));
-    if (withoutContextHelp)
-        preview->setWindowFlags(window->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, window, slot);
-    preview->resize(900, 600);
-    preview->exec();
-}
 
 // Sets the switches of a printout for one render and clears them again however the
 // render ends.
@@ -91,21 +74,6 @@ public:
     PrintFlagsScope(const PrintFlagsScope&) = delete;
     PrintFlagsScope& operator=(const PrintFlagsScope&) = delete;
 };
-
-// The off-screen renderer draws in the views' shared context; without a view there is
-// nothing to draw with.
-std::unique_ptr<GLFramebufferObject> CreateLifeSizeRenderer(int preset)
-{
-    GLWidget* share = GLWidget::GetShareWidget();
-    if (!share)
-        return nullptr;
-    share->makeCurrent();
-    std::unique_ptr<GLFramebufferObject> renderer(
-        new GLFramebufferObject(kLifeSizeImageSize, kLifeSizeImageSize, preset, 1.0f));
-    if (!renderer->isValid())
-        return nullptr;
-    return renderer;
-}
 
 enum class Placement
 {
@@ -165,13 +133,6 @@ QString MeasurementValueText(const Mivo::Measurements::Measurement& measurement)
 QString FromLatin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
-}
-
-// Draws text with its baseline starting half its width left of centreX.
-void DrawCentred(QPainter& painter, int centreX, int baseline, const QString& text)
-{
-    const int width = painter.fontMetrics().horizontalAdvance(text);
-    painter.drawText(centreX - width / 2, baseline, text);
 }
 
 // A picture fitted into the header's picture box with its top at top; the drawn rectangle.
@@ -354,7 +315,7 @@ static void PaintLifeSizePage(QPrinter* printer, Mivo::Studies::Study* study, in
     QPainter painter;
     if (!painter.begin(printer))
         return;
-    if (std::unique_ptr<GLFramebufferObject> renderer = CreateLifeSizeRenderer(preset))
+    if (std::unique_ptr<GLFramebufferObject> renderer = CreateOffscreenRenderer(kLifeSizeImageSize, preset))
         PaintLifeSizePicture(printer, painter, *renderer, study, preset, Placement::Centred);
     painter.end();
 }
@@ -394,7 +355,8 @@ void MainWindow::paintRequestedPrintOcclusion(QPrinter* printer)
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
     if (scene)
         scene->BeforePrintOcclusion();
-    if (std::unique_ptr<GLFramebufferObject> renderer = CreateLifeSizeRenderer(kPresetTop)) {
+    if (std::unique_ptr<GLFramebufferObject> renderer =
+            CreateOffscreenRenderer(kLifeSizeImageSize, kPresetTop)) {
         // The upper jaw ends on the middle line of the paper, the lower jaw starts there.
         PaintLifeSizePicture(printer, painter, *renderer, study, kPresetTop, Placement::AboveMiddle);
         PaintLifeSizePicture(printer, painter, *renderer, study, kPresetBottom, Placement::BelowMiddle);
@@ -525,3 +487,45 @@ QString MainWindow::NumberOrDash(int32_t value)
         return QStringLiteral("-");
     return QStringLiteral("%1").arg(value, 0, 10);
 }
+
+namespace PrintRoutines {
+
+QString ApplicationName()
+{
+    return QString::fromStdWString(
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationName());
+}
+
+void RunPrintPreview(MainWindow* window, const QString& documentName, void (MainWindow::*slot)(QPrinter*),
+                     bool withoutContextHelp)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(documentName);
+    printer.setFullPage(true);
+    std::unique_ptr<QPrintPreviewDialog> preview(new QPrintPreviewDialog(&printer, nullptr));
+    if (withoutContextHelp)
+        preview->setWindowFlags(window->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, window, slot);
+    preview->resize(900, 600);
+    preview->exec();
+}
+
+std::unique_ptr<GLFramebufferObject> CreateOffscreenRenderer(int size, int preset)
+{
+    GLWidget* share = GLWidget::GetShareWidget();
+    if (!share)
+        return nullptr;
+    share->makeCurrent();
+    std::unique_ptr<GLFramebufferObject> renderer(new GLFramebufferObject(size, size, preset, 1.0f));
+    if (!renderer->isValid())
+        return nullptr;
+    return renderer;
+}
+
+void DrawCentred(QPainter& painter, int centreX, int baseline, const QString& text)
+{
+    const int width = painter.fontMetrics().horizontalAdvance(text);
+    painter.drawText(centreX - width / 2, baseline, text);
+}
+
+} // namespace PrintRoutines

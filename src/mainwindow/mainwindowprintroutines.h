@@ -1,0 +1,34 @@
+#pragma once
+// Small routines the print commands and the reports of the main window share.
+#include <QString>
+
+#include <memory>
+
+class MainWindow;
+class QPainter;
+class QPrinter;
+
+namespace Mivo {
+namespace Components {
+class GLFramebufferObject;
+}
+} // namespace Mivo
+
+namespace PrintRoutines {
+
+// The program's name as the settings give it, for page headers and document names.
+QString ApplicationName();
+
+// The preview every print command opens; its page is painted by slot whenever the
+// preview asks (on opening, after a page set-up change, when printing or saving).
+void RunPrintPreview(MainWindow* window, const QString& documentName, void (MainWindow::*slot)(QPrinter*),
+                     bool withoutContextHelp);
+
+// A square off-screen renderer of size pixels with the camera preset; it draws in the
+// views' shared context, so without a view (or a usable frame buffer) there is none.
+std::unique_ptr<Mivo::Components::GLFramebufferObject> CreateOffscreenRenderer(int size, int preset);
+
+// Text with its baseline starting half its width left of centreX.
+void DrawCentred(QPainter& painter, int centreX, int baseline, const QString& text);
+
+} // namespace PrintRoutines
