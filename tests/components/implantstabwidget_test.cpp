@@ -206,16 +206,19 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum() / 2);
     const int scrolled = bar->value();
-    QListWidgetItem* first = list->item(0);
+    // A mark only the existing items carry: a rebuilt list has new items without it (their
+    // addresses may be the freed ones again, so the pointers cannot tell).
+    constexpr int kMarkRole = Qt::UserRole + 99;
+    list->item(0)->setData(kMarkRole, true);
 
     panel.SetStudy(study.get(), true);
-    EXPECT_EQ(list->item(0), first);
+    EXPECT_TRUE(list->item(0)->data(kMarkRole).toBool());
     EXPECT_EQ(list->currentRow(), 25);
     EXPECT_EQ(bar->value(), scrolled);
 
     scene.implants[3]->SetLocked(true);
     panel.SetStudy(study.get(), true);
-    EXPECT_NE(list->item(0), first);
+    EXPECT_FALSE(list->item(0)->data(kMarkRole).toBool());
     EXPECT_TRUE(list->item(3)->data(257).toBool());
     EXPECT_EQ(list->currentRow(), 25);
 }
