@@ -616,6 +616,10 @@ bool Geometry::IsCurrentModeComplete() const
         // The drill-guide plane points; the outline points go through the additional
         // surface once the plane is there.
         return drillGuideTabVisible != 0 && parameters.drillGuideSettings.points.size() < 3;
+    case 27:
+    case 30:
+        // The objects panel's nerve and intraoral points.
+        return objectsPanelVisible != 0;
     default:
         return false;
     }
@@ -908,6 +912,9 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
         return AddReferencePointMeasurement(point);
     case 26:
         return AddDrillGuidePlanePoint(*this, point);
+    case 27:
+    case 30:
+        return AddObjectsPanelPoint(point);
     case 31:
         // A brush stroke of the face selection: its first point; the drag that follows
         // reaches MoveGeometryObjectPoint.

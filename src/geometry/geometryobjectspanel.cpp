@@ -1,0 +1,156 @@
+// Scene operations of the 3D objects panel: selecting a list row, the picks of its point
+// tools, the initial position of an object and moving an object up to its first contact.
+#include "geometry/geometry.h"
+
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
+#include "history/historycommandgeometry.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/matrix.h"
+#include "math/point.h"
+
+#include <new>
+#include <vector>
+
+namespace Mivo {
+namespace Geometry {
+
+void Geometry::SelectListItem(int id, bool isObject)
+{
+    if (isObject ? !GetGeometryObjectOfType(id) : !FindGeometryGroup(id))
+        return;
+    if (parameters.selectionIsObject == isObject &&
+        (isObject ? parameters.selectedObjectType : parameters.selectedGroupId) == id)
+        return;
+    auto* set = new (std::nothrow) History::HistorySet;
+    if (set) {
+        // Undo gives the previous selection back.
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        History::HistoryManager::Instance().AddSet(set);
+    }
+    parameters.selectionIsObject = isObject;
+    if (isObject)
+        parameters.selectedObjectType = id;
+    else
+        parameters.selectedGroupId = id;
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+}
+
+bool Geometry::AddObjectsPanelPoint(const Math::GeometryObjectPoint& point)
+{
+    if (parameters.toolMode == 30) {
+        // Intraoral points mark a rim of the selected object only.
+        GeometryObject* object = GetSelectedGeometryObject();
+        if (!object || point.typeCode != object->GetType())
+            return false;
+        return object->AddSpecialPoint(point);
+    }
+    if (parameters.toolMode == 27) {
+        GeometryObject* curve = GetGeometryObjectOfType(parameters.toolTargetType);
+        if (!curve || !curve->IsCurveObject())
+            return false;
+        Math::Point world;
+        if (!TransformGeometryObjectPoint(point, &world))
+            return false;
+        // The curve keeps its points in its own frame.
+        Math::Matrix inverse = GetGeometryObjectMatrix(curve->GetType());
+        if (!inverse.Invert())
+            return false;
+        curve->CreateHistoryCommand(nullptr);
+        curve->GetParameters().curvePoints.push_back(world.Transform(inverse));
+        curve->RebuildCurveMesh();
+        curve->NotifyModified();
+        curve->NotifyChange4();
+        curve->NotifyChange1();
+        curve->NotifyChange0();
+        return true;
+    }
+    return false;
+}
+
+void Geometry::SetInitialPosition(GeometryObject* object)
+{
+    if (!object)
+        return;
+    auto* set = new (std::nothrow) History::HistorySet;
+    if (!set)
+        return;
+    SetOwnerMatrix(object, 1, object->GetMatrix(), set);
+    History::HistoryManager::Instance().AddSet(set);
+    NotifyModified();
+    NotifyActionsChanged();
+}
+
+namespace {
+
+// The placement that moves the object by d along the scene's vertical axis.
+Math::Matrix RaisedTransform(const Math::Matrix& scene, const Math::Matrix& transform, float d)
+{
+    Math::Matrix m = scene;
+    if (!m.Invert())
+        m.SetIdentity();
+    m.Translate(0.0f, 0.0f, d);
+    m.Multiply(scene);
+    m.Multiply(transform);
+    return m;
+}
+
+} // namespace
+
+bool Geometry::MoveUpToFirstContact()
+{
+    GeometryObject* object = GetSelectedGeometryObject();
+    if (!object || !object->IsVisible() || object->IsLocked() || object->GetFaceCount() == 0)
+        return false;
+    const bool lower = GeometryObjectTypes::IsLowerJawObject(object->GetType());
+    std::vector<GeometryObject*> others;
+    for (GeometryObject* other : objects)
+        if (other && other != object && other->IsVisible() && other->GetFaceCount() > 0 &&
+            (lower ? GeometryObjectTypes::IsUpperJawObject(other->GetType())
+                   : GeometryObjectTypes::IsLowerJawObject(other->GetType())))
+            others.push_back(other);
+    if (others.empty())
+        return false;
+
+    const Math::Matrix start = object->GetParameters().transform;
+    const Math::Matrix scene = parameters.sceneMatrix;
+    const float direction = lower ? 1.0f : -1.0f;
+    const auto touches = [&](float d) {
+        object->GetParameters().transform = RaisedTransform(scene, start, direction * d);
+        for (GeometryObject* other : others)
+            if (IsCollisionBetween(object, other))
+                return true;
+        return false;
+    };
+    constexpr float kReach = 20.0f;
+    bool found = !touches(0.0f) && touches(kReach);
+    float low = 0.0f;
+    if (found) {
+        // The last distance without contact, to a hundredth of a millimetre.
+        float high = kReach;
+        while (high - low > 0.005f) {
+            const float middle = 0.5f * (low + high);
+            (touches(middle) ? high : low) = middle;
+        }
+    }
+    object->GetParameters().transform = start;
+    if (!found || low <= 0.0f)
+        return false;
+    auto* set = new (std::nothrow) History::HistorySet;
+    if (!set)
+        return false;
+    object->CreateHistoryCommand(set);
+    object->GetParameters().transform = RaisedTransform(scene, start, direction * low);
+    History::HistoryManager::Instance().AddSet(set);
+    object->NotifyModified();
+    object->NotifyChange0();
+    object->NotifyChange5();
+    NotifyViewsChanged();
+    NotifyActionsChanged();
+    return true;
+}
+
+} // namespace Geometry
+} // namespace Mivo
