@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -49,7 +50,7 @@ using Math::Point;
 
 namespace {
 
-History::HistoryManager& History()
+Mivo::History::HistoryManager& Undos()
 {
     return History::HistoryManager::Instance();
 }
@@ -78,7 +79,7 @@ class Objects3DListsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History().Clear();
+        Undos().Clear();
         study.reset(new Studies::Study(false));
         study->CreateGeometry();
         study->activeGeometryIndex = 0;
@@ -96,7 +97,7 @@ protected:
     {
         ModalRunner::SetRunner(nullptr);
         panel.reset();
-        History().Clear();
+        Undos().Clear();
         study.reset();
     }
 
@@ -247,7 +248,7 @@ TEST_F(Objects3DListsTest, WithoutAStudyTheListsAreEmptyAndDisabled)
     panel->RemoveHiddenObjectsActionTriggered();
     panel->ShowAllActionTriggered();
     panel->CustomListContextMenuRequestedSlot(QPoint(1, 1), panel->GetUpperList());
-    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(Undos().GetUndoCount(), 0);
 }
 
 TEST_F(Objects3DListsTest, TickingARowShowsAndHidesItsObjectOrGroup)
@@ -303,21 +304,33 @@ TEST_F(Objects3DListsTest, PivotBoxZeroesTheSpinBoxesAndTheSliderNeedsAShownSele
 
 TEST_F(Objects3DListsTest, ASpinBoxEditMovesTheSelectionAsOneUndoStep)
 {
-    SelectObject(upperTooth->GetType());
+    // The first model set holds the models as taken: its objects do not move.
+    SelectObject(lower->GetType());
     panel->UpdateTransformControls();
-    History().Clear();
     auto* box = panel->findChild<Components::DoubleSpinBox*>(QStringLiteral("TranslationSpinBox2"));
+    EXPECT_FALSE(box->isEnabled());
+
+    // A further model set moves its lower jaw.
+    study->CreateGeometry();
+    study->activeGeometryIndex = 1;
+    scene = study->GetActiveGeometry();
+    GeometryObject* jaw = AddBox(0x10000, L"Lower jaw B", 0.0f, 10.0f);
+    SelectObject(jaw->GetType());
+    panel->SetStudy(study.get());
+    panel->UpdateTransformControls();
+    Undos().Clear();
     ASSERT_TRUE(box->isEnabled());
     // Three steps of one edit: only the first asks for an undo step.
     for (int i = 1; i <= 3; ++i) {
         box->SetValue(double(i));
         panel->TranslationValueChangedSlot(double(i), i == 1);
     }
-    const Point moved = upperTooth->GetMatrix().GetTranslation();
-    EXPECT_NEAR(moved.z, 3.0f, 1e-3);
-    EXPECT_EQ(History().GetUndoCount(), 1);
-    History().Undo();
-    EXPECT_NEAR(upperTooth->GetMatrix().GetTranslation().z, 0.0f, 1e-3);
+    EXPECT_NEAR(jaw->GetMatrix().GetTranslation().z, 3.0f, 1e-3);
+    EXPECT_EQ(Undos().GetUndoCount(), 1);
+    Undos().Undo();
+    EXPECT_NEAR(jaw->GetMatrix().GetTranslation().z, 0.0f, 1e-3);
+    // What serves the further model sets is offered here.
+    EXPECT_TRUE(panel->FindAction(QStringLiteral("Set current position as initial"))->isVisible());
 }
 
 TEST_F(Objects3DListsTest, ContextMenuOffersTheSelectionsActions)
@@ -378,7 +391,7 @@ TEST_F(Objects3DListsTest, ShowAndHideOperationsAndRemovingHiddenObjectsIsOneUnd
     EXPECT_TRUE(upperTooth->GetVisibleFlag());
     EXPECT_FALSE(lowerTooth->GetVisibleFlag());
 
-    History().Clear();
+    Undos().Clear();
     bool asked = false;
     Answering answers([&](QDialog&) {
         asked = true;
@@ -387,8 +400,8 @@ TEST_F(Objects3DListsTest, ShowAndHideOperationsAndRemovingHiddenObjectsIsOneUnd
     panel->FindAction(QStringLiteral("Remove all hidden objects"))->trigger();
     EXPECT_FALSE(asked);
     EXPECT_EQ(scene->GetGeometryObjects().size(), 2u);
-    EXPECT_EQ(History().GetUndoCount(), 1);
-    History().Undo();
+    EXPECT_EQ(Undos().GetUndoCount(), 1);
+    Undos().Undo();
     EXPECT_EQ(scene->GetGeometryObjects().size(), 4u);
 
     panel->FindAction(QStringLiteral("Hide all"))->trigger();
@@ -438,7 +451,7 @@ TEST_F(Objects3DListsTest, PropertiesOfATenMillimetreCubeMatchAnOutsideMeshLibra
     }
     // The faces turned inside out and back on undo.
     EXPECT_LT(cube->GetSignedVolume(), 0.0);
-    History().Undo();
+    Undos().Undo();
     EXPECT_GT(cube->GetSignedVolume(), 0.0);
 }
 
@@ -451,13 +464,13 @@ TEST_F(Objects3DListsTest, IntraoralInverseDirectionSwapsTwoPointsAndIgnoresOne)
     b.point = Point(2, 0, 0);
     b.typeCode = upperTooth->GetType();
     upperTooth->GetParameters().specialPoints = {a};
-    History().Clear();
+    Undos().Clear();
     panel->IntraoralInversePointsButtonTriggered();
-    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(Undos().GetUndoCount(), 0);
 
     upperTooth->GetParameters().specialPoints = {a, b};
     panel->IntraoralInversePointsButtonTriggered();
-    EXPECT_EQ(History().GetUndoCount(), 1);
+    EXPECT_EQ(Undos().GetUndoCount(), 1);
     EXPECT_FLOAT_EQ(upperTooth->GetParameters().specialPoints[0].point.x, 2.0f);
     panel->SetStudy(study.get());
     EXPECT_TRUE(panel->findChild<QPushButton*>(QStringLiteral("IntraoralInverseButton"))->isEnabled());
@@ -506,11 +519,11 @@ TEST_F(Objects3DListsTest, NameAndColourDialogsChangeOnlyWhenConfirmed)
             colours->setCurrentColor(QColor(255, 0, 0));
         return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });
-    History().Clear();
+    Undos().Clear();
     panel->ChangeObjectNameActionTriggered();
     panel->ChangeObjectColorActionTriggered();
     EXPECT_EQ(upperTooth->GetName(), L"Tooth 11");
-    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(Undos().GetUndoCount(), 0);
     accept = true;
     panel->ChangeObjectNameActionTriggered();
     panel->ChangeObjectColorActionTriggered();
@@ -567,13 +580,13 @@ TEST_F(Objects3DListsTest, ExportObjectWritesTheSelectionAsOneStlFile)
 TEST_F(Objects3DListsTest, CreateGroupFromVisibleGroupsTheShownObjects)
 {
     upperTooth->GetParameters().visible = false;
-    History().Clear();
+    Undos().Clear();
     panel->findChild<QPushButton*>(QStringLiteral("CreateGroupButton"))->click();
     ASSERT_EQ(scene->GetGeometryGroups().size(), 1u);
     EXPECT_TRUE(upper->IsInGroup());
     EXPECT_FALSE(upperTooth->IsInGroup());
-    EXPECT_EQ(History().GetUndoCount(), 1);
-    History().Undo();
+    EXPECT_EQ(Undos().GetUndoCount(), 1);
+    Undos().Undo();
     EXPECT_FALSE(upper->IsInGroup());
 }
 
@@ -587,10 +600,26 @@ TEST_F(Objects3DListsTest, MoveUpToFirstContactStopsWhereTheToothTouches)
     lower->GetParameters().visible = false;
     lowerTooth->GetParameters().visible = false;
     SelectObject(tooth->GetType());
-    History().Clear();
+    Undos().Clear();
     panel->MoveUpToFirstContact();
     EXPECT_NEAR(tooth->GetMatrix().GetTranslation().z, -2.0f, 0.02f);
-    EXPECT_EQ(History().GetUndoCount(), 1);
-    History().Undo();
+    EXPECT_EQ(Undos().GetUndoCount(), 1);
+    Undos().Undo();
     EXPECT_NEAR(tooth->GetMatrix().GetTranslation().z, -7.0f, 1e-4);
+}
+
+TEST_F(Objects3DListsTest, AnAssignedToothStaysSelectedUnderItsNewCode)
+{
+    SelectObject(lowerTooth->GetType());
+    Answering answers([](QDialog& dialog) {
+        if (auto* teeth = dialog.findChild<QComboBox*>(QStringLiteral("AssignToothComboBox")))
+            teeth->setCurrentIndex(teeth->findText(QStringLiteral("Tooth 31")));
+        return int(QDialog::Accepted);
+    });
+    panel->AsignObjectAsToothActionTriggered();
+    EXPECT_EQ(lowerTooth->GetType(), 0x11F00);
+    EXPECT_EQ(scene->GetSelectedGeometryObject(), lowerTooth);
+    panel->SetStudy(study.get());
+    EXPECT_EQ(panel->GetLowerList()->currentRow(), 1);
+    EXPECT_EQ(panel->GetLowerList()->item(1)->text(), QStringLiteral("Tooth 31"));
 }

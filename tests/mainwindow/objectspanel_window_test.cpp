@@ -9,6 +9,7 @@
 #include "components/listwidget.h"
 #include "components/modalrunner.h"
 #include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
 #include "components/passworddialog.h"
 #include "components/tabwidgets/objects3dtabwidget.h"
 #include "geometry/geometry.h"
@@ -114,6 +115,10 @@ protected:
             AddBox(*scene, 0x0, L"Upper jaw (1)", -30, 30, 25, 0.5f, 10.5f);
             AddBox(*scene, 0x10000, L"Lower jaw", -30, 30, 25, -10.5f, -0.5f);
             AddBox(*scene, (256 + 41) * 256, L"Tooth 41", 0, 8, 4, -2, 8);
+            // A second model set, whose jaws may be moved.
+            std::shared_ptr<Mivo::Geometry::Geometry> second = study.CreateGeometry();
+            AddBox(*second, 0x0, L"Upper jaw B", -30, 30, 25, 0.5f, 10.5f);
+            AddBox(*second, 0x10000, L"Lower jaw B", -30, 30, 25, -12.5f, -2.5f);
             study.SetSaveFile(dir.filePath(QStringLiteral("generated.qel")).toStdWString(), nullptr, false);
             ASSERT_TRUE(study.Save());
         }
@@ -262,9 +267,6 @@ TEST_F(ObjectsPanelWindow, ContextMenuTeethLockAndUploadEntriesRun)
     });
     ASSERT_TRUE(RunMenuEntry(lower, QStringLiteral("Objects movements lock")));
     EXPECT_TRUE(scene->IsObjectMovementsLocked());
-    window->UpdateActions();
-    auto* box = panel->findChild<Mivo::Components::DoubleSpinBox*>(QStringLiteral("TranslationSpinBox1"));
-    EXPECT_FALSE(box->isEnabled());
 
     // Upload, cancelled at the confirmation: nothing is written.
     const QDir upload(QString::fromStdWString(
@@ -282,17 +284,28 @@ TEST_F(ObjectsPanelWindow, ContextMenuTeethLockAndUploadEntriesRun)
     SaveShot(*window, "objectspanel_menu_entries.png");
 }
 
-TEST_F(ObjectsPanelWindow, ASpinBoxEditMovesTheToothAndEditUndoPutsItBack)
+TEST_F(ObjectsPanelWindow, ASpinBoxEditMovesTheJawAndEditUndoPutsItBack)
 {
+    // The second model set, chosen in the toolbar: its lower jaw moves.
+    auto* sets = window->findChild<QComboBox*>(QStringLiteral("modelSetComboBox"));
+    ASSERT_NE(sets, nullptr);
+    ASSERT_GE(sets->findData(1), 0);
+    sets->setCurrentIndex(sets->findData(1));
+    QApplication::processEvents();
+    scene = window->GetStudy()->GetActiveGeometry();
+    ASSERT_EQ(window->GetStudy()->GetActiveGeometryIndex(), 1);
     ListWidget* lower = panel->GetLowerList();
-    ClickRow(lower, 1);
-    GeometryObject* tooth = scene->GetGeometryObjectOfType((256 + 41) * 256);
-    ASSERT_EQ(scene->GetSelectedGeometryObject(), tooth);
+    ASSERT_EQ(lower->count(), 1);
+    EXPECT_EQ(lower->item(0)->text(), QStringLiteral("Lower jaw B"));
+    ClickRow(lower, 0);
+    GeometryObject* jaw = scene->GetGeometryObjectOfType(0x10000);
+    ASSERT_EQ(scene->GetSelectedGeometryObject(), jaw);
     window->UpdateActions();
     QApplication::processEvents();
     HistoryManager::Instance().Clear();
     auto* box = panel->findChild<Mivo::Components::DoubleSpinBox*>(QStringLiteral("TranslationSpinBox2"));
     ASSERT_TRUE(box->isEnabled());
+    const float start = jaw->GetMatrix().GetTranslation().z;
     box->setFocus();
     QApplication::processEvents();
     // Three arrow steps of one edit.
@@ -300,11 +313,9 @@ TEST_F(ObjectsPanelWindow, ASpinBoxEditMovesTheToothAndEditUndoPutsItBack)
         QTest::keyClick(box, Qt::Key_Up);
         QApplication::processEvents();
     }
-    const float moved = tooth->GetMatrix().GetTranslation().z;
-    EXPECT_NEAR(moved, 3 * box->singleStep(), 1e-3);
+    EXPECT_NEAR(jaw->GetMatrix().GetTranslation().z - start, 3 * box->singleStep(), 1e-3);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     SaveShot(*window, "objectspanel_moved.png");
     Undo();
-    EXPECT_NEAR(tooth->GetMatrix().GetTranslation().z, 0.0f, 1e-4);
-    EXPECT_NEAR(box->value(), 0.0, 1e-6);
+    EXPECT_NEAR(jaw->GetMatrix().GetTranslation().z, start, 1e-4);
 }

@@ -118,8 +118,9 @@ Objects3DTabWidget::Objects3DTabWidget(QWidget* parent) : TabVisibility(parent),
                                       &Objects3DTabWidget::DuplicateGroupActionTriggered);
     auto* reverseGroup =
         MakeAction("Reverse group", "ReverseGroupAction", &Objects3DTabWidget::ReverseGroupActionTriggered);
-    auto* exportObject =
+    exportAction =
         MakeAction("Export object", "ExportObjectAction", &Objects3DTabWidget::ExportActionTriggered);
+    QAction* exportObject = exportAction;
     auto* uploadObject =
         MakeAction("Upload object", "UploadObjectAction", &Objects3DTabWidget::UploadActionTriggered);
     auto* uploadWithScanBodies = MakeAction("Upload object with scan bodies", "UploadWithScanBodiesAction",
@@ -325,6 +326,7 @@ void Objects3DTabWidget::SetStudy(Studies::Study* value)
                                                           intraoralCreateButton, findBestOcclusionButton})
             w->setEnabled(false);
         segmentationAction->setEnabled(false);
+        exportAction->setEnabled(false);
         return;
     }
 
@@ -335,6 +337,7 @@ void Objects3DTabWidget::SetStudy(Studies::Study* value)
     intraoralInverseButton->setEnabled(points > 1);
     intraoralCreateButton->setEnabled(points == 3);
     segmentationAction->setEnabled(true);
+    exportAction->setEnabled(scene->GetSelectedGeometryObject() || scene->GetSelectedGeometryGroup());
     const bool splitPicking = scene->GetToolMode() == 6;
     const bool groupingLocked = scene->IsObjectGroupingLockOpen();
     // The study file may forbid splitting (its spare flag).

@@ -207,6 +207,8 @@ private:
     std::vector<QAction*> modelSetActions;
     QAction* segmentationAction = nullptr;
     QAction* unattachAction = nullptr;
+    // Disabled with nothing selected.
+    QAction* exportAction = nullptr;
     QAction* removeGroupAction = nullptr;
     std::vector<QAction*> groupActions;
 };
