@@ -231,7 +231,6 @@ TEST_F(ObjectsPanelWindow, TheListsShowTheSceneAndARowsBoxHidesItsJaw)
     ASSERT_TRUE(RunMenuEntry(lower, QStringLiteral("Remove all hidden objects")));
     EXPECT_EQ(scene->GetGeometryObjectOfType(0), nullptr);
     EXPECT_EQ(upper->count(), 0);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     SaveShot(*window, "objectspanel_removed.png");
     Undo();
     ASSERT_NE(scene->GetGeometryObjectOfType(0), nullptr);

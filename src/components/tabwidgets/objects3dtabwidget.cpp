@@ -649,7 +649,8 @@ void Objects3DTabWidget::UpdateTransformControls()
                 scene->GetItemRotationAndTranslation(object, angles, moves);
                 movable = scene->IsSelectionMoveable();
             } else if (groupShown) {
-                movable = scene->GetGeometryGroupTransform(group, angles, moves);
+                movable =
+                    scene->GetGeometryGroupTransform(group, angles, moves) && scene->IsSelectionMoveable();
             }
         }
         if (objectShown)
