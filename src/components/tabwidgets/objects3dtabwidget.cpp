@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -43,6 +42,15 @@ namespace {
 bool HasRow(const GeometryGroup* group)
 {
     return group && group->GetId() != Geometry::Item3D::GetTemporaryGroupId();
+}
+
+// A group's row stands in the list of its first member's jaw; a group without member
+// objects in the lower list.
+bool IsUpperGroup(const Geometry::Geometry& scene, const GeometryGroup* group)
+{
+    const std::vector<GeometryObject*> members = scene.GetGeometryObjectsOfGroup(group->GetId());
+    return !members.empty() && members.front() &&
+           GeometryObjectTypes::IsUpperJawObject(members.front()->GetType());
 }
 
 bool IsEditable(const GeometryObject* /*object*/)
@@ -361,7 +369,10 @@ bool Objects3DTabWidget::ListsNeedRebuild(Geometry::Geometry& scene) const
 {
     const std::vector<GeometryObject*>& objects = scene.GetGeometryObjects();
     const std::vector<GeometryGroup*>& groups = scene.GetGeometryGroups();
-    if (upperList->count() + lowerList->count() != int(objects.size() + groups.size()))
+    int rows = int(objects.size());
+    for (const GeometryGroup* group : groups)
+        rows += HasRow(group);
+    if (upperList->count() + lowerList->count() != rows)
         return true;
     int upperCount = 0;
     for (const GeometryObject* object : objects)
@@ -377,7 +388,7 @@ bool Objects3DTabWidget::ListsNeedRebuild(Geometry::Geometry& scene) const
                 continue;
             const int code = object->GetType();
             const bool inJaw = jaw == 0 ? GeometryObjectTypes::IsUpperJawObject(code)
-                                        : GeometryObjectTypes::IsLowerJawObject(code);
+                                        : !GeometryObjectTypes::IsUpperJawObject(code);
             if (!inJaw)
                 continue;
             const QListWidgetItem* item = list->item(row++);
@@ -405,7 +416,6 @@ void Objects3DTabWidget::RebuildLists(Geometry::Geometry& scene)
         const QSignalBlocker lowerBlock(lowerList);
         upperList->clear();
         lowerList->clear();
-        QSet<int> upperGroups;
         for (GeometryObject* object : scene.GetGeometryObjects()) {
             if (!object)
                 continue;
@@ -420,12 +430,9 @@ void Objects3DTabWidget::RebuildLists(Geometry::Geometry& scene)
             const bool upper = GeometryObjectTypes::IsUpperJawObject(object->GetType());
             ListWidget* list = upper ? upperList : lowerList;
             list->addItem(item);
-            if (object->IsInGroup() && !object->IsInTemporaryGroup()) {
-                // The group's own row stands for its members.
+            // The group's own row stands for its members.
+            if (object->IsInGroup() && !object->IsInTemporaryGroup())
                 item->setHidden(true);
-                if (upper)
-                    upperGroups.insert(object->GetGroupId());
-            }
             if (scene.IsAttachmentVisible(object))
                 item->setHidden(true);
         }
@@ -440,7 +447,7 @@ void Objects3DTabWidget::RebuildLists(Geometry::Geometry& scene)
                 item->setFlags(Qt::NoItemFlags);
             item->setData(kIdRole, group->GetId());
             item->setData(kUngroupedRole, 0u);
-            (upperGroups.contains(group->GetId()) ? upperList : lowerList)->addItem(item);
+            (IsUpperGroup(scene, group) ? upperList : lowerList)->addItem(item);
         }
     }
     listRefresh = false;
@@ -467,10 +474,7 @@ void Objects3DTabWidget::SetCurrentRows(Geometry::Geometry& scene)
     for (const GeometryGroup* group : scene.GetGeometryGroups()) {
         if (!HasRow(group))
             continue;
-        const std::vector<GeometryObject*> members = scene.GetGeometryObjectsOfGroup(group->GetId());
-        if (members.empty())
-            continue;
-        const bool upper = GeometryObjectTypes::IsUpperJawObject(members.front()->GetType());
+        const bool upper = IsUpperGroup(scene, group);
         int& count = upper ? upperCount : lowerCount;
         if (!isObject && group->GetId() == selected)
             (upper ? upperRow : lowerRow) = count;
@@ -511,7 +515,7 @@ void Objects3DTabWidget::ItemChanged(QListWidgetItem* item, ListWidget* list)
     const bool upper = list == upperList;
     const auto inJaw = [upper](int code) {
         return upper ? GeometryObjectTypes::IsUpperJawObject(code)
-                     : GeometryObjectTypes::IsLowerJawObject(code);
+                     : !GeometryObjectTypes::IsUpperJawObject(code);
     };
     const int row = list->row(item);
     const bool checked = item->checkState() == Qt::Checked;
@@ -533,8 +537,7 @@ void Objects3DTabWidget::ItemChanged(QListWidgetItem* item, ListWidget* list)
     for (GeometryGroup* group : scene->GetGeometryGroups()) {
         if (!HasRow(group))
             continue;
-        const std::vector<GeometryObject*> members = scene->GetGeometryObjectsOfGroup(group->GetId());
-        if (members.empty() || !inJaw(members.front()->GetType()))
+        if (IsUpperGroup(*scene, group) != upper)
             continue;
         if (count++ != row)
             continue;
