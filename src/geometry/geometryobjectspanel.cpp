@@ -124,15 +124,24 @@ bool Geometry::MoveUpToFirstContact()
                 return true;
         return false;
     };
+    // Steps short enough not to pass through a thin part, then halving down to a hundredth
+    // of a millimetre: the last distance without contact.
     constexpr float kReach = 20.0f;
-    bool found = !touches(0.0f) && touches(kReach);
+    constexpr float kStep = 0.25f;
+    bool found = false;
     float low = 0.0f;
-    if (found) {
-        // The last distance without contact, to a hundredth of a millimetre.
-        float high = kReach;
-        while (high - low > 0.005f) {
-            const float middle = 0.5f * (low + high);
-            (touches(middle) ? high : low) = middle;
+    if (!touches(0.0f)) {
+        for (float d = kStep; d <= kReach + 1e-4f; d += kStep) {
+            if (touches(d)) {
+                found = true;
+                float high = d;
+                while (high - low > 0.005f) {
+                    const float middle = 0.5f * (low + high);
+                    (touches(middle) ? high : low) = middle;
+                }
+                break;
+            }
+            low = d;
         }
     }
     object->GetParameters().transform = start;
