@@ -1,5 +1,7 @@
 // Scene operations of the 3D objects panel: selecting a list row, the picks of its point
 // tools, the initial position of an object and moving an object up to its first contact.
+#include "geometry/geometryobjectspanel.h"
+
 #include "geometry/geometry.h"
 
 #include "geometry/geometrygroup.h"
@@ -16,9 +18,10 @@
 namespace Mivo {
 namespace Geometry {
 
-void Geometry::SelectListItem(int id, bool isObject)
+void SelectListItem(Geometry& scene, int id, bool isObject)
 {
-    if (isObject ? !GetGeometryObjectOfType(id) : !FindGeometryGroup(id))
+    GeometryParameters& parameters = scene.GetParameters();
+    if (isObject ? !scene.GetGeometryObjectOfType(id) : !scene.FindGeometryGroup(id))
         return;
     if (parameters.selectionIsObject == isObject &&
         (isObject ? parameters.selectedObjectType : parameters.selectedGroupId) == id)
@@ -26,7 +29,7 @@ void Geometry::SelectListItem(int id, bool isObject)
     auto* set = new (std::nothrow) History::HistorySet;
     if (set) {
         // Undo gives the previous selection back.
-        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, this, nullptr));
+        set->Add(new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, &scene, nullptr));
         History::HistoryManager::Instance().AddSet(set);
     }
     parameters.selectionIsObject = isObject;
@@ -34,28 +37,29 @@ void Geometry::SelectListItem(int id, bool isObject)
         parameters.selectedObjectType = id;
     else
         parameters.selectedGroupId = id;
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    scene.NotifyViewsChanged();
+    scene.NotifyActionsChanged();
 }
 
-bool Geometry::AddObjectsPanelPoint(const Math::GeometryObjectPoint& point)
+bool AddObjectsPanelPoint(Geometry& scene, const Math::GeometryObjectPoint& point)
 {
+    const GeometryParameters& parameters = scene.GetParameters();
     if (parameters.toolMode == 30) {
         // Intraoral points mark a rim of the selected object only.
-        GeometryObject* object = GetSelectedGeometryObject();
+        GeometryObject* object = scene.GetSelectedGeometryObject();
         if (!object || point.typeCode != object->GetType())
             return false;
         return object->AddSpecialPoint(point);
     }
     if (parameters.toolMode == 27) {
-        GeometryObject* curve = GetGeometryObjectOfType(parameters.toolTargetType);
+        GeometryObject* curve = scene.GetGeometryObjectOfType(parameters.toolTargetType);
         if (!curve || !curve->IsCurveObject())
             return false;
         Math::Point world;
-        if (!TransformGeometryObjectPoint(point, &world))
+        if (!scene.TransformGeometryObjectPoint(point, &world))
             return false;
         // The curve keeps its points in its own frame.
-        Math::Matrix inverse = GetGeometryObjectMatrix(curve->GetType());
+        Math::Matrix inverse = scene.GetGeometryObjectMatrix(curve->GetType());
         if (!inverse.Invert())
             return false;
         curve->CreateHistoryCommand(nullptr);
@@ -70,17 +74,17 @@ bool Geometry::AddObjectsPanelPoint(const Math::GeometryObjectPoint& point)
     return false;
 }
 
-void Geometry::SetInitialPosition(GeometryObject* object)
+void SetInitialPosition(Geometry& scene, GeometryObject* object)
 {
     if (!object)
         return;
     auto* set = new (std::nothrow) History::HistorySet;
     if (!set)
         return;
-    SetOwnerMatrix(object, 1, object->GetMatrix(), set);
+    scene.SetOwnerMatrix(object, 1, object->GetMatrix(), set);
     History::HistoryManager::Instance().AddSet(set);
-    NotifyModified();
-    NotifyActionsChanged();
+    scene.NotifyModified();
+    scene.NotifyActionsChanged();
 }
 
 namespace {
@@ -99,14 +103,14 @@ Math::Matrix RaisedTransform(const Math::Matrix& scene, const Math::Matrix& tran
 
 } // namespace
 
-bool Geometry::MoveUpToFirstContact()
+bool MoveUpToFirstContact(Geometry& scene)
 {
-    GeometryObject* object = GetSelectedGeometryObject();
+    GeometryObject* object = scene.GetSelectedGeometryObject();
     if (!object || !object->IsVisible() || object->IsLocked() || object->GetFaceCount() == 0)
         return false;
     const bool lower = GeometryObjectTypes::IsLowerJawObject(object->GetType());
     std::vector<GeometryObject*> others;
-    for (GeometryObject* other : objects)
+    for (GeometryObject* other : scene.GetGeometryObjects())
         if (other && other != object && other->IsVisible() && other->GetFaceCount() > 0 &&
             (lower ? GeometryObjectTypes::IsUpperJawObject(other->GetType())
                    : GeometryObjectTypes::IsLowerJawObject(other->GetType())))
@@ -115,12 +119,12 @@ bool Geometry::MoveUpToFirstContact()
         return false;
 
     const Math::Matrix start = object->GetParameters().transform;
-    const Math::Matrix scene = parameters.sceneMatrix;
+    const Math::Matrix sceneMatrix = scene.GetSceneMatrix();
     const float direction = lower ? 1.0f : -1.0f;
     const auto touches = [&](float d) {
-        object->GetParameters().transform = RaisedTransform(scene, start, direction * d);
+        object->GetParameters().transform = RaisedTransform(sceneMatrix, start, direction * d);
         for (GeometryObject* other : others)
-            if (IsCollisionBetween(object, other))
+            if (scene.IsCollisionBetween(object, other))
                 return true;
         return false;
     };
@@ -151,13 +155,13 @@ bool Geometry::MoveUpToFirstContact()
     if (!set)
         return false;
     object->CreateHistoryCommand(set);
-    object->GetParameters().transform = RaisedTransform(scene, start, direction * low);
+    object->GetParameters().transform = RaisedTransform(sceneMatrix, start, direction * low);
     History::HistoryManager::Instance().AddSet(set);
     object->NotifyModified();
     object->NotifyChange0();
     object->NotifyChange5();
-    NotifyViewsChanged();
-    NotifyActionsChanged();
+    scene.NotifyViewsChanged();
+    scene.NotifyActionsChanged();
     return true;
 }
 

@@ -478,7 +478,6 @@ TEST_F(Objects3DListsTest, IntraoralInverseDirectionSwapsTwoPointsAndIgnoresOne)
 
     // Picks of the point tool reach the selected object only.
     panel->IntraoralSetPointsButtonTriggered();
-    scene->objectsPanelVisible = 1;
     upperTooth->GetParameters().specialPoints.clear();
     Math::GeometryObjectPoint elsewhere = a;
     elsewhere.typeCode = lower->GetType();

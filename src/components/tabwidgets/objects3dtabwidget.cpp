@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjectspanel.h"
 #include "math/matrix.h"
 #include "math/point.h"
 #include "studies/study.h"
@@ -338,7 +339,6 @@ void Objects3DTabWidget::SetStudy(Studies::Study* value)
         return;
     }
 
-    scene->objectsPanelVisible = isVisible() ? 1 : 0;
     findBestOcclusionButton->setEnabled(true);
     intraoralSetPointsButton->setEnabled(true);
     const int points = scene->GetSelectedObjectPointCount();
@@ -503,8 +503,9 @@ void Objects3DTabWidget::CurrentRowChanged(int row, ListWidget* list)
         return;
     if (item->data(kTemporaryRole).toUInt() == 1)
         scene->RemoveSelectionGroups();
-    scene->SelectListItem(item->data(kIdRole).toInt(),
-                          item->data(kUngroupedRole).toUInt() == 1 || item->data(kTemporaryRole).isValid());
+    Geometry::SelectListItem(*scene, item->data(kIdRole).toInt(),
+                             item->data(kUngroupedRole).toUInt() == 1 ||
+                                 item->data(kTemporaryRole).isValid());
 }
 
 void Objects3DTabWidget::ItemChanged(QListWidgetItem* item, ListWidget* list)
@@ -744,7 +745,6 @@ void Objects3DTabWidget::visibilityChangedSlot(bool visible)
         return;
     if (visible)
         scene->SetMode(6);
-    scene->objectsPanelVisible = visible ? 1 : 0;
     study->NotifyObjectsChanged();
 }
 

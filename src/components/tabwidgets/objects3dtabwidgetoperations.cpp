@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjectspanel.h"
 #include "studies/study.h"
 
 #include <QColorDialog>
@@ -380,14 +381,14 @@ void Objects3DTabWidget::ApplyTransformationsOnAllButtonTriggered()
 void Objects3DTabWidget::MoveUpToFirstContact()
 {
     if (Geometry::Geometry* scene = GetScene())
-        scene->MoveUpToFirstContact();
+        Geometry::MoveUpToFirstContact(*scene);
 }
 
 void Objects3DTabWidget::SetInitialPosition()
 {
     Geometry::Geometry* scene = GetScene();
     if (GeometryObject* object = scene ? scene->GetSelectedGeometryObject() : nullptr)
-        scene->SetInitialPosition(object);
+        Geometry::SetInitialPosition(*scene, object);
 }
 
 // ------------------------------------------------------------------ holes and inserts
