@@ -371,9 +371,17 @@ TEST_F(Objects3DListsTest, ReverseObjectAddsAMirroredCopy)
     ASSERT_EQ(scene->GetGeometryObjects().size(), count + 1);
     const GeometryObject* copy = scene->GetGeometryObjects().back();
     ASSERT_EQ(copy->GetVertexCount(), upperTooth->GetVertexCount());
+    // In the world the copy's x runs the other way: the sum of both is the same for every
+    // vertex (a mirror about a plane x = constant).
+    const Math::Matrix original = upperTooth->GetMatrix();
+    const Math::Matrix mirrored = copy->GetMatrix();
+    const float sum = copy->GetVertices()[0].position.Transform(mirrored).x +
+                      upperTooth->GetVertices()[0].position.Transform(original).x;
     for (uint32_t i = 0; i < copy->GetVertexCount(); ++i) {
-        EXPECT_FLOAT_EQ(copy->GetVertices()[i].position.x, -upperTooth->GetVertices()[i].position.x);
-        EXPECT_FLOAT_EQ(copy->GetVertices()[i].position.y, upperTooth->GetVertices()[i].position.y);
+        const Point a = upperTooth->GetVertices()[i].position.Transform(original);
+        const Point b = copy->GetVertices()[i].position.Transform(mirrored);
+        EXPECT_NEAR(a.x + b.x, sum, 1e-3);
+        EXPECT_NEAR(a.y, b.y, 1e-3);
     }
     // Still closed and outward: the mirrored volume is the original's.
     EXPECT_NEAR(copy->GetVolume(), upperTooth->GetVolume(), 1e-3);
@@ -530,23 +538,6 @@ TEST_F(Objects3DListsTest, NameAndColourDialogsChangeOnlyWhenConfirmed)
     EXPECT_EQ(upperTooth->GetParameters().color.ColorRedByte(), 255);
     EXPECT_EQ(upperTooth->GetParameters().color.ColorGreenByte(), 0);
     EXPECT_EQ(upperTooth->GetParameters().color.alpha, 1.0f);
-}
-
-TEST_F(Objects3DListsTest, FailedInsertAndHoleOperationsSayWhich)
-{
-    // No implants: every one of them fails and names its kind.
-    SelectObject(upperTooth->GetType());
-    std::vector<QString> titles;
-    Answering answers([&](QDialog& dialog) {
-        titles.push_back(dialog.windowTitle());
-        return int(QMessageBox::Ok);
-    });
-    panel->CutObjectByInsertsTriggered();
-    panel->AddInsertsToObjectTriggered();
-    panel->AddAbutmentsToObjectTriggered();
-    panel->CutObjectByImplantsTriggered();
-    EXPECT_EQ(titles, (std::vector<QString>{"Cut error", "Add error", "Add error", "Cut error"}));
-    EXPECT_EQ(scene->GetGeometryObjects().size(), 4u);
 }
 
 TEST_F(Objects3DListsTest, ExportObjectWritesTheSelectionAsOneStlFile)

@@ -57,7 +57,8 @@ bool AskColour(QWidget* parent, const Geometry::ColorRGBA& current, Geometry::Co
     dialog.setWindowTitle(QString());
     if (ModalRunner::Run(dialog) != QDialog::Accepted)
         return false;
-    const QColor colour = dialog.selectedColor();
+    // The colour the dialog holds when it was accepted.
+    const QColor colour = dialog.currentColor();
     if (!colour.isValid())
         return false;
     *chosen = Geometry::ColorRGBA(float(colour.redF()), float(colour.greenF()), float(colour.blueF()), 1.0f);
