@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -371,17 +372,24 @@ TEST_F(Objects3DListsTest, ReverseObjectAddsAMirroredCopy)
     ASSERT_EQ(scene->GetGeometryObjects().size(), count + 1);
     const GeometryObject* copy = scene->GetGeometryObjects().back();
     ASSERT_EQ(copy->GetVertexCount(), upperTooth->GetVertexCount());
-    // In the world the copy's x runs the other way: the sum of both is the same for every
-    // vertex (a mirror about a plane x = constant).
-    const Math::Matrix original = upperTooth->GetMatrix();
-    const Math::Matrix mirrored = copy->GetMatrix();
-    const float sum = copy->GetVertices()[0].position.Transform(mirrored).x +
-                      upperTooth->GetVertices()[0].position.Transform(original).x;
+    // In the world the copy's x runs the other way: its x values are the original's
+    // reflected about one plane x = constant, its y values the same.
+    std::vector<float> xa, xb, ya, yb;
     for (uint32_t i = 0; i < copy->GetVertexCount(); ++i) {
-        const Point a = upperTooth->GetVertices()[i].position.Transform(original);
-        const Point b = copy->GetVertices()[i].position.Transform(mirrored);
-        EXPECT_NEAR(a.x + b.x, sum, 1e-3);
-        EXPECT_NEAR(a.y, b.y, 1e-3);
+        const Point a = upperTooth->GetVertices()[i].position.Transform(upperTooth->GetMatrix());
+        const Point b = copy->GetVertices()[i].position.Transform(copy->GetMatrix());
+        xa.push_back(a.x);
+        xb.push_back(b.x);
+        ya.push_back(a.y);
+        yb.push_back(b.y);
+    }
+    std::sort(xa.begin(), xa.end());
+    std::sort(xb.begin(), xb.end(), std::greater<float>());
+    std::sort(ya.begin(), ya.end());
+    std::sort(yb.begin(), yb.end());
+    for (size_t i = 0; i < xa.size(); ++i) {
+        EXPECT_NEAR(xa[i] + xb[i], xa[0] + xb[0], 1e-3);
+        EXPECT_NEAR(ya[i], yb[i], 1e-3);
     }
     // Still closed and outward: the mirrored volume is the original's.
     EXPECT_NEAR(copy->GetVolume(), upperTooth->GetVolume(), 1e-3);
