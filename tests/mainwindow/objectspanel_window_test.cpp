@@ -114,7 +114,7 @@ protected:
             std::shared_ptr<Mivo::Geometry::Geometry> scene = study.CreateGeometry();
             AddBox(*scene, 0x0, L"Upper jaw (1)", -30, 30, 25, 0.5f, 10.5f);
             AddBox(*scene, 0x10000, L"Lower jaw", -30, 30, 25, -10.5f, -0.5f);
-            AddBox(*scene, (256 + 41) * 256, L"Tooth 41", 0, 8, 4, -2, 8);
+            AddBox(*scene, 0x10100, L"Lower part", 0, 8, 4, -2, 8);
             // A second model set, whose jaws may be moved.
             std::shared_ptr<Mivo::Geometry::Geometry> second = study.CreateGeometry();
             AddBox(*second, 0x0, L"Upper jaw B", -30, 30, 25, 0.5f, 10.5f);
@@ -128,6 +128,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         ASSERT_TRUE(window->LoadModelFile(dir.filePath(QStringLiteral("generated.qel")).toStdWString(), false,
                                           false));
+        // The first model set, chosen in the toolbar as the user does.
+        auto* sets = window->findChild<QComboBox*>(QStringLiteral("modelSetComboBox"));
+        ASSERT_NE(sets, nullptr);
+        if (window->GetStudy()->GetActiveGeometryIndex() != 0)
+            sets->setCurrentIndex(sets->findData(0));
+        QApplication::processEvents();
+        ASSERT_EQ(window->GetStudy()->GetActiveGeometryIndex(), 0);
         scene = window->GetStudy()->GetActiveGeometry();
         ASSERT_NE(scene, nullptr);
         window->GetSidePanelDock()->show();
@@ -208,7 +215,7 @@ TEST_F(ObjectsPanelWindow, TheListsShowTheSceneAndARowsBoxHidesItsJaw)
     ASSERT_EQ(lower->count(), 2);
     EXPECT_EQ(upper->item(0)->text(), QStringLiteral("Upper jaw (1)"));
     EXPECT_EQ(lower->item(0)->text(), QStringLiteral("Lower jaw"));
-    EXPECT_EQ(lower->item(1)->text(), QStringLiteral("Tooth 41"));
+    EXPECT_EQ(lower->item(1)->text(), QStringLiteral("Lower part"));
     EXPECT_TRUE(upper->isVisible() && upper->isEnabled());
     SaveShot(*window, "objectspanel_lists.png");
 
@@ -242,7 +249,7 @@ TEST_F(ObjectsPanelWindow, ContextMenuTeethLockAndUploadEntriesRun)
 {
     ListWidget* lower = panel->GetLowerList();
     ClickRow(lower, 1);
-    EXPECT_EQ(scene->GetSelectedGeometryObject(), scene->GetGeometryObjectOfType((256 + 41) * 256));
+    EXPECT_EQ(scene->GetSelectedGeometryObject(), scene->GetGeometryObjectOfType(0x10100));
 
     // Assign: the row's object becomes tooth 31.
     ModalRunner::SetRunner([](QDialog& dialog) {
@@ -305,8 +312,12 @@ TEST_F(ObjectsPanelWindow, ASpinBoxEditMovesTheJawAndEditUndoPutsItBack)
     auto* box = panel->findChild<Mivo::Components::DoubleSpinBox*>(QStringLiteral("TranslationSpinBox2"));
     ASSERT_TRUE(box->isEnabled());
     const float start = jaw->GetMatrix().GetTranslation().z;
-    box->setFocus();
+    // The user clicks into the box first: the edit starts with its focus.
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() / 4, box->height() / 2));
+    box->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
     // Three arrow steps of one edit.
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(box, Qt::Key_Up);
