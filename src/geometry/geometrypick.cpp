@@ -1,6 +1,7 @@
 // Picking on the scene: mesh points under a device point, the mode tests the views ask
 // before they pick, and the entry points through which the layouts hand picked points in.
 #include "geometry/geometry.h"
+#include "geometry/geometryobjectspanel.h"
 #include "geometry/geometrycephalometry.h"
 #include "geometry/selection.h"
 
@@ -616,6 +617,11 @@ bool Geometry::IsCurrentModeComplete() const
         // The drill-guide plane points; the outline points go through the additional
         // surface once the plane is there.
         return drillGuideTabVisible != 0 && parameters.drillGuideSettings.points.size() < 3;
+    case 27:
+    case 30:
+        // The objects panel's nerve and intraoral points: only its buttons enter and leave
+        // these modes.
+        return true;
     default:
         return false;
     }
@@ -908,6 +914,9 @@ bool Geometry::AddGeometryObjectPoint(const Math::GeometryObjectPoint& point)
         return AddReferencePointMeasurement(point);
     case 26:
         return AddDrillGuidePlanePoint(*this, point);
+    case 27:
+    case 30:
+        return AddObjectsPanelPoint(*this, point);
     case 31:
         // A brush stroke of the face selection: its first point; the drag that follows
         // reaches MoveGeometryObjectPoint.

@@ -5,6 +5,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/createicon.h"
 #include "components/tabwidgets/implantstabwidget.h"
+#include "components/tabwidgets/objects3dtabwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +60,8 @@ void MainWindow::ApplyToolbarThemeIcons()
     }
     if (auto* implants = qobject_cast<Mivo::Components::ImplantsTabWidget*>(GetSidePanel(ImplantsPanel)))
         implants->UpdateIcons();
+    if (auto* objects = qobject_cast<Mivo::Components::Objects3DTabWidget*>(GetSidePanel(Objects3DPanel)))
+        objects->UpdateLockIcons();
 }
 
 QString MainWindow::ReadStyleSheetFile(const QString& path)

@@ -55,8 +55,12 @@ void MainWindow::CreateToolPanels()
             RegisterSidePanel(MeasurementsPanel, measurementsPanel, tr("Measurements"), QString());
     }
     // The panel's "Find best occlusion" is the only way into the search.
-    if (!GetSidePanel(Objects3DPanel))
-        RegisterSidePanel(Objects3DPanel, new Objects3DTabWidget(this), tr("Object 3D"), QString());
+    if (!GetSidePanel(Objects3DPanel)) {
+        auto* objects = new Objects3DTabWidget(this);
+        // Its uploads and exports run behind the window's progress.
+        objects->SetProgress(this);
+        RegisterSidePanel(Objects3DPanel, objects, tr("Object 3D"), QString());
+    }
     // A search grid that is too large is refused with a warning over this window.
     // A window that has gone away leaves the box without a parent.
     QPointer<QWidget> window(this);
@@ -84,6 +88,7 @@ void MainWindow::UpdateToolPanels()
         measurements->Update(study);
     if (auto* objects = qobject_cast<Objects3DTabWidget*>(GetSidePanel(Objects3DPanel))) {
         objects->SetStudy(study);
+        objects->UpdateTransformControls();
         objects->setEnabled(hasStudy);
     }
     if (auto* surgery = qobject_cast<SurgeryTabWidget*>(GetSidePanel(SurgeryPanel))) {

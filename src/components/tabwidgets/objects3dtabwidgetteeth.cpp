@@ -99,7 +99,12 @@ void Objects3DTabWidget::AsignObjectAsToothActionTriggered()
     // The dialog ran modally: the scene may have lost the object meanwhile.
     if (!study || study->GetActiveGeometry() != scene || scene->GetSelectedGeometryObject() != object)
         return;
+    const int before = object->GetType();
     object->SetToothIdentity(ToothText(index).toStdWString(), ToothValue(index));
+    // The selection names the object by its code: it follows the object to its new one.
+    Geometry::GeometryParameters& parameters = scene->GetParameters();
+    if (parameters.selectionIsObject && parameters.selectedObjectType == before)
+        parameters.selectedObjectType = object->GetType();
     study->SetModified();
     study->NotifyActionsChanged();
 }
