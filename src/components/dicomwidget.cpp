@@ -323,10 +323,11 @@ void DICOMWidget::AddPointAfterSpecialPointActionTriggered()
 
 void DICOMWidget::FinishSetNerveObjectPointsActionTriggered()
 {
-    // Ends the point tool: the picked lists are emptied and the tool mode goes back to 0, as
-    // one undo step.
+    // Ends whichever point tool runs (the nerve's points are picked with one of them): the
+    // picked lists and the drill-guide region are emptied and the tool mode goes back to 0,
+    // as one undo step; nothing when no tool runs.
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->FinishPointTool();
+        scene->CancelDrillGuide();
 }
 
 void DICOMWidget::AddImplantActionTriggered()

@@ -231,7 +231,9 @@ bool Geometry::CutOrAddInserts(bool cut, bool inserts)
 bool Geometry::CutObjects()
 {
     // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
-    if (parameters.viewLinePoints.size() < 3)
+    const std::vector<Math::Point>& outline =
+        surgeryCutOutline.empty() ? parameters.viewLinePoints : surgeryCutOutline;
+    if (outline.size() < 3)
         return false;
     if (!GetSelectedGeometryObject() && !GetSelectedGeometryGroup())
         return false;

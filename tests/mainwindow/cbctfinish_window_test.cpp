@@ -1,0 +1,265 @@
+// The surgery panel's six buttons and the implant view's move bar in the real main window:
+// a plane cut from a line of two points and the cut that keeps the inside of an outline,
+// each undone through Edit -> Undo, and a drag of the move bar over a placed implant as one
+// undo step. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
+#include "applicationsettings/applicationsettings.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
+#include "components/tabwidgets/implantviewwidget.h"
+#include "components/tabwidgets/surgerytabwidget.h"
+#include "geometry/face.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/vertex.h"
+#include "history/historymanager.h"
+#include "implants/implant.h"
+#include "implants/implantlayer.h"
+#include "implants/implantsettings.h"
+#include "layers/layercontainer.h"
+#include "mainwindow/mainwindow.h"
+#include "math/matrix.h"
+#include "math/vector.h"
+#include "studies/study.h"
+#include "testenvironment.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using Mivo::Components::ImplantViewWidget;
+using Mivo::Components::SurgeryTabWidget;
+using Mivo::Geometry::GeometryObject;
+using Mivo::History::HistoryManager;
+using Mivo::Math::Point;
+
+namespace {
+
+void Shot(MainWindow& window, const char* name)
+{
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QTest::qWait(300);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap picture = screen ? screen->grabWindow(window.winId()) : window.grab();
+    picture.save(QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+// A box of -10..10 on every axis, selected, as the only object of the scene.
+GeometryObject* AddSelectedBox(Mivo::Geometry::Geometry& scene)
+{
+    static const float corners[8][3] = {{-10, -10, -10}, {10, -10, -10}, {10, 10, -10}, {-10, 10, -10},
+                                        {-10, -10, 10},  {10, -10, 10},  {10, 10, 10},  {-10, 10, 10}};
+    // Anticlockwise seen from outside.
+    static const uint32_t triangles[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7},
+                                              {0, 1, 5}, {0, 5, 4}, {1, 2, 6}, {1, 6, 5},
+                                              {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    auto* object = new GeometryObject(&scene, false);
+    object->SetTypeCode(0x0100);
+    object->SetNameWithoutHistory(L"Box");
+    object->CreateVertices(8);
+    object->CreateFaces(12);
+    for (int i = 0; i < 8; ++i)
+        object->GetVertices()[i].position = Point(corners[i][0], corners[i][1], corners[i][2]);
+    for (int i = 0; i < 12; ++i) {
+        Mivo::Geometry::Face& face = object->GetFaces()[i];
+        face.a = triangles[i][0];
+        face.b = triangles[i][1];
+        face.c = triangles[i][2];
+        face.flags = Mivo::Geometry::Face::SmoothFlag;
+    }
+    object->CalculateNormals();
+    object->UpdateBoundBox();
+    object->AddObserver(&scene);
+    scene.AppendGeometryObject(object);
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = 0x0100;
+    return object;
+}
+
+// The lowest and highest y of the scene's only object.
+std::pair<float, float> HeightRange(const Mivo::Geometry::Geometry& scene)
+{
+    std::pair<float, float> range(1e30f, -1e30f);
+    if (scene.GetGeometryObjects().size() != 1)
+        return range;
+    const GeometryObject& object = *scene.GetGeometryObjects()[0];
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        range.first = std::min(range.first, object.GetVertices()[i].position.y);
+        range.second = std::max(range.second, object.GetVertices()[i].position.y);
+    }
+    return range;
+}
+
+// The picks of the front view (looking down z) along a line through the given points.
+void PickLine(Mivo::Geometry::Geometry& scene, const std::vector<Point>& corners)
+{
+    for (const Point& c : corners)
+        ASSERT_TRUE(scene.AddViewLine(Point(c.x, c.y, 50.0f), Mivo::Math::Vector(0.0f, 0.0f, -1.0f)));
+}
+
+} // namespace
+
+TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsAndTheImplantViewMoveBar)
+{
+    TestEnv::InitResources();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    settings.showTips = false;
+    HistoryManager::Instance().Clear();
+
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.NewModelFileActionTrigered();
+    Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    AddSelectedBox(*scene);
+    HistoryManager::Instance().Clear();
+    window.UpdateActions();
+    QApplication::processEvents();
+
+    QAction* picturesAction = window.GetAction(QStringLiteral("ViewerPictureAction"));
+    ASSERT_NE(picturesAction, nullptr);
+    picturesAction->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.GetSidePanelDock()->isVisible());
+
+    // The surgery panel through its tab button, with all six buttons.
+    QAction* surgeryButton = window.GetSidePanelButton(MainWindow::SurgeryPanel);
+    ASSERT_NE(surgeryButton, nullptr);
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(surgeryButton), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* surgery = qobject_cast<SurgeryTabWidget*>(window.GetSidePanel(MainWindow::SurgeryPanel));
+    ASSERT_NE(surgery, nullptr);
+    ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), surgery);
+    for (QPushButton* button : {surgery->GetPickButton(), surgery->GetCancelButton(), surgery->GetCutButton(),
+                                surgery->GetCutOutsideButton(), surgery->GetCutUpperPlaneButton(),
+                                surgery->GetCutLowerPlaneButton()})
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+
+    QTest::mouseClick(surgery->GetPickButton(), Qt::LeftButton);
+    ASSERT_EQ(scene->GetToolMode(), 1);
+    PickLine(*scene, {Point(-8, 2, 0), Point(8, 2, 0)});
+    window.UpdateActions();
+    QApplication::processEvents();
+    EXPECT_FALSE(surgery->GetCutButton()->isEnabled());
+    ASSERT_TRUE(surgery->GetCutUpperPlaneButton()->isEnabled());
+    ASSERT_TRUE(surgery->GetCutLowerPlaneButton()->isEnabled());
+    Shot(window, "cbctfinish_surgery_line");
+
+    QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
+    ASSERT_NE(undo, nullptr);
+    const struct
+    {
+        QPushButton* button;
+        float low, high;
+        const char* shot;
+    } planes[] = {
+        {surgery->GetCutUpperPlaneButton(), -10.0f, 2.0f, "cbctfinish_surgery_upper_plane"},
+        {surgery->GetCutLowerPlaneButton(), 2.0f, 10.0f, "cbctfinish_surgery_lower_plane"},
+    };
+    for (const auto& plane : planes) {
+        SCOPED_TRACE(plane.shot);
+        const int steps = HistoryManager::Instance().GetUndoCount();
+        QTest::mouseClick(plane.button, Qt::LeftButton);
+        QApplication::processEvents();
+        const auto range = HeightRange(*scene);
+        EXPECT_NEAR(range.first, plane.low, 1e-3f);
+        EXPECT_NEAR(range.second, plane.high, 1e-3f);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
+        Shot(window, plane.shot);
+        window.UpdateActions();
+        ASSERT_TRUE(undo->isEnabled());
+        undo->trigger();
+        QApplication::processEvents();
+        const auto back = HeightRange(*scene);
+        EXPECT_NEAR(back.first, -10.0f, 1e-3f);
+        EXPECT_NEAR(back.second, 10.0f, 1e-3f);
+    }
+
+    // An outline of four points: "Cut outside" keeps what lies inside it.
+    QTest::mouseClick(surgery->GetCancelButton(), Qt::LeftButton);
+    window.UpdateActions();
+    QTest::mouseClick(surgery->GetPickButton(), Qt::LeftButton);
+    PickLine(*scene, {Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)});
+    window.UpdateActions();
+    QApplication::processEvents();
+    ASSERT_TRUE(surgery->GetCutOutsideButton()->isEnabled());
+    EXPECT_FALSE(surgery->GetCutUpperPlaneButton()->isEnabled());
+    QTest::mouseClick(surgery->GetCutOutsideButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    const auto inside = HeightRange(*scene);
+    EXPECT_NEAR(inside.first, -5.0f, 1e-3f);
+    EXPECT_NEAR(inside.second, 5.0f, 1e-3f);
+    Shot(window, "cbctfinish_surgery_outside");
+    window.UpdateActions();
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_NEAR(HeightRange(*scene).second, 10.0f, 1e-3f);
+    QTest::mouseClick(surgery->GetCancelButton(), Qt::LeftButton);
+
+    // The implant view: a registered panel with its tab button; its move bar spans the
+    // placed implant and a drag is one undo step.
+    QWidget* panel = window.GetSidePanel(MainWindow::ImplantViewPanel);
+    QAction* implantViewButton = window.GetSidePanelButton(MainWindow::ImplantViewPanel);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(implantViewButton, nullptr);
+    EXPECT_EQ(window.GetImplantViewPanel(), panel);
+    Mivo::Implants::ImplantSettings implantSettings;
+    implantSettings.ClearLayers();
+    for (uint32_t kind : {0u, 1u, 2u}) {
+        auto* layer = new Mivo::Implants::ImplantLayer;
+        layer->SetNumberOfSegments(2);
+        layer->SetRadiusVector({2.0, 2.0});
+        layer->SetHeightVector({4.0, 6.0});
+        implantSettings.SetLayer(kind, layer);
+    }
+    Mivo::Math::Matrix placement;
+    placement.Translate(0.0f, 20.0f, 0.0f);
+    ASSERT_TRUE(scene->CreateImplant(&implantSettings, placement));
+    HistoryManager::Instance().Clear();
+    window.UpdateActions();
+    QTest::mouseClick(window.GetTabBar()->widgetForAction(implantViewButton), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+    EXPECT_TRUE(implantViewButton->isChecked());
+    auto* view = qobject_cast<ImplantViewWidget*>(panel);
+    ASSERT_NE(view, nullptr);
+    QScrollBar* move = view->GetMoveScrollBar();
+    EXPECT_TRUE(move->isVisible());
+    ASSERT_TRUE(move->isEnabled());
+    const double body = scene->implants.back()->GetBodyHeight(true);
+    EXPECT_EQ(move->maximum(), int(10.0 * body));
+    for (int v = 1; v <= 30; ++v)
+        move->setValue(v);
+    EXPECT_EQ(study->GetLayers().parameters.slicesOffset, 30);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    Shot(window, "cbctfinish_implant_view");
+    window.UpdateActions();
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(study->GetLayers().parameters.slicesOffset, 0);
+    EXPECT_EQ(move->value(), 0);
+
+    window.SetStudy(nullptr, true);
+    QApplication::processEvents();
+    EXPECT_FALSE(implantViewButton->isEnabled());
+    picturesAction->trigger();
+    QApplication::processEvents();
+}
