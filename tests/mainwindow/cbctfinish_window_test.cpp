@@ -1,8 +1,13 @@
 // The surgery panel's six buttons and the implant view's move bar in the real main window:
 // a plane cut from a line of two points and the cut that keeps the inside of an outline,
 // each undone through Edit -> Undo, and a drag of the move bar over a placed implant as one
-// undo step. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
+// undo step; an implant placed at a marked tooth from a CBCT slice view turns the layout's
+// implant axis onto it. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
 #include "applicationsettings/applicationsettings.h"
+#include "components/dicomviewwidget.h"
+#include "components/dicomwidget.h"
+#include "components/implantinserter.h"
+#include "components/implantslibrarydialog.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabwidgets/implantviewwidget.h"
@@ -15,22 +20,30 @@
 #include "implants/implant.h"
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
+#include "implants/implantslibrary.h"
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"
 #include "math/matrix.h"
 #include "math/vector.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 #include "testenvironment.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -262,4 +275,104 @@ TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsAndTheImplantViewMoveBar)
     EXPECT_FALSE(implantViewButton->isEnabled());
     picturesAction->trigger();
     QApplication::processEvents();
+}
+
+TEST(CbctFinishMainWindow, AnImplantPlacedAtAMarkedToothFromASliceViewTurnsTheImplantAxisOntoIt)
+{
+    TestEnv::InitResources();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    settings.showTips = false;
+    QTemporaryDir dir;
+    const QString libraryFile = dir.filePath(QStringLiteral("synthetic.il"));
+    QProcess python;
+    python.start("python3",
+                 {TestUtil::DataPath("../../scripts/make-implant-library"), "--implants", libraryFile});
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    QDir().mkpath(QString::fromStdWString(settings.GetApplicationDataFolder()));
+    Mivo::Implants::ImplantsLibrary& library = Mivo::Implants::ImplantsLibrary::Instance();
+    ASSERT_TRUE(library.ImportLibrary(libraryFile.toStdWString(), 0, false));
+    ASSERT_GT(library.GetImplantsCount(), 0u);
+    HistoryManager::Instance().Clear();
+
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.NewModelFileActionTrigered();
+    Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    scene->SetImplantsPanelShown(true);
+    // One marked tooth of the upper jaw, off the origin and leaning.
+    Mivo::Layers::ToothPositions& teeth = study->GetLayers().parameters.toothPositions;
+    teeth.currentJaw = 0;
+    Mivo::Layers::ToothPosition tooth;
+    tooth.point = Point(6.0f, 2.0f, -3.0f);
+    tooth.direction = Point(0.0f, 0.6f, 0.8f);
+    tooth.toothNumber = 14;
+    tooth.selected = true;
+    teeth.teeth[0] = {tooth};
+    HistoryManager::Instance().Clear();
+
+    auto* layout = qobject_cast<Mivo::Components::DICOMViewWidget*>(window.GetDicomViewLayout());
+    ASSERT_NE(layout, nullptr);
+    const auto slices = layout->findChildren<Mivo::Components::DICOMWidget*>();
+    ASSERT_FALSE(slices.isEmpty());
+    Mivo::Components::DICOMWidget* slice = slices.front();
+
+    bool sawDialog = false;
+    QTimer::singleShot(100, [&]() {
+        auto* dialog =
+            qobject_cast<Mivo::Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        sawDialog = true;
+        QSortFilterProxyModel* proxy = dialog->GetProxyModel();
+        dialog->GetView()->selectionModel()->select(proxy->index(0, 1), QItemSelectionModel::ClearAndSelect |
+                                                                            QItemSelectionModel::Rows);
+        QTest::mouseClick(dialog->GetUseButton(), Qt::LeftButton);
+    });
+    const Point axisBefore = study->GetLayers().GetAxis(false).position;
+    // What the slice view's "Add implant" asks for.
+    emit slice->AddImplantRequested(study, Mivo::Math::Vector(1.0f, 0.0f, 0.0f),
+                                    Mivo::Math::Vector(0.0f, 0.0f, 1.0f), Point(0.0f, 0.0f, 0.0f), true,
+                                    slice);
+    ASSERT_TRUE(sawDialog);
+    ASSERT_EQ(scene->implants.size(), 1u);
+    Mivo::Implants::Implant* implant = scene->implants[0];
+    EXPECT_EQ(scene->GetSelectedImplant(), implant);
+    // The implant axis sits in the implant's middle, as the layout's own selection puts it.
+    const Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(scene->GetViewMatrix(implant));
+    const Point axis = study->GetLayers().GetAxis(false).position;
+    EXPECT_NEAR(axis.x, -centre.x, 1e-3f);
+    EXPECT_NEAR(axis.y, centre.y, 1e-3f);
+    EXPECT_NEAR(axis.z, -centre.z, 1e-3f);
+    EXPECT_FALSE(axis == axisBefore);
+    // Placing and turning are one step.
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_TRUE(scene->implants.empty());
+    EXPECT_EQ(study->GetLayers().GetAxis(false).position, axisBefore);
+
+    // A later placing that no slice view asked for leaves the axis alone.
+    HistoryManager::Instance().Clear();
+    QTimer::singleShot(100, [&]() {
+        auto* dialog =
+            qobject_cast<Mivo::Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->GetView()->selectionModel()->select(dialog->GetProxyModel()->index(0, 1),
+                                                    QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+        QTest::mouseClick(dialog->GetUseButton(), Qt::LeftButton);
+    });
+    window.findChild<Mivo::Implants::ImplantInserter*>()->AddImplant(
+        study, Mivo::Math::Vector(1.0f, 0.0f, 0.0f), Mivo::Math::Vector(0.0f, 0.0f, 1.0f),
+        Point(0.0f, 0.0f, 0.0f), true, &window);
+    ASSERT_EQ(scene->implants.size(), 1u);
+    EXPECT_EQ(study->GetLayers().GetAxis(false).position, axisBefore);
+    HistoryManager::Instance().Clear();
 }
