@@ -419,8 +419,12 @@ QMenu* DICOMWidget::CreateContextMenu()
                         &DICOMWidget::AddPointAfterSpecialPointActionTriggered);
     }
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    if (scene && (scene->GetParameters().toolMode != 0 || !scene->GetParameters().toolPoints.empty() ||
-                  !scene->GetParameters().viewLinePoints.empty())) {
+    // Offered while a point tool has something to finish.
+    const auto toolRuns = [](const Geometry::GeometryParameters& p) {
+        return p.toolMode != 0 || !p.toolPoints.empty() || !p.viewLinePoints.empty() ||
+               !p.pickedPoints.empty() || !p.planePoints.empty() || !p.drillGuideSettings.points.empty();
+    };
+    if (scene && toolRuns(scene->GetParameters())) {
         menu->addSeparator();
         menu->addAction(tr("Finish nerve points"), this,
                         &DICOMWidget::FinishSetNerveObjectPointsActionTriggered);

@@ -1483,13 +1483,9 @@ public:
     void CancelDrillGuide();
     // Picking the line that splits an object (tool mode 6).
     void StartSplitObject();
-    // Cuts the selected object or group along the picked line, one undo step. Three points
-    // or more are an outline: without outside what lies inside it is cut away, with outside
-    // what lies around it. One or two points are a plane along the view direction (one
-    // point: across the view): without outside the part above it is cut away, with outside
-    // the part below. False without a point, when the outline folds back across its closing
-    // chord outside the span between its first and last point, or when the cut fails; the
-    // scene is then left as it is.
+    // Cuts the selected object or group along the picked line (the outline cut). False
+    // without a point, when the line folds back across its closing chord outside the span
+    // between its first and last point (the scene is left as it is), or when the cut fails.
     bool CutBySurgeryPoints(bool outside);
     // With at most two cutting-line points: leaves the line tool (one undo step).
     void FinishCuttingLine();
@@ -1500,10 +1496,6 @@ public:
 
 private:
     bool surgeryCutOutside = false;
-    // While a surgery cut runs: the outline it cuts along when it is not the picked line
-    // (the half-plane of a plane cut), and whether it keeps the inside of the outline.
-    std::vector<Math::Point> surgeryCutOutline;
-    bool surgeryCutKeepsInside = false;
 
 public:
     // --- end of surgery points, cutting lines and hidden objects ---

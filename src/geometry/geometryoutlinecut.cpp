@@ -17,6 +17,7 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/surgerycut.h"
 #include "geometry/vertex.h"
 #include "math/doublepoint.h"
 #include "math/point.h"
@@ -326,9 +327,10 @@ bool Geometry::ThreadCutObjects()
     outlineCutResults.clear();
     // A plane cut brings its own outline; the cut that keeps the inside of the outline takes
     // away what lies around it.
+    const SurgeryCut* surgery = RunningSurgeryCut(this);
     const std::vector<Math::Point> outline =
-        surgeryCutOutline.empty() ? parameters.viewLinePoints : surgeryCutOutline;
-    const bool keepInside = surgeryCutKeepsInside;
+        surgery && !surgery->outline.empty() ? surgery->outline : parameters.viewLinePoints;
+    const bool keepInside = surgery && surgery->keepInside;
     if (outline.size() < 3)
         return false;
     const std::vector<GeometryObject*> targets = CutTargets(*this);

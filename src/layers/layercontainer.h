@@ -174,9 +174,6 @@ public:
     // recorded), so that a drag can merge its steps.
     uint32_t SetCurrentSlice(int32_t index, bool undoable);
     uint32_t SetSlicesRotation(int32_t degrees, bool undoable);
-    // The slices' offset along the implant axis, in tenths of the height unit (the implant
-    // view's move bar); nothing when unchanged.
-    uint32_t SetSlicesOffset(int32_t offset, bool undoable);
     void SetSliceSize(float size, History::HistorySet* set);
     uint32_t SetSelectedImplant(Implants::Implant* implant, bool undoable);
     // The slices along the current jaw's curve (frame of the current jaw, or the free

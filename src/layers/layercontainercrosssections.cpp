@@ -237,16 +237,6 @@ uint32_t LayerContainer::SetSlicesRotation(int32_t degrees, bool undoable)
     return id;
 }
 
-uint32_t LayerContainer::SetSlicesOffset(int32_t offset, bool undoable)
-{
-    if (offset == parameters.slicesOffset)
-        return 0;
-    const uint32_t id = undoable ? RecordParameters(nullptr) : 0u;
-    parameters.slicesOffset = offset;
-    Notify({1, 0});
-    return id;
-}
-
 void LayerContainer::SetSliceSize(float size, History::HistorySet* set)
 {
     RecordParameters(set);

@@ -48,9 +48,6 @@ struct LayerContainerParameters
     int32_t selectedMask = -1;
     // Size of the brush that paints masks (mm).
     float brushSize = 1.0f;
-    // Offset of the implant view's slices along the implant axis (tenths of the height
-    // unit); a view setting the study file does not keep.
-    int32_t slicesOffset = 0;
 
     // The nine slice values as the study file keeps them (floats by their bits).
     void GetSliceValues(uint32_t values[9]) const;

@@ -924,7 +924,6 @@ public:
         RoruroPanel,
         SelectionPanel,
         WaxUpPanel,
-        ImplantViewPanel,
         // Registered by no window code: left free for tests of the registration itself.
         UnusedPanel,
         SidePanelCount
@@ -1213,18 +1212,23 @@ public:
     // --- Filter, guide and implant-view panels (mainwindowcbctpanels.cpp) ---
 public:
     // Creates the filter, guide and implant-view panels with their tab buttons and their
-    // View -> Panels entries (at start, before the tab bar).
+    // View -> Panels entries (at start, before the tab bar: the implant view's button joins
+    // the bar at the first refresh).
     void CreateCbctPanels();
     // Hands the three panels the open study (every action refresh); the filter panel also
     // takes the window of its mode, and the histogram when the volume changed.
     void UpdateCbctPanels();
-    QWidget* GetImplantViewPanel() const { return GetSidePanel(ImplantViewPanel); }
-    QAction* GetImplantViewPanelButton() const { return GetSidePanelButton(ImplantViewPanel); }
+    // The implant view is a panel of the stack without a place among the numbered panels.
+    QWidget* GetImplantViewPanel() const { return implantViewPanel; }
+    QAction* GetImplantViewPanelButton() const { return implantViewPanelButton; }
+    void ShowImplantViewPanel();
     // True while the filter panel edits the image window (the slice layouts), false while it
     // edits the volume window (the 3D layouts).
     bool IsFilterImageMode() const;
 
 private:
+    QWidget* implantViewPanel = nullptr;
+    QAction* implantViewPanelButton = nullptr;
     // What the filter panel's histogram was made from.
     const void* filterHistogramStudy = nullptr;
     size_t filterHistogramLayers = 0;

@@ -1,8 +1,7 @@
-// The surgery panel's six buttons and the implant view's move bar in the real main window:
-// a plane cut from a line of two points and the cut that keeps the inside of an outline,
-// each undone through Edit -> Undo, and a drag of the move bar over a placed implant as one
-// undo step; an implant placed at a marked tooth from a CBCT slice view turns the layout's
-// implant axis onto it. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
+// The surgery panel's six buttons in the real main window: a plane cut from a line of two
+// points and the cut that keeps the inside of an outline, each undone through Edit -> Undo;
+// and an implant placed at a marked tooth from a CBCT slice view turns the layout's implant
+// axis onto it. VELUNDA_SCREENSHOT_DIR, when set, receives the window at each stage.
 #include "applicationsettings/applicationsettings.h"
 #include "components/dicomviewwidget.h"
 #include "components/dicomwidget.h"
@@ -10,7 +9,6 @@
 #include "components/implantslibrarydialog.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
-#include "components/tabwidgets/implantviewwidget.h"
 #include "components/tabwidgets/surgerytabwidget.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
@@ -37,7 +35,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -50,7 +47,6 @@
 #include <algorithm>
 #include <vector>
 
-using Mivo::Components::ImplantViewWidget;
 using Mivo::Components::SurgeryTabWidget;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
@@ -125,7 +121,7 @@ void PickLine(Mivo::Geometry::Geometry& scene, const std::vector<Point>& corners
 
 } // namespace
 
-TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsAndTheImplantViewMoveBar)
+TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsUndoThroughTheEditMenu)
 {
     TestEnv::InitResources();
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
@@ -227,52 +223,9 @@ TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsAndTheImplantViewMoveBar)
     EXPECT_NEAR(HeightRange(*scene).second, 10.0f, 1e-3f);
     QTest::mouseClick(surgery->GetCancelButton(), Qt::LeftButton);
 
-    // The implant view: a registered panel with its tab button; its move bar spans the
-    // placed implant and a drag is one undo step.
-    QWidget* panel = window.GetSidePanel(MainWindow::ImplantViewPanel);
-    QAction* implantViewButton = window.GetSidePanelButton(MainWindow::ImplantViewPanel);
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(implantViewButton, nullptr);
-    EXPECT_EQ(window.GetImplantViewPanel(), panel);
-    Mivo::Implants::ImplantSettings implantSettings;
-    implantSettings.ClearLayers();
-    for (uint32_t kind : {0u, 1u, 2u}) {
-        auto* layer = new Mivo::Implants::ImplantLayer;
-        layer->SetNumberOfSegments(2);
-        layer->SetRadiusVector({2.0, 2.0});
-        layer->SetHeightVector({4.0, 6.0});
-        implantSettings.SetLayer(kind, layer);
-    }
-    Mivo::Math::Matrix placement;
-    placement.Translate(0.0f, 20.0f, 0.0f);
-    ASSERT_TRUE(scene->CreateImplant(&implantSettings, placement));
-    HistoryManager::Instance().Clear();
-    window.UpdateActions();
-    QTest::mouseClick(window.GetTabBar()->widgetForAction(implantViewButton), Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
-    EXPECT_TRUE(implantViewButton->isChecked());
-    auto* view = qobject_cast<ImplantViewWidget*>(panel);
-    ASSERT_NE(view, nullptr);
-    QScrollBar* move = view->GetMoveScrollBar();
-    EXPECT_TRUE(move->isVisible());
-    ASSERT_TRUE(move->isEnabled());
-    const double body = scene->implants.back()->GetBodyHeight(true);
-    EXPECT_EQ(move->maximum(), int(10.0 * body));
-    for (int v = 1; v <= 30; ++v)
-        move->setValue(v);
-    EXPECT_EQ(study->GetLayers().parameters.slicesOffset, 30);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    Shot(window, "cbctfinish_implant_view");
-    window.UpdateActions();
-    undo->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(study->GetLayers().parameters.slicesOffset, 0);
-    EXPECT_EQ(move->value(), 0);
-
     window.SetStudy(nullptr, true);
     QApplication::processEvents();
-    EXPECT_FALSE(implantViewButton->isEnabled());
+    EXPECT_FALSE(surgery->GetPickButton()->isEnabled());
     picturesAction->trigger();
     QApplication::processEvents();
 }

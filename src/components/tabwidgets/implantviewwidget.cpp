@@ -54,9 +54,9 @@ ImplantViewWidget::ImplantViewWidget(QWidget* parent) : TabVisibility(parent)
     moveScrollBar = new QScrollBar(Qt::Horizontal, this);
     rotateScrollBar = new QScrollBar(Qt::Horizontal, this);
     rotateScrollBar->setRange(0, 36);
-    moveScrollBar->setObjectName(QStringLiteral("SlicesMoveScrollBar"));
-    rotateScrollBar->setObjectName(QStringLiteral("SlicesRotateScrollBar"));
-    layout->addWidget(new QLabel(tr("Position along the implant"), this));
+    // The slices' offset along the implant axis has no place in the volume's settings yet:
+    // the bar stays out of sight until it moves something.
+    moveScrollBar->setVisible(false);
     layout->addWidget(moveScrollBar);
     layout->addWidget(new QLabel(tr("Rotation"), this));
     layout->addWidget(rotateScrollBar);
@@ -134,20 +134,9 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     secondView->update();
 }
 
-void ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot(int value)
+void ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot(int)
 {
-    if (!study)
-        return;
-    Layers::LayerContainer& layers = study->GetLayers();
-    History::HistoryManager& history = History::HistoryManager::Instance();
-    // A drag is one undo step: while the newest step is this bar's, the value goes in
-    // without a step of its own.
-    if (lastMoveCommand && history.TopUndoSetContains(static_cast<int>(lastMoveCommand))) {
-        layers.SetSlicesOffset(value, false);
-        return;
-    }
-    if (const uint32_t command = layers.SetSlicesOffset(value, true))
-        lastMoveCommand = command;
+    // The offset along the implant axis has no setting to go to yet (the bar is hidden).
 }
 
 void ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot(int value)
@@ -167,21 +156,15 @@ void ImplantViewWidget::UpdateScrollbars()
 {
     const QSignalBlocker moveBlocker(moveScrollBar);
     const QSignalBlocker rotateBlocker(rotateScrollBar);
-    if (!study) {
-        moveScrollBar->setEnabled(false);
+    if (!study)
         return;
-    }
     Layers::LayerContainer& layers = study->GetLayers();
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    Implants::Implant* implant = scene ? scene->GetSelectedImplant() : nullptr;
-    // The bar moves the slices along the selected implant, from the top of its insert (or
-    // sleeve) to the tip of its body.
-    moveScrollBar->setEnabled(implant != nullptr);
-    if (implant) {
+    if (Implants::Implant* implant = scene ? scene->GetSelectedImplant() : nullptr) {
         const double h0 = implant->GetBodyHeight(true);
         const double h1 = implant->GetInsertHeight();
         moveScrollBar->setRange(static_cast<int>(-10.0 * h1), static_cast<int>(10.0 * h0));
-        moveScrollBar->setValue(layers.parameters.slicesOffset);
+        moveScrollBar->setValue(0);
     }
     int rotation = layers.parameters.sliceRotation;
     if (rotation > 180) {

@@ -1,6 +1,5 @@
-// The implant view: the rotate bar (clamped, one undo step per drag), the move bar over the
-// selected implant's height (one undo step per drag), the axis that follows an implant
-// without its own turn about Z, and swapping the two views.
+// The implant view: the rotate bar (clamped, one undo step per drag), the axis that follows
+// an implant without its own turn about Z, and swapping the two views.
 #include "components/tabwidgets/implantviewwidget.h"
 
 #include "components/panoramicsliceswidget.h"
@@ -20,7 +19,6 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 
 using Mivo::Components::ImplantViewWidget;
 using Mivo::History::HistoryManager;
@@ -110,79 +108,6 @@ TEST_F(ImplantView, SelectedImplantSetsTheAxisWithoutItsTurnAboutZ)
     EXPECT_FALSE(Point(-angles.x, angles.y, -angles.z) == axis);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(study->GetLayers().GetAxis(false).angles, Point(0, 0, 0));
-}
-
-TEST_F(ImplantView, MoveBarSpansTheSelectedImplantAndADragIsOneUndoStep)
-{
-    ImplantViewWidget view(nullptr);
-    Mivo::Layers::LayerContainer& layers = study->GetLayers();
-    // Without a selected implant the bar has no span to move over.
-    view.SetStudy(study.get());
-    EXPECT_FALSE(view.GetMoveScrollBar()->isEnabled());
-    EXPECT_TRUE(view.GetMoveScrollBar()->isVisibleTo(&view));
-
-    // A body 10 high with an insert 2.5 high above it.
-    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
-    Mivo::Implants::ImplantSettings settings;
-    settings.ClearLayers();
-    for (uint32_t kind : {0u, 1u, 2u, 8u}) {
-        auto* layer = new Mivo::Implants::ImplantLayer;
-        layer->SetNumberOfSegments(2);
-        layer->SetRadiusVector({1.0, 1.0});
-        layer->SetHeightVector(kind == 8 ? std::vector<double>{1.0, 1.5} : std::vector<double>{4.0, 6.0});
-        settings.SetLayer(kind, layer);
-    }
-    ASSERT_TRUE(scene->CreateImplant(&settings, Matrix()));
-    Mivo::Implants::Implant* implant = scene->implants.back();
-    scene->GetParameters().showInserts = true;
-    const double body = implant->GetBodyHeight(true);
-    const double insert = implant->GetInsertHeight();
-    ASSERT_GT(body, 0.0);
-    ASSERT_GT(insert, 0.0);
-    // Tenths of the height unit, from the insert's top to the body's tip; a part not shown
-    // adds nothing.
-    const struct
-    {
-        bool implants, inserts;
-        int minimum, maximum;
-    } spans[] = {
-        {true, true, int(-10.0 * insert), int(10.0 * body)},
-        {true, false, 0, int(10.0 * body)},
-        {false, true, int(-10.0 * insert), 0},
-    };
-    for (const auto& c : spans) {
-        SCOPED_TRACE(testing::Message() << "implants " << c.implants << ", inserts " << c.inserts);
-        scene->GetParameters().showImplants = c.implants;
-        scene->GetParameters().showInserts = c.inserts;
-        view.UpdateScrollbars();
-        EXPECT_TRUE(view.GetMoveScrollBar()->isEnabled());
-        EXPECT_EQ(view.GetMoveScrollBar()->minimum(), c.minimum);
-        EXPECT_EQ(view.GetMoveScrollBar()->maximum(), c.maximum);
-    }
-    // The bar shows the volume's offset; filling it records nothing.
-    scene->GetParameters().showImplants = true;
-    scene->GetParameters().showInserts = true;
-    layers.parameters.slicesOffset = 7;
-    HistoryManager::Instance().Clear();
-    view.UpdateScrollbars();
-    EXPECT_EQ(view.GetMoveScrollBar()->value(), 7);
-    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
-
-    // A drag from 3 to 10 is one step back to where it started.
-    view.GetMoveScrollBar()->setValue(3);
-    HistoryManager::Instance().Clear();
-    for (int v = 4; v <= 10; ++v)
-        view.GetMoveScrollBar()->setValue(v);
-    EXPECT_EQ(layers.parameters.slicesOffset, 10);
-    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    HistoryManager::Instance().Undo();
-    EXPECT_EQ(layers.parameters.slicesOffset, 3);
-
-    // Without a study the bar moves nothing.
-    view.SetStudy(nullptr);
-    EXPECT_FALSE(view.GetMoveScrollBar()->isEnabled());
-    view.PanoramicSlicesMoveScrollBarValueChangedSlot(20);
-    EXPECT_EQ(layers.parameters.slicesOffset, 3);
 }
 
 TEST_F(ImplantView, SwapViewsExchangesTheirPlaces)
