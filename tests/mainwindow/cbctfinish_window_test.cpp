@@ -45,6 +45,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <vector>
 
 using Mivo::Components::SurgeryTabWidget;
@@ -66,27 +68,52 @@ void Shot(MainWindow& window, const char* name)
     picture.save(QDir(shots).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
-// A box of -10..10 on every axis, selected, as the only object of the scene.
+// A box of -10..10 on every axis, each side a grid of 4 x 4 squares, selected, as the only
+// object of the scene.
 GeometryObject* AddSelectedBox(Mivo::Geometry::Geometry& scene)
 {
-    static const float corners[8][3] = {{-10, -10, -10}, {10, -10, -10}, {10, 10, -10}, {-10, 10, -10},
-                                        {-10, -10, 10},  {10, -10, 10},  {10, 10, 10},  {-10, 10, 10}};
-    // Anticlockwise seen from outside.
-    static const uint32_t triangles[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7},
-                                              {0, 1, 5}, {0, 5, 4}, {1, 2, 6}, {1, 6, 5},
-                                              {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+    std::map<std::array<int, 3>, uint32_t> index;
+    std::vector<Point> points;
+    std::vector<std::array<uint32_t, 3>> triangles;
+    const auto vertex = [&](const std::array<int, 3>& c) {
+        const auto found = index.find(c);
+        if (found != index.end())
+            return found->second;
+        index[c] = uint32_t(points.size());
+        points.emplace_back(float(c[0]), float(c[1]), float(c[2]));
+        return uint32_t(points.size() - 1);
+    };
+    // Each side: its fixed axis and value, and two axes along it whose cross product points out.
+    for (int axis = 0; axis < 3; ++axis)
+        for (int sign : {-1, 1}) {
+            const int u = sign > 0 ? (axis + 1) % 3 : (axis + 2) % 3;
+            const int v = sign > 0 ? (axis + 2) % 3 : (axis + 1) % 3;
+            for (int a = -10; a < 10; a += 5)
+                for (int b = -10; b < 10; b += 5) {
+                    std::array<int, 3> c[4];
+                    const int du[4] = {0, 5, 5, 0}, dv[4] = {0, 0, 5, 5};
+                    for (int k = 0; k < 4; ++k) {
+                        c[k][axis] = 10 * sign;
+                        c[k][u] = a + du[k];
+                        c[k][v] = b + dv[k];
+                    }
+                    triangles.push_back({vertex(c[0]), vertex(c[1]), vertex(c[2])});
+                    triangles.push_back({vertex(c[0]), vertex(c[2]), vertex(c[3])});
+                }
+        }
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(0x0100);
     object->SetNameWithoutHistory(L"Box");
-    object->CreateVertices(8);
-    object->CreateFaces(12);
-    for (int i = 0; i < 8; ++i)
-        object->GetVertices()[i].position = Point(corners[i][0], corners[i][1], corners[i][2]);
-    for (int i = 0; i < 12; ++i) {
+    object->CreateVertices(uint32_t(points.size()));
+    object->CreateFaces(uint32_t(triangles.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        object->GetVertices()[i].position = points[i];
+    for (size_t i = 0; i < triangles.size(); ++i) {
         Mivo::Geometry::Face& face = object->GetFaces()[i];
-        face.a = triangles[i][0];
+        // Stored clockwise seen from outside, as the scene's meshes are.
+        face.a = triangles[i][2];
         face.b = triangles[i][1];
-        face.c = triangles[i][2];
+        face.c = triangles[i][0];
         face.flags = Mivo::Geometry::Face::SmoothFlag;
     }
     object->CalculateNormals();
