@@ -323,10 +323,11 @@ void DICOMWidget::AddPointAfterSpecialPointActionTriggered()
 
 void DICOMWidget::FinishSetNerveObjectPointsActionTriggered()
 {
-    // Ends the point tool: the picked lists are emptied and the tool mode goes back to 0, as
-    // one undo step.
+    // Ends whichever point tool runs (the nerve's points are picked with one of them): the
+    // picked lists and the drill-guide region are emptied and the tool mode goes back to 0,
+    // as one undo step; nothing when no tool runs.
     if (Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr)
-        scene->FinishPointTool();
+        scene->CancelDrillGuide();
 }
 
 void DICOMWidget::AddImplantActionTriggered()
@@ -418,8 +419,12 @@ QMenu* DICOMWidget::CreateContextMenu()
                         &DICOMWidget::AddPointAfterSpecialPointActionTriggered);
     }
     Geometry::Geometry* scene = study->GetActiveGeometry();
-    if (scene && (scene->GetParameters().toolMode != 0 || !scene->GetParameters().toolPoints.empty() ||
-                  !scene->GetParameters().viewLinePoints.empty())) {
+    // Offered while a point tool has something to finish.
+    const auto toolRuns = [](const Geometry::GeometryParameters& p) {
+        return p.toolMode != 0 || !p.toolPoints.empty() || !p.viewLinePoints.empty() ||
+               !p.pickedPoints.empty() || !p.planePoints.empty() || !p.drillGuideSettings.points.empty();
+    };
+    if (scene && toolRuns(scene->GetParameters())) {
         menu->addSeparator();
         menu->addAction(tr("Finish nerve points"), this,
                         &DICOMWidget::FinishSetNerveObjectPointsActionTriggered);

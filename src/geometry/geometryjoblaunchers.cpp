@@ -18,6 +18,7 @@
 #include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
 #include "geometry/geometryjob/geometryjobcutobjectbyinserts.h"
 #include "geometry/geometryobject.h"
+#include "geometry/surgerycut.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
@@ -231,7 +232,10 @@ bool Geometry::CutOrAddInserts(bool cut, bool inserts)
 bool Geometry::CutObjects()
 {
     // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
-    if (parameters.viewLinePoints.size() < 3)
+    const SurgeryCut* surgery = RunningSurgeryCut(this);
+    const std::vector<Math::Point>& outline =
+        surgery && !surgery->outline.empty() ? surgery->outline : parameters.viewLinePoints;
+    if (outline.size() < 3)
         return false;
     if (!GetSelectedGeometryObject() && !GetSelectedGeometryGroup())
         return false;

@@ -1,6 +1,7 @@
 // The cut along the picked outline: the outline, extruded along its depth vector through
 // all models, is a prism that is subtracted from every selected object by the mesh
-// boolean. The work runs as the scene's operation 1; the launcher puts the results in.
+// boolean (or, to keep what lies inside the outline, the shell around the prism is). The
+// work runs as the scene's operation 1; the launcher puts the results in.
 #include "geometry/geometry.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/surgerycut.h"
 #include "geometry/vertex.h"
 #include "math/doublepoint.h"
 #include "math/point.h"
@@ -215,6 +217,79 @@ bool LiesInsidePrism(const GeometryObject& object, const Math::Matrix& placement
     return true;
 }
 
+// What lies around the outline's prism within the depth of the cut: a box across the depth
+// that reaches past the object (placed by placement), minus the prism made a little longer
+// at both ends so that no faces of the two lie on each other. Given in the object's frame
+// by toObject and wound like the object; null when it cannot be built.
+GeometryObject* MakeOutsideShell(Geometry* scene, const GeometryObject& object, const Math::Matrix& placement,
+                                 const std::vector<Math::Point>& outline, const Math::Point& depth,
+                                 const Math::Matrix& toObject, bool reversed)
+{
+    const DoublePoint d = D(depth);
+    const double length2 = Dot(d, d);
+    if (length2 < 1e-18 || outline.size() < 3)
+        return nullptr;
+    DoublePoint u = std::fabs(d.x) < 0.9 * std::sqrt(length2) ? Cross(d, DoublePoint(1, 0, 0))
+                                                               : Cross(d, DoublePoint(0, 1, 0));
+    const double uLength = std::sqrt(Dot(u, u));
+    u = DoublePoint(u.x / uLength, u.y / uLength, u.z / uLength);
+    DoublePoint v = Cross(d, u);
+    const double vLength = std::sqrt(Dot(v, v));
+    v = DoublePoint(v.x / vLength, v.y / vLength, v.z / vLength);
+    const DoublePoint origin = D(outline.front());
+    double low[2] = {0.0, 0.0}, high[2] = {0.0, 0.0};
+    const auto widen = [&](const DoublePoint& p) {
+        const DoublePoint r = Minus(p, origin);
+        const double x = Dot(r, u), y = Dot(r, v);
+        low[0] = std::min(low[0], x);
+        high[0] = std::max(high[0], x);
+        low[1] = std::min(low[1], y);
+        high[1] = std::max(high[1], y);
+    };
+    for (const Math::Point& p : outline)
+        widen(D(p));
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i)
+        widen(D(object.GetVertices()[i].position.Transform(placement)));
+    const double margin = 0.1 * std::max(high[0] - low[0], high[1] - low[1]) + 1.0;
+    std::vector<Math::Point> box;
+    for (const auto& corner :
+         {std::make_pair(low[0] - margin, low[1] - margin), std::make_pair(high[0] + margin, low[1] - margin),
+          std::make_pair(high[0] + margin, high[1] + margin),
+          std::make_pair(low[0] - margin, high[1] + margin)}) {
+        const DoublePoint p(origin.x + u.x * corner.first + v.x * corner.second,
+                            origin.y + u.y * corner.first + v.y * corner.second,
+                            origin.z + u.z * corner.first + v.z * corner.second);
+        box.emplace_back(float(p.x), float(p.y), float(p.z));
+    }
+    std::vector<Math::Point> longer;
+    for (const Math::Point& p : outline)
+        longer.emplace_back(float(p.x - 0.05 * d.x), float(p.y - 0.05 * d.y), float(p.z - 0.05 * d.z));
+    const Math::Point longerDepth(float(1.1 * d.x), float(1.1 * d.y), float(1.1 * d.z));
+    std::unique_ptr<GeometryObject> outer(MakeOutlinePrism(scene, box, depth, toObject, reversed));
+    std::unique_ptr<GeometryObject> inner(MakeOutlinePrism(scene, longer, longerDepth, toObject, reversed));
+    if (!outer || !inner)
+        return nullptr;
+    for (GeometryObject* prism : {outer.get(), inner.get()}) {
+        if ((StoredVolume(*prism) < 0.0) != reversed) {
+            Face* f = prism->GetFaces();
+            for (uint32_t i = 0; i < prism->GetFaceCount(); ++i)
+                std::swap(f[i].a, f[i].c);
+        }
+        prism->CalculateNormals();
+        prism->UpdateBoundBox();
+    }
+    GeometryJobBoolean boolean(scene, 1.1920928955078125e-07);
+    boolean.placeOperands = false;
+    boolean.SetOperands(outer.get(), inner.get(), GeometryJobBoolean::Subtraction);
+    boolean.Run(nullptr, std::wstring());
+    GeometryObject* shell = boolean.IsOk() ? boolean.TakeResult() : nullptr;
+    if (shell) {
+        shell->CalculateNormals();
+        shell->UpdateBoundBox();
+    }
+    return shell;
+}
+
 // The objects a cut takes: the selected object, else every object whose group chain
 // reaches the selected group.
 std::vector<GeometryObject*> CutTargets(const Geometry& scene)
@@ -250,7 +325,12 @@ std::vector<GeometryObject*> CutTargets(const Geometry& scene)
 bool Geometry::ThreadCutObjects()
 {
     outlineCutResults.clear();
-    const std::vector<Math::Point> outline = parameters.viewLinePoints;
+    // A plane cut brings its own outline; the cut that keeps the inside of the outline takes
+    // away what lies around it.
+    const SurgeryCut* surgery = RunningSurgeryCut(this);
+    const std::vector<Math::Point> outline =
+        surgery && !surgery->outline.empty() ? surgery->outline : parameters.viewLinePoints;
+    const bool keepInside = surgery && surgery->keepInside;
     if (outline.size() < 3)
         return false;
     const std::vector<GeometryObject*> targets = CutTargets(*this);
@@ -274,21 +354,26 @@ bool Geometry::ThreadCutObjects()
             ok = false;
             break;
         }
-        // Nothing would be left of it: that is no cut.
+        // Nothing would be left of it: that is no cut. Kept whole by the outline, it has
+        // nothing around the outline to lose.
         if (LiesInsidePrism(*object, placement, outline, parameters.viewLinePoint)) {
+            if (keepInside)
+                continue;
             ok = false;
             break;
         }
         const double volumeBefore = StoredVolume(*copy);
         const bool reversed = volumeBefore < 0.0;
         std::unique_ptr<GeometryObject> prism(
-            MakeOutlinePrism(this, outline, parameters.viewLinePoint, toObject, reversed));
+            keepInside ? MakeOutsideShell(this, *object, placement, outline, parameters.viewLinePoint,
+                                          toObject, reversed)
+                       : MakeOutlinePrism(this, outline, parameters.viewLinePoint, toObject, reversed));
         if (!prism) {
             ok = false;
             break;
         }
         // The mirrored frame of a mirrored object turns the prism inside out: turn it back.
-        if ((StoredVolume(*prism) < 0.0) != reversed) {
+        if (!keepInside && (StoredVolume(*prism) < 0.0) != reversed) {
             Face* f = prism->GetFaces();
             for (uint32_t i = 0; i < prism->GetFaceCount(); ++i)
                 std::swap(f[i].a, f[i].c);

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/scenesetterrecords.h"
+#include "geometry/surgerycut.h"
+#include "geometry/vertex.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "math/matrix.h"
 #include "math/point.h"
 
 namespace Mivo {
@@ -103,6 +107,67 @@ bool LineFoldsBackOverChord(const std::vector<Math::Point>& points, const Math::
     return false;
 }
 
+double Length(const Vec& a)
+{
+    return std::sqrt(Dot(a, a));
+}
+
+// How far from the origin any placed vertex of the scene's objects lies: the half-plane of a
+// plane cut must reach past all of them.
+double SceneReach(Geometry& scene)
+{
+    double reach = 0.0;
+    const GeometryObjectIndirectMatrix indirect(&scene, 255);
+    for (GeometryObject* object : scene.GetGeometryObjects()) {
+        if (!object || !object->GetVertices())
+            continue;
+        Math::Matrix placement = indirect.GetObjectMatrix(object);
+        placement.Multiply(scene.GetSceneMatrix());
+        placement.Multiply(object->GetCurrentMatrix());
+        for (uint32_t i = 0; i < object->GetVertexCount(); ++i)
+            reach = std::max(reach, Length(V(object->GetVertices()[i].position.Transform(placement))));
+    }
+    return reach;
+}
+
+// The half-plane beside a line of one or two picked points, as a rectangular outline across
+// the view direction. Two points give the line; one point gives the line across the view
+// (along the scene's x, or z when the view looks along x). The upper side is the one towards
+// the scene's +y, the models' top in the front view in which the line is drawn. Empty when
+// the view direction is unusable.
+std::vector<Math::Point> HalfPlaneOutline(const std::vector<Math::Point>& line,
+                                          const Math::Point& viewDirection, bool lowerSide, double reach)
+{
+    const Vec depth = V(viewDirection);
+    const double depthLength = Length(depth);
+    if (line.empty() || !(depthLength > 1e-9) || !std::isfinite(depthLength))
+        return {};
+    const Vec d = Scale(depth, 1.0 / depthLength);
+    const auto across = [&d](const Vec& a) { return Sub(a, Scale(d, Dot(a, d))); };
+    const Vec first = V(line.front());
+    Vec along = line.size() >= 2 ? across(Sub(V(line.back()), first)) : Vec{0.0, 0.0, 0.0};
+    if (Length(along) < 1e-6)
+        along = across(Vec{1.0, 0.0, 0.0});
+    if (Length(along) < 1e-6)
+        along = across(Vec{0.0, 0.0, 1.0});
+    along = Scale(along, 1.0 / Length(along));
+    Vec side = Cross(along, d);
+    if (side.y < 0.0 || (side.y == 0.0 && side.z < 0.0))
+        side = Scale(side, -1.0);
+    if (lowerSide)
+        side = Scale(side, -1.0);
+    const Vec centre = line.size() >= 2 ? Scale(Add(first, V(line.back())), 0.5) : first;
+    const double extent = 2.0 * (reach + Length(centre)) + 10.0;
+    const Vec a = Sub(centre, Scale(along, extent));
+    const Vec b = Add(centre, Scale(along, extent));
+    const Vec c = Add(b, Scale(side, extent));
+    const Vec e = Add(a, Scale(side, extent));
+    std::vector<Math::Point> outline;
+    for (const Vec& p : {a, b, c, e})
+        outline.emplace_back(float(p.x), float(p.y), float(p.z));
+    return outline;
+}
+
 } // namespace
 
 void Geometry::StartPickingPoints()
@@ -141,14 +206,51 @@ void Geometry::StartSplitObject()
     NotifyToolChange(this);
 }
 
+namespace {
+
+// One cut at a time runs, on the GUI thread's scene while that thread waits for the job.
+const Geometry* runningCutScene = nullptr;
+SurgeryCut runningCut;
+
+} // namespace
+
+const SurgeryCut* RunningSurgeryCut(const Geometry* scene)
+{
+    return scene && scene == runningCutScene ? &runningCut : nullptr;
+}
+
+SurgeryCutScope::SurgeryCutScope(const Geometry* scene, const SurgeryCut& cut)
+{
+    runningCutScene = scene;
+    runningCut = cut;
+}
+
+SurgeryCutScope::~SurgeryCutScope()
+{
+    runningCutScene = nullptr;
+    runningCut = SurgeryCut();
+}
+
 bool Geometry::CutBySurgeryPoints(bool outside)
 {
     surgeryCutOutside = outside;
     const std::vector<Math::Point>& points = parameters.viewLinePoints;
     if (points.empty())
         return false;
-    if (points.size() >= 3 && LineFoldsBackOverChord(points, parameters.viewLinePoint))
-        return false;
+    SurgeryCut cut;
+    if (points.size() >= 3) {
+        // An outline: cut away what lies inside it, or with outside what lies around it.
+        if (LineFoldsBackOverChord(points, parameters.viewLinePoint))
+            return false;
+        cut.keepInside = outside;
+    } else {
+        // A line of one or two points cuts along its plane: the half-plane on the asked side
+        // is the outline, and the picked line stays as it was.
+        cut.outline = HalfPlaneOutline(points, parameters.viewLinePoint, outside, SceneReach(*this));
+        if (cut.outline.empty())
+            return false;
+    }
+    const SurgeryCutScope scope(this, cut);
     return CutObjects();
 }
 

@@ -2,7 +2,10 @@
 // switches to it as one undo step, and its slice views ask for the panoramic layout.
 #include "mainwindow/mainwindow.h"
 
+#include <QPointer>
 #include <QStackedLayout>
+
+#include <memory>
 
 #include "components/dicomviewwidget.h"
 #include "components/dicomwidget.h"
@@ -26,11 +29,26 @@ QWidget* MainWindow::CreateDicomViewLayout()
     // "Add implant" of the slice views, here and in the panoramic layout (made before this
     // one), goes to the window's implant inserter.
     ConnectImplantPlacing(layout);
+    // The implants placed at marked tooth positions are announced by the slice view that
+    // asked for them, so that its layout turns the implant axis onto each of them.
+    auto requester = std::make_shared<QPointer<Mivo::Components::DICOMWidget>>();
     for (QWidget* owner : {static_cast<QWidget*>(layout), panoramicViewWidget})
         if (owner)
-            for (auto* slice : owner->findChildren<Mivo::Components::DICOMWidget*>())
+            for (auto* slice : owner->findChildren<Mivo::Components::DICOMWidget*>()) {
+                connect(slice, &Mivo::Components::DICOMWidget::AddImplantRequested, this,
+                        [requester, slice]() { *requester = slice; });
                 connect(slice, &Mivo::Components::DICOMWidget::AddImplantRequested, implantInserter,
                         &Mivo::Implants::ImplantInserter::AddImplant);
+                // Placing is over when the inserter returns; later placings from elsewhere
+                // are not this view's.
+                connect(slice, &Mivo::Components::DICOMWidget::AddImplantRequested, this,
+                        [requester]() { requester->clear(); });
+            }
+    connect(implantInserter, &Mivo::Implants::ImplantInserter::ImplantSelected, this,
+            [requester](Mivo::Implants::Implant* implant) {
+                if (implant && *requester)
+                    emit(*requester)->ImplantSelected(implant);
+            });
     return layout;
 }
 

@@ -244,6 +244,32 @@ TEST_F(DICOMWidgetTest, NervePointEditsNeedASelectedCurveObject)
     EXPECT_EQ(points.size(), 5u);
 }
 
+TEST_F(DICOMWidgetTest, FinishingNervePointsEndsThePointToolAsOneStep)
+{
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    auto& p = scene->GetParameters();
+    // No tool and nothing picked: nothing to finish, no step.
+    widget->FinishSetNerveObjectPointsActionTriggered();
+    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+
+    // Whatever a point tool left behind goes, the drill-guide region included.
+    p.toolMode = 26;
+    p.toolPoints = {Point(1, 2, 3)};
+    p.planePoints = {Point(2, 3, 4)};
+    p.viewLinePoints = {Point(3, 4, 5)};
+    p.drillGuideSettings.points = {Point(4, 5, 6)};
+    widget->FinishSetNerveObjectPointsActionTriggered();
+    EXPECT_EQ(p.toolMode, 0);
+    EXPECT_TRUE(p.toolPoints.empty());
+    EXPECT_TRUE(p.planePoints.empty());
+    EXPECT_TRUE(p.viewLinePoints.empty());
+    EXPECT_TRUE(p.drillGuideSettings.points.empty());
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(scene->GetParameters().toolMode, 26);
+    EXPECT_EQ(scene->GetParameters().drillGuideSettings.points.size(), 1u);
+}
+
 TEST_F(DICOMWidgetTest, ViewStateChangesUndoWhole)
 {
     const float fitted = widget->GetZoom();

@@ -63,10 +63,6 @@ SurgeryTabWidget::SurgeryTabWidget(QWidget* parent) : TabVisibility(parent), stu
     buttons->addWidget(cutUpperPlaneButton, 2, 0);
     buttons->addWidget(cutLowerPlaneButton, 2, 1);
     layout->addLayout(buttons);
-    // The outline cut needs a closed outline of three points or more: a line of one or two
-    // points has no cut of its own yet, so the two plane buttons stay out of sight.
-    cutUpperPlaneButton->setVisible(false);
-    cutLowerPlaneButton->setVisible(false);
     connect(pickButton, &QPushButton::clicked, this, &SurgeryTabWidget::PickSurgeryPointsButtonClickedSlot);
     connect(cancelButton, &QPushButton::clicked, this,
             &SurgeryTabWidget::CancelPickSurgeryPointsButtonClickedSlot);

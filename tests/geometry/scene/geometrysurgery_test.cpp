@@ -1,6 +1,7 @@
 // The surgery panel's scene work: starting and leaving the line tools as one undo step
-// each, the cut along the picked line with its fold-back refusal, and removing the hidden
-// objects in one step.
+// each, the cut along the picked line with its fold-back refusal, the plane cuts of a line
+// of one or two points and the cut that keeps the inside of an outline, and removing the
+// hidden objects in one step.
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 using MeshBooleanFixtures::Box;
@@ -208,4 +211,113 @@ TEST_F(Surgery, CutBySurgeryPointsCutsAlongAnUnfoldedLine)
     EXPECT_NE(Digest(scene), before);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(Digest(scene), before);
+}
+
+namespace {
+
+struct Extent
+{
+    float low[3] = {1e30f, 1e30f, 1e30f};
+    float high[3] = {-1e30f, -1e30f, -1e30f};
+};
+
+Extent ExtentOf(const GeometryObject& object)
+{
+    Extent e;
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const Point& p = object.GetVertices()[i].position;
+        const float c[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            e.low[k] = std::min(e.low[k], c[k]);
+            e.high[k] = std::max(e.high[k], c[k]);
+        }
+    }
+    return e;
+}
+
+} // namespace
+
+TEST_F(Surgery, PlaneCutsAndTheOutsideCutTakeTheAskedSide)
+{
+    // The box spans -10..10 on every axis; the line is drawn in the front view (looking down
+    // z), so a cut leaves z alone. Upper is +y.
+    const struct
+    {
+        const char* name;
+        std::vector<Point> line;
+        bool outside;
+        bool cuts;
+        float low[2], high[2]; // x and y left of the box
+    } cases[] = {
+        {"two points, upper part cut", {Point(-5, 2, 0), Point(5, 2, 0)}, false, true, {-10, -10}, {10, 2}},
+        {"drawn the other way", {Point(5, 2, 0), Point(-5, 2, 0)}, false, true, {-10, -10}, {10, 2}},
+        {"two points, lower part cut", {Point(-5, 2, 0), Point(5, 2, 0)}, true, true, {-10, 2}, {10, 10}},
+        {"slanted line", {Point(-10, -10, 0), Point(10, 10, 0)}, false, true, {-10, -10}, {10, 10}},
+        {"one point, across the view", {Point(3, -3, 0)}, false, true, {-10, -10}, {10, -3}},
+        {"outline, outside cut",
+         {Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)},
+         true,
+         true,
+         {-5, -5},
+         {5, 5}},
+        // Nothing on the asked side: no cut, nothing changed.
+        {"plane above the box", {Point(-5, 20, 0), Point(5, 20, 0)}, false, false, {-10, -10}, {10, 10}},
+        {"outline round the box, outside cut",
+         {Point(-20, -20, 0), Point(20, -20, 0), Point(20, 20, 0), Point(-20, 20, 0)},
+         true,
+         false,
+         {-10, -10},
+         {10, 10}},
+        // Everything on the asked side: the object would go, so nothing is cut.
+        {"plane below the box, upper part cut",
+         {Point(-5, -20, 0), Point(5, -20, 0)},
+         false,
+         false,
+         {-10, -10},
+         {10, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryManager::Instance().Clear();
+        scene.RemoveGeometryObjectOfType(0x0100, nullptr, true);
+        ASSERT_TRUE(scene.GetGeometryObjects().empty());
+        AddStored(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
+        scene.GetParameters().selectionIsObject = true;
+        scene.GetParameters().selectedObjectType = 0x0100;
+        scene.GetParameters().viewLinePoints.clear();
+        DrawLine(c.line);
+        const std::vector<Point> picked = scene.GetParameters().viewLinePoints;
+        ASSERT_EQ(picked.size(), c.line.size());
+        const auto before = Digest(scene);
+
+        EXPECT_EQ(scene.CutBySurgeryPoints(c.outside), c.cuts);
+        EXPECT_EQ(scene.IsSurgeryCutOutside(), c.outside);
+        // The picked line stays for the next cut.
+        EXPECT_EQ(scene.GetParameters().viewLinePoints, picked);
+        ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
+        const Extent e = ExtentOf(*scene.GetGeometryObjects()[0]);
+        if (std::string(c.name) == "slanted line") {
+            // The upper side of the diagonal, its top-left half, goes.
+            const GeometryObject& cut = *scene.GetGeometryObjects()[0];
+            for (uint32_t i = 0; i < cut.GetVertexCount(); ++i) {
+                const Point& p = cut.GetVertices()[i].position;
+                EXPECT_GE(p.x - p.y, -1e-3f);
+            }
+        }
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(e.low[k], c.low[k], 1e-3f) << "axis " << k;
+            EXPECT_NEAR(e.high[k], c.high[k], 1e-3f) << "axis " << k;
+        }
+        EXPECT_NEAR(e.low[2], -10.0f, 1e-3f);
+        EXPECT_NEAR(e.high[2], 10.0f, 1e-3f);
+        if (!c.cuts) {
+            EXPECT_EQ(Digest(scene), before);
+            EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+            continue;
+        }
+        EXPECT_NE(Digest(scene), before);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+        HistoryManager::Instance().Undo();
+        EXPECT_EQ(Digest(scene), before);
+    }
 }
