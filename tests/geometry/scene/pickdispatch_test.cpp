@@ -152,6 +152,11 @@ bool Admits(int mode, const Flags& f)
         return f.notes;
     case 26:
         return f.drill;
+    case 27:
+    case 30:
+        // The objects panel's nerve and intraoral points: its buttons alone enter and leave
+        // these modes.
+        return true;
     default:
         // Mode 1 needs a first outline point from a view ray.
         return false;
