@@ -380,6 +380,11 @@ public slots:
 private:
     // Unticks the others when the box was ticked; the busy flag keeps their own slots quiet.
     void ExclusiveTick(QCheckBox* own, std::initializer_list<QCheckBox*> others);
+    // Whether a check box or a group box is ticked; false for anything else or null.
+    static bool IsTicked(QObject* control);
+    // Under the busy guard, when condition holds: unticks partner, a check box or a group box
+    // (through the group's own setter, which also clears its fields).
+    void UntickUnder(bool condition, QObject* partner);
     // Three buttons steering two value boxes; no page makes them yet.
     struct ValueChoice
     {

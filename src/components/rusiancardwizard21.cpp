@@ -291,42 +291,22 @@ void RusianCardWizard::Item20_3_3_4Clicked(bool)
 
 void RusianCardWizard::SequenceSaveClicked(int)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (item21.sequenceBroken && item21.sequenceBroken->isChecked())
-        item21.sequenceBroken->SetChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(item21.sequenceBroken), item21.sequenceBroken);
 }
 
 void RusianCardWizard::SequenceBrokenClicked(bool)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (item21.sequencePreserved && item21.sequencePreserved->isChecked())
-        item21.sequencePreserved->setChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(item21.sequencePreserved), item21.sequencePreserved);
 }
 
 void RusianCardWizard::SymmetricalSaveClicked(int)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (item21.symmetryPreserved && item21.symmetryPreserved->isChecked() && item21.symmetryBroken)
-        item21.symmetryBroken->SetChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(item21.symmetryPreserved), item21.symmetryBroken);
 }
 
 void RusianCardWizard::SymmetricalBrokenClicked(bool)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (item21.symmetryBroken && item21.symmetryBroken->isChecked() && item21.symmetryPreserved)
-        item21.symmetryPreserved->setChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(item21.symmetryBroken), item21.symmetryPreserved);
 }
 
 } // namespace Components

@@ -364,9 +364,7 @@ void RusianCardWizard::UntickIncisive(QObject* keep)
             box->setChecked(false);
 }
 
-namespace {
-
-bool IsTicked(QObject* control)
+bool RusianCardWizard::IsTicked(QObject* control)
 {
     if (auto* box = qobject_cast<QAbstractButton*>(control))
         return box->isChecked();
@@ -375,7 +373,17 @@ bool IsTicked(QObject* control)
     return false;
 }
 
-} // namespace
+void RusianCardWizard::UntickUnder(bool condition, QObject* partner)
+{
+    if (busy || !condition || !partner)
+        return;
+    busy = true;
+    if (auto* group = qobject_cast<RussianGroupBox*>(partner))
+        group->SetChecked(false);
+    else if (auto* box = qobject_cast<QAbstractButton*>(partner))
+        box->setChecked(false);
+    busy = false;
+}
 
 #define RUSIAN_CARD_INCISIVE_SLOT(slot, argument, member)                                                    \
     void RusianCardWizard::slot(argument)                                                                    \
@@ -398,22 +406,12 @@ RUSIAN_CARD_INCISIVE_SLOT(IncisiveOkCheckBoxClicked, int, incisiveNormal)
 
 void RusianCardWizard::Item20DisocclusionGroupBoxClicked(bool)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (closing.lateralDisocclusion && closing.lateralDisocclusion->isChecked() && closing.lateralNormal)
-        closing.lateralNormal->setChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(closing.lateralDisocclusion), closing.lateralNormal);
 }
 
 void RusianCardWizard::DisocclusionOkCheckBoxClicked(int)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (closing.lateralNormal && closing.lateralNormal->isChecked() && closing.lateralDisocclusion)
-        closing.lateralDisocclusion->SetChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(closing.lateralNormal), closing.lateralDisocclusion);
 }
 
 // --- Front transversal section. ---
@@ -430,22 +428,12 @@ void RusianCardWizard::Item20OffsetSectionLabelClickedSlot(bool)
 
 void RusianCardWizard::Item20OffsetSectionBad(bool)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (closing.offsetGroup && closing.offsetGroup->isChecked() && closing.offsetNormal)
-        closing.offsetNormal->setChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(closing.offsetGroup), closing.offsetNormal);
 }
 
 void RusianCardWizard::Item20OffsetSectionGood(int)
 {
-    if (busy)
-        return;
-    busy = true;
-    if (closing.offsetNormal && closing.offsetNormal->isChecked() && closing.offsetGroup)
-        closing.offsetGroup->SetChecked(false);
-    busy = false;
+    UntickUnder(IsTicked(closing.offsetNormal), closing.offsetGroup);
 }
 
 namespace {
