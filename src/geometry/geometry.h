@@ -55,7 +55,7 @@ namespace Contours {
 class ToothContour;
 struct WorkFace;
 struct WorkVertex;
-}
+} // namespace Contours
 namespace History {
 class HistorySet;
 }
@@ -390,8 +390,8 @@ public:
     // added) when the tooth has no bracket.
     bool CreateAttachment(GeometryObject* tooth, GeometryObject* attachment);
     // Places an attachment mesh on its tooth from its bracket record.
-    void PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket, bool flagA,
-                                bool flagB);
+    void PlaceAttachmentOnTooth(GeometryObject* tooth, GeometryObject* attachment, bool copyBracket,
+                                bool flagA, bool flagB);
     // Translation distance and cosine of the rotation of an object between two set-up steps.
     void GetStepMovement(GeometryObject* object, int32_t fromStep, int32_t toStep, float& distance,
                          float& cosine);
@@ -441,8 +441,8 @@ public:
     // every id is taken.
     unsigned char AddNote(const std::wstring& text, int year, int month, int day, bool colourGiven, float red,
                           float green, float blue, float alpha);
-    unsigned char AddConsultationNote(const std::wstring& text, int year, int month, int day, bool colourGiven,
-                                      float red, float green, float blue, float alpha);
+    unsigned char AddConsultationNote(const std::wstring& text, int year, int month, int day,
+                                      bool colourGiven, float red, float green, float blue, float alpha);
     void SelectRegionNoteForPainting(unsigned char id);
     // Marks the faces near the pick with the current note id; one drag is one undo step,
     // committed by FinishGeometryObjectPointPicking.
@@ -619,8 +619,8 @@ public:
     bool PickEditPoint(float x, float y, const Math::Matrix& view, bool begin);
     bool PickOrientationPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType,
                               bool begin);
-    bool PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType,
-                                       int lastType, bool begin);
+    bool PickSuperimpositionPoint(float x, float y, const Math::Matrix& view, int firstType, int lastType,
+                                  bool begin);
     bool PickSuperimpositionTargetPoint(float x, float y, const Math::Matrix& view, bool begin);
     bool PickOutlineHandle(const Math::Matrix& view, const Math::Point& rayStart,
                            const Math::Vector& rayDirection, bool begin);
@@ -684,7 +684,6 @@ public:
     void ClearSuperimpositionPointDrags();
     void ClearObjectPointDrag();
 
-
     // Keys and modifier state. The two arguments are ignored: the state is read from the
     // keyboard itself.
     void UpdateModifierKeys(bool = false, bool = false);
@@ -709,7 +708,8 @@ public:
     int CephalometryMousePress(const Math::Point& rayStart, const Math::Vector& rayDirection, bool move);
     void ChangeCephalometryAnalysis(const std::wstring& name);
     // True when the ray meets the plane of the current picture; out receives the point.
-    bool GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection, Math::Point* out) const;
+    bool GetPicturePoint(const Math::Point& rayStart, const Math::Vector& rayDirection,
+                         Math::Point* out) const;
     // Swaps two entries of the scene's picture list; nothing is recorded or notified.
     void SwapInternalImages(int first, int second);
 
@@ -966,7 +966,8 @@ public:
     // Nothing when unchanged; repaints and rebuilds the actions.
     void ShowSetupTab(bool shown);
     // Three short axes with end cones at (x, y, z) in scene coordinates (geometryaxesmarker.cpp).
-    void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius, float coneHeight) const;
+    void OGLRenderAxesMarker(float x, float y, float z, float length, float coneRadius,
+                             float coneHeight) const;
     void SetFocusedTooth(int index) { focusedTooth = index; }
     void SetMode(int value) { mode = value; }
     void SetName(const std::wstring& value) { parameters.name = value; }
@@ -1052,6 +1053,9 @@ public:
     void SetImplantsPanelShown(bool shown);
     void ShowMeasurementsTab(bool measurements, bool analyses);
     void ShowNotesTab(bool shown);
+    // Whether the 3D objects panel is the shown side panel; the panel keeps it current.
+    void SetObjectsPanelVisible(bool visible) { objectsTabVisible = visible ? 1 : 0; }
+    bool IsObjectsPanelVisible() const { return objectsTabVisible != 0; }
     void ShowAnalysisTab(bool shown);
     void ShowArticulatorTab(bool shown);
     void NotifyTabWidgets() { Notify16(); }
@@ -1141,6 +1145,7 @@ public:
     uint8_t articulatorShown = 0;
     uint8_t drillGuideTabVisible = 0;
     uint8_t implantsTabVisible = 0;
+    uint8_t objectsTabVisible = 0;
     int32_t setupSliderValue = 0;
     uint8_t transformToolOn = 0;
     // Codes of the objects whose second pivot was placed from their bracket.
@@ -1440,12 +1445,17 @@ public:
     bool IsUpperJawMovingInStep(int step) const;
     bool IsLowerJawMovingInStep(int step) const;
     // Which jaws get aligner steps.
-    enum AlignerJaws { AlignersBothJaws = 0, AlignersUpperJaw = 1, AlignersLowerJaw = 2 };
+    enum AlignerJaws
+    {
+        AlignersBothJaws = 0,
+        AlignersUpperJaw = 1,
+        AlignersLowerJaw = 2
+    };
     // The (translation, rotation) pairs of one tooth's aligner steps from (0, 0) to
     // (1000, 1000) under the two per-step limits: the shortest of the three schedules, or
     // the together schedule alone.
-    std::vector<std::pair<int32_t, int32_t>> GetAlignerStepList(int code, float maxDistance, float maxRotation,
-                                                                bool togetherOnly);
+    std::vector<std::pair<int32_t, int32_t>> GetAlignerStepList(int code, float maxDistance,
+                                                                float maxRotation, bool togetherOnly);
     // The teeth of the chosen jaws, in the scene's order, that get aligner steps.
     std::vector<GeometryObject*> GetAlignerTeeth(int jaws) const;
     // Names and step matrices of the chosen jaws from the initial to the final position.
@@ -1666,11 +1676,14 @@ public:
     // V the view's matrix; a (and c) device points of the pointer, b (and d) the drag step
     // in model coordinates.
     void RecordItemPositions(int id);
-    void MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& b, bool record);
-    void MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a, const Math::Point& b, bool record);
+    void MoveSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
+                                bool record);
+    void MoveSelectionAlongAxis(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
+                                bool record);
     void RotateSelectionWithMouse(const Math::Matrix& view, const Math::Point& a, const Math::Point& c,
                                   const Math::Point& d, bool record);
-    void ManipulateSelection(const Math::Matrix& view, const Math::Point& a, const Math::Point& b, bool record);
+    void ManipulateSelection(const Math::Matrix& view, const Math::Point& a, const Math::Point& b,
+                             bool record);
     void EndSelectionDrag();
     void EndSelectionAxisDrag();
     // axis: 1, 2 or 4 (a ring code 8, 16 or 32 to turn); amount in wheel units (120 a notch).
@@ -1722,6 +1735,7 @@ public:
     // The bodies run by the scene's job (pending operations 0, 3 and 4).
     bool ThreadCreateWafer();
     void ThreadCalculateOcclusion();
+
 public:
     // --- Best-occlusion search (geometrybestocclusion.cpp) ---
     // The body of pending operation 2: tries every placement of the stored search on one
@@ -1745,7 +1759,8 @@ public:
     int32_t bestOcclusionWorkersStarted = 0;
     // Tests only: the worker count (0: one per core) and a look at every harvested trial.
     static void SetBestOcclusionWorkerCountForTests(int count);
-    static void SetBestOcclusionTrialObserverForTests(std::function<void(const BestOcclusionCandidate&)> observer);
+    static void
+    SetBestOcclusionTrialObserverForTests(std::function<void(const BestOcclusionCandidate&)> observer);
     // The fixed objects' world positions, normals and reach cells while a search runs.
     struct TrialCache;
     TrialCache* trialCache = nullptr;
@@ -1756,9 +1771,9 @@ public:
     bool CreateWafer(int32_t flags, const std::wstring& name);
     // Signed distances (fourth colour slot) between the vertices of two objects within
     // 1.5 mm, the colour slots holding world positions; only flagged objects are written.
-    void CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& gridA, const Math::Matrix& matrixA,
-                                   bool updateA, GeometryObject* b, const Math::BoundBox& gridB,
-                                   const Math::Matrix& matrixB, bool updateB);
+    void CalculateMinimumDistances(GeometryObject* a, const Math::BoundBox& gridA,
+                                   const Math::Matrix& matrixA, bool updateA, GeometryObject* b,
+                                   const Math::BoundBox& gridB, const Math::Matrix& matrixB, bool updateB);
     // Marks the vertices of every crossing pair of faces (fourth colour slot 0) and counts
     // 2 per pair in collisionCount; colour slots hold world positions.
     void CalculateCollision(GeometryObject* a, const Math::BoundBox& gridA, const Math::Matrix& matrixA,
@@ -1995,7 +2010,8 @@ public:
     // before-treatment and after-treatment flags to whether its id (group id, or object type
     // code) is in the matching list. One committed undo step; nothing is recorded when no
     // flag changes. Grouped objects are left alone: their group stands for them.
-    void SetSurgicalGuideSets(const std::vector<uint32_t>& lowerJaw, const std::vector<uint32_t>& beforeTreatment,
+    void SetSurgicalGuideSets(const std::vector<uint32_t>& lowerJaw,
+                              const std::vector<uint32_t>& beforeTreatment,
                               const std::vector<uint32_t>& afterTreatment);
     // Frankfurt plane from the four picked points (world coordinates through each point's
     // object): the plane of the first three, the pair (second and third point for the first
@@ -2030,7 +2046,7 @@ public:
     Zebris::Zebris* zebrisData;
     Studies::RusianCardData* rusianCardData = nullptr; // owned; null until the scene has a card
     std::vector<int32_t> contourTeethOrder;
-    std::vector<Images::InternalImage*> internalImages;              // owned
+    std::vector<Images::InternalImage*> internalImages; // owned
     // The picture the tracing works on (an index into the study's picture list; -1 none).
     int32_t currentPictureIndex = -1;
     std::vector<GeometryGroup*> groups;                              // owned
@@ -2090,7 +2106,7 @@ public:
     // they were accepted for cutting; both owned.
     std::map<int32_t, Contours::ToothContour*> jobToothContours;
     std::map<int32_t, Contours::ToothContour*> loadedToothContours;
-    Cephalometry::Cephalometry* activeCephalometry;                 // not owned
+    Cephalometry::Cephalometry* activeCephalometry; // not owned
     // Password digests of the three study locks and the shared unlock digest.
     std::string lockTexts[10];
     std::vector<Studies::GeometryAttachementFile*> noteAttachments; // owned
@@ -2103,7 +2119,8 @@ public:
     uint8_t pictureTexturesDirty[2] = {0, 0};
 
 private:
-    void RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* set, bool silent, bool withAttachments);
+    void RemoveGeometryObjectOfTypeWith(int code, History::HistorySet* set, bool silent,
+                                        bool withAttachments);
     bool AskObjectRemoval(const GeometryObject* object) const;
     bool DissolveGroup(GeometryGroup* group, bool refreshObjectList);
     void RemoveImplantAt(int index);
@@ -2112,7 +2129,8 @@ private:
     GeometryObject* FindSelectedObjectForMove() const;
     void ApplyContactMapRuleAfterObjectStep();
     void SwitchContactMapOff();
-    bool MayMoveWithinBone(const GeometryObject& object, const Math::Vector& step, bool upper, bool lower) const;
+    bool MayMoveWithinBone(const GeometryObject& object, const Math::Vector& step, bool upper,
+                           bool lower) const;
     bool EndImplantDrag();
     void ApplyToLowerJaw(const Math::Matrix& m, History::HistorySet* set);
     std::vector<GeometryObject*> GetObjectsUnderGroup(const GeometryGroup* group);

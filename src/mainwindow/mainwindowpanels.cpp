@@ -150,6 +150,10 @@ void MainWindow::ShowSidePanel(SidePanel which, const QString& dockTitle)
         tabStack->setCurrentWidget(target);
     if (sidePanelDock && !dockTitle.isEmpty())
         sidePanelDock->setWindowTitle(dockTitle);
+    // A panel asked for from the menu, or brought forward by a tool, must be seen: the dock
+    // may still be closed (it starts so), and its own buttons sit inside it.
+    if (sidePanelDock && isVisible() && !sidePanelDock->isVisible())
+        sidePanelDock->show();
     if (auto* tab = dynamic_cast<TabVisibility*>(target))
         tab->SetTabActive(true);
     if (setupPositionAction)

@@ -252,6 +252,17 @@ TEST_F(Objects3DListsTest, WithoutAStudyTheListsAreEmptyAndDisabled)
     EXPECT_EQ(Undos().GetUndoCount(), 0);
 }
 
+// Showing the panel puts the scene in its object mode and tells the scene; hiding tells it too.
+TEST_F(Objects3DListsTest, ShowingThePanelTellsTheScene)
+{
+    panel->SetStudy(study.get());
+    panel->visibilityChangedSlot(true);
+    EXPECT_TRUE(scene->IsObjectsPanelVisible());
+    EXPECT_EQ(scene->GetMode(), 6);
+    panel->visibilityChangedSlot(false);
+    EXPECT_FALSE(scene->IsObjectsPanelVisible());
+}
+
 TEST_F(Objects3DListsTest, TickingARowShowsAndHidesItsObjectOrGroup)
 {
     GeometryGroup* group = Group({lower, lowerTooth}, L"Lower set");

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -135,6 +137,18 @@ TEST_F(PanelsTest, ToolbarsComboBoxTabBarAndDockAreBuiltAroundTheViews)
     window.HideShowActionTriggered();
     EXPECT_FALSE(dock->isVisible());
     EXPECT_TRUE(window.updatesEnabled());
+
+    // A panel chosen from View > Panels opens the closed dock on its page.
+    QMenu* panels = window.menuBar()->findChild<QMenu*>(QStringLiteral("PanelsMenu"));
+    ASSERT_NE(panels, nullptr);
+    QAction* arches = nullptr;
+    for (QAction* action : panels->actions())
+        if (action->text() == QStringLiteral("Arches"))
+            arches = action;
+    ASSERT_NE(arches, nullptr);
+    arches->trigger();
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), window.GetSidePanel(MainWindow::ArchesPanel));
 }
 
 TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
@@ -152,9 +166,8 @@ TEST_F(PanelsTest, RegisteredPanelsGetAPageATabButtonAndSwitchOneActiveAtATime)
                                  QStringLiteral(":/resources/tabs/tab_pictures.png"));
     ASSERT_NE(picturesButton, nullptr);
     // A second registration of the same panel kind is refused.
-    EXPECT_EQ(window.RegisterSidePanel(MainWindow::UnusedPanel,
-                                       new Panel(&window, QStringLiteral("Twin")), QStringLiteral("Twin"),
-                                       QString()),
+    EXPECT_EQ(window.RegisterSidePanel(MainWindow::UnusedPanel, new Panel(&window, QStringLiteral("Twin")),
+                                       QStringLiteral("Twin"), QString()),
               nullptr);
     auto* objects = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::GridPanel));
     auto* grid = dynamic_cast<TabVisibility*>(window.GetSidePanel(MainWindow::SurgeryPanel));

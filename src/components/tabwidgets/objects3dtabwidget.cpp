@@ -745,6 +745,7 @@ void Objects3DTabWidget::visibilityChangedSlot(bool visible)
         return;
     if (visible)
         scene->SetMode(6);
+    scene->SetObjectsPanelVisible(visible);
     study->NotifyObjectsChanged();
 }
 
