@@ -121,6 +121,9 @@ TEST_F(SceneState, CurrentModeCompleteForEveryToolMode)
         {4, None},
         {6, None},
         {31, None},
+        // The objects panel's nerve and intraoral points: only its buttons enter these modes.
+        {27, None},
+        {30, None},
         {7, Measurements},
         {8, Measurements},
         {9, Measurements},
@@ -144,7 +147,6 @@ TEST_F(SceneState, CurrentModeCompleteForEveryToolMode)
         {0, -1},
         {5, -1},
         {20, -1},
-        {27, -1},
         {32, -1},
         {33, -1},
     };
