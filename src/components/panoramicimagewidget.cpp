@@ -35,10 +35,15 @@ void PanoramicImageWidget::SetStudy(Studies::Study* value)
 
 bool PanoramicImageWidget::HasVolumeSlices() const
 {
-    // The slices along the panoramic curve come from the volume's slice layouts; a study
-    // without a volume, or a volume without a curve, leaves the widget empty. The volume
-    // does not lay out slices yet, so there are never cells to show.
-    return false;
+    // The slices stand along the current jaw's panoramic curve: a study without a volume,
+    // or a volume without a curve of two points, leaves the widget empty.
+    if (!study)
+        return false;
+    const Layers::LayerContainer& volume = study->GetLayers();
+    if (volume.GetLayers().empty())
+        return false;
+    const Layers::ToothPositions& record = volume.parameters.toothPositions;
+    return record.curves[record.currentJaw == 1 ? 1 : 0].size() >= 2;
 }
 
 void PanoramicImageWidget::SetLastMousePosition(int x, int y)

@@ -1506,6 +1506,11 @@ public:
 
 private:
     bool surgeryCutOutside = false;
+    // The outline and side of the surgery cut that runs now, read by the cut job: a plane
+    // cut brings its own outline (empty: the picked line), the outside cut of an outline
+    // keeps what lies inside it. Set only for the length of one cut.
+    std::vector<Math::Point> surgeryCutOutline;
+    bool surgeryCutKeepInside = false;
 
 public:
     // --- end of surgery points, cutting lines and hidden objects ---

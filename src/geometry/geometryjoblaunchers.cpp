@@ -18,7 +18,6 @@
 #include "geometry/geometryjob/geometryjobcutobjectbyimplants.h"
 #include "geometry/geometryjob/geometryjobcutobjectbyinserts.h"
 #include "geometry/geometryobject.h"
-#include "geometry/surgerycut.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
@@ -232,9 +231,8 @@ bool Geometry::CutOrAddInserts(bool cut, bool inserts)
 bool Geometry::CutObjects()
 {
     // An outline that cannot enclose anything, or nothing to cut: no job, nothing changed.
-    const SurgeryCut* surgery = RunningSurgeryCut(this);
     const std::vector<Math::Point>& outline =
-        surgery && !surgery->outline.empty() ? surgery->outline : parameters.viewLinePoints;
+        surgeryCutOutline.empty() ? parameters.viewLinePoints : surgeryCutOutline;
     if (outline.size() < 3)
         return false;
     if (!GetSelectedGeometryObject() && !GetSelectedGeometryGroup())

@@ -17,7 +17,6 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
-#include "geometry/surgerycut.h"
 #include "geometry/vertex.h"
 #include "math/doublepoint.h"
 #include "math/point.h"
@@ -53,7 +52,7 @@ DoublePoint Minus(const DoublePoint& a, const DoublePoint& b)
 // Triangles of a simple polygon (ear clipping), anticlockwise round normal; empty when the
 // polygon is degenerate.
 std::vector<std::array<uint32_t, 3>> TriangulateOutline(const std::vector<DoublePoint>& points,
-                                                         const DoublePoint& normal)
+                                                        const DoublePoint& normal)
 {
     std::vector<std::array<uint32_t, 3>> triangles;
     std::vector<uint32_t> ring;
@@ -115,10 +114,18 @@ double StoredVolume(const GeometryObject& object)
     return sum;
 }
 
+// Turns every face over (the other winding).
+void TurnOver(GeometryObject& object)
+{
+    Face* f = object.GetFaces();
+    for (uint32_t i = 0; f && i < object.GetFaceCount(); ++i)
+        std::swap(f[i].a, f[i].c);
+}
+
 // The closed prism of the outline (scene coordinates) along depth, given in the object's
-// frame by toObject and wound like the object; null for an outline that encloses nothing.
+// frame by toObject, wound as the scene stores solids; null for an outline that encloses nothing.
 GeometryObject* MakeOutlinePrism(Geometry* scene, const std::vector<Math::Point>& outline,
-                                 const Math::Point& depth, const Math::Matrix& toObject, bool reversed)
+                                 const Math::Point& depth, const Math::Matrix& toObject)
 {
     std::vector<DoublePoint> base;
     for (const Math::Point& p : outline)
@@ -165,11 +172,10 @@ GeometryObject* MakeOutlinePrism(Geometry* scene, const std::vector<Math::Point>
     }
     Face* f = prism->GetFaces();
     for (size_t i = 0; i < triangles.size(); ++i) {
-        // Written anticlockwise from outside; turned over when the object is stored the
-        // other way.
-        f[i].a = reversed ? triangles[i][2] : triangles[i][0];
+        // Written anticlockwise from outside, stored turned over as the scene stores solids.
+        f[i].a = triangles[i][2];
         f[i].b = triangles[i][1];
-        f[i].c = reversed ? triangles[i][0] : triangles[i][2];
+        f[i].c = triangles[i][0];
         f[i].flags = Face::SmoothFlag;
     }
     prism->UpdateBoundBox();
@@ -187,7 +193,7 @@ bool LiesInsidePrism(const GeometryObject& object, const Math::Matrix& placement
         return false;
     // Two axes across the depth for the outline's own plane.
     DoublePoint u = std::fabs(d.x) < 0.9 * std::sqrt(length2) ? Cross(d, DoublePoint(1, 0, 0))
-                                                               : Cross(d, DoublePoint(0, 1, 0));
+                                                              : Cross(d, DoublePoint(0, 1, 0));
     u = DoublePoint(u.x / std::sqrt(Dot(u, u)), u.y / std::sqrt(Dot(u, u)), u.z / std::sqrt(Dot(u, u)));
     DoublePoint v = Cross(d, u);
     v = DoublePoint(v.x / std::sqrt(Dot(v, v)), v.y / std::sqrt(Dot(v, v)), v.z / std::sqrt(Dot(v, v)));
@@ -220,17 +226,17 @@ bool LiesInsidePrism(const GeometryObject& object, const Math::Matrix& placement
 // What lies around the outline's prism within the depth of the cut: a box across the depth
 // that reaches past the object (placed by placement), minus the prism made a little longer
 // at both ends so that no faces of the two lie on each other. Given in the object's frame
-// by toObject and wound like the object; null when it cannot be built.
+// by toObject, wound as the scene stores solids; null when it cannot be built.
 GeometryObject* MakeOutsideShell(Geometry* scene, const GeometryObject& object, const Math::Matrix& placement,
                                  const std::vector<Math::Point>& outline, const Math::Point& depth,
-                                 const Math::Matrix& toObject, bool reversed)
+                                 const Math::Matrix& toObject)
 {
     const DoublePoint d = D(depth);
     const double length2 = Dot(d, d);
     if (length2 < 1e-18 || outline.size() < 3)
         return nullptr;
     DoublePoint u = std::fabs(d.x) < 0.9 * std::sqrt(length2) ? Cross(d, DoublePoint(1, 0, 0))
-                                                               : Cross(d, DoublePoint(0, 1, 0));
+                                                              : Cross(d, DoublePoint(0, 1, 0));
     const double uLength = std::sqrt(Dot(u, u));
     u = DoublePoint(u.x / uLength, u.y / uLength, u.z / uLength);
     DoublePoint v = Cross(d, u);
@@ -265,16 +271,13 @@ GeometryObject* MakeOutsideShell(Geometry* scene, const GeometryObject& object, 
     for (const Math::Point& p : outline)
         longer.emplace_back(float(p.x - 0.05 * d.x), float(p.y - 0.05 * d.y), float(p.z - 0.05 * d.z));
     const Math::Point longerDepth(float(1.1 * d.x), float(1.1 * d.y), float(1.1 * d.z));
-    std::unique_ptr<GeometryObject> outer(MakeOutlinePrism(scene, box, depth, toObject, reversed));
-    std::unique_ptr<GeometryObject> inner(MakeOutlinePrism(scene, longer, longerDepth, toObject, reversed));
+    std::unique_ptr<GeometryObject> outer(MakeOutlinePrism(scene, box, depth, toObject));
+    std::unique_ptr<GeometryObject> inner(MakeOutlinePrism(scene, longer, longerDepth, toObject));
     if (!outer || !inner)
         return nullptr;
     for (GeometryObject* prism : {outer.get(), inner.get()}) {
-        if ((StoredVolume(*prism) < 0.0) != reversed) {
-            Face* f = prism->GetFaces();
-            for (uint32_t i = 0; i < prism->GetFaceCount(); ++i)
-                std::swap(f[i].a, f[i].c);
-        }
+        if (StoredVolume(*prism) > 0.0)
+            TurnOver(*prism);
         prism->CalculateNormals();
         prism->UpdateBoundBox();
     }
@@ -327,10 +330,9 @@ bool Geometry::ThreadCutObjects()
     outlineCutResults.clear();
     // A plane cut brings its own outline; the cut that keeps the inside of the outline takes
     // away what lies around it.
-    const SurgeryCut* surgery = RunningSurgeryCut(this);
     const std::vector<Math::Point> outline =
-        surgery && !surgery->outline.empty() ? surgery->outline : parameters.viewLinePoints;
-    const bool keepInside = surgery && surgery->keepInside;
+        surgeryCutOutline.empty() ? parameters.viewLinePoints : surgeryCutOutline;
+    const bool keepInside = surgeryCutKeepInside;
     if (outline.size() < 3)
         return false;
     const std::vector<GeometryObject*> targets = CutTargets(*this);
@@ -362,22 +364,25 @@ bool Geometry::ThreadCutObjects()
             ok = false;
             break;
         }
+        // Solids are stored with a negative signed volume. A mesh wound the other way
+        // stands for the space around it, and a subtraction from it would give the prism
+        // minus the object: the cut works on a copy turned over and the result is turned
+        // back, so the object keeps its winding.
+        const bool reversed = StoredVolume(*copy) > 0.0;
+        if (reversed)
+            TurnOver(*copy);
         const double volumeBefore = StoredVolume(*copy);
-        const bool reversed = volumeBefore < 0.0;
         std::unique_ptr<GeometryObject> prism(
-            keepInside ? MakeOutsideShell(this, *object, placement, outline, parameters.viewLinePoint,
-                                          toObject, reversed)
-                       : MakeOutlinePrism(this, outline, parameters.viewLinePoint, toObject, reversed));
+            keepInside
+                ? MakeOutsideShell(this, *object, placement, outline, parameters.viewLinePoint, toObject)
+                : MakeOutlinePrism(this, outline, parameters.viewLinePoint, toObject));
         if (!prism) {
             ok = false;
             break;
         }
         // The mirrored frame of a mirrored object turns the prism inside out: turn it back.
-        if (!keepInside && (StoredVolume(*prism) < 0.0) != reversed) {
-            Face* f = prism->GetFaces();
-            for (uint32_t i = 0; i < prism->GetFaceCount(); ++i)
-                std::swap(f[i].a, f[i].c);
-        }
+        if (!keepInside && StoredVolume(*prism) > 0.0)
+            TurnOver(*prism);
         GeometryJobBoolean boolean(this, 1.1920928955078125e-07);
         boolean.placeOperands = false;
         boolean.SetOperands(copy.get(), prism.get(), GeometryJobBoolean::Subtraction);
@@ -394,6 +399,8 @@ bool Geometry::ThreadCutObjects()
             delete made;
             continue;
         }
+        if (reversed)
+            TurnOver(*made);
         // The result lies in the object's own frame and takes its place and looks.
         made->GetParameters() = object->GetParameters();
         made->SetTypeCode(object->GetType());

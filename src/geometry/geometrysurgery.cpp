@@ -10,7 +10,6 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
 #include "geometry/scenesetterrecords.h"
-#include "geometry/surgerycut.h"
 #include "geometry/vertex.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -206,52 +205,32 @@ void Geometry::StartSplitObject()
     NotifyToolChange(this);
 }
 
-namespace {
-
-// One cut at a time runs, on the GUI thread's scene while that thread waits for the job.
-const Geometry* runningCutScene = nullptr;
-SurgeryCut runningCut;
-
-} // namespace
-
-const SurgeryCut* RunningSurgeryCut(const Geometry* scene)
-{
-    return scene && scene == runningCutScene ? &runningCut : nullptr;
-}
-
-SurgeryCutScope::SurgeryCutScope(const Geometry* scene, const SurgeryCut& cut)
-{
-    runningCutScene = scene;
-    runningCut = cut;
-}
-
-SurgeryCutScope::~SurgeryCutScope()
-{
-    runningCutScene = nullptr;
-    runningCut = SurgeryCut();
-}
-
 bool Geometry::CutBySurgeryPoints(bool outside)
 {
     surgeryCutOutside = outside;
     const std::vector<Math::Point>& points = parameters.viewLinePoints;
     if (points.empty())
         return false;
-    SurgeryCut cut;
+    std::vector<Math::Point> outline;
+    bool keepInside = false;
     if (points.size() >= 3) {
         // An outline: cut away what lies inside it, or with outside what lies around it.
         if (LineFoldsBackOverChord(points, parameters.viewLinePoint))
             return false;
-        cut.keepInside = outside;
+        keepInside = outside;
     } else {
         // A line of one or two points cuts along its plane: the half-plane on the asked side
         // is the outline, and the picked line stays as it was.
-        cut.outline = HalfPlaneOutline(points, parameters.viewLinePoint, outside, SceneReach(*this));
-        if (cut.outline.empty())
+        outline = HalfPlaneOutline(points, parameters.viewLinePoint, outside, SceneReach(*this));
+        if (outline.empty())
             return false;
     }
-    const SurgeryCutScope scope(this, cut);
-    return CutObjects();
+    surgeryCutOutline = std::move(outline);
+    surgeryCutKeepInside = keepInside;
+    const bool cut = CutObjects();
+    surgeryCutOutline.clear();
+    surgeryCutKeepInside = false;
+    return cut;
 }
 
 void Geometry::FinishCuttingLine()

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "history/historyupdatecounter.h"
+#include "images/pixelbuffer.h"
 #include "layers/crosssection.h"
 #include "layers/layercontainerparameters.h"
 #include "layers/layermaskcontainerobserver.h"
 #include "layers/volumeaxis.h"
-#include "images/pixelbuffer.h"
 #include "math/boundbox.h"
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/point.h"
-#include "math/vector.h"
 #include "math/triangle.h"
+#include "math/vector.h"
 #include "math/volumepoint.h"
 #include "utils/threadjob.h"
 
@@ -176,6 +176,16 @@ public:
     uint32_t SetSlicesRotation(int32_t degrees, bool undoable);
     void SetSliceSize(float size, History::HistorySet* set);
     uint32_t SetSelectedImplant(Implants::Implant* implant, bool undoable);
+    // The implant view's offset of its slices along the implant axis (tenths of a
+    // millimetre); nothing when unchanged, else one undo step when undoable (its command id
+    // returned for merging a drag).
+    uint32_t SetSlicesOffset(int32_t offset, bool undoable);
+    // The slice through the free frame's implant axis, turned about the axis by the slice
+    // rotation plus turn degrees and moved along it by the slices offset: across is the
+    // picture's horizontal, up the axis. With a picture the slice fills it, sized by
+    // scale (mm per pixel) and shifted by offset (pixels). False without layers.
+    bool ComputeImplantSection(Images::PixelBuffer* picture, float scale, const Math::Point* offset,
+                               CrossSection& out, int32_t turn);
     // The slices along the current jaw's curve (frame of the current jaw, or the free
     // frame). With a picture, the slices from the current one on are rendered into its
     // tiles, column by column and row by row, until the layout is full.
@@ -197,10 +207,7 @@ public:
                     const Math::Point* offset, const Math::Point& centre, float sliceSize, uint8_t sharpen);
     // The square the 3D views show through the volume (an implant's section or the current
     // panoramic slice): triangles of three corners each, in one colour.
-    void ClearSection()
-    {
-        section.clear();
-    }
+    void ClearSection() { section.clear(); }
     void SetSection(const std::vector<Math::Point>& triangleCorners, const float colour[4])
     {
         section = triangleCorners;
@@ -291,15 +298,16 @@ public:
     static std::vector<Math::Triangle> ClipTriangles(const std::vector<Math::Triangle>& triangles,
                                                      const Math::Plane& plane, Math::EdgeVertexMap& map);
     // Turning the volume into a mesh is not available: always null, with the job error set.
-    Geometry::GeometryObject* Create3DObject(int32_t target, const std::wstring& name, const Math::Matrix& matrix,
-                                             int32_t value);
+    Geometry::GeometryObject* Create3DObject(int32_t target, const std::wstring& name,
+                                             const Math::Matrix& matrix, int32_t value);
     void DoThreadJob() override;
     void SetJobParameters(Utils::Progress* sink, const std::wstring& name);
     const QString& GetJobError() const { return jobError; }
     // Runs the texture job: one RGBA texture per slice, retried with halved size limits.
     void CreateSliceTextures();
     bool CreateTextures();
-    bool CreateCrossLayer(int32_t axis, uint32_t index, Layer* out, bool round, uint32_t limit, double fraction);
+    bool CreateCrossLayer(int32_t axis, uint32_t index, Layer* out, bool round, uint32_t limit,
+                          double fraction);
     const std::vector<unsigned>& GetTextureNames() const { return textureNames; }
     int32_t GetTextureWidth() const { return textureWidth; }
     int32_t GetTextureHeight() const { return textureHeight; }

@@ -255,6 +255,50 @@ uint32_t LayerContainer::SetSelectedImplant(Implants::Implant* implant, bool und
     return id;
 }
 
+uint32_t LayerContainer::SetSlicesOffset(int32_t offset, bool undoable)
+{
+    if (offset == parameters.slicesOffset)
+        return 0;
+    const uint32_t id = undoable ? RecordParameters(nullptr) : 0u;
+    parameters.slicesOffset = offset;
+    Notify({1, 0});
+    return id;
+}
+
+bool LayerContainer::ComputeImplantSection(Images::PixelBuffer* picture, float scale,
+                                           const Math::Point* offset, CrossSection& out, int32_t turn)
+{
+    out = CrossSection();
+    if (layers.empty())
+        return false;
+    // The free frame holds the implant's turn with x and z negated (the volume's sense), so
+    // its z axis runs along the implant from the apex towards the neck.
+    const VolumeAxis& frame = GetAxis(false);
+    Math::Matrix r;
+    r.RotateZ(frame.angles.z);
+    r.RotateY(frame.angles.y);
+    r.RotateX(frame.angles.x);
+    const auto direction = [&r](const Vector& v) {
+        return Unit(Vector(v.Transform(r) - Vector(0.0f, 0.0f, 0.0f).Transform(r)));
+    };
+    const Vector axis = direction(Vector(0.0f, 0.0f, 1.0f));
+    const Vector x = direction(Vector(1.0f, 0.0f, 0.0f));
+    const Vector y = axis.CrossProduct(x);
+    const float angle = static_cast<float>(parameters.sliceRotation + turn) * 3.1415f / 180.0f;
+    out.across = x * std::cos(angle) + y * std::sin(angle);
+    out.up = axis;
+    out.centre = frame.position + axis * (static_cast<float>(parameters.slicesOffset) / 10.0f);
+    if (!picture)
+        return true;
+    out.offset = offset ? *offset : Point(0.0f, 0.0f, 0.0f);
+    out.tileWidth = static_cast<int32_t>(picture->GetWidth());
+    out.tileHeight = static_cast<int32_t>(picture->GetHeight());
+    const Vector thin(0.0f, 0.0f, 0.0f);
+    RenderSlab(*picture, out.across, out.up, thin, thin, scale, scale, &out.offset, out.centre,
+               parameters.sliceSize, 0);
+    return true;
+}
+
 void LayerContainer::ComputeCrossSections(Images::PixelBuffer* picture, float scale,
                                           const Math::Point* offset, std::vector<CrossSection>& out,
                                           uint8_t sharpen, bool current)

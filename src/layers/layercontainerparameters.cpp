@@ -26,7 +26,7 @@ float FromBits(uint32_t bits)
 void LayerContainerParameters::GetSliceValues(uint32_t values[9]) const
 {
     values[0] = Bits(sliceSpacing);
-    values[1] = static_cast<uint32_t>(reserved);
+    values[1] = static_cast<uint32_t>(slicesOffset);
     values[2] = Bits(slabThickness);
     values[3] = Bits(sliceSize);
     values[4] = static_cast<uint32_t>(currentSlice);
@@ -39,7 +39,7 @@ void LayerContainerParameters::GetSliceValues(uint32_t values[9]) const
 void LayerContainerParameters::SetSliceValues(const uint32_t values[9])
 {
     sliceSpacing = FromBits(values[0]);
-    reserved = static_cast<int32_t>(values[1]);
+    slicesOffset = static_cast<int32_t>(values[1]);
     slabThickness = FromBits(values[2]);
     sliceSize = FromBits(values[3]);
     currentSlice = static_cast<int32_t>(values[4]);

@@ -28,11 +28,12 @@ struct LayerContainerParameters
     ToothPositions toothPositions;
     // The four reference points the study file keeps ahead of the slice settings.
     Math::Point axisPoints[4];
-    // Cross-section slices: distance along the curve (mm), a stored value the container
-    // does not interpret, slab thickness (mm), slice width and height (mm), first slice
-    // shown, rotation about the curve's tangent (degrees) and the layout.
+    // Cross-section slices: distance along the curve (mm); the implant view's offset of its
+    // slices along the implant axis (tenths of a millimetre; kept and saved, the container's
+    // own slices do not use it); slab thickness (mm), slice width and height (mm), first
+    // slice shown, rotation about the curve's tangent (degrees) and the layout.
     float sliceSpacing = 1.0f;
-    int32_t reserved = 0;
+    int32_t slicesOffset = 0;
     float slabThickness = 0.0f;
     float sliceSize = 20.0f;
     int32_t currentSlice = 0;

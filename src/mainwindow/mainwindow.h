@@ -924,6 +924,7 @@ public:
         RoruroPanel,
         SelectionPanel,
         WaxUpPanel,
+        ImplantViewPanel,
         // Registered by no window code: left free for tests of the registration itself.
         UnusedPanel,
         SidePanelCount
@@ -1218,17 +1219,13 @@ public:
     // Hands the three panels the open study (every action refresh); the filter panel also
     // takes the window of its mode, and the histogram when the volume changed.
     void UpdateCbctPanels();
-    // The implant view is a panel of the stack without a place among the numbered panels.
-    QWidget* GetImplantViewPanel() const { return implantViewPanel; }
-    QAction* GetImplantViewPanelButton() const { return implantViewPanelButton; }
-    void ShowImplantViewPanel();
+    QWidget* GetImplantViewPanel() const { return GetSidePanel(ImplantViewPanel); }
+    QAction* GetImplantViewPanelButton() const { return GetSidePanelButton(ImplantViewPanel); }
     // True while the filter panel edits the image window (the slice layouts), false while it
     // edits the volume window (the 3D layouts).
     bool IsFilterImageMode() const;
 
 private:
-    QWidget* implantViewPanel = nullptr;
-    QAction* implantViewPanelButton = nullptr;
     // What the filter panel's histogram was made from.
     const void* filterHistogramStudy = nullptr;
     size_t filterHistogramLayers = 0;

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QStackedWidget>
 
 #include <vector>
 
@@ -98,45 +97,14 @@ void MainWindow::CreateCbctPanels()
         if (panels && !panels->actions().contains(surgery))
             panels->addAction(surgery);
     }
-    if (!implantViewPanel) {
-        // Joins the stack and the tab bar as the numbered panels do.
-        auto* view = new ImplantViewWidget(this);
-        implantViewPanel = view;
-        tabWidgets.append(view);
-        if (!tabStack)
-            tabStack = new QStackedWidget();
-        tabStack->addWidget(view);
-        implantViewPanelButton = new QAction(tr("Implant view"), this);
-        implantViewPanelButton->setObjectName(QStringLiteral("ImplantViewPanelButton"));
-        implantViewPanelButton->setCheckable(true);
-        connect(implantViewPanelButton, &QAction::triggered, this, &MainWindow::ShowImplantViewPanel);
-        // Its button is unchecked whenever another panel comes up.
-        connect(tabStack, &QStackedWidget::currentChanged, this, [this]() {
-            if (implantViewPanelButton && tabStack)
-                implantViewPanelButton->setChecked(tabStack->currentWidget() == implantViewPanel);
-        });
-        if (panels)
-            panels->addAction(implantViewPanelButton);
+    if (!GetSidePanel(ImplantViewPanel)) {
+        RegisterSidePanel(ImplantViewPanel, new ImplantViewWidget(this), tr("Implant view"), QString());
+        if (QAction* button = GetSidePanelButton(ImplantViewPanel)) {
+            button->setObjectName(QStringLiteral("ImplantViewPanelButton"));
+            if (panels)
+                panels->addAction(button);
+        }
     }
-}
-
-void MainWindow::ShowImplantViewPanel()
-{
-    if (!implantViewPanel || !tabStack)
-        return;
-    for (QWidget* panel : tabWidgets)
-        if (panel != implantViewPanel)
-            if (auto* tab = dynamic_cast<Mivo::Components::TabVisibility*>(panel))
-                tab->SetTabActive(false);
-    tabStack->setCurrentWidget(implantViewPanel);
-    if (sidePanelDock)
-        sidePanelDock->setWindowTitle(tr("Implant view"));
-    if (auto* tab = dynamic_cast<Mivo::Components::TabVisibility*>(implantViewPanel))
-        tab->SetTabActive(true);
-    for (QAction* button : sidePanelButtons)
-        if (button)
-            button->setChecked(false);
-    implantViewPanelButton->setChecked(true);
 }
 
 bool MainWindow::IsFilterImageMode() const
@@ -151,9 +119,6 @@ bool MainWindow::IsFilterImageMode() const
 
 void MainWindow::UpdateCbctPanels()
 {
-    // The panel is made before the tab bar; its button joins the bar at the first refresh.
-    if (implantViewPanelButton && tabBar && !tabBar->actions().contains(implantViewPanelButton))
-        tabBar->addAction(implantViewPanelButton);
     if (auto* filter = qobject_cast<FilterTabWidget*>(GetSidePanel(FilterPanel))) {
         const bool imageMode = IsFilterImageMode();
         filter->SetStudy(study, imageMode);
@@ -185,10 +150,10 @@ void MainWindow::UpdateCbctPanels()
     }
     if (auto* guide = qobject_cast<GuideTabWidget*>(GetSidePanel(GuidePanel)))
         guide->SetStudy(study);
-    if (auto* view = qobject_cast<ImplantViewWidget*>(implantViewPanel)) {
+    if (auto* view = qobject_cast<ImplantViewWidget*>(GetSidePanel(ImplantViewPanel))) {
         view->SetStudy(study);
         view->setEnabled(study != nullptr);
-        if (implantViewPanelButton)
-            implantViewPanelButton->setEnabled(study != nullptr);
+        if (QAction* button = GetSidePanelButton(ImplantViewPanel))
+            button->setEnabled(study != nullptr);
     }
 }

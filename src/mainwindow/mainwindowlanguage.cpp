@@ -351,6 +351,7 @@ void MainWindow::UpdatePanelTitles()
         {RussianCardPanel, QT_TRANSLATE_NOOP("MainWindow", "RUS")},
         {RoruroPanel, QT_TRANSLATE_NOOP("MainWindow", "Database")},
         {WaxUpPanel, QT_TRANSLATE_NOOP("MainWindow", "Wax-up")},
+        {ImplantViewPanel, QT_TRANSLATE_NOOP("MainWindow", "Implant view")},
     };
     for (const auto& row : kTitles)
         panelTitles[row.panel] = Translated(row.title);

@@ -462,3 +462,58 @@ TEST_F(CrossSectionsTest, SlabSharpensWithinTheImageWindow)
 }
 
 } // namespace
+
+TEST_F(CrossSectionsTest, ImplantSectionTurnsAboutTheFreeAxisAndMovesAlongIt)
+{
+    CrossSection section;
+    EXPECT_FALSE(volume.ComputeImplantSection(nullptr, 1.0f, nullptr, section, 0)); // no layers
+
+    const int32_t D = 40;
+    for (int32_t k = 0; k < D; ++k) {
+        Layer* layer = volume.AddLayer(16, 16, 16);
+        for (uint16_t& value : layer->GetSamples())
+            value = static_cast<uint16_t>(5 * k);
+    }
+    volume.SetVoxelSize(1, 1, 1);
+    volume.parameters.imageWindowLow = 0;
+    volume.parameters.imageWindowHigh = 255;
+    volume.GetAxis(false).position = Point(1, 2, 3);
+    // Without a turn of the frame the axis is z and the section's horizontal x.
+    const struct
+    {
+        int32_t rotation;
+        int32_t turn;
+        int32_t offset;
+        Point across;
+        Point centre;
+    } rows[] = {{0, 0, 0, Point(1, 0, 0), Point(1, 2, 3)},
+                {0, 90, 25, Point(0, 1, 0), Point(1, 2, 5.5f)},
+                {45, 45, -10, Point(0, 1, 0), Point(1, 2, 2)},
+                {180, 0, 0, Point(-1, 0, 0), Point(1, 2, 3)}};
+    for (const auto& row : rows) {
+        volume.parameters.sliceRotation = row.rotation;
+        volume.parameters.slicesOffset = row.offset;
+        ASSERT_TRUE(volume.ComputeImplantSection(nullptr, 1.0f, nullptr, section, row.turn));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR((&section.across.x)[i], (&row.across.x)[i], 1e-3f) << row.rotation << " " << row.turn;
+            EXPECT_NEAR((&section.centre.x)[i], (&row.centre.x)[i], 1e-3f) << row.offset;
+        }
+        EXPECT_NEAR(section.up.z, 1.0f, 1e-5f);
+    }
+
+    // The picture shows the section: its centre pixel lies deeper in the volume (brighter
+    // here) as the offset moves along the axis.
+    volume.GetAxis(false).position = Point(0, 0, 0);
+    volume.parameters.sliceRotation = 0;
+    PixelBuffer picture(PixelBuffer::FormatBGRA);
+    ASSERT_TRUE(picture.Allocate(9, 9));
+    const auto centrePixel = [&](int32_t offset) {
+        volume.parameters.slicesOffset = offset;
+        EXPECT_TRUE(volume.ComputeImplantSection(&picture, 1.0f, nullptr, section, 0));
+        EXPECT_EQ(section.tileWidth, 9);
+        EXPECT_EQ(section.tileHeight, 9);
+        return int(picture.GetPixels()[(4 * 9 + 4) * 4]);
+    };
+    const int level = centrePixel(0), deeper = centrePixel(50);
+    EXPECT_NEAR(deeper - level, 25, 2); // 5 mm, 5 per layer, window 0..255
+}

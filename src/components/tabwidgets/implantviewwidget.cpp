@@ -54,9 +54,7 @@ ImplantViewWidget::ImplantViewWidget(QWidget* parent) : TabVisibility(parent)
     moveScrollBar = new QScrollBar(Qt::Horizontal, this);
     rotateScrollBar = new QScrollBar(Qt::Horizontal, this);
     rotateScrollBar->setRange(0, 36);
-    // The slices' offset along the implant axis has no place in the volume's settings yet:
-    // the bar stays out of sight until it moves something.
-    moveScrollBar->setVisible(false);
+    layout->addWidget(new QLabel(tr("Offset along the implant"), this));
     layout->addWidget(moveScrollBar);
     layout->addWidget(new QLabel(tr("Rotation"), this));
     layout->addWidget(rotateScrollBar);
@@ -84,6 +82,7 @@ void ImplantViewWidget::SetStudy(Studies::Study* value)
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     followImplantButton->setEnabled(scene && scene->GetSelectedImplant());
     rotateScrollBar->setEnabled(study != nullptr);
+    moveScrollBar->setEnabled(study != nullptr);
     UpdateScrollbars();
 }
 
@@ -134,9 +133,18 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     secondView->update();
 }
 
-void ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot(int)
+void ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot(int value)
 {
-    // The offset along the implant axis has no setting to go to yet (the bar is hidden).
+    if (!study)
+        return;
+    Layers::LayerContainer& layers = study->GetLayers();
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (lastMoveCommand && history.TopUndoSetContains(static_cast<int>(lastMoveCommand))) {
+        layers.SetSlicesOffset(value, false);
+        return;
+    }
+    if (const uint32_t id = layers.SetSlicesOffset(value, true))
+        lastMoveCommand = id;
 }
 
 void ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot(int value)
@@ -164,7 +172,7 @@ void ImplantViewWidget::UpdateScrollbars()
         const double h0 = implant->GetBodyHeight(true);
         const double h1 = implant->GetInsertHeight();
         moveScrollBar->setRange(static_cast<int>(-10.0 * h1), static_cast<int>(10.0 * h0));
-        moveScrollBar->setValue(0);
+        moveScrollBar->setValue(layers.parameters.slicesOffset);
     }
     int rotation = layers.parameters.sliceRotation;
     if (rotation > 180) {

@@ -1,5 +1,6 @@
-// The implant view: the rotate bar (clamped, one undo step per drag), the axis that follows
-// an implant without its own turn about Z, and swapping the two views.
+// The implant view: the rotate bar (clamped, one undo step per drag), the move bar (range
+// from the implant's heights, one undo step per drag), the axis that follows an implant
+// without its own turn about Z, and swapping the two views.
 #include "components/tabwidgets/implantviewwidget.h"
 
 #include "components/panoramicsliceswidget.h"
@@ -108,6 +109,71 @@ TEST_F(ImplantView, SelectedImplantSetsTheAxisWithoutItsTurnAboutZ)
     EXPECT_FALSE(Point(-angles.x, angles.y, -angles.z) == axis);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(study->GetLayers().GetAxis(false).angles, Point(0, 0, 0));
+}
+
+TEST_F(ImplantView, MoveBarSpansTheImplantAndADragIsOneUndoStep)
+{
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    Mivo::Implants::ImplantSettings settings;
+    settings.ClearLayers();
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        auto* layer = new Mivo::Implants::ImplantLayer;
+        layer->SetNumberOfSegments(2); // two segments of 1.0: a body 2.0 high
+        settings.SetLayer(kind, layer);
+    }
+    ASSERT_TRUE(scene->CreateImplant(&settings, Matrix()));
+    Mivo::Implants::Implant* implant = scene->implants.back();
+    // An insert 4.5 high.
+    auto* insert = new Mivo::Implants::ImplantLayer;
+    insert->SetHeightVector({4.5});
+    implant->GetSettings()->SetLayer(8, insert);
+    Mivo::Layers::LayerContainer& layers = study->GetLayers();
+    layers.parameters.slicesOffset = 7;
+
+    ImplantViewWidget view(nullptr);
+    view.SetStudy(study.get());
+    view.ImplantSelectedSlot(implant);
+    HistoryManager::Instance().Clear();
+    QScrollBar* bar = view.GetMoveScrollBar();
+    struct Row
+    {
+        bool sleeves;
+        bool implants;
+        int minimum;
+        int maximum;
+        int value;
+    } rows[] = {{true, true, -45, 20, 7}, {false, true, 0, 20, 7}, {true, false, -45, 0, 0}};
+    for (const Row& row : rows) {
+        scene->GetParameters().showSleeves = row.sleeves;
+        scene->GetParameters().showImplants = row.implants;
+        view.UpdateScrollbars();
+        EXPECT_EQ(bar->minimum(), row.minimum) << row.sleeves << row.implants;
+        EXPECT_EQ(bar->maximum(), row.maximum) << row.sleeves << row.implants;
+        // The volume's offset, shown (within the range) without a step.
+        EXPECT_EQ(bar->value(), row.value) << row.sleeves << row.implants;
+        EXPECT_EQ(layers.parameters.slicesOffset, 7);
+    }
+    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
+
+    scene->GetParameters().showImplants = true;
+    view.UpdateScrollbars();
+    for (int v = 8; v <= 15; ++v)
+        bar->setValue(v);
+    EXPECT_EQ(layers.parameters.slicesOffset, 15);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    // Another step in between starts a new drag.
+    layers.SetSlicesRotation(10, true);
+    bar->setValue(-3);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(layers.parameters.slicesOffset, 15);
+    HistoryManager::Instance().Undo();
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(layers.parameters.slicesOffset, 7);
+    // The same value again records nothing.
+    HistoryManager::Instance().Clear();
+    EXPECT_EQ(layers.SetSlicesOffset(7, true), 0u);
+    EXPECT_FALSE(HistoryManager::Instance().CanUndo());
 }
 
 TEST_F(ImplantView, SwapViewsExchangesTheirPlaces)

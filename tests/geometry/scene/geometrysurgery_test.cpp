@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ using Mivo::Math::Vector;
 
 namespace {
 
-GeometryObject* AddStored(Geometry& scene, int code, const Mesh& mesh)
+GeometryObject* AddStored(Geometry& scene, int code, const Mesh& mesh, bool turnedOver = false)
 {
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(code);
@@ -43,9 +44,9 @@ GeometryObject* AddStored(Geometry& scene, int code, const Mesh& mesh)
             Point(float(mesh.points[i].x), float(mesh.points[i].y), float(mesh.points[i].z));
     for (size_t i = 0; i < mesh.triangles.size(); ++i) {
         Face& face = object->GetFaces()[i];
-        face.a = mesh.triangles[i][2];
+        face.a = mesh.triangles[i][turnedOver ? 0 : 2];
         face.b = mesh.triangles[i][1];
-        face.c = mesh.triangles[i][0];
+        face.c = mesh.triangles[i][turnedOver ? 2 : 0];
         face.flags = Face::SmoothFlag;
     }
     object->CalculateNormals();
@@ -319,5 +320,78 @@ TEST_F(Surgery, PlaneCutsAndTheOutsideCutTakeTheAskedSide)
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
         HistoryManager::Instance().Undo();
         EXPECT_EQ(Digest(scene), before);
+    }
+}
+
+namespace {
+
+// Six times the enclosed volume, signed by the winding.
+double SignedVolume(const GeometryObject& object)
+{
+    double sum = 0.0;
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Face& f = object.GetFaces()[i];
+        const Point& a = object.GetVertices()[f.a].position;
+        const Point& b = object.GetVertices()[f.b].position;
+        const Point& c = object.GetVertices()[f.c].position;
+        sum += double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) +
+               double(a.y) * (double(b.z) * c.x - double(b.x) * c.z) +
+               double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
+    }
+    return sum;
+}
+
+} // namespace
+
+TEST_F(Surgery, CutsTakeTheSameSideOfAnObjectWoundEitherWay)
+{
+    // A mesh wound the other way still stands for the same object: the cut leaves the same
+    // part of it, wound as it was, not the part of the prism outside it.
+    const struct
+    {
+        const char* name;
+        std::vector<Point> line;
+        bool outside;
+        float low[2], high[2];
+        double volume; // of what is left, in cubic units
+    } cases[] = {
+        {"outline cut",
+         {Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)},
+         false,
+         {-10, -10},
+         {10, 10},
+         8000.0 - 2000.0},
+        {"outline, outside cut",
+         {Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)},
+         true,
+         {-5, -5},
+         {5, 5},
+         2000.0},
+        {"plane cut", {Point(-5, 2, 0), Point(5, 2, 0)}, false, {-10, -10}, {10, 2}, 8000.0 * 12.0 / 20.0},
+    };
+    for (bool turnedOver : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (turnedOver ? ", wound the other way" : ""));
+            HistoryManager::Instance().Clear();
+            scene.RemoveGeometryObjectOfType(0x0100, nullptr, true);
+            const GeometryObject* original = AddStored(
+                scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2), turnedOver);
+            const bool wasPositive = SignedVolume(*original) > 0.0;
+            scene.GetParameters().selectionIsObject = true;
+            scene.GetParameters().selectedObjectType = 0x0100;
+            scene.GetParameters().viewLinePoints.clear();
+            DrawLine(c.line);
+            ASSERT_TRUE(scene.CutBySurgeryPoints(c.outside));
+            ASSERT_EQ(scene.GetGeometryObjects().size(), 1u);
+            const GeometryObject& cut = *scene.GetGeometryObjects()[0];
+            const Extent e = ExtentOf(cut);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(e.low[k], c.low[k], 1e-3f) << "axis " << k;
+                EXPECT_NEAR(e.high[k], c.high[k], 1e-3f) << "axis " << k;
+            }
+            const double volume = SignedVolume(cut) / 6.0;
+            EXPECT_EQ(volume > 0.0, wasPositive);
+            EXPECT_NEAR(std::fabs(volume), c.volume, 1e-2 * c.volume);
+        }
     }
 }
