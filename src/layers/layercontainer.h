@@ -247,6 +247,29 @@ public:
     LayerContainer(const LayerContainer&) = delete;
     LayerContainer& operator=(const LayerContainer&) = delete;
 
+    // --- panoramic image ---
+    // The panoramic image of the current jaw's curve (frame of the current jaw, or the free
+    // frame), the curve walked as the cross-sections walk it and unrolled: column c shows the
+    // line along the jaw plane's normal through the curve's point at arc length
+    // length / 2 + (c - width / 2 - offset.x) x scale, row r the height
+    // (r - height / 2 - offset.y) x scale above the jaw plane through the volume's centre,
+    // as grey RGBA through the image window. Columns beside the curve stay black. One record
+    // per drawn column: its point at height 0 (centre), the curve's direction (across), the
+    // normal (up, down the picture), the offset, and the column as its tile. False, with a
+    // black picture and no records, without layers, a curve of two distinct points, a jaw
+    // plane or a positive scale.
+    bool ComputePanoramicImage(Images::PixelBuffer& picture, float scale, const Math::Point* offset,
+                               std::vector<CrossSection>& columns, bool current);
+    // Where a point (in the sense of the records above) shows in that image of width x
+    // height pixels: x and y in pixels, z its distance from the curve in the jaw plane (mm).
+    // False when the image would show nothing.
+    bool MapToPanoramicImage(const Math::Point& p, uint32_t width, uint32_t height, float scale,
+                             const Math::Point* offset, bool current, Math::Point& pixel);
+    // The height above the jaw plane through the volume's centre at which the cross-sections
+    // stand (the frame's height, mm); 0 without a curve.
+    float GetPanoramicVerticalCentre(bool current);
+    // --- end of panoramic image ---
+
 private:
     bool PickTriangle(int32_t x, int32_t y, float* depth, const Math::Matrix& toWindow,
                       const Math::Matrix& fromWindow, const Math::Point model[3], const Math::Point voxel[3],

@@ -12,6 +12,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"
+#include "layers/curvewalk.h"
 #include "layers/layer.h"
 #include "layers/layerfilterrange.h"
 #include "layers/layerfiltersharpen.h"
@@ -21,39 +22,13 @@ namespace Layers {
 
 namespace {
 
+using CurveWalk::Unit;
 using Math::Point;
 using Math::Vector;
-
-Vector Unit(Vector v)
-{
-    v.Normalize();
-    return v;
-}
 
 Point Midpoint(const Point& a, const Point& b)
 {
     return (a + b) * 0.5f;
-}
-
-// The point projected onto the plane through the origin with unit normal n.
-Point Project(const Point& p, const Vector& n)
-{
-    return p - n * static_cast<float>(n.DotProduct(p));
-}
-
-Point Bezier(const Point& m, const Point& c1, const Point& c2, const Point& t, float s)
-{
-    const float r = 1.0f - s;
-    return m * (r * r * r) + c1 * (3.0f * s * r * r) + c2 * (3.0f * s * s * r) + t * (s * s * s);
-}
-
-// The handle length factor 0.7 |p| |q| / (|p| + |q|) along unit(unit(p) + unit(q)).
-Vector Handle(const Vector& p, const Vector& q)
-{
-    const float lp = p.Length(), lq = q.Length();
-    if (lp + lq == 0.0f)
-        return Vector(0.0f, 0.0f, 0.0f);
-    return Unit(Unit(p) + Unit(q)) * (0.7f * lp * lq / (lp + lq));
 }
 
 } // namespace
@@ -338,14 +313,10 @@ void LayerContainer::ComputeCrossSections(Images::PixelBuffer* picture, float sc
     const Point pictureOffset = picture && offset ? *offset : Point(0.0f, 0.0f, 0.0f);
     const float angle = static_cast<float>(parameters.sliceRotation) * 3.1415f / 180.0f;
 
-    std::vector<Point> points;
-    points.reserve(curve.size());
-    for (const Point& p : curve)
-        points.push_back(Project(Point(-p.x, p.y, -p.z), unitN)); // model sense: x and z negated
+    const std::vector<Point> points = CurveWalk::ProjectCurve(curve, unitN);
 
     Point previous = points.front();
     int32_t column = 0, row = 0;
-    bool full = false;
     // Places one slice at x; false once the layout is full.
     const auto place = [&](const Point& x) {
         const Vector tangent = Unit(Vector(x - previous));
@@ -389,32 +360,18 @@ void LayerContainer::ComputeCrossSections(Images::PixelBuffer* picture, float sc
     float arc = 0.0f;
     float nextMark = spacing;
     Point last = points.front();
-    const size_t count = points.size();
-    for (size_t k = 0; k + 1 < count && !full; ++k) {
-        const Point& m = points[k];
-        const Point& o = k == 0 ? points[k] : points[k - 1];
-        const Point& t = points[k + 1];
-        const Point& u = k + 2 == count ? t : points[k + 2];
-        const Vector handleB = k == 0 ? Vector(0.0f, 0.0f, 0.0f) : Handle(Vector(m - o), Vector(t - m));
-        const Vector handleA =
-            k + 2 == count ? Vector(0.0f, 0.0f, 0.0f) : Handle(Vector(t - m), Vector(u - t)) * -1.0f;
-        const int32_t samples = std::max(10, static_cast<int32_t>(std::floor((t - m).Length() / 5.0f)));
-        for (int32_t j = 0; j < samples && !full; ++j) {
-            const float s = static_cast<float>(j) / static_cast<float>(samples - 1);
-            const Point q = Project(Bezier(m, m + handleB, t + handleA, t, s), unitN);
-            const float d = (q - last).Length();
-            const Vector direction = Unit(Vector(q - last));
-            while (arc + d > nextMark) {
-                if (!place(last + direction * (nextMark - arc))) {
-                    full = true;
-                    break;
-                }
-                nextMark += spacing;
-            }
-            arc += d;
-            last = q;
+    CurveWalk::WalkSamples(points, unitN, [&](const Point& q) {
+        const float d = (q - last).Length();
+        const Vector direction = Unit(Vector(q - last));
+        while (arc + d > nextMark) {
+            if (!place(last + direction * (nextMark - arc)))
+                return false;
+            nextMark += spacing;
         }
-    }
+        arc += d;
+        last = q;
+        return true;
+    });
 }
 
 bool LayerContainer::GetCurrentSliceOutline(Math::Point corners[4])
