@@ -42,7 +42,7 @@ struct PanoramicPath
     }
 };
 
-// False without a curve of two points or when the jaw plane has no normal.
+// False without a curve of two distinct points or when the jaw plane has no normal.
 bool WalkPanoramicPath(LayerContainer& volume, bool current, PanoramicPath& path)
 {
     const ToothPositions& record = volume.parameters.toothPositions;
@@ -75,7 +75,8 @@ bool WalkPanoramicPath(LayerContainer& volume, bool current, PanoramicPath& path
         last = q;
         return true;
     });
-    return path.samples.size() >= 2 && std::isfinite(arc);
+    // Points a rounding error apart are no curve to unroll.
+    return path.samples.size() >= 2 && std::isfinite(arc) && arc > 1e-3f;
 }
 
 // The arc length column c shows: the middle of the curve in the middle column, then scale
