@@ -39,7 +39,9 @@ public:
     // record is false. Without a panoramic image there is nothing to fit.
     void Refit(History::HistorySet* set, bool record = true);
 
-    // The implants of the active scene that stand near the curve, as the image shows them.
+    // The implants of the active scene that stand near the curve (an end of the axis within
+    // half the slice size of it in the jaw plane, where a cross-section there shows them too),
+    // as the image shows them.
     std::vector<ImplantMark> GetImplantMarks();
     // The implant whose drawn axis passes within a few pixels of (x, y), the nearest one;
     // null for none.
@@ -70,8 +72,9 @@ private:
     bool EnsureFitted();
     // The pan offset the volume draws the image with: the vertical one only.
     Math::Point ImageOffset() const { return CellPanOffset(); }
-    // A point in scene coordinates in the image (widget pixels); z is its distance from the
-    // curve in the jaw plane (millimetres). False when the image shows nothing.
+    // Where a point in scene coordinates shows in the image (widget pixels), with its
+    // distance from the curve in the jaw plane (millimetres) when asked. False when the
+    // image shows nothing.
     bool SceneToImage(const Math::Point& p, QPointF& pixel, float* distance);
     // The selected nerve's point under the mouse becomes the special point.
     void UpdateSpecialPoint();
