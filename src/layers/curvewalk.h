@@ -15,6 +15,14 @@ namespace Mivo {
 namespace Layers {
 namespace CurveWalk {
 
+// Model sense back to the volume's own sense (x and z negated: a half turn about y). The
+// walk runs in model sense, which the 3D views' outline of a slice needs; the volume is
+// sampled in its own sense, so what is rendered is turned back first.
+inline Math::Point ToVolumeSense(const Math::Point& p)
+{
+    return Math::Point(-p.x, p.y, -p.z);
+}
+
 inline Math::Vector Unit(Math::Vector v)
 {
     v.Normalize();

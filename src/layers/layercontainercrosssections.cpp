@@ -345,8 +345,9 @@ void LayerContainer::ComputeCrossSections(Images::PixelBuffer* picture, float sc
         if (!picture)
             return true;
         if (tile) {
-            RenderSlab(*tile, across, unitN, thickness, thickness, scale, scale, &pictureOffset, centre,
-                       parameters.sliceSize, sharpen);
+            const Vector w = CurveWalk::ToVolumeSense(thickness);
+            RenderSlab(*tile, CurveWalk::ToVolumeSense(across), CurveWalk::ToVolumeSense(unitN), w, w, scale,
+                       scale, &pictureOffset, CurveWalk::ToVolumeSense(centre), parameters.sliceSize, sharpen);
             picture->Blit(section.tileX, section.tileY, *tile);
         }
         if (++column == columns) {

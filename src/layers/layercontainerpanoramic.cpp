@@ -132,8 +132,8 @@ bool LayerContainer::ComputePanoramicImage(Images::PixelBuffer& picture, float s
         record.tileY = 0;
         record.tileWidth = 1;
         record.tileHeight = int32_t(height);
-        RenderSlab(column, tangent, path.unitN, thin, thin, scale, scale, &columnOffset, record.centre,
-                   parameters.sliceSize, 0);
+        RenderSlab(column, CurveWalk::ToVolumeSense(tangent), CurveWalk::ToVolumeSense(path.unitN), thin, thin,
+                   scale, scale, &columnOffset, CurveWalk::ToVolumeSense(record.centre), parameters.sliceSize, 0);
         picture.Blit(int32_t(c), 0, column);
         columns.push_back(record);
     }
