@@ -517,3 +517,33 @@ TEST_F(CrossSectionsTest, ImplantSectionTurnsAboutTheFreeAxisAndMovesAlongIt)
     const int level = centrePixel(0), deeper = centrePixel(50);
     EXPECT_NEAR(deeper - level, 25, 2); // 5 mm, 5 per layer, window 0..255
 }
+
+TEST_F(CrossSectionsTest, SlicesSampleTheVolumeWhereTheCurveLies)
+{
+    // Bright only on the +x side of the volume (its own sense); the curve runs there along
+    // z. The records are in model sense (for the 3D views' outline), the picture must still
+    // show the bright side, not its mirror image.
+    const int32_t W = 32, H = 16, D = 32;
+    for (int32_t k = 0; k < D; ++k) {
+        Layer* layer = volume.AddLayer(W, H, 16);
+        std::vector<uint16_t>& samples = layer->GetSamples();
+        for (int32_t y = 0; y < H; ++y)
+            for (int32_t x = 0; x < W; ++x)
+                samples[size_t(y * W + x)] = x - W / 2 > 2 ? 200 : 0;
+    }
+    volume.SetVoxelSize(1, 1, 1);
+    volume.parameters.imageWindowLow = 0;
+    volume.parameters.imageWindowHigh = 200;
+    Curve() = {Point(6, 0, -10), Point(6, 0, 10)};
+    PixelBuffer picture(PixelBuffer::FormatBGRA);
+    ASSERT_TRUE(picture.Allocate(9, 9));
+    std::vector<CrossSection> out;
+    volume.ComputeCrossSections(&picture, 0.25f, nullptr, out, 0, true);
+    ASSERT_FALSE(out.empty());
+    EXPECT_NEAR(out[0].centre.x, -6.0f, 1e-3f);
+    EXPECT_EQ(int(picture.GetPixels()[(4 * 9 + 4) * 4]), 255);
+
+    Curve() = {Point(-6, 0, -10), Point(-6, 0, 10)};
+    volume.ComputeCrossSections(&picture, 0.25f, nullptr, out, 0, true);
+    EXPECT_EQ(int(picture.GetPixels()[(4 * 9 + 4) * 4]), 0);
+}
