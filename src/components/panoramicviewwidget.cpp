@@ -148,6 +148,13 @@ void PanoramicViewWidget::SetStudy(Studies::Study* value)
     topRow->setSizes({w - 3 * w / 5, w / 5, 2 * w / 5});
 }
 
+void PanoramicViewWidget::SetActive(bool active)
+{
+    MultiViewWidget::SetActive(active);
+    if (active)
+        UpdateScrollBars();
+}
+
 // The slice view and the two image widgets draw the volume themselves: they repaint with
 // the views, and the bars follow the volume's slice settings (undo and redo included).
 void PanoramicViewWidget::RepaintVolumeViews()
@@ -245,12 +252,15 @@ void PanoramicViewWidget::UpdateScrollBars()
         if (parameters.slicesMode == 1 || parameters.slicesMode == 2) {
             // In the implant positionings the bar chooses the implant the slices follow.
             const int count = scene ? int(scene->implants.size()) : 0;
+            // The followed implant, else the scene's selected one.
             int index = 0;
             if (scene) {
                 const auto it =
                     std::find(scene->implants.begin(), scene->implants.end(), parameters.selectedImplant);
                 if (it != scene->implants.end())
                     index = int(it - scene->implants.begin());
+                else if (scene->GetParameters().selectedImplant >= 0)
+                    index = scene->GetParameters().selectedImplant;
             }
             slicesScrollBar->setRange(0, std::max(count - 1, 0));
             slicesScrollBar->setValue(index);

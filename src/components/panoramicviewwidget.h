@@ -58,6 +58,8 @@ public:
 
     std::vector<GLWidget*> Views() const override;
     void SetStudy(Studies::Study* value) override;
+    // Shown again, the layout's bars follow what changed in the volume meanwhile.
+    void SetActive(bool active) override;
     void RepaintVolumeViews() override;
     void RepaintViews() override;
     void RetranslateUi() override;

@@ -142,6 +142,8 @@ TEST_F(PanoramicSlicesTest, AddImplantMapsTheMouseInItsCellAndNothingOutside)
     widget->Nuber3x2SlicesActionTriggered();
     widget->RenderSlices();
     ASSERT_EQ(widget->GetCells().size(), 6u);
+    Mivo::Math::RegisterMathMetaTypes();
+    qRegisterMetaType<Mivo::Studies::Study*>("Mivo::Studies::Study*");
     QSignalSpy spy(widget.get(), &PanoramicSlicesWidget::AddImplantRequested);
     // The column left over right of the grid, and outside the widget: no cell, no implant.
     for (const QPoint& outside : {QPoint(300, 50), QPoint(-1, 10), QPoint(10, 200)}) {
