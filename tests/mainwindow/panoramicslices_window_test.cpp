@@ -16,6 +16,7 @@
 #include "support/testutil.h"
 #include "testenvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -164,7 +165,7 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
     PanoramicSlicesWidget* slices = layout->GetSlicesWidget();
     ASSERT_TRUE(slices->isVisible());
     EXPECT_TRUE(layout->GetSlicesScrollBar()->isEnabled());
-    EXPECT_EQ(layout->GetSlicesScrollBar()->maximum(), 10);
+    EXPECT_EQ(layout->GetSlicesScrollBar()->maximum(), 11); // 12 mm at 1 mm
 
     // "3 x 2 slices" from the grid's context menu: six slices of the volume, one step.
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
