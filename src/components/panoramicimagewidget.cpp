@@ -46,6 +46,11 @@ bool PanoramicImageWidget::HasVolumeSlices() const
     return record.curves[record.currentJaw == 1 ? 1 : 0].size() >= 2;
 }
 
+bool PanoramicImageWidget::HasVolumeLayers() const
+{
+    return study && !study->GetLayers().GetLayers().empty();
+}
+
 void PanoramicImageWidget::SetLastMousePosition(int x, int y)
 {
     lastMouseX = x;
@@ -133,7 +138,14 @@ void PanoramicImageWidget::AfterViewExchange()
 
 void PanoramicImageWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    // The mouse chooses the curve point that the point entries of the menu work on; the
+    // widget repaints only when that point changes.
     SetLastMousePosition(event->pos().x(), event->pos().y());
+    const int found = FindSpecialPoint(lastMouseX, lastMouseY);
+    if (found != specialPoint) {
+        specialPoint = found;
+        update();
+    }
     QWidget::mouseMoveEvent(event);
 }
 
@@ -164,9 +176,10 @@ void PanoramicImageWidget::contextMenuEvent(QContextMenuEvent* event)
     SetLastMousePosition(event->pos().x(), event->pos().y());
     if (!study)
         return;
+    specialPoint = FindSpecialPoint(lastMouseX, lastMouseY);
     QMenu menu(this);
     AddOwnMenuEntries(&menu);
-    if (HasVolumeSlices()) {
+    if (HasContents()) {
         if (!menu.isEmpty())
             menu.addSeparator();
         if (CellAtLastMousePosition() >= 0)

@@ -53,6 +53,8 @@ public:
     int CellAtLastMousePosition() const;
     // Whether the study has a volume whose slices the widget can show.
     bool HasVolumeSlices() const;
+    // Whether the study has volume layers at all.
+    bool HasVolumeLayers() const;
 
 signals:
     // The user asked for an implant at volume point p of a cell whose slice runs along a
@@ -79,6 +81,12 @@ protected:
     virtual Math::Point CellPanOffset() const { return GetPanOffset(); }
     // The text shown while there is nothing to draw.
     virtual QString EmptyText() const = 0;
+    // Whether the widget shows something of the volume that its menu's implant and curve
+    // entries can work on.
+    virtual bool HasContents() const { return HasVolumeSlices(); }
+    // The index of the selected curve's point under widget pixel (x, y), -1 for none; by
+    // default the index last set stays.
+    virtual int FindSpecialPoint(int, int) const { return specialPoint; }
 
     // Inserts or removes a point of the selected curve at the special point (mode 0 removes,
     // 1 inserts before, 2 after).

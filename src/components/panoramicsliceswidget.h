@@ -2,14 +2,23 @@
 
 #include "components/panoramicimagewidget.h"
 #include "history/historypanoramicsliceswidgettarget.h"
+#include "images/pixelbuffer.h"
+
+#include <QImage>
 
 namespace Mivo {
 namespace History {
 class HistorySet;
 }
+namespace Layers {
+struct CrossSection;
+}
 namespace Components {
 
-// The grid of cross-section slices across the panoramic curve of the volume.
+// The grid of cross-section slices across the panoramic curve of the volume. In the
+// volume's implant-positioning layouts it shows two sections through the implant axis side
+// by side (0 and 90 degrees); with an implant-section turn of its own it shows that one
+// section, filling the widget.
 class PanoramicSlicesWidget : public PanoramicImageWidget,
                               public History::Components::HistoryPanoramicSlicesWidgetTarget
 {
@@ -21,10 +30,24 @@ public:
 
     // Fits the scale to the widget's size with the pan offset at the origin, recording the
     // view parameters first (into set when given, else as a step of their own) unless
-    // record is false. Without volume slices there is nothing to fit.
+    // record is false. Without volume layers there is nothing to fit.
     void Refit(History::HistorySet* set, bool record = true);
     // Moves the slices to position v along the curve; a run of moves is one undo step.
     void MoveSlicesTo(int position);
+    // The volume's slice layout (mode, columns, rows) with this widget's view parameters
+    // recorded into set and the scale fitted to the new grid.
+    void SetLayout(int mode, int columns, int rows, History::HistorySet* set);
+    // The scale at which the current layout fills the widget.
+    float FitScale() const;
+
+    // -1 (the default): the widget follows the volume's slice layout. 0 or more: it shows
+    // the one section through the implant axis turned by that many degrees.
+    void SetImplantSectionTurn(int degrees);
+    int GetImplantSectionTurn() const { return implantSectionTurn; }
+
+    // Renders the slices at the widget's size and lays out the cells anew; what the widget
+    // draws under its frames and points.
+    QImage RenderSlices();
 
     // HistoryPanoramicSlicesWidgetTarget
     History::Components::PanoramicViewRecord& GetHistoryPanoramicRecord() override { return view; }
@@ -44,14 +67,29 @@ public slots:
     void ImplantPositioningMandibleSlicesActionTriggered();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void AddOwnMenuEntries(QMenu* menu) override;
     QString EmptyText() const override;
+    bool HasContents() const override;
+    int FindSpecialPoint(int x, int y) const override;
 
 private:
-    // Lays the slices out in columns x rows, one undo step with the view parameters.
+    // Lays the slices out in columns x rows along the curve, one undo step with the view
+    // parameters.
     void SetSlicesLayout(int columns, int rows);
+    // The volume's slice mode, 0 without a study.
+    int SlicesMode() const;
+    void AddCell(const Layers::CrossSection& section, int x, int y, int width, int height);
+    // The points of the selected curve object of the scene (volume sense), empty when the
+    // selection is no curve.
+    std::vector<Math::Point> SelectedCurvePoints() const;
+    // Where a curve point near a cell's slice shows in the widget; false when it lies too far
+    // from every slice.
+    bool CurvePointOnScreen(const Math::Point& p, QPointF& out) const;
 
     int lastSlicesPositionCommand; // id of the last recorded slices-position step, -1 none
+    int implantSectionTurn;
+    Images::PixelBuffer picture; // kept between repaints: no new array per frame
 };
 
 } // namespace Components

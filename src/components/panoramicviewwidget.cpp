@@ -9,12 +9,20 @@
 #include "components/glwidget.h"
 #include "components/panoramicsliceswidget.h"
 #include "components/panoramicwidget.h"
+#include "geometry/geometry.h"
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "implants/implant.h"
+#include "layers/layercontainer.h"
+#include "layers/toothpositions.h"
+#include "math/matrix.h"
+#include "math/plane.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Mivo {
 namespace Components {
@@ -107,6 +115,11 @@ PanoramicViewWidget::PanoramicViewWidget(QWidget* parent)
             &PanoramicViewWidget::ImplantPositioningMandibleTriggered);
     connect(panoramicWidget, &PanoramicWidget::ImplantSelected, this,
             &PanoramicViewWidget::ImplantSelectedSlot);
+    // An implant placed from the slice view, or a tooth position chosen there, moves the
+    // slices to it.
+    connect(sliceView, &DICOMWidget::ImplantSelected, this, &PanoramicViewWidget::ImplantSelectedSlot);
+    connect(sliceView, &DICOMWidget::ToothPositionSelected, this,
+            &PanoramicViewWidget::ToothPositionSelectedSlot);
 
     OpenGL::GetOpenGLFunctions()->RegisterGLWidget(view3D);
 }
@@ -126,9 +139,8 @@ void PanoramicViewWidget::SetStudy(Studies::Study* value)
     panoramicWidget->SetStudy(value);
     sliceView->SetStudy(value);
     sliceView->FitView(nullptr);
-    // The bars move and turn the volume's cross-sections: without them they have nothing to do.
-    slicesScrollBar->setEnabled(slicesWidget->HasVolumeSlices());
-    rotationScrollBar->setEnabled(slicesWidget->HasVolumeSlices());
+    // The bars move and turn the volume's slices: without a volume they have nothing to do.
+    UpdateScrollBars();
     // Half the height for each row, three fifths of the top row for the 3D view.
     const int h = height();
     splitter->setSizes({h / 2, h - h / 2});
@@ -136,17 +148,33 @@ void PanoramicViewWidget::SetStudy(Studies::Study* value)
     topRow->setSizes({w - 3 * w / 5, w / 5, 2 * w / 5});
 }
 
-// The slice view draws the volume itself: it repaints with the views.
+void PanoramicViewWidget::SetActive(bool active)
+{
+    MultiViewWidget::SetActive(active);
+    if (active)
+        UpdateScrollBars();
+}
+
+// The slice view and the two image widgets draw the volume themselves: they repaint with
+// the views, and the bars follow the volume's slice settings (undo and redo included).
 void PanoramicViewWidget::RepaintVolumeViews()
 {
     MultiViewWidget::RepaintVolumeViews();
-    sliceView->update();
+    RepaintImageWidgets();
 }
 
 void PanoramicViewWidget::RepaintViews()
 {
     MultiViewWidget::RepaintViews();
+    RepaintImageWidgets();
+}
+
+void PanoramicViewWidget::RepaintImageWidgets()
+{
+    UpdateScrollBars();
     sliceView->update();
+    slicesWidget->update();
+    panoramicWidget->update();
 }
 
 void PanoramicViewWidget::RetranslateUi()
@@ -209,21 +237,91 @@ void PanoramicViewWidget::ViewDoubleClickSlot(GLWidget* view)
 
 // Scroll bars and splitter ------------------------------------------------------------------
 
+void PanoramicViewWidget::UpdateScrollBars()
+{
+    // Filling the bars is no move of the user's: the slots stay quiet meanwhile.
+    const bool wasUpdating = updating;
+    updating = true;
+    Layers::LayerContainer* volume = study ? &study->GetLayers() : nullptr;
+    const bool hasLayers = volume && !volume->GetLayers().empty();
+    slicesScrollBar->setEnabled(hasLayers);
+    rotationScrollBar->setEnabled(hasLayers);
+    if (hasLayers) {
+        const Layers::LayerContainerParameters& parameters = volume->parameters;
+        Geometry::Geometry* scene = study->GetActiveGeometry();
+        if (parameters.slicesMode == 1 || parameters.slicesMode == 2) {
+            // In the implant positionings the bar chooses the implant the slices follow.
+            const int count = scene ? int(scene->implants.size()) : 0;
+            // The followed implant, else the scene's selected one.
+            int index = 0;
+            if (scene) {
+                const auto it =
+                    std::find(scene->implants.begin(), scene->implants.end(), parameters.selectedImplant);
+                if (it != scene->implants.end())
+                    index = int(it - scene->implants.begin());
+                else if (scene->GetParameters().selectedImplant >= 0)
+                    index = scene->GetParameters().selectedImplant;
+            }
+            slicesScrollBar->setRange(0, std::max(count - 1, 0));
+            slicesScrollBar->setValue(index);
+        } else {
+            // The positions along the curve, as the volume clamps them.
+            const double last = double(volume->GetCurveLength()) / double(parameters.sliceSpacing) - 1.0;
+            const int maximum = std::isfinite(last) && last > 0.0 ? int(std::min(last, 1.0e6)) : 0;
+            slicesScrollBar->setRange(0, maximum);
+            slicesScrollBar->setValue(parameters.currentSlice);
+        }
+        rotationScrollBar->setValue(parameters.sliceRotation / 5);
+    }
+    updating = wasUpdating;
+}
+
 void PanoramicViewWidget::SlicesScrollBarValueChangedSlot(int value)
 {
     if (updating || !study)
         return;
-    // In the implant-positioning slice layouts the bar chooses the implant the slices follow;
-    // along the curve it moves them. Both belong to the volume's slices.
-    if (!slicesWidget->HasVolumeSlices())
+    Layers::LayerContainer& volume = study->GetLayers();
+    const int mode = volume.parameters.slicesMode;
+    if (mode != 1 && mode != 2) {
+        slicesWidget->MoveSlicesTo(value);
         return;
-    slicesWidget->MoveSlicesTo(value);
+    }
+    // The slices follow implant v: the volume's followed implant, and its implant axis on
+    // that implant so that the sections show it. A drag is one step.
+    Geometry::Geometry* scene = study->GetActiveGeometry();
+    if (!scene || value < 0 || size_t(value) >= scene->implants.size())
+        return;
+    Implants::Implant* implant = scene->implants[size_t(value)];
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (implant == volume.parameters.selectedImplant)
+        return;
+    if (lastFollowedImplantCommand >= 0 && history.TopUndoSetContains(lastFollowedImplantCommand)) {
+        volume.SetSelectedImplant(implant, false);
+    } else {
+        const uint32_t id = volume.SetSelectedImplant(implant, true);
+        if (id)
+            lastFollowedImplantCommand = int(id);
+    }
+    // The step above keeps the whole parameter record, the frame with it.
+    PlaceAxisOnImplant(*scene, implant, nullptr);
+    slicesWidget->update();
+    view3D->update();
 }
 
-void PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot(int)
+void PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot(int value)
 {
-    if (updating || !study || !slicesWidget->HasVolumeSlices())
+    if (updating || !study)
         return;
+    Layers::LayerContainer& volume = study->GetLayers();
+    History::HistoryManager& history = History::HistoryManager::Instance();
+    if (lastRotationCommand >= 0 && history.TopUndoSetContains(lastRotationCommand)) {
+        volume.SetSlicesRotation(5 * value, false);
+    } else {
+        const uint32_t id = volume.SetSlicesRotation(5 * value, true);
+        if (id)
+            lastRotationCommand = int(id);
+    }
+    slicesWidget->update();
 }
 
 void PanoramicViewWidget::SlicesScrollBarActionTriggeredSlot(int) {}
@@ -255,10 +353,46 @@ void PanoramicViewWidget::SplitterMovedSlot(int, int)
 
 // Implants and teeth ----------------------------------------------------------------------
 
+void PanoramicViewWidget::PlaceAxisOnImplant(Geometry::Geometry& scene, Implants::Implant* implant,
+                                             History::HistorySet* set)
+{
+    // As the implant view does it: the implant axis of the volume along the implant, without
+    // the implant's own turn about Z, so that the sections turn with the slice rotation only.
+    Layers::LayerContainer& volume = study->GetLayers();
+    const Math::Matrix m = scene.GetViewMatrix(implant);
+    Math::Point angles;
+    m.GetRotationAngles(angles);
+    Math::Matrix turned = m;
+    turned.RotateZ(-angles.z);
+    Math::Point axis;
+    turned.GetRotationAngles(axis);
+    const Math::Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(m);
+    const Math::Point rotation(-axis.x, axis.y, -axis.z);
+    const Math::Point position(-centre.x, centre.y, -centre.z);
+    if (set) {
+        volume.SetAxisRotation(rotation, set, false);
+        volume.SetAxisPosition(position, true, set, false);
+        return;
+    }
+    // Unrecorded: the caller's step already holds the parameters.
+    Layers::VolumeAxis& frame = volume.GetAxis(false);
+    frame.angles = rotation;
+    frame.viewRotations = Math::Point(rotation.x, -rotation.y, rotation.z);
+    frame.position = position;
+}
+
 void PanoramicViewWidget::PositionForImplants(bool upperJaw)
 {
+    if (!study)
+        return;
+    Layers::LayerContainer& volume = study->GetLayers();
     History::CommandsSet set;
+    // The sections turn about the implant axis by at most half a turn; the clamp is no step
+    // of its own.
+    if (volume.parameters.sliceRotation > 180)
+        volume.SetSlicesRotation(180, false);
     SetVolumeShown(false, &set);
+    slicesWidget->SetLayout(upperJaw ? 1 : 2, 2, 1, &set);
     view3D->SetViewDirectionRecorded(upperJaw ? 5 : 4, &set);
     set.NotifyChange5();
     set.NotifyChange0();
@@ -266,32 +400,81 @@ void PanoramicViewWidget::PositionForImplants(bool upperJaw)
 
 void PanoramicViewWidget::ImplantPositioningMaxillaTriggered()
 {
-    // The slices' own part of the positioning (rotation back to 180 degrees at most, the
-    // two-column layout of the upper jaw) needs the volume's slices.
-    if (!study || !slicesWidget->HasVolumeSlices())
-        return;
     PositionForImplants(true);
+    UpdateScrollBars();
 }
 
 void PanoramicViewWidget::ImplantPositioningMandibleTriggered()
 {
-    if (!study || !slicesWidget->HasVolumeSlices())
-        return;
     PositionForImplants(false);
+    UpdateScrollBars();
 }
 
 void PanoramicViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
 {
-    // Following an implant moves the volume's slices to it.
-    if (!study || !implant || !slicesWidget->HasVolumeSlices())
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene || !implant)
         return;
+    const auto it = std::find(scene->implants.begin(), scene->implants.end(), implant);
+    if (it == scene->implants.end())
+        return;
+    const int index = int(it - scene->implants.begin());
+    Layers::LayerContainer& volume = study->GetLayers();
+    {
+        History::CommandsSet set;
+        volume.SetSliceSize(45.0f, &set);
+        PositionForImplants(volume.parameters.toothPositions.currentJaw != 1);
+        if (scene->GetParameters().selectedImplant != index)
+            scene->SelectImplant(index, &set);
+        // The sections of the positioning show the implant axis: put it on this implant.
+        PlaceAxisOnImplant(*scene, implant, &set);
+        sliceView->CentreOnImplant(implant);
+        const int32_t tooth = implant->GetParameters().tooth;
+        if (tooth >= 0) {
+            const Layers::ToothPosition entry =
+                Layers::FindToothPosition(volume.parameters.toothPositions, tooth);
+            // A tooth without an entry has no position to go to.
+            if (entry.toothNumber == tooth)
+                volume.SetCurrentSlice(int32_t(entry.distance), true);
+        }
+        slicesWidget->Refit(&set);
+        set.NotifyChange5();
+    }
+    UpdateScrollBars();
 }
 
-void PanoramicViewWidget::ToothPositionSelectedSlot(int)
+void PanoramicViewWidget::ToothPositionSelectedSlot(int tooth)
 {
-    // A tooth position turns the volume's axis to the tooth and moves the slices to it.
-    if (!study || !slicesWidget->HasVolumeSlices())
+    if (!study)
         return;
+    Layers::LayerContainer& volume = study->GetLayers();
+    {
+        History::CommandsSet set;
+        Layers::ToothPositions& record = volume.parameters.toothPositions;
+        const Layers::ToothPosition entry = Layers::FindToothPosition(record, tooth);
+        const int jaw = record.currentJaw == 1 ? 1 : 0;
+        Math::Vector first(record.referencePoints[jaw][0]), second(record.referencePoints[jaw][1]);
+        Math::Matrix axis;
+        volume.GetAxisMatrix(axis, first, second, false);
+        const Math::Vector direction(entry.direction);
+        const double x = second.DotProduct(direction);
+        const double angle = x > 1.0 ? 0.0 : x < -1.0 ? 3.141592653589793 : std::acos(x);
+        double degrees = angle * 180.0 / 3.1415;
+        Math::Plane plane;
+        plane.SetPlaneFromPointAndNormal(entry.point, first);
+        if (plane.GetPlaneSignedDistance(entry.point + direction) < -2.220446049250313e-16)
+            degrees = -degrees;
+        axis.RotateZ(float(degrees));
+        Math::Point angles;
+        axis.GetRotationAngles(angles);
+        volume.SetSlicesLayout(0, 1, 1);
+        volume.SetSliceSize(20.0f, &set);
+        volume.SetAxisRotation(angles, &set, false);
+        slicesWidget->Refit(&set);
+        volume.SetCurrentSlice(int32_t(entry.distance), false);
+        set.NotifyChange0();
+    }
+    UpdateScrollBars();
 }
 
 } // namespace Components

@@ -14,6 +14,9 @@ class QScrollBar;
 class QSplitter;
 
 namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
 namespace History {
 class HistorySet;
 }
@@ -43,6 +46,11 @@ public:
     QSplitter* GetSplitter() const { return splitter; }
     // While set, the scroll-bar slots do nothing (the layout moves its bars itself).
     void SetUpdating(bool value) { updating = value; }
+    bool IsUpdating() const { return updating; }
+    // Fills the two bars from the volume: the slices bar with the positions along the curve
+    // (or, in the implant positionings, the scene's implants), the rotation bar in steps of
+    // 5 degrees. The bars' slots stay quiet meanwhile.
+    void UpdateScrollBars();
 
     // The two points of the slice view that asked for the panoramic view, recorded into set
     // by the slice view; without a slice view in the layout nothing happens.
@@ -50,6 +58,8 @@ public:
 
     std::vector<GLWidget*> Views() const override;
     void SetStudy(Studies::Study* value) override;
+    // Shown again, the layout's bars follow what changed in the volume meanwhile.
+    void SetActive(bool active) override;
     void RepaintVolumeViews() override;
     void RepaintViews() override;
     void RetranslateUi() override;
@@ -77,9 +87,14 @@ public slots:
     void ToothPositionSelectedSlot(int tooth);
 
 private:
-    // The common part of the two implant positionings: the volume hidden, the 3D view
-    // turned to direction 5 (upper jaw, from above) or 4 (lower jaw, from below).
+    // The two implant positionings, one step: the slice rotation clamped to 180 degrees
+    // unrecorded, the volume hidden, the slices in the two-column layout of the jaw, the 3D
+    // view turned to direction 5 (upper jaw, from above) or 4 (lower jaw, from below).
     void PositionForImplants(bool upperJaw);
+    void RepaintImageWidgets();
+    // The volume's implant axis (the free frame) onto the implant: into set when given, else
+    // unrecorded (the caller's step already holds the volume's parameters).
+    void PlaceAxisOnImplant(Geometry::Geometry& scene, Implants::Implant* implant, History::HistorySet* set);
 
     bool updating;
     GLWidget* view3D;

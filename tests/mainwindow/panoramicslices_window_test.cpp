@@ -1,0 +1,219 @@
+// The panoramic layout's cross-sections in the real window: a synthetic series imported
+// through File > "Import DICOM files", View > "Panoramic view", "3 x 2 slices" from the
+// slices grid's context menu drawing six slices of the volume, a drag of the rotation bar
+// undone by Edit > Undo, and "Implant positioning in the maxilla" showing the two sections
+// through the implant axis.
+#include "applicationsettings/applicationsettings.h"
+#include "components/panoramicsliceswidget.h"
+#include "components/panoramicviewwidget.h"
+#include "filedialogdriver.h"
+#include "history/historymanager.h"
+#include "layers/layercontainer.h"
+#include "mainwindow/mainwindow.h"
+#include "menudriver.h"
+#include "modalwatcher.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using Mivo::Components::PanoramicSlicesWidget;
+using Mivo::Components::PanoramicViewWidget;
+using Mivo::History::HistoryManager;
+using Mivo::Studies::Study;
+using namespace MainWindowTest;
+
+namespace {
+
+int RunPython(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+bool Import(MainWindow& window, const QString& file)
+{
+    QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
+    if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
+        return false;
+    for (int i = 0; i < 100 && !VisibleFileDialog(window); ++i)
+        QTest::qWait(20);
+    QFileDialog* dialog = VisibleFileDialog(window);
+    if (!dialog)
+        return false;
+    dialog->setDirectory(QFileInfo(file).absolutePath());
+    MainWindowTest::SelectFile(dialog, file);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(QFileInfo(file).fileName());
+    // The question whether to read the whole folder: Yes.
+    ModalWatcher watcher([](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else
+            widget->close();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    return !watcher.Seen() || watcher.Title().startsWith(QStringLiteral("Found "));
+}
+
+// Right-clicks at the widget point and triggers the context menu's entry of that text;
+// false when the menu did not open or had no such entry.
+bool ChooseFromContextMenu(QWidget* view, const QPoint& at, const QString& text, QStringList* entries)
+{
+    bool seen = false, chosen = false;
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [&seen, &chosen, text, entries, poll](int tries) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (tries > 0)
+                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
+            return;
+        }
+        seen = true;
+        for (QAction* action : menu->actions())
+            *entries << action->text();
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                chosen = true;
+                action->trigger();
+                break;
+            }
+        menu->close();
+    };
+    QTimer::singleShot(20, [poll]() { (*poll)(100); });
+    QTest::mouseMove(view, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &event);
+    for (int i = 0; i < 50 && !seen; ++i)
+        QTest::qWait(20);
+    QApplication::processEvents();
+    return seen && chosen;
+}
+
+void Shoot(QWidget& widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    widget.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
+{
+    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
+        if (TestUtil::UnderCI())
+            FAIL() << "python3-pydicom or python3-numpy is missing";
+        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    }
+    TestEnv::InitResources();
+    Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString series = dir.filePath("series");
+    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
+    Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Layers::LayerContainer& volume = study->GetLayers();
+    ASSERT_FALSE(volume.GetLayers().empty());
+    // The upper jaw's curve plane and a curve of 12 mm across the 16 mm wide volume, as a
+    // study's curve planning leaves them.
+    Mivo::Layers::ToothPositions& record = volume.parameters.toothPositions;
+    record.referencePoints[0][0] = Mivo::Math::Point(1, 0, 0);
+    record.referencePoints[0][1] = Mivo::Math::Point(0, 0, 1);
+    record.curves[0] = {Mivo::Math::Point(-6, 0, 0), Mivo::Math::Point(6, 0, 0)};
+    HistoryManager::Instance().Clear();
+
+    // View > "Panoramic view".
+    QAction* panoramicAction = window.GetAction(QStringLiteral("PanoramicViewAction"));
+    ASSERT_NE(panoramicAction, nullptr);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, panoramicAction));
+    QApplication::processEvents();
+    auto* layout = qobject_cast<PanoramicViewWidget*>(window.GetCurrentLayout());
+    ASSERT_NE(layout, nullptr);
+    PanoramicSlicesWidget* slices = layout->GetSlicesWidget();
+    ASSERT_TRUE(slices->isVisible());
+    EXPECT_TRUE(layout->GetSlicesScrollBar()->isEnabled());
+    EXPECT_EQ(layout->GetSlicesScrollBar()->maximum(), 11); // 12 mm at 1 mm
+
+    // "3 x 2 slices" from the grid's context menu: six slices of the volume, one step.
+    const int undoBefore = HistoryManager::Instance().GetUndoCount();
+    QStringList entries;
+    ASSERT_TRUE(
+        ChooseFromContextMenu(slices, slices->rect().center(), QStringLiteral("3 x 2 slices"), &entries))
+        << entries.join(", ").toStdString();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
+    QImage shot = slices->grab().toImage();
+    ASSERT_EQ(slices->GetCells().size(), 6u);
+    EXPECT_FLOAT_EQ(slices->GetScale(),
+                    volume.GetSlicesScale(uint32_t(slices->width()), uint32_t(slices->height())));
+    int drawn = 0;
+    for (const auto& cell : slices->GetCells())
+        if (qGray(shot.pixel(cell.x + cell.width / 2, cell.y + cell.height / 2)) > 0)
+            ++drawn;
+    EXPECT_EQ(drawn, 6) << "every cell shows its slice of the volume";
+    Shoot(*slices, QStringLiteral("panoramicslices-3x2"));
+    Shoot(window, QStringLiteral("panoramicslices-window-3x2"));
+
+    // A drag of the rotation bar turns the slices as one step; Edit > Undo turns them back.
+    QScrollBar* rotation = layout->GetSlicesRotationScrollBar();
+    const int undoBeforeTurn = HistoryManager::Instance().GetUndoCount();
+    for (int v = 1; v <= 9; ++v)
+        rotation->setValue(v);
+    EXPECT_EQ(volume.parameters.sliceRotation, 45);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBeforeTurn + 1);
+    const QImage turned = slices->grab().toImage();
+    EXPECT_NE(turned, shot) << "the turned slices look different";
+    Shoot(*slices, QStringLiteral("panoramicslices-turned"));
+    QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
+    ASSERT_TRUE(undo->isEnabled());
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
+    QApplication::processEvents();
+    EXPECT_EQ(volume.parameters.sliceRotation, 0);
+    EXPECT_EQ(rotation->value(), 0) << "the bar follows the undo";
+
+    // "Implant positioning in the maxilla": the two sections through the implant axis.
+    entries.clear();
+    ASSERT_TRUE(ChooseFromContextMenu(slices, slices->rect().center(),
+                                      QStringLiteral("Implant positioning in the maxilla"), &entries))
+        << entries.join(", ").toStdString();
+    EXPECT_EQ(volume.parameters.slicesMode, 1);
+    shot = slices->grab().toImage();
+    ASSERT_EQ(slices->GetCells().size(), 2u);
+    for (const auto& cell : slices->GetCells())
+        EXPECT_GT(qGray(shot.pixel(cell.x + cell.width / 2, cell.y + cell.height / 2)), 0);
+    Shoot(*slices, QStringLiteral("panoramicslices-positioning"));
+    Shoot(window, QStringLiteral("panoramicslices-window-positioning"));
+    window.close();
+}
