@@ -229,8 +229,15 @@ QImage PanoramicSlicesWidget::RenderSlices()
             std::vector<Layers::CrossSection> sections;
             volume.ComputeCrossSections(&picture, scale, &offset, sections,
                                         uint8_t(std::min(255, std::max(0, int(sharpen)))), false);
-            for (const Layers::CrossSection& each : sections)
+            // The slices come in model sense (what the 3D views outline); the cells map mouse
+            // offsets to the volume, in its own sense: half a turn about y.
+            const auto toVolume = [](const Math::Point& p) { return Math::Point(-p.x, p.y, -p.z); };
+            for (Layers::CrossSection each : sections) {
+                each.centre = toVolume(each.centre);
+                each.across = toVolume(each.across);
+                each.up = toVolume(each.up);
                 AddCell(each, each.tileX, each.tileY, each.tileWidth, each.tileHeight);
+            }
         }
     }
     return QImage(picture.GetPixels(), w, h, w * 4, QImage::Format_RGB32);

@@ -132,9 +132,11 @@ TEST_F(PanoramicSlicesTest, SliceLayoutsFillTheirGridWithTheScaleRuleAsOneStep)
     Volume().parameters.currentSlice = 4;
     widget->RenderSlices();
     ASSERT_FALSE(widget->GetCells().empty());
-    EXPECT_EQ(widget->GetCells()[0].points[0], all[4].centre);
-    EXPECT_EQ(widget->GetCells()[0].points[1], all[4].across);
-    EXPECT_EQ(widget->GetCells()[0].points[2], all[4].up);
+    // The cells hold the slice in the volume's own sense (x and z negated).
+    const auto toVolume = [](const Point& p) { return Point(-p.x, p.y, -p.z); };
+    EXPECT_EQ(widget->GetCells()[0].points[0], toVolume(all[4].centre));
+    EXPECT_EQ(widget->GetCells()[0].points[1], toVolume(all[4].across));
+    EXPECT_EQ(widget->GetCells()[0].points[2], toVolume(all[4].up));
 }
 
 TEST_F(PanoramicSlicesTest, AddImplantMapsTheMouseInItsCellAndNothingOutside)

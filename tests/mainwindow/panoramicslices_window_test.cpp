@@ -6,10 +6,16 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/panoramicsliceswidget.h"
 #include "components/panoramicviewwidget.h"
+#include "components/tabwidgets/implantviewwidget.h"
 #include "filedialogdriver.h"
+#include "geometry/geometry.h"
 #include "history/historymanager.h"
+#include "implants/implant.h"
+#include "implants/implantlayer.h"
+#include "implants/implantsettings.h"
 #include "layers/layercontainer.h"
 #include "mainwindow/mainwindow.h"
+#include "math/matrix.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
 #include "studies/study.h"
@@ -26,6 +32,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,5 +222,95 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
         EXPECT_GT(qGray(shot.pixel(cell.x + cell.width / 2, cell.y + cell.height / 2)), 0);
     Shoot(*slices, QStringLiteral("panoramicslices-positioning"));
     Shoot(window, QStringLiteral("panoramicslices-window-positioning"));
+    window.close();
+}
+
+// The implant view side panel in the real window: after "Follow the selected implant" its
+// two views show the sections through the implant axis, a quarter turn apart; a drag of
+// its move bar shifts them along the axis as one step, undone by Edit > Undo.
+TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImplant)
+{
+    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
+        if (TestUtil::UnderCI())
+            FAIL() << "python3-pydicom or python3-numpy is missing";
+        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    }
+    TestEnv::InitResources();
+    Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString series = dir.filePath("series");
+    ASSERT_EQ(RunPython({TestUtil::DataPath("../layers/layers_series.py"), "axial", series}), 0);
+
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
+    Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    Mivo::Layers::LayerContainer& volume = study->GetLayers();
+    ASSERT_FALSE(volume.GetLayers().empty());
+    // The scene the models of the study would bring, for the implant.
+    if (!study->GetActiveGeometry()) {
+        study->CreateGeometry();
+        study->activeGeometryIndex = 0;
+    }
+    Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
+    ASSERT_NE(scene, nullptr);
+    // An implant 6 mm long standing in the volume's middle, selected.
+    Mivo::Implants::ImplantSettings settings;
+    settings.ClearLayers();
+    for (uint32_t kind = 0; kind < 3; ++kind) {
+        auto* layer = new Mivo::Implants::ImplantLayer;
+        layer->SetNumberOfSegments(2);
+        layer->SetHeight(0, 3.0);
+        layer->SetHeight(1, 3.0);
+        settings.SetLayer(kind, layer);
+    }
+    ASSERT_TRUE(scene->CreateImplant(&settings, Mivo::Math::Matrix()));
+    Mivo::Implants::Implant* implant = scene->implants.back();
+    scene->SelectImplantObject(implant, nullptr);
+    HistoryManager::Instance().Clear();
+
+    QAction* button = window.GetImplantViewPanelButton();
+    ASSERT_NE(button, nullptr);
+    button->trigger();
+    QApplication::processEvents();
+    auto* panel = qobject_cast<Mivo::Components::ImplantViewWidget*>(window.GetImplantViewPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_TRUE(panel->GetFollowImplantButton()->isEnabled());
+    QTest::mouseClick(panel->GetFollowImplantButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    QImage first, second;
+    for (PanoramicSlicesWidget* view : {panel->GetFirstView(), panel->GetSecondView()}) {
+        const QImage shot = view->grab().toImage();
+        ASSERT_EQ(view->GetCells().size(), 1u);
+        EXPECT_GT(qGray(shot.pixel(shot.width() / 2, shot.height() / 2)), 0)
+            << "the section shows the volume";
+        (view == panel->GetFirstView() ? first : second) = shot;
+    }
+    // The move bar spans the body (10 per millimetre) and starts at the volume's offset.
+    QScrollBar* move = panel->GetMoveScrollBar();
+    ASSERT_TRUE(move->isVisible());
+    EXPECT_EQ(move->maximum(), 60);
+    EXPECT_EQ(move->value(), 0);
+    Shoot(window, QStringLiteral("implantview-window"));
+
+    const int undoBefore = HistoryManager::Instance().GetUndoCount();
+    for (int v = 5; v <= 40; v += 5)
+        move->setValue(v);
+    EXPECT_EQ(volume.parameters.slicesOffset, 40);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), undoBefore + 1);
+    const QImage moved = panel->GetFirstView()->grab().toImage();
+    EXPECT_NE(moved, first) << "the section moved along the implant axis";
+    Shoot(*panel, QStringLiteral("implantview-moved"));
+    QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
+    QApplication::processEvents();
+    EXPECT_EQ(volume.parameters.slicesOffset, 0);
+    EXPECT_EQ(move->value(), 0) << "the bar follows the undo";
     window.close();
 }

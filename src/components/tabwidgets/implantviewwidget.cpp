@@ -45,6 +45,9 @@ ImplantViewWidget::ImplantViewWidget(QWidget* parent) : TabVisibility(parent)
     secondView = new PanoramicSlicesWidget(secondHolder);
     firstView->setMinimumSize(120, 120);
     secondView->setMinimumSize(120, 120);
+    // Two sections through the implant axis, the second turned a quarter turn from the first.
+    firstView->SetImplantSectionTurn(0);
+    secondView->SetImplantSectionTurn(90);
     firstLayout->addWidget(firstView);
     secondLayout->addWidget(secondView);
     splitter->addWidget(firstHolder);
@@ -127,7 +130,11 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
     layers.SetAxisRotation(Math::Point(-axis.x, axis.y, -axis.z), set, false);
     const Math::Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(m);
     layers.SetAxisPosition(Math::Point(-centre.x, centre.y, -centre.z), true, set, false);
+    // The views fit the section to their size as part of the same step.
+    firstView->Refit(set, set != nullptr);
+    secondView->Refit(set, set != nullptr);
     History::HistoryManager::Instance().AddSet(set);
+    UpdateScrollbars();
     update();
     firstView->update();
     secondView->update();
@@ -141,10 +148,14 @@ void ImplantViewWidget::PanoramicSlicesMoveScrollBarValueChangedSlot(int value)
     History::HistoryManager& history = History::HistoryManager::Instance();
     if (lastMoveCommand && history.TopUndoSetContains(static_cast<int>(lastMoveCommand))) {
         layers.SetSlicesOffset(value, false);
+        firstView->update();
+        secondView->update();
         return;
     }
     if (const uint32_t id = layers.SetSlicesOffset(value, true))
         lastMoveCommand = id;
+    firstView->update();
+    secondView->update();
 }
 
 void ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot(int value)
@@ -155,9 +166,13 @@ void ImplantViewWidget::LeftPanoramicSlicesRotateScrollBarValueChangedSlot(int v
     History::HistoryManager& history = History::HistoryManager::Instance();
     if (lastRotateCommand && history.TopUndoSetContains(static_cast<int>(lastRotateCommand))) {
         layers.SetSlicesRotation(value * 5, false);
+        firstView->update();
+        secondView->update();
         return;
     }
     lastRotateCommand = layers.SetSlicesRotation(value * 5, true);
+    firstView->update();
+    secondView->update();
 }
 
 void ImplantViewWidget::UpdateScrollbars()
