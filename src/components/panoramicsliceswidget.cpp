@@ -84,17 +84,21 @@ float PanoramicSlicesWidget::FitScale() const
     return std::isfinite(scale) && scale > 0.0f ? scale : GetScale();
 }
 
+void PanoramicSlicesWidget::RecordView(History::HistorySet* set)
+{
+    auto* command = new History::Components::HistoryCommandPanoramicSlicesWidget(set, 0, this);
+    if (set)
+        set->Add(command);
+    else
+        History::HistoryManager::Instance().AddCommand(command);
+}
+
 void PanoramicSlicesWidget::Refit(History::HistorySet* set, bool record)
 {
     if (!HasVolumeLayers())
         return;
-    if (record) {
-        auto* command = new History::Components::HistoryCommandPanoramicSlicesWidget(set, 0, this);
-        if (set)
-            set->Add(command);
-        else
-            History::HistoryManager::Instance().AddCommand(command);
-    }
+    if (record)
+        RecordView(set);
     view.zoom = FitScale();
     view.pan[0] = view.pan[1] = 0.0;
     update();
@@ -120,11 +124,7 @@ void PanoramicSlicesWidget::SetLayout(int mode, int columns, int rows, History::
     if (!study)
         return;
     study->GetLayers().SetSlicesLayout(mode, columns, rows);
-    auto* command = new History::Components::HistoryCommandPanoramicSlicesWidget(set, 0, this);
-    if (set)
-        set->Add(command);
-    else
-        History::HistoryManager::Instance().AddCommand(command);
+    RecordView(set);
     view.zoom = FitScale();
     update();
 }

@@ -77,6 +77,9 @@ private:
     // Lays the slices out in columns x rows along the curve, one undo step with the view
     // parameters.
     void SetSlicesLayout(int columns, int rows);
+    // The widget's view parameters as they are now: into set when given, else a step of
+    // their own.
+    void RecordView(History::HistorySet* set);
     // The volume's slice mode, 0 without a study.
     int SlicesMode() const;
     void AddCell(const Layers::CrossSection& section, int x, int y, int width, int height);

@@ -359,16 +359,9 @@ void PanoramicViewWidget::PlaceAxisOnImplant(Geometry::Geometry& scene, Implants
     // As the implant view does it: the implant axis of the volume along the implant, without
     // the implant's own turn about Z, so that the sections turn with the slice rotation only.
     Layers::LayerContainer& volume = study->GetLayers();
-    const Math::Matrix m = scene.GetViewMatrix(implant);
-    Math::Point angles;
-    m.GetRotationAngles(angles);
-    Math::Matrix turned = m;
-    turned.RotateZ(-angles.z);
-    Math::Point axis;
-    turned.GetRotationAngles(axis);
-    const Math::Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(m);
-    const Math::Point rotation(-axis.x, axis.y, -axis.z);
-    const Math::Point position(-centre.x, centre.y, -centre.z);
+    Math::Point rotation, position;
+    Layers::LayerContainer::ImplantAxisFrame(scene.GetViewMatrix(implant),
+                                             implant->GetBoundBox().GetBoundBoxCenter(), rotation, position);
     if (set) {
         volume.SetAxisRotation(rotation, set, false);
         volume.SetAxisPosition(position, true, set, false);

@@ -180,6 +180,11 @@ public:
     // millimetre); nothing when unchanged, else one undo step when undoable (its command id
     // returned for merging a drag).
     uint32_t SetSlicesOffset(int32_t offset, bool undoable);
+    // The free frame that follows an implant placed in the scene by m, its box centred at
+    // centre (implant frame): the implant's turn without its own turn about Z, and its
+    // centre, both in the volume's sense.
+    static void ImplantAxisFrame(const Math::Matrix& m, const Math::Point& centre, Math::Point& rotation,
+                                 Math::Point& position);
     // The slice through the free frame's implant axis, turned about the axis by the slice
     // rotation plus turn degrees and moved along it by the slices offset: across is the
     // picture's horizontal, up the axis. With a picture the slice fills it, sized by

@@ -240,6 +240,20 @@ uint32_t LayerContainer::SetSlicesOffset(int32_t offset, bool undoable)
     return id;
 }
 
+void LayerContainer::ImplantAxisFrame(const Math::Matrix& m, const Math::Point& centre, Math::Point& rotation,
+                                      Math::Point& position)
+{
+    Point angles;
+    m.GetRotationAngles(angles);
+    Math::Matrix turned = m;
+    turned.RotateZ(-angles.z);
+    Point axis;
+    turned.GetRotationAngles(axis);
+    rotation = Point(-axis.x, axis.y, -axis.z);
+    const Point placed = centre.Transform(m);
+    position = Point(-placed.x, placed.y, -placed.z);
+}
+
 bool LayerContainer::ComputeImplantSection(Images::PixelBuffer* picture, float scale,
                                            const Math::Point* offset, CrossSection& out, int32_t turn)
 {
@@ -347,7 +361,8 @@ void LayerContainer::ComputeCrossSections(Images::PixelBuffer* picture, float sc
         if (tile) {
             const Vector w = CurveWalk::ToVolumeSense(thickness);
             RenderSlab(*tile, CurveWalk::ToVolumeSense(across), CurveWalk::ToVolumeSense(unitN), w, w, scale,
-                       scale, &pictureOffset, CurveWalk::ToVolumeSense(centre), parameters.sliceSize, sharpen);
+                       scale, &pictureOffset, CurveWalk::ToVolumeSense(centre), parameters.sliceSize,
+                       sharpen);
             picture->Blit(section.tileX, section.tileY, *tile);
         }
         if (++column == columns) {

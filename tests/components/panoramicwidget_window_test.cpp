@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,20 +86,26 @@ Mivo::Studies::Study* MakeStudy()
 // menu had no such entry.
 bool ChooseFromContextMenu(QWidget* widget, const QPoint& pos, const QString& text)
 {
+    // The menu is looked for every 20 ms (a loaded machine may take long to show it) and
+    // always closed, so that its event loop ends.
     bool found = false;
-    QTimer::singleShot(200, [&found, text]() {
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [&found, text, poll](int tries) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
+        if (!menu) {
+            if (tries > 0)
+                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
             return;
+        }
         for (QAction* action : menu->actions())
             if (action->text() == text) {
                 found = true;
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                                  menu->actionGeometry(action).center());
-                return;
+                action->trigger();
+                break;
             }
         menu->close();
-    });
+    };
+    QTimer::singleShot(20, [poll]() { (*poll)(250); });
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
     QApplication::sendEvent(widget, &event);
     QApplication::processEvents();

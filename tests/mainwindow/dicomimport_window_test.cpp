@@ -2,6 +2,7 @@
 // behind the progress dialog into a new study, Save as writing its slices, and the real CT
 // folder giving its one slice.
 #include "applicationsettings/applicationsettings.h"
+#include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "layers/layer.h"
 #include "mainwindow/mainwindow.h"
@@ -32,54 +33,8 @@
 using Mivo::Studies::Study;
 using namespace MainWindowTest;
 
-namespace {
-
-int RunPython(const QStringList& arguments, QByteArray* output = nullptr)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    if (output)
-        *output = process.readAllStandardOutput();
-    return process.exitCode();
-}
-
-// Import DICOM files through the File menu with the file chosen in the dialog.
-bool Import(MainWindow& window, const QString& file)
-{
-    QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
-    if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
-        return false;
-    for (int i = 0; i < 100 && !VisibleFileDialog(window); ++i)
-        QTest::qWait(20);
-    QFileDialog* dialog = VisibleFileDialog(window);
-    if (!dialog || dialog->windowTitle() != QStringLiteral("Import DICOM files"))
-        return false;
-    // Through the file-name field, as a user types it.
-    dialog->setDirectory(QFileInfo(file).absolutePath());
-    MainWindowTest::SelectFile(dialog, file);
-    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        edit->setText(QFileInfo(file).fileName());
-    // The question whether to read the whole folder is answered with its default, Yes; an
-    // error box fails the import.
-    ModalWatcher watcher([](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->button(QMessageBox::Yes))
-            box->button(QMessageBox::Yes)->click();
-        else
-            widget->close();
-    });
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
-    if (watcher.Seen() && !watcher.Title().startsWith(QStringLiteral("Found "))) {
-        fprintf(stderr, "message: %s: %s\n", qPrintable(watcher.Title()), qPrintable(watcher.Text()));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
+using DicomImportDriver::Import;
+using DicomImportDriver::RunPython;
 
 TEST(DicomImportWindowTest, SeriesImportedSavedAndRealSlice)
 {

@@ -6,6 +6,7 @@
 #include "components/dicomviewwidget.h"
 #include "components/dicomwidget.h"
 #include "components/panoramicviewwidget.h"
+#include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "history/historymanager.h"
 #include "layers/layercontainer.h"
@@ -43,43 +44,10 @@ using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
 using namespace MainWindowTest;
 
+using DicomImportDriver::Import;
+using DicomImportDriver::RunPython;
+
 namespace {
-
-int RunPython(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return process.exitCode();
-}
-
-bool Import(MainWindow& window, const QString& file)
-{
-    QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
-    if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
-        return false;
-    for (int i = 0; i < 100 && !VisibleFileDialog(window); ++i)
-        QTest::qWait(20);
-    QFileDialog* dialog = VisibleFileDialog(window);
-    if (!dialog)
-        return false;
-    dialog->setDirectory(QFileInfo(file).absolutePath());
-    MainWindowTest::SelectFile(dialog, file);
-    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        edit->setText(QFileInfo(file).fileName());
-    // The question whether to read the whole folder: Yes.
-    ModalWatcher watcher([](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->button(QMessageBox::Yes))
-            box->button(QMessageBox::Yes)->click();
-        else
-            widget->close();
-    });
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
-    return !watcher.Seen() || watcher.Title().startsWith(QStringLiteral("Found "));
-}
 
 // Runs action from the event loop while the next popup menu is open, then closes it.
 void WhenMenuOpens(const std::function<void(QMenu*)>& action, bool* seen)

@@ -7,6 +7,7 @@
 #include "components/panoramicsliceswidget.h"
 #include "components/panoramicviewwidget.h"
 #include "components/tabwidgets/implantviewwidget.h"
+#include "dicomimportdriver.h"
 #include "filedialogdriver.h"
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
@@ -49,43 +50,10 @@ using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
 using namespace MainWindowTest;
 
+using DicomImportDriver::Import;
+using DicomImportDriver::RunPython;
+
 namespace {
-
-int RunPython(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return process.exitCode();
-}
-
-bool Import(MainWindow& window, const QString& file)
-{
-    QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
-    if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
-        return false;
-    for (int i = 0; i < 100 && !VisibleFileDialog(window); ++i)
-        QTest::qWait(20);
-    QFileDialog* dialog = VisibleFileDialog(window);
-    if (!dialog)
-        return false;
-    dialog->setDirectory(QFileInfo(file).absolutePath());
-    MainWindowTest::SelectFile(dialog, file);
-    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        edit->setText(QFileInfo(file).fileName());
-    // The question whether to read the whole folder: Yes.
-    ModalWatcher watcher([](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        if (box && box->button(QMessageBox::Yes))
-            box->button(QMessageBox::Yes)->click();
-        else
-            widget->close();
-    });
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
-    return !watcher.Seen() || watcher.Title().startsWith(QStringLiteral("Found "));
-}
 
 // Right-clicks at the widget point and triggers the context menu's entry of that text;
 // false when the menu did not open or had no such entry.

@@ -118,18 +118,13 @@ void ImplantViewWidget::ImplantSelectedSlot(Implants::Implant* implant)
         return;
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     scene->SelectImplantObject(implant, set);
-    const Math::Matrix m = scene->GetViewMatrix(implant);
-    Math::Point angles;
-    m.GetRotationAngles(angles);
     // The slices keep their own turn: the implant's turn about Z is taken out.
-    Math::Matrix turned = m;
-    turned.RotateZ(-angles.z);
-    Math::Point axis;
-    turned.GetRotationAngles(axis);
+    Math::Point rotation, position;
+    Layers::LayerContainer::ImplantAxisFrame(scene->GetViewMatrix(implant),
+                                             implant->GetBoundBox().GetBoundBoxCenter(), rotation, position);
     Layers::LayerContainer& layers = study->GetLayers();
-    layers.SetAxisRotation(Math::Point(-axis.x, axis.y, -axis.z), set, false);
-    const Math::Point centre = implant->GetBoundBox().GetBoundBoxCenter().Transform(m);
-    layers.SetAxisPosition(Math::Point(-centre.x, centre.y, -centre.z), true, set, false);
+    layers.SetAxisRotation(rotation, set, false);
+    layers.SetAxisPosition(position, true, set, false);
     // The views fit the section to their size as part of the same step.
     firstView->Refit(set, set != nullptr);
     secondView->Refit(set, set != nullptr);

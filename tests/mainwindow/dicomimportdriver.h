@@ -1,0 +1,69 @@
+#pragma once
+// The window tests' way to a volume: the synthetic series made by python3, imported
+// through File -> "Import DICOM files" with the file chosen in the dialog.
+#include "filedialogdriver.h"
+#include "mainwindow/mainwindow.h"
+#include "menudriver.h"
+#include "modalwatcher.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdio>
+
+namespace DicomImportDriver {
+
+// Runs /usr/bin/python3 with the arguments: its exit code, -1 when it did not finish; its
+// standard output into output when given.
+inline int RunPython(const QStringList& arguments, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitCode();
+}
+
+// Imports the file through the File menu's "Import DICOM files", as a user types its name;
+// the question whether to read the whole folder is answered with its default, Yes. False
+// when the action, the dialog or the import failed (an error box is printed).
+inline bool Import(MainWindow& window, const QString& file)
+{
+    QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
+    if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
+        return false;
+    for (int i = 0; i < 100 && !MainWindowTest::VisibleFileDialog(window); ++i)
+        QTest::qWait(20);
+    QFileDialog* dialog = MainWindowTest::VisibleFileDialog(window);
+    if (!dialog || dialog->windowTitle() != QStringLiteral("Import DICOM files"))
+        return false;
+    dialog->setDirectory(QFileInfo(file).absolutePath());
+    MainWindowTest::SelectFile(dialog, file);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(QFileInfo(file).fileName());
+    ModalWatcher watcher([](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else
+            widget->close();
+    });
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    if (watcher.Seen() && !watcher.Title().startsWith(QStringLiteral("Found "))) {
+        std::fprintf(stderr, "message: %s: %s\n", qPrintable(watcher.Title()), qPrintable(watcher.Text()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace DicomImportDriver
