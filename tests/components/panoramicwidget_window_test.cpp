@@ -90,9 +90,10 @@ bool ChooseFromContextMenu(QWidget* widget, const QPoint& pos, const QString& te
     // always closed, so that its event loop ends.
     bool found = false;
     auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [&found, text, poll](int tries) {
+    *poll = [&found, text, poll, widget](int tries) {
+        // The widget's own menu: a menu bar's popup may still be closing.
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
+        if (!menu || menu->parentWidget() != widget) {
             if (tries > 0)
                 QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
             return;

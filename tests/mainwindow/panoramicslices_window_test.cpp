@@ -61,9 +61,10 @@ bool ChooseFromContextMenu(QWidget* view, const QPoint& at, const QString& text,
 {
     bool seen = false, chosen = false;
     auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [&seen, &chosen, text, entries, poll](int tries) {
+    *poll = [&seen, &chosen, text, entries, poll, view](int tries) {
+        // The view's own menu: a menu bar's popup may still be closing.
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
+        if (!menu || menu->parentWidget() != view) {
             if (tries > 0)
                 QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
             return;
