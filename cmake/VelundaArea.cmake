@@ -28,29 +28,52 @@ set(VELUNDA_PCH_HEADERS
   <QtCore/QByteArray> <QtCore/QObject> <QtCore/QFile> <QtCore/QDir>
   <vector> <string> <memory> <functional> <algorithm> <cstdint> <cmath>)
 
-# velunda_test(area DIR dir LIBS lib... [GL])
+# velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c])
 # One GoogleTest executable per area, every .cpp under the folder. GL areas run on
 # the X display that the test command provides (Xvfb); the others run off-screen.
+# The executable runs as n CTest entries ("area-i-of-n"), each a GoogleTest shard of its
+# tests in one process: one process start, one application object and one GL context
+# for many tests instead of one per test. Each shard writes its results as JSON under
+# <build>/test-results, which scripts/test sums up with the names of any failed test.
+# COST orders the shards when CTest has no timings yet (the slowest areas first).
 function(velunda_test area)
-  cmake_parse_arguments(ARG "GL" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "DIR;SHARDS;COST" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
   if(NOT srcs)
     return()
+  endif()
+  # Programs above the core layer rebuild the program's process-wide state before each
+  # test (testmain.cpp).
+  if(NOT ARG_LIBS STREQUAL "velunda_core")
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/support/freshstate.cpp)
   endif()
   add_executable(test_${area} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
   target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock velunda_testmain Qt5::Test)
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(test_${area} PRIVATE
-    VELUNDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    VELUNDA_SHARED_DATA="${VELUNDA_SHARED_DATA}")
+    VELUNDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   target_precompile_headers(test_${area} REUSE_FROM velunda_pch_test)
   if(ARG_GL)
     target_compile_definitions(test_${area} PRIVATE VELUNDA_TEST_GL=1)
   endif()
-  gtest_discover_tests(test_${area}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 1)
+  endif()
+  set(results ${CMAKE_BINARY_DIR}/test-results)
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    set(name ${area}-${i}-of-${ARG_SHARDS})
+    add_test(NAME ${name}
+      COMMAND test_${area} --gtest_output=json:${results}/${name}.json)
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "GTEST_SHARD_INDEX=${i};GTEST_TOTAL_SHARDS=${ARG_SHARDS}"
+      TIMEOUT 1800
+      COST ${ARG_COST}
+      LABELS ${area})
+  endforeach()
 endfunction()
 
 # velunda_layer(name DIRS ... RECURSE ... EXCLUDE ... DEPS ...)

@@ -4,92 +4,97 @@ namespace Mivo {
 namespace Brackets {
 
 namespace {
-BracketCatalogFunctions& Table()
+BracketCatalogFunctions& BracketTable()
 {
     static BracketCatalogFunctions table;
     return table;
 }
 } // namespace
 
-void SetBracketCatalog(const BracketCatalogFunctions& functions) { Table() = functions; }
-const BracketCatalogFunctions& GetBracketCatalog() { return Table(); }
+void SetBracketCatalog(const BracketCatalogFunctions& functions) { BracketTable() = functions; }
+const BracketCatalogFunctions& GetBracketCatalog() { return BracketTable(); }
 
-int GetNumberOfLibrary() { return Table().GetNumberOfLibrary ? Table().GetNumberOfLibrary() : 0; }
-int GetLibraryID(int index) { return Table().GetLibraryID ? Table().GetLibraryID(index) : 0; }
+int GetNumberOfLibrary()
+{
+    return BracketTable().GetNumberOfLibrary ? BracketTable().GetNumberOfLibrary() : 0;
+}
+int GetLibraryID(int index) { return BracketTable().GetLibraryID ? BracketTable().GetLibraryID(index) : 0; }
 const char* GetLibraryName(int library)
 {
-    return Table().GetLibraryName ? Table().GetLibraryName(library) : nullptr;
+    return BracketTable().GetLibraryName ? BracketTable().GetLibraryName(library) : nullptr;
 }
 const char* GetLibraryVersion(int library)
 {
-    return Table().GetLibraryVersion ? Table().GetLibraryVersion(library) : nullptr;
+    return BracketTable().GetLibraryVersion ? BracketTable().GetLibraryVersion(library) : nullptr;
 }
 int GetNOBP(int library, int bracketNr, int tork)
 {
-    return Table().GetNOBP ? Table().GetNOBP(library, bracketNr, tork) : 0;
+    return BracketTable().GetNOBP ? BracketTable().GetNOBP(library, bracketNr, tork) : 0;
 }
 int GetNOBF(int library, int bracketNr, int tork)
 {
-    return Table().GetNOBF ? Table().GetNOBF(library, bracketNr, tork) : 0;
+    return BracketTable().GetNOBF ? BracketTable().GetNOBF(library, bracketNr, tork) : 0;
 }
 void GetBP(int library, int bracketNr, int tork, int index, float* x, float* y, float* z)
 {
-    if (Table().GetBP)
-        Table().GetBP(library, bracketNr, tork, index, x, y, z);
+    if (BracketTable().GetBP)
+        BracketTable().GetBP(library, bracketNr, tork, index, x, y, z);
 }
 void GetBF(int library, int bracketNr, int tork, int index, int* a, int* b, int* c)
 {
-    if (Table().GetBF)
-        Table().GetBF(library, bracketNr, tork, index, a, b, c);
+    if (BracketTable().GetBF)
+        BracketTable().GetBF(library, bracketNr, tork, index, a, b, c);
 }
 int GetNOCP(int library, int bracketNr, int tork)
 {
-    return Table().GetNOCP ? Table().GetNOCP(library, bracketNr, tork) : 0;
+    return BracketTable().GetNOCP ? BracketTable().GetNOCP(library, bracketNr, tork) : 0;
 }
 void GetCP(int library, int bracketNr, int tork, int index, float* x, float* y, float* z)
 {
-    if (Table().GetCP)
-        Table().GetCP(library, bracketNr, tork, index, x, y, z);
+    if (BracketTable().GetCP)
+        BracketTable().GetCP(library, bracketNr, tork, index, x, y, z);
 }
 float GetTorkValue(int library, int bracketNr, int tork)
 {
-    return Table().GetTorkValue ? Table().GetTorkValue(library, bracketNr, tork) : 0.0f;
+    return BracketTable().GetTorkValue ? BracketTable().GetTorkValue(library, bracketNr, tork) : 0.0f;
 }
 int GetNumberOfAvalibleTorks(int library, int bracketNr)
 {
-    return Table().GetNumberOfAvalibleTorks ? Table().GetNumberOfAvalibleTorks(library, bracketNr)
-                                            : 0;
+    return BracketTable().GetNumberOfAvalibleTorks
+               ? BracketTable().GetNumberOfAvalibleTorks(library, bracketNr)
+               : 0;
 }
 const char* GetNameOfTork(int library, int bracketNr, int tork)
 {
-    return Table().GetNameOfTork ? Table().GetNameOfTork(library, bracketNr, tork) : nullptr;
+    return BracketTable().GetNameOfTork ? BracketTable().GetNameOfTork(library, bracketNr, tork) : nullptr;
 }
 bool IsLingual(int library, int bracketNr, int tork)
 {
-    return Table().IsLingual ? Table().IsLingual(library, bracketNr, tork) : false;
+    return BracketTable().IsLingual ? BracketTable().IsLingual(library, bracketNr, tork) : false;
 }
 const char* GetCatalogNr(int library, int bracketNr, int tork)
 {
-    return Table().GetCatalogNr ? Table().GetCatalogNr(library, bracketNr, tork) : nullptr;
+    return BracketTable().GetCatalogNr ? BracketTable().GetCatalogNr(library, bracketNr, tork) : nullptr;
 }
 const char* GetCatalogNrAdditonalInfo(int library, int bracketNr, int tork)
 {
-    return Table().GetCatalogNrAdditonalInfo
-               ? Table().GetCatalogNrAdditonalInfo(library, bracketNr, tork)
+    return BracketTable().GetCatalogNrAdditonalInfo
+               ? BracketTable().GetCatalogNrAdditonalInfo(library, bracketNr, tork)
                : nullptr;
 }
 float GetDistansToEdge(int library, int bracketNr, int tork)
 {
-    return Table().GetDistansToEdge ? Table().GetDistansToEdge(library, bracketNr, tork) : 0.0f;
+    return BracketTable().GetDistansToEdge ? BracketTable().GetDistansToEdge(library, bracketNr, tork) : 0.0f;
 }
 bool IsBracketAvalible(int library, int bracketNr, int tork)
 {
-    return Table().IsBracketAvalible ? Table().IsBracketAvalible(library, bracketNr, tork) : false;
+    return BracketTable().IsBracketAvalible ? BracketTable().IsBracketAvalible(library, bracketNr, tork)
+                                            : false;
 }
 void OGLR(int library, int bracketNr, int tork)
 {
-    if (Table().OGLR)
-        Table().OGLR(library, bracketNr, tork);
+    if (BracketTable().OGLR)
+        BracketTable().OGLR(library, bracketNr, tork);
 }
 
 } // namespace Brackets

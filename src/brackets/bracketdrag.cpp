@@ -1,5 +1,6 @@
 // Moving and turning the active bracket with its handles.
 #include "brackets/bracket.h"
+#include "brackets/bracketmath.h"
 
 #include <Qt>
 
@@ -22,12 +23,7 @@ using Math::Matrix;
 using Math::Point;
 using Math::Vector;
 
-Vector Unit(const Math::FloatTriple& v)
-{
-    Vector u(v);
-    u.Normalize();
-    return u;
-}
+using BracketMath::Unit;
 
 Matrix Inverse(Matrix m)
 {

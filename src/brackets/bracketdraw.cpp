@@ -13,6 +13,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracketcatalog.h"
+#include "brackets/bracketmath.h"
 #include "brackets/drawplanesquare.h"
 #include "geometry/colorrgba.h"
 #include "geometry/geometry.h"
@@ -37,12 +38,7 @@ const Geometry::ColorRGBA kSagittal(1.0f, 0.0f, 0.0f, 1.0f);
 const Geometry::ColorRGBA kAxial(1.0f, 1.0f, 0.0f, 1.0f);
 const Geometry::ColorRGBA kCoronal(0.0f, 0.0f, 1.0f, 1.0f);
 
-Vector Unit(const Math::FloatTriple& v)
-{
-    Vector u(v);
-    u.Normalize();
-    return u;
-}
+using BracketMath::Unit;
 
 void Colour(float r, float g, float b, float a = 1.0f)
 {

@@ -28,7 +28,7 @@ using Math::Point;
 using Math::Vector;
 
 // The bracket code turns degrees into radians with 3.1415, not with pi.
-constexpr double kRadiansPerDegree = 3.1415 / 180.0;
+constexpr double kGluingRadiansPerDegree = 3.1415 / 180.0;
 
 // Unit normal (c - a) x (b - a) of the plane through three points.
 Vector PlaneNormal(const Point& a, const Point& b, const Point& c)
@@ -190,7 +190,7 @@ struct RefinedPose
 // and the axial direction, then the three offsets along the axis frame. Nothing is written.
 RefinedPose PlaceRefined(const BracketSettings& s, float torque)
 {
-    const double torqueRadians = torque * kRadiansPerDegree;
+    const double torqueRadians = torque * kGluingRadiansPerDegree;
     GeometryObjectPoint o[4];
     for (unsigned j = 0; j < 4; ++j)
         o[j] = s.GetObjectPoint(j);
@@ -205,7 +205,7 @@ RefinedPose PlaceRefined(const BracketSettings& s, float torque)
     n = PlaneNormal(p[3].point, p[1].point, p[0].point);
     const Vector d = Unit(p[3].point - p[1].point);
     const Vector e = Unit(p[0].point - p[1].point);
-    const double alpha = -s.GetAngulation() * kRadiansPerDegree;
+    const double alpha = -s.GetAngulation() * kGluingRadiansPerDegree;
     const Vector turned =
         Unit(d * static_cast<float>(std::cos(alpha)) + e * static_cast<float>(std::sin(alpha)));
     const Vector w = Unit(turned.CrossProduct(n.GetNegated()));
@@ -215,12 +215,13 @@ RefinedPose PlaceRefined(const BracketSettings& s, float torque)
     p[0].point = c + w;
 
     n = PlaneNormal(p[3].point, p[1].point, p[0].point);
-    const Vector sagittal = Tilt(p[2].point, p[1].point, -s.GetValueAroundSagittal() * kRadiansPerDegree, n);
+    const Vector sagittal =
+        Tilt(p[2].point, p[1].point, -s.GetValueAroundSagittal() * kGluingRadiansPerDegree, n);
     p[2].point = c + sagittal;
     p[0].point = c - sagittal;
 
     n = PlaneNormal(p[3].point, p[1].point, p[0].point);
-    p[3].point = c + Tilt(p[3].point, p[1].point, -s.GetValueAroundAxial() * kRadiansPerDegree, n);
+    p[3].point = c + Tilt(p[3].point, p[1].point, -s.GetValueAroundAxial() * kGluingRadiansPerDegree, n);
 
     const Point a0 = p[1].point;
     const Point a1 = p[1].point + Unit(p[1].point - p[2].point) * 10.0f;

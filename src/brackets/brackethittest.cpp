@@ -1,5 +1,6 @@
 // Which handle of the active bracket lies under the pointer.
 #include "brackets/bracket.h"
+#include "brackets/bracketmath.h"
 
 #include <cmath>
 
@@ -15,12 +16,7 @@ using Math::Matrix;
 using Math::Point;
 using Math::Vector;
 
-Vector Unit(const Math::FloatTriple& v)
-{
-    Vector u(v);
-    u.Normalize();
-    return u;
-}
+using BracketMath::Unit;
 
 // The pointer h (z = 0) lies on the screen segment C-J: near the vertical plane through it
 // and no farther from either end than the segment is long. The lengths are taken on the

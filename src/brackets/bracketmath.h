@@ -6,7 +6,7 @@
 
 namespace Mivo {
 namespace Brackets {
-// Small plane and vector helpers shared by the bracket's frames, position and gluing.
+// Small plane and vector helpers shared by the bracket's source files.
 namespace BracketMath {
 
 // A point on a plane's surface counts as on its outer side.

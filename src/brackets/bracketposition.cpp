@@ -30,7 +30,7 @@ using Math::Point;
 using Math::Vector;
 
 // The bracket code turns degrees into radians with 3.1415, not with pi.
-constexpr float kRadiansPerDegree = 3.1415f / 180.0f;
+constexpr float kPositionRadiansPerDegree = 3.1415f / 180.0f;
 
 // Distance from the vertical axis: the length of the point projected on the plane z = 0.
 float HorizontalLength(const Point& p)
@@ -393,7 +393,7 @@ void BuildBasePoints(BracketSettings& settings, const Point* centre, float depth
     const Vector e2 = Unit(a1 - a0);
     const Vector na(PlaneThrough(a0, a2, a1).normal);
     const Point x = centre ? *centre : a0 + na * depth;
-    const float theta = -settings.GetAngulation() * kRadiansPerDegree;
+    const float theta = -settings.GetAngulation() * kPositionRadiansPerDegree;
     const Vector d = Unit(e1 * std::cos(theta) + e2 * std::sin(theta));
     const Vector k = Unit(d.CrossProduct(na)) * 3.0f;
     const Point base[4] = {x + k, x, x - k, x + d};

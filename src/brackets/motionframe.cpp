@@ -22,9 +22,9 @@ using Math::Point;
 using Math::Vector;
 
 // The appliance code turns degrees into radians with 3.1415, not with pi.
-constexpr double kRadiansPerDegree = 3.1415 / 180.0;
+constexpr double kFrameRadiansPerDegree = 3.1415 / 180.0;
 
-float LengthFromOrigin(const Point& p)
+float PlanarLengthFromOrigin(const Point& p)
 {
     return Vector(p.x, p.y, 0.0f).Length();
 }
@@ -112,7 +112,7 @@ void Motion::PlaceOnSection(const SectionFrame& frame)
         }
         haveQr = true;
 
-        walkForward = LengthFromOrigin(V(last)) > LengthFromOrigin(V(first));
+        walkForward = PlanarLengthFromOrigin(V(last)) > PlanarLengthFromOrigin(V(first));
         if (mid) {
             walkStartVertex = i0;
             walkStartSide = 0;
@@ -165,7 +165,7 @@ void Motion::PlaceOnSection(const SectionFrame& frame)
     const Vector tv = Unit(h1 - h0);
     const Vector nb(PlaneThrough(h0, h2, h1).normal);
     const Point c = h0 + nb * (mid ? 30.0f : 3.0f);
-    const double r = -static_cast<double>(settings.GetAngulation()) * kRadiansPerDegree;
+    const double r = -static_cast<double>(settings.GetAngulation()) * kFrameRadiansPerDegree;
     const Point dPoint = c + u * static_cast<float>(std::cos(r)) + tv * static_cast<float>(std::sin(r));
     const Vector dir = Unit(dPoint - c);
     const Vector e = Unit(dir.CrossProduct(nb)) * 3.0f;

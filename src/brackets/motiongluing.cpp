@@ -33,7 +33,7 @@ using Math::Plane;
 using Math::Point;
 using Math::Vector;
 
-constexpr double kRadiansPerDegree = 3.1415 / 180.0;
+constexpr double kMotionGluingRadiansPerDegree = 3.1415 / 180.0;
 
 Vector PressDirection(const Point& a, const Point& b, const Point& c)
 {

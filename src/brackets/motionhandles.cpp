@@ -25,7 +25,7 @@ using Math::Plane;
 using Math::Point;
 using Math::Vector;
 
-constexpr double kRadiansPerDegree = 3.1415 / 180.0;
+constexpr double kHandleRadiansPerDegree = 3.1415 / 180.0;
 constexpr float kLinearThreshold = 0.03f;
 constexpr float kRingThreshold = 0.02f;
 
@@ -47,7 +47,7 @@ bool SegmentHit(const Point& aIn, const Point& bIn, const Point& m, float thresh
 
 Point RingPoint(const Motion::Ring& ring, int degrees)
 {
-    const double t = degrees * kRadiansPerDegree;
+    const double t = degrees * kHandleRadiansPerDegree;
     return ring.centre + ring.e1 * static_cast<float>(std::sin(t)) +
            ring.e2 * static_cast<float>(std::cos(t));
 }

@@ -45,7 +45,7 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& StoredSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -586,9 +586,9 @@ void ApplicationSettingsDialog::BuildArchesPanel()
 
 void ApplicationSettingsDialog::LoadMapsFromSettings()
 {
-    localColors = Settings().colors;
-    localThickness = Settings().thickness;
-    localPlanesSize = Settings().planesSize;
+    localColors = StoredSettings().colors;
+    localThickness = StoredSettings().thickness;
+    localPlanesSize = StoredSettings().planesSize;
 }
 
 void ApplicationSettingsDialog::FillArchList(QListWidget* list, std::vector<int32_t>& ids,
@@ -609,7 +609,7 @@ void ApplicationSettingsDialog::FillArchList(QListWidget* list, std::vector<int3
 
 void ApplicationSettingsDialog::FillControlsFromSettings()
 {
-    ApplicationSettings::ApplicationSettings& s = Settings();
+    ApplicationSettings::ApplicationSettings& s = StoredSettings();
     filling = true;
 
     {
@@ -831,8 +831,8 @@ void ApplicationSettingsDialog::ArchesMaxillaListItemClickedSlot(QListWidgetItem
     const int position = item ? item->data(Qt::UserRole).toInt() : -1;
     if (position < 0 || position >= static_cast<int>(maxillaArchIds.size()))
         return;
-    Settings().SetArchesItem(maxillaArchIds[static_cast<size_t>(position)],
-                             item->checkState() == Qt::Checked);
+    StoredSettings().SetArchesItem(maxillaArchIds[static_cast<size_t>(position)],
+                                   item->checkState() == Qt::Checked);
     FillControlsFromSettings();
 }
 
@@ -841,8 +841,8 @@ void ApplicationSettingsDialog::ArchesMandibleListItemClickedSlot(QListWidgetIte
     const int position = item ? item->data(Qt::UserRole).toInt() : -1;
     if (position < 0 || position >= static_cast<int>(mandibleArchIds.size()))
         return;
-    Settings().SetArchesItem(mandibleArchIds[static_cast<size_t>(position)],
-                             item->checkState() == Qt::Checked);
+    StoredSettings().SetArchesItem(mandibleArchIds[static_cast<size_t>(position)],
+                                   item->checkState() == Qt::Checked);
     FillControlsFromSettings();
 }
 
@@ -945,7 +945,7 @@ void ApplicationSettingsDialog::ZXGridCheckBoxChangedSlot(int state)
 void ApplicationSettingsDialog::ShowTagIcon(int tag)
 {
     const QString path =
-        QString::fromStdWString(Settings().GetImagesFolder()) + QStringLiteral("tag%1.png").arg(tag);
+        QString::fromStdWString(StoredSettings().GetImagesFolder()) + QStringLiteral("tag%1.png").arg(tag);
     const QImage image(path);
     tagIconLabel[tag - 1]->setPixmap(QPixmap::fromImage(image));
 }
@@ -966,7 +966,7 @@ void ApplicationSettingsDialog::ApplyTagIcon(int tag, const QString& file)
         return;
     const QImage icon = image.scaled(75, 100, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QString target =
-        QString::fromStdWString(Settings().GetImagesFolder()) + QStringLiteral("tag%1.png").arg(tag);
+        QString::fromStdWString(StoredSettings().GetImagesFolder()) + QStringLiteral("tag%1.png").arg(tag);
     // Written under a temporary name first so that a failed write keeps the old icon.
     const QString temporary = target + QStringLiteral(".save");
     QDir().mkpath(QFileInfo(target).absolutePath());
@@ -1017,13 +1017,13 @@ void ApplicationSettingsDialog::CancelButtonClickedSlot()
 
 void ApplicationSettingsDialog::ResetToDefaultClickedSlot()
 {
-    Settings().SetDefaults();
+    StoredSettings().SetDefaults();
     FillControlsFromSettings();
 }
 
 void ApplicationSettingsDialog::OkButtonClickedSlot()
 {
-    ApplicationSettings::ApplicationSettings& s = Settings();
+    ApplicationSettings::ApplicationSettings& s = StoredSettings();
     if (safetyZoneSpinBox && safetyZoneSpinBox->value() <= 0.999) {
         const QString text = tr("Safety zone is set bellow secure value (%1 mm). We do not recommend to use "
                                 "it. Are you still want to "

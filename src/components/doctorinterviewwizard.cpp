@@ -51,21 +51,21 @@ const char* const kItemTexts[kItemCount] = {
 
 // Sets the redraw flag and stops the scroll area's updates for a page switch, and undoes
 // both however the switch ends, so that a failed switch does not lock the wizard for good.
-class RedrawGuard
+class InterviewRedrawGuard
 {
 public:
-    RedrawGuard(bool& flag, QWidget* area) : flag(flag), area(area)
+    InterviewRedrawGuard(bool& flag, QWidget* area) : flag(flag), area(area)
     {
         flag = true;
         area->setUpdatesEnabled(false);
     }
-    ~RedrawGuard()
+    ~InterviewRedrawGuard()
     {
         area->setUpdatesEnabled(true);
         flag = false;
     }
-    RedrawGuard(const RedrawGuard&) = delete;
-    RedrawGuard& operator=(const RedrawGuard&) = delete;
+    InterviewRedrawGuard(const InterviewRedrawGuard&) = delete;
+    InterviewRedrawGuard& operator=(const InterviewRedrawGuard&) = delete;
 
 private:
     bool& flag;
@@ -266,7 +266,7 @@ void DoctorInterviewWizard::ReDrawItem(QTreeWidgetItem* item)
         return;
     try {
         {
-            RedrawGuard guard(redrawing, scrollArea);
+            InterviewRedrawGuard guard(redrawing, scrollArea);
             if (activePage) {
                 if (activeTopic == 0)
                     SaveAllTopics();

@@ -37,7 +37,7 @@ const QColor kFilterMatch(0, 100, 0, 150);
 const QColor kBarcodeMatch(0, 150, 0, 150);
 const QColor kNewest(0, 150, 150, 255);
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& FtpSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -52,7 +52,7 @@ QTreeWidgetItem* MakeItem(const Platform::UrlInfo& entry)
 
 void MarkDirectory(QTreeWidgetItem* item)
 {
-    item->setIcon(0, CreateIcon(QString::fromStdWString(Settings().GetLayoutPath(L"toolbar/open.png"))));
+    item->setIcon(0, CreateIcon(QString::fromStdWString(FtpSettings().GetLayoutPath(L"toolbar/open.png"))));
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     item->setData(0, kIsDirectoryRole, true);
 }
@@ -477,11 +477,11 @@ void FTPManagementDialog::Download(bool block)
     if (!item || !item->parent())
         return;
     const QString proposed =
-        QString::fromStdWString(Settings().GetOpenPath()) + QLatin1Char('/') + item->text(0);
+        QString::fromStdWString(FtpSettings().GetOpenPath()) + QLatin1Char('/') + item->text(0);
     const QString fileName = QFileDialog::getSaveFileName(this, tr("Save file as"), proposed);
     if (fileName.isEmpty())
         return;
-    Settings().workingDirectory =
+    FtpSettings().workingDirectory =
         QString::fromStdWString(Utils::ExtractFileDirectory(fileName.toStdWString()));
 
     QTreeWidgetItem* parent = item->parent();

@@ -40,14 +40,14 @@ constexpr uint32_t kSleeveLayer = 9;
 const char* const kValueProperty = "valueText";
 const QString kNone = QStringLiteral("-");
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& ToolbarSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
 QString Picture(const char* file)
 {
-    return QString::fromStdWString(Settings().GetLayoutPath(QString::fromLatin1(file).toStdWString()));
+    return QString::fromStdWString(ToolbarSettings().GetLayoutPath(QString::fromLatin1(file).toStdWString()));
 }
 
 QString Fixed(double value, int decimals)
@@ -230,7 +230,7 @@ QString FallbackSign(const QString& picture)
 QPixmap ImplantPropertiesToolbar::MakeValueIcon(const QString& text, const QString& picture)
 {
     QPixmap background(picture);
-    const int edge = Settings().GetToolbarIconSize();
+    const int edge = ToolbarSettings().GetToolbarIconSize();
     QFont font;
     const int textWidth = QFontMetrics(font).horizontalAdvance(text);
     const int width = std::max(background.isNull() ? edge : background.width(), textWidth);
@@ -579,7 +579,7 @@ void ImplantPropertiesToolbar::GuidingTypeChanged(bool twoCylinders)
         return;
     sleeve->guidingType = twoCylinders;
     const double diameter =
-        twoCylinders ? Settings().doubleSleevesDiameter : Settings().singleSleevesDiameter;
+        twoCylinders ? ToolbarSettings().doubleSleevesDiameter : ToolbarSettings().singleSleevesDiameter;
     sleeve->SetRadiusVector({diameter / 2.0, diameter / 2.0});
     sleeve->SetOuterRadius(diameter / 2.0 + 0.2);
     UpdateGuidingControls(sleeve);
@@ -629,10 +629,10 @@ void ImplantPropertiesToolbar::GuidingInnerDiameterChanged(int value, bool recor
     sleeve->Build();
     ShowChange();
     if (sleeve->guidingType)
-        Settings().doubleSleevesDiameter = float(2.0 * radius);
+        ToolbarSettings().doubleSleevesDiameter = float(2.0 * radius);
     else
-        Settings().singleSleevesDiameter = float(2.0 * radius);
-    Settings().Save();
+        ToolbarSettings().singleSleevesDiameter = float(2.0 * radius);
+    ToolbarSettings().Save();
 }
 
 void ImplantPropertiesToolbar::GuidingLengthChanged(int value, bool record)
@@ -651,10 +651,10 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int value, bool record)
     if (sleeve->heightVector.empty()) {
         // A new sleeve: one cylinder's diameter, placed at the usual height.
         sleeve->SetHeightVector({length});
-        const double diameter = Settings().singleSleevesDiameter;
+        const double diameter = ToolbarSettings().singleSleevesDiameter;
         sleeve->SetRadiusVector({diameter / 2.0, diameter / 2.0});
         sleeve->SetOuterRadius(diameter / 2.0 + 0.2);
-        GuidingHeightAboveImplantChanged(Truncate(Settings().sleevesHeightAboveImplant * 10.0), false);
+        GuidingHeightAboveImplantChanged(Truncate(ToolbarSettings().sleevesHeightAboveImplant * 10.0), false);
         if ((sleeve = SelectedSleeve()))
             UpdateGuidingControls(sleeve);
     } else {
@@ -665,8 +665,8 @@ void ImplantPropertiesToolbar::GuidingLengthChanged(int value, bool record)
         sleeve->Build();
         ShowChange();
     }
-    Settings().sleevesCylinderHeight = float(length);
-    Settings().Save();
+    ToolbarSettings().sleevesCylinderHeight = float(length);
+    ToolbarSettings().Save();
 }
 
 void ImplantPropertiesToolbar::GuidingRotationChanged(int value, bool record)
@@ -702,8 +702,8 @@ void ImplantPropertiesToolbar::GuidingHeightAboveImplantChanged(int value, bool 
     SetValue(heightAboveButton, Fixed(height, 1), "toolbar/distance_bg.png");
     sleeve->Build();
     ShowChange();
-    Settings().sleevesHeightAboveImplant = float(height);
-    Settings().Save();
+    ToolbarSettings().sleevesHeightAboveImplant = float(height);
+    ToolbarSettings().Save();
 }
 
 // ---- Lock, removal and the scene operations ----
@@ -740,7 +740,7 @@ void ImplantPropertiesToolbar::ExportGuidingTriggered()
     Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    ApplicationSettings::ApplicationSettings& settings = Settings();
+    ApplicationSettings::ApplicationSettings& settings = ToolbarSettings();
     const std::wstring folder = settings.GetUploadFolder();
     // The upload folder is made by its writer, here; one that cannot be made is reported
     // by the export.
@@ -923,7 +923,7 @@ void ImplantPropertiesToolbar::UpdateGuidingControls(Implants::GuidingLayer* sle
         SetBlocked(heightAboveSlider, Truncate(0.5 * 10.0));
         SetValue(heightAboveButton, kNone, "toolbar/distance_bg.png");
         SetValue(sleeveLengthButton, kNone, "toolbar/length2_bg.png");
-        SetBlocked(sleeveLengthSlider, Truncate(Settings().sleevesCylinderHeight * 10.0));
+        SetBlocked(sleeveLengthSlider, Truncate(ToolbarSettings().sleevesCylinderHeight * 10.0));
     } else {
         SetValue(sleeveLengthButton, Fixed(heights[0], 1), "toolbar/length2_bg.png");
         SetBlocked(sleeveLengthSlider, Truncate(heights[0] * 10.0));

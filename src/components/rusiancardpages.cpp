@@ -5,6 +5,7 @@
 #include "components/groupbutton.h"
 #include "components/picturewidget.h"
 #include "components/rusiancarddateedit.h"
+#include "components/rusiancardpageshelpers.h"
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 
@@ -54,16 +55,7 @@ namespace {
         nullptr, nullptr, nullptr, [](Card& c) -> QDate& { return c.e; }                                     \
     }
 
-Node Make(Kind kind, const char* text, Field field = Field())
-{
-    Node node;
-    node.kind = kind;
-    node.text = text;
-    node.field = field;
-    return node;
-}
-
-Node Check(const char* text, Field field, const char* id = nullptr, const char* enables = nullptr)
+Node CheckItem(const char* text, Field field, const char* id = nullptr, const char* enables = nullptr)
 {
     Node node = Make(Kind::Check, text, field);
     node.id = id;
@@ -71,7 +63,8 @@ Node Check(const char* text, Field field, const char* id = nullptr, const char* 
     return node;
 }
 
-Node Choice(std::vector<const char*> options, Field field, bool vertical = false, std::vector<int> codes = {})
+Node ChoiceItem(std::vector<const char*> options, Field field, bool vertical = false,
+                std::vector<int> codes = {})
 {
     Node node = Make(Kind::Choice, nullptr, field);
     node.options = std::move(options);
@@ -80,7 +73,7 @@ Node Choice(std::vector<const char*> options, Field field, bool vertical = false
     return node;
 }
 
-Node Spin(const char* label, const char* unit, Field field, int maximum = 99)
+Node SpinItem(const char* label, const char* unit, Field field, int maximum = 99)
 {
     Node node = Make(Kind::Spin, label, field);
     node.unit = unit;
@@ -88,18 +81,11 @@ Node Spin(const char* label, const char* unit, Field field, int maximum = 99)
     return node;
 }
 
-Node Line(const char* label, Field field, int row = 0, const char* id = nullptr)
+Node LineItem(const char* label, Field field, int row = 0, const char* id = nullptr)
 {
     Node node = Make(Kind::Line, label, field);
     node.row = row;
     node.id = id;
-    return node;
-}
-
-Node Text(Field field)
-{
-    Node node = Make(Kind::Text, nullptr, field);
-    node.stretch = 5000;
     return node;
 }
 
@@ -108,57 +94,13 @@ Node Date(const char* label, Field field)
     return Make(Kind::Date, label, field);
 }
 
-Node Box(const char* title, Field tick, std::vector<Node> children)
-{
-    Node node = Make(Kind::Box, title, tick);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Label(const char* text)
-{
-    return Make(Kind::Label, text);
-}
-
-Node Row(std::vector<Node> children)
-{
-    Node node = Make(Kind::Row, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Column(std::vector<Node> children)
-{
-    Node node = Make(Kind::Column, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Grid(std::vector<Node> children)
-{
-    Node node = Make(Kind::Grid, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
-Node At(Node node, int row, int column, int rowSpan = 1, int columnSpan = 1)
+Node Cell(Node node, int row, int column, int rowSpan = 1, int columnSpan = 1)
 {
     node.row = row;
     node.column = column;
     node.rowSpan = rowSpan;
     node.columnSpan = columnSpan;
     return node;
-}
-
-Node Stretch(Node node, int stretch)
-{
-    node.stretch = stretch;
-    return node;
-}
-
-Node Sub(const char* key)
-{
-    return Make(Kind::Sub, key);
 }
 
 Node Photo(const char* side, int minimumHeight = 0)
@@ -175,8 +117,8 @@ Node Drawing(const char* resource, bool fitted)
     return node;
 }
 
-Page P(const char* key, const char* title, std::vector<Node> nodes, Field boxFlag = Field(),
-       std::vector<Node> after = {}, Field enabledBy = Field())
+Page ItemPage(const char* key, const char* title, std::vector<Node> nodes, Field boxFlag = Field(),
+              std::vector<Node> after = {}, Field enabledBy = Field())
 {
     Page page;
     page.key = key;
@@ -194,178 +136,195 @@ std::vector<Page> MakePages()
     const std::vector<const char*> lip = {"выступает", "западает", "правильное"};
     std::vector<Page> pages;
     // Passport part, items 1 to 10.
-    pages.push_back(P("1", "1. Дата заполнения медицинской карты",
-                      {Date("Дата заполнения медицинской карты", DATE(fillDate))}));
-    pages.push_back(
-        P("2", "2. Фамилия, имя, отчество",
-          {Grid({Line("Фамилия", TEXT(lastName), 0, "lastName"), Line("Имя", TEXT(firstName), 1, "firstName"),
-                 Line("Отчество", TEXT(patronymic), 2, "patronymic")})}));
-    pages.push_back(P("3", "3. Пол", {Choice({"муж. - 1", "жен. - 2"}, CODE(sex), true)}));
-    pages.push_back(P("4", "4. Дата рождения", {Date(nullptr, DATE(birthDate))}));
-    pages.push_back(
-        P("5", "5. Место регистрации:",
-          {Grid({Line("субъект Российской Федерации ", TEXT(registration[0]), 0),
-                 Line("район", TEXT(registration[1]), 1), Line("город", TEXT(registration[2]), 2),
-                 Line("населенный пункт", TEXT(registration[3]), 3), Line("улица", TEXT(registration[4]), 4),
-                 Line("дом", TEXT(registration[5]), 5), Line("квартира", TEXT(registration[6]), 6),
-                 Line("тел", TEXT(registration[7]), 7)})}));
-    pages.push_back(
-        P("6", "6. Местность:", {Choice({"городская - 1", "сельская - 2"}, CODE(locality), true)}));
-    pages.push_back(P("7", "7. Семейное положение:",
-                      {Choice({"состоит в зарегистрированном браке – 1",
-                               "не состоит в зарегистрированном браке – 2", "нет сведений – 3"},
-                              CODE(maritalStatus), true, {1, 3, 4})}));
+    pages.push_back(ItemPage("1", "1. Дата заполнения медицинской карты",
+                             {Date("Дата заполнения медицинской карты", DATE(fillDate))}));
+    pages.push_back(ItemPage("2", "2. Фамилия, имя, отчество",
+                             {Grid({LineItem("Фамилия", TEXT(lastName), 0, "lastName"),
+                                    LineItem("Имя", TEXT(firstName), 1, "firstName"),
+                                    LineItem("Отчество", TEXT(patronymic), 2, "patronymic")})}));
+    pages.push_back(ItemPage("3", "3. Пол", {ChoiceItem({"муж. - 1", "жен. - 2"}, CODE(sex), true)}));
+    pages.push_back(ItemPage("4", "4. Дата рождения", {Date(nullptr, DATE(birthDate))}));
+    pages.push_back(ItemPage(
+        "5", "5. Место регистрации:",
+        {Grid({LineItem("субъект Российской Федерации ", TEXT(registration[0]), 0),
+               LineItem("район", TEXT(registration[1]), 1), LineItem("город", TEXT(registration[2]), 2),
+               LineItem("населенный пункт", TEXT(registration[3]), 3),
+               LineItem("улица", TEXT(registration[4]), 4), LineItem("дом", TEXT(registration[5]), 5),
+               LineItem("квартира", TEXT(registration[6]), 6), LineItem("тел", TEXT(registration[7]), 7)})}));
+    pages.push_back(ItemPage(
+        "6", "6. Местность:", {ChoiceItem({"городская - 1", "сельская - 2"}, CODE(locality), true)}));
+    pages.push_back(ItemPage("7", "7. Семейное положение:",
+                             {ChoiceItem({"состоит в зарегистрированном браке – 1",
+                                          "не состоит в зарегистрированном браке – 2", "нет сведений – 3"},
+                                         CODE(maritalStatus), true, {1, 3, 4})}));
     {
-        Node education = Choice({"высшее – 1", "неполное высшее – 2", "среднее – 3", "начальное – 4",
-                                 "среднее (полное) – 5", "основное – 6", "начальное – 7",
-                                 "не имеет начального образования – 8", "неизвестно – 9"},
-                                CODE(education), true);
+        Node education = ChoiceItem({"высшее – 1", "неполное высшее – 2", "среднее – 3", "начальное – 4",
+                                     "среднее (полное) – 5", "основное – 6", "начальное – 7",
+                                     "не имеет начального образования – 8", "неизвестно – 9"},
+                                    CODE(education), true);
         education.sections = {4, 5};
         education.sectionTitles = {"профессиональное:", "общее:"};
-        pages.push_back(P("8", "8. Образование:", {education}));
+        pages.push_back(ItemPage("8", "8. Образование:", {education}));
     }
-    pages.push_back(P("9", "9. Занятость:",
-                      {Choice({"работает – 1", "проходит военную службу или приравненную к ней службу – 2",
-                               "пенсионер(ка) – 3", "студент(ка) – 4", "не работает – 5", "прочие – 6"},
-                              CODE(employment), true)}));
-    pages.push_back(P("10", "10. Место работы, должность:", {Line(nullptr, TEXT(workPlace))}));
+    pages.push_back(
+        ItemPage("9", "9. Занятость:",
+                 {ChoiceItem({"работает – 1", "проходит военную службу или приравненную к ней службу – 2",
+                              "пенсионер(ка) – 3", "студент(ка) – 4", "не работает – 5", "прочие – 6"},
+                             CODE(employment), true)}));
+    pages.push_back(ItemPage("10", "10. Место работы, должность:", {LineItem(nullptr, TEXT(workPlace))}));
     // Items 11 to 17.
+    pages.push_back(ItemPage("11", "11. Полис ОМС:",
+                             {Grid({LineItem("серия:", TEXT(insurancePolicy[0]), 0),
+                                    LineItem("№:", TEXT(insurancePolicy[1]), 1)})}));
+    pages.push_back(ItemPage("12", "12. СНИЛС", {LineItem(nullptr, TEXT(insuranceAccount))}));
+    pages.push_back(ItemPage("13", "13. Наименование страховой медицинской организации",
+                             {LineItem(nullptr, TEXT(insuranceOrganisation))}));
     pages.push_back(
-        P("11", "11. Полис ОМС:",
-          {Grid({Line("серия:", TEXT(insurancePolicy[0]), 0), Line("№:", TEXT(insurancePolicy[1]), 1)})}));
-    pages.push_back(P("12", "12. СНИЛС", {Line(nullptr, TEXT(insuranceAccount))}));
-    pages.push_back(P("13", "13. Наименование страховой медицинской организации",
-                      {Line(nullptr, TEXT(insuranceOrganisation))}));
-    pages.push_back(P("14", "14. Документ, удостоверяющий личность:",
-                      {Grid({Line("серия", TEXT(passport[0]), 0), Line("№", TEXT(passport[1]), 1),
-                             Line("выдан", TEXT(passport[2]), 2)})}));
-    pages.push_back(P("15", "15. Вид оплаты:",
-                      {Choice({"ОМС – 1", "бюджет – 2", "платные услуги – 3", "в т.ч. ДМС – 4", "другое – 5"},
-                              CODE(paymentKind), true)}));
+        ItemPage("14", "14. Документ, удостоверяющий личность:",
+                 {Grid({LineItem("серия", TEXT(passport[0]), 0), LineItem("№", TEXT(passport[1]), 1),
+                        LineItem("выдан", TEXT(passport[2]), 2)})}));
     pages.push_back(
-        P("16", "16. Код категории льготы", {Box("Код:", Field(), {Line(nullptr, TEXT(benefitCode))})}));
-    pages.push_back(
-        P("17", "17. Диагноз, установленный направившей медицинской организацией",
-          {Label("Диагноз, установленный направившей медицинской организацией:"), Sub("17.1"), Sub("17.2")},
-          FLAG(referred)));
+        ItemPage("15", "15. Вид оплаты:",
+                 {ChoiceItem({"ОМС – 1", "бюджет – 2", "платные услуги – 3", "в т.ч. ДМС – 4", "другое – 5"},
+                             CODE(paymentKind), true)}));
+    pages.push_back(ItemPage("16", "16. Код категории льготы",
+                             {Box("Код:", Field(), {LineItem(nullptr, TEXT(benefitCode))})}));
+    pages.push_back(ItemPage(
+        "17", "17. Диагноз, установленный направившей медицинской организацией",
+        {Label("Диагноз, установленный направившей медицинской организацией:"), Sub("17.1"), Sub("17.2")},
+        FLAG(referred)));
     {
         Node icd = Make(Kind::Icd, "код по МКБ-10", TEXT(mainDiagnosis));
         icd.field2 = CODE(referralSecondCode);
         icd.stretch = 5000;
-        pages.push_back(P("17.1", "17.1. основного заболевания:", {icd}));
+        pages.push_back(ItemPage("17.1", "17.1. основного заболевания:", {icd}));
     }
-    pages.push_back(P("17.2", "17.2. осложнения основного заболевания:", {Text(TEXT(complications))}));
+    pages.push_back(ItemPage("17.2", "17.2. осложнения основного заболевания:", {Text(TEXT(complications))}));
     // Item 18, complaints.
-    pages.push_back(P("18", "18. ЖАЛОБЫ", {Sub("18.1"), Sub("18.2"), Sub("18.3")}));
-    pages.push_back(P("18.1", nullptr, {Check("18.1. эстетические", FLAG(complaints[0]))}));
-    pages.push_back(P("18.2", nullptr, {Check("18.2. морфологические", FLAG(complaints[1]))}));
-    pages.push_back(
-        P("18.3", "18.3. •функциональные (со слов родителей):",
-          {Check("несмыкание губ", FLAG(complaints[3])), Check("ротовое дыхание", FLAG(complaints[4])),
-           Check("инфантильное глотание", FLAG(complaints[5])), Check("бруксизм", FLAG(complaints[6])),
-           Box("нарушения произношения звуков речи", FLAG(complaints[7]),
-               {Row({Stretch(Line(nullptr, TEXT(complaintText)), 5000)})}),
-           Check("вялое жевание", FLAG(moreComplaints[0])),
-           Box("привычное смещение н/ч ", FLAG(moreComplaints[1]),
-               {Row({Check("вперед", FLAG(moreComplaints[2])),
-                     Stretch(Check("в сторону", FLAG(moreComplaints[3])), 5000)})}),
-           Check("нарушения функции ВНЧС", FLAG(moreComplaints[4]))},
-          FLAG(complaints[2]), {Line("Дополнительно:", TEXT(otherFunctionalComplaint))}));
+    pages.push_back(ItemPage("18", "18. ЖАЛОБЫ", {Sub("18.1"), Sub("18.2"), Sub("18.3")}));
+    pages.push_back(ItemPage("18.1", nullptr, {CheckItem("18.1. эстетические", FLAG(complaints[0]))}));
+    pages.push_back(ItemPage("18.2", nullptr, {CheckItem("18.2. морфологические", FLAG(complaints[1]))}));
+    pages.push_back(ItemPage(
+        "18.3", "18.3. •функциональные (со слов родителей):",
+        {CheckItem("несмыкание губ", FLAG(complaints[3])), CheckItem("ротовое дыхание", FLAG(complaints[4])),
+         CheckItem("инфантильное глотание", FLAG(complaints[5])), CheckItem("бруксизм", FLAG(complaints[6])),
+         Box("нарушения произношения звуков речи", FLAG(complaints[7]),
+             {Row({Stretch(LineItem(nullptr, TEXT(complaintText)), 5000)})}),
+         CheckItem("вялое жевание", FLAG(moreComplaints[0])),
+         Box("привычное смещение н/ч ", FLAG(moreComplaints[1]),
+             {Row({CheckItem("вперед", FLAG(moreComplaints[2])),
+                   Stretch(CheckItem("в сторону", FLAG(moreComplaints[3])), 5000)})}),
+         CheckItem("нарушения функции ВНЧС", FLAG(moreComplaints[4]))},
+        FLAG(complaints[2]), {LineItem("Дополнительно:", TEXT(otherFunctionalComplaint))}));
     // Item 19, anamnesis.
-    pages.push_back(P("19", "19. АНАМНЕЗ",
-                      {Sub("19.1"), Sub("19.2"), Sub("19.3"), Sub("19.4"), Sub("19.5"), Sub("19.6"),
-                       Sub("19.7"), Sub("19.8"), Sub("19.9")}));
-    pages.push_back(P("19.1", "19.1. Нарушение здоровья матери - триместр беременности:",
-                      {Choice({"I", "II", "III", "нет"}, CODE(anamnesis[0]))}));
-    pages.push_back(P("19.2", "19.2. Рожден:", {Choice({"в срок", "недоношен"}, CODE(anamnesis[1]))}));
+    pages.push_back(ItemPage("19", "19. АНАМНЕЗ",
+                             {Sub("19.1"), Sub("19.2"), Sub("19.3"), Sub("19.4"), Sub("19.5"), Sub("19.6"),
+                              Sub("19.7"), Sub("19.8"), Sub("19.9")}));
+    pages.push_back(ItemPage("19.1", "19.1. Нарушение здоровья матери - триместр беременности:",
+                             {ChoiceItem({"I", "II", "III", "нет"}, CODE(anamnesis[0]))}));
+    pages.push_back(
+        ItemPage("19.2", "19.2. Рожден:", {ChoiceItem({"в срок", "недоношен"}, CODE(anamnesis[1]))}));
     {
-        Node feeding = Choice({"естественное", "искусственное c", "смешанное"}, CODE(anamnesis[2]));
+        Node feeding = ChoiceItem({"естественное", "искусственное c", "смешанное"}, CODE(anamnesis[2]));
         // The month box and its unit stand between the second and the third box.
-        feeding.children = {Spin(nullptr, "мес", CODE(anamnesis[3]))};
+        feeding.children = {SpinItem(nullptr, "мес", CODE(anamnesis[3]))};
         feeding.insertAfter = 2;
-        pages.push_back(P("19.3", "19.3. Вид вскармливания:", {feeding}));
+        pages.push_back(ItemPage("19.3", "19.3. Вид вскармливания:", {feeding}));
     }
-    pages.push_back(P(
-        "19.4", "19.4. Начало прорез. первых временных зубов:", {Spin(nullptr, "мес", CODE(anamnesis[4]))}));
+    pages.push_back(ItemPage("19.4", "19.4. Начало прорез. первых временных зубов:",
+                             {SpinItem(nullptr, "мес", CODE(anamnesis[4]))}));
+    pages.push_back(ItemPage(
+        "19.5", "19.5. Начало смены передних зубов:", {SpinItem(nullptr, "лет", CODE(anamnesis[5]))}));
     pages.push_back(
-        P("19.5", "19.5. Начало смены передних зубов:", {Spin(nullptr, "лет", CODE(anamnesis[5]))}));
-    pages.push_back(P("19.6", "19.6. Наличие вредных привычек ",
-                      {Row({Check("сосание пальцев", FLAG(habits[0])), Check("в/губы", FLAG(habits[1])),
-                            Check("н/губы", FLAG(habits[2])), Check("языка", FLAG(habits[3])),
-                            Stretch(Check("предметов ", FLAG(habits[4])), 5000)})},
-                      FLAG(habitsApply)));
-    pages.push_back(
-        P("19.7", "19.7. Наличие врожденных аномалий развития челюстно-лицевой области: у родственников",
-          {Row({Check("родителей", FLAG(congenitalAnomalies[0])),
-                Check("братьев", FLAG(congenitalAnomalies[1])), Check("сестер", FLAG(congenitalAnomalies[2])),
-                Stretch(Check("др. родственников.", FLAG(congenitalAnomalies[3])), 5000)})},
-          FLAG(congenitalAnomaliesApply)));
-    pages.push_back(
-        P("19.8", "19.8. Перенесенные и сопутствующие заболевания",
-          {Grid({At(Check("Диспепсия", FLAG(diseases[0])), 0, 0),
-                 At(Check("Рахит", FLAG(diseases[1])), 1, 0),
-                 At(Check("Ветряная оспа", FLAG(diseases[2])), 2, 0),
-                 At(Check("Гепатит", FLAG(diseases[3])), 3, 0),
-                 At(Check("Дифтерия", FLAG(diseases[4])), 4, 0),
-                 At(Check("Инф. паротит", FLAG(diseases[5])), 5, 0),
-                 At(Check("Корь", FLAG(diseases[6])), 6, 0),
-                 At(Check("Краснуха", FLAG(diseases[7])), 7, 0),
-                 At(Check("Скарлатина", FLAG(diseases[8])), 0, 1),
-                 At(Check("Травма", FLAG(diseases[9])), 1, 1),
-                 At(Check("Заболевания ЛОР органов", FLAG(diseases[10])), 2, 1),
-                 At(Check("Заболевания опорно-дв. аппарата", FLAG(diseases[11])), 3, 1),
-                 At(Check("Аллергия", FLAG(diseases[12]), "allergy", "allergyText"), 3, 2),
-                 At(Line(nullptr, TEXT(diseasesText), 0, "allergyText"), 3, 3, 1, 2),
-                 At(Check("Эндокринные заболевания", FLAG(moreDiseases[0])), 5, 1),
-                 At(Check("Болезни ЖКТ, печени, почек", FLAG(moreDiseases[1])), 6, 1),
-                 At(Check("Болезни сердца", FLAG(moreDiseases[2])), 7, 1),
-                 At(Check("Заболевания нервной системы", FLAG(moreDiseases[3])), 0, 2, 1, 3),
-                 At(Check("Иммунодефицит", FLAG(moreDiseases[4])), 1, 2, 1, 3),
-                 At(Check("Множественный кариес", FLAG(moreDiseases[5])), 2, 2, 1, 3),
-                 At(Check("Пародонтопатия", FLAG(moreDiseases[6])), 4, 1),
-                 At(Box("Прочие", FLAG(moreDiseases[7]), {Text(TEXT(otherDiseasesText))}), 4, 2, 4, 3)})},
-          FLAG(diseasesApply)));
-    pages.push_back(P("19.9", "19.9. Проводилось ранее ортодонтическое лечение ",
-                      {Sub("19.9.1"), Sub("19.9.2")}, FLAG(treatedBefore)));
-    pages.push_back(P("19.9.1", "19.9.1 Длительность лечения",
-                      {Spin(nullptr, "лет", CODE(earlierTreatmentDuration))}, Field(), {},
-                      FLAG(treatedBefore)));
-    pages.push_back(P("19.9.2", "19.9.2. Вид аппаратуры ",
-                      {Choice({"съемная", "несъемная"}, CODE(earlierTreatmentAppliance))}, Field(), {},
-                      FLAG(treatedBefore)));
+        ItemPage("19.6", "19.6. Наличие вредных привычек ",
+                 {Row({CheckItem("сосание пальцев", FLAG(habits[0])), CheckItem("в/губы", FLAG(habits[1])),
+                       CheckItem("н/губы", FLAG(habits[2])), CheckItem("языка", FLAG(habits[3])),
+                       Stretch(CheckItem("предметов ", FLAG(habits[4])), 5000)})},
+                 FLAG(habitsApply)));
+    pages.push_back(ItemPage(
+        "19.7", "19.7. Наличие врожденных аномалий развития челюстно-лицевой области: у родственников",
+        {Row({CheckItem("родителей", FLAG(congenitalAnomalies[0])),
+              CheckItem("братьев", FLAG(congenitalAnomalies[1])),
+              CheckItem("сестер", FLAG(congenitalAnomalies[2])),
+              Stretch(CheckItem("др. родственников.", FLAG(congenitalAnomalies[3])), 5000)})},
+        FLAG(congenitalAnomaliesApply)));
+    pages.push_back(ItemPage(
+        "19.8", "19.8. Перенесенные и сопутствующие заболевания",
+        {Grid({Cell(CheckItem("Диспепсия", FLAG(diseases[0])), 0, 0),
+               Cell(CheckItem("Рахит", FLAG(diseases[1])), 1, 0),
+               Cell(CheckItem("Ветряная оспа", FLAG(diseases[2])), 2, 0),
+               Cell(CheckItem("Гепатит", FLAG(diseases[3])), 3, 0),
+               Cell(CheckItem("Дифтерия", FLAG(diseases[4])), 4, 0),
+               Cell(CheckItem("Инф. паротит", FLAG(diseases[5])), 5, 0),
+               Cell(CheckItem("Корь", FLAG(diseases[6])), 6, 0),
+               Cell(CheckItem("Краснуха", FLAG(diseases[7])), 7, 0),
+               Cell(CheckItem("Скарлатина", FLAG(diseases[8])), 0, 1),
+               Cell(CheckItem("Травма", FLAG(diseases[9])), 1, 1),
+               Cell(CheckItem("Заболевания ЛОР органов", FLAG(diseases[10])), 2, 1),
+               Cell(CheckItem("Заболевания опорно-дв. аппарата", FLAG(diseases[11])), 3, 1),
+               Cell(CheckItem("Аллергия", FLAG(diseases[12]), "allergy", "allergyText"), 3, 2),
+               Cell(LineItem(nullptr, TEXT(diseasesText), 0, "allergyText"), 3, 3, 1, 2),
+               Cell(CheckItem("Эндокринные заболевания", FLAG(moreDiseases[0])), 5, 1),
+               Cell(CheckItem("Болезни ЖКТ, печени, почек", FLAG(moreDiseases[1])), 6, 1),
+               Cell(CheckItem("Болезни сердца", FLAG(moreDiseases[2])), 7, 1),
+               Cell(CheckItem("Заболевания нервной системы", FLAG(moreDiseases[3])), 0, 2, 1, 3),
+               Cell(CheckItem("Иммунодефицит", FLAG(moreDiseases[4])), 1, 2, 1, 3),
+               Cell(CheckItem("Множественный кариес", FLAG(moreDiseases[5])), 2, 2, 1, 3),
+               Cell(CheckItem("Пародонтопатия", FLAG(moreDiseases[6])), 4, 1),
+               Cell(Box("Прочие", FLAG(moreDiseases[7]), {Text(TEXT(otherDiseasesText))}), 4, 2, 4, 3)})},
+        FLAG(diseasesApply)));
+    pages.push_back(ItemPage("19.9", "19.9. Проводилось ранее ортодонтическое лечение ",
+                             {Sub("19.9.1"), Sub("19.9.2")}, FLAG(treatedBefore)));
+    pages.push_back(ItemPage("19.9.1", "19.9.1 Длительность лечения",
+                             {SpinItem(nullptr, "лет", CODE(earlierTreatmentDuration))}, Field(), {},
+                             FLAG(treatedBefore)));
+    pages.push_back(ItemPage("19.9.2", "19.9.2. Вид аппаратуры ",
+                             {ChoiceItem({"съемная", "несъемная"}, CODE(earlierTreatmentAppliance))}, Field(),
+                             {}, FLAG(treatedBefore)));
     // Item 20, face examination.
-    pages.push_back(P("20", "20. ОСМОТР ЛИЦА. КЕФАЛОМЕТРИЯ", {Sub("20.1"), Sub("20.2")}));
-    pages.push_back(P("20.1", "20.1. Лицо анфас:",
-                      {Row({Stretch(Column({Row({Column({Sub("20.1.1"), Sub("20.1.2")}),
-                                                 Drawing(":/resources/rusianfacemeasure.png", true)}),
-                                            Sub("20.1.3"), Sub("20.1.4")}),
-                                    1),
-                            Stretch(Photo("front"), 1)}),
-                       Sub("20.1.5"), Sub("20.1.6"), Sub("20.1.7")}));
-    pages.push_back(P("20.1.1", "20.1.1. Ширина лица:", {Spin("zy-zy", "мм", CODE(frontFace[0]), 300)}));
+    pages.push_back(ItemPage("20", "20. ОСМОТР ЛИЦА. КЕФАЛОМЕТРИЯ", {Sub("20.1"), Sub("20.2")}));
+    pages.push_back(ItemPage("20.1", "20.1. Лицо анфас:",
+                             {Row({Stretch(Column({Row({Column({Sub("20.1.1"), Sub("20.1.2")}),
+                                                        Drawing(":/resources/rusianfacemeasure.png", true)}),
+                                                   Sub("20.1.3"), Sub("20.1.4")}),
+                                           1),
+                                   Stretch(Photo("front"), 1)}),
+                              Sub("20.1.5"), Sub("20.1.6"), Sub("20.1.7")}));
     pages.push_back(
-        P("20.1.2", "20.1.2. Высота лица:",
-          {Spin("n-me", "мм", CODE(frontFace[1]), 1000), Spin("n-sn", "мм", CODE(frontFace[2]), 1000),
-           Spin("sn-me", "мм", CODE(frontFace[3]), 1000)}));
-    pages.push_back(P("20.1.3", "20.1.3. Лицо симметричное:", {Choice(yesNo, CODE(frontFace[4]))}));
+        ItemPage("20.1.1", "20.1.1. Ширина лица:", {SpinItem("zy-zy", "мм", CODE(frontFace[0]), 300)}));
+    pages.push_back(ItemPage("20.1.2", "20.1.2. Высота лица:",
+                             {SpinItem("n-me", "мм", CODE(frontFace[1]), 1000),
+                              SpinItem("n-sn", "мм", CODE(frontFace[2]), 1000),
+                              SpinItem("sn-me", "мм", CODE(frontFace[3]), 1000)}));
     pages.push_back(
-        P("20.1.4", "20.1.4. Подбородок смещен:", {Choice({"вправо", "влево", "нет"}, CODE(frontFace[5]))}));
+        ItemPage("20.1.3", "20.1.3. Лицо симметричное:", {ChoiceItem(yesNo, CODE(frontFace[4]))}));
+    pages.push_back(ItemPage("20.1.4", "20.1.4. Подбородок смещен:",
+                             {ChoiceItem({"вправо", "влево", "нет"}, CODE(frontFace[5]))}));
+    pages.push_back(ItemPage(
+        "20.1.5", "20.1.5. Выраженность надподбородочной складки:", {ChoiceItem(yesNo, CODE(frontFace[6]))}));
+    pages.push_back(ItemPage("20.1.6", "20.1.6. Губы сомкнуты:", {ChoiceItem(yesNo, CODE(frontFace[7]))}));
     pages.push_back(
-        P("20.1.5", "20.1.5. Выраженность надподбородочной складки:", {Choice(yesNo, CODE(frontFace[6]))}));
-    pages.push_back(P("20.1.6", "20.1.6. Губы сомкнуты:", {Choice(yesNo, CODE(frontFace[7]))}));
-    pages.push_back(P("20.1.7", "20.1.7. Симптом «десневой улыбки:", {Choice(yesNo, CODE(frontFace[8]))}));
+        ItemPage("20.1.7", "20.1.7. Симптом «десневой улыбки:", {ChoiceItem(yesNo, CODE(frontFace[8]))}));
+    pages.push_back(ItemPage(
+        "20.2", "20.2. Лицо в профиль:",
+        {Row({Drawing(":/resources/rusianfacemeasure2.png", false), Stretch(Photo("profile", 400), 1)}),
+         Column({Sub("20.2.1"), Sub("20.2.2"), Sub("20.2.3"), Sub("20.2.4")})}));
     pages.push_back(
-        P("20.2", "20.2. Лицо в профиль:",
-          {Row({Drawing(":/resources/rusianfacemeasure2.png", false), Stretch(Photo("profile", 400), 1)}),
-           Column({Sub("20.2.1"), Sub("20.2.2"), Sub("20.2.3"), Sub("20.2.4")})}));
-    pages.push_back(P("20.2.1", "20.2.1. Тип профиля:",
-                      {Choice({"прямой(а)", "выпуклый(б)", "вогнутый(в)"}, CODE(profileFace[0]))}));
-    pages.push_back(P("20.2.2", "20.2.2. Положение верхней губы:", {Choice(lip, CODE(profileFace[1]))}));
-    pages.push_back(P("20.2.3", "20.2.3. Положение нижней губы:", {Choice(lip, CODE(profileFace[2]))}));
-    pages.push_back(P("20.2.4", "20.2.4. Положение подбородка:",
-                      {Choice({"прогения", "ретрогения", "правильное"}, CODE(profileFace[3]))}));
+        ItemPage("20.2.1", "20.2.1. Тип профиля:",
+                 {ChoiceItem({"прямой(а)", "выпуклый(б)", "вогнутый(в)"}, CODE(profileFace[0]))}));
+    pages.push_back(
+        ItemPage("20.2.2", "20.2.2. Положение верхней губы:", {ChoiceItem(lip, CODE(profileFace[1]))}));
+    pages.push_back(
+        ItemPage("20.2.3", "20.2.3. Положение нижней губы:", {ChoiceItem(lip, CODE(profileFace[2]))}));
+    pages.push_back(ItemPage("20.2.4", "20.2.4. Положение подбородка:",
+                             {ChoiceItem({"прогения", "ретрогения", "правильное"}, CODE(profileFace[3]))}));
     return pages;
 }
+
+#undef FLAG
+#undef CODE
+#undef TEXT
+#undef DATE
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The card pages of item 21: the oral soft tissues, the teeth and the dental arches.
 #include "components/rusiancardpages.h"
 
+#include "components/rusiancardpageshelpers.h"
 #include "components/rusiancardwizard.h"
 
 #include <utility>
@@ -32,27 +33,6 @@ namespace {
         nullptr, nullptr, nullptr, nullptr, [](Card& c) -> float& { return c.e; }                            \
     }
 
-Node Make(Kind kind, const char* text, Field field = Field())
-{
-    Node node;
-    node.kind = kind;
-    node.text = text;
-    node.field = field;
-    return node;
-}
-
-Node Check(const char* text, Field field)
-{
-    return Make(Kind::Check, text, field);
-}
-
-Node Choice(std::vector<const char*> options, Field field)
-{
-    Node node = Make(Kind::Choice, nullptr, field);
-    node.options = std::move(options);
-    return node;
-}
-
 Node Value(const char* label, Field field, double upper)
 {
     Node node = Make(Kind::Value, label, field);
@@ -60,76 +40,10 @@ Node Value(const char* label, Field field, double upper)
     return node;
 }
 
-Node Line(Field field)
-{
-    return Make(Kind::Line, nullptr, field);
-}
-
-Node Box(const char* title, Field tick, std::vector<Node> children)
-{
-    Node node = Make(Kind::Box, title, tick);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Stretch(Node node, int stretch)
-{
-    node.stretch = stretch;
-    return node;
-}
-
-// An empty cell, or a fixed text.
-Node Label(const char* text = nullptr)
-{
-    return Make(Kind::Label, text);
-}
-
-Node Row(std::vector<Node> children)
-{
-    Node node = Make(Kind::Row, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Column(std::vector<Node> children)
-{
-    Node node = Make(Kind::Column, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
-// An empty widget that takes the spare room of its row.
-Node Filler()
-{
-    return Stretch(Label(), 5000);
-}
-
 Node Centred(Node node)
 {
     node.align = Qt::AlignCenter;
     return node;
-}
-
-Node Sub(const char* key)
-{
-    return Make(Kind::Sub, key);
-}
-
-Node Hook(QWidget* (*make)(RusianCardWizard&, QWidget*))
-{
-    Node node = Make(Kind::Hook, nullptr);
-    node.make = make;
-    return node;
-}
-
-Page P(const char* key, const char* title, std::vector<Node> nodes, Field boxFlag = Field())
-{
-    Page page;
-    page.key = key;
-    page.title = title;
-    page.nodes = std::move(nodes);
-    page.boxFlag = boxFlag;
-    return page;
 }
 
 // The break of the order or of the symmetry of the teeth: a preserved box, and a checkable
@@ -139,7 +53,7 @@ std::vector<Node> PreservedOrBroken(Field preserved, Field broken, Field note)
     return {Check("сохранена", preserved), Box("нарушена ", broken, {Line(note)})};
 }
 
-std::vector<Page> MakePages()
+std::vector<Page> MakePagesOfItem21()
 {
     std::vector<Page> pages;
     // 21.4 is built by its own entry: its page once written, the section frame until then.
@@ -233,11 +147,16 @@ std::vector<Page> MakePages()
     return pages;
 }
 
+#undef FLAG
+#undef CODE
+#undef TEXT
+#undef VALUE
+
 } // namespace
 
 const std::vector<Page>& PagesOfItem21()
 {
-    static const std::vector<Page> pages = MakePages();
+    static const std::vector<Page> pages = MakePagesOfItem21();
     return pages;
 }
 

@@ -2,6 +2,7 @@
 // diagnosis, plan, consent and the doctor's diary.
 #include "components/rusiancardpages.h"
 
+#include "components/rusiancardpageshelpers.h"
 #include "components/rusiancardwizard.h"
 
 #include <utility>
@@ -11,8 +12,6 @@ namespace Components {
 namespace CardPages {
 
 namespace {
-
-using namespace Studies::RusianCardOcclusion;
 
 #define FLAG(e)                                                                                              \
     Field                                                                                                    \
@@ -39,27 +38,6 @@ using namespace Studies::RusianCardOcclusion;
 #define OCODE(n) CODE(occlusion[(n)-1].code)
 #define OVALUE(n) VALUE(occlusion[(n)-1].value)
 
-Node Make(Kind kind, const char* text, Field field = Field())
-{
-    Node node;
-    node.kind = kind;
-    node.text = text;
-    node.field = field;
-    return node;
-}
-
-Node Check(const char* text, Field field = Field())
-{
-    return Make(Kind::Check, text, field);
-}
-
-Node Choice(std::vector<const char*> options, Field field)
-{
-    Node node = Make(Kind::Choice, nullptr, field);
-    node.options = std::move(options);
-    return node;
-}
-
 Node Spin(const char* label, const char* unit, Field field)
 {
     Node node = Make(Kind::Spin, label, field);
@@ -76,79 +54,11 @@ Node Gap(const char* unit, Field field)
     return node;
 }
 
-Node Line(Field field)
-{
-    return Make(Kind::Line, nullptr, field);
-}
-
-Node Text(Field field)
-{
-    Node node = Make(Kind::Text, nullptr, field);
-    node.stretch = 5000;
-    return node;
-}
-
-Node Box(const char* title, Field tick, std::vector<Node> children)
-{
-    Node node = Make(Kind::Box, title, tick);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Stretch(Node node, int stretch)
-{
-    node.stretch = stretch;
-    return node;
-}
-
-Node Label(const char* text = nullptr)
-{
-    return Make(Kind::Label, text);
-}
-
-Node Row(std::vector<Node> children)
-{
-    Node node = Make(Kind::Row, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Column(std::vector<Node> children)
-{
-    Node node = Make(Kind::Column, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
-Node Grid(std::vector<Node> children)
-{
-    Node node = Make(Kind::Grid, nullptr);
-    node.children = std::move(children);
-    return node;
-}
-
 Node At(Node node, int row, int column, int align = 0)
 {
     node.row = row;
     node.column = column;
     node.align = align;
-    return node;
-}
-
-Node Filler()
-{
-    return Stretch(Label(), 5000);
-}
-
-Node Sub(const char* key)
-{
-    return Make(Kind::Sub, key);
-}
-
-Node Hook(QWidget* (*make)(RusianCardWizard&, QWidget*))
-{
-    Node node = Make(Kind::Hook, nullptr);
-    node.make = make;
     return node;
 }
 
@@ -158,23 +68,15 @@ Field Inverted(Field field)
     return field;
 }
 
-Page P(const char* key, const char* title, std::vector<Node> nodes, Field boxFlag = Field())
-{
-    Page page;
-    page.key = key;
-    page.title = title;
-    page.nodes = std::move(nodes);
-    page.boxFlag = boxFlag;
-    return page;
-}
-
 std::vector<Node> TeethOrNone(Field teeth, Field none)
 {
     return {Row({Stretch(Line(teeth), 5000), Label("зубов")}), Check("нет", none)};
 }
 
-std::vector<Page> MakePages()
+std::vector<Page> MakePagesOfItems21_4To29()
 {
+    // Here rather than at file scope, so the occlusion numbers stay out of the files built after this one.
+    using namespace Studies::RusianCardOcclusion;
     using W = RusianCardWizard;
     std::vector<Page> pages;
 
@@ -320,11 +222,19 @@ std::vector<Page> MakePages()
     return pages;
 }
 
+#undef FLAG
+#undef CODE
+#undef TEXT
+#undef VALUE
+#undef OFLAG
+#undef OCODE
+#undef OVALUE
+
 } // namespace
 
 const std::vector<Page>& PagesOfItems21_4To29()
 {
-    static const std::vector<Page> pages = MakePages();
+    static const std::vector<Page> pages = MakePagesOfItems21_4To29();
     return pages;
 }
 

@@ -28,7 +28,7 @@ namespace Components {
 
 namespace {
 
-QCheckBox* FindCheckBox(QWidget* page, const char* text, int nth = 0)
+QCheckBox* FindNthCheckBox(QWidget* page, const char* text, int nth = 0)
 {
     const QString wanted = QString::fromUtf8(text);
     for (QCheckBox* box : page->findChildren<QCheckBox*>())
@@ -37,7 +37,7 @@ QCheckBox* FindCheckBox(QWidget* page, const char* text, int nth = 0)
     return nullptr;
 }
 
-RussianGroupBox* FindGroup(QWidget* page, const char* title)
+RussianGroupBox* FindTitledGroup(QWidget* page, const char* title)
 {
     const QString wanted = QString::fromUtf8(title);
     for (RussianGroupBox* box : page->findChildren<RussianGroupBox*>())
@@ -198,7 +198,7 @@ void RusianCardWizard::ConnectClosingPage(const std::string& key, QWidget* page)
             {"сагиттальная резцовая дизокклюзия", c.sagittalGap},
             {"обратная резцовая дизокклюзия", c.reverseGap}};
         for (const auto& finding : findings) {
-            QCheckBox* box = FindCheckBox(page, finding.first);
+            QCheckBox* box = FindNthCheckBox(page, finding.first);
             QDoubleSpinBox* gap = finding.second;
             if (!box || !gap)
                 continue;
@@ -208,11 +208,11 @@ void RusianCardWizard::ConnectClosingPage(const std::string& key, QWidget* page)
             connect(box, &QCheckBox::clicked, gap, [gap](bool on) { gap->setEnabled(on); });
         }
     } else if (key == "21.4.2.1") {
-        c.verticalIncisive = FindGroup(page, "вертикальная резцовая дизокклюзия");
-        c.deepIncisive = FindGroup(page, "глубокая резцовая окклюзия");
-        c.deepDisocclusion = FindGroup(page, "глубокая резцовая дизокклюзия");
-        c.directIncisive = FindCheckBox(page, "прямая резцовая окклюзия");
-        c.incisiveNormal = FindCheckBox(page, "в норме");
+        c.verticalIncisive = FindTitledGroup(page, "вертикальная резцовая дизокклюзия");
+        c.deepIncisive = FindTitledGroup(page, "глубокая резцовая окклюзия");
+        c.deepDisocclusion = FindTitledGroup(page, "глубокая резцовая дизокклюзия");
+        c.directIncisive = FindNthCheckBox(page, "прямая резцовая окклюзия");
+        c.incisiveNormal = FindNthCheckBox(page, "в норме");
         if (c.verticalIncisive)
             connect(c.verticalIncisive.data(), &QGroupBox::clicked, this, &W::Item20VerticalIncisiveClicked);
         if (c.deepIncisive)
@@ -225,10 +225,10 @@ void RusianCardWizard::ConnectClosingPage(const std::string& key, QWidget* page)
                     &W::Item20DirectIncisiveOcclusionClicked);
         if (c.incisiveNormal)
             connect(c.incisiveNormal.data(), &QCheckBox::stateChanged, this, &W::IncisiveOkCheckBoxClicked);
-        Exclusive(page, {FindCheckBox(page, ">1/3"), FindCheckBox(page, ">1/2")});
+        Exclusive(page, {FindNthCheckBox(page, ">1/3"), FindNthCheckBox(page, ">1/2")});
     } else if (key == "21.4.2.2") {
-        c.lateralDisocclusion = FindGroup(page, "дизокклюзия");
-        c.lateralNormal = FindCheckBox(page, "в норме");
+        c.lateralDisocclusion = FindTitledGroup(page, "дизокклюзия");
+        c.lateralNormal = FindNthCheckBox(page, "в норме");
         if (c.lateralDisocclusion)
             connect(c.lateralDisocclusion.data(), &QGroupBox::clicked, this,
                     &W::Item20DisocclusionGroupBoxClicked);
@@ -236,8 +236,8 @@ void RusianCardWizard::ConnectClosingPage(const std::string& key, QWidget* page)
             connect(c.lateralNormal.data(), &QCheckBox::stateChanged, this,
                     &W::DisocclusionOkCheckBoxClicked);
     } else if (key == "21.4.3.1") {
-        c.offsetGroup = FindGroup(page, "Cмещение косметического центра ");
-        c.offsetNormal = FindCheckBox(page, "в норме");
+        c.offsetGroup = FindTitledGroup(page, "Cмещение косметического центра ");
+        c.offsetNormal = FindNthCheckBox(page, "в норме");
         // Upper right, upper left, lower right, lower left, in the order of the grid.
         const QList<QCheckBox*> directions = UntitledBoxes(page);
         c.upperDirection[0] = directions.value(0);
@@ -279,7 +279,7 @@ void RusianCardWizard::ConnectClosingPage(const std::string& key, QWidget* page)
             c.crossbiteRight[i] = table.value(i);
             c.crossbiteLeft[i] = table.value(4 + i);
         }
-        c.crossbiteNormal = FindCheckBox(page, "в норме");
+        c.crossbiteNormal = FindNthCheckBox(page, "в норме");
         GroupButton* right = Exclusive(
             page, {c.crossbiteRight[0], c.crossbiteRight[1], c.crossbiteRight[2], c.crossbiteRight[3]});
         GroupButton* left =
@@ -292,21 +292,21 @@ void RusianCardWizard::ConnectClosingPage(const std::string& key, QWidget* page)
             connect(c.crossbiteNormal.data(), &QCheckBox::stateChanged, this,
                     &W::Item20_4_3_2SectionGoodCheckBoxClickedSlot);
     } else if (key == "22.1.1") {
-        xrayChoices.asymmetryUp = FindCheckBox(page, "верхний");
-        xrayChoices.asymmetryDown = FindCheckBox(page, "нижний");
-        xrayChoices.asymmetryTmj = FindCheckBox(page, "ВНЧС");
-        xrayChoices.asymmetryNone = FindCheckBox(page, "нет");
+        xrayChoices.asymmetryUp = FindNthCheckBox(page, "верхний");
+        xrayChoices.asymmetryDown = FindNthCheckBox(page, "нижний");
+        xrayChoices.asymmetryTmj = FindNthCheckBox(page, "ВНЧС");
+        xrayChoices.asymmetryNone = FindNthCheckBox(page, "нет");
         ConnectXrayChoices();
     } else if (key == "22.1.2") {
-        xrayChoices.cleftPalate = FindCheckBox(page, "нёба");
-        xrayChoices.cleftProcess = FindGroup(page, "альвеолярного отростка");
-        xrayChoices.cleftNone = FindCheckBox(page, "нет");
-        Exclusive(page, {FindCheckBox(page, "правосторонняя"), FindCheckBox(page, "левосторонняя"),
-                         FindCheckBox(page, "двусторонняя")});
+        xrayChoices.cleftPalate = FindNthCheckBox(page, "нёба");
+        xrayChoices.cleftProcess = FindTitledGroup(page, "альвеолярного отростка");
+        xrayChoices.cleftNone = FindNthCheckBox(page, "нет");
+        Exclusive(page, {FindNthCheckBox(page, "правосторонняя"), FindNthCheckBox(page, "левосторонняя"),
+                         FindNthCheckBox(page, "двусторонняя")});
         ConnectXrayChoices();
     } else if (key == "22.1.3" || key == "22.1.4") {
         const bool destruction = key == "22.1.3";
-        QCheckBox* none = FindCheckBox(page, "нет");
+        QCheckBox* none = FindNthCheckBox(page, "нет");
         QLineEdit* area = page->findChild<QLineEdit*>();
         // "нет" stands for no area: a stored text beside it is not shown, and goes when the
         // page is left.

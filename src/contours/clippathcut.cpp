@@ -14,7 +14,7 @@ namespace Contours {
 
 namespace {
 
-constexpr double kAbove = 2.220446049250313e-16;
+constexpr double kCutAbove = 2.220446049250313e-16;
 
 int FindEdge(const std::vector<BorderEdge>& chain, int32_t x, int32_t y)
 {
@@ -38,7 +38,7 @@ void SetMarks(const std::vector<ClipSegment>& segments, const std::vector<WorkFa
     for (const ClipSegment& s : segments) {
         const WorkFace& f = faces[size_t(s.m_nFace)];
         for (uint32_t v : {f.a, f.b, f.c})
-            vertices[v].mark = Math::IsDoublePointAbovePlane(plane, vertices[v].position, kAbove) ? 1 : 0;
+            vertices[v].mark = Math::IsDoublePointAbovePlane(plane, vertices[v].position, kCutAbove) ? 1 : 0;
     }
 }
 

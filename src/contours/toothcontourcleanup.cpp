@@ -21,7 +21,7 @@ namespace {
 using WorkMesh::NextInFace;
 using WorkMesh::Unit;
 
-constexpr uint32_t kPoolBlock = 10000000;
+constexpr uint32_t kCleanupPoolBlock = 10000000;
 // |cos| of the angle at b from which a triangle counts as a needle (about 5 degrees).
 constexpr double kNeedleCosine = 0.99619;
 
@@ -97,7 +97,7 @@ void ToothContour::CollapseShortEdges(std::vector<WorkFace>& faces, std::vector<
 {
     if (passes <= 0)
         passes = 1;
-    Utils::MemoryPool pool(kPoolBlock);
+    Utils::MemoryPool pool(kCleanupPoolBlock);
     std::vector<Geometry::VertexConnections> lists(vertices.size());
     BuildVertexFaces(faces, lists, pool);
     // Within this pass `removed` means alive (1) and `excluded` locked (1).
@@ -232,7 +232,7 @@ void ToothContour::SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector
 {
     if (levels <= 0)
         levels = 1;
-    Utils::MemoryPool pool(kPoolBlock);
+    Utils::MemoryPool pool(kCleanupPoolBlock);
     std::vector<Geometry::VertexConnections> neighbours(vertices.size());
     BuildVertexNeighbours(faces, neighbours, pool);
 

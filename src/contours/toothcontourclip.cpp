@@ -17,11 +17,7 @@ using Math::DoublePoint;
 
 namespace {
 
-DoublePoint Unit(const DoublePoint& p)
-{
-    const double l = Math::DoublePointLength(p);
-    return l > 0.0 ? p * (1.0 / l) : p;
-}
+using WorkMesh::Unit;
 
 } // namespace
 

@@ -27,7 +27,7 @@ constexpr double kAbove = 2.220446049250313e-16;
 // within which a contour point finds its face.
 constexpr double kContourMargin = 3.0;
 
-DoublePoint Widen(const Math::Point& p)
+DoublePoint WidenSequencePoint(const Math::Point& p)
 {
     return Math::InitDoublePointFromPoint(p);
 }
@@ -67,7 +67,8 @@ void ToothContour::OrientAgainstBracket(int32_t tooth, History::HistorySet* set)
     // Edge i runs from point i to the next; the last one back to point 0.
     const auto edge = [&](size_t i) {
         i %= n;
-        return Math::SubtractDoublePoints(Widen(points[(i + 1) % n].point), Widen(points[i].point));
+        return Math::SubtractDoublePoints(WidenSequencePoint(points[(i + 1) % n].point),
+                                          WidenSequencePoint(points[i].point));
     };
     for (size_t i = 0; i < n; ++i)
         winding = Math::AddDoublePoints(winding, Math::DoublePointCrossProduct(edge(i), edge(i + 1)));
@@ -125,7 +126,7 @@ void ToothContour::AttachPointsToFaces(const std::vector<WorkFace>& faces,
     std::vector<uint32_t> near;
     size_t i = 0;
     while (i < points.size()) {
-        const DoublePoint p = Widen(points[i].point);
+        const DoublePoint p = WidenSequencePoint(points[i].point);
         near.clear();
         const int64_t cx = cell(p.x), cy = cell(p.y), cz = cell(p.z);
         for (int64_t x = cx - 1; x <= cx + 1; ++x)
@@ -183,20 +184,20 @@ void ToothContour::SelectToothRegion(const std::vector<WorkFace>& faces, std::ve
         complete = settings->IsToothPointSet(k);
     if (complete) {
         for (unsigned k = 0; k < 4; ++k)
-            centre = Math::AddDoublePoints(centre, Widen(settings->GetToothPoint(k)));
+            centre = Math::AddDoublePoints(centre, WidenSequencePoint(settings->GetToothPoint(k)));
         centre = Math::MultiplyDoublePoint(centre, 0.25);
         for (unsigned k = 0; k < 4; ++k)
-            radius = std::max(radius, Distance(centre, Widen(settings->GetToothPoint(k))));
+            radius = std::max(radius, Distance(centre, WidenSequencePoint(settings->GetToothPoint(k))));
         radius *= 2.0;
         // A contour that climbs far up the gum can reach past that sphere; its cut then runs
         // out of faces at the sphere's edge. The region reaches past every contour point by
         // the distance within which a point finds its face.
         for (const Math::GeometryObjectPoint& p : points)
-            radius = std::max(radius, Distance(centre, Widen(p.point)) + kContourMargin);
+            radius = std::max(radius, Distance(centre, WidenSequencePoint(p.point)) + kContourMargin);
     } else {
         centre = GetPointsCenter(points);
         for (const Math::GeometryObjectPoint& p : points)
-            radius = std::max(radius, Distance(centre, Widen(p.point)));
+            radius = std::max(radius, Distance(centre, WidenSequencePoint(p.point)));
         radius *= 3.0;
     }
     for (WorkVertex& v : vertices)

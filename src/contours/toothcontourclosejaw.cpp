@@ -29,8 +29,8 @@ using WorkMesh::NextInFace;
 using WorkMesh::Distance;
 using WorkMesh::Unit;
 
-constexpr double kAbove = 2.220446049250313e-16;
-constexpr uint32_t kPoolBlock = 10000000;
+constexpr double kJawAbove = 2.220446049250313e-16;
+constexpr uint32_t kJawPoolBlock = 10000000;
 // The sharpest turn of a hole's border that is still taken as the gum's own edge; sharper
 // ones are spikes of faces into the hole.
 constexpr double kHairpinDegrees = 30.0;
@@ -50,7 +50,7 @@ constexpr int kUnfoldPasses = 4;
 constexpr double kClearSide = 0.3;
 
 
-bool UsesVertex(const WorkFace& f, uint32_t v)
+bool FaceUsesVertex(const WorkFace& f, uint32_t v)
 {
     return f.a == v || f.b == v || f.c == v;
 }
@@ -59,7 +59,7 @@ bool UsesVertex(const WorkFace& f, uint32_t v)
 // in the order of the vertex's connections, running against its face's winding.
 std::vector<BorderEdge> CollectBorderEdges(std::vector<WorkFace>& faces, size_t vertexCount)
 {
-    Utils::MemoryPool pool(kPoolBlock);
+    Utils::MemoryPool pool(kJawPoolBlock);
     std::vector<Geometry::VertexConnections> table(vertexCount);
     ToothContour::BuildVertexConnections(faces, table, 0, pool);
     std::vector<BorderEdge> edges;
@@ -436,7 +436,7 @@ void ToothContour::RemoveContactZoneFaces(std::vector<WorkFace>& faces,
         const DoublePoint g = Math::AddDoublePoints(
             Math::MultiplyDoublePoint(Math::AddDoublePoints(a, b), 0.25), Math::MultiplyDoublePoint(c, 0.5));
         const bool between =
-            planeB.IsDoublePointAbovePlane(g, kAbove) != planeA.IsDoublePointAbovePlane(g, kAbove);
+            planeB.IsDoublePointAbovePlane(g, kJawAbove) != planeA.IsDoublePointAbovePlane(g, kJawAbove);
         if (!between || !(Distance(g, p1) < 2.0 || Distance(g, p2) < 2.0))
             continue;
         f.removed = 1;
@@ -451,7 +451,7 @@ void ToothContour::RemoveContactZoneFaces(std::vector<WorkFace>& faces,
 void ToothContour::RemoveSmallShells(std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                      uint32_t minimumSize)
 {
-    Utils::MemoryPool pool(kPoolBlock);
+    Utils::MemoryPool pool(kJawPoolBlock);
     std::vector<Geometry::VertexConnections> lists(vertices.size());
     BuildVertexFaces(faces, lists, pool);
     for (WorkFace& f : faces)
@@ -478,7 +478,7 @@ void ToothContour::RemoveSmallShells(std::vector<WorkFace>& faces, const std::ve
                 const Geometry::VertexConnections& list = lists[e[0]];
                 for (uint32_t i = 0; i < list.count; ++i) {
                     const uint32_t other = uint32_t(list.items[i]);
-                    if (faces[other].label == 1 || !UsesVertex(faces[other], e[1]))
+                    if (faces[other].label == 1 || !FaceUsesVertex(faces[other], e[1]))
                         continue;
                     faces[other].label = 1;
                     stack.push_back(other);

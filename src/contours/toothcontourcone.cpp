@@ -25,7 +25,7 @@ constexpr int kConeSegments = 36;
 constexpr double kPi = 3.14159265358979323846;
 
 
-DoublePoint Widen(const Math::Point& p)
+DoublePoint WidenConePoint(const Math::Point& p)
 {
     return DoublePoint(double(p.x), double(p.y), double(p.z));
 }
@@ -71,15 +71,15 @@ void ToothContour::GetConeCrossWidths(const Brackets::Bracket& bracket, const Do
     const Brackets::BracketSettings& settings = bracket.GetSettings();
     if (settings.IsToothPointSet(0) && settings.IsToothPointSet(1) && settings.IsToothPointSet(2) &&
         settings.IsToothPointSet(3)) {
-        v = Widen(settings.GetToothPoint(0)) - Widen(settings.GetToothPoint(1));
-        w = Widen(settings.GetToothPoint(2)) - Widen(settings.GetToothPoint(3));
+        v = WidenConePoint(settings.GetToothPoint(0)) - WidenConePoint(settings.GetToothPoint(1));
+        w = WidenConePoint(settings.GetToothPoint(2)) - WidenConePoint(settings.GetToothPoint(3));
         return;
     }
     // From the contour: the widest cut through the centre, then the cut across it.
     std::vector<DoublePoint> pts;
     pts.reserve(points.size());
     for (const Math::GeometryObjectPoint& p : points)
-        pts.push_back(Widen(p.point));
+        pts.push_back(WidenConePoint(p.point));
     v = w = DoublePoint();
     DoublePoint x1, x2;
     double widest = 0.0;
@@ -144,7 +144,7 @@ bool ToothContour::GenerateCone(std::vector<WorkFace>& faces, std::vector<WorkVe
     nearPlane.SetDoublePlaneFromPointAndNormal(Z0, a);
     DoublePoint B;
     if (!points.empty())
-        B = Unit(nearPlane.ProjectDoublePointOnPlane(Widen(points.front().point)) - Z0);
+        B = Unit(nearPlane.ProjectDoublePointOnPlane(WidenConePoint(points.front().point)) - Z0);
     if (Math::DoublePointLength(B) == 0.0) {
         // No contour point off the axis: any direction across it will do.
         const DoublePoint seed = std::fabs(unitA.x) < 0.9 ? DoublePoint(1, 0, 0) : DoublePoint(0, 1, 0);

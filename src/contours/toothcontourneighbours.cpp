@@ -49,7 +49,7 @@ bool SameQuadrant(int p, int q)
     return (p < 8) == (q < 8);
 }
 
-DoublePoint Widen(const Math::Point& p)
+DoublePoint WidenNeighbourPoint(const Math::Point& p)
 {
     return Math::InitDoublePointFromPoint(p);
 }
@@ -62,7 +62,7 @@ DoublePoint Midpoint(const DoublePoint& a, const DoublePoint& b)
 
 DoublePoint CrownVertex(const Geometry::GeometryObject& crown, int32_t v)
 {
-    return Widen(crown.GetVertices()[v].position);
+    return WidenNeighbourPoint(crown.GetVertices()[v].position);
 }
 
 bool EdgesInCrown(const std::vector<BorderEdge>& edges, const Geometry::GeometryObject& crown)
@@ -195,9 +195,9 @@ bool ToothContour::AreContoursClose(int32_t tooth, int32_t other) const
     if (!a || !b || b->points.empty())
         return false;
     for (size_t i = 0; i < a->points.size(); i += 3) {
-        const DoublePoint p = Widen(a->points[i].point);
+        const DoublePoint p = WidenNeighbourPoint(a->points[i].point);
         for (size_t k = 0; k < b->points.size(); k += 3)
-            if (Distance(p, Widen(b->points[k].point)) < 5.0)
+            if (Distance(p, WidenNeighbourPoint(b->points[k].point)) < 5.0)
                 return true;
     }
     return false;
@@ -213,9 +213,9 @@ void ToothContour::FindContactWithPrevTooth()
     const size_t n = points.size();
     std::vector<DoublePoint> own(n), other;
     for (size_t i = 0; i < n; ++i)
-        own[i] = Widen(points[i].point);
+        own[i] = WidenNeighbourPoint(points[i].point);
     for (const Math::GeometryObjectPoint& q : previous->points)
-        other.push_back(Widen(q.point));
+        other.push_back(WidenNeighbourPoint(q.point));
 
     double best = 1000.0;
     size_t t = 0;

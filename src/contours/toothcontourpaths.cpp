@@ -21,7 +21,7 @@ using Math::GeometryObjectPoint;
 
 namespace {
 
-DoublePoint Position(const Geometry::Vertex& v)
+DoublePoint PathVertexPosition(const Geometry::Vertex& v)
 {
     return Math::InitDoublePointFromPoint(v.position);
 }
@@ -39,7 +39,7 @@ int64_t NearestCorner(const Geometry::GeometryObject& object, const GeometryObje
     for (uint32_t v : {f.a, f.b, f.c}) {
         if (v >= object.GetVertexCount())
             continue;
-        const double d = Math::DoublePointLength(Position(object.GetVertices()[v]) - q);
+        const double d = Math::DoublePointLength(PathVertexPosition(object.GetVertices()[v]) - q);
         if (best < 0 || d < bestDistance) {
             best = v;
             bestDistance = d;
@@ -64,13 +64,13 @@ bool RunSearch(GeometryObjectHelperData& data, const double* weights, uint32_t s
         if (u >= data.connections.size())
             return;
         const Geometry::VertexConnections& list = data.connections[u];
-        const DoublePoint pu = Position(vertices[u]);
+        const DoublePoint pu = PathVertexPosition(vertices[u]);
         for (uint32_t k = 0; k < list.count; ++k) {
             const uint32_t v = static_cast<uint32_t>(list.items[k]);
             if (v >= count || !state[v].allowed)
                 continue;
-            const double cost =
-                double(state[u].distance) + Math::DoublePointLength(Position(vertices[v]) - pu) * weights[v];
+            const double cost = double(state[u].distance) +
+                                Math::DoublePointLength(PathVertexPosition(vertices[v]) - pu) * weights[v];
             if (double(state[v].distance) > cost) {
                 state[v].previous = int32_t(u);
                 state[v].distance = float(cost);
@@ -127,7 +127,7 @@ void ToothContour::SelectRegionAroundPoints(std::vector<int32_t>& region,
     const uint32_t vertexCount = object->GetVertexCount();
     std::vector<uint8_t> marked(vertexCount, 0);
     for (uint32_t v = 0; v < vertexCount; ++v)
-        marked[v] = Math::DoublePointLength(Position(vertices[v]) - c) < radius ? 1 : 0;
+        marked[v] = Math::DoublePointLength(PathVertexPosition(vertices[v]) - c) < radius ? 1 : 0;
     region.clear();
     for (uint32_t f = 0; f < object->GetFaceCount(); ++f) {
         const Geometry::Face& face = faces[f];
@@ -137,9 +137,9 @@ void ToothContour::SelectRegionAroundPoints(std::vector<int32_t>& region,
             continue;
         region.push_back(int32_t(f));
         if (record) {
-            m_vRegionVertices.push_back(Position(vertices[face.a]));
-            m_vRegionVertices.push_back(Position(vertices[face.b]));
-            m_vRegionVertices.push_back(Position(vertices[face.c]));
+            m_vRegionVertices.push_back(PathVertexPosition(vertices[face.a]));
+            m_vRegionVertices.push_back(PathVertexPosition(vertices[face.b]));
+            m_vRegionVertices.push_back(PathVertexPosition(vertices[face.c]));
         }
     }
 }

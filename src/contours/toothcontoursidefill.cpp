@@ -25,7 +25,7 @@ constexpr double kRowEdgeLimit = 0.4;
 constexpr double kSmallArea = 0.003;
 
 
-bool Above(const Math::DoublePlane& plane, const DoublePoint& p)
+bool AboveFillPlane(const Math::DoublePlane& plane, const DoublePoint& p)
 {
     return plane.IsDoublePointAbovePlane(p, Math::kPlaneSideTolerance);
 }
@@ -139,7 +139,7 @@ void ToothContour::BridgeSideCorners(std::vector<WorkFace>& faces, std::vector<W
             if (Math::DoublePointDotProduct(Unit(pa - pb), Unit(pc - pb)) < double(limit))
                 continue;
             const DoublePoint Ni = planes[i].normal, Nj = planes[i + 1].normal;
-            if (Above(PlaneThrough(pa, pb, pa + Ni), pc))
+            if (AboveFillPlane(PlaneThrough(pa, pb, pa + Ni), pc))
                 continue;
             bridged = true;
             const bool tagged = side[i].label != 0 || side[i + 1].label != 0;
@@ -178,7 +178,7 @@ void ToothContour::BridgeSideCorners(std::vector<WorkFace>& faces, std::vector<W
                 if (!tagged) {
                     const DoublePoint moved =
                         MoveTowardPlanes(fill.S, fill.C, fill.T, pb, Unit(dirs[i] + dirs[i + 1]), w);
-                    if (!Above(PlaneThrough(pa, pb, pa + Ni), moved))
+                    if (!AboveFillPlane(PlaneThrough(pa, pb, pa + Ni), moved))
                         p = moved;
                 }
                 WorkVertex v;
@@ -312,7 +312,7 @@ bool ToothContour::GrowSideRow(std::vector<WorkFace>& faces, std::vector<WorkVer
     };
     const auto outside = [&](size_t e, const DoublePoint& v) {
         const DoublePoint p = pos(side[e].first);
-        return Above(PlaneThrough(p, pos(side[e].second), p + fill.planes[e].normal), v);
+        return AboveFillPlane(PlaneThrough(p, pos(side[e].second), p + fill.planes[e].normal), v);
     };
     const auto newVertex = [&](int32_t from, const DoublePoint& d, bool reached) {
         WorkVertex v;
@@ -342,7 +342,7 @@ bool ToothContour::GrowSideRow(std::vector<WorkFace>& faces, std::vector<WorkVer
         const DoublePoint pa = pos(A), pb = pos(B), prev = pos(previousMade);
         const size_t e = step.first;
         bool reached = outside(e, v) || (step.last != e && outside(step.last, v)) || belowChord(v) ||
-                       !Above(PlaneThrough(pa, prev, pa + fill.planes[e].normal), v) ||
+                       !AboveFillPlane(PlaneThrough(pa, prev, pa + fill.planes[e].normal), v) ||
                        TriangleArea(pa, pb, v) < kSmallArea || TriangleArea(pa, pb, prev) < kSmallArea ||
                        crossesStrip(B, v, step.first, step.last);
         step.made = newVertex(B, d, reached);

@@ -16,7 +16,7 @@ namespace Dicom {
 
 namespace {
 
-constexpr uint32_t UndefinedLength = 0xFFFFFFFFu;
+constexpr uint32_t UndefinedPixelLength = 0xFFFFFFFFu;
 
 std::unique_ptr<uint16_t[]> NewSamples(uint64_t count)
 {
@@ -41,7 +41,7 @@ bool DicomLoader::ReadPixelData(std::istream& stream, uint32_t* length, uint64_t
                    static_cast<int>(samplesPerPixel));
         return false;
     } else {
-        if (*length != UndefinedLength)
+        if (*length != UndefinedPixelLength)
             return false;
         if (compression == 1) {
             // Lossless JPEG of any precision; 8-bit samples are widened like native ones.
@@ -74,7 +74,7 @@ bool DicomLoader::ReadPixelData(std::istream& stream, uint32_t* length, uint64_t
 bool DicomLoader::ReadRawPixelData(std::istream& stream, uint32_t* length, uint64_t* offset)
 {
     // Native data always have a defined length, and no more bytes than the file holds.
-    if (*length == UndefinedLength || *length > BytesLeft(*offset)) {
+    if (*length == UndefinedPixelLength || *length > BytesLeft(*offset)) {
         Utils::Log(samplesPerPixel == 1 && bitsStored >= 9 ? "ReadRawPixelData - read error (1)"
                                                            : "ReadRawPixelData - read error (0)");
         return false;
@@ -279,7 +279,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
 
 bool DicomLoader::ReadRLECompressedPixelData(std::istream& stream, uint32_t* length, uint64_t* offset)
 {
-    if (*length == UndefinedLength || *length > BytesLeft(*offset)) {
+    if (*length == UndefinedPixelLength || *length > BytesLeft(*offset)) {
         Utils::Log("DicomLoader::ReadRLECompressedPixelData - read error (0)");
         return false;
     }

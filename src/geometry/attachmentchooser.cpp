@@ -4,17 +4,17 @@ namespace Mivo {
 namespace Geometry {
 
 namespace {
-AttachmentChooser* installed = nullptr;
+AttachmentChooser* installedChooser = nullptr;
 }
 
 void AttachmentChooser::Install(AttachmentChooser* chooser)
 {
-    installed = chooser;
+    installedChooser = chooser;
 }
 
 AttachmentChooser* AttachmentChooser::Installed()
 {
-    return installed;
+    return installedChooser;
 }
 
 } // namespace Geometry

@@ -15,7 +15,7 @@ namespace Geometry {
 
 namespace {
 
-const double kSideTolerance = std::ldexp(1.0, -52);
+const double kDrillSideTolerance = std::ldexp(1.0, -52);
 constexpr float kHitDistance = 0.01f;
 
 Math::Plane PlaneFromPointAndNormal(const Math::Point& p, const Math::Point& n)
@@ -65,12 +65,12 @@ bool DrillGuideSettings::Crosses(const Math::Point& a, const Math::Point& b, int
     const Math::Point& d = points[j + 1];
     Math::Plane v;
     v.SetPlaneFromPoints(a, b, b + normal);
-    if (v.IsPointAbovePlane(c, kSideTolerance) == v.IsPointAbovePlane(d, kSideTolerance))
+    if (v.IsPointAbovePlane(c, kDrillSideTolerance) == v.IsPointAbovePlane(d, kDrillSideTolerance))
         return false;
     const Math::Point x = v.IntersectPlaneWithLine(c, d);
     const Math::Plane endA = PlaneFromPointAndNormal(a, b - a);
     const Math::Plane endB = PlaneFromPointAndNormal(b, a - b);
-    return endA.IsPointAbovePlane(x, kSideTolerance) == endB.IsPointAbovePlane(x, kSideTolerance);
+    return endA.IsPointAbovePlane(x, kDrillSideTolerance) == endB.IsPointAbovePlane(x, kDrillSideTolerance);
 }
 
 bool DrillGuideSettings::AddOutlinePoint(const Math::Point& p)

@@ -40,7 +40,7 @@ namespace M = Measurements;
 
 namespace {
 
-std::wstring LabelText(const char* text)
+std::wstring MeasurementLabelText(const char* text)
 {
     return QCoreApplication::translate("QLabel", text).toStdWString();
 }
@@ -100,7 +100,7 @@ bool Geometry::AddAngleMeasurement(const Math::GeometryObjectPoint& point)
                                                        !m.AreAllPointsSet();
                                             }))
         return true;
-    auto* measurement = new (std::nothrow) M::AngleMeasurement(this, LabelText("Angle"));
+    auto* measurement = new (std::nothrow) M::AngleMeasurement(this, MeasurementLabelText("Angle"));
     if (!measurement)
         return false;
     SetFirstPoint(measurement, point);
@@ -114,7 +114,8 @@ bool Geometry::AddPointToPointMeasurement(const Math::GeometryObjectPoint& point
     if (OfferToPending<M::PointToPointMeasurement>(
             measurements, point, [](const M::PointToPointMeasurement& m) { return !(m.data.pointSet[0] && m.data.pointSet[1]); }))
         return true;
-    auto* measurement = new (std::nothrow) M::PointToPointMeasurement(this, LabelText("Point to point"));
+    auto* measurement =
+        new (std::nothrow) M::PointToPointMeasurement(this, MeasurementLabelText("Point to point"));
     if (!measurement)
         return false;
     measurement->data.kind = 1;
@@ -131,7 +132,8 @@ bool Geometry::AddSegmentMeasurement(const Math::GeometryObjectPoint& point)
         }))
         return true;
     // The first point comes with the measurement: it is no appended point.
-    auto* measurement = new (std::nothrow) M::SegmentMeasurement(this, LabelText("Segment"), point, 1);
+    auto* measurement =
+        new (std::nothrow) M::SegmentMeasurement(this, MeasurementLabelText("Segment"), point, 1);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandSegmentMeasurement>(this, measurement);
@@ -144,7 +146,8 @@ bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
     if (OfferToPending<M::SegmentAreaMeasurement>(measurements, point,
                                                   [](const M::SegmentAreaMeasurement& m) { return !m.data.allFinished; }))
         return true;
-    auto* measurement = new (std::nothrow) M::SegmentAreaMeasurement(this, LabelText("Segment Area"), point, 1);
+    auto* measurement =
+        new (std::nothrow) M::SegmentAreaMeasurement(this, MeasurementLabelText("Segment Area"), point, 1);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandSegmentAreaMeasurement>(this, measurement);
@@ -154,8 +157,8 @@ bool Geometry::AddSegmentAreaMeasurement(const Math::GeometryObjectPoint& point)
 
 bool Geometry::AddReferencePointMeasurement(const Math::GeometryObjectPoint& point)
 {
-    auto* measurement =
-        new (std::nothrow) M::ReferencePointMeasurement(this, LabelText("Reference point"), point, 1);
+    auto* measurement = new (std::nothrow)
+        M::ReferencePointMeasurement(this, MeasurementLabelText("Reference point"), point, 1);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandReferencePointMeasurement>(this, measurement);
@@ -172,8 +175,8 @@ bool Geometry::AddPointToPlaneMeasurement(const Math::GeometryObjectPoint& point
     const int32_t active = parameters.selectedPlane;
     if (planes.empty() || active < 0 || active >= static_cast<int32_t>(planes.size()) || !planes[active])
         return false;
-    auto* measurement =
-        new (std::nothrow) M::PointToPlaneMeasurement(this, LabelText("Point to plane"), point, planes[active]);
+    auto* measurement = new (std::nothrow)
+        M::PointToPlaneMeasurement(this, MeasurementLabelText("Point to plane"), point, planes[active]);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandPointToPlaneMeasurement>(this, measurement);
@@ -195,7 +198,7 @@ template <class Kind, class Command> bool AddIncisorMeasurement(Geometry* scene,
         pending->AppendPoint(point);
         return true;
     }
-    auto* measurement = new (std::nothrow) Kind(scene, LabelText(name));
+    auto* measurement = new (std::nothrow) Kind(scene, MeasurementLabelText(name));
     auto* set = new (std::nothrow) History::HistorySet;
     if (!measurement || !set) {
         delete measurement;
@@ -233,8 +236,8 @@ bool Geometry::AddPlaneToPlaneMeasurement(unsigned first, unsigned second)
 {
     if (planes.size() < 2 || first >= planes.size() || second >= planes.size())
         return false;
-    auto* measurement = new (std::nothrow)
-        M::PlaneToPlaneMeasurement(this, LabelText("Plane to plane"), planes[first], planes[second]);
+    auto* measurement = new (std::nothrow) M::PlaneToPlaneMeasurement(
+        this, MeasurementLabelText("Plane to plane"), planes[first], planes[second]);
     if (!measurement)
         return false;
     CommitCreation<HM::HistoryCommandPlaneToPlaneMeasurement>(this, measurement);

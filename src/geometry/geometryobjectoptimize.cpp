@@ -18,7 +18,7 @@ namespace Geometry {
 
 namespace {
 
-const double kAboveTolerance = 2.220446049250313e-16;
+const double kOptimizeAboveTolerance = 2.220446049250313e-16;
 
 bool Contains(const Face& f, uint32_t v)
 {
@@ -214,7 +214,7 @@ bool GeometryObject::CanCollapseEdge(const std::vector<VertexConnections>& table
             const Math::Point& c2 = v[corners[(t + 2) % 3]].position;
             Math::Plane side;
             side.SetPlaneFromPoints(c1, c2, c2 + f.normal);
-            if (!side.IsPointAbovePlane(p, kAboveTolerance) ||
+            if (!side.IsPointAbovePlane(p, kOptimizeAboveTolerance) ||
                 side.GetPlanePointDistance(p) < collapseDistance)
                 return false;
         }

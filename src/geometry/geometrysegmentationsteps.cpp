@@ -13,7 +13,7 @@ namespace Geometry {
 
 namespace {
 
-History::Geometry::HistoryCommandGeometry* Snapshot(Geometry* scene, History::HistorySet* set)
+History::Geometry::HistoryCommandGeometry* SegmentationSnapshot(Geometry* scene, History::HistorySet* set)
 {
     return new (std::nothrow) History::Geometry::HistoryCommandGeometry(set, 0, scene, nullptr);
 }
@@ -25,7 +25,7 @@ void Geometry::SetSegmentationStep(int step, History::HistorySet* set)
     History::HistorySet* own = set ? nullptr : new (std::nothrow) History::HistorySet();
     History::HistorySet* target = set ? set : own;
     if (target)
-        target->Add(Snapshot(this, target));
+        target->Add(SegmentationSnapshot(this, target));
     parameters.segmentationStep = step;
     mode = 3;
     const Math::Point centre(0.0f, 0.0f, 0.0f);
@@ -99,7 +99,7 @@ void Geometry::SetActiveTooth(int index, History::HistorySet* set)
     History::HistorySet* target = set ? set : own;
     if (target) {
         ReplaceModifiedGeometryObjects(target, true);
-        target->Add(Snapshot(this, target));
+        target->Add(SegmentationSnapshot(this, target));
     }
     parameters.activeTooth = index;
     if (parameters.segmentationStage > 3) {
@@ -135,7 +135,7 @@ void Geometry::SetOrientation(int kind)
     }
     History::HistorySet* set = new (std::nothrow) History::HistorySet();
     if (set)
-        set->Add(Snapshot(this, set));
+        set->Add(SegmentationSnapshot(this, set));
     parameters.planePoints.clear();
     parameters.pickedPoints.clear();
     parameters.viewLinePoints.clear();

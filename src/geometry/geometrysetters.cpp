@@ -37,21 +37,21 @@ using History::Geometry::HistoryCommandGeometry;
 
 // A copy of the scene's record as it is now; null when it cannot be made (the history
 // ignores a null command and the value is still changed).
-HistoryCommandGeometry* Snapshot(Geometry* scene, HistorySet* set)
+HistoryCommandGeometry* NewSceneSnapshot(Geometry* scene, HistorySet* set)
 {
     return new (std::nothrow) HistoryCommandGeometry(set, 0, scene, nullptr);
 }
 
-void AddSnapshot(Geometry* scene, HistorySet* set)
+void AddSnapshotToSet(Geometry* scene, HistorySet* set)
 {
     if (set)
-        set->Add(Snapshot(scene, set));
+        set->Add(NewSceneSnapshot(scene, set));
 }
 
 // Pattern A (and B when recording): one snapshot as its own undo step.
 void RecordSnapshot(Geometry* scene)
 {
-    HistoryManager::Instance().AddCommand(Snapshot(scene, nullptr));
+    HistoryManager::Instance().AddCommand(NewSceneSnapshot(scene, nullptr));
 }
 
 // Pattern C when recording: the contact map's refresh record and a snapshot in one set;
@@ -60,7 +60,7 @@ void RecordWithContactMap(Geometry* scene)
 {
     HistorySet* set = new (std::nothrow) HistorySet();
     scene->AddOcclusionRefreshCommand(set);
-    AddSnapshot(scene, set);
+    AddSnapshotToSet(scene, set);
     GeometryParameters& p = scene->parameters;
     if (p.colourMapOn) {
         p.colourMapOn = false;
@@ -82,7 +82,7 @@ void EmptyPickedPointLists(GeometryParameters& p)
 HistorySet* BeginToolModeChange(Geometry* scene)
 {
     HistorySet* set = new (std::nothrow) HistorySet();
-    AddSnapshot(scene, set);
+    AddSnapshotToSet(scene, set);
     HistoryManager::Instance().AddSet(set);
     return set;
 }
@@ -102,7 +102,7 @@ void Geometry::SelectImplant(int index, History::HistorySet* set)
     if (index < 0 || static_cast<size_t>(index) >= implants.size() || index == parameters.selectedImplant)
         return;
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
-    AddSnapshot(this, set ? set : own);
+    AddSnapshotToSet(this, set ? set : own);
     parameters.selectedImplant = index;
     // The implants panel follows the selection.
     for (GeometryObserver* observer : observers)
@@ -158,7 +158,7 @@ bool Geometry::SetCurrentArch(Arches::Arch* arch, History::HistorySet* set)
 {
     if (!arch || !set || arch == parameters.currentArch)
         return false;
-    AddSnapshot(this, set);
+    AddSnapshotToSet(this, set);
     parameters.currentArch = arch;
     return true;
 }
@@ -170,7 +170,7 @@ void Geometry::SelectMaxillaArch(bool upper)
     if (arch == parameters.currentArch)
         return;
     HistorySet* set = new (std::nothrow) HistorySet();
-    AddSnapshot(this, set);
+    AddSnapshotToSet(this, set);
     parameters.currentArch = arch;
     SetActiveViewJaws(upper, !upper, set);
     SetActiveViewCamera(Math::Point(0.0f, 0.0f, 0.0f),
@@ -249,7 +249,7 @@ void Geometry::ClearPickedPoints()
 void Geometry::StartToolMode24(History::HistorySet* set)
 {
     HistorySet* own = set ? nullptr : new (std::nothrow) HistorySet();
-    AddSnapshot(this, set ? set : own);
+    AddSnapshotToSet(this, set ? set : own);
     EmptyPickedPointLists(parameters);
     parameters.toolMode = 24;
     if (set)
@@ -327,7 +327,7 @@ void Geometry::SetLeftCondyleEminenceAngle(float degrees, bool record)
 void Geometry::SetConeSize(int size, bool commit)
 {
     HistorySet* set = new (std::nothrow) HistorySet();
-    AddSnapshot(this, set);
+    AddSnapshotToSet(this, set);
     parameters.coneSize = std::min(10, std::max(0, size));
     if (commit)
         HistoryManager::Instance().AddSet(set);
@@ -533,7 +533,7 @@ void Geometry::SetXRayAdjustments(int a, int b, int c, int d, int e, bool record
         HistorySet* set = new (std::nothrow) HistorySet();
         if (set)
             ReplaceModifiedGeometryObjects(set, true);
-        AddSnapshot(this, set);
+        AddSnapshotToSet(this, set);
         HistoryManager::Instance().AddSet(set);
     }
     // Stored as (c, a, b, d, e), so that the reset call (0, 100, 100, 100, 100) gives back
@@ -558,10 +558,10 @@ void Geometry::SetPlacedPicture(int position, int id, bool record, History::Hist
     }
     if (record) {
         if (set) {
-            AddSnapshot(this, set);
+            AddSnapshotToSet(this, set);
         } else {
             HistorySet* own = new (std::nothrow) HistorySet();
-            AddSnapshot(this, own);
+            AddSnapshotToSet(this, own);
             HistoryManager::Instance().AddSet(own);
         }
     }
@@ -593,7 +593,7 @@ void Geometry::SetCephalometry(Cephalometry::Cephalometry* cephalometry)
 void Geometry::SetSegmentationStepFlag(bool value, History::HistorySet* set)
 {
     if (set)
-        AddSnapshot(this, set);
+        AddSnapshotToSet(this, set);
     else
         RecordSnapshot(this);
     parameters.segmentationStepFlag = value;
@@ -614,7 +614,7 @@ void Geometry::SetNegativeAttachmentsDisabled(bool value)
     if (parameters.negativeAttachmentsDisabled == value)
         return;
     HistorySet* set = new (std::nothrow) HistorySet();
-    AddSnapshot(this, set);
+    AddSnapshotToSet(this, set);
     parameters.negativeAttachmentsDisabled = value;
     parameters.objectListDirty = true;
     if (GeometryObject* attachment = SelectedAttachmentOfKind(this, 2)) {

@@ -19,7 +19,7 @@ namespace Geometry {
 
 namespace {
 
-constexpr float kManipulatorPi = 3.1415f;
+constexpr float kDrawPi = 3.1415f;
 
 QString TranslatedText(const char* text)
 {
@@ -42,7 +42,7 @@ const ColoredLabel& AxisLabelAxial()
     return ::Mivo::Geometry::GetAxialAxis();
 }
 
-Math::Vector Unit(Math::Vector v)
+Math::Vector Normalized(Math::Vector v)
 {
     v.Normalize();
     return v;
@@ -50,11 +50,11 @@ Math::Vector Unit(Math::Vector v)
 
 Math::Point SectorPoint(const Math::Point& c, const Math::Vector& u, const Math::Vector& w, float degrees)
 {
-    const float a = degrees * kManipulatorPi / 180.0f;
+    const float a = degrees * kDrawPi / 180.0f;
     return c + u * std::sin(a) + w * std::cos(a);
 }
 
-void Vertex(const Math::Point& p)
+void GlVertex(const Math::Point& p)
 {
     glVertex3f(p.x, p.y, p.z);
 }
@@ -62,8 +62,8 @@ void Vertex(const Math::Point& p)
 void Line(const Math::Point& a, const Math::Point& b)
 {
     glBegin(GL_LINES);
-    Vertex(a);
-    Vertex(b);
+    GlVertex(a);
+    GlVertex(b);
     glEnd();
 }
 
@@ -77,8 +77,8 @@ void Ring(const Math::Point& c, const Math::Vector& u, const Math::Vector& w)
 {
     glBegin(GL_LINES);
     for (int a = 0; a < 360; a += 10) {
-        Vertex(SectorPoint(c, u, w, static_cast<float>(a)));
-        Vertex(SectorPoint(c, u, w, static_cast<float>(a + 10)));
+        GlVertex(SectorPoint(c, u, w, static_cast<float>(a)));
+        GlVertex(SectorPoint(c, u, w, static_cast<float>(a + 10)));
     }
     glEnd();
 }
@@ -115,12 +115,12 @@ void DrawSector(const Math::Point& c, const Math::Vector& u, const Math::Vector&
         Line(p, q);
         glColor4f(red, green, blue, alpha * 0.5f);
         glBegin(GL_TRIANGLES);
-        Vertex(c);
-        Vertex(p);
-        Vertex(q);
-        Vertex(c);
-        Vertex(q);
-        Vertex(p);
+        GlVertex(c);
+        GlVertex(p);
+        GlVertex(q);
+        GlVertex(c);
+        GlVertex(q);
+        GlVertex(p);
         glEnd();
     }
     glColor4f(red, green, blue, alpha);
@@ -184,27 +184,27 @@ void Moveable::DrawRotationSectorMirrored(const Math::Vector& u, const Math::Vec
 
 void Moveable::DrawCone(const Math::Point& base, const Math::Vector& axis)
 {
-    const Math::Vector n = Unit(axis);
+    const Math::Vector n = Normalized(axis);
     // Two directions across the axis.
     Math::Vector helper =
         std::fabs(n.x) < 0.9f ? Math::Vector(1.0f, 0.0f, 0.0f) : Math::Vector(0.0f, 1.0f, 0.0f);
-    const Math::Vector e1 = Unit(n.CrossProduct(helper));
-    const Math::Vector e2 = Unit(n.CrossProduct(e1));
+    const Math::Vector e1 = Normalized(n.CrossProduct(helper));
+    const Math::Vector e2 = Normalized(n.CrossProduct(e1));
     const Math::Point apex = base + n * 2.0f;
     auto rim = [&](int side) {
-        const float a = static_cast<float>(side) * 36.0f * kManipulatorPi / 180.0f;
+        const float a = static_cast<float>(side) * 36.0f * kDrawPi / 180.0f;
         return base + e1 * (0.7f * std::cos(a)) + e2 * (0.7f * std::sin(a));
     };
     glBegin(GL_TRIANGLES);
     for (int side = 0; side < 10; ++side) {
         const Math::Point p = rim(side);
         const Math::Point q = rim(side + 1);
-        Vertex(base);
-        Vertex(q);
-        Vertex(p);
-        Vertex(p);
-        Vertex(q);
-        Vertex(apex);
+        GlVertex(base);
+        GlVertex(q);
+        GlVertex(p);
+        GlVertex(p);
+        GlVertex(q);
+        GlVertex(apex);
     }
     glEnd();
 }
@@ -227,9 +227,9 @@ void Moveable::DrawAxesAndRings(bool rings, bool arrowsOff, float radius, float 
     }
     if (!rings && !arrowsOff)
         return;
-    const Math::Vector s = Unit(sagittalAxis) * radius;
-    const Math::Vector k = Unit(coronalAxis) * radius;
-    const Math::Vector a = Unit(axialAxis) * radius;
+    const Math::Vector s = Normalized(sagittalAxis) * radius;
+    const Math::Vector k = Normalized(coronalAxis) * radius;
+    const Math::Vector a = Normalized(axialAxis) * radius;
     if (arrowsOff) {
         if (coronal) {
             Colour(axial.color, alpha);
@@ -251,13 +251,13 @@ void Moveable::DrawArrowHeads(float length, bool coronal)
 {
     const Math::Point c = GetScenePivot();
     Colour(AxisLabelSagittal().color, 1.0f);
-    DrawCone(c + Unit(sagittalAxis) * length, sagittalAxis);
+    DrawCone(c + Normalized(sagittalAxis) * length, sagittalAxis);
     if (coronal) {
         Colour(AxisLabelCoronal().color, 1.0f);
-        DrawCone(c + Unit(coronalAxis) * length, coronalAxis);
+        DrawCone(c + Normalized(coronalAxis) * length, coronalAxis);
     }
     Colour(AxisLabelAxial().color, 1.0f);
-    DrawCone(c + Unit(axialAxis) * length, axialAxis);
+    DrawCone(c + Normalized(axialAxis) * length, axialAxis);
 }
 
 void Moveable::DrawAxisLabels(bool coronal)
@@ -361,18 +361,18 @@ void Moveable::DrawManipulator(const Math::Matrix& orientation, const Math::Matr
             bool ring = true;
             switch (activeHandle) {
             case ManipulatorSagittalRing:
-                u = Unit(axialAxis) * 20.0f;
-                w = Unit(coronalAxis) * 20.0f;
+                u = Normalized(axialAxis) * 20.0f;
+                w = Normalized(coronalAxis) * 20.0f;
                 colour = AxisLabelSagittal().color;
                 break;
             case ManipulatorCoronalRing:
-                u = Unit(sagittalAxis.GetNegated()) * 20.0f;
-                w = Unit(axialAxis) * 20.0f;
+                u = Normalized(sagittalAxis.GetNegated()) * 20.0f;
+                w = Normalized(axialAxis) * 20.0f;
                 colour = AxisLabelCoronal().color;
                 break;
             case ManipulatorAxialRing:
-                u = Unit(sagittalAxis) * 20.0f;
-                w = Unit(coronalAxis) * 20.0f;
+                u = Normalized(sagittalAxis) * 20.0f;
+                w = Normalized(coronalAxis) * 20.0f;
                 colour = AxisLabelAxial().color;
                 break;
             default:

@@ -83,7 +83,7 @@ HistoryCommandCephalometry::HistoryCommandCephalometry(
 
 HistoryCommandCephalometry::HistoryCommandCephalometry(HistorySet* set, int kind_,
                                                        ::Mivo::Cephalometry::Cephalometry*,
-                                                       Geometry::Geometry* geometry_)
+                                                       ::Mivo::Geometry::Geometry* geometry_)
     : HistoryCommand(set), kind(kind_), picture(nullptr), index(-1), value(0), values(0, 0),
       landmark(nullptr), contour(nullptr), helpLine(nullptr), geometry(geometry_)
 {

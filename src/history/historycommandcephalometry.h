@@ -45,7 +45,7 @@ public:
     // Kind 9: the scene's active tracing. The command starts holding none, so its first
     // exchange (the undo) clears the scene's pointer and keeps the one that was set.
     HistoryCommandCephalometry(HistorySet* set, int kind, ::Mivo::Cephalometry::Cephalometry* analysis,
-                               Geometry::Geometry* geometry);
+                               ::Mivo::Geometry::Geometry* geometry);
     ~HistoryCommandCephalometry() override;
 
     void BeforeSwap() override;
@@ -68,7 +68,7 @@ private:
     ::Mivo::Cephalometry::CephalometryContour* contour;                // owned while outside (kind 4)
     ::Mivo::Cephalometry::CephalometryHelpLine* helpLine;              // owned while outside (kind 7)
     ::Mivo::Cephalometry::Cephalometry* held = nullptr;                // kind 3 owned, kind 9 not
-    Geometry::Geometry* geometry = nullptr;                            // kind 9
+    ::Mivo::Geometry::Geometry* geometry = nullptr;                    // kind 9
 };
 
 } // namespace Cephalometry

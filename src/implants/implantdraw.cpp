@@ -18,14 +18,14 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-enum Kind : uint32_t
+enum DrawLayerKind : uint32_t
 {
-    kBody = 0,
-    kAbutment = 1,
-    kSleeve = 3,
-    kInsert = 8,
-    kGuiding = 9,
-    kScanBody = 11
+    kDrawBody = 0,
+    kDrawAbutment = 1,
+    kDrawSleeve = 3,
+    kDrawInsert = 8,
+    kDrawGuiding = 9,
+    kDrawScanBody = 11
 };
 
 void Colour(int red, int green, int blue, float alpha)
@@ -129,7 +129,7 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool axisLine, 
     const Math::Matrix identity;
     ForEachLayer([&](uint32_t kind, ImplantLayer& layer) {
         switch (kind) {
-        case kBody:
+        case kDrawBody:
             if (!shown || !shown->showImplants)
                 break;
             Colour(parameters.color, alpha);
@@ -141,7 +141,7 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool axisLine, 
                 layer.Draw();
             }
             break;
-        case kAbutment:
+        case kDrawAbutment:
             if (!shown || !shown->showAbutments)
                 break;
             Colour(255, 127, 80, alpha);
@@ -153,19 +153,19 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool axisLine, 
             }
             layer.Draw();
             break;
-        case kSleeve:
+        case kDrawSleeve:
             if (shown && shown->showSleeves) {
                 Colour(213, 52, 134, alpha);
                 layer.Draw();
             }
             break;
-        case kInsert:
+        case kDrawInsert:
             if (shown && shown->showInserts) {
                 Colour(21, 196, 202, alpha);
                 layer.Draw();
             }
             break;
-        case kGuiding:
+        case kDrawGuiding:
             if (showGuiding) {
                 Colour(255, 127, 80, alpha);
                 glPushMatrix();
@@ -180,7 +180,7 @@ void Implant::Draw(const Math::Matrix& sceneMatrix, float alpha, bool axisLine, 
                 glPopMatrix();
             }
             break;
-        case kScanBody:
+        case kDrawScanBody:
             if (!shown || !shown->showScanBodies)
                 break;
             layer.EnsureStoredMesh();
@@ -224,7 +224,7 @@ bool Implant::Pick(float x, float y, float* nearestDepth, const Math::Matrix& vi
     bool found = false;
     ForEachLayer([&](uint32_t kind, ImplantLayer& layer) {
         switch (kind) {
-        case kBody:
+        case kDrawBody:
             if (!shown.showImplants)
                 return true;
             layer.EnsureStoredMesh();
@@ -236,15 +236,15 @@ bool Implant::Pick(float x, float y, float* nearestDepth, const Math::Matrix& vi
                 }
             }
             break;
-        case kAbutment:
+        case kDrawAbutment:
             if (!shown.showAbutments)
                 return true;
             break;
-        case kInsert:
+        case kDrawInsert:
             if (!shown.showInserts)
                 return true;
             break;
-        case kSleeve:
+        case kDrawSleeve:
             if (!shown.showSleeves)
                 return true;
             break;

@@ -18,7 +18,7 @@ using Math::Point;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kLayerPi = 3.141592653589793;
 
 // The rule of the circle-segment setter, also applied when the field was written directly:
 // the ring index buffers and the caps rely on an even count of at most 360.
@@ -251,7 +251,7 @@ bool ImplantLayer::CheckProfile(int32_t& rings) const
         rings = n + 3;
         return true;
     }
-    if (!Finite(std::tan(topSegmentAngle * kPi / 180.0) * heightVector[0]))
+    if (!Finite(std::tan(topSegmentAngle * kLayerPi / 180.0) * heightVector[0]))
         return false;
     // Each segment makes one ring per whole millimetre of height (at least one).
     int64_t count = 1;
@@ -284,7 +284,7 @@ bool ImplantLayer::Build()
     mesh.sines.resize(size_t(segs));
     for (int32_t j = 0; j < segs; ++j) {
         const float degrees = float(double(j * step) + startAngle);
-        const double angle = double(degrees) * kPi / 180.0;
+        const double angle = double(degrees) * kLayerPi / 180.0;
         mesh.cosines[size_t(j)] = float(std::cos(angle));
         mesh.sines[size_t(j)] = float(std::sin(angle));
     }
@@ -305,7 +305,8 @@ bool ImplantLayer::Build()
             return false;
         }
 
-        const double t = heightVector.empty() ? 0.0 : std::tan(topSegmentAngle * kPi / 180.0) * heightVector[0];
+        const double t =
+            heightVector.empty() ? 0.0 : std::tan(topSegmentAngle * kLayerPi / 180.0) * heightVector[0];
         Point centre(float(t), 0.0f, float(-offset));
         if (!hasOuterRadius) {
             bool started = false;

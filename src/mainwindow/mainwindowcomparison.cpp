@@ -38,7 +38,7 @@ using Mivo::Studies::Study;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& ComparisonSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -131,7 +131,7 @@ Study* MainWindow::LoadComparisonPartner(bool studyFiles)
     const QString caption = studyFiles ? tr("Load study file") : tr("Open model file");
     const QString filter = studyFiles ? tr("Study files (*.mvs)") : tr("Model files (*.qel;*.mvd)");
     const QString file = QFileDialog::getOpenFileName(
-        this, caption, QString::fromStdWString(Settings().GetOpenPath()), filter);
+        this, caption, QString::fromStdWString(ComparisonSettings().GetOpenPath()), filter);
     if (file.isEmpty())
         return nullptr;
     StoreWorkingDirectory(file);
@@ -164,7 +164,7 @@ Study* MainWindow::LoadComparisonPartner(bool studyFiles)
 void MainWindow::RunComparison(bool studyFiles)
 {
     if (studyFiles)
-        Settings().Save();
+        ComparisonSettings().Save();
     // The comparison replaces the open study: unsaved changes are asked about first.
     if (!MaybeSaveModifiedStudy())
         return;
@@ -234,7 +234,7 @@ void MainWindow::OpenNextModelActionTriggered()
     dialog->setWindowTitle(tr("Load model file"));
     dialog->setNameFilter(tr("Model files (*.qel;*.mvd)"));
     dialog->setDefaultSuffix(QStringLiteral("qel"));
-    dialog->setDirectory(QString::fromStdWString(Settings().GetOpenPath()));
+    dialog->setDirectory(QString::fromStdWString(ComparisonSettings().GetOpenPath()));
     dialog->open();
 }
 

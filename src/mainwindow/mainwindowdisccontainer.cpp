@@ -21,7 +21,7 @@
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& DiscSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -71,7 +71,7 @@ void MainWindow::CreateCDContainerActionTriggered()
     dialog->setWindowTitle(tr("Pick CD container directory"));
     dialog->setOption(QFileDialog::DontUseNativeDialog, false);
     dialog->setNameFilter(tr("ISO files (*.iso)"));
-    dialog->setDirectory(QString::fromStdWString(Settings().GetOpenPath()));
+    dialog->setDirectory(QString::fromStdWString(DiscSettings().GetOpenPath()));
     dialog->selectFile(tr("study.iso"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->open();
@@ -84,7 +84,8 @@ void MainWindow::CreateCDContainerActionTriggeredStep2()
         return;
 
     // The folder tree is rebuilt for every container.
-    const QString temporary = QDir(QString::fromStdWString(Settings().GetTemporaryFolder())).absolutePath();
+    const QString temporary =
+        QDir(QString::fromStdWString(DiscSettings().GetTemporaryFolder())).absolutePath();
     const QString root = temporary + QStringLiteral("/ISO/");
     const QString software = root + QStringLiteral("software/");
     const QString studyFolder = root + QStringLiteral("study/");

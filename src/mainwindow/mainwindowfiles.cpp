@@ -34,13 +34,13 @@ using Mivo::Studies::Study;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& FileSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
 template <typename T>
-void DeleteFinished(T*& thread)
+void DeleteFinishedThread(T*& thread)
 {
     if (!thread)
         return;
@@ -115,7 +115,7 @@ void MainWindow::OpenStartupFile(std::wstring path)
 bool MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
 {
     GetProgressDialog();
-    DeleteFinished(loadStudyThread);
+    DeleteFinishedThread(loadStudyThread);
     loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, loaded, dropPicturesAndNotes);
     if (!loadStudyThread) {
         ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
@@ -130,7 +130,7 @@ bool MainWindow::RunLoadThread(Study* loaded, bool dropPicturesAndNotes)
 bool MainWindow::RunLoad(Study* target, const QString& label, ContextHandOver handOver, const QString& failureText)
 {
     GetProgressDialog()->setLabelText(label);
-    DeleteFinished(loadStudyThread);
+    DeleteFinishedThread(loadStudyThread);
     loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, target, false);
     if (!loadStudyThread) {
         ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
@@ -162,7 +162,7 @@ void MainWindow::StoreWorkingDirectory(const QString& file)
     QString folder = QString::fromStdWString(Mivo::Utils::ExtractFileDirectory(file.toStdWString()));
     if (folder.isEmpty())
         folder = QFileInfo(file).absolutePath();
-    Settings().workingDirectory = folder;
+    FileSettings().workingDirectory = folder;
 }
 
 QFileDialog* MainWindow::PrepareFileDialog(QFileDialog*& dialog, const char* step2Slot)
@@ -190,14 +190,14 @@ QString MainWindow::FirstSelectedFile(QFileDialog* dialog)
 
 void MainWindow::OpenStudyActionTriggered()
 {
-    Settings().Save();
+    FileSettings().Save();
     if (!MaybeSaveModifiedStudy())
         return;
     QFileDialog* dialog = PrepareFileDialog(openStudyDialog, SLOT(OpenStudyActionTriggeredStep2()));
     dialog->setWindowTitle(tr("Load study file"));
     dialog->setNameFilter(tr("Study files (*.mvs)"));
     dialog->setDefaultSuffix(QStringLiteral("mvs"));
-    dialog->setDirectory(QString::fromStdWString(Settings().GetModelsFolder()));
+    dialog->setDirectory(QString::fromStdWString(FileSettings().GetModelsFolder()));
     dialog->open();
 }
 
@@ -219,7 +219,7 @@ void MainWindow::LoadMIVOFileActionTriggered()
     dialog->setWindowTitle(tr("Open model file"));
     dialog->setNameFilter(tr("Model files (*.qel;*.mvd)"));
     dialog->setDefaultSuffix(QStringLiteral("qel"));
-    dialog->setDirectory(QString::fromStdWString(Settings().GetOpenPath()));
+    dialog->setDirectory(QString::fromStdWString(FileSettings().GetOpenPath()));
     dialog->open();
 }
 
@@ -349,7 +349,7 @@ bool MainWindow::MaybeSaveModifiedStudy()
     QString path = QString::fromStdWString(study->fileName);
     if (path.isEmpty()) {
         path = QFileDialog::getSaveFileName(this, tr("Save model file as"),
-                                            QString::fromStdWString(Settings().GetModelsFolder()),
+                                            QString::fromStdWString(FileSettings().GetModelsFolder()),
                                             tr("Model file (*.qel)"));
         if (path.isEmpty())
             return false;
@@ -371,7 +371,7 @@ void MainWindow::ReplaceMIVOFileActionTriggered()
     dialog->setWindowTitle(tr("Open model file"));
     dialog->setNameFilter(tr("Model files (*.mvd)"));
     dialog->setDefaultSuffix(QStringLiteral("mvd"));
-    dialog->setDirectory(QString::fromStdWString(Settings().GetOpenPath()));
+    dialog->setDirectory(QString::fromStdWString(FileSettings().GetOpenPath()));
     dialog->open();
 }
 
@@ -387,7 +387,7 @@ void MainWindow::ReplaceMIVOFileActionTriggeredStep2()
     // A worker that never ran must not leave an earlier replacement's flag behind.
     study->olderModelLoaded = 0;
     GetProgressDialog()->setLabelText(tr("Loading model file"));
-    DeleteFinished(loadStudyThread);
+    DeleteFinishedThread(loadStudyThread);
     loadStudyThread = new (std::nothrow) MainWindowThreadLoadStudy(this, study, false);
     if (!loadStudyThread) {
         ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
@@ -414,7 +414,7 @@ bool MainWindow::SaveStudyToFile(const std::wstring& path)
     study->SetSaveFile(path, this, true);
     // A worker that never ran must not report an earlier save as this one.
     study->savedToFile = 0;
-    DeleteFinished(saveStudyThread);
+    DeleteFinishedThread(saveStudyThread);
     saveStudyThread = new (std::nothrow) MainWindowThreadSaveStudy(this, study);
     if (!saveStudyThread) {
         ShowCriticalMessage(tr("Memory error"), tr("Error during memory allocation"));
@@ -463,8 +463,8 @@ void MainWindow::SaveStudyAsActionTriggered()
     dialog->setDefaultSuffix(QStringLiteral("qel"));
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDirectory(QString::fromStdWString(study->IsSaved() ? Settings().GetOpenPath()
-                                                                  : Settings().GetModelsFolder()));
+    dialog->setDirectory(QString::fromStdWString(study->IsSaved() ? FileSettings().GetOpenPath()
+                                                                  : FileSettings().GetModelsFolder()));
     dialog->selectFile(WithoutOlderModelExtension(QString::fromStdWString(study->fileName)));
     dialog->open();
 }
@@ -482,11 +482,11 @@ void MainWindow::SaveStudyAsActionTriggeredStep2()
         UpdateRecentModelActions();
         // The measurements' XML export follows the settings (nothing is offered while the
         // program has no export job).
-        if (Settings().exportToXml) {
+        if (FileSettings().exportToXml) {
             study->saveFileQuestion = [this](const QString& title, const QString& start, const QString& filter) {
                 return QFileDialog::getSaveFileName(this, title, start, filter);
             };
-            study->ExportMeasurementsXml(Settings().exportOcclusionToXml);
+            study->ExportMeasurementsXml(FileSettings().exportOcclusionToXml);
         }
     } else {
         ShowCriticalMessage(tr("Saving error"), tr("Error during saving model file"));
@@ -549,7 +549,7 @@ void MainWindow::UpdateRecentModelActions()
         QAction* action = actions[i];
         if (!action)
             continue;
-        const QString path = Settings().GetLastOpenedModel(i);
+        const QString path = FileSettings().GetLastOpenedModel(i);
         action->setText(path);
         action->setVisible(!path.isEmpty());
     }

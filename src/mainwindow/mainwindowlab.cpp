@@ -33,7 +33,7 @@ using Mivo::FTP::FtpHandler;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& LabSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -44,13 +44,13 @@ MainWindowLab::Windows DefaultWindows()
     // Without the laboratory's API host the account window could only fail: none is made,
     // so the commands that need a log-in end at once.
     windows.account = [](QWidget* parent, bool logInOnly) -> QDialog* {
-        if (Settings().labApiHost.trimmed().isEmpty())
+        if (LabSettings().labApiHost.trimmed().isEmpty())
             return nullptr;
         return new Mivo::Components::AccountDialog(parent, logInOnly);
     };
     // Off unless switched on: the laboratory manages its accounts on the server itself.
     windows.ftpManagement = [](QWidget* parent) -> QDialog* {
-        if (!Settings().labFtpManagement)
+        if (!LabSettings().labFtpManagement)
             return nullptr;
         return new Mivo::Components::FTPManagementDialog(parent);
     };
@@ -241,7 +241,7 @@ void StartUpload(MainWindow* window, Upload kind, const QString& clientId, const
 
 bool MainWindowLab::UploadConfigured()
 {
-    const auto& settings = Settings();
+    const auto& settings = LabSettings();
     for (const QString* value :
          {&settings.labFtpHost, &settings.labApiHost, &settings.labSmtpHost, &settings.labOrderMailbox})
         if (value->trimmed().isEmpty())
@@ -251,7 +251,7 @@ bool MainWindowLab::UploadConfigured()
 
 bool MainWindowLab::FtpManagementAvailable()
 {
-    return Settings().labFtpManagement && LabWindows().ftpManagement;
+    return LabSettings().labFtpManagement && LabWindows().ftpManagement;
 }
 
 bool MainWindowLab::SplitHostPort(const QString& text, int defaultPort, QString* host, int* port)
@@ -273,7 +273,7 @@ void MainWindow::SendMailToKambrio_AlignerRelated(const QString& subject, const 
 {
     // The upload has already succeeded or failed on its own; the notice follows it to the
     // laboratory's order mailbox, and its outcome only goes to the log.
-    const auto& settings = Settings();
+    const auto& settings = LabSettings();
     QString host;
     int port = 465;
     if (settings.labOrderMailbox.trimmed().isEmpty() ||
@@ -301,7 +301,7 @@ void MainWindow::UploadMIVOActionTriggered()
                                                QLineEdit::Normal, defaultName, &ok);
     if (!ok)
         return;
-    const QString folder = QString::fromStdWString(Settings().GetUploadFolder());
+    const QString folder = QString::fromStdWString(LabSettings().GetUploadFolder());
     // The upload folder is made on first use.
     QDir().mkpath(folder);
     const QString path = MainWindowLab::UploadExportPath(folder, QDateTime::currentDateTime(), name);
@@ -338,7 +338,7 @@ namespace {
 // since the file on disk is what travels. Empty when the upload is not to start.
 QString ClientIdForOwnUpload(MainWindow* window, bool saveFirst = true)
 {
-    if (!Settings().laboratoryLoggedIn) {
+    if (!LabSettings().laboratoryLoggedIn) {
         QDialog* login = LabWindows().account ? LabWindows().account(window, true) : nullptr;
         if (!login)
             return QString();
@@ -347,7 +347,7 @@ QString ClientIdForOwnUpload(MainWindow* window, bool saveFirst = true)
         if (result != QDialog::Accepted)
             return QString();
     }
-    const QString clientId = Settings().laboratoryUserId;
+    const QString clientId = LabSettings().laboratoryUserId;
     if (clientId.isEmpty() || !window->GetStudy() || (saveFirst && !window->MaybeSaveModifiedStudy()))
         return QString();
     return clientId;

@@ -18,7 +18,7 @@
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& LanguageSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -39,9 +39,9 @@ void MainWindow::LanguageChangingActionTriggered()
         delete dialog;
         return;
     }
-    const int code = Settings().language;
-    QTranslator* program = Settings().programTranslator;
-    QTranslator* qt = Settings().qtTranslator;
+    const int code = LanguageSettings().language;
+    QTranslator* program = LanguageSettings().programTranslator;
+    QTranslator* qt = LanguageSettings().qtTranslator;
     if (program) {
         QCoreApplication::removeTranslator(program);
         if (qt)

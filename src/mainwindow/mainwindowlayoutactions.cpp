@@ -30,7 +30,7 @@ using Mivo::History::HistorySet;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& LayoutSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -259,8 +259,8 @@ void MainWindow::StereoViewActionTriggered()
         const bool value = !current->IsStereo();
         Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
         if (value) {
-            const float red = Settings().maximumRedColorInStereoMode / 255.0f;
-            const float cyan = Settings().maximumCyanColorInStereoMode / 255.0f;
+            const float red = LayoutSettings().maximumRedColorInStereoMode / 255.0f;
+            const float cyan = LayoutSettings().maximumCyanColorInStereoMode / 255.0f;
             gl->SetStereoColorFactors(red, cyan, cyan);
         } else {
             gl->SetStereoColorFactors(1.0f, 1.0f, 1.0f);

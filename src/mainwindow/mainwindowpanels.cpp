@@ -30,7 +30,7 @@ using Mivo::Components::TabVisibility;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& PanelSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -314,7 +314,7 @@ void MainWindow::MoveTabDown(QWidget* panel)
 void MainWindow::SetUpToolbars(const QList<QAction*>& editActions, const QList<QAction*>& viewActions,
                                const QList<QAction*>& modelActions)
 {
-    const int iconSize = Settings().GetToolbarIconSize();
+    const int iconSize = PanelSettings().GetToolbarIconSize();
     const struct
     {
         QString title;
@@ -427,11 +427,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         SetStudy(nullptr, true);
     }
 
-    QSettings store(QString::fromStdWString(Settings().GetCompanyName()),
-                    QString::fromStdWString(Settings().GetApplicationKey()));
+    QSettings store(QString::fromStdWString(PanelSettings().GetCompanyName()),
+                    QString::fromStdWString(PanelSettings().GetApplicationKey()));
     store.setValue(QStringLiteral("geometry"), saveGeometry());
     store.setValue(QStringLiteral("state"), saveState(0));
-    Settings().Save();
+    PanelSettings().Save();
     emit CloseClicked();
     QMainWindow::closeEvent(event);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& ThemeSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -52,8 +52,8 @@ void MainWindow::ApplyToolbarThemeIcons()
     const QList<QAction*> actions = findChildren<QAction*>();
     for (const auto& row : ThemeIcons) {
         const QString text = tr(row.text);
-        const QIcon icon = Mivo::Components::CreateIcon(
-            QString::fromStdWString(Settings().GetLayoutPath(QString::fromLatin1(row.icon).toStdWString())));
+        const QIcon icon = Mivo::Components::CreateIcon(QString::fromStdWString(
+            ThemeSettings().GetLayoutPath(QString::fromLatin1(row.icon).toStdWString())));
         for (QAction* action : actions)
             if (QString(action->text()).remove(QLatin1Char('&')) == text)
                 action->setIcon(icon);
@@ -84,14 +84,14 @@ void MainWindow::ApplyStyleSheetFile(const QString& path)
 
 void MainWindow::SkinDarkActionTriggered()
 {
-    Settings().SetLayout(0);
+    ThemeSettings().SetLayout(0);
     ApplyStyleSheetFile(QStringLiteral(":/dark.qss"));
     ApplyThemeIcons();
 }
 
 void MainWindow::SkinLightActionTriggered()
 {
-    Settings().SetLayout(1);
+    ThemeSettings().SetLayout(1);
     ApplyStyleSheetFile(QStringLiteral(":/light.qss"));
     ApplyThemeIcons();
 }
@@ -100,19 +100,19 @@ void MainWindow::SkinLightActionTriggered()
 // dark theme for them, which the next start and the icon folder follow.
 void MainWindow::SkinBeigeActionTriggered()
 {
-    Settings().SetLayout(2);
+    ThemeSettings().SetLayout(2);
     ApplyStyleSheetFile(QStringLiteral(":/beige.qss"));
 }
 
 void MainWindow::SkinMoonActionTriggered()
 {
-    Settings().SetLayout(3);
+    ThemeSettings().SetLayout(3);
     ApplyStyleSheetFile(QStringLiteral(":/moon.qss"));
 }
 
 void MainWindow::SkinGreyActionTriggered()
 {
-    Settings().SetLayout(4);
+    ThemeSettings().SetLayout(4);
     ApplyStyleSheetFile(QStringLiteral(":/grey.qss"));
 }
 

@@ -94,7 +94,8 @@ bool DoubleBoundBox::DoubleBoundBoxOverlapsTriangle(const DoublePoint& a, const 
 
 namespace {
 
-constexpr int kFaceCorners[6][3] = {{0, 1, 2}, {4, 5, 6}, {0, 3, 4}, {1, 2, 5}, {0, 1, 4}, {3, 2, 7}};
+constexpr int kDoubleBoxFaceCorners[6][3] = {{0, 1, 2}, {4, 5, 6}, {0, 3, 4},
+                                             {1, 2, 5}, {0, 1, 4}, {3, 2, 7}};
 
 void PlacedCorners(const DoubleBoundBox& box, const Matrix& m, DoublePoint out[8])
 {
@@ -107,8 +108,9 @@ bool AllOutsideOneFace(const DoublePoint planeCorners[8], const DoublePoint corn
 {
     DoublePlane planes[6];
     for (int i = 0; i < 6; ++i)
-        planes[i].SetDoublePlaneFromPoints(planeCorners[kFaceCorners[i][0]], planeCorners[kFaceCorners[i][1]],
-                                           planeCorners[kFaceCorners[i][2]]);
+        planes[i].SetDoublePlaneFromPoints(planeCorners[kDoubleBoxFaceCorners[i][0]],
+                                           planeCorners[kDoubleBoxFaceCorners[i][1]],
+                                           planeCorners[kDoubleBoxFaceCorners[i][2]]);
     for (int pair = 0; pair < 3; ++pair) {
         int aboveBoth = 0;
         int aboveNeither = 0;

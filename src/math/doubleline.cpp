@@ -4,7 +4,7 @@ namespace Mivo {
 namespace Math {
 
 namespace {
-constexpr double kParallelLimit = 1.1920928955078125e-7;
+constexpr double kLineParallelLimit = 1.1920928955078125e-7;
 } // namespace
 
 void DoubleLine::InitDoubleLine()
@@ -47,7 +47,7 @@ bool GetDoubleLinesClosestPoints(const DoubleLine& l1, const DoubleLine& l2, Dou
     const double d = DoublePointDotProduct(u, w);
     const double e = DoublePointDotProduct(v, w);
     const double delta = a * c - b * b;
-    if (delta >= -kParallelLimit && delta <= kParallelLimit)
+    if (delta >= -kLineParallelLimit && delta <= kLineParallelLimit)
         return false;
     s = (b * e - c * d) / delta;
     t = (a * e - b * d) / delta;

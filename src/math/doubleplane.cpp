@@ -6,8 +6,8 @@ namespace Mivo {
 namespace Math {
 
 namespace {
-constexpr double kParallelLimit = 2.220446049250313e-16;
-constexpr double kFarParameter = 100000.0;
+constexpr double kDoublePlaneParallelLimit = 2.220446049250313e-16;
+constexpr double kDoublePlaneFarParameter = 100000.0;
 } // namespace
 
 void DoublePlane::ClearDoublePlane()
@@ -119,10 +119,10 @@ DoublePoint IntersectDoublePlaneWithLine(const PlaneCoefficients& plane, const D
     const double h = plane.a * e.x + plane.b * e.y + plane.c * e.z;
     const double g = -(plane.a * q.x + plane.b * q.y + plane.c * q.z + plane.d);
     double t;
-    if (std::fabs(h) > kParallelLimit)
+    if (std::fabs(h) > kDoublePlaneParallelLimit)
         t = g / h;
     else
-        t = g > 0.0 ? kFarParameter : -kFarParameter;
+        t = g > 0.0 ? kDoublePlaneFarParameter : -kDoublePlaneFarParameter;
     return DoublePoint(q.x + t * e.x, q.y + t * e.y, q.z + t * e.z);
 }
 

@@ -8,7 +8,7 @@ namespace Mivo {
 namespace Measurements {
 
 namespace {
-bool IsOneOf(int id, std::initializer_list<int> ids)
+bool IsAnyOf(int id, std::initializer_list<int> ids)
 {
     for (int value : ids)
         if (value == id)
@@ -30,7 +30,7 @@ std::wstring KorkhausAnalyse::GetName() const
 
 bool KorkhausAnalyse::UsesToothMeasurement(int id) const
 {
-    return IsOneOf(id, {0, 1, 8, 9, 49, 50, 52, 53});
+    return IsAnyOf(id, {0, 1, 8, 9, 49, 50, 52, 53});
 }
 
 int KorkhausAnalyse::GetFirstToothMeasurement() const

@@ -14,7 +14,7 @@ namespace Measurements {
 
 namespace {
 
-const Math::Vector kAxis(0.0f, 1.0f, 0.0f);
+const Math::Vector kOverjetAxis(0.0f, 1.0f, 0.0f);
 
 } // namespace
 
@@ -47,7 +47,7 @@ std::wstring OverjetMeasurement::GetValueText() const
 
 float OverjetMeasurement::GetValue() const
 {
-    return IncisorOverlap::Value(*this, data, kAxis);
+    return IncisorOverlap::Value(*this, data, kOverjetAxis);
 }
 
 bool OverjetMeasurement::GetPoint(int index, Math::Point& point) const
@@ -68,7 +68,7 @@ bool OverjetMeasurement::AppendPoint(const Math::GeometryObjectPoint& point, His
 
 void OverjetMeasurement::Draw(bool current)
 {
-    IncisorOverlap::Draw(*this, data, current, kAxis);
+    IncisorOverlap::Draw(*this, data, current, kOverjetAxis);
 }
 
 void OverjetMeasurement::RecordSnapshot(History::HistorySet* set)

@@ -8,7 +8,7 @@ namespace Mivo {
 namespace Measurements {
 
 namespace {
-bool IsOneOf(int id, std::initializer_list<int> ids)
+bool MatchesAnyOf(int id, std::initializer_list<int> ids)
 {
     for (int value : ids)
         if (value == id)
@@ -32,7 +32,7 @@ std::wstring PopovithAnalyse::GetName() const
 
 bool PopovithAnalyse::UsesToothMeasurement(int id) const
 {
-    return IsOneOf(id, {16, 17, 24, 25}) || (id >= 44 && id <= 47);
+    return MatchesAnyOf(id, {16, 17, 24, 25}) || (id >= 44 && id <= 47);
 }
 
 int PopovithAnalyse::GetFirstToothMeasurement() const

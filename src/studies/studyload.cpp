@@ -151,14 +151,14 @@ bool ReadMesh(StudyFileReader& in, ObjectChunk& chunk, uint32_t faceSize, const 
     return true;
 }
 
-uint32_t LittleEndian32(const uint8_t* b)
+uint32_t ReadLittleEndian32(const uint8_t* b)
 {
     return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
 }
 
 float LittleEndianFloat(const uint8_t* b)
 {
-    const uint32_t raw = LittleEndian32(b);
+    const uint32_t raw = ReadLittleEndian32(b);
     float value;
     std::memcpy(&value, &raw, 4);
     return value;
@@ -251,9 +251,9 @@ bool InflateMesh(Geometry::GeometryObject& object, ObjectChunk& chunk, uint32_t 
             } else {
                 for (uint32_t i = made; i < made + whole; ++i, bytes += size) {
                     Geometry::Face& face = *new (&faces[i]) Geometry::Face;
-                    face.a = LittleEndian32(bytes);
-                    face.b = LittleEndian32(bytes + 4);
-                    face.c = LittleEndian32(bytes + 8);
+                    face.a = ReadLittleEndian32(bytes);
+                    face.b = ReadLittleEndian32(bytes + 4);
+                    face.c = ReadLittleEndian32(bytes + 8);
                     face.flags = bytes[12];
                     if (size == 14)
                         face.flags2 = bytes[13];

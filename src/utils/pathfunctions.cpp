@@ -17,7 +17,7 @@ namespace Utils {
 
 namespace {
 
-inline QString Q(const std::wstring& s)
+inline QString ToQPath(const std::wstring& s)
 {
     return QString::fromStdWString(s);
 }
@@ -111,12 +111,12 @@ bool FileExists(const std::wstring& path)
 {
     if (path.empty())
         return false;
-    return QFileInfo::exists(Q(path));
+    return QFileInfo::exists(ToQPath(path));
 }
 
 int32_t GetFileSize(const std::wstring& path)
 {
-    QFile file(Q(path));
+    QFile file(ToQPath(path));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     const qint64 size = file.size();
@@ -127,38 +127,38 @@ int32_t GetFileSize(const std::wstring& path)
 
 bool CopyFileTo(const std::wstring& source, const std::wstring& target)
 {
-    const QString to = Q(target);
+    const QString to = ToQPath(target);
     if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
         return false;
-    return QFile::copy(Q(source), to);
+    return QFile::copy(ToQPath(source), to);
 }
 
 bool RenameFile(const std::wstring& source, const std::wstring& target)
 {
-    const QString to = Q(target);
+    const QString to = ToQPath(target);
     if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
         return false;
-    return QFile::rename(Q(source), to);
+    return QFile::rename(ToQPath(source), to);
 }
 
 bool ReplaceFile(const std::wstring& source, const std::wstring& target)
 {
     // rename() replaces an existing target atomically; QFile::rename refuses to.
-    const QByteArray from = QFile::encodeName(Q(source));
-    const QByteArray to = QFile::encodeName(Q(target));
+    const QByteArray from = QFile::encodeName(ToQPath(source));
+    const QByteArray to = QFile::encodeName(ToQPath(target));
     return std::rename(from.constData(), to.constData()) == 0;
 }
 
 bool RemoveFile(const std::wstring& path)
 {
-    return QFile::remove(Q(path));
+    return QFile::remove(ToQPath(path));
 }
 
 bool CreateFolder(const std::wstring& path)
 {
     if (path.empty())
         return false;
-    return QDir().mkdir(Q(path));
+    return QDir().mkdir(ToQPath(path));
 }
 
 void ListDirectory(std::list<std::wstring>& names, const std::wstring& folder, const std::wstring& filters,
@@ -166,7 +166,7 @@ void ListDirectory(std::list<std::wstring>& names, const std::wstring& folder, c
 {
     names.clear();
     // Empty patterns stay in the list and simply match nothing; blanks are not trimmed.
-    const QStringList patterns = Q(filters).split(QLatin1Char(','), Qt::KeepEmptyParts);
+    const QStringList patterns = ToQPath(filters).split(QLatin1Char(','), Qt::KeepEmptyParts);
     QDir::Filters kinds = QDir::Hidden | QDir::System;
     if (files)
         kinds |= QDir::Files;
@@ -174,7 +174,7 @@ void ListDirectory(std::list<std::wstring>& names, const std::wstring& folder, c
         kinds |= QDir::Dirs;
     if (!files && !folders)
         return;
-    const QDir dir(Q(folder));
+    const QDir dir(ToQPath(folder));
     const QStringList entries = dir.entryList(patterns, kinds, QDir::Unsorted);
     for (const QString& entry : entries)
         names.push_back(entry.toStdWString());
@@ -182,7 +182,7 @@ void ListDirectory(std::list<std::wstring>& names, const std::wstring& folder, c
 
 bool RemoveFolderRecursively(const std::wstring& folder)
 {
-    const QString path = Q(folder);
+    const QString path = ToQPath(folder);
     const QFileInfo self(path);
     if (self.isSymLink())
         return QFile::remove(path);

@@ -12,7 +12,7 @@ using Mivo::ApplicationSettings::MessageHistory;
 
 namespace {
 
-const QByteArray kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const QByteArray kHistoryXmlHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 class MessageHistoryTest : public ::testing::Test
 {
@@ -36,7 +36,7 @@ protected:
 
     QByteArray FileWith(int count) const
     {
-        QByteArray bytes = kHeader + "<MessageHistory><Messages>";
+        QByteArray bytes = kHistoryXmlHeader + "<MessageHistory><Messages>";
         for (int id = 1; id <= count; ++id)
             bytes += "<Msg id=\"" + QByteArray::number(id) + "\" skip=\"0\"/>";
         return bytes + "</Messages></MessageHistory>";
@@ -48,7 +48,8 @@ TEST_F(MessageHistoryTest, AMissingFileIsCreatedEmpty)
     {
         MessageHistory history(file);
         EXPECT_TRUE(history.Entries().empty());
-        EXPECT_EQ(TestUtil::ReadAll(file), kHeader + "<MessageHistory>\n <Messages/>\n</MessageHistory>\n");
+        EXPECT_EQ(TestUtil::ReadAll(file),
+                  kHistoryXmlHeader + "<MessageHistory>\n <Messages/>\n</MessageHistory>\n");
         EXPECT_TRUE(history.Load());
         EXPECT_TRUE(history.Entries().empty());
     }
@@ -62,8 +63,8 @@ TEST_F(MessageHistoryTest, EntriesAreWrittenNewestFirstAndReadBack)
         history.Add(3, false);
         history.Add(9, true);
         EXPECT_EQ(TestUtil::ReadAll(file),
-                  kHeader + "<MessageHistory>\n <Messages>\n  <Msg id=\"9\" skip=\"1\"/>\n"
-                            "  <Msg id=\"3\" skip=\"0\"/>\n </Messages>\n</MessageHistory>\n");
+                  kHistoryXmlHeader + "<MessageHistory>\n <Messages>\n  <Msg id=\"9\" skip=\"1\"/>\n"
+                                      "  <Msg id=\"3\" skip=\"0\"/>\n </Messages>\n</MessageHistory>\n");
     }
     MessageHistory again(file);
     EXPECT_EQ(Ids(again), (std::vector<int32_t>{9, 3}));
@@ -74,12 +75,13 @@ TEST_F(MessageHistoryTest, EntriesAreWrittenNewestFirstAndReadBack)
 
 TEST_F(MessageHistoryTest, ReadingRules)
 {
-    ASSERT_TRUE(TestUtil::WriteAll(file, kHeader + "<Other><Messages>"
-                                                   "<Msg id=\"5\" skip=\"1\"/><Msg id=\"0\" skip=\"1\"/>"
-                                                   "<Msg id=\"-2\"/><Msg skip=\"1\"/><Msg id=\"x\"/>"
-                                                   "<Note id=\"8\"/><Msg id=\"6\" skip=\"2\"/>"
-                                                   "<Msg id=\"7\" skip=\"yes\"/><Msg id=\"5\" skip=\"0\"/>"
-                                                   "</Messages></Other>"));
+    ASSERT_TRUE(TestUtil::WriteAll(file, kHistoryXmlHeader +
+                                             "<Other><Messages>"
+                                             "<Msg id=\"5\" skip=\"1\"/><Msg id=\"0\" skip=\"1\"/>"
+                                             "<Msg id=\"-2\"/><Msg skip=\"1\"/><Msg id=\"x\"/>"
+                                             "<Note id=\"8\"/><Msg id=\"6\" skip=\"2\"/>"
+                                             "<Msg id=\"7\" skip=\"yes\"/><Msg id=\"5\" skip=\"0\"/>"
+                                             "</Messages></Other>"));
     MessageHistory history(file);
     EXPECT_EQ(Ids(history), (std::vector<int32_t>{5, 6, 7, 5}));
     EXPECT_TRUE(history.IsSkipped(5)); // the first entry of an id counts
@@ -89,7 +91,8 @@ TEST_F(MessageHistoryTest, ReadingRules)
 
 TEST_F(MessageHistoryTest, BrokenFilesReadAsEmpty)
 {
-    const QByteArray cases[] = {FileWith(3).left(40), QByteArray("nonsense"), kHeader + "<MessageHistory/>"};
+    const QByteArray cases[] = {FileWith(3).left(40), QByteArray("nonsense"),
+                                kHistoryXmlHeader + "<MessageHistory/>"};
     for (const QByteArray& bytes : cases) {
         ASSERT_TRUE(TestUtil::WriteAll(file, bytes));
         MessageHistory history(file);

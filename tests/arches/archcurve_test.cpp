@@ -27,7 +27,7 @@ using Math::Point;
 
 namespace {
 
-History::HistoryManager& History()
+History::HistoryManager& CurveHistory()
 {
     return History::HistoryManager::Instance();
 }
@@ -56,10 +56,10 @@ void ExpectNear(const Point& a, const Point& b, float tolerance = 1e-4f)
 class ArchCurveTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { History().Clear(); }
+    void SetUp() override { CurveHistory().Clear(); }
     void TearDown() override
     {
-        History().Clear();
+        CurveHistory().Clear();
         Utils::SetModifierKeyPressed(Qt::Key_Shift, false);
     }
 
@@ -254,7 +254,7 @@ TEST_F(ArchCurveTest, ShiftDragMirrorsThePartnerPointAndUndoes)
     ExpectNear(upper.m_vPoints[2], Point(0, 16, 0));
     ExpectNear(upper.m_vPoints[1], Point(-9, 12, 3));
     upper.MovePoint(0, 5, Point(1, 1, 1), true); // beyond the last point: nothing
-    EXPECT_EQ(History().GetUndoCount(), 1);
+    EXPECT_EQ(CurveHistory().GetUndoCount(), 1);
     // The recorded drag rebuilds the actions, every step repaints.
     EXPECT_NE(std::count(observer.calls.begin(), observer.calls.end(), 2), 0);
     EXPECT_NE(std::count(observer.calls.begin(), observer.calls.end(), 1), 0);
@@ -265,7 +265,7 @@ TEST_F(ArchCurveTest, ShiftDragMirrorsThePartnerPointAndUndoes)
     ExpectNear(upper.m_vPoints[4], Point(19, 0, 0));
 
     // One recorded drag: undo puts every point back as it was before it.
-    History().Undo();
+    CurveHistory().Undo();
     for (size_t i = 0; i < start.size(); ++i)
         ExpectNear(upper.m_vPoints[i], start[i]);
 }
@@ -279,7 +279,7 @@ TEST_F(ArchCurveTest, StrippingAndSpaceEditsInASetUndoAndRedoTogether)
     upper.SetStripping(code12, 2, -0.3f, set);
     upper.SetSpace(9, 0.75f, set);
     upper.m_vPoints.push_back(Point(20, 5, 0));
-    History().AddSet(set);
+    CurveHistory().AddSet(set);
 
     EXPECT_FLOAT_EQ(upper.GetStripping(code12, 1), -0.2f);
     EXPECT_FLOAT_EQ(upper.GetStripping1(1), -0.2f);
@@ -289,12 +289,12 @@ TEST_F(ArchCurveTest, StrippingAndSpaceEditsInASetUndoAndRedoTogether)
     upper.SetStripping(code12, 3, 5.0f, nullptr); // stores nothing
     EXPECT_FLOAT_EQ(upper.GetStripping1(1), -0.2f);
 
-    History().Undo();
+    CurveHistory().Undo();
     EXPECT_EQ(upper.GetStripping1(1), 0.0f);
     EXPECT_EQ(upper.GetStripping2(1), 0.0f);
     EXPECT_EQ(upper.GetSpace(9), 0.0f);
     EXPECT_EQ(upper.m_vPoints.size(), 2u);
-    History().Redo();
+    CurveHistory().Redo();
     EXPECT_FLOAT_EQ(upper.GetStripping1(1), -0.2f);
     EXPECT_FLOAT_EQ(upper.GetStripping2(1), -0.3f);
     EXPECT_FLOAT_EQ(upper.GetSpace(9), 0.75f);

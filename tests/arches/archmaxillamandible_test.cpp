@@ -21,7 +21,7 @@ using ArchTest::FakeWireCatalog;
 
 namespace {
 
-History::HistoryManager& History()
+History::HistoryManager& JawsHistory()
 {
     return History::HistoryManager::Instance();
 }
@@ -203,14 +203,14 @@ class ArchToothDragTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History().Clear();
+        JawsHistory().Clear();
         PutWidth(scene, 16, 5);
         PutWidth(scene, 17, 4);
         PutWidth(scene, 24, 5);
         scene.AddObserver(&observer);
         arch = scene.GetArchMandible();
     }
-    void TearDown() override { History().Clear(); }
+    void TearDown() override { JawsHistory().Clear(); }
 
     FakeWireCatalog catalog;
     Geometry::Geometry scene{nullptr};
@@ -265,13 +265,13 @@ TEST_F(ArchToothDragTest, DraggingAToothsSpaceClampsItBetween0And10)
 
     // The first step of a drag records the block; the notifications are views and actions.
     arch->SetToothOffset(17, 2, nullptr);
-    History().Clear();
+    JawsHistory().Clear();
     observer.calls.clear();
     arch->DragToothOffset(0, 17, {1, 0, 0}, true);
     EXPECT_FLOAT_EQ(arch->GetToothOffset(17), 3.0f);
-    EXPECT_EQ(History().GetUndoCount(), 1);
+    EXPECT_EQ(JawsHistory().GetUndoCount(), 1);
     EXPECT_EQ(observer.calls, (std::vector<int>{1, 2}));
-    History().Undo();
+    JawsHistory().Undo();
     EXPECT_FLOAT_EQ(arch->GetToothOffset(17), 2.0f);
 
     // A tooth that is not laid out keeps its space.
@@ -285,8 +285,8 @@ TEST_F(ArchToothDragTest, DraggingTheWireMovesTheWholeArch)
     arch->DragToothOffset(0, 99999, {0, 1, 0}, true);
     EXPECT_FLOAT_EQ(arch->GetPosition().y, -19.0f);
     EXPECT_EQ(scene.GetSelectedArch(), arch);
-    EXPECT_EQ(History().GetUndoCount(), 1);
-    History().Undo();
+    EXPECT_EQ(JawsHistory().GetUndoCount(), 1);
+    JawsHistory().Undo();
     EXPECT_FLOAT_EQ(arch->GetPosition().y, -20.0f);
 }
 

@@ -17,7 +17,6 @@
 #include <random>
 #include <string>
 
-using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
 using Mivo::Math::GeometryObjectPoint;
@@ -29,7 +28,7 @@ namespace {
 TEST(ArchToothWidths, SumOfWidthsPickedOnContactFacesMatchesAnIndependentRecompute)
 {
     HistoryManager::Instance().Clear();
-    Geometry scene(nullptr);
+    Mivo::Geometry::Geometry scene(nullptr);
     scene.analysisTabVisible = 1;
     std::mt19937 random(1215);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
@@ -45,7 +44,7 @@ TEST(ArchToothWidths, SumOfWidthsPickedOnContactFacesMatchesAnIndependentRecompu
     float x = -120.0f;
     for (int index : indices) {
         auto* tooth = new GeometryObject(&scene, false);
-        tooth->SetTypeCode(Geometry::GetToothTypeCode(index));
+        tooth->SetTypeCode(Mivo::Geometry::Geometry::GetToothTypeCode(index));
         const float width = 6.0f + 2.5f * (unit(random) + 1.0f);
         ASSERT_TRUE(ContactPicks::MakeToothBox(tooth, width, 7.0f, 9.0f));
         Matrix matrix;

@@ -16,7 +16,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-GeometryObjectPoint Picked(float x, float y, float z, uint32_t face = 0)
+GeometryObjectPoint PickedOnFace(float x, float y, float z, uint32_t face = 0)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -59,7 +59,7 @@ TEST(Bracket, ToothPointsAlternateBetweenTheTwoSlots)
 {
     Bracket bracket;
     for (int i = 1; i <= 5; ++i)
-        bracket.AddToothPoint(Picked(float(i), 0, 0));
+        bracket.AddToothPoint(PickedOnFace(float(i), 0, 0));
     // Slots 0, 1, 0, 1, 0: slot 0 holds the fifth point, slot 1 the fourth.
     ExpectPoint(bracket.GetToothPoint(0), 5, 0, 0);
     ExpectPoint(bracket.GetToothPoint(1), 4, 0, 0);
@@ -73,10 +73,10 @@ TEST(Bracket, ToothPointsAlternateBetweenTheTwoSlots)
 TEST(BracketSettings, PlanesCompleteTheReferenceGeometry)
 {
     BracketSettings anterior;
-    anterior.SetPlanePoint(Picked(0, 0, 0), 0);
-    anterior.SetPlanePoint(Picked(1, 30, 0), 1);
+    anterior.SetPlanePoint(PickedOnFace(0, 0, 0), 0);
+    anterior.SetPlanePoint(PickedOnFace(1, 30, 0), 1);
     EXPECT_FALSE(anterior.CompleteAnteriorPlane());
-    anterior.SetPlanePoint(Picked(2, 0, 0), 2);
+    anterior.SetPlanePoint(PickedOnFace(2, 0, 0), 2);
     ASSERT_TRUE(anterior.CompleteAnteriorPlane());
     ExpectPoint(anterior.GetMidPoint(0), 1, 0, 0);
     ExpectPoint(anterior.GetMidPoint(1), 1, 15, 0); // 15 units towards plane point 1
@@ -86,11 +86,11 @@ TEST(BracketSettings, PlanesCompleteTheReferenceGeometry)
     ExpectPoint(anterior.GetAxisLinePoint(1), 1, 15, 0);
 
     BracketSettings posterior;
-    posterior.SetPlanePoint(Picked(0, 0, 0), 0);
-    posterior.SetPlanePoint(Picked(0, 40, 0), 1);
-    posterior.SetPlanePoint(Picked(4, 40, 0), 2);
-    posterior.SetPlanePoint(Picked(4, 0, 0), 3);
-    posterior.SetPlanePoint(Picked(9, 9, 9), 4); // ignored
+    posterior.SetPlanePoint(PickedOnFace(0, 0, 0), 0);
+    posterior.SetPlanePoint(PickedOnFace(0, 40, 0), 1);
+    posterior.SetPlanePoint(PickedOnFace(4, 40, 0), 2);
+    posterior.SetPlanePoint(PickedOnFace(4, 0, 0), 3);
+    posterior.SetPlanePoint(PickedOnFace(9, 9, 9), 4); // ignored
     ASSERT_TRUE(posterior.CompletePosteriorPlane());
     ExpectPoint(posterior.GetMidPoint(0), 2, 0, 0);
     ExpectPoint(posterior.GetMidPoint(1), 2, 15, 0);
@@ -127,11 +127,11 @@ TEST(Bracket, OrderedToothPointsFollowTheJaw)
     // Points 2 and 3 along +y: the plane's normal (0,0,1) x (0,1,0) points to -x.
     Bracket upper(nullptr, 3, 0);
     auto& s = upper.GetSettings();
-    s.SetToothPoint(Picked(-1, 0, 0), 0); // above the plane (negative x side)
-    s.SetToothPoint(Picked(1, 0, 0), 1);  // below
-    GeometryObjectPoint t2 = Picked(0, 0, 0), t3 = Picked(0, 1, 0);
+    s.SetToothPoint(PickedOnFace(-1, 0, 0), 0); // above the plane (negative x side)
+    s.SetToothPoint(PickedOnFace(1, 0, 0), 1);  // below
+    GeometryObjectPoint t2 = PickedOnFace(0, 0, 0), t3 = PickedOnFace(0, 1, 0);
     s.SetPlanePoint(t2, 0);
-    s.SetPlanePoint(Picked(0, 5, 0), 1);
+    s.SetPlanePoint(PickedOnFace(0, 5, 0), 1);
     s.SetPlanePoint(t3, 2);
     ASSERT_TRUE(s.CompleteAnteriorPlane());
     // Upper jaw: point 1 is the one above.
@@ -143,11 +143,11 @@ TEST(Bracket, OrderedToothPointsFollowTheJaw)
     ExpectPoint(lower.GetOrderedToothPoint(1), 1, 0, 0);
 
     // Same side: point 0 is the one with the smaller signed distance; ties keep the order.
-    lower.GetSettings().SetToothPoint(Picked(-3, 0, 0), 0);
-    lower.GetSettings().SetToothPoint(Picked(-1, 0, 0), 1);
+    lower.GetSettings().SetToothPoint(PickedOnFace(-3, 0, 0), 0);
+    lower.GetSettings().SetToothPoint(PickedOnFace(-1, 0, 0), 1);
     ExpectPoint(lower.GetOrderedToothPoint(0), -1, 0, 0);
-    lower.GetSettings().SetToothPoint(Picked(-2, 0, 1), 0);
-    lower.GetSettings().SetToothPoint(Picked(-2, 0, 2), 1);
+    lower.GetSettings().SetToothPoint(PickedOnFace(-2, 0, 1), 0);
+    lower.GetSettings().SetToothPoint(PickedOnFace(-2, 0, 2), 1);
     ExpectPoint(lower.GetOrderedToothPoint(0), -2, 0, 1);
     ExpectPoint(lower.GetOrderedToothPoint(4), 0, 0, 0);
 }
@@ -157,10 +157,10 @@ TEST(Bracket, BaseMatrixMapsTheLocalAxesOntoTheBaseCross)
     Bracket bracket;
     auto& s = bracket.GetSettings();
     // Origin midway between B0 and B2; B2 -> B1 along +x, B3 -> B1 along +z.
-    s.SetBasePoint(0, Picked(12, 5, 3));
-    s.SetBasePoint(1, Picked(12, 5, 3));
-    s.SetBasePoint(2, Picked(10, 5, 3));
-    s.SetBasePoint(3, Picked(12, 5, 1));
+    s.SetBasePoint(0, PickedOnFace(12, 5, 3));
+    s.SetBasePoint(1, PickedOnFace(12, 5, 3));
+    s.SetBasePoint(2, PickedOnFace(10, 5, 3));
+    s.SetBasePoint(3, PickedOnFace(12, 5, 1));
     const Mivo::Math::Matrix m = bracket.GetBaseMatrix();
     ExpectPoint(Point(0, 0, 0).Transform(m), 11, 5, 3);
     ExpectPoint(Point(0, 1, 0).Transform(m), 12, 5, 3);
@@ -174,7 +174,7 @@ TEST(Bracket, CopyKeepsSettingsButMustBePositionedAgain)
     Bracket glued(nullptr, 4, 1);
     glued.GetSettings().SetUsed(true);
     glued.GetSettings().SetGlued(true);
-    glued.AddToothPoint(Picked(1, 2, 3));
+    glued.AddToothPoint(PickedOnFace(1, 2, 3));
     glued.positionComputed = true;
     glued.positionMeasures[0] = 7.0f;
     glued.sectionPoints.push_back(Point(1, 1, 1));
@@ -228,7 +228,8 @@ TEST(Bracket, PlanePointsCycleByTheBracketNumberClass)
         for (size_t i = 0; i < c.order.size(); ++i) {
             EXPECT_FALSE(bracket.IsMidPointDefined()) << c.bracketNr;
             EXPECT_EQ(bracket.planePointSlot, c.order[i]) << c.bracketNr << " pick " << i;
-            bracket.InsertPlanePoint(Picked(float(c.order[i]), 10.0f * (c.order[i] == 1), 0.0f), nullptr);
+            bracket.InsertPlanePoint(PickedOnFace(float(c.order[i]), 10.0f * (c.order[i] == 1), 0.0f),
+                                     nullptr);
         }
         EXPECT_EQ(bracket.planePointSlot, 0) << c.bracketNr;
         ASSERT_TRUE(bracket.IsMidPointDefined()) << c.bracketNr;
@@ -242,9 +243,9 @@ TEST(Bracket, PlanePointsCycleByTheBracketNumberClass)
 TEST(Bracket, PlanePointWithASetIsUndoable)
 {
     Bracket bracket(nullptr, 9, 0);
-    bracket.InsertPlanePoint(Picked(1, 2, 3), nullptr);
+    bracket.InsertPlanePoint(PickedOnFace(1, 2, 3), nullptr);
     Mivo::History::HistorySet set;
-    bracket.InsertPlanePoint(Picked(4, 5, 6), &set);
+    bracket.InsertPlanePoint(PickedOnFace(4, 5, 6), &set);
     EXPECT_EQ(set.GetCount(), 1);
     ExpectPoint(bracket.GetPlanePoint(1), 4, 5, 6);
     set.Toggle();
@@ -327,11 +328,11 @@ Bracket FrameBracket(int toothIndex)
 {
     Bracket bracket(nullptr, toothIndex, 0);
     auto& s = bracket.GetSettings();
-    s.SetToothPoint(Picked(-4, 14, -3), 0);
-    s.SetToothPoint(Picked(4, 14, -3), 1);
-    s.SetPlanePoint(Picked(0, 10, 0), 0);
-    s.SetPlanePoint(Picked(0, 14, -20), 1);
-    s.SetPlanePoint(Picked(0, 18, 0), 2);
+    s.SetToothPoint(PickedOnFace(-4, 14, -3), 0);
+    s.SetToothPoint(PickedOnFace(4, 14, -3), 1);
+    s.SetPlanePoint(PickedOnFace(0, 10, 0), 0);
+    s.SetPlanePoint(PickedOnFace(0, 14, -20), 1);
+    s.SetPlanePoint(PickedOnFace(0, 18, 0), 2);
     s.CompleteAnteriorPlane();
     return bracket;
 }

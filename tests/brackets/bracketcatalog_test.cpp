@@ -24,19 +24,19 @@ namespace B = Mivo::Brackets;
 namespace {
 
 #if defined(VELUNDA_BRACKET_CATALOG_DIR) && defined(VELUNDA_BRACKET_CATALOG_INCOMPLETE_DIR)
-const char* const kCatalogName = VELUNDA_BRACKET_CATALOG_NAME;
-const char* const kCatalogDir = VELUNDA_BRACKET_CATALOG_DIR;
-const char* const kIncompleteDir = VELUNDA_BRACKET_CATALOG_INCOMPLETE_DIR;
+const char* const kBracketCatalogName = VELUNDA_BRACKET_CATALOG_NAME;
+const char* const kBracketCatalogDir = VELUNDA_BRACKET_CATALOG_DIR;
+const char* const kIncompleteBracketDir = VELUNDA_BRACKET_CATALOG_INCOMPLETE_DIR;
 #else
-const char* const kCatalogName = nullptr;
-const char* const kCatalogDir = nullptr;
-const char* const kIncompleteDir = nullptr;
+const char* const kBracketCatalogName = nullptr;
+const char* const kBracketCatalogDir = nullptr;
+const char* const kIncompleteBracketDir = nullptr;
 #endif
 
-using Entry = std::pair<const char*, QFunctionPointer>;
+using BracketEntry = std::pair<const char*, QFunctionPointer>;
 
 // Every entry of the table with the name of its export.
-std::vector<Entry> Entries(const B::BracketCatalogFunctions& t)
+std::vector<BracketEntry> BracketEntries(const B::BracketCatalogFunctions& t)
 {
     auto p = [](auto f) { return reinterpret_cast<QFunctionPointer>(f); };
     return {{"GetNumberOfLibrary", p(t.GetNumberOfLibrary)},
@@ -60,9 +60,9 @@ std::vector<Entry> Entries(const B::BracketCatalogFunctions& t)
             {"OGLR", p(t.OGLR)}};
 }
 
-bool TableIsEmpty()
+bool BracketTableIsEmpty()
 {
-    for (const Entry& e : Entries(B::GetBracketCatalog()))
+    for (const BracketEntry& e : BracketEntries(B::GetBracketCatalog()))
         if (e.second)
             return false;
     return true;
@@ -73,7 +73,7 @@ class BracketCatalogLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kCatalogDir)
+        if (!kBracketCatalogDir)
             SKIP_OR_FAIL("the catalogue library is not part of this build");
         B::SetBracketCatalog(B::BracketCatalogFunctions());
     }
@@ -89,12 +89,12 @@ protected:
         BracketCatalogLoad::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kCatalogDir)));
+        ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kBracketCatalogDir)));
     }
 };
 
 // The listed library ids, in the catalogue's order.
-std::vector<int> LibraryIds()
+std::vector<int> BracketLibraryIds()
 {
     std::vector<int> ids;
     for (int i = 0; i < B::GetNumberOfLibrary(); ++i)
@@ -158,12 +158,12 @@ TEST_F(BracketCatalogLoad, RefusesFoldersWithoutACompleteLibrary)
         QString(),                                 // no folder at all
         empty.path(),                              // no library in it
         empty.path() + QStringLiteral("/missing"), // no such folder
-        QString::fromUtf8(kIncompleteDir),         // the library lacks OGLR
+        QString::fromUtf8(kIncompleteBracketDir),  // the library lacks OGLR
     };
     for (const QString& folder : folders) {
         SCOPED_TRACE(folder.toStdString());
         EXPECT_FALSE(B::LoadBracketCatalog(folder));
-        EXPECT_TRUE(TableIsEmpty());
+        EXPECT_TRUE(BracketTableIsEmpty());
         EXPECT_EQ(B::GetNumberOfLibrary(), 0);
         EXPECT_FALSE(B::IsBracketAvalible(0, 0, 0));
     }
@@ -171,20 +171,21 @@ TEST_F(BracketCatalogLoad, RefusesFoldersWithoutACompleteLibrary)
 
 TEST_F(BracketCatalogLoad, IncompleteLibraryLeavesAnInstalledCatalogueInPlace)
 {
-    ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kCatalogDir)));
-    const std::vector<Entry> before = Entries(B::GetBracketCatalog());
-    EXPECT_FALSE(B::LoadBracketCatalog(QString::fromUtf8(kIncompleteDir)));
-    const std::vector<Entry> after = Entries(B::GetBracketCatalog());
+    ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kBracketCatalogDir)));
+    const std::vector<BracketEntry> before = BracketEntries(B::GetBracketCatalog());
+    EXPECT_FALSE(B::LoadBracketCatalog(QString::fromUtf8(kIncompleteBracketDir)));
+    const std::vector<BracketEntry> after = BracketEntries(B::GetBracketCatalog());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(before[i].second, after[i].second) << before[i].first;
 }
 
 TEST_F(BracketCatalogLoad, InstallsEveryExportUnderItsOwnEntry)
 {
-    ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kCatalogDir)));
-    QLibrary library(QDir(QString::fromUtf8(kCatalogDir)).absoluteFilePath(QString::fromUtf8(kCatalogName)));
+    ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kBracketCatalogDir)));
+    QLibrary library(
+        QDir(QString::fromUtf8(kBracketCatalogDir)).absoluteFilePath(QString::fromUtf8(kBracketCatalogName)));
     ASSERT_TRUE(library.load()) << library.errorString().toStdString();
-    for (const Entry& e : Entries(B::GetBracketCatalog())) {
+    for (const BracketEntry& e : BracketEntries(B::GetBracketCatalog())) {
         SCOPED_TRACE(e.first);
         ASSERT_NE(e.second, nullptr);
         EXPECT_EQ(e.second, library.resolve(e.first));
@@ -195,7 +196,7 @@ TEST_F(BracketCatalog, ListsNamedLibrariesWithIdsFromOne)
 {
     // The brackets panel's chooser item k + 1 stands for the k-th entry of this list; item 0
     // and library id 0 mean "no brackets".
-    const std::vector<int> ids = LibraryIds();
+    const std::vector<int> ids = BracketLibraryIds();
     const int n = static_cast<int>(ids.size());
     ASSERT_GE(n, 2);
     std::set<int> distinct;
@@ -231,7 +232,7 @@ TEST_F(BracketCatalog, ListsNamedLibrariesWithIdsFromOne)
 
 TEST_F(BracketCatalog, AttachmentLibraryServesEveryToothButIsNotListed)
 {
-    const std::vector<int> ids = LibraryIds();
+    const std::vector<int> ids = BracketLibraryIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), kAttachmentLibrary), 0);
     EXPECT_NE(B::GetLibraryName(kAttachmentLibrary), nullptr);
     for (int nr = 0; nr < 32; ++nr) {
@@ -261,7 +262,7 @@ TEST_F(BracketCatalog, AttachmentLibraryServesEveryToothButIsNotListed)
 
 TEST_F(BracketCatalog, UnknownBracketsAnswerNothing)
 {
-    const int first = LibraryIds().front();
+    const int first = BracketLibraryIds().front();
     const int torks = B::GetNumberOfAvalibleTorks(first, 0);
     ASSERT_GT(torks, 0);
     const struct
@@ -313,7 +314,7 @@ TEST_F(BracketCatalog, UnknownBracketsAnswerNothing)
 
 TEST_F(BracketCatalog, EveryBracketHasNamedTorqueVariantsWithCatalogueNumbers)
 {
-    for (int lib : LibraryIds()) {
+    for (int lib : BracketLibraryIds()) {
         std::set<std::string> catalogNrs;
         int available = 0;
         for (int nr = 0; nr < 32; ++nr) {
@@ -345,7 +346,7 @@ TEST_F(BracketCatalog, EveryBracketHasNamedTorqueVariantsWithCatalogueNumbers)
         EXPECT_GE(available, 16) << "library " << lib;
     }
     // The first library serves every tooth but the third molars.
-    const int first = LibraryIds().front();
+    const int first = BracketLibraryIds().front();
     for (int nr = 0; nr < 32; ++nr)
         EXPECT_EQ(B::IsBracketAvalible(first, nr, 0), IsAnteriorOrPosteriorNumber(nr)) << nr;
     // Its prescription: positive torque for the upper incisors, negative for the molars.
@@ -356,7 +357,7 @@ TEST_F(BracketCatalog, EveryBracketHasNamedTorqueVariantsWithCatalogueNumbers)
 
 TEST_F(BracketCatalog, BodiesAreClosedMeshesStandingOutFromTheBase)
 {
-    std::vector<int> libraries = LibraryIds();
+    std::vector<int> libraries = BracketLibraryIds();
     libraries.push_back(kAttachmentLibrary);
     for (int lib : libraries) {
         const bool pad = lib == kAttachmentLibrary;

@@ -22,7 +22,7 @@ using Mivo::Math::Vector;
 
 namespace {
 
-void ExpectPoint(const Point& p, const Point& q, float tolerance = 1e-4f)
+void ExpectSamePosition(const Point& p, const Point& q, float tolerance = 1e-4f)
 {
     EXPECT_NEAR(p.x, q.x, tolerance);
     EXPECT_NEAR(p.y, q.y, tolerance);
@@ -104,7 +104,7 @@ TEST_F(BracketGluing, WithoutUsableContactsTheBracketIsNotMoved)
         EXPECT_FALSE(bracket.IsGlued()) << c.what;
         EXPECT_TRUE(bracket.IsOnWire()) << c.what;
         for (unsigned j = 0; j < 4; ++j)
-            ExpectPoint(bracket.GetSettings().GetBasePoint(j).point, expected[j]);
+            ExpectSamePosition(bracket.GetSettings().GetBasePoint(j).point, expected[j]);
     }
 }
 
@@ -116,8 +116,8 @@ TEST_F(BracketGluing, OneContactIsPushedOntoTheSurfaceButNotGlued)
     bracket.GlueBracket(tooth.get(), false);
     EXPECT_FALSE(bracket.IsGlued());
     for (unsigned j = 0; j < 4; ++j) {
-        ExpectPoint(bracket.GetSettings().GetBasePoint(j).point, before[j] + Point(0, -3, 0));
-        ExpectPoint(bracket.GetSettings().GetObjectPoint(j).point, Point(0, 0, 0));
+        ExpectSamePosition(bracket.GetSettings().GetBasePoint(j).point, before[j] + Point(0, -3, 0));
+        ExpectSamePosition(bracket.GetSettings().GetObjectPoint(j).point, Point(0, 0, 0));
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(BracketGluing, TheNearestContactWithAPositiveDistanceLeads)
     const std::vector<Point> before = PositionedBase(bracket);
     bracket.GlueBracket(tooth.get(), true);
     EXPECT_TRUE(bracket.IsGlued());
-    ExpectPoint(bracket.GetSettings().GetBasePoint(1).point, before[1] + Point(0, -3, 0));
+    ExpectSamePosition(bracket.GetSettings().GetBasePoint(1).point, before[1] + Point(0, -3, 0));
 }
 
 TEST_F(BracketGluing, PlaceOnlyStopsAfterThePush)
@@ -142,7 +142,7 @@ TEST_F(BracketGluing, PlaceOnlyStopsAfterThePush)
     EXPECT_TRUE(bracket.IsGlued());
     EXPECT_NEAR(bracket.GetSettings().GetBasePoint(1).point.y, 18.0f, 1e-4);
     for (unsigned j = 0; j < 4; ++j)
-        ExpectPoint(bracket.GetSettings().GetObjectPoint(j).point, Point(0, 0, 0));
+        ExpectSamePosition(bracket.GetSettings().GetObjectPoint(j).point, Point(0, 0, 0));
     for (float measure : bracket.positionMeasures)
         EXPECT_EQ(measure, 0.0f);
 }
@@ -186,8 +186,8 @@ TEST_F(BracketGluing, TwoContactsTakeTheFirstHingeAngle)
         EXPECT_NEAR(first.x, 1.0f, 1e-3) << c.bracketNr;
         // Without torque the object points are the glued base points.
         for (unsigned j = 0; j < 4; ++j)
-            ExpectPoint(bracket.GetSettings().GetObjectPoint(j).point,
-                        bracket.GetSettings().GetBasePoint(j).point);
+            ExpectSamePosition(bracket.GetSettings().GetObjectPoint(j).point,
+                               bracket.GetSettings().GetBasePoint(j).point);
         EXPECT_GT(bracket.positionMeasures[0], 0.0f);
     }
 }
@@ -266,7 +266,7 @@ TEST_F(BracketGluing, LingualBracketsTakeTheTorqueWithTheOppositeSign)
             const Point lingual =
                 GluedSlotPoint(tooth, MakeBracket(), c.ownFlag, c.libraryAnswer, 10.0f, refined);
             const Point plain = GluedSlotPoint(tooth, MakeBracket(), false, false, c.sameAsTorque, refined);
-            ExpectPoint(lingual, plain);
+            ExpectSamePosition(lingual, plain);
             EXPECT_TRUE(lingual !=
                         GluedSlotPoint(tooth, MakeBracket(), false, false, -c.sameAsTorque, refined))
                 << refined << c.ownFlag << c.libraryAnswer;
@@ -302,15 +302,15 @@ TEST_F(BracketGluing, RefinedPlacementWithZeroValuesRebuildsTheUnitCross)
     const Point p3 = o[1] + arm;
     const Vector n = PlaneNormal(p3, o[1], o[0]);
     const Vector w = Unit(arm.CrossProduct(n.GetNegated()));
-    ExpectPoint(s.GetBasePoint(1).point, o[1]);
-    ExpectPoint(s.GetBasePoint(3).point, p3);
-    ExpectPoint(s.GetBasePoint(0).point, o[1] + w);
-    ExpectPoint(s.GetBasePoint(2).point, o[1] - w);
+    ExpectSamePosition(s.GetBasePoint(1).point, o[1]);
+    ExpectSamePosition(s.GetBasePoint(3).point, p3);
+    ExpectSamePosition(s.GetBasePoint(0).point, o[1] + w);
+    ExpectSamePosition(s.GetBasePoint(2).point, o[1] - w);
     // Object points stay; the axis frame: A1 10 mm out on the P0 side, A2 11 mm along the arm.
-    ExpectPoint(s.GetObjectPoint(0).point, o[0]);
-    ExpectPoint(s.GetAxisFramePoint(0), o[1]);
-    ExpectPoint(s.GetAxisFramePoint(1), o[1] + w * 10.0f);
-    ExpectPoint(s.GetAxisFramePoint(2), o[1] + arm * 11.0f);
+    ExpectSamePosition(s.GetObjectPoint(0).point, o[0]);
+    ExpectSamePosition(s.GetAxisFramePoint(0), o[1]);
+    ExpectSamePosition(s.GetAxisFramePoint(1), o[1] + w * 10.0f);
+    ExpectSamePosition(s.GetAxisFramePoint(2), o[1] + arm * 11.0f);
 
     // The three offsets shift the whole cross along the axis frame.
     const Point a0 = s.GetAxisFramePoint(0), a1 = s.GetAxisFramePoint(1), a2 = s.GetAxisFramePoint(2);
@@ -321,7 +321,7 @@ TEST_F(BracketGluing, RefinedPlacementWithZeroValuesRebuildsTheUnitCross)
     bracket.GlueBracket(nullptr, false);
     const Vector shift =
         PlaneNormal(a0, a1, a2).GetNegated() * 1.0f + Unit(a0 - a1) * 2.0f + Unit(a0 - a2) * 3.0f;
-    ExpectPoint(s.GetBasePoint(2).point, before + shift);
+    ExpectSamePosition(s.GetBasePoint(2).point, before + shift);
 
     // An angulation of 90 turns the arm within the base plane, away from O0 (here along w).
     s.SetOffset(0.0f);
@@ -329,7 +329,7 @@ TEST_F(BracketGluing, RefinedPlacementWithZeroValuesRebuildsTheUnitCross)
     s.SetThirdOffset(0.0f);
     s.SetAngulation(90.0f);
     bracket.GlueBracket(nullptr, false);
-    ExpectPoint(s.GetBasePoint(3).point, o[1] + w * -1.0f, 1e-3f);
+    ExpectSamePosition(s.GetBasePoint(3).point, o[1] + w * -1.0f, 1e-3f);
 }
 
 TEST_F(BracketGluing, RepositionAndGlue)
@@ -417,11 +417,11 @@ TEST_F(BracketGluing, UndoOfASettingsChangeOnTheToothGluesAgain)
             EXPECT_NEAR(bracket.GetSettings().GetBasePoint(1).point.y, gluedOrigin.y + 3.0f, 1e-4);
         } else {
             EXPECT_TRUE(bracket.IsGlued());
-            ExpectPoint(bracket.GetSettings().GetBasePoint(1).point, gluedOrigin, 1e-3f);
+            ExpectSamePosition(bracket.GetSettings().GetBasePoint(1).point, gluedOrigin, 1e-3f);
         }
         set->Toggle(); // redo brings back the glued record
         EXPECT_TRUE(bracket.IsGlued()) << kind;
-        ExpectPoint(bracket.GetSettings().GetBasePoint(1).point, gluedOrigin, 1e-3f);
+        ExpectSamePosition(bracket.GetSettings().GetBasePoint(1).point, gluedOrigin, 1e-3f);
         delete set;
     }
     // The command held the tooth and gave it back.

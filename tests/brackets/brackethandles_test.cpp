@@ -39,7 +39,7 @@ Matrix FrontView(float scale, float depth)
     return Matrix(m);
 }
 
-Vector Unit(const Mivo::Math::FloatTriple& v)
+Vector Normalized(const Mivo::Math::FloatTriple& v)
 {
     Vector u(v);
     u.Normalize();
@@ -177,7 +177,7 @@ protected:
         const BracketSettings& s = bracket.GetSettings();
         const Point q0 = s.GetAxisFramePoint(0).Transform(view);
         const Point qe = s.GetAxisFramePoint(handle == 4 ? 2 : 1).Transform(view);
-        const Point b = q0 + Unit(qe - q0) * length;
+        const Point b = q0 + Normalized(qe - q0) * length;
         bracket.dragHandle = handle;
         bracket.Drag(tooth.get(), view, q0, b, first, false);
     }
@@ -190,7 +190,7 @@ protected:
         const Point s1 = s.GetObjectPoint(1).point;
         const Point s3 = s.GetObjectPoint(3).point;
         const float r = a * 3.1415f / 180.0f;
-        const Point p = s1 + (Unit(s1 - s3) * std::sin(r) + Unit(s0 - s1) * std::cos(r)) * 5.0f;
+        const Point p = s1 + (Normalized(s1 - s3) * std::sin(r) + Normalized(s0 - s1) * std::cos(r)) * 5.0f;
         return p.Transform(view);
     }
 

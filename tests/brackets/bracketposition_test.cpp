@@ -25,7 +25,7 @@ namespace {
 
 using SegmentList = std::list<std::pair<int32_t, int32_t>>;
 
-void ExpectPoint(const Point& p, float x, float y, float z, float tolerance = 1e-4f)
+void ExpectPointNear(const Point& p, float x, float y, float z, float tolerance = 1e-4f)
 {
     EXPECT_NEAR(p.x, x, tolerance);
     EXPECT_NEAR(p.y, y, tolerance);
@@ -96,7 +96,7 @@ TEST(BracketPosition, SectionPointsAreSharedByEdge)
     EXPECT_EQ(again, 0);
     EXPECT_EQ(other, 1);
     ASSERT_EQ(bracket.sectionPoints.size(), 2u);
-    ExpectPoint(bracket.sectionPoints[0], 0, 1, 0);
+    ExpectPointNear(bracket.sectionPoints[0], 0, 1, 0);
     EXPECT_EQ(bracket.sectionPointIndex.at(2).at(7), 0);
 }
 
@@ -159,7 +159,7 @@ TEST(BracketPosition, IncompleteOrMissingToothClearsOnlyTheContour)
     EXPECT_TRUE(bracket.contour.empty());
     EXPECT_TRUE(bracket.sectionPoints.empty());
     EXPECT_TRUE(bracket.sectionPointIndex.empty());
-    ExpectPoint(bracket.surfacePoint, surface.x, surface.y, surface.z);
+    ExpectPointNear(bracket.surfacePoint, surface.x, surface.y, surface.z);
     EXPECT_EQ(bracket.nearFaces.size(), near);
 
     Bracket incomplete = PlanePointBracket();
@@ -169,7 +169,7 @@ TEST(BracketPosition, IncompleteOrMissingToothClearsOnlyTheContour)
     incomplete.CalculatePosition(tooth.get(), true);
     EXPECT_TRUE(incomplete.contour.empty());
     EXPECT_FALSE(incomplete.IsPositionComputed());
-    ExpectPoint(incomplete.surfacePoint, 1, 2, 3);
+    ExpectPointNear(incomplete.surfacePoint, 1, 2, 3);
 }
 
 TEST(BracketPosition, SectionVariantWalksFromTheIncisalEdge)
@@ -201,34 +201,34 @@ TEST(BracketPosition, SectionVariantWalksFromTheIncisalEdge)
     }
 
     // The walk starts at the labial end of the incisal edge and goes up the labial face.
-    ExpectPoint(bracket.contourEnds[bracket.contourEndIndex], 0, 18, -5);
-    ExpectPoint(bracket.surfacePoint, 0, 18, -3.5f);
+    ExpectPointNear(bracket.contourEnds[bracket.contourEndIndex], 0, 18, -5);
+    ExpectPointNear(bracket.surfacePoint, 0, 18, -3.5f);
     EXPECT_NEAR(bracket.contourLength, 4.0f, 1e-4);
     EXPECT_NEAR(bracket.contourHeight, 1.5f, 1e-4);
     EXPECT_TRUE(bracket.GetSettings().GetAxisLinePoint(0) == Point(0, 10, -0.5f));
 
     // Axis frame on the labial face, base cross 3 mm out along the frame normal.
     const auto& s = bracket.GetSettings();
-    ExpectPoint(s.GetAxisFramePoint(0), 0, 18, -3.5f);
-    ExpectPoint(s.GetAxisFramePoint(1), 10, 18, -3.5f);
-    ExpectPoint(s.GetAxisFramePoint(2), 0, 18, -13.5f);
-    ExpectPoint(s.GetBasePoint(0).point, 3, 21, -3.5f);
-    ExpectPoint(s.GetBasePoint(1).point, 0, 21, -3.5f);
-    ExpectPoint(s.GetBasePoint(2).point, -3, 21, -3.5f);
-    ExpectPoint(s.GetBasePoint(3).point, 0, 21, -4.5f);
+    ExpectPointNear(s.GetAxisFramePoint(0), 0, 18, -3.5f);
+    ExpectPointNear(s.GetAxisFramePoint(1), 10, 18, -3.5f);
+    ExpectPointNear(s.GetAxisFramePoint(2), 0, 18, -13.5f);
+    ExpectPointNear(s.GetBasePoint(0).point, 3, 21, -3.5f);
+    ExpectPointNear(s.GetBasePoint(1).point, 0, 21, -3.5f);
+    ExpectPointNear(s.GetBasePoint(2).point, -3, 21, -3.5f);
+    ExpectPointNear(s.GetBasePoint(3).point, 0, 21, -4.5f);
 
     // A second call without force changes nothing.
     bracket.surfacePoint = Point(9, 9, 9);
     bracket.CalculateSectionPosition(tooth.get(), false, false);
-    ExpectPoint(bracket.surfacePoint, 9, 9, 9);
+    ExpectPointNear(bracket.surfacePoint, 9, 9, 9);
 
     // The splitting position puts the axis line's first end between tooth points 2 and 3;
     // the second end lies twice as far out towards the section's side.
     bracket.GetSettings().SetSplittingPosition(0.25f);
     bracket.CalculateSectionPosition(tooth.get(), true, false);
-    ExpectPoint(s.GetAxisLinePoint(0), 0, 12, -0.5f);
-    ExpectPoint(s.GetAxisLinePoint(1), -16, 16, -6.5f);
-    ExpectPoint(bracket.surfacePoint, 0, 18, -3.5f);
+    ExpectPointNear(s.GetAxisLinePoint(0), 0, 12, -0.5f);
+    ExpectPointNear(s.GetAxisLinePoint(1), -16, 16, -6.5f);
+    ExpectPointNear(bracket.surfacePoint, 0, 18, -3.5f);
 }
 
 TEST(BracketPosition, AngulationTurnsTheBaseCross)
@@ -258,7 +258,7 @@ TEST(BracketPosition, ShortContourIsCutAgainFromTheOuterPoint)
     Bracket bracket = SectionBracket();
     bracket.CalculateSectionPosition(tooth.get(), true, false);
     EXPECT_NEAR(Length(bracket), 16.0f, 1e-3);
-    ExpectPoint(bracket.surfacePoint, 0, 18, -4);
+    ExpectPointNear(bracket.surfacePoint, 0, 18, -4);
 
     // Without the box the chip is all there is, and the second attempt keeps it.
     auto chipOnly = MakeBox(Point(-4, 10, 50), Point(4, 18, 60), 1, chip);
@@ -278,11 +278,11 @@ TEST(BracketPosition, SectionHeightMovesAlongTheContour)
 
     // Beyond every contour point's distance from the end: nothing changes.
     bracket.MoveToSectionHeight(50.0f);
-    ExpectPoint(bracket.surfacePoint, before.x, before.y, before.z);
+    ExpectPointNear(bracket.surfacePoint, before.x, before.y, before.z);
     EXPECT_EQ(bracket.GetSettings().GetEdgeDistance(), edgeBefore);
 
     bracket.MoveToSectionHeight(2.5f);
-    ExpectPoint(bracket.surfacePoint, 0, 18, -2.5f);
+    ExpectPointNear(bracket.surfacePoint, 0, 18, -2.5f);
     EXPECT_NEAR(bracket.contourHeight, 2.5f, 1e-4);
     EXPECT_NEAR(bracket.GetSettings().GetEdgeDistance(), 2.5f, 1e-4);
 }
@@ -302,7 +302,7 @@ TEST(BracketPosition, PlanePointVariant)
     EXPECT_NEAR(Length(bracket), 16.0f, 1e-3);
     EXPECT_EQ(bracket.GetSettings().GetAxisLinePoint(1), bracket.GetMidPoint(1));
     // End 0 is the contour point nearest to plane point 1 (0, 14, -5).
-    ExpectPoint(bracket.contourEnds[0], 0, 14, -5, 1.0f);
+    ExpectPointNear(bracket.contourEnds[0], 0, 14, -5, 1.0f);
     EXPECT_EQ(bracket.contourEndIndex, 0);
     EXPECT_NEAR(bracket.surfacePoint.x, 0.0f, 1e-5);
     EXPECT_NEAR(bracket.contourHeight, bracket.surfacePoint.DistanceTo(bracket.contourEnds[0]), 1e-5);
@@ -313,7 +313,7 @@ TEST(BracketPosition, PlanePointVariant)
     // Refined: the cross is centred on the mean of the tooth points.
     bracket.GetSettings().SetRefined(true);
     bracket.CalculatePosition(tooth.get(), true);
-    ExpectPoint(bracket.GetSettings().GetBasePoint(1).point, 0, 14, -2);
+    ExpectPointNear(bracket.GetSettings().GetBasePoint(1).point, 0, 14, -2);
 
     // A height beyond the contour changes nothing; one within it moves along the contour and
     // also stores the second edge distance.
@@ -321,7 +321,7 @@ TEST(BracketPosition, PlanePointVariant)
     bracket.CalculatePosition(tooth.get(), true);
     const Point before = bracket.surfacePoint;
     bracket.MoveToHeight(40.0f);
-    ExpectPoint(bracket.surfacePoint, before.x, before.y, before.z);
+    ExpectPointNear(bracket.surfacePoint, before.x, before.y, before.z);
     bracket.MoveToHeight(3.0f);
     EXPECT_NEAR(bracket.contourHeight, 3.0f, 1e-4);
     EXPECT_NEAR(bracket.surfacePoint.DistanceTo(bracket.contourEnds[bracket.contourEndIndex]), 3.0f, 1e-4);
@@ -346,7 +346,7 @@ TEST(BracketPosition, RepositionRecordsResetsAndMovesToTheHeight)
     EXPECT_TRUE(s.IsXAxis() && s.IsYAxis() && s.IsZAxis());
     EXPECT_FALSE(s.IsGlued());
     EXPECT_TRUE(s.IsOnWire());
-    ExpectPoint(bracket.surfacePoint, 0, 18, -3);
+    ExpectPointNear(bracket.surfacePoint, 0, 18, -3);
     EXPECT_NEAR(bracket.positionMeasures[1], 2.0f, 1e-4); // surface point to contour end
     // Undo brings back the settings as they were before.
     set.Toggle();
@@ -384,7 +384,7 @@ TEST(BracketPosition, ProjectionOnNearFaces)
     ASSERT_TRUE(
         bracket.ProjectOnNearFaces(tooth.get(), Point(0.3f, 21, -3), Vector(0, -1, 0), hit, distance, false));
     EXPECT_NEAR(distance, 3.0f, 1e-4);
-    ExpectPoint(hit, 0.3f, 18, -3);
+    ExpectPointNear(hit, 0.3f, 18, -3);
 
     // From inside: the face lies behind the point, the distance is negative unless only
     // outside hits count.

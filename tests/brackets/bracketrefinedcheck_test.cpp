@@ -51,7 +51,7 @@ void ExpectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b, 
     }
 }
 
-Vector BaseNormal(const Bracket& b)
+Vector BasePlaneNormal(const Bracket& b)
 {
     const auto& s = b.GetSettings();
     Mivo::Math::Plane plane;
@@ -92,7 +92,7 @@ protected:
         const Matrix base = bracket.GetBaseMatrix();
         Matrix inverse = base;
         EXPECT_TRUE(inverse.Invert());
-        const Vector n = BaseNormal(bracket);
+        const Vector n = BasePlaneNormal(bracket);
         Point q = Point(0, 0, 0).Transform(base);
         q.x += sideways;
         // Along the normal onto the face y = 18, then back out.
@@ -190,18 +190,18 @@ TEST_F(RefinedCheck, ContactPointsCloserThanAHundredthToTheSurfaceReject)
 namespace {
 
 #if defined(VELUNDA_BRACKET_CATALOG_DIR)
-const char* const kCatalogDir = VELUNDA_BRACKET_CATALOG_DIR;
+const char* const kRealCatalogDir = VELUNDA_BRACKET_CATALOG_DIR;
 #else
-const char* const kCatalogDir = nullptr;
+const char* const kRealCatalogDir = nullptr;
 #endif
 
 // A bracket of the catalogue library glued on the front tooth box and then dragged along
 // the base normal by the refined offset: kept while its contact points stay outside.
 TEST(RefinedCheckWithTheCatalogue, AnOffsetIntoTheToothIsRefusedAndOneOutwardsKept)
 {
-    if (!kCatalogDir)
+    if (!kRealCatalogDir)
         SKIP_OR_FAIL("the catalogue library is not part of this build");
-    ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kCatalogDir)));
+    ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kRealCatalogDir)));
     const int library = Mivo::Brackets::GetLibraryID(0);
     const std::unique_ptr<GeometryObject> tooth = MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5);
     Bracket bracket = BracketFixtures::MakeFrontToothBracket();

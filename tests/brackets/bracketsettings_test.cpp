@@ -12,7 +12,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-GeometryObjectPoint Picked(float x, float y, float z, int32_t type = 0, uint32_t face = 0)
+GeometryObjectPoint PickedWithType(float x, float y, float z, int32_t type = 0, uint32_t face = 0)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -21,7 +21,7 @@ GeometryObjectPoint Picked(float x, float y, float z, int32_t type = 0, uint32_t
     return p;
 }
 
-void ExpectPoint(const Point& p, float x, float y, float z, const char* what = "")
+void ExpectStoredPoint(const Point& p, float x, float y, float z, const char* what = "")
 {
     EXPECT_NEAR(p.x, x, 1e-5) << what;
     EXPECT_NEAR(p.y, y, 1e-5) << what;
@@ -92,7 +92,7 @@ TEST(BracketSettingsRecord, NewRecordDefaults)
         ExpectSamePoint(s.GetMidPointPair(i), GeometryObjectPoint(), "pair point");
     }
     for (unsigned i = 0; i < 3; ++i)
-        ExpectPoint(s.GetHandlePoint(i), 0, 0, 0, "handle point");
+        ExpectStoredPoint(s.GetHandlePoint(i), 0, 0, 0, "handle point");
     ExpectSamePoint(s.GetArchPoint(), GeometryObjectPoint(), "arch point");
     EXPECT_TRUE(s.GetExtraText().empty());
     EXPECT_TRUE(s.GetExtraInfoText().empty());
@@ -179,49 +179,49 @@ TEST(BracketSettingsRecord, IndexedAccessorsKeepToTheirRange)
     BracketSettings s;
     // Tooth points 2 and 3 are never set directly.
     for (int slot : {-1, 2, 3, 4})
-        s.SetToothPoint(Picked(1, 2, 3), slot);
+        s.SetToothPoint(PickedWithType(1, 2, 3), slot);
     for (unsigned i = 0; i < 4; ++i) {
         EXPECT_FALSE(s.IsToothPointSet(i)) << i;
-        ExpectPoint(s.GetToothPoint(i), 0, 0, 0);
+        ExpectStoredPoint(s.GetToothPoint(i), 0, 0, 0);
     }
-    s.SetToothPoint(Picked(1, 2, 3, 7, 9), 1);
+    s.SetToothPoint(PickedWithType(1, 2, 3, 7, 9), 1);
     EXPECT_TRUE(s.IsToothPointSet(1));
-    ExpectSamePoint(s.GetToothObjectPoint(1), Picked(1, 2, 3, 7, 9), "tooth point 1");
-    ExpectPoint(s.GetToothPoint(4), 0, 0, 0);
+    ExpectSamePoint(s.GetToothObjectPoint(1), PickedWithType(1, 2, 3, 7, 9), "tooth point 1");
+    ExpectStoredPoint(s.GetToothPoint(4), 0, 0, 0);
 
-    s.SetPlanePoint(Picked(5, 5, 5), 4);
-    s.SetPlanePoint(Picked(5, 5, 5), -1);
+    s.SetPlanePoint(PickedWithType(5, 5, 5), 4);
+    s.SetPlanePoint(PickedWithType(5, 5, 5), -1);
     for (unsigned i = 0; i < 4; ++i)
         EXPECT_FALSE(s.IsPlanePointSet(i)) << i;
 
     // Mid points and axis ends: any index above 1 is the second one.
     s.SetMidPoint(5, Point(1, 1, 1));
-    ExpectPoint(s.GetMidPoint(1), 1, 1, 1);
-    ExpectPoint(s.GetMidPoint(2), 0, 0, 0);
-    ExpectPoint(s.GetMidPoint(-1), 0, 0, 0);
+    ExpectStoredPoint(s.GetMidPoint(1), 1, 1, 1);
+    ExpectStoredPoint(s.GetMidPoint(2), 0, 0, 0);
+    ExpectStoredPoint(s.GetMidPoint(-1), 0, 0, 0);
     s.SetAxisLinePoint(7, Point(2, 2, 2));
-    ExpectPoint(s.GetAxisLinePoint(1), 2, 2, 2);
-    ExpectPoint(s.GetAxisLinePoint(9), 2, 2, 2);
+    ExpectStoredPoint(s.GetAxisLinePoint(1), 2, 2, 2);
+    ExpectStoredPoint(s.GetAxisLinePoint(9), 2, 2, 2);
 
     s.SetHandlePoint(3, Point(4, 4, 4));
-    ExpectPoint(s.GetHandlePoint(3), 0, 0, 0);
+    ExpectStoredPoint(s.GetHandlePoint(3), 0, 0, 0);
     for (unsigned i = 0; i < 3; ++i)
-        ExpectPoint(s.GetHandlePoint(i), 0, 0, 0);
-    s.SetBasePoint(4, Picked(1, 1, 1));
-    s.SetObjectPoint(4, Picked(1, 1, 1));
+        ExpectStoredPoint(s.GetHandlePoint(i), 0, 0, 0);
+    s.SetBasePoint(4, PickedWithType(1, 1, 1));
+    s.SetObjectPoint(4, PickedWithType(1, 1, 1));
     ExpectSamePoint(s.GetBasePoint(4), GeometryObjectPoint(), "base point 4");
     ExpectSamePoint(s.GetObjectPoint(4), GeometryObjectPoint(), "object point 4");
 
     // Only the position of the arch point is taken.
-    s.SetArchPoint(Picked(3, 4, 5, 11, 12));
-    ExpectSamePoint(s.GetArchPoint(), Picked(3, 4, 5), "arch point");
+    s.SetArchPoint(PickedWithType(3, 4, 5, 11, 12));
+    ExpectSamePoint(s.GetArchPoint(), PickedWithType(3, 4, 5), "arch point");
 }
 
 TEST(BracketSettingsRecord, ThreePlanePointsBuildTheFrontToothGeometry)
 {
     BracketSettings s;
-    s.SetPlanePoint(Picked(0, 0, 0, 3, 30), 0);
-    s.SetPlanePoint(Picked(1, 30, 0), 1);
+    s.SetPlanePoint(PickedWithType(0, 0, 0, 3, 30), 0);
+    s.SetPlanePoint(PickedWithType(1, 30, 0), 1);
     s.SetMidPoint(0, Point(9, 9, 9));
     s.RestoreMidPoint(1, Point(8, 8, 8), true);
     s.SetMidPointsBuilt(true);
@@ -230,18 +230,18 @@ TEST(BracketSettingsRecord, ThreePlanePointsBuildTheFrontToothGeometry)
     EXPECT_FALSE(s.AreMidPointsBuilt());
     EXPECT_FALSE(s.IsMidPointSet(0));
     EXPECT_FALSE(s.IsMidPointSet(1));
-    ExpectPoint(s.GetMidPoint(0), 9, 9, 9);
-    ExpectPoint(s.GetMidPoint(1), 8, 8, 8);
+    ExpectStoredPoint(s.GetMidPoint(0), 9, 9, 9);
+    ExpectStoredPoint(s.GetMidPoint(1), 8, 8, 8);
     EXPECT_FALSE(s.IsToothPointSet(2));
 
-    s.SetPlanePoint(Picked(2, 0, 0, 3, 32), 2);
+    s.SetPlanePoint(PickedWithType(2, 0, 0, 3, 32), 2);
     ASSERT_TRUE(s.BuildMidPointsFromThreePlanePoints());
-    ExpectPoint(s.GetMidPoint(0), 1, 0, 0);
-    ExpectPoint(s.GetMidPoint(1), 1, 15, 0); // 15 from mid point 0 towards plane point 1
-    ExpectPoint(s.GetAxisLinePoint(0), 1, 0, 0);
-    ExpectPoint(s.GetAxisLinePoint(1), 1, 15, 0);
-    ExpectSamePoint(s.GetToothObjectPoint(2), Picked(0, 0, 0, 3, 30), "tooth point 2");
-    ExpectSamePoint(s.GetToothObjectPoint(3), Picked(2, 0, 0, 3, 32), "tooth point 3");
+    ExpectStoredPoint(s.GetMidPoint(0), 1, 0, 0);
+    ExpectStoredPoint(s.GetMidPoint(1), 1, 15, 0); // 15 from mid point 0 towards plane point 1
+    ExpectStoredPoint(s.GetAxisLinePoint(0), 1, 0, 0);
+    ExpectStoredPoint(s.GetAxisLinePoint(1), 1, 15, 0);
+    ExpectSamePoint(s.GetToothObjectPoint(2), PickedWithType(0, 0, 0, 3, 30), "tooth point 2");
+    ExpectSamePoint(s.GetToothObjectPoint(3), PickedWithType(2, 0, 0, 3, 32), "tooth point 3");
     EXPECT_TRUE(s.IsToothPointSet(2));
     EXPECT_TRUE(s.IsToothPointSet(3));
     EXPECT_TRUE(s.IsMidPointSet(0));
@@ -253,9 +253,9 @@ TEST(BracketSettingsRecord, ThreePlanePointsBuildTheFrontToothGeometry)
 TEST(BracketSettingsRecord, FourPlanePointsBuildTheBackToothGeometry)
 {
     BracketSettings s;
-    s.SetPlanePoint(Picked(0, 0, 0), 0);
-    s.SetPlanePoint(Picked(0, 40, 0), 1);
-    s.SetPlanePoint(Picked(4, 40, 0), 2);
+    s.SetPlanePoint(PickedWithType(0, 0, 0), 0);
+    s.SetPlanePoint(PickedWithType(0, 40, 0), 1);
+    s.SetPlanePoint(PickedWithType(4, 40, 0), 2);
     s.RestoreMidPoint(0, Point(0, 0, 0), true);
     s.SetMidPointsBuilt(true);
     // Three of four: only the built flag goes.
@@ -263,12 +263,12 @@ TEST(BracketSettingsRecord, FourPlanePointsBuildTheBackToothGeometry)
     EXPECT_FALSE(s.AreMidPointsBuilt());
     EXPECT_TRUE(s.IsMidPointSet(0));
 
-    s.SetPlanePoint(Picked(4, 0, 0, 5, 50), 3);
+    s.SetPlanePoint(PickedWithType(4, 0, 0, 5, 50), 3);
     ASSERT_TRUE(s.BuildMidPointsFromFourPlanePoints());
-    ExpectPoint(s.GetMidPoint(0), 2, 0, 0);
-    ExpectPoint(s.GetMidPoint(1), 2, 15, 0);
-    ExpectPoint(s.GetAxisLinePoint(1), 2, 15, 0);
-    ExpectSamePoint(s.GetToothObjectPoint(3), Picked(4, 0, 0, 5, 50), "tooth point 3");
+    ExpectStoredPoint(s.GetMidPoint(0), 2, 0, 0);
+    ExpectStoredPoint(s.GetMidPoint(1), 2, 15, 0);
+    ExpectStoredPoint(s.GetAxisLinePoint(1), 2, 15, 0);
+    ExpectSamePoint(s.GetToothObjectPoint(3), PickedWithType(4, 0, 0, 5, 50), "tooth point 3");
     EXPECT_TRUE(s.IsToothPointSet(3));
     // The mid-point flags are left as they were.
     EXPECT_TRUE(s.IsMidPointSet(0));
@@ -279,21 +279,21 @@ TEST(BracketSettingsRecord, FourPlanePointsBuildTheBackToothGeometry)
 TEST(BracketSettingsRecord, MidPointsFromPairsNeedAllToothPoints)
 {
     BracketSettings s;
-    s.SetMidPointPair(0, Picked(0, 0, 0));
-    s.SetMidPointPair(1, Picked(2, 0, 0));
-    s.SetMidPointPair(2, Picked(0, 4, 0));
-    s.SetMidPointPair(3, Picked(2, 4, 2));
+    s.SetMidPointPair(0, PickedWithType(0, 0, 0));
+    s.SetMidPointPair(1, PickedWithType(2, 0, 0));
+    s.SetMidPointPair(2, PickedWithType(0, 4, 0));
+    s.SetMidPointPair(3, PickedWithType(2, 4, 2));
     s.SetMidPointsBuilt(true);
     EXPECT_FALSE(s.BuildMidPointsFromPairs());
     EXPECT_FALSE(s.AreMidPointsBuilt());
 
     for (unsigned i = 0; i < 4; ++i)
-        s.RestoreToothPoint(i, Picked(1, 1, float(i + 1)), true);
+        s.RestoreToothPoint(i, PickedWithType(1, 1, float(i + 1)), true);
     ASSERT_TRUE(s.BuildMidPointsFromPairs());
-    ExpectPoint(s.GetMidPoint(0), 1, 0, 0);
-    ExpectPoint(s.GetMidPoint(1), 1, 4, 1);
-    ExpectPoint(s.GetAxisLinePoint(0), 1, 0, 0);
-    ExpectPoint(s.GetAxisLinePoint(1), 1, 4, 1);
+    ExpectStoredPoint(s.GetMidPoint(0), 1, 0, 0);
+    ExpectStoredPoint(s.GetMidPoint(1), 1, 4, 1);
+    ExpectStoredPoint(s.GetAxisLinePoint(0), 1, 0, 0);
+    ExpectStoredPoint(s.GetAxisLinePoint(1), 1, 4, 1);
     EXPECT_TRUE(s.IsMidPointDefined());
 
     // Either mid point at the origin means not defined.
@@ -329,31 +329,31 @@ TEST(BracketSettingsRecord, OrderingOfTheFirstTwoToothPoints)
     };
     for (const auto& c : cases) {
         BracketSettings s;
-        s.RestoreToothPoint(0, Picked(c.p0.x, c.p0.y, c.p0.z), true);
-        s.RestoreToothPoint(1, Picked(c.p1.x, c.p1.y, c.p1.z), true);
-        s.RestoreToothPoint(2, Picked(0, 0, 0), true);
-        s.RestoreToothPoint(3, Picked(0, 1, 0), true);
+        s.RestoreToothPoint(0, PickedWithType(c.p0.x, c.p0.y, c.p0.z), true);
+        s.RestoreToothPoint(1, PickedWithType(c.p1.x, c.p1.y, c.p1.z), true);
+        s.RestoreToothPoint(2, PickedWithType(0, 0, 0), true);
+        s.RestoreToothPoint(3, PickedWithType(0, 1, 0), true);
         const Point other = (c.first.x == c.p0.x && c.first.y == c.p0.y && c.first.z == c.p0.z) ? c.p1 : c.p0;
-        ExpectPoint(s.GetOrderedToothPoint(0, c.flag), c.first.x, c.first.y, c.first.z, c.name);
-        ExpectPoint(s.GetOrderedToothPoint(1, c.flag), other.x, other.y, other.z, c.name);
-        ExpectPoint(s.GetOrderedToothPoint(3, c.flag), 0, 1, 0, c.name);
-        ExpectPoint(s.GetOrderedToothPoint(4, c.flag), 0, 0, 0, c.name);
+        ExpectStoredPoint(s.GetOrderedToothPoint(0, c.flag), c.first.x, c.first.y, c.first.z, c.name);
+        ExpectStoredPoint(s.GetOrderedToothPoint(1, c.flag), other.x, other.y, other.z, c.name);
+        ExpectStoredPoint(s.GetOrderedToothPoint(3, c.flag), 0, 1, 0, c.name);
+        ExpectStoredPoint(s.GetOrderedToothPoint(4, c.flag), 0, 0, 0, c.name);
         // The record is never changed.
-        ExpectPoint(s.GetToothPoint(0), c.p0.x, c.p0.y, c.p0.z, c.name);
-        ExpectPoint(s.GetToothPoint(1), c.p1.x, c.p1.y, c.p1.z, c.name);
+        ExpectStoredPoint(s.GetToothPoint(0), c.p0.x, c.p0.y, c.p0.z, c.name);
+        ExpectStoredPoint(s.GetToothPoint(1), c.p1.x, c.p1.y, c.p1.z, c.name);
     }
 }
 
 TEST(BracketSettingsRecord, AxisLine)
 {
     BracketSettings s;
-    s.SetAxisLine(Picked(0, 0, 0, 4, 1), Picked(0, 0, -1, 4, 2));
-    ExpectPoint(s.GetAxisLineVector(), 0, 0, -1);
+    s.SetAxisLine(PickedWithType(0, 0, 0, 4, 1), PickedWithType(0, 0, -1, 4, 2));
+    ExpectStoredPoint(s.GetAxisLineVector(), 0, 0, -1);
     s.SetAxisLineReversed(true);
-    ExpectPoint(s.GetAxisLineVector(), 0, 0, 1);
+    ExpectStoredPoint(s.GetAxisLineVector(), 0, 0, 1);
     s.ExtendAxisLine();
-    ExpectPoint(s.GetAxisLinePoint(0), 0, 0, 12);
-    ExpectPoint(s.GetAxisLinePoint(1), 0, 0, -10);
+    ExpectStoredPoint(s.GetAxisLinePoint(0), 0, 0, 12);
+    ExpectStoredPoint(s.GetAxisLinePoint(1), 0, 0, -10);
     EXPECT_EQ(s.GetAxisLineObjectPoint(1).faceIndex, 2u);
 
     // Shorter than 0.001: unchanged.
@@ -361,34 +361,34 @@ TEST(BracketSettingsRecord, AxisLine)
     tiny.SetAxisLinePoint(0, Point(1, 1, 1));
     tiny.SetAxisLinePoint(1, Point(1, 1, 1.0005f));
     tiny.ExtendAxisLine();
-    ExpectPoint(tiny.GetAxisLinePoint(0), 1, 1, 1);
-    ExpectPoint(tiny.GetAxisLinePoint(1), 1, 1, 1.0005f);
+    ExpectStoredPoint(tiny.GetAxisLinePoint(0), 1, 1, 1);
+    ExpectStoredPoint(tiny.GetAxisLinePoint(1), 1, 1, 1.0005f);
 }
 
 TEST(BracketSettingsRecord, ToothPointResets)
 {
     BracketSettings s;
     for (unsigned i = 0; i < 4; ++i)
-        s.RestoreToothPoint(i, Picked(float(i + 1), 2, 3, 6, i + 10), true);
-    ExpectPoint(s.GetSidePointsCenter(), 2.5f, 2, 3);
+        s.RestoreToothPoint(i, PickedWithType(float(i + 1), 2, 3, 6, i + 10), true);
+    ExpectStoredPoint(s.GetSidePointsCenter(), 2.5f, 2, 3);
     s.ResetToothPointsIfIncomplete();
     EXPECT_TRUE(s.IsComplete());
 
     s.SwapFirstToothPoints();
-    ExpectPoint(s.GetToothPoint(0), 2, 2, 3);
-    ExpectPoint(s.GetToothPoint(1), 1, 2, 3);
+    ExpectStoredPoint(s.GetToothPoint(0), 2, 2, 3);
+    ExpectStoredPoint(s.GetToothPoint(1), 1, 2, 3);
 
-    s.RestoreToothPoint(1, Picked(0, 0, 0, 6, 99), false);
+    s.RestoreToothPoint(1, PickedWithType(0, 0, 0, 6, 99), false);
     s.SwapFirstToothPoints();
     EXPECT_FALSE(s.IsToothPointSet(0));
     EXPECT_TRUE(s.IsToothPointSet(1));
 
-    s.RestoreToothPoint(3, Picked(1e-8f, 0, 0, 6, 13), true);
+    s.RestoreToothPoint(3, PickedWithType(1e-8f, 0, 0, 6, 13), true);
     s.ResetToothPointsIfIncomplete();
     EXPECT_FALSE(s.IsComplete());
     for (unsigned i = 0; i < 4; ++i) {
         EXPECT_FALSE(s.IsToothPointSet(i)) << i;
-        ExpectPoint(s.GetToothPoint(i), 0, 0, 0);
+        ExpectStoredPoint(s.GetToothPoint(i), 0, 0, 0);
         EXPECT_EQ(s.GetToothObjectPoint(i).typeCode, 6) << i; // the references stay
     }
     EXPECT_EQ(s.GetToothObjectPoint(3).faceIndex, 13u);
@@ -409,11 +409,11 @@ void FillDistinct(BracketSettings& s)
     s.SetSagittalHandle(true);
     s.SetAxialHandle(true);
     for (unsigned i = 0; i < 4; ++i) {
-        s.RestoreToothPoint(i, Picked(1.0f + i, 2.0f, 3.0f, 100 + int(i), 200 + i), i != 2);
+        s.RestoreToothPoint(i, PickedWithType(1.0f + i, 2.0f, 3.0f, 100 + int(i), 200 + i), i != 2);
         s.RestorePlanePoint(i, Point(4.0f + i, 5.0f, 6.0f), i != 1);
-        s.SetBasePoint(i, Picked(7.0f + i, 8.0f, 9.0f, 300 + int(i), 400 + i));
-        s.SetObjectPoint(i, Picked(10.0f + i, 11.0f, 12.0f, 500 + int(i), 600 + i));
-        s.SetMidPointPair(i, Picked(13.0f + i, 14.0f, 15.0f, 700 + int(i), 800 + i));
+        s.SetBasePoint(i, PickedWithType(7.0f + i, 8.0f, 9.0f, 300 + int(i), 400 + i));
+        s.SetObjectPoint(i, PickedWithType(10.0f + i, 11.0f, 12.0f, 500 + int(i), 600 + i));
+        s.SetMidPointPair(i, PickedWithType(13.0f + i, 14.0f, 15.0f, 700 + int(i), 800 + i));
     }
     s.RestoreMidPoint(0, Point(16, 17, 18), true);
     s.RestoreMidPoint(1, Point(19, 20, 21), false);
@@ -438,7 +438,7 @@ void FillDistinct(BracketSettings& s)
     s.SetHandlePoint(0, Point(25, 26, 27));
     s.SetHandlePoint(1, Point(28, 29, 30));
     s.SetHandlePoint(2, Point(31, 32, 33));
-    s.SetAxisLine(Picked(34, 35, 36, 900, 901), Picked(37, 38, 39, 902, 903));
+    s.SetAxisLine(PickedWithType(34, 35, 36, 900, 901), PickedWithType(37, 38, 39, 902, 903));
     s.SetAxisLineReversed(true);
     s.SetExtraValue(4.75f);
     s.SetExtraSwitch(true);
@@ -477,14 +477,14 @@ void ExpectSameSettings(const BracketSettings& a, const BracketSettings& b)
         ExpectSamePoint(a.GetMidPointPair(i), b.GetMidPointPair(i), "pair point");
     }
     for (int i = 0; i < 2; ++i) {
-        ExpectPoint(a.GetMidPoint(i), b.GetMidPoint(i).x, b.GetMidPoint(i).y, b.GetMidPoint(i).z,
-                    "mid point");
+        ExpectStoredPoint(a.GetMidPoint(i), b.GetMidPoint(i).x, b.GetMidPoint(i).y, b.GetMidPoint(i).z,
+                          "mid point");
         EXPECT_EQ(a.IsMidPointSet(i), b.IsMidPointSet(i)) << i;
         ExpectSamePoint(a.GetAxisLineObjectPoint(i), b.GetAxisLineObjectPoint(i), "axis line");
     }
     for (unsigned i = 0; i < 3; ++i) {
         const Point p = b.GetHandlePoint(i);
-        ExpectPoint(a.GetHandlePoint(i), p.x, p.y, p.z, "handle point");
+        ExpectStoredPoint(a.GetHandlePoint(i), p.x, p.y, p.z, "handle point");
     }
     EXPECT_EQ(a.AreMidPointsBuilt(), b.AreMidPointsBuilt());
     EXPECT_EQ(a.GetVerticalPosition(), b.GetVerticalPosition());

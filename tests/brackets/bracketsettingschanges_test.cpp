@@ -40,7 +40,7 @@ extern "C" bool FakeIsBracketAvalible(int, int number, int tork)
     return Offered().count(number) != 0;
 }
 
-std::vector<Point> BasePoints(const Bracket& b)
+std::vector<Point> CurrentBasePoints(const Bracket& b)
 {
     std::vector<Point> points;
     for (unsigned j = 0; j < 4; ++j)
@@ -48,7 +48,7 @@ std::vector<Point> BasePoints(const Bracket& b)
     return points;
 }
 
-void ExpectSamePoints(const std::vector<Point>& a, const std::vector<Point>& b, float tolerance)
+void ExpectPointsNear(const std::vector<Point>& a, const std::vector<Point>& b, float tolerance)
 {
     ASSERT_EQ(a.size(), b.size());
     for (size_t j = 0; j < a.size(); ++j) {
@@ -289,9 +289,9 @@ TEST_F(BracketSettingsChanges, ChangesWithToothAreUndoneAndGluedAgain)
         SCOPED_TRACE(c.what);
         HistoryManager::Instance().Clear();
         const BracketSettings before = bracket.GetSettings();
-        const std::vector<Point> base = BasePoints(bracket);
+        const std::vector<Point> base = CurrentBasePoints(bracket);
         c.change(bracket, tooth.get());
-        const std::vector<Point> changed = BasePoints(bracket);
+        const std::vector<Point> changed = CurrentBasePoints(bracket);
         EXPECT_GT(MaxDistance(base, changed), 0.1f);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 
@@ -301,9 +301,9 @@ TEST_F(BracketSettingsChanges, ChangesWithToothAreUndoneAndGluedAgain)
         EXPECT_FLOAT_EQ(bracket.GetSettings().GetSectionPosition(), before.GetSectionPosition());
         EXPECT_FLOAT_EQ(bracket.GetSettings().GetEdgeDistance(), before.GetEdgeDistance());
         EXPECT_FLOAT_EQ(bracket.GetSettings().GetAngulation(), before.GetAngulation());
-        ExpectSamePoints(BasePoints(bracket), base, 1e-6f);
+        ExpectPointsNear(CurrentBasePoints(bracket), base, 1e-6f);
         HistoryManager::Instance().Redo();
-        ExpectSamePoints(BasePoints(bracket), changed, 1e-6f);
+        ExpectPointsNear(CurrentBasePoints(bracket), changed, 1e-6f);
         HistoryManager::Instance().Undo();
     }
 }
@@ -338,7 +338,7 @@ TEST_F(BracketSettingsChanges, ResetPlacementRepositionsAtTheLibraryDistanceInOn
     bracket.SetAngulation(tooth.get(), 15.0f, false);
     s.SetAccepted(true);
     s.SetXAxis(false);
-    const std::vector<Point> moved = BasePoints(bracket);
+    const std::vector<Point> moved = CurrentBasePoints(bracket);
 
     // The expected pose: a fresh bracket moved to the library's distance and glued.
     Bracket expected = BracketFixtures::MakeFrontToothBracket();
@@ -351,12 +351,12 @@ TEST_F(BracketSettingsChanges, ResetPlacementRepositionsAtTheLibraryDistanceInOn
     EXPECT_FLOAT_EQ(s.GetSectionPosition(), 0.5f);
     EXPECT_FLOAT_EQ(s.GetAngulation(), 0.0f);
     EXPECT_TRUE(bracket.IsGlued());
-    ExpectSamePoints(BasePoints(bracket), BasePoints(expected), 1e-4f);
+    ExpectPointsNear(CurrentBasePoints(bracket), CurrentBasePoints(expected), 1e-4f);
 
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(s.IsAccepted());
     EXPECT_FLOAT_EQ(s.GetAngulation(), 15.0f);
-    ExpectSamePoints(BasePoints(bracket), moved, 1e-5f);
+    ExpectPointsNear(CurrentBasePoints(bracket), moved, 1e-5f);
 }
 
 TEST_F(BracketSettingsChanges, RefiningCopiesTheBaseAndTurnsTheSlot)

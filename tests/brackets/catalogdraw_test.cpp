@@ -30,7 +30,7 @@ const char* const kBracketDir = nullptr;
 const char* const kMotionDir = nullptr;
 #endif
 
-constexpr int kSize = 200;
+constexpr int kImageSize = 200;
 
 // 200 x 200 pixels over 30 x 30 mm, looking at the library's base from the tooth's side
 // with the library's y to the right and z up: pixel x = (y + 5) * 200 / 30, pixel row from
@@ -49,9 +49,9 @@ protected:
         context.reset(new QOpenGLContext());
         if (!context->create() || !context->makeCurrent(surface.get()))
             SKIP_OR_FAIL("no OpenGL context (run under xvfb-run)");
-        target.reset(new QOpenGLFramebufferObject(kSize, kSize));
+        target.reset(new QOpenGLFramebufferObject(kImageSize, kImageSize));
         target->bind();
-        glViewport(0, 0, kSize, kSize);
+        glViewport(0, 0, kImageSize, kImageSize);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(-5, 25, -15, 15, -50, 50);
@@ -85,8 +85,8 @@ protected:
     }
     static QColor At(const QImage& image, float y, float z)
     {
-        return image.pixelColor(static_cast<int>((y + 5.0f) * kSize / 30.0f),
-                                static_cast<int>((15.0f - z) * kSize / 30.0f));
+        return image.pixelColor(static_cast<int>((y + 5.0f) * kImageSize / 30.0f),
+                                static_cast<int>((15.0f - z) * kImageSize / 30.0f));
     }
 
     std::unique_ptr<QOffscreenSurface> surface;

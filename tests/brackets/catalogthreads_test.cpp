@@ -24,14 +24,14 @@ namespace {
 
 #if defined(VELUNDA_BRACKET_CATALOG_DIR) && defined(VELUNDA_WIRE_CATALOG_DIR) &&                             \
     defined(VELUNDA_MOTION_CATALOG_DIR) && defined(VELUNDA_ATTACHMENT_CATALOG_DIR)
-const char* const kBracketDir = VELUNDA_BRACKET_CATALOG_DIR;
+const char* const kThreadsBracketDir = VELUNDA_BRACKET_CATALOG_DIR;
 const char* const kWireDir = VELUNDA_WIRE_CATALOG_DIR;
-const char* const kMotionDir = VELUNDA_MOTION_CATALOG_DIR;
+const char* const kThreadsMotionDir = VELUNDA_MOTION_CATALOG_DIR;
 const char* const kAttachmentDir = VELUNDA_ATTACHMENT_CATALOG_DIR;
 #else
-const char* const kBracketDir = nullptr;
+const char* const kThreadsBracketDir = nullptr;
 const char* const kWireDir = nullptr;
-const char* const kMotionDir = nullptr;
+const char* const kThreadsMotionDir = nullptr;
 const char* const kAttachmentDir = nullptr;
 #endif
 
@@ -202,11 +202,11 @@ Record ReadAll()
 
 TEST(CatalogThreads, EightReadersAtOnceSeeWhatOneReaderSees)
 {
-    if (!kBracketDir)
+    if (!kThreadsBracketDir)
         SKIP_OR_FAIL("the catalogue libraries are not part of this build");
-    ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kBracketDir)));
+    ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kThreadsBracketDir)));
     ASSERT_TRUE(A::LoadWireCatalog(QString::fromUtf8(kWireDir)));
-    ASSERT_TRUE(B::LoadMotionCatalog(QString::fromUtf8(kMotionDir)));
+    ASSERT_TRUE(B::LoadMotionCatalog(QString::fromUtf8(kThreadsMotionDir)));
     ASSERT_TRUE(B::LoadAttachmentCatalog(QString::fromUtf8(kAttachmentDir)));
 
     // The threads start before anything has been read, so that they also race on each

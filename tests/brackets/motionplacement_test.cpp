@@ -348,7 +348,7 @@ TEST_F(MotionGluing, PlaceAtDistanceStoresTheArcLengthOfTheFirstPointAtThatDista
 }
 
 // Bit patterns of everything gluing writes.
-std::vector<uint32_t> Fingerprint(const Motion& motion)
+std::vector<uint32_t> MotionFingerprint(const Motion& motion)
 {
     std::vector<float> values;
     const BracketSettings& s = motion.GetSettings();
@@ -369,7 +369,7 @@ TEST_F(MotionGluing, FourMolarsOnFourThreadsEqualASequentialRun)
     for (int n : counts) {
         BentMolar m(n);
         m.motion->ApplyLibrary(kMolar, 0, 20 + n, 0, true, true, m.tooth);
-        sequential.push_back(Fingerprint(*m.motion));
+        sequential.push_back(MotionFingerprint(*m.motion));
     }
     std::vector<std::unique_ptr<BentMolar>> scenes;
     for (int n : counts)
@@ -384,7 +384,7 @@ TEST_F(MotionGluing, FourMolarsOnFourThreadsEqualASequentialRun)
         t.join();
     for (size_t i = 0; i < scenes.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Fingerprint(*scenes[i]->motion), sequential[i]);
+        EXPECT_EQ(MotionFingerprint(*scenes[i]->motion), sequential[i]);
     }
 }
 

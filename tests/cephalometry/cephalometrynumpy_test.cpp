@@ -23,13 +23,13 @@ namespace {
 using Mivo::Cephalometry::Cephalometry;
 using Mivo::Math::Point;
 
-QString Data(const QString& name)
+QString CephDataPath(const QString& name)
 {
     return TestUtil::DataPath(QStringLiteral("ceph/") + name);
 }
 
 // Places every landmark of the positions file as a click would: (0, s px, -s py).
-void Trace(Cephalometry& t, const QJsonObject& positions)
+void TraceByPositions(Cephalometry& t, const QJsonObject& positions)
 {
     const double scale = positions.value(QStringLiteral("mm_per_pixel")).toDouble();
     const QJsonObject placed = positions.value(QStringLiteral("landmarks")).toObject();
@@ -83,8 +83,8 @@ TEST_P(CephalometryAgainstNumpy, EveryLandmarkAndFunction)
 {
     const QString name = QString::fromLatin1(GetParam());
     const QStringList parts = name.split(QLatin1Char(':'));
-    const QString definition = Data(parts[0]);
-    const QString positions = Data(parts[1]);
+    const QString definition = CephDataPath(parts[0]);
+    const QString positions = CephDataPath(parts[1]);
     QJsonObject expected;
     QString error;
     if (!RunChecker(definition, positions, &expected, &error)) {
@@ -93,7 +93,7 @@ TEST_P(CephalometryAgainstNumpy, EveryLandmarkAndFunction)
     Cephalometry t(&scene);
     t.LoadDefinition(definition.toStdWString());
     ASSERT_FALSE(t.functions.empty());
-    Trace(t, QJsonDocument::fromJson(TestUtil::ReadAll(positions)).object());
+    TraceByPositions(t, QJsonDocument::fromJson(TestUtil::ReadAll(positions)).object());
     EXPECT_EQ(t.GetCurrentPointIndex(), int(t.landmarks.size())) << "the walk ends complete";
 
     const QJsonObject landmarks = expected.value(QStringLiteral("landmarks")).toObject();
@@ -138,7 +138,7 @@ TEST(CephalometryInvalidFixtures, LoadAndCompute)
                              "external-entity.xml", "unparsable.xml", "swip.xml"}) {
         Mivo::Geometry::Geometry scene(nullptr);
         Cephalometry t(&scene);
-        t.LoadDefinition(Data(QString::fromLatin1(name)).toStdWString());
+        t.LoadDefinition(CephDataPath(QString::fromLatin1(name)).toStdWString());
         for (size_t i = 0; i < t.landmarks.size(); ++i) {
             t.SetPointPosition(int(i), Point(0.0f, float(i), float(i * i % 7)), nullptr, false);
             t.GetPointPosition(int(i));

@@ -31,7 +31,7 @@ using Mivo::History::HistorySet;
 using Mivo::Math::Point;
 
 // Landmarks by kind: 'h' by hand, 'c' constructed; upper case already placed.
-void Fill(Cephalometry& tracing, const char* kinds)
+void AppendLandmarks(Cephalometry& tracing, const char* kinds)
 {
     for (int i = 0; kinds[i]; ++i) {
         auto* landmark = new CephalometryPoint;
@@ -45,7 +45,7 @@ void Fill(Cephalometry& tracing, const char* kinds)
     }
 }
 
-std::vector<bool> Placed(const Cephalometry& tracing)
+std::vector<bool> PlacedStates(const Cephalometry& tracing)
 {
     std::vector<bool> placed;
     for (const CephalometryPoint* landmark : tracing.landmarks)
@@ -98,7 +98,7 @@ TEST(CephalometryModel, NewTracingAccessorsAndListEdits)
     EXPECT_EQ(tracing.GetCurrentPointIndex(), -1);
     EXPECT_EQ(tracing.IndexOfPoint(7), 0);
     EXPECT_EQ(tracing.GetCurrentHelpLineName(), L"");
-    Fill(tracing, "Hhc");
+    AppendLandmarks(tracing, "Hhc");
     EXPECT_FALSE(tracing.IsComplete());
     EXPECT_EQ(tracing.GetPoint(2), tracing.landmarks[2]);
     EXPECT_EQ(tracing.GetPoint(3), nullptr);
@@ -136,7 +136,7 @@ TEST(CephalometryModel, NewTracingAccessorsAndListEdits)
     std::unique_ptr<CephalometryPoint> removed;
     {
         Cephalometry other(nullptr);
-        Fill(other, "hh");
+        AppendLandmarks(other, "hh");
         removed.reset(other.RemovePoint(0));
         EXPECT_EQ(other.landmarks.size(), 1u);
     }
@@ -150,7 +150,7 @@ TEST(CephalometryModel, CopyKeepsTheTracingButNotTheDisplayState)
     source->name = L"Lateral";
     source->diagnosis = L"Class II";
     source->useR = true;
-    Fill(*source, "HhC");
+    AppendLandmarks(*source, "HhC");
     source->SetCurrentPointIndex(1);
     source->AppendLine(new Mivo::Cephalometry::CephalometryLine);
     source->AppendFunction(new Mivo::Cephalometry::CephalometryFunction);
@@ -174,7 +174,7 @@ TEST(CephalometryModel, CopyKeepsTheTracingButNotTheDisplayState)
     EXPECT_FALSE(copy.useR);
     EXPECT_EQ(copy.GetCurrentPointIndex(), 1);
     ASSERT_EQ(copy.landmarks.size(), 3u);
-    EXPECT_EQ(Placed(copy), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(PlacedStates(copy), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(copy.landmarks[2]->position, Point(0, 2, 4));
     EXPECT_EQ(copy.lines.size(), 1u);
     EXPECT_EQ(copy.functions.size(), 1u);
@@ -213,24 +213,24 @@ TEST(CephalometryWalk, NextStepPreviousStepAndSelectPoint)
     };
     for (const Case& c : cases) {
         Cephalometry tracing(nullptr); // without an owner nothing is told, nothing crashes
-        Fill(tracing, c.kinds);
+        AppendLandmarks(tracing, c.kinds);
         tracing.SetCurrentPointIndex(c.current);
         if (c.forward)
             tracing.NextStep(nullptr, true);
         else
             tracing.PreviousStep(nullptr, true);
         EXPECT_EQ(tracing.GetCurrentPointIndex(), c.next) << c.kinds << " from " << c.current;
-        EXPECT_EQ(Placed(tracing), c.placed) << c.kinds << " from " << c.current;
+        EXPECT_EQ(PlacedStates(tracing), c.placed) << c.kinds << " from " << c.current;
     }
 
     Cephalometry tracing(nullptr);
-    Fill(tracing, "HHH");
+    AppendLandmarks(tracing, "HHH");
     tracing.SelectPoint(3 + 5, nullptr, true);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), 3);
-    EXPECT_EQ(Placed(tracing), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(PlacedStates(tracing), (std::vector<bool>{true, true, true}));
     tracing.SelectPoint(1, nullptr, true);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), 1);
-    EXPECT_EQ(Placed(tracing), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(PlacedStates(tracing), (std::vector<bool>{true, false, true}));
     tracing.SelectPoint(-4, nullptr, false);
     EXPECT_EQ(tracing.GetCurrentPointIndex(), -1);
     tracing.SetPointPosition(0, Point(0, 1, 1), nullptr, true);
@@ -239,7 +239,7 @@ TEST(CephalometryWalk, NextStepPreviousStepAndSelectPoint)
 
 TEST_F(TracedPicture, TheFourNotificationsReachTheScene)
 {
-    Fill(*tracing, "HcchH");
+    AppendLandmarks(*tracing, "HcchH");
     tracing->SetCurrentPointIndex(0);
     observer.calls.clear();
     tracing->NextStep(nullptr, false);
@@ -265,7 +265,7 @@ TEST_F(TracedPicture, TheFourNotificationsReachTheScene)
 
 TEST_F(TracedPicture, AClickAndItsUndoAreOneStep)
 {
-    Fill(*tracing, "hhch");
+    AppendLandmarks(*tracing, "hhch");
     tracing->SelectPoint(1, nullptr, false);
     // As the scene places a landmark: position and step in one set.
     auto* set = new HistorySet;
@@ -288,27 +288,27 @@ TEST_F(TracedPicture, AClickAndItsUndoAreOneStep)
 
 TEST_F(TracedPicture, StartTracingIsUndoneWhole)
 {
-    Fill(*tracing, "HCHh");
+    AppendLandmarks(*tracing, "HCHh");
     tracing->landmarks[0]->showIt = false;
     tracing->SetCurrentPointIndex(3);
     auto* set = new HistorySet;
     tracing->StartTracing(set);
     HistoryManager::Instance().AddSet(set);
     EXPECT_EQ(tracing->GetCurrentPointIndex(), 0);
-    EXPECT_EQ(Placed(*tracing), (std::vector<bool>(4, false)));
+    EXPECT_EQ(PlacedStates(*tracing), (std::vector<bool>(4, false)));
     EXPECT_TRUE(tracing->landmarks[0]->showIt);
     EXPECT_EQ(tracing->landmarks[2]->position, Point(0, 0, 0));
 
     HistoryManager::Instance().Undo();
     EXPECT_EQ(tracing->GetCurrentPointIndex(), 3);
-    EXPECT_EQ(Placed(*tracing), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(PlacedStates(*tracing), (std::vector<bool>{true, true, true, false}));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(tracing->landmarks[size_t(i)]->position, Point(0, float(i), float(2 * i)));
 }
 
 TEST_F(TracedPicture, PreviousStepIsUndone)
 {
-    Fill(*tracing, "HHCh");
+    AppendLandmarks(*tracing, "HHCh");
     tracing->SetCurrentPointIndex(3);
     tracing->PreviousStep(nullptr, true);
     EXPECT_EQ(tracing->GetCurrentPointIndex(), 1);

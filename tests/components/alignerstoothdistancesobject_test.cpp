@@ -33,7 +33,7 @@ using PlacementTest::Translation;
 namespace {
 
 // Tooth indices of 11, 21, 31 and 41.
-constexpr int k11 = 7, k21 = 8, k31 = 23, k41 = 24;
+constexpr int kTooth11 = 7, kTooth21 = 8, kTooth31 = 23, kTooth41 = 24;
 
 class AlignersToothDistances : public ::testing::Test
 {
@@ -109,8 +109,8 @@ protected:
 TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
 {
     Geometry g(nullptr);
-    GeometryObject* t21 = AddTooth(g, k21);
-    GeometryObject* t11 = AddTooth(g, k11);
+    GeometryObject* t21 = AddTooth(g, kTooth21);
+    GeometryObject* t11 = AddTooth(g, kTooth11);
     // Step 0 apart (3 mm between the centres), step 1 overlapping by 0.5 mm.
     SetSteps(g, t11, {0, 0}, true);
     SetSteps(g, t21, {3, 1.5f}, true);
@@ -150,10 +150,10 @@ TEST_F(AlignersToothDistances, OverlappingIncisorsGiveOneEntryWithTheirDepth)
 TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
 {
     Geometry g(nullptr);
-    GeometryObject* t11 = AddTooth(g, k11);
-    GeometryObject* t21 = AddTooth(g, k21);
-    GeometryObject* t31 = AddTooth(g, k31);
-    GeometryObject* t41 = AddTooth(g, k41);
+    GeometryObject* t11 = AddTooth(g, kTooth11);
+    GeometryObject* t21 = AddTooth(g, kTooth21);
+    GeometryObject* t31 = AddTooth(g, kTooth31);
+    GeometryObject* t41 = AddTooth(g, kTooth41);
     SetSteps(g, t11, {0, 0, 0}, true);
     SetSteps(g, t21, {1.5f, 1.5f, 1.5f}, true);
     SetSteps(g, t31, {0, 0, 0, 0, 0}, false);
@@ -194,8 +194,8 @@ TEST_F(AlignersToothDistances, ThreeUpperAndFiveLowerStepsGiveFiveRows)
 TEST_F(AlignersToothDistances, SetupRowsPerNamedMatrixAndTheLoneSetup)
 {
     Geometry g(nullptr);
-    GeometryObject* t11 = AddTooth(g, k11);
-    GeometryObject* t21 = AddTooth(g, k21);
+    GeometryObject* t11 = AddTooth(g, kTooth11);
+    GeometryObject* t21 = AddTooth(g, kTooth21);
     t21->SetMatrix(Translation(3, 0, 0));
     g.CreateInitialMatrices(nullptr); // 1 initial, 2 manual
     t21->SetMatrix(Translation(1.5f, 0, 0));
@@ -264,7 +264,7 @@ TEST_F(AlignersToothDistances, ErrorsLeaveTheStoresAsTheyWere)
     for (const Case& c : cases) {
         Geometry g(nullptr);
         if (c.teeth)
-            AddTooth(g, k11);
+            AddTooth(g, kTooth11);
         else
             PlacementTest::AddBox(g, 0); // a jaw, no tooth
         if (c.aligners)
@@ -298,8 +298,8 @@ TEST_F(AlignersToothDistances, StudyRefreshMeasuresOnlyScenesWithStaleRows)
     Geometry* g = study.GetSetupGeometry();
     ASSERT_NE(g, nullptr);
     g->setupScene = 1;
-    AddTooth(*g, k11);
-    GeometryObject* t21 = AddTooth(*g, k21);
+    AddTooth(*g, kTooth11);
+    GeometryObject* t21 = AddTooth(*g, kTooth21);
     t21->SetMatrix(Translation(3, 0, 0));
     g->CreateInitialMatrices(nullptr);
     t21->SetMatrix(Translation(1.5f, 0, 0));
@@ -327,9 +327,9 @@ TEST_F(AlignersToothDistances, ComputedStepsAndDistancesSurviveSaveAndLoad)
     Geometry* g = study->GetGeometry(1);
     ASSERT_NE(g, nullptr);
     g->setupScene = 1;
-    AddTooth(*g, k11);
-    GeometryObject* t21 = AddTooth(*g, k21);
-    GeometryObject* t31 = AddTooth(*g, k31);
+    AddTooth(*g, kTooth11);
+    GeometryObject* t21 = AddTooth(*g, kTooth21);
+    GeometryObject* t31 = AddTooth(*g, kTooth31);
     t21->SetMatrix(Translation(3, 0, 0));
     g->RemoveAllNamedMatrices();
     g->CreateInitialMatrices(nullptr);

@@ -36,26 +36,25 @@
 #include <map>
 #include <vector>
 
-using namespace Mivo;
-using Components::CephalometryReportDialogs;
-using Components::GetCephalometryReportDialogs;
+using Mivo::Components::CephalometryReportDialogs;
+using Mivo::Components::GetCephalometryReportDialogs;
 
 // Stands in for the panel: its page requests paint the surgery report.
 class SurgeryPanel : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SurgeryPanel(Studies::Study* study) : study(study) {}
+    explicit SurgeryPanel(Mivo::Studies::Study* study) : study(study) {}
     int requests = 0;
 public slots:
     void paintRequestedPrintSurgeryReport(QPrinter* printer)
     {
         ++requests;
-        Components::PaintCephalometrySurgeryReport(printer, study);
+        Mivo::Components::PaintCephalometrySurgeryReport(printer, study);
     }
 
 private:
-    Studies::Study* study;
+    Mivo::Studies::Study* study;
 };
 
 namespace {
@@ -185,19 +184,19 @@ protected:
         QDir().mkpath(QString::fromStdWString(Settings().GetTemporaryFolder()));
         scene = study.GetActiveGeometry();
         ASSERT_NE(scene, nullptr);
-        picture = new Images::InternalImage(-1);
+        picture = new Mivo::Images::InternalImage(-1);
         QImage xRay(1000, 800, QImage::Format_RGB32);
         xRay.fill(QColor(0, 0, 255));
         ASSERT_TRUE(picture->LoadFromFile(xRay, L"x-ray", L""));
         scene->internalImages.push_back(picture);
         scene->GetParameters().xRayIndex = 0;
-        tracing = new Cephalometry::Cephalometry(scene);
+        tracing = new Mivo::Cephalometry::Cephalometry(scene);
         tracing->name = L"Steiner lateral";
         picture->SetCephalometry(tracing);
         for (int i = 0; i < 3; ++i) {
-            auto* p = new Cephalometry::CephalometryPoint;
+            auto* p = new Mivo::Cephalometry::CephalometryPoint;
             p->id = i;
-            p->position = Math::Point(0, float(i), 0);
+            p->position = Mivo::Math::Point(0, float(i), 0);
             p->placed = true;
             tracing->AppendPoint(p);
         }
@@ -206,31 +205,31 @@ protected:
         study.GetPersonalInformation()->lastName = L"Kowalski";
         study.fileName = L"/records/patients/kowalski_2026.mvo";
 
-        Utils::HtmlTableBegin();
-        Utils::HtmlRowBegin();
+        Mivo::Utils::HtmlTableBegin();
+        Mivo::Utils::HtmlRowBegin();
         for (const wchar_t* head : {L"Name", L"Value", L"Norm"})
-            Utils::HtmlHeaderCell(head);
-        Utils::HtmlRowEnd();
+            Mivo::Utils::HtmlHeaderCell(head);
+        Mivo::Utils::HtmlRowEnd();
         Row(L"SNA", L"82.00", L"82.00");
         Row(L"Wits", L"-", L"0.00");
-        Utils::HtmlTableEnd();
+        Mivo::Utils::HtmlTableEnd();
     }
-    void TearDown() override { Utils::HtmlTableBegin(); }
+    void TearDown() override { Mivo::Utils::HtmlTableBegin(); }
 
-    static ApplicationSettings::ApplicationSettings& Settings()
+    static Mivo::ApplicationSettings::ApplicationSettings& Settings()
     {
-        return ApplicationSettings::ApplicationSettings::Instance();
+        return Mivo::ApplicationSettings::ApplicationSettings::Instance();
     }
     static void Row(const wchar_t* name, const wchar_t* value, const wchar_t* norm)
     {
-        Utils::HtmlRowBegin();
-        Utils::HtmlCell(name, false);
-        Utils::HtmlCell(value, false);
-        Utils::HtmlCell(norm, false);
-        Utils::HtmlRowEnd();
+        Mivo::Utils::HtmlRowBegin();
+        Mivo::Utils::HtmlCell(name, false);
+        Mivo::Utils::HtmlCell(value, false);
+        Mivo::Utils::HtmlCell(norm, false);
+        Mivo::Utils::HtmlRowEnd();
     }
     // A picture of the views as the panel takes it: the page's width, a third as high.
-    Components::CephalometryViewShot Shot()
+    Mivo::Components::CephalometryViewShot Shot()
     {
         return [this](int width) {
             shotWidth = width;
@@ -239,11 +238,11 @@ protected:
             return image;
         };
     }
-    Cephalometry::CephalometryContour* AddContour(const std::vector<Math::Point>& points)
+    Mivo::Cephalometry::CephalometryContour* AddContour(const std::vector<Mivo::Math::Point>& points)
     {
-        auto* contour = new Cephalometry::CephalometryContour(tracing);
-        for (const Math::Point& p : points) {
-            Math::GeometryObjectPoint g;
+        auto* contour = new Mivo::Cephalometry::CephalometryContour(tracing);
+        for (const Mivo::Math::Point& p : points) {
+            Mivo::Math::GeometryObjectPoint g;
             g.point = p;
             contour->points.push_back(g);
         }
@@ -260,15 +259,15 @@ protected:
         printer.setFullPage(true);
         printer.setResolution(dpi);
         printer.setOutputFileName(pdf);
-        Components::PaintCephalometrySurgeryReport(&printer, &study);
+        Mivo::Components::PaintCephalometrySurgeryReport(&printer, &study);
         return pdf;
     }
 
     QTemporaryDir dir;
-    Studies::Study study{true};
-    Geometry::Geometry* scene = nullptr;
-    Images::InternalImage* picture = nullptr;
-    Cephalometry::Cephalometry* tracing = nullptr;
+    Mivo::Studies::Study study{true};
+    Mivo::Geometry::Geometry* scene = nullptr;
+    Mivo::Images::InternalImage* picture = nullptr;
+    Mivo::Cephalometry::Cephalometry* tracing = nullptr;
     int shotWidth = -1;
 };
 
@@ -277,7 +276,7 @@ TEST_F(Reports, ResultPdfHoldsPatientModelAnalysisRowsAndTheViewPicture)
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("result"));
     answers.openAnswer = true;
-    Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
+    Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
 
     const QString pdf = answers.path + QStringLiteral(".pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf));
@@ -325,7 +324,7 @@ TEST_F(Reports, InsertedTextsStayTextAndPullNoFileIn)
     study.fileName = L"/records/a&b<i>.mvo";
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("shared.pdf"));
-    Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
+    Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
 
     KeepPage(answers.path, QStringLiteral("cephalometry_result_hostile_pdf"));
     const QString text = PdfText(answers.path);
@@ -349,7 +348,7 @@ TEST_F(Reports, ChosenNameGetsPdfSuffixOnlyWithoutOne)
     for (const auto& c : cases) {
         Answers answers;
         answers.path = dir.filePath(QLatin1String(c.chosen));
-        Components::PrintCephalometryResultTableToFile(nullptr, &study, nullptr);
+        Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, nullptr);
         EXPECT_TRUE(QFileInfo(dir.filePath(QLatin1String(c.written))).size() > 0) << c.chosen;
         EXPECT_EQ(PdfImageCount(dir.filePath(QLatin1String(c.written))), 0)
             << "no picture without a view shot";
@@ -378,7 +377,7 @@ TEST_F(Reports, PatientNameIsAskedOnlyWhenTheRecordHasNone)
         Answers answers;
         answers.names = c.typed;
         answers.path = dir.filePath(QStringLiteral("patient.pdf"));
-        Components::PrintCephalometryResultTableToFile(nullptr, &study, nullptr);
+        Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, nullptr);
         EXPECT_EQ(std::count(answers.asked.begin(), answers.asked.end(), QStringLiteral("name")), c.prompts)
             << c.line;
         if (c.prompts > 0) {
@@ -393,12 +392,12 @@ TEST_F(Reports, PatientNameIsAskedOnlyWhenTheRecordHasNone)
 
 TEST_F(Reports, UnplacedLandmarkBecomesCurrentAndNothingIsWritten)
 {
-    History::HistoryManager& history = History::HistoryManager::Instance();
+    Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
     history.Clear();
     tracing->landmarks[2]->placed = false;
     Answers answers;
     answers.path = dir.filePath(QStringLiteral("never.pdf"));
-    Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
+    Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
 
     EXPECT_EQ(answers.asked, std::vector<QString>({"critical"}));
     EXPECT_EQ(answers.criticalTitle, QStringLiteral("Cephalometry"));
@@ -415,12 +414,12 @@ TEST_F(Reports, UnplacedLandmarkBecomesCurrentAndNothingIsWritten)
     tracing->landmarks[2]->placed = true;
     answers.asked.clear();
     answers.path.clear();
-    Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
+    Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
     EXPECT_EQ(answers.asked, std::vector<QString>({"save"}));
     scene->GetParameters().xRayIndex = -1;
     answers.asked.clear();
-    Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
-    Components::PrintCephalometryResultTableToFile(nullptr, nullptr, Shot());
+    Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
+    Mivo::Components::PrintCephalometryResultTableToFile(nullptr, nullptr, Shot());
     EXPECT_TRUE(answers.asked.empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
@@ -438,7 +437,7 @@ TEST_F(Reports, UnwritableTargetShowsAnErrorAndKeepsTheOldFile)
         }
         Answers answers;
         answers.path = target;
-        Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
+        Mivo::Components::PrintCephalometryResultTableToFile(nullptr, &study, Shot());
         Freeze(frozen, false);
         EXPECT_EQ(answers.asked, std::vector<QString>({"save", "critical"})) << frozenFolder;
         EXPECT_EQ(answers.criticalTitle, QStringLiteral("Cephalometry"));
@@ -463,7 +462,7 @@ TEST(CephalometrySurgeryReportLine, LetterRotationAndTranslationOnThePageAxes)
         {26, 0.0f, 1.0f, 0.0f, "[: Rotation 0.00 angles. Translation X: -1.00 Y: 0.00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Components::CephalometrySurgeryReportLine(c.n, c.rotation, c.y, c.z),
+        EXPECT_EQ(Mivo::Components::CephalometrySurgeryReportLine(c.n, c.rotation, c.y, c.z),
                   QLatin1String(c.line));
 }
 
@@ -471,9 +470,9 @@ TEST_F(Reports, SurgeryPageShowsPictureContoursAndTheirMoves)
 {
     // Contour A: an outline from the picture's centre 50 units towards -y, moved +3 along
     // y and -2 along z and turned 5 degrees. B has one point, C none.
-    Cephalometry::CephalometryContour* moved =
-        AddContour({Math::Point(0, 0, 0), Math::Point(0, -25, 0), Math::Point(0, -50, 0)});
-    Math::Matrix placement;
+    Mivo::Cephalometry::CephalometryContour* moved =
+        AddContour({Mivo::Math::Point(0, 0, 0), Mivo::Math::Point(0, -25, 0), Mivo::Math::Point(0, -50, 0)});
+    Mivo::Math::Matrix placement;
     placement.Translate(0, 3, -2);
     placement.RotateX(5);
     moved->parameters.placement = placement;
@@ -489,7 +488,7 @@ TEST_F(Reports, SurgeryPageShowsPictureContoursAndTheirMoves)
     ASSERT_NEAR(rotation, 5.0f, 0.01f);
     ASSERT_NEAR(y, 3.0f, 1e-4f);
     ASSERT_NEAR(z, -2.0f, 1e-4f);
-    AddContour({Math::Point(0, 40, 40)});
+    AddContour({Mivo::Math::Point(0, 40, 40)});
     AddContour({});
 
     // At 300 dots per inch A4 is 2480 x 3508: the picture is 1860 x 1488 at (310, 101).
@@ -536,7 +535,7 @@ TEST_F(Reports, SurgeryPageShowsPictureContoursAndTheirMoves)
 
 TEST_F(Reports, SurgeryPageWithoutPictureIsBlankAndWithoutTracingUnpainted)
 {
-    AddContour({Math::Point(0, 0, 0), Math::Point(0, 5, 5)});
+    AddContour({Mivo::Math::Point(0, 0, 0), Mivo::Math::Point(0, 5, 5)});
     // 27 contours: the letters go on past 'Z', one line height apart below the picture.
     for (int i = 1; i < 27; ++i)
         AddContour({});
@@ -557,12 +556,12 @@ TEST_F(Reports, SurgeryPageWithoutPictureIsBlankAndWithoutTracingUnpainted)
     QFile::remove(blank);
     PaintSurgeryPage(96);
     EXPECT_FALSE(QFileInfo::exists(blank)) << "no tracing: nothing is painted";
-    Components::PaintCephalometrySurgeryReport(nullptr, &study);
+    Mivo::Components::PaintCephalometrySurgeryReport(nullptr, &study);
 }
 
 TEST_F(Reports, SurgeryPreviewAsksThePanelForItsPage)
 {
-    AddContour({Math::Point(0, 0, 0), Math::Point(0, 10, 0)});
+    AddContour({Mivo::Math::Point(0, 0, 0), Mivo::Math::Point(0, 10, 0)});
     SurgeryPanel panel(&study);
     int previews = 0;
     GetCephalometryReportDialogs().preview = [&](QPrintPreviewDialog* preview) {
@@ -587,7 +586,7 @@ TEST_F(Reports, SurgeryPreviewAsksThePanelForItsPage)
         EXPECT_TRUE(
             PdfText(pdf).contains(QStringLiteral("A: Rotation 0.00 angles. Translation X: 0.00 Y: 0.00")));
     };
-    Components::PreviewCephalometrySurgeryReport(&panel, &study);
+    Mivo::Components::PreviewCephalometrySurgeryReport(&panel, &study);
     GetCephalometryReportDialogs() = CephalometryReportDialogs();
     EXPECT_EQ(previews, 1);
     EXPECT_GE(panel.requests, 2);
@@ -595,7 +594,7 @@ TEST_F(Reports, SurgeryPreviewAsksThePanelForItsPage)
     // Without a tracing there is no preview.
     scene->GetParameters().xRayIndex = -1;
     GetCephalometryReportDialogs().preview = [&](QPrintPreviewDialog*) { ++previews; };
-    Components::PreviewCephalometrySurgeryReport(&panel, &study);
+    Mivo::Components::PreviewCephalometrySurgeryReport(&panel, &study);
     GetCephalometryReportDialogs() = CephalometryReportDialogs();
     EXPECT_EQ(previews, 1);
 }

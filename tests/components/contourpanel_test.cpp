@@ -45,11 +45,11 @@ using Mivo::Studies::Study;
 
 namespace {
 
-const QString kBlue =
+const QString kBlueEdit =
     "background:none;background-color: rgb(64, 64, 255);border-width: 2px;border-color: rgb(255, 64, 64)";
-const QString kRed =
+const QString kRedEdit =
     "background:none;background-color: rgb(255, 0, 0);border-width: 2px;border-color: rgb(255, 64, 64)";
-const QString kGreen =
+const QString kGreenEdit =
     "background:none;background-color: rgb(0, 255, 0);border-width: 2px;border-color: rgb(255, 64, 64)";
 
 struct Box
@@ -269,10 +269,10 @@ TEST_F(ContourPanel, StepOneEditsShowTheContoursAndStepFourTheProgress)
     g->GetParameters().activeTooth = 2;
     OnStep(1, 2);
     const std::vector<Mivo::Components::MeasurementEdit*>& edits = panel->GetToothEdits();
-    EXPECT_EQ(edits[0]->styleSheet(), kRed);
-    EXPECT_EQ(edits[1]->styleSheet(), kGreen);
-    EXPECT_EQ(edits[2]->styleSheet(), kBlue);
-    EXPECT_EQ(edits[3]->styleSheet(), kRed);
+    EXPECT_EQ(edits[0]->styleSheet(), kRedEdit);
+    EXPECT_EQ(edits[1]->styleSheet(), kGreenEdit);
+    EXPECT_EQ(edits[2]->styleSheet(), kBlueEdit);
+    EXPECT_EQ(edits[3]->styleSheet(), kRedEdit);
     for (int lower = 16; lower < 32; ++lower) {
         EXPECT_FALSE(edits[size_t(lower)]->isEnabled());
         EXPECT_TRUE(edits[size_t(lower)]->styleSheet().isEmpty());

@@ -34,7 +34,7 @@ namespace {
 
 // A 40 x 40 x 40 volume of 0.5 mm voxels (20 mm a side about the origin) whose values grow
 // along x, so that a slice is not one grey.
-void FillVolume(Mivo::Layers::LayerContainer& volume)
+void FillGradientVolume(Mivo::Layers::LayerContainer& volume)
 {
     for (int z = 0; z < 40; ++z) {
         Mivo::Layers::Layer* layer = volume.AddLayer(40, 40, 16);
@@ -55,7 +55,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         study = SceneFixture::MakeStudy();
-        FillVolume(study->GetLayers());
+        FillGradientVolume(study->GetLayers());
         // Slice view 1 of the CBCT layout: the plane of the layers.
         widget.reset(new DICOMWidget(nullptr, Vector(1, 0, 0), Vector(0, 1, 0), true));
         widget->resize(400, 300);

@@ -21,21 +21,20 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 
-using namespace Mivo;
-using Components::DrillGuideDialog;
+using Mivo::Components::DrillGuideDialog;
 
 namespace {
 
-std::unique_ptr<Geometry::Geometry> SceneWith(const std::vector<const wchar_t*>& names)
+std::unique_ptr<Mivo::Geometry::Geometry> SceneWith(const std::vector<const wchar_t*>& names)
 {
-    std::unique_ptr<Geometry::Geometry> scene(new Geometry::Geometry(nullptr));
+    std::unique_ptr<Mivo::Geometry::Geometry> scene(new Mivo::Geometry::Geometry(nullptr));
     float x = 0.0f;
     for (const wchar_t* name : names) {
-        Implants::ImplantSettings type;
+        Mivo::Implants::ImplantSettings type;
         type.name = name;
         type.GetLayer(0)->SetHeightVector({10.0});
         type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-        Math::Matrix placement;
+        Mivo::Math::Matrix placement;
         placement.Translate(x, 0.0f, 0.0f);
         x += 20.0f;
         EXPECT_TRUE(scene->CreateImplant(&type, placement));
@@ -43,7 +42,7 @@ std::unique_ptr<Geometry::Geometry> SceneWith(const std::vector<const wchar_t*>&
     return scene;
 }
 
-void Tick(Components::ListWidget* list, int row)
+void Tick(Mivo::Components::ListWidget* list, int row)
 {
     list->item(row)->setCheckState(Qt::Checked);
 }
@@ -74,12 +73,12 @@ TEST(DrillGuideDialogTest, PrintIsEnabledOnlyWhileThePanoramicCurveIsConfirmed)
 
 TEST(DrillGuideDialogTest, ChosenImplantsComeInListOrder)
 {
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
     {
-        std::unique_ptr<Geometry::Geometry> scene = SceneWith({L"11", L"21", L"36"});
+        std::unique_ptr<Mivo::Geometry::Geometry> scene = SceneWith({L"11", L"21", L"36"});
         DrillGuideDialog dialog(nullptr);
         dialog.FillImplantList(scene.get());
-        Components::ListWidget* list = dialog.GetImplantList();
+        Mivo::Components::ListWidget* list = dialog.GetImplantList();
         ASSERT_EQ(list->count(), 3);
         EXPECT_EQ(list->item(2)->text(), QStringLiteral("36"));
         for (int row = 0; row < 3; ++row)
@@ -102,11 +101,11 @@ TEST(DrillGuideDialogTest, ChosenImplantsComeInListOrder)
         dialog.FillImplantList(scene.get());
         dialog.GetSelectedImplants(chosen);
         EXPECT_TRUE(chosen.empty());
-        std::unique_ptr<Geometry::Geometry> empty = SceneWith({});
+        std::unique_ptr<Mivo::Geometry::Geometry> empty = SceneWith({});
         dialog.FillImplantList(empty.get());
         EXPECT_EQ(list->count(), 0);
     }
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 }
 
 TEST(DrillGuideDialogTest, PrintAcceptsAndCancelRejects)

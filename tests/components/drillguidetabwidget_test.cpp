@@ -33,10 +33,9 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 
-using namespace Mivo;
-using Components::DrillGuideTabWidget;
-using Components::ModalRunner;
-using History::HistoryManager;
+using Mivo::Components::DrillGuideTabWidget;
+using Mivo::Components::ModalRunner;
+using Mivo::History::HistoryManager;
 
 namespace {
 
@@ -46,20 +45,20 @@ struct Answering
     ~Answering() { ModalRunner::SetRunner(nullptr); }
 };
 
-std::unique_ptr<Studies::Study> OneImplant()
+std::unique_ptr<Mivo::Studies::Study> OneImplant()
 {
-    auto study = std::make_unique<Studies::Study>(true);
-    Implants::ImplantSettings type;
+    auto study = std::make_unique<Mivo::Studies::Study>(true);
+    Mivo::Implants::ImplantSettings type;
     type.name = L"A";
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    EXPECT_TRUE(study->GetActiveGeometry()->CreateImplant(&type, Math::Matrix()));
+    EXPECT_TRUE(study->GetActiveGeometry()->CreateImplant(&type, Mivo::Math::Matrix()));
     return study;
 }
 
-Geometry::GeometryObject* AddNerve(Geometry::Geometry& scene)
+Mivo::Geometry::GeometryObject* AddNerve(Mivo::Geometry::Geometry& scene)
 {
-    Geometry::GeometryObject* nerve = scene.AddGeometryObject(0x700, L"Nerve");
+    Mivo::Geometry::GeometryObject* nerve = scene.AddGeometryObject(0x700, L"Nerve");
     if (nerve)
         nerve->SetCurveObject(true);
     return nerve;
@@ -70,14 +69,14 @@ Geometry::GeometryObject* AddNerve(Geometry::Geometry& scene)
 TEST(DrillGuideTabWidget, QuestionNamesWhatIsMissing)
 {
     auto study = OneImplant();
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     QString question = DrillGuideTabWidget::GetCreateQuestion(scene);
     EXPECT_TRUE(question.contains(QStringLiteral("- Nerves are not created\n")));
     EXPECT_FALSE(question.contains(QStringLiteral("hidden")));
     EXPECT_TRUE(question.startsWith(QStringLiteral("We have noticed that:\n")));
     EXPECT_TRUE(question.endsWith(QStringLiteral("\n\nDo you still want to create drill guide ?")));
 
-    Geometry::GeometryObject* nerve = AddNerve(scene);
+    Mivo::Geometry::GeometryObject* nerve = AddNerve(scene);
     ASSERT_TRUE(nerve);
     EXPECT_TRUE(DrillGuideTabWidget::GetCreateQuestion(scene).isEmpty());
 
@@ -93,7 +92,7 @@ TEST(DrillGuideTabWidget, SafetyZoneWarningBelowOneMillimetre)
     auto study = OneImplant();
     DrillGuideTabWidget panel(nullptr);
     panel.SetStudy(study.get());
-    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     const float kept = settings.safetyZoneSize;
     struct Case
     {
@@ -133,7 +132,7 @@ TEST(DrillGuideTabWidget, SafetyZoneWarningBelowOneMillimetre)
 TEST(DrillGuideTabWidget, PickInverseCancelAndRefreshRecording)
 {
     auto study = OneImplant();
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     HistoryManager& history = HistoryManager::Instance();
     DrillGuideTabWidget panel(nullptr);
     const int start = history.GetUndoCount();
@@ -156,11 +155,11 @@ TEST(DrillGuideTabWidget, PickInverseCancelAndRefreshRecording)
 
     // Two points: inverse changes and records nothing.
     auto& points = scene.GetParameters().drillGuideSettings.points;
-    points = {Math::Point(0, 0, 0), Math::Point(1, 0, 0)};
+    points = {Mivo::Math::Point(0, 0, 0), Mivo::Math::Point(1, 0, 0)};
     panel.InverseDrillGuidesClickSlot();
     EXPECT_EQ(history.GetUndoCount(), start + 1);
     EXPECT_EQ(points[0].x, 0.0f);
-    points.push_back(Math::Point(2, 0, 0));
+    points.push_back(Mivo::Math::Point(2, 0, 0));
     panel.InverseDrillGuidesClickSlot();
     EXPECT_EQ(history.GetUndoCount(), start + 2);
     EXPECT_EQ(points[0].x, 2.0f);
@@ -185,15 +184,15 @@ TEST(DrillGuideTabWidget, PickInverseCancelAndRefreshRecording)
 TEST(DrillGuideTabWidget, FailedCreationIsReported)
 {
     auto study = OneImplant();
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     ASSERT_TRUE(AddNerve(scene));
-    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     const float kept = settings.safetyZoneSize;
     settings.safetyZoneSize = 1.0f;
     scene.GetParameters().drillGuideSettings.points = {
-        Math::Point(20, -5, 0), Math::Point(0, -25, 0),   Math::Point(-20, -5, 0),
-        Math::Point(-27, 2, 0), Math::Point(-24, -17, 0), Math::Point(-9, -31, 0),
-        Math::Point(9, -31, 0), Math::Point(24, -17, 0),  Math::Point(27, 2, 0)};
+        Mivo::Math::Point(20, -5, 0), Mivo::Math::Point(0, -25, 0),   Mivo::Math::Point(-20, -5, 0),
+        Mivo::Math::Point(-27, 2, 0), Mivo::Math::Point(-24, -17, 0), Mivo::Math::Point(-9, -31, 0),
+        Mivo::Math::Point(9, -31, 0), Mivo::Math::Point(24, -17, 0),  Mivo::Math::Point(27, 2, 0)};
     DrillGuideTabWidget panel(nullptr);
     panel.SetStudy(study.get());
     ASSERT_TRUE(panel.GetCreateButton()->isEnabled());
@@ -216,9 +215,10 @@ namespace {
 
 // A closed prism round the z axis from z0 to z1 in the scene's winding: the sleeve and the
 // drill hole of a test implant.
-void StoreCylinder(Geometry::Renderable& target, double radius, double z0, double z1, int segments)
+void StoreCylinder(Mivo::Geometry::Renderable& target, double radius, double z0, double z1, int segments)
 {
-    std::vector<Math::Point> points = {Math::Point(0, 0, float(z1)), Math::Point(0, 0, float(z0))};
+    std::vector<Mivo::Math::Point> points = {Mivo::Math::Point(0, 0, float(z1)),
+                                             Mivo::Math::Point(0, 0, float(z0))};
     std::vector<std::array<uint32_t, 3>> triangles;
     for (int s = 0; s < segments; ++s) {
         const double phi = 2.0 * M_PI * s / segments;
@@ -238,7 +238,7 @@ void StoreCylinder(Geometry::Renderable& target, double radius, double z0, doubl
     for (size_t i = 0; i < points.size(); ++i)
         target.GetVertices()[i].position = points[i];
     for (size_t i = 0; i < triangles.size(); ++i) {
-        Geometry::Face& f = target.GetFaces()[i];
+        Mivo::Geometry::Face& f = target.GetFaces()[i];
         f.a = triangles[i][0];
         f.b = triangles[i][1];
         f.c = triangles[i][2];
@@ -246,11 +246,11 @@ void StoreCylinder(Geometry::Renderable& target, double radius, double z0, doubl
 }
 
 // Edges of the object not shared by exactly two of its faces.
-int OpenEdges(const Geometry::GeometryObject& object)
+int OpenEdges(const Mivo::Geometry::GeometryObject& object)
 {
     std::map<std::pair<uint32_t, uint32_t>, int> edges;
     for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
-        const Geometry::Face& f = object.GetFaces()[i];
+        const Mivo::Geometry::Face& f = object.GetFaces()[i];
         const uint32_t corners[3] = {f.a, f.b, f.c};
         for (int k = 0; k < 3; ++k) {
             const uint32_t a = corners[k], b = corners[(k + 1) % 3];
@@ -265,14 +265,14 @@ int OpenEdges(const Geometry::GeometryObject& object)
 
 // What admesh reports on the object written as binary STL: "facets added" and "edges
 // fixed" stay -1 when it did not run.
-std::pair<int, int> AdmeshRepairs(const Geometry::GeometryObject& object, const QString& path)
+std::pair<int, int> AdmeshRepairs(const Mivo::Geometry::GeometryObject& object, const QString& path)
 {
     QByteArray bytes(80, '\0');
     const uint32_t count = object.GetFaceCount();
     bytes.append(reinterpret_cast<const char*>(&count), 4);
-    const Geometry::Vertex* v = object.GetVertices();
+    const Mivo::Geometry::Vertex* v = object.GetVertices();
     for (uint32_t i = 0; i < count; ++i) {
-        const Geometry::Face& f = object.GetFaces()[i];
+        const Mivo::Geometry::Face& f = object.GetFaces()[i];
         float record[12] = {0.0f, 0.0f, 0.0f};
         // Files wind counter-clockwise seen from outside, the scene the other way.
         const uint32_t corners[3] = {f.c, f.b, f.a};
@@ -309,7 +309,7 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
 {
     QTemporaryDir dir;
     const QString jawPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("upper"), 100000);
-    std::vector<Math::Point> points;
+    std::vector<Mivo::Math::Point> points;
     std::vector<ContourTest::Triangle> faces;
     if (jawPath.isEmpty() || !ContourTest::ReadStl(jawPath, points, faces)) {
         SKIP_OR_FAIL("the sample jaw generator did not run");
@@ -317,14 +317,15 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
     // Files wind counter-clockwise from outside; the scene keeps the opposite order.
     for (ContourTest::Triangle& t : faces)
         std::swap(t[0], t[2]);
-    Studies::Study study(true);
-    Geometry::Geometry& scene = *study.GetActiveGeometry();
+    Mivo::Studies::Study study(true);
+    Mivo::Geometry::Geometry& scene = *study.GetActiveGeometry();
     ASSERT_TRUE(ContourTest::AddMesh(scene, 0, points, faces));
     ASSERT_TRUE(AddNerve(scene));
     // Two implants upright through the crowns of 14 and 24, each with its sleeve and hole.
-    for (const Math::Point& axis : {Math::Point(-19.4f, -6.5f, 0.0f), Math::Point(19.2f, -6.9f, 0.0f)}) {
-        auto* implant = new Implants::Implant(&scene);
-        Math::Matrix m;
+    for (const Mivo::Math::Point& axis :
+         {Mivo::Math::Point(-19.4f, -6.5f, 0.0f), Mivo::Math::Point(19.2f, -6.9f, 0.0f)}) {
+        auto* implant = new Mivo::Implants::Implant(&scene);
+        Mivo::Math::Matrix m;
         m.Translate(axis.x, axis.y, axis.z);
         implant->GetParameters().transform = m;
         implant->GetParameters().visible = true;
@@ -332,7 +333,7 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
         StoreCylinder(*implant->GetSettings()->GetLayer(5), 1.5, -30.0, 40.0, 24);
         scene.implants.push_back(implant);
     }
-    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     const float kept = settings.safetyZoneSize;
     settings.safetyZoneSize = 1.0f;
 
@@ -342,9 +343,9 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
     ASSERT_EQ(scene.GetToolMode(), 26);
     // The three plane points near the cusp tips, then the outline round the teeth 15 to 25.
     scene.GetParameters().drillGuideSettings.points = {
-        Math::Point(20, -5, 0), Math::Point(0, -25, 0),   Math::Point(-20, -5, 0),
-        Math::Point(-27, 2, 0), Math::Point(-24, -17, 0), Math::Point(-9, -31, 0),
-        Math::Point(9, -31, 0), Math::Point(24, -17, 0),  Math::Point(27, 2, 0)};
+        Mivo::Math::Point(20, -5, 0), Mivo::Math::Point(0, -25, 0),   Mivo::Math::Point(-20, -5, 0),
+        Mivo::Math::Point(-27, 2, 0), Mivo::Math::Point(-24, -17, 0), Mivo::Math::Point(-9, -31, 0),
+        Mivo::Math::Point(9, -31, 0), Mivo::Math::Point(24, -17, 0),  Mivo::Math::Point(27, 2, 0)};
     panel.SetStudy(&study);
     ASSERT_TRUE(panel.GetCreateButton()->isEnabled());
     panel.GetSleevesOption()->setChecked(true);
@@ -355,7 +356,7 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
             asked << box->windowTitle() + QLatin1Char('|') + box->text();
         return int(QMessageBox::Ok);
     });
-    const std::vector<Geometry::GeometryObject*> before = scene.objects;
+    const std::vector<Mivo::Geometry::GeometryObject*> before = scene.objects;
     const size_t objects = before.size();
     const int steps = HistoryManager::Instance().GetUndoCount();
     panel.GetCreateButton()->click();
@@ -364,8 +365,8 @@ TEST(DrillGuideTabWidget, CreateAddsAClosedGuideInOneUndoStep)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
     EXPECT_EQ(scene.GetToolMode(), 0);
     EXPECT_TRUE(scene.GetParameters().drillGuideSettings.points.empty());
-    const Geometry::GeometryObject* guide = nullptr;
-    for (const Geometry::GeometryObject* object : scene.objects)
+    const Mivo::Geometry::GeometryObject* guide = nullptr;
+    for (const Mivo::Geometry::GeometryObject* object : scene.objects)
         if (object && std::find(before.begin(), before.end(), object) == before.end())
             guide = object;
     ASSERT_NE(guide, nullptr);

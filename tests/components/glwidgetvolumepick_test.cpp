@@ -23,7 +23,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-Matrix FullView(const GLWidget& view)
+Matrix ViewMatrixOf(const GLWidget& view)
 {
     Matrix m;
     view.GetViewMatrix(&m, true, true, true);
@@ -31,15 +31,15 @@ Matrix FullView(const GLWidget& view)
 }
 
 // The widget pixel (as a float) of a model point, and the device point of a pixel.
-Point PixelOf(const GLWidget& view, const Point& p)
+Point DevicePointOf(const GLWidget& view, const Point& p)
 {
-    const Point d = p.Transform(FullView(view));
+    const Point d = p.Transform(ViewMatrixOf(view));
     const float hw = float(view.width() / 2), hh = float(view.height() / 2);
     return Point(d.x * hw + hw, hh - d.y * hh, d.z);
 }
 
 // A 40 x 30 x 20 volume of 1 mm voxels, every value inside the volume window.
-void FillVolume(Mivo::Layers::LayerContainer& volume)
+void FillFlatVolume(Mivo::Layers::LayerContainer& volume)
 {
     for (uint32_t k = 0; k < 20; ++k) {
         Mivo::Layers::Layer* layer = volume.AddLayer();
@@ -60,7 +60,7 @@ TEST(GLWidgetVolumePick, PickedVoxelLiesUnderThePixel)
     GLWidget& view = *layout.views[0];
     view.resize(400, 300);
     auto study = SceneFixture::MakeStudy();
-    FillVolume(study->GetLayers());
+    FillFlatVolume(study->GetLayers());
     view.SetStudyPointer(study.get());
     layout.SetVolumeShown(true);
 
@@ -70,12 +70,12 @@ TEST(GLWidgetVolumePick, PickedVoxelLiesUnderThePixel)
     for (bool perspective : {false, true}) {
         SCOPED_TRACE(perspective ? "perspective" : "orthographic");
         layout.SetPerspectiveFlag(perspective);
-        const Matrix m = FullView(view);
+        const Matrix m = ViewMatrixOf(view);
         for (int side : {0, 1}) {
             view.SetVolumeClipSide(side, nullptr);
             size_t picked = 0;
             for (const Point& p : inside) {
-                const Point pixel = PixelOf(view, p);
+                const Point pixel = DevicePointOf(view, p);
                 const int px = int(std::lround(pixel.x)), py = int(std::lround(pixel.y));
                 float dx = 0, dy = 0;
                 view.ToDeviceXY(px, py, &dx, &dy);
@@ -86,7 +86,7 @@ TEST(GLWidgetVolumePick, PickedVoxelLiesUnderThePixel)
                     continue;
                 }
                 ++picked;
-                const Point back = PixelOf(view, out.point);
+                const Point back = DevicePointOf(view, out.point);
                 EXPECT_NEAR(back.x, px, 0.51f) << p.x << " " << p.y << " " << p.z;
                 EXPECT_NEAR(back.y, py, 0.51f) << p.x << " " << p.y << " " << p.z;
                 EXPECT_GE(out.value, 1000);
@@ -101,8 +101,9 @@ TEST(GLWidgetVolumePick, PickedVoxelLiesUnderThePixel)
         // A pixel beside the box's image: nothing.
         float right = -1e9f;
         for (int c = 0; c < 8; ++c)
-            right = std::max(right, PixelOf(view, Point((c & 1) ? 20 : -20, (c & 2) ? 15 : -15,
-                                                        (c & 4) ? 10 : -10)).x);
+            right = std::max(
+                right,
+                DevicePointOf(view, Point((c & 1) ? 20 : -20, (c & 2) ? 15 : -15, (c & 4) ? 10 : -10)).x);
         ASSERT_LT(right + 5, view.width()) << "the volume fills the view";
         float dx = 0, dy = 0;
         view.ToDeviceXY(int(right) + 5, view.height() / 2, &dx, &dy);

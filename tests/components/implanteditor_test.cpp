@@ -62,16 +62,15 @@ static void InitWaxUpResources()
     Q_INIT_RESOURCE(waxup);
 }
 
-using namespace Mivo;
-using Components::DoubleSpinBox;
-using Components::ImplantsCreatorDialog;
-using Components::ImplantsCreatorRenderAreaWidget;
-using Components::ImplantsLibraryDialog;
-using Components::ImportImplantsLibraryDialog;
-using Components::ModalRunner;
-using Implants::ImplantLayer;
-using Implants::ImplantSettings;
-using Implants::ImplantsLibrary;
+using Mivo::Components::DoubleSpinBox;
+using Mivo::Components::ImplantsCreatorDialog;
+using Mivo::Components::ImplantsCreatorRenderAreaWidget;
+using Mivo::Components::ImplantsLibraryDialog;
+using Mivo::Components::ImportImplantsLibraryDialog;
+using Mivo::Components::ModalRunner;
+using Mivo::Implants::ImplantLayer;
+using Mivo::Implants::ImplantSettings;
+using Mivo::Implants::ImplantsLibrary;
 
 namespace {
 
@@ -84,7 +83,7 @@ QString Scratch(const QString& name)
 QString DataFolder()
 {
     return QString::fromStdWString(
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder());
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder());
 }
 
 // Writes the synthetic library (count implants) to path.
@@ -162,7 +161,7 @@ protected:
             QFile::remove(DataFolder() + name);
         ASSERT_TRUE(ImplantsLibrary::Instance().ImportLibrary(LibraryFile().toStdWString(), 0, false));
         ASSERT_EQ(ImplantsLibrary::Instance().GetImplantsCount(), 54u);
-        History::HistoryManager::Instance().Clear();
+        Mivo::History::HistoryManager::Instance().Clear();
         ModalRunner::SetRunner([this](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 boxes << box->windowTitle() + ": " + box->text();
@@ -490,7 +489,7 @@ TEST_F(ImplantEditorTest, CreatorEditsTheChosenLayerOfTheRecord)
     EXPECT_EQ(settings->GetLayer(1)->offset, 0.12345);
 
     // The colour: cancelling changes nothing, a choice replaces it with alpha 1.
-    settings->colour = Geometry::ColorRGBA(0.0f, 0.0f, 1.0f, 0.5f);
+    settings->colour = Mivo::Geometry::ColorRGBA(0.0f, 0.0f, 1.0f, 0.5f);
     const QString sheet = creator.GetColorSwatch()->styleSheet();
     handler = [](QDialog&) { return int(QDialog::Rejected); };
     creator.GetPickButton()->click();
@@ -536,7 +535,7 @@ TEST_F(ImplantEditorTest, LibraryDialogListsEveryImplantWithItsColumns)
     ASSERT_GE(row, 0);
     EXPECT_EQ(model->item(0, 1)->data(Qt::UserRole).toUInt(), 53u);
     auto text = [&](int column) { return model->item(row, column)->text(); };
-    auto number = [](float v) { return QString::fromStdString(Utils::FloatToString(v, 2)); };
+    auto number = [](float v) { return QString::fromStdString(Mivo::Utils::FloatToString(v, 2)); };
     EXPECT_EQ(text(1), "Alveon");
     EXPECT_EQ(text(2), "Tapered");
     EXPECT_EQ(text(4), number(10.0f));
@@ -602,7 +601,7 @@ TEST_F(ImplantEditorTest, LibraryDialogSearchesEveryColumnWithoutCase)
 {
     ImplantsLibraryDialog dialog(nullptr, true);
     QSortFilterProxyModel* proxy = dialog.GetProxyModel();
-    auto number = [](float v) { return QString::fromStdString(Utils::FloatToString(v, 2)); };
+    auto number = [](float v) { return QString::fromStdString(Mivo::Utils::FloatToString(v, 2)); };
     struct Case
     {
         QString text;
@@ -901,10 +900,10 @@ protected:
     {
         ImplantEditorTest::SetUp();
         InitWaxUpResources();
-        study.reset(new Studies::Study(true));
+        study.reset(new Mivo::Studies::Study(true));
         scene = study->GetActiveGeometry();
         ASSERT_TRUE(scene);
-        History::HistoryManager::Instance().Clear();
+        Mivo::History::HistoryManager::Instance().Clear();
         // The library dialog is answered by choosing the wanted implant.
         handler = [this](QDialog& d) {
             auto* dialog = qobject_cast<ImplantsLibraryDialog*>(&d);
@@ -921,24 +920,24 @@ protected:
                 afterChoice();
             return dialog->result();
         };
-        QObject::connect(&inserter, &Implants::ImplantInserter::ImplantSelected, &inserter,
-                         [this](Implants::Implant* implant) { selected.push_back(implant); });
+        QObject::connect(&inserter, &Mivo::Implants::ImplantInserter::ImplantSelected, &inserter,
+                         [this](Mivo::Implants::Implant* implant) { selected.push_back(implant); });
         chosen = IndexOf("Conical 4.1 x 10");
     }
 
     // Marks tooth positions of the upper jaw with a curve plane spanned by x and z.
     void MarkTeeth(const std::vector<int>& teeth)
     {
-        Layers::ToothPositions& record = study->GetLayers().parameters.toothPositions;
+        Mivo::Layers::ToothPositions& record = study->GetLayers().parameters.toothPositions;
         record.currentJaw = 0;
-        record.referencePoints[0][0] = Math::Point(1.0f, 0.0f, 0.0f);
-        record.referencePoints[0][1] = Math::Point(0.0f, 0.0f, 1.0f);
+        record.referencePoints[0][0] = Mivo::Math::Point(1.0f, 0.0f, 0.0f);
+        record.referencePoints[0][1] = Mivo::Math::Point(0.0f, 0.0f, 1.0f);
         record.teeth[0].clear();
         float x = -10.0f;
         for (int tooth : teeth) {
-            Layers::ToothPosition position;
-            position.point = Math::Point(x, 5.0f, 2.0f);
-            position.direction = Math::Point(0.0f, 0.0f, 1.0f);
+            Mivo::Layers::ToothPosition position;
+            position.point = Mivo::Math::Point(x, 5.0f, 2.0f);
+            position.direction = Mivo::Math::Point(0.0f, 0.0f, 1.0f);
             position.toothNumber = tooth;
             position.selected = true;
             record.teeth[0].push_back(position);
@@ -947,20 +946,20 @@ protected:
     }
     int Add(bool upper)
     {
-        return inserter.AddImplant(study.get(), Math::Vector(0.0f, 0.0f, 1.0f),
-                                   Math::Vector(0.0f, 1.0f, 0.0f), Math::Point(3.0f, -4.0f, 5.0f), upper,
-                                   nullptr);
+        return inserter.AddImplant(study.get(), Mivo::Math::Vector(0.0f, 0.0f, 1.0f),
+                                   Mivo::Math::Vector(0.0f, 1.0f, 0.0f), Mivo::Math::Point(3.0f, -4.0f, 5.0f),
+                                   upper, nullptr);
     }
-    static void ExpectMatrix(const Math::Matrix& actual, const Math::Matrix& expected)
+    static void ExpectMatrix(const Mivo::Math::Matrix& actual, const Mivo::Math::Matrix& expected)
     {
         for (int i = 0; i < 16; ++i)
             EXPECT_NEAR(actual[i], expected[i], 1e-6) << i;
     }
 
-    std::unique_ptr<Studies::Study> study;
-    Geometry::Geometry* scene = nullptr;
-    Implants::ImplantInserter inserter;
-    std::vector<Implants::Implant*> selected;
+    std::unique_ptr<Mivo::Studies::Study> study;
+    Mivo::Geometry::Geometry* scene = nullptr;
+    Mivo::Implants::ImplantInserter inserter;
+    std::vector<Mivo::Implants::Implant*> selected;
     uint32_t chosen = 0;
     bool choose = true;
     bool tickWaxUp = false;
@@ -979,16 +978,16 @@ TEST_F(ImplantPlacingTest, PointModePlacesTheChosenImplantAtThePoint)
         EXPECT_EQ(Add(upper), 0);
         ASSERT_EQ(scene->implants.size(), before + 1);
         EXPECT_EQ(inserter.GetLibraryDialog(nullptr)->callerFlag, upper);
-        const Implants::Implant* implant = scene->implants.back();
+        const Mivo::Implants::Implant* implant = scene->implants.back();
         EXPECT_EQ(implant->GetSettings()->name, L"Conical 4.1 x 10");
         EXPECT_EQ(implant->parameters.tooth, -1);
         EXPECT_EQ(implant->parameters.mandibular, upper ? 0 : 1);
         // F = T(p) R^-1 [RotX(180)] T(0, 0, body offset + depth), with a = (0,0,1) flipped
         // and b = (0,1,0) mirrored in y.
-        Math::Matrix r;
-        r.SetFromAxes(Math::Vector(0.0f, 0.0f, -1.0f), Math::Vector(0.0f, -1.0f, 0.0f));
+        Mivo::Math::Matrix r;
+        r.SetFromAxes(Mivo::Math::Vector(0.0f, 0.0f, -1.0f), Mivo::Math::Vector(0.0f, -1.0f, 0.0f));
         ASSERT_TRUE(r.Invert());
-        Math::Matrix f;
+        Mivo::Math::Matrix f;
         f.Translate(3.0f, -4.0f, 5.0f);
         f.Multiply(r);
         if (upper)
@@ -1004,7 +1003,7 @@ TEST_F(ImplantPlacingTest, PointModePlacesTheChosenImplantAtThePoint)
     EXPECT_EQ(Add(true), 0);
     EXPECT_EQ(scene->implants.size(), 2u);
     // Each placing is one undo step.
-    History::HistoryManager::Instance().Undo();
+    Mivo::History::HistoryManager::Instance().Undo();
     EXPECT_EQ(scene->implants.size(), 1u);
 }
 
@@ -1012,10 +1011,10 @@ TEST_F(ImplantPlacingTest, ToothModePlacesOnEveryMarkedPositionAsOneStep)
 {
     // Tooth 12 already has an implant.
     const ImplantSettings* settings = ImplantsLibrary::Instance().GetImplant(chosen);
-    ASSERT_TRUE(scene->CreateImplant(settings, Math::Matrix()));
-    Implants::Implant* old = scene->implants.back();
+    ASSERT_TRUE(scene->CreateImplant(settings, Mivo::Math::Matrix()));
+    Mivo::Implants::Implant* old = scene->implants.back();
     old->parameters.tooth = 12;
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
     MarkTeeth({11, 12, 13});
 
     boxAnswer = QMessageBox::No;
@@ -1031,17 +1030,17 @@ TEST_F(ImplantPlacingTest, ToothModePlacesOnEveryMarkedPositionAsOneStep)
     EXPECT_EQ(selected[0]->parameters.mandibular, 1);
     // The placement: T(position) R^-1(direction, w) RotX(180) T(0, 0, body offset + 0.1),
     // with w = (x cross z) turned half a turn about y = (0, -1, 0).
-    Math::Matrix r;
-    r.SetFromAxes(Math::Vector(0.0f, 0.0f, 1.0f), Math::Vector(0.0f, -1.0f, 0.0f));
+    Mivo::Math::Matrix r;
+    r.SetFromAxes(Mivo::Math::Vector(0.0f, 0.0f, 1.0f), Mivo::Math::Vector(0.0f, -1.0f, 0.0f));
     ASSERT_TRUE(r.Invert());
-    Math::Matrix f;
+    Mivo::Math::Matrix f;
     f.Translate(-10.0f, 5.0f, 2.0f);
     f.Multiply(r);
     f.RotateX(180.0f);
     f.Translate(0.0f, 0.0f, float(settings->GetBodyOffset() + 0.1));
     ExpectMatrix(scene->GetViewMatrix(selected[0]), f);
-    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1);
-    History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 1);
+    Mivo::History::HistoryManager::Instance().Undo();
     ASSERT_EQ(scene->implants.size(), 1u);
     EXPECT_EQ(scene->implants[0], old);
 
@@ -1077,7 +1076,7 @@ TEST_F(ImplantPlacingTest, NothingIsPlacedForAMissingImplantAndAFailureRollsBack
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(scene->implants.empty());
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 0);
     afterChoice = nullptr;
 
     // Creation fails at the third position: the first two go as well.
@@ -1085,7 +1084,7 @@ TEST_F(ImplantPlacingTest, NothingIsPlacedForAMissingImplantAndAFailureRollsBack
     MarkTeeth({21, 22, 23});
     int calls = 0;
     inserter.SetCreator(
-        [&](Geometry::Geometry& s, const ImplantSettings* type, const Math::Matrix& placement) {
+        [&](Mivo::Geometry::Geometry& s, const ImplantSettings* type, const Mivo::Math::Matrix& placement) {
             return ++calls < 3 && s.CreateImplant(type, placement);
         });
     Add(true);
@@ -1093,7 +1092,7 @@ TEST_F(ImplantPlacingTest, NothingIsPlacedForAMissingImplantAndAFailureRollsBack
     EXPECT_EQ(boxes, QStringList{"Error: Generating implant failed!"});
     EXPECT_TRUE(scene->implants.empty());
     EXPECT_EQ(selected.size(), 2u);
-    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 0);
 }
 
 } // namespace

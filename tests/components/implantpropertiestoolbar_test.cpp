@@ -29,16 +29,15 @@
 #include "implants/implantsettings.h"
 #include "studies/study.h"
 
-using namespace Mivo;
-using Components::ImplantPropertiesToolbar;
-using History::HistoryManager;
+using Mivo::Components::ImplantPropertiesToolbar;
+using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& Settings()
 {
-    return ApplicationSettings::ApplicationSettings::Instance();
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
 Matrix Translation(float x)
@@ -48,9 +47,9 @@ Matrix Translation(float x)
     return m;
 }
 
-Implants::ImplantSettings Type(const wchar_t* name)
+Mivo::Implants::ImplantSettings Type(const wchar_t* name)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = name;
     type.producer = L"Maker";
     type.line = L"Line";
@@ -102,11 +101,11 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        study.reset(new Studies::Study(true));
+        study.reset(new Mivo::Studies::Study(true));
         scene = study->GetActiveGeometry();
         ASSERT_NE(scene, nullptr);
-        const Implants::ImplantSettings first = Type(L"First");
-        const Implants::ImplantSettings second = Type(L"Second");
+        const Mivo::Implants::ImplantSettings first = Type(L"First");
+        const Mivo::Implants::ImplantSettings second = Type(L"Second");
         ASSERT_TRUE(scene->CreateImplant(&first, Translation(-15.0f)));
         ASSERT_TRUE(scene->CreateImplant(&second, Translation(15.0f)));
         scene->GetParameters().selectedImplant = 0;
@@ -128,20 +127,26 @@ protected:
         HistoryManager::Instance().Clear();
     }
 
-    Implants::Implant* Selected() const { return scene->GetSelectedImplant(); }
-    Implants::ImplantLayer& Layer(uint32_t kind) const { return *Selected()->GetSettings()->GetLayer(kind); }
-    Implants::GuidingLayer& Sleeve() const { return dynamic_cast<Implants::GuidingLayer&>(Layer(9)); }
+    Mivo::Implants::Implant* Selected() const { return scene->GetSelectedImplant(); }
+    Mivo::Implants::ImplantLayer& Layer(uint32_t kind) const
+    {
+        return *Selected()->GetSettings()->GetLayer(kind);
+    }
+    Mivo::Implants::GuidingLayer& Sleeve() const
+    {
+        return dynamic_cast<Mivo::Implants::GuidingLayer&>(Layer(9));
+    }
     int Steps() const { return HistoryManager::Instance().GetUndoCount(); }
     void SetAbutment(std::vector<double> heights, double offset)
     {
-        Implants::ImplantLayer& abutment = Layer(1);
+        Mivo::Implants::ImplantLayer& abutment = Layer(1);
         abutment.SetHeightVector(heights);
         abutment.SetRadiusVector(std::vector<double>(heights.size() + (heights.empty() ? 0 : 1), 1.0));
         abutment.offset = offset;
     }
 
-    std::unique_ptr<Studies::Study> study;
-    Geometry::Geometry* scene = nullptr;
+    std::unique_ptr<Mivo::Studies::Study> study;
+    Mivo::Geometry::Geometry* scene = nullptr;
     std::unique_ptr<ImplantPropertiesToolbar> toolbar;
     std::vector<Message> messages;
 };
@@ -199,7 +204,7 @@ TEST_F(ImplantPropertiesToolbarTest, AThreeSegmentAbutmentOpensTheCreatorOnACopy
     SetAbutment({3.0, 2.0, 1.0}, -6.0);
     const std::vector<double> before = Layer(1).heightVector;
     toolbar->GingivalLengthChanged(15, false);
-    Components::ImplantsCreatorDialog* creator = toolbar->GetCreatorDialog();
+    Mivo::Components::ImplantsCreatorDialog* creator = toolbar->GetCreatorDialog();
     ASSERT_NE(creator, nullptr);
     EXPECT_TRUE(creator->isVisible());
     ASSERT_NE(creator->GetImplantSettings(), nullptr);
@@ -423,7 +428,7 @@ TEST_F(ImplantPropertiesToolbarTest, ExportNamesFilesByTheStoredInstallationIden
         }
 
     // Meeting safety zones stop it with the implants' names.
-    for (Implants::Implant* implant : scene->implants)
+    for (Mivo::Implants::Implant* implant : scene->implants)
         implant->GetSettings()->GetLayer(6)->SetFileData(ZoneBytes());
     scene->implants[1]->SetMatrix(scene->implants[0]->GetMatrix(), false);
     messages.clear();

@@ -45,22 +45,21 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 
-using namespace Mivo;
-using Components::ImplantsTabWidget;
-using History::HistoryManager;
-using Math::Matrix;
+using Mivo::Components::ImplantsTabWidget;
+using Mivo::History::HistoryManager;
+using Mivo::Math::Matrix;
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& ProgramSettings()
 {
-    return ApplicationSettings::ApplicationSettings::Instance();
+    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
 // A 10 mm body narrowing from 4.00 to 3.00 mm.
-Implants::ImplantSettings Type(const wchar_t* name)
+Mivo::Implants::ImplantSettings TaperedType(const wchar_t* name)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = name;
     type.producer = L"Maker";
     type.line = L"Line";
@@ -77,18 +76,18 @@ Matrix At(float x)
 }
 
 // A study holding two implants "A" and "B", the second selected.
-std::unique_ptr<Studies::Study> TwoImplants()
+std::unique_ptr<Mivo::Studies::Study> TwoImplants()
 {
-    auto study = std::make_unique<Studies::Study>(true);
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
-    const Implants::ImplantSettings a = Type(L"A");
-    const Implants::ImplantSettings b = Type(L"B");
+    auto study = std::make_unique<Mivo::Studies::Study>(true);
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
+    const Mivo::Implants::ImplantSettings a = TaperedType(L"A");
+    const Mivo::Implants::ImplantSettings b = TaperedType(L"B");
     EXPECT_TRUE(scene.CreateImplant(&a, At(-10.0f)));
     EXPECT_TRUE(scene.CreateImplant(&b, At(10.0f)));
     return study;
 }
 
-using Components::ModalRunner;
+using Mivo::Components::ModalRunner;
 
 // Answers the dialogs the panel runs while it lives.
 struct Answering
@@ -97,9 +96,9 @@ struct Answering
     ~Answering() { ModalRunner::SetRunner(nullptr); }
 };
 
-std::unique_ptr<Studies::Study> Reopen(const QString& path)
+std::unique_ptr<Mivo::Studies::Study> Reopen(const QString& path)
 {
-    auto study = std::make_unique<Studies::Study>(false);
+    auto study = std::make_unique<Mivo::Studies::Study>(false);
     study->SetStudyFile(path.toStdWString(), nullptr);
     EXPECT_TRUE(study->Load(nullptr, false, false));
     return study;
@@ -110,7 +109,7 @@ std::unique_ptr<Studies::Study> Reopen(const QString& path)
 TEST(ImplantsTabWidget, ItemText)
 {
     auto study = TwoImplants();
-    Implants::Implant& implant = *study->GetActiveGeometry()->implants[0];
+    Mivo::Implants::Implant& implant = *study->GetActiveGeometry()->implants[0];
     const QChar x(0x00D7);
     const QString plain = QStringLiteral("Tooth: -\nA (1)\n(4.00 %1 10.00 %1 3.00)").arg(x);
     EXPECT_EQ(ImplantsTabWidget::GetImplantItemText(implant, 0), plain);
@@ -123,10 +122,10 @@ TEST(ImplantsTabWidget, ItemText)
 TEST(ImplantsTabWidget, ListRefreshSelectionAndSwitches)
 {
     auto study = TwoImplants();
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
-    Components::ListWidget* list = panel.GetList();
+    Mivo::Components::ListWidget* list = panel.GetList();
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->isEnabled());
     EXPECT_EQ(list->currentRow(), 1);
@@ -140,10 +139,10 @@ TEST(ImplantsTabWidget, ListRefreshSelectionAndSwitches)
     EXPECT_EQ(list->item(0), first);
 
     // A row change selects the implant and its tooth position as one undo step.
-    Layers::ToothPositions& positions = study->GetLayers().parameters.toothPositions;
+    Mivo::Layers::ToothPositions& positions = study->GetLayers().parameters.toothPositions;
     positions.currentJaw = 1;
     for (int tooth : {35, 36, 37}) {
-        Layers::ToothPosition position;
+        Mivo::Layers::ToothPosition position;
         position.toothNumber = tooth;
         position.selected = tooth == 37;
         positions.teeth[1].push_back(position);
@@ -188,9 +187,9 @@ TEST(ImplantsTabWidget, ListRefreshSelectionAndSwitches)
 // current row and the scroll position; a changed implant rebuilds it.
 TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
 {
-    auto study = std::make_unique<Studies::Study>(true);
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
-    const Implants::ImplantSettings type = Type(L"T");
+    auto study = std::make_unique<Mivo::Studies::Study>(true);
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
+    const Mivo::Implants::ImplantSettings type = TaperedType(L"T");
     for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(scene.CreateImplant(&type, At(6.0f * float(i))));
     scene.SelectImplant(25, nullptr);
@@ -199,7 +198,7 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     panel.SetStudy(study.get(), true);
-    Components::ListWidget* list = panel.GetList();
+    Mivo::Components::ListWidget* list = panel.GetList();
     ASSERT_EQ(list->count(), 30);
     EXPECT_EQ(list->currentRow(), 25);
     QScrollBar* bar = list->verticalScrollBar();
@@ -226,13 +225,13 @@ TEST(ImplantsTabWidget, UnchangedRefreshKeepsRowAndScrollPosition)
 TEST(ImplantsTabWidget, DoubleClickByPosition)
 {
     auto study = TwoImplants();
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     ImplantsTabWidget panel(nullptr);
     panel.resize(300, 600);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     panel.SetStudy(study.get(), true);
-    Components::ListWidget* list = panel.GetList();
+    Mivo::Components::ListWidget* list = panel.GetList();
     QListWidgetItem* item = list->item(1);
     const QRect box = list->GetItemCheckRect(item);
     ASSERT_TRUE(box.isValid());
@@ -281,7 +280,7 @@ TEST(ImplantsTabWidget, JawChangeIsSavedAndLeadingImplant)
     const QString path = dir.filePath(QStringLiteral("jaw.qel"));
     {
         auto study = TwoImplants();
-        Geometry::Geometry& scene = *study->GetActiveGeometry();
+        Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
         study->SetSaveFile(path.toStdWString(), nullptr, false);
         ASSERT_TRUE(study->Save());
         ASSERT_FALSE(study->IsModified());
@@ -330,7 +329,7 @@ TEST(ImplantsTabWidget, JawChangeIsSavedAndLeadingImplant)
         ASSERT_TRUE(study->Save());
     }
     auto reopened = Reopen(path);
-    Geometry::Geometry& scene = *reopened->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *reopened->GetActiveGeometry();
     ASSERT_EQ(scene.implants.size(), 2u);
     EXPECT_EQ(scene.implants[1]->parameters.mandibular, 1);
     EXPECT_TRUE(scene.implants[1]->parameters.leading);
@@ -339,23 +338,23 @@ TEST(ImplantsTabWidget, JawChangeIsSavedAndLeadingImplant)
 TEST(ImplantsTabWidget, AlignToLeadingKeepsTheBodyMiddle)
 {
     auto study = TwoImplants();
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     // Implant 0 tilted about x is the leading one; implant 1 takes its orientation.
     Matrix tilted = At(-10.0f);
     tilted.RotateX(30.0f);
     scene.implants[0]->SetMatrix(tilted, false);
     scene.SelectImplant(0, nullptr);
-    Components::ImplantsPanelScene::SetLeadingImplant(scene);
+    Mivo::Components::ImplantsPanelScene::SetLeadingImplant(scene);
     scene.SelectImplant(1, nullptr);
-    const Math::Point middle =
-        Math::Point(0.0f, 0.0f, -5.0f).Transform(scene.GetViewMatrix(scene.implants[1]));
-    Components::ImplantsPanelScene::AlignToLeadingImplant(scene);
+    const Mivo::Math::Point middle =
+        Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(scene.GetViewMatrix(scene.implants[1]));
+    Mivo::Components::ImplantsPanelScene::AlignToLeadingImplant(scene);
     const Matrix after = scene.GetViewMatrix(scene.implants[1]);
-    const Math::Point kept = Math::Point(0.0f, 0.0f, -5.0f).Transform(after);
+    const Mivo::Math::Point kept = Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(after);
     EXPECT_NEAR(kept.x, middle.x, 1e-3);
     EXPECT_NEAR(kept.y, middle.y, 1e-3);
     EXPECT_NEAR(kept.z, middle.z, 1e-3);
-    Math::Point angles;
+    Mivo::Math::Point angles;
     after.GetRotationAngles(angles);
     EXPECT_NEAR(angles.x, 30.0f, 1e-2);
     HistoryManager::Instance().Undo();
@@ -378,7 +377,7 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
             messages << box->windowTitle() + QLatin1Char('|') + box->text();
             return int(QMessageBox::Ok);
         }
-        auto* dialog = qobject_cast<Components::PasswordDialog*>(&modal);
+        auto* dialog = qobject_cast<Mivo::Components::PasswordDialog*>(&modal);
         if (!dialog)
             return int(QDialog::Rejected);
         ++passwordDialogs;
@@ -390,7 +389,7 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
         return dialog->result();
     });
 
-    Settings().installationId = ownerA;
+    ProgramSettings().installationId = ownerA;
     {
         auto study = TwoImplants();
         ImplantsTabWidget panel(nullptr);
@@ -418,7 +417,7 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
     }
 
     // Under another owner it is in force: a wrong password keeps it, the right one opens it.
-    Settings().installationId = ownerB;
+    ProgramSettings().installationId = ownerB;
     auto study = Reopen(path);
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
@@ -437,15 +436,15 @@ TEST(ImplantsTabWidget, LockUnderTwoOwners)
     EXPECT_FALSE(study->GetActiveGeometry()->IsImplantsLockClosed());
     EXPECT_TRUE(panel.GetList()->isEnabled());
     EXPECT_TRUE(panel.GetAddAction()->isEnabled());
-    Settings().installationId.clear();
+    ProgramSettings().installationId.clear();
 }
 
 namespace {
 
 // A "Maker"/"Line" implant of the given body radius and height.
-Implants::ImplantSettings Sized(const wchar_t* name, double radius, double height)
+Mivo::Implants::ImplantSettings Sized(const wchar_t* name, double radius, double height)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = name;
     type.producer = L"Maker";
     type.line = L"Line";
@@ -454,7 +453,7 @@ Implants::ImplantSettings Sized(const wchar_t* name, double radius, double heigh
     return type;
 }
 
-double BodyHeight(const Implants::Implant& implant)
+double BodyHeight(const Mivo::Implants::Implant& implant)
 {
     return implant.GetBodyHeight(false);
 }
@@ -463,23 +462,23 @@ double BodyHeight(const Implants::Implant& implant)
 
 TEST(ImplantsTabWidget, LibraryStepsFollowTheLibrary)
 {
-    Implants::ImplantsLibrary& library = Implants::ImplantsLibrary::Instance();
+    Mivo::Implants::ImplantsLibrary& library = Mivo::Implants::ImplantsLibrary::Instance();
     while (library.GetImplantsCount())
         library.RemoveImplant(0);
     for (const auto& type :
          {Sized(L"S4", 2.0, 10.0), Sized(L"S5", 2.5, 10.0), Sized(L"L4", 2.0, 12.0), Sized(L"L5", 2.5, 12.0)})
         ASSERT_TRUE(library.AddImplant(type));
 
-    auto study = std::make_unique<Studies::Study>(true);
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
-    const Implants::ImplantSettings start = Sized(L"S4", 2.0, 10.0);
+    auto study = std::make_unique<Mivo::Studies::Study>(true);
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
+    const Mivo::Implants::ImplantSettings start = Sized(L"S4", 2.0, 10.0);
     ASSERT_TRUE(scene.CreateImplant(&start, At(0.0f)));
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
-    Implants::Implant& implant = *scene.implants[0];
+    Mivo::Implants::Implant& implant = *scene.implants[0];
     auto expectEnabledAsLibrary = [&](const char* when) {
         SCOPED_TRACE(when);
-        const Implants::ImplantSettings& s = *implant.GetSettings();
+        const Mivo::Implants::ImplantSettings& s = *implant.GetSettings();
         EXPECT_EQ(panel.GetStepAction(0)->isEnabled(), library.FindNextNarrower(s) != nullptr);
         EXPECT_EQ(panel.GetStepAction(1)->isEnabled(), library.FindNextWider(s) != nullptr);
         EXPECT_EQ(panel.GetStepAction(2)->isEnabled(), library.FindNextShorter(s) != nullptr);
@@ -530,15 +529,15 @@ TEST(ImplantsTabWidget, LibraryStepsFollowTheLibrary)
 TEST(ImplantsTabWidget, AbutmentChangesOneUndoStepAndGingivalSegment)
 {
     auto study = TwoImplants();
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     scene.GetParameters().showAbutments = true;
     ImplantsTabWidget panel(nullptr);
     panel.SetStudy(study.get(), true);
     EXPECT_TRUE(panel.GetAbutmentGroup()->isEnabled());
     EXPECT_TRUE(panel.GetAbutmentSlider(0)->isEnabled());
     EXPECT_FALSE(panel.GetScanBodyGroup()->isEnabled());
-    Implants::Implant& implant = *scene.implants[1];
-    Implants::ImplantLayer* abutment = implant.GetSettings()->GetLayer(1);
+    Mivo::Implants::Implant& implant = *scene.implants[1];
+    Mivo::Implants::ImplantLayer* abutment = implant.GetSettings()->GetLayer(1);
     ASSERT_TRUE(abutment);
     ASSERT_TRUE(abutment->heightVector.empty());
 
@@ -575,7 +574,7 @@ TEST(ImplantsTabWidget, AbutmentChangesOneUndoStepAndGingivalSegment)
 
 TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
 {
-    const QString folder = QString::fromStdWString(Settings().GetApplicationDataFolder());
+    const QString folder = QString::fromStdWString(ProgramSettings().GetApplicationDataFolder());
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.sbl")}, QDir::Files))
         QFile::remove(folder + name);
@@ -585,8 +584,8 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
         file.write(bytes);
     };
     write(QStringLiteral("empty.xml"), "<ScanBodies/>");
-    ASSERT_TRUE(Implants::ScanBodiesLibrary::Instance().ImportLibrary((folder + "empty.xml").toStdWString(),
-                                                                      0, false));
+    ASSERT_TRUE(Mivo::Implants::ScanBodiesLibrary::Instance().ImportLibrary(
+        (folder + "empty.xml").toStdWString(), 0, false));
     auto plain = [](const char* name) {
         return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ScanBodies><ScanBody Supplier=\"S\" "
                           "Type=\"T\" Name=\"") +
@@ -605,7 +604,7 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
             boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
             return int(QMessageBox::Ok);
         }
-        if (auto* options = qobject_cast<Components::ImportScanBodiesDialog*>(&modal)) {
+        if (auto* options = qobject_cast<Mivo::Components::ImportScanBodiesDialog*>(&modal)) {
             options->GetOkButton()->click();
             return options->result();
         }
@@ -620,7 +619,7 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
                                        "bodies.\nOverwritten 0 scan bodies."));
     EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.sbl")}, QDir::Files),
               QStringList{QStringLiteral("b.sbl")});
-    EXPECT_EQ(Implants::ScanBodiesLibrary::Instance().GetScanBodiesCount(), 2u);
+    EXPECT_EQ(Mivo::Implants::ScanBodiesLibrary::Instance().GetScanBodiesCount(), 2u);
 
     // Nothing waiting: the count says so and nothing else is asked.
     QFile::remove(folder + "b.sbl");
@@ -631,11 +630,11 @@ TEST(ImplantsTabWidget, WaitingScanBodyFilesImportedAndTheFailedOneKept)
 
 TEST(ImplantsTabWidget, InsertAndSleeveExport)
 {
-    auto study = std::make_unique<Studies::Study>(true);
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    auto study = std::make_unique<Mivo::Studies::Study>(true);
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     // Implants with a guiding sleeve above the body derive their inserts.
-    Implants::ImplantSettings type = Type(L"G");
-    Implants::ImplantLayer* sleeve = type.GetLayer(Implants::ImplantSettings::kGuidingLayer);
+    Mivo::Implants::ImplantSettings type = TaperedType(L"G");
+    Mivo::Implants::ImplantLayer* sleeve = type.GetLayer(Mivo::Implants::ImplantSettings::kGuidingLayer);
     ASSERT_TRUE(sleeve);
     sleeve->SetHeightVector({4.0});
     sleeve->SetRadiusVector({1.5, 1.5});
@@ -667,7 +666,7 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
     ASSERT_GE(bytes.size(), 84);
     uint32_t count = 0;
     std::memcpy(&count, bytes.constData() + 80, 4);
-    const Implants::ImplantLayer* insert = scene.implants[0]->GetSettings()->GetLayer(8);
+    const Mivo::Implants::ImplantLayer* insert = scene.implants[0]->GetSettings()->GetLayer(8);
     ASSERT_TRUE(insert);
     EXPECT_GT(insert->GetFaceCount(), 0u);
     EXPECT_EQ(count, 2 * insert->GetFaceCount());
@@ -694,13 +693,13 @@ TEST(ImplantsTabWidget, InsertAndSleeveExport)
 TEST(ImplantsTabWidget, ShowingThePanelReachesEveryModelSet)
 {
     for (const bool superimposition : {false, true}) {
-        Studies::Study study(true);
+        Mivo::Studies::Study study(true);
         study.CreateGeometry();
         study.superimposition = superimposition ? 1 : 0;
         ImplantsTabWidget panel(nullptr);
         panel.SetStudy(&study, true);
-        Geometry::Geometry* active = study.GetActiveGeometry();
-        Geometry::Geometry* other = study.GetGeometry(1);
+        Mivo::Geometry::Geometry* active = study.GetActiveGeometry();
+        Mivo::Geometry::Geometry* other = study.GetGeometry(1);
         ASSERT_NE(other, nullptr);
         ASSERT_NE(other, active);
         EXPECT_FALSE(other->IsImplantsPanelShown());

@@ -41,19 +41,18 @@
 #include <memory>
 #include <vector>
 
-using namespace Mivo;
-using Components::ListWidget;
-using Components::ModalRunner;
-using Components::Objects3DTabWidget;
-using Geometry::GeometryGroup;
-using Geometry::GeometryObject;
-using Math::Point;
+using Mivo::Components::ListWidget;
+using Mivo::Components::ModalRunner;
+using Mivo::Components::Objects3DTabWidget;
+using Mivo::Geometry::GeometryGroup;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::Point;
 
 namespace {
 
 Mivo::History::HistoryManager& Undos()
 {
-    return History::HistoryManager::Instance();
+    return Mivo::History::HistoryManager::Instance();
 }
 
 struct Answering
@@ -81,7 +80,7 @@ protected:
     void SetUp() override
     {
         Undos().Clear();
-        study.reset(new Studies::Study(false));
+        study.reset(new Mivo::Studies::Study(false));
         study->CreateGeometry();
         study->activeGeometryIndex = 0;
         scene = study->GetActiveGeometry();
@@ -175,8 +174,8 @@ protected:
         return entries;
     }
 
-    std::unique_ptr<Studies::Study> study;
-    Geometry::Geometry* scene = nullptr;
+    std::unique_ptr<Mivo::Studies::Study> study;
+    Mivo::Geometry::Geometry* scene = nullptr;
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
     GeometryObject* upperTooth = nullptr;
@@ -278,15 +277,15 @@ TEST_F(Objects3DListsTest, TickingARowShowsAndHidesItsObjectOrGroup)
 
 TEST_F(Objects3DListsTest, PivotBoxZeroesTheSpinBoxesAndTheSliderNeedsAShownSelection)
 {
-    Math::Matrix moved;
+    Mivo::Math::Matrix moved;
     moved.Translate(3.0f, 4.0f, 5.0f);
     upperTooth->GetParameters().transform = moved;
-    auto* slider = panel->findChild<Components::Slider*>(QStringLiteral("TransparencySlider"));
+    auto* slider = panel->findChild<Mivo::Components::Slider*>(QStringLiteral("TransparencySlider"));
     auto* pivot = panel->findChild<QCheckBox*>(QStringLiteral("UsePivotPointCheckBox"));
-    std::vector<Components::DoubleSpinBox*> boxes;
+    std::vector<Mivo::Components::DoubleSpinBox*> boxes;
     for (const char* name : {"TranslationSpinBox1", "TranslationSpinBox2", "TranslationSpinBox3",
                              "RotationSpinBox1", "RotationSpinBox2", "RotationSpinBox3"})
-        boxes.push_back(panel->findChild<Components::DoubleSpinBox*>(QLatin1String(name)));
+        boxes.push_back(panel->findChild<Mivo::Components::DoubleSpinBox*>(QLatin1String(name)));
 
     panel->UpdateTransformControls();
     EXPECT_FALSE(slider->isEnabled());
@@ -303,7 +302,7 @@ TEST_F(Objects3DListsTest, PivotBoxZeroesTheSpinBoxesAndTheSliderNeedsAShownSele
     EXPECT_NEAR(boxes[2]->value(), -4.0, 1e-4);
 
     pivot->setChecked(true);
-    for (Components::DoubleSpinBox* box : boxes)
+    for (Mivo::Components::DoubleSpinBox* box : boxes)
         EXPECT_EQ(box->value(), 0.0) << box->objectName().toStdString();
     pivot->setChecked(false);
     EXPECT_NEAR(boxes[1]->value(), 5.0, 1e-4);
@@ -319,7 +318,7 @@ TEST_F(Objects3DListsTest, ASpinBoxEditMovesTheSelectionAsOneUndoStep)
     // The first model set holds the models as taken: its objects do not move.
     SelectObject(lower->GetType());
     panel->UpdateTransformControls();
-    auto* box = panel->findChild<Components::DoubleSpinBox*>(QStringLiteral("TranslationSpinBox2"));
+    auto* box = panel->findChild<Mivo::Components::DoubleSpinBox*>(QStringLiteral("TranslationSpinBox2"));
     EXPECT_FALSE(box->isEnabled());
 
     // A further model set moves its lower jaw.
@@ -485,7 +484,7 @@ TEST_F(Objects3DListsTest, PropertiesOfATenMillimetreCubeMatchAnOutsideMeshLibra
 TEST_F(Objects3DListsTest, IntraoralInverseDirectionSwapsTwoPointsAndIgnoresOne)
 {
     SelectObject(upperTooth->GetType());
-    Math::GeometryObjectPoint a, b;
+    Mivo::Math::GeometryObjectPoint a, b;
     a.point = Point(1, 0, 0);
     a.typeCode = upperTooth->GetType();
     b.point = Point(2, 0, 0);
@@ -506,7 +505,7 @@ TEST_F(Objects3DListsTest, IntraoralInverseDirectionSwapsTwoPointsAndIgnoresOne)
     // Picks of the point tool reach the selected object only.
     panel->IntraoralSetPointsButtonTriggered();
     upperTooth->GetParameters().specialPoints.clear();
-    Math::GeometryObjectPoint elsewhere = a;
+    Mivo::Math::GeometryObjectPoint elsewhere = a;
     elsewhere.typeCode = lower->GetType();
     EXPECT_FALSE(scene->AddGeometryObjectPoint(elsewhere));
     EXPECT_TRUE(scene->AddGeometryObjectPoint(a));
@@ -603,7 +602,7 @@ TEST_F(Objects3DListsTest, MoveUpToFirstContactStopsWhereTheToothTouches)
 {
     // A lower tooth 5 mm below the upper jaw's underside (the jaw spans z 0 to 10).
     GeometryObject* tooth = AddBox((256 + 31) * 256, L"Tooth 31", 3.0f, 2.0f);
-    Math::Matrix below;
+    Mivo::Math::Matrix below;
     below.Translate(0.0f, 0.0f, -7.0f);
     tooth->GetParameters().transform = below;
     lower->GetParameters().visible = false;

@@ -50,26 +50,25 @@ static void InitResources()
     }
 }
 
-using namespace Mivo;
-using Components::ModalRunner;
-using Components::Objects3DTabWidget;
-using Geometry::GeometryGroup;
-using Geometry::GeometryObject;
-using Math::Matrix;
-using Math::Point;
+using Mivo::Components::ModalRunner;
+using Mivo::Components::Objects3DTabWidget;
+using Mivo::Geometry::GeometryGroup;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::Matrix;
+using Mivo::Math::Point;
 
 namespace {
 
-History::HistoryManager& History()
+Mivo::History::HistoryManager& History()
 {
-    return History::HistoryManager::Instance();
+    return Mivo::History::HistoryManager::Instance();
 }
 
 // Answers the windows the panel runs while it lives; the answers are counted by title.
-struct Answering
+struct AnsweringDialogs
 {
-    explicit Answering(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
-    ~Answering() { ModalRunner::SetRunner(nullptr); }
+    explicit AnsweringDialogs(ModalRunner::Runner runner) { ModalRunner::SetRunner(std::move(runner)); }
+    ~AnsweringDialogs() { ModalRunner::SetRunner(nullptr); }
 };
 
 // A message box seen by a runner.
@@ -90,7 +89,7 @@ int Note(QDialog& modal, std::vector<Shown>& shown)
 }
 
 // The number of facets admesh reads from the file; -1 when admesh cannot run.
-long AdmeshFacets(const QString& path)
+long AdmeshFacetCount(const QString& path)
 {
     QProcess admesh;
     admesh.start(QStringLiteral("admesh"), {path});
@@ -139,7 +138,7 @@ protected:
     {
         InitResources();
         History().Clear();
-        study.reset(new Studies::Study(false));
+        study.reset(new Mivo::Studies::Study(false));
         study->CreateGeometry();
         study->activeGeometryIndex = 0;
         scene = study->GetActiveGeometry();
@@ -165,9 +164,9 @@ protected:
         upload.removeRecursively();
     }
 
-    static ApplicationSettings::ApplicationSettings& Settings()
+    static Mivo::ApplicationSettings::ApplicationSettings& Settings()
     {
-        return ApplicationSettings::ApplicationSettings::Instance();
+        return Mivo::ApplicationSettings::ApplicationSettings::Instance();
     }
 
     static Matrix Translation(float x, float y, float z)
@@ -231,8 +230,8 @@ protected:
 
     QStringList UploadFiles() const { return upload.entryList({QStringLiteral("*.stl")}, QDir::Files); }
 
-    std::unique_ptr<Studies::Study> study;
-    Geometry::Geometry* scene = nullptr;
+    std::unique_ptr<Mivo::Studies::Study> study;
+    Mivo::Geometry::Geometry* scene = nullptr;
     GeometryObject* upper = nullptr;
     GeometryObject* lower = nullptr;
     GeometryObject* tooth = nullptr;
@@ -256,7 +255,7 @@ TEST_F(Objects3DTeethTest, AssignGivesTheChosenToothsNameAndCode)
         SelectObject(lower->GetType());
         int offered = 0;
         QString first, last;
-        Answering answer([&](QDialog& dialog) {
+        AnsweringDialogs answer([&](QDialog& dialog) {
             auto* teeth = dialog.findChild<QComboBox*>(QStringLiteral("AssignToothComboBox"));
             if (!teeth)
                 return int(QDialog::Rejected);
@@ -283,7 +282,7 @@ TEST_F(Objects3DTeethTest, AssignGivesTheChosenToothsNameAndCode)
 TEST_F(Objects3DTeethTest, AssignDoesNothingWhenCancelledOrWithoutSelection)
 {
     int runs = 0;
-    Answering answer([&](QDialog& dialog) {
+    AnsweringDialogs answer([&](QDialog& dialog) {
         ++runs;
         dialog.findChild<QComboBox*>(QStringLiteral("AssignToothComboBox"))->setCurrentIndex(5);
         dialog.findChild<QPushButton*>(QStringLiteral("AssignToothCancelButton"))->click();
@@ -347,7 +346,7 @@ TEST_F(Objects3DTeethTest, PhantomDialogPreselectsTheSelectedTooth)
         QString title, label, current;
         int items = 0;
         bool editable = false;
-        Answering answer([&](QDialog& dialog) {
+        AnsweringDialogs answer([&](QDialog& dialog) {
             auto* input = qobject_cast<QInputDialog*>(&dialog);
             if (input) {
                 title = input->windowTitle();
@@ -373,7 +372,7 @@ TEST_F(Objects3DTeethTest, PhantomDialogPreselectsTheSelectedTooth)
 TEST_F(Objects3DTeethTest, PhantomToothIsLoadedAsOneUndoStep)
 {
     SelectNothing();
-    Answering answer([&](QDialog& dialog) {
+    AnsweringDialogs answer([&](QDialog& dialog) {
         auto* input = qobject_cast<QInputDialog*>(&dialog);
         if (!input)
             return int(QDialog::Rejected);
@@ -399,7 +398,7 @@ TEST_F(Objects3DTeethTest, ReplacingAToothAsksAndKeepsItsStepMatrices)
     for (bool yes : {false, true}) {
         SelectObject(tooth->GetType());
         std::vector<Shown> questions;
-        Answering answer([&](QDialog& dialog) {
+        AnsweringDialogs answer([&](QDialog& dialog) {
             if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
                 input->setTextValue(QStringLiteral("Tooth 23"));
                 return int(QDialog::Accepted);
@@ -452,7 +451,7 @@ TEST_F(Objects3DTeethTest, FailedPhantomLoadKeepsTheOldToothAndShowsTheError)
         SelectObject(tooth->GetType());
         std::vector<Shown> shown;
         int questions = 0;
-        Answering answer([&](QDialog& dialog) {
+        AnsweringDialogs answer([&](QDialog& dialog) {
             if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
                 input->setTextValue(QLatin1String(c.text));
                 return int(QDialog::Accepted);
@@ -461,7 +460,7 @@ TEST_F(Objects3DTeethTest, FailedPhantomLoadKeepsTheOldToothAndShowsTheError)
             if (box && box->windowTitle() == QStringLiteral("Replace")) {
                 ++questions;
                 if (c.fileGoneAfterQuestion) {
-                    Studies::Study::ImportSettings options;
+                    Mivo::Studies::Study::ImportSettings options;
                     options.flag1 = 0;
                     study->SetPendingImport(L":/resources/phantom/missing.stl", options, std::wstring(), 7);
                 }
@@ -489,28 +488,31 @@ TEST_F(Objects3DTeethTest, LocksAreSetTwiceTypedReportedAndReleased)
     struct Case
     {
         void (Objects3DTabWidget::*slot)();
-        bool (Geometry::Geometry::*isSet)() const;
-        bool (Geometry::Geometry::*inForce)() const;
-        void (Geometry::Geometry::*release)(const char*);
+        bool (Mivo::Geometry::Geometry::*isSet)() const;
+        bool (Mivo::Geometry::Geometry::*inForce)() const;
+        void (Mivo::Geometry::Geometry::*release)(const char*);
         const char* title;
         const char* text;
     };
     const Case cases[] = {
         {&Objects3DTabWidget::ObjectMovementsLockActionTriggered,
-         &Geometry::Geometry::IsObjectMovementsLocked, &Geometry::Geometry::IsObjectMovementsLockOpen,
-         &Geometry::Geometry::UnblockObjectMovements, "Object movements lock",
+         &Mivo::Geometry::Geometry::IsObjectMovementsLocked,
+         &Mivo::Geometry::Geometry::IsObjectMovementsLockOpen,
+         &Mivo::Geometry::Geometry::UnblockObjectMovements, "Object movements lock",
          "Object movements are already locked!"},
-        {&Objects3DTabWidget::ObjectGroupingLockActionTriggered, &Geometry::Geometry::IsObjectGroupingLocked,
-         &Geometry::Geometry::IsObjectGroupingLockOpen, &Geometry::Geometry::UnblockObjectGrouping,
-         "Object grouping lock", "Object grouping are already locked!"},
+        {&Objects3DTabWidget::ObjectGroupingLockActionTriggered,
+         &Mivo::Geometry::Geometry::IsObjectGroupingLocked,
+         &Mivo::Geometry::Geometry::IsObjectGroupingLockOpen,
+         &Mivo::Geometry::Geometry::UnblockObjectGrouping, "Object grouping lock",
+         "Object grouping are already locked!"},
     };
     for (const Case& c : cases) {
         // Each password dialog gets the next typed text; refusals are noted.
         std::vector<QString> typed;
         std::vector<Shown> shown;
         std::vector<bool> newMode;
-        Answering answer([&](QDialog& dialog) {
-            auto* password = qobject_cast<Components::PasswordDialog*>(&dialog);
+        AnsweringDialogs answer([&](QDialog& dialog) {
+            auto* password = qobject_cast<Mivo::Components::PasswordDialog*>(&dialog);
             if (!password)
                 return Note(dialog, shown);
             newMode.push_back(password->IsNewPasswordMode());
@@ -618,7 +620,7 @@ TEST_F(Objects3DTeethTest, UploadWritesTheConfirmedObjectOrNothing)
     for (bool confirm : {false, true}) {
         std::vector<Shown> shown;
         QString asked;
-        Answering answer([&](QDialog& dialog) {
+        AnsweringDialogs answer([&](QDialog& dialog) {
             if (dialog.objectName() == QStringLiteral("ConfirmUploadBox")) {
                 auto* box = qobject_cast<QMessageBox*>(&dialog);
                 asked = box->windowTitle() + QLatin1Char('|') + box->text();
@@ -650,7 +652,7 @@ TEST_F(Objects3DTeethTest, UploadWritesTheConfirmedObjectOrNothing)
         EXPECT_TRUE(files[0].endsWith(QStringLiteral("_20240131_101500_Upper_jaw__1_.stl")));
         const QString path = upload.filePath(files[0]);
         EXPECT_EQ(StlFacets(TestUtil::ReadAll(path)), 12);
-        const long facets = AdmeshFacets(path);
+        const long facets = AdmeshFacetCount(path);
         if (facets < 0 && TestUtil::UnderCI()) {
             ADD_FAILURE() << "admesh did not run";
         } else if (facets >= 0) {
@@ -672,7 +674,7 @@ TEST_F(Objects3DTeethTest, UploadOfAGroupWritesItsShownMembers)
     hidden->GetParameters().visible = false;
     SelectGroup(7);
     std::vector<Shown> shown;
-    Answering answer([&](QDialog& dialog) {
+    AnsweringDialogs answer([&](QDialog& dialog) {
         if (dialog.objectName() == QStringLiteral("ConfirmUploadBox")) {
             dialog.findChild<QPushButton*>(QStringLiteral("ConfirmUploadButton"))->click();
             return dialog.result();
@@ -692,16 +694,16 @@ TEST_F(Objects3DTeethTest, UploadOfAGroupWritesItsShownMembers)
 
 TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = L"Body";
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 1.5});
     ASSERT_TRUE(scene->CreateImplant(&type, Translation(10.0f, 0.0f, 0.0f)));
     ASSERT_TRUE(scene->CreateImplant(&type, Translation(-10.0f, 0.0f, 0.0f)));
-    for (Implants::Implant* implant : scene->implants) {
-        Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(11);
+    for (Mivo::Implants::Implant* implant : scene->implants) {
+        Mivo::Implants::ImplantLayer* layer = implant->GetSettings()->GetLayer(11);
         if (!layer) {
-            implant->GetSettings()->SetLayer(11, new Implants::ImplantLayer);
+            implant->GetSettings()->SetLayer(11, new Mivo::Implants::ImplantLayer);
             layer = implant->GetSettings()->GetLayer(11);
         }
         layer->SetFileData(ScanBodyBytes());
@@ -733,7 +735,7 @@ TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
         EXPECT_EQ(merged->GetFaces()[merged->GetFaceCount() - 12].a, objectStart + 0);
 
         std::vector<Shown> shown;
-        Answering answer([&](QDialog& dialog) { return Note(dialog, shown); });
+        AnsweringDialogs answer([&](QDialog& dialog) { return Note(dialog, shown); });
         upload.removeRecursively();
         panel->UploadWithScanBodiesActionTriggered();
         ASSERT_EQ(shown.size(), 1u);
@@ -742,7 +744,7 @@ TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
         ASSERT_EQ(files.size(), 1);
         const QString path = upload.filePath(files[0]);
         EXPECT_EQ(StlFacets(TestUtil::ReadAll(path)), c.facets);
-        const long facets = AdmeshFacets(path);
+        const long facets = AdmeshFacetCount(path);
         if (facets < 0 && TestUtil::UnderCI()) {
             ADD_FAILURE() << "admesh did not run";
         } else if (facets >= 0) {
@@ -750,7 +752,7 @@ TEST_F(Objects3DTeethTest, UploadWithScanBodiesAddsTheVisibleImplantsScanBodies)
         }
     }
     // Without visible implants the object alone, and the scene is untouched.
-    for (Implants::Implant* implant : scene->implants)
+    for (Mivo::Implants::Implant* implant : scene->implants)
         implant->GetParameters().visible = false;
     std::unique_ptr<GeometryObject> alone(scene->CreateUploadObject(upper, true));
     ASSERT_NE(alone, nullptr);
@@ -777,7 +779,7 @@ TEST_F(Objects3DTeethTest, UploadFailureIsReported)
     ASSERT_TRUE(TestUtil::WriteAll(plain, "not a folder"));
     SelectObject(upper->GetType());
     std::vector<Shown> shown;
-    Answering answer([&](QDialog& dialog) { return Note(dialog, shown); });
+    AnsweringDialogs answer([&](QDialog& dialog) { return Note(dialog, shown); });
     panel->UploadWithScanBodiesActionTriggered();
     QFile::remove(plain);
     ASSERT_EQ(shown.size(), 1u);

@@ -28,8 +28,7 @@
 #include "history/historymanager.h"
 #include "studies/study.h"
 
-using namespace Mivo;
-using Components::OptimizeDialog;
+using Mivo::Components::OptimizeDialog;
 
 namespace {
 
@@ -42,23 +41,23 @@ QString LabelOf(QFormLayout* form, int row)
 
 // A closed UV sphere of radius 5 with rings x segments quads, finely enough meshed for the
 // optimisation to have work.
-void MakeSphere(Geometry::GeometryObject& object, int rings, int segments)
+void MakeSphere(Mivo::Geometry::GeometryObject& object, int rings, int segments)
 {
     const int vertexCount = (rings - 1) * segments + 2;
     const int faceCount = 2 * segments * (rings - 1);
     object.CreateVertices(uint32_t(vertexCount));
     object.CreateFaces(uint32_t(faceCount));
-    Geometry::Vertex* v = object.GetVertices();
-    v[0].position = Math::Point(0, 0, 5);
-    v[vertexCount - 1].position = Math::Point(0, 0, -5);
+    Mivo::Geometry::Vertex* v = object.GetVertices();
+    v[0].position = Mivo::Math::Point(0, 0, 5);
+    v[vertexCount - 1].position = Mivo::Math::Point(0, 0, -5);
     for (int r = 1; r < rings; ++r)
         for (int s = 0; s < segments; ++s) {
             const double theta = M_PI * r / rings, phi = 2 * M_PI * s / segments;
             v[1 + (r - 1) * segments + s].position =
-                Math::Point(float(5 * std::sin(theta) * std::cos(phi)),
-                            float(5 * std::sin(theta) * std::sin(phi)), float(5 * std::cos(theta)));
+                Mivo::Math::Point(float(5 * std::sin(theta) * std::cos(phi)),
+                                  float(5 * std::sin(theta) * std::sin(phi)), float(5 * std::cos(theta)));
         }
-    Geometry::Face* f = object.GetFaces();
+    Mivo::Geometry::Face* f = object.GetFaces();
     int n = 0;
     auto tri = [&](int a, int b, int c) {
         f[n].a = uint32_t(a);
@@ -136,16 +135,16 @@ TEST(OptimizeDialogTest, RowsLimitsAndRejecting)
 
 TEST(OptimizeDialogTest, ThePanelOptimisesTheSelectedObjectOnceWhenAccepted)
 {
-    History::HistoryManager& history = History::HistoryManager::Instance();
+    Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
     history.Clear();
     {
-        Studies::Study study(true);
-        Geometry::Geometry* scene = study.GetActiveGeometry();
-        Geometry::GeometryObject* crown = scene->AddGeometryObject(0x0100, L"Crown");
+        Mivo::Studies::Study study(true);
+        Mivo::Geometry::Geometry* scene = study.GetActiveGeometry();
+        Mivo::Geometry::GeometryObject* crown = scene->AddGeometryObject(0x0100, L"Crown");
         MakeSphere(*crown, 60, 60);
         scene->GetParameters().selectionIsObject = true;
         scene->GetParameters().selectedObjectType = 0x0100;
-        Components::Objects3DTabWidget panel(nullptr);
+        Mivo::Components::Objects3DTabWidget panel(nullptr);
         panel.SetStudy(&study);
         history.Clear();
 

@@ -38,7 +38,7 @@ namespace {
 
 // As in the slices widget's tests: 20 mm of voxels about the origin, a jaw plane across y
 // and a straight curve of 16 mm (15 slice positions).
-void FillVolume(LayerContainer& volume)
+void FillTwoJawVolume(LayerContainer& volume)
 {
     for (int z = 0; z < 40; ++z) {
         Mivo::Layers::Layer* layer = volume.AddLayer(40, 40, 16);
@@ -65,7 +65,7 @@ protected:
     {
         HistoryManager::Instance().Clear();
         study = SceneFixture::MakeStudy();
-        FillVolume(study->GetLayers());
+        FillTwoJawVolume(study->GetLayers());
         layout.reset(new PanoramicViewWidget());
         layout->resize(1200, 900);
         layout->show();

@@ -8,6 +8,7 @@
 #include "components/russiangroupbox.h"
 #include "components/viewpicturewidget.h"
 #include "geometry/geometry.h"
+#include "rusiancardpagesupport.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "studies/studyfilewriter.h"
@@ -37,33 +38,16 @@ using Mivo::Studies::RusianCardData;
 using Mivo::Studies::Study;
 namespace CardPages = Mivo::Components::CardPages;
 
+using RusianCardPagesTest::E;
+using RusianCardPagesTest::Group;
+using RusianCardPagesTest::LoadInto;
+using RusianCardPagesTest::SaveStudy;
+using RusianCardPagesTest::Serialised;
+using RusianCardPagesTest::Show;
+
 namespace {
 
 using C = RusianCardData;
-
-int E(const char* key)
-{
-    const int entry = RusianCardWizard::EntryIndex(key);
-    EXPECT_GE(entry, 0) << key;
-    return entry;
-}
-
-QByteArray Serialised(RusianCardData& card)
-{
-    Mivo::Studies::StudyFileWriter out;
-    out.OpenInMemory();
-    EXPECT_TRUE(Mivo::Studies::PatientChunks::WriteRusianData(out, card));
-    const std::vector<uint8_t>& data = out.Data();
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
-
-// Shows the page of key through the tree, as the user does.
-QWidget* Show(RusianCardWizard& wizard, const char* key)
-{
-    wizard.Tree()->setCurrentItem(wizard.EntryItem(E(key)));
-    EXPECT_EQ(wizard.CurrentPage(), wizard.EntryPage(E(key))) << key;
-    return wizard.CurrentPage();
-}
 
 // Leaves the shown page for one outside item 21, so the page is written back.
 void Leave(RusianCardWizard& wizard)
@@ -77,15 +61,6 @@ QCheckBox* Box(QWidget* page, const char* text)
         if (box->text() == QString::fromUtf8(text))
             return box;
     ADD_FAILURE() << "no check box " << text;
-    return nullptr;
-}
-
-RussianGroupBox* Group(QWidget* page, const char* title)
-{
-    for (RussianGroupBox* box : page->findChildren<RussianGroupBox*>())
-        if (box->title() == QString::fromUtf8(title))
-            return box;
-    ADD_FAILURE() << "no group " << title;
     return nullptr;
 }
 
@@ -711,25 +686,6 @@ void Seed(C& c, bool contact)
     c.teethOrderText = L" 1.2 и 2.2 ";
     c.archSymmetry[1] = true;
     c.archSymmetryText = L"3.3, 4.3";
-}
-
-bool LoadInto(Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
-
-QByteArray SaveStudy(Study& study, const QString& path)
-{
-    study.SetSaveFile(path.toStdWString(), nullptr, false);
-    EXPECT_TRUE(study.Save());
-    return TestUtil::ReadAll(path);
 }
 
 } // namespace

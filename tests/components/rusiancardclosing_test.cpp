@@ -8,6 +8,7 @@
 #include "components/russiangroupbox.h"
 #include "components/russianjurnalpicture.h"
 #include "geometry/geometry.h"
+#include "rusiancardpagesupport.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "studies/studyfilewriter.h"
@@ -45,40 +46,24 @@ using Mivo::Studies::Study;
 namespace CardPages = Mivo::Components::CardPages;
 namespace O = Mivo::Studies::RusianCardOcclusion;
 
+using RusianCardPagesTest::E;
+using RusianCardPagesTest::Group;
+using RusianCardPagesTest::LoadInto;
+using RusianCardPagesTest::SaveStudy;
+using RusianCardPagesTest::Serialised;
+using RusianCardPagesTest::Show;
+
 namespace {
 
 using C = RusianCardData;
 
-int E(const char* key)
-{
-    const int entry = RusianCardWizard::EntryIndex(key);
-    EXPECT_GE(entry, 0) << key;
-    return entry;
-}
-
-QByteArray Serialised(RusianCardData& card)
-{
-    Mivo::Studies::StudyFileWriter out;
-    out.OpenInMemory();
-    EXPECT_TRUE(Mivo::Studies::PatientChunks::WriteRusianData(out, card));
-    const std::vector<uint8_t>& data = out.Data();
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
-
-QWidget* Show(RusianCardWizard& wizard, const char* key)
-{
-    wizard.Tree()->setCurrentItem(wizard.EntryItem(E(key)));
-    EXPECT_EQ(wizard.CurrentPage(), wizard.EntryPage(E(key))) << key;
-    return wizard.CurrentPage();
-}
-
 // Leaves the shown page for a page that stores nothing, so only the shown page is written.
-void Leave(RusianCardWizard& wizard)
+void LeaveForQuietPage(RusianCardWizard& wizard)
 {
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("21.2.4")));
 }
 
-QCheckBox* Box(QWidget* page, const char* text, int nth = 0)
+QCheckBox* BoxNamed(QWidget* page, const char* text, int nth = 0)
 {
     for (QCheckBox* box : page->findChildren<QCheckBox*>())
         if (box->text() == QString::fromUtf8(text) && nth-- == 0)
@@ -87,17 +72,8 @@ QCheckBox* Box(QWidget* page, const char* text, int nth = 0)
     return nullptr;
 }
 
-RussianGroupBox* Group(QWidget* page, const char* title)
-{
-    for (RussianGroupBox* box : page->findChildren<RussianGroupBox*>())
-        if (box->title() == QString::fromUtf8(title))
-            return box;
-    ADD_FAILURE() << "no group " << title;
-    return nullptr;
-}
-
 // A user click on a group's title tick, through the keyboard path QGroupBox offers.
-void ClickTitle(QGroupBox* box)
+void ClickGroupTitle(QGroupBox* box)
 {
     ASSERT_NE(box, nullptr);
     QTest::keyClick(box, Qt::Key_Space);
@@ -122,7 +98,7 @@ struct Controls
     {
         QObject* control = byName.at(name);
         if (auto* group = qobject_cast<QGroupBox*>(control))
-            ClickTitle(group);
+            ClickGroupTitle(group);
         else if (auto* box = qobject_cast<QAbstractButton*>(control))
             box->click();
     }
@@ -188,14 +164,14 @@ TEST(RusianCardClosing, NewOcclusionPageAndLeavingIt)
         EXPECT_FALSE(box->isEnabled());
     for (QCheckBox* box : page->findChildren<QCheckBox*>())
         EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(Serialised(card).toHex(), before.toHex());
 
     // Unticking a sagittal section stores it as normal, with what it holds.
     card.occlusion[O::ReverseIncisalOcclusion - 1].flag = true;
     page = Show(wizard, "21.4.1.1");
-    ClickTitle(Group(page, "21.4.1.1. Передний отдел"));
-    Leave(wizard);
+    ClickGroupTitle(Group(page, "21.4.1.1. Передний отдел"));
+    LeaveForQuietPage(wizard);
     EXPECT_TRUE(card.occlusion[O::SagittalAnteriorNormal - 1].flag);
     EXPECT_FALSE(card.occlusion[O::ReverseIncisalOcclusion - 1].flag); // the untick clears the box
 }
@@ -214,14 +190,14 @@ TEST(RusianCardClosing, GapFollowsItsFinding)
     EXPECT_TRUE(c.reverseGap->isEnabled());
     EXPECT_DOUBLE_EQ(c.reverseGap->value(), 1.25);
 
-    QCheckBox* sagittal = Box(page, "сагиттальная резцовая дизокклюзия");
+    QCheckBox* sagittal = BoxNamed(page, "сагиттальная резцовая дизокклюзия");
     sagittal->click();
     EXPECT_TRUE(c.sagittalGap->isEnabled());
     c.sagittalGap->setValue(3.5);
     sagittal->click();
     EXPECT_FALSE(c.sagittalGap->isEnabled());
     EXPECT_DOUBLE_EQ(c.sagittalGap->value(), 3.5);
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_FALSE(card.occlusion[O::SagittalIncisalDisocclusion - 1].flag);
     EXPECT_FLOAT_EQ(card.occlusion[O::SagittalIncisalDisocclusionMm - 1].value, 3.5f);
     EXPECT_FLOAT_EQ(card.occlusion[O::ReverseIncisalDisocclusionMm - 1].value, 1.25f);
@@ -236,11 +212,11 @@ TEST(RusianCardClosing, FrontVerticalClickSequences)
         c.byName = {{"V", Group(page, "вертикальная резцовая дизокклюзия")},
                     {"D", Group(page, "глубокая резцовая окклюзия")},
                     {"DD", Group(page, "глубокая резцовая дизокклюзия")},
-                    {"P", Box(page, "прямая резцовая окклюзия")},
-                    {"N", Box(page, "в норме")},
-                    {"1/3", Box(page, ">1/3")},
-                    {"1/2", Box(page, ">1/2")},
-                    {"T", Box(page, "травмирующая окклюзия")}};
+                    {"P", BoxNamed(page, "прямая резцовая окклюзия")},
+                    {"N", BoxNamed(page, "в норме")},
+                    {"1/3", BoxNamed(page, ">1/3")},
+                    {"1/2", BoxNamed(page, ">1/2")},
+                    {"T", BoxNamed(page, "травмирующая окклюзия")}};
         return c;
     };
     RunSequences("21.4.2.1", controls,
@@ -262,31 +238,31 @@ TEST(RusianCardClosing, FrontVerticalClickSequences)
     RusianCardData card;
     RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
     QWidget* page = Show(wizard, "21.4.2.1");
-    ClickTitle(Group(page, "вертикальная резцовая дизокклюзия"));
+    ClickGroupTitle(Group(page, "вертикальная резцовая дизокклюзия"));
     const QList<QSpinBox*> spins =
         Group(page, "вертикальная резцовая дизокклюзия")->findChildren<QSpinBox*>();
     ASSERT_EQ(spins.size(), 2);
     spins[0]->setValue(4);
     spins[1]->setValue(6);
-    Box(page, "в норме")->click();
+    BoxNamed(page, "в норме")->click();
     EXPECT_EQ(spins[0]->value(), 0);
     EXPECT_EQ(spins[1]->value(), 0);
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_TRUE(card.occlusion[O::VerticalAnteriorNormal - 1].flag);
     EXPECT_FALSE(card.occlusion[O::VerticalIncisalDisocclusion - 1].flag);
     EXPECT_EQ(card.occlusion[O::VerticalGapMm - 1].code, 0);
 
     // "глубокая" unticks a ticked vertical group and zeroes its boxes.
     page = Show(wizard, "21.4.2.1");
-    ClickTitle(Group(page, "вертикальная резцовая дизокклюзия"));
+    ClickGroupTitle(Group(page, "вертикальная резцовая дизокклюзия"));
     QSpinBox* gap = Group(page, "вертикальная резцовая дизокклюзия")->findChildren<QSpinBox*>().value(0);
     ASSERT_NE(gap, nullptr);
     gap->setValue(5);
-    ClickTitle(Group(page, "глубокая резцовая окклюзия"));
+    ClickGroupTitle(Group(page, "глубокая резцовая окклюзия"));
     EXPECT_FALSE(Group(page, "вертикальная резцовая дизокклюзия")->isChecked());
     EXPECT_EQ(gap->value(), 0);
-    Box(page, ">1/2")->click();
-    Leave(wizard);
+    BoxNamed(page, ">1/2")->click();
+    LeaveForQuietPage(wizard);
     EXPECT_TRUE(card.occlusion[O::DeepIncisalOcclusion - 1].flag);
     EXPECT_TRUE(card.occlusion[O::DeepOverlapHalf - 1].flag);
     EXPECT_FALSE(card.occlusion[O::DeepOverlapThird - 1].flag);
@@ -301,9 +277,9 @@ TEST(RusianCardClosing, LateralSectionsClickSequences)
                  [](QWidget* page) {
                      Controls c;
                      c.byName = {{"G", Group(page, "дизокклюзия")},
-                                 {"R", Box(page, "справа")},
-                                 {"L", Box(page, "слева")},
-                                 {"N", Box(page, "в норме")}};
+                                 {"R", BoxNamed(page, "справа")},
+                                 {"L", BoxNamed(page, "слева")},
+                                 {"N", BoxNamed(page, "в норме")}};
                      return c;
                  },
                  {
@@ -320,7 +296,7 @@ TEST(RusianCardClosing, LateralSectionsClickSequences)
         const char* const names[8] = {"Rpal", "Rling", "Rvu", "Rvl", "Lpal", "Lling", "Lvu", "Lvl"};
         for (int i = 0; i < 8 && i < table.size(); ++i)
             c.byName[names[i]] = table[i];
-        c.byName["N"] = Box(page, "в норме");
+        c.byName["N"] = BoxNamed(page, "в норме");
         c.byName["S"] = Group(page, "21.4.3.2. Боковой отдел зубных рядов ");
         return c;
     };
@@ -341,7 +317,7 @@ TEST(RusianCardClosing, LateralSectionsClickSequences)
     c.Click("S");
     c.Click("Lling");
     c.Click("Rvu");
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_TRUE(card.occlusion[O::Crossbite - 1].flag);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(card.occlusion[O::CrossbiteLeft + i - 1].flag, i == 1) << i;
@@ -354,12 +330,12 @@ TEST(RusianCardClosing, LateralSectionsClickSequences)
     const QByteArray before = Serialised(empty);
     RusianCardWizard other(nullptr, &empty, QStringLiteral("T"), nullptr);
     page = Show(other, "21.4.3.2");
-    Box(page, "в норме")->click();
-    EXPECT_TRUE(Box(page, "в норме")->isChecked());
-    Leave(other);
+    BoxNamed(page, "в норме")->click();
+    EXPECT_TRUE(BoxNamed(page, "в норме")->isChecked());
+    LeaveForQuietPage(other);
     EXPECT_EQ(Serialised(empty), before);
     page = Show(other, "21.4.3.2");
-    EXPECT_FALSE(Box(page, "в норме")->isChecked());
+    EXPECT_FALSE(BoxNamed(page, "в норме")->isChecked());
 }
 
 // The offset of the aesthetic centre: a title click resets and locks both offsets; an offset
@@ -373,7 +349,7 @@ TEST(RusianCardClosing, OffsetsFollowTheirDirections)
     ASSERT_TRUE(c.upperOffset && c.lowerOffset && c.upperDirection[0] && c.upperDirection[1] &&
                 c.lowerDirection[0] && c.lowerDirection[1]);
     RussianGroupBox* group = Group(page, "Cмещение косметического центра ");
-    ClickTitle(group);
+    ClickGroupTitle(group);
     EXPECT_TRUE(group->isChecked());
     for (QSpinBox* offset : {c.upperOffset.data(), c.lowerOffset.data()}) {
         EXPECT_EQ(offset->value(), 0);
@@ -392,7 +368,7 @@ TEST(RusianCardClosing, OffsetsFollowTheirDirections)
     c.lowerDirection[0]->click();
     EXPECT_EQ(c.lowerOffset->value(), 0);
     EXPECT_FALSE(c.lowerOffset->isEnabled());
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_TRUE(card.occlusion[O::MidlineShift - 1].flag);
     EXPECT_TRUE(card.occlusion[O::MidlineShiftUpperLeft - 1].flag);
     EXPECT_FALSE(card.occlusion[O::MidlineShiftUpperRight - 1].flag);
@@ -402,8 +378,8 @@ TEST(RusianCardClosing, OffsetsFollowTheirDirections)
     page = Show(wizard, "21.4.3.1");
     EXPECT_TRUE(c.upperOffset->isEnabled());
     EXPECT_FALSE(c.lowerOffset->isEnabled());
-    Box(page, "в норме")->click();
-    Leave(wizard);
+    BoxNamed(page, "в норме")->click();
+    LeaveForQuietPage(wizard);
     EXPECT_TRUE(card.occlusion[O::TransverseAnteriorNormal - 1].flag);
     for (int number : {O::MidlineShift, O::MidlineShiftUpperLeft, O::MidlineShiftUpperRight,
                        O::MidlineShiftLowerLeft, O::MidlineShiftLowerRight})
@@ -415,7 +391,7 @@ TEST(RusianCardClosing, OffsetsFollowTheirDirections)
         "21.4.3.1",
         [](QWidget* p) {
             Controls s;
-            s.byName = {{"G", Group(p, "Cмещение косметического центра ")}, {"N", Box(p, "в норме")}};
+            s.byName = {{"G", Group(p, "Cмещение косметического центра ")}, {"N", BoxNamed(p, "в норме")}};
             return s;
         },
         {{{"G", "N"}, {"N"}}, {{"N", "G"}, {"G"}}});
@@ -472,10 +448,10 @@ TEST(RusianCardClosing, StoredFindingAndNormalBothShow)
             QWidget* sub = wizard.EntryPage(E(one.key));
             ASSERT_NE(sub, nullptr);
             EXPECT_TRUE(one.group ? Group(sub, one.finding)->isChecked()
-                                  : Box(sub, one.finding)->isChecked());
-            EXPECT_TRUE(Box(sub, one.normal)->isChecked());
+                                  : BoxNamed(sub, one.finding)->isChecked());
+            EXPECT_TRUE(BoxNamed(sub, one.normal)->isChecked());
             (void)page;
-            Leave(wizard);
+            LeaveForQuietPage(wizard);
             EXPECT_EQ(Serialised(card), before);
         }
     }
@@ -521,7 +497,7 @@ TEST(RusianCardClosing, XrayAges)
         EXPECT_EQ(age->value(), 6);
         date->setDate(QDate(2015, 12, 31));
         EXPECT_EQ(age->value(), 7);
-        Leave(wizard);
+        LeaveForQuietPage(wizard);
         EXPECT_EQ(optg ? card.orthopantomogramCode : card.lateralCode, 7);
         EXPECT_EQ(optg ? card.orthopantomogramDate : card.lateralDate, QDate(2015, 12, 31));
 
@@ -531,7 +507,7 @@ TEST(RusianCardClosing, XrayAges)
         age = optg ? c.optgAge : c.lateralAge;
         ASSERT_NE(age, nullptr);
         EXPECT_EQ(age->text().trimmed(), QString());
-        Leave(wizard);
+        LeaveForQuietPage(wizard);
         EXPECT_EQ(optg ? card.orthopantomogramCode : card.lateralCode, 0);
     }
 }
@@ -546,7 +522,7 @@ TEST(RusianCardClosing, NullXrayDatesStayNull)
     for (const char* key : {"22", "22.1", "22.2", "frontal", "card"}) {
         SCOPED_TRACE(key);
         Show(wizard, key);
-        Leave(wizard);
+        LeaveForQuietPage(wizard);
         EXPECT_TRUE(card.orthopantomogramDate.isNull());
         EXPECT_TRUE(card.lateralDate.isNull());
         EXPECT_TRUE(card.frontalDate.isNull());
@@ -563,7 +539,7 @@ TEST(RusianCardClosing, NullXrayDatesStayNull)
     auto* edit = page->findChild<RusianCardDateEdit*>();
     ASSERT_NE(edit, nullptr);
     edit->setDate(QDate(2021, 4, 9));
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(card.frontalDate, QDate(2021, 4, 9));
 }
 
@@ -573,10 +549,12 @@ TEST(RusianCardClosing, XrayFindings)
     RunSequences("22.1.2",
                  [](QWidget* page) {
                      Controls c;
-                     c.byName = {
-                         {"P", Box(page, "нёба")},           {"A", Group(page, "альвеолярного отростка")},
-                         {"R", Box(page, "правосторонняя")}, {"L", Box(page, "левосторонняя")},
-                         {"B", Box(page, "двусторонняя")},   {"N", Box(page, "нет")}};
+                     c.byName = {{"P", BoxNamed(page, "нёба")},
+                                 {"A", Group(page, "альвеолярного отростка")},
+                                 {"R", BoxNamed(page, "правосторонняя")},
+                                 {"L", BoxNamed(page, "левосторонняя")},
+                                 {"B", BoxNamed(page, "двусторонняя")},
+                                 {"N", BoxNamed(page, "нет")}};
                      return c;
                  },
                  {
@@ -589,10 +567,10 @@ TEST(RusianCardClosing, XrayFindings)
     RunSequences("22.1.1",
                  [](QWidget* page) {
                      Controls c;
-                     c.byName = {{"U", Box(page, "верхний")},
-                                 {"D", Box(page, "нижний")},
-                                 {"T", Box(page, "ВНЧС")},
-                                 {"N", Box(page, "нет")}};
+                     c.byName = {{"U", BoxNamed(page, "верхний")},
+                                 {"D", BoxNamed(page, "нижний")},
+                                 {"T", BoxNamed(page, "ВНЧС")},
+                                 {"N", BoxNamed(page, "нет")}};
                      return c;
                  },
                  {{{"U", "T", "N"}, {"N"}}, {{"N", "D"}, {"D"}}, {{"U", "U"}, {}}});
@@ -606,14 +584,14 @@ TEST(RusianCardClosing, XrayFindings)
         auto* area = page->findChild<QLineEdit*>();
         ASSERT_NE(area, nullptr);
         QTest::keyClicks(area, QStringLiteral("1.6, 2.6"));
-        Box(page, "нет")->click();
+        BoxNamed(page, "нет")->click();
         EXPECT_TRUE(area->text().isEmpty());
         EXPECT_FALSE(area->isEnabled());
-        Box(page, "нет")->click();
+        BoxNamed(page, "нет")->click();
         EXPECT_TRUE(area->isEnabled());
         EXPECT_TRUE(area->text().isEmpty());
 
-        Leave(wizard);
+        LeaveForQuietPage(wizard);
         EXPECT_TRUE((destruction ? card.boneDestructionText : card.septumAtrophyText).empty());
         EXPECT_FALSE(destruction ? card.boneDestruction : card.septumAtrophy);
 
@@ -625,7 +603,7 @@ TEST(RusianCardClosing, XrayFindings)
         ASSERT_NE(area, nullptr);
         EXPECT_TRUE(area->text().isEmpty());
         EXPECT_FALSE(area->isEnabled());
-        Leave(wizard);
+        LeaveForQuietPage(wizard);
         EXPECT_TRUE((destruction ? card.boneDestructionText : card.septumAtrophyText).empty());
         EXPECT_TRUE(destruction ? card.boneDestruction : card.septumAtrophy);
     }
@@ -646,13 +624,13 @@ TEST(RusianCardClosing, FunctionalTests)
     for (const char* text :
          {"улучшился", "не изменился", "ухудшился", "выдвижение невозможно", "возможен:", "невозможен",
           "выравнивается", "не изменяется", "смещение усиливается", "с напряжением"})
-        EXPECT_FALSE(Box(page, text)->isChecked()) << text;
-    EXPECT_TRUE(Box(page, "без напряжения")->isChecked());
-    Box(page, "улучшился")->click();
-    Box(page, "ухудшился")->click();
-    EXPECT_FALSE(Box(page, "улучшился")->isChecked());
-    Box(page, "невозможен")->click();
-    Leave(wizard);
+        EXPECT_FALSE(BoxNamed(page, text)->isChecked()) << text;
+    EXPECT_TRUE(BoxNamed(page, "без напряжения")->isChecked());
+    BoxNamed(page, "улучшился")->click();
+    BoxNamed(page, "ухудшился")->click();
+    EXPECT_FALSE(BoxNamed(page, "улучшился")->isChecked());
+    BoxNamed(page, "невозможен")->click();
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(card.functionalTests[0], 3);
     EXPECT_EQ(card.functionalTests[1], 2);
     EXPECT_EQ(card.functionalTests[2], 0);
@@ -661,8 +639,8 @@ TEST(RusianCardClosing, FunctionalTests)
     EXPECT_FLOAT_EQ(card.verticalGap[1], 99.99f);
 
     page = Show(wizard, "23.1.1");
-    Box(page, "ухудшился")->click();
-    Leave(wizard);
+    BoxNamed(page, "ухудшился")->click();
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(card.functionalTests[0], 0);
 }
 
@@ -682,7 +660,7 @@ TEST(RusianCardClosing, DiagnosisAndConsent)
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0]->toPlainText(), QStringLiteral("основной"));
     texts[1]->setPlainText(QStringLiteral("сопутствующий"));
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(card.diagnosisCode, 16);
     EXPECT_EQ(card.examinationTexts[2], L"основной");
     EXPECT_EQ(card.examinationTexts[4], L"сопутствующий");
@@ -690,7 +668,7 @@ TEST(RusianCardClosing, DiagnosisAndConsent)
     ASSERT_TRUE(c.diagnosisCode);
     EXPECT_EQ(c.diagnosisCode->currentText(), QStringLiteral("K07.3 Аномалии положения зубов"));
     c.diagnosisCode->setCurrentIndex(0);
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(card.diagnosisCode, 0);
 
     // A new consent: nothing ticked, the date not set; leaving stores nothing.
@@ -698,27 +676,27 @@ TEST(RusianCardClosing, DiagnosisAndConsent)
     page = Show(wizard, "27");
     ASSERT_TRUE(c.consentDate && c.consentTime);
     EXPECT_TRUE(c.consentDate->IsNotSet());
-    EXPECT_FALSE(Box(page, "Получено согласие")->isChecked());
-    EXPECT_FALSE(Box(page, "Получен отказ")->isChecked());
-    Leave(wizard);
+    EXPECT_FALSE(BoxNamed(page, "Получено согласие")->isChecked());
+    EXPECT_FALSE(BoxNamed(page, "Получен отказ")->isChecked());
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(Serialised(card), before);
     EXPECT_TRUE(card.consentDateTime.isNull());
 
     page = Show(wizard, "27");
     c.consentDate->setDate(QDate(2021, 3, 5));
     c.consentTime->setTime(QTime(14, 30));
-    Box(page, "Получено согласие")->click();
-    Box(page, "Получен отказ")->click();
-    Leave(wizard);
+    BoxNamed(page, "Получено согласие")->click();
+    BoxNamed(page, "Получен отказ")->click();
+    LeaveForQuietPage(wizard);
     EXPECT_EQ(card.consentDateTime, QDateTime(QDate(2021, 3, 5), QTime(14, 30)));
     EXPECT_TRUE(card.diary[RusianCardData::kConsentGivenFlag]);
     EXPECT_TRUE(card.diary[RusianCardData::kConsentRefusedFlag]);
     page = Show(wizard, "27");
     EXPECT_EQ(c.consentDate->date(), QDate(2021, 3, 5));
     EXPECT_EQ(c.consentTime->time(), QTime(14, 30));
-    EXPECT_TRUE(Box(page, "Получено согласие")->isChecked());
-    EXPECT_TRUE(Box(page, "Получен отказ")->isChecked());
-    Leave(wizard);
+    EXPECT_TRUE(BoxNamed(page, "Получено согласие")->isChecked());
+    EXPECT_TRUE(BoxNamed(page, "Получен отказ")->isChecked());
+    LeaveForQuietPage(wizard);
 }
 
 // The diary form: a press in a box inverts its mark in the card at once and crosses the box.
@@ -785,9 +763,9 @@ TEST(RusianCardClosing, JournalPresses)
     ASSERT_NE(journal, nullptr);
     QTest::mousePress(journal, Qt::LeftButton, {}, QPoint(436, 55));
     EXPECT_TRUE(other.diary[2]);
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     Show(wizard, "card");
-    Leave(wizard);
+    LeaveForQuietPage(wizard);
     EXPECT_TRUE(other.diary[0]);
     EXPECT_FALSE(other.diary[1]);
     EXPECT_TRUE(other.diary[2]);
@@ -850,25 +828,6 @@ void Seed(C& c)
     c.textBlockC[3] = L"не показан";
 }
 
-bool LoadInto(Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
-
-QByteArray SaveStudy(Study& study, const QString& path)
-{
-    study.SetSaveFile(path.toStdWString(), nullptr, false);
-    EXPECT_TRUE(study.Save());
-    return TestUtil::ReadAll(path);
-}
-
 } // namespace
 
 // Every page of 21.4 to 29, alone and stacked in its sections and in the whole card, writes
@@ -896,7 +855,7 @@ TEST(RusianCardClosing, EveryFieldComesBack)
         for (const char* key : keys) {
             SCOPED_TRACE(key);
             Show(wizard, key);
-            Leave(wizard);
+            LeaveForQuietPage(wizard);
             EXPECT_EQ(Serialised(card).toHex(), expected.toHex());
         }
     }
@@ -914,7 +873,7 @@ TEST(RusianCardClosing, EveryFieldComesBack)
         // Reopened, the pages show it again and write it back the same.
         RusianCardWizard wizard(&reopened, back, QStringLiteral("T"), nullptr);
         Show(wizard, "card");
-        Leave(wizard);
+        LeaveForQuietPage(wizard);
         EXPECT_EQ(Serialised(*back).toHex(), expected.toHex());
     }
     const QByteArray again = SaveStudy(reopened, dir.filePath(QStringLiteral("again.qel")));

@@ -10,6 +10,7 @@
 #include "components/russiangroupbox.h"
 #include "geometry/geometry.h"
 #include "images/internalimage.h"
+#include "rusiancardpagesupport.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "studies/studyfilewriter.h"
@@ -45,23 +46,11 @@ using Mivo::Studies::RusianCardData;
 using Mivo::Studies::Study;
 namespace CardPages = Mivo::Components::CardPages;
 
+using RusianCardPagesTest::E;
+using RusianCardPagesTest::LoadInto;
+using RusianCardPagesTest::Serialised;
+
 namespace {
-
-int E(const char* key)
-{
-    const int entry = RusianCardWizard::EntryIndex(key);
-    EXPECT_GE(entry, 0) << key;
-    return entry;
-}
-
-QByteArray Serialised(RusianCardData& card)
-{
-    Mivo::Studies::StudyFileWriter out;
-    out.OpenInMemory();
-    EXPECT_TRUE(Mivo::Studies::PatientChunks::WriteRusianData(out, card));
-    const std::vector<uint8_t>& data = out.Data();
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
-}
 
 // Shows the page of key and then an entry outside items 1 to 20, so the page is written back.
 void VisitAndLeave(RusianCardWizard& wizard, const char* key)
@@ -161,18 +150,6 @@ void Seed(RusianCardData& c, bool groupsOn)
     const int32_t profile[4] = {2, 1, 3, 2};
     for (int i = 0; i < 4; ++i)
         c.profileFace[i] = profile[i];
-}
-
-bool LoadInto(Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
 }
 
 std::vector<const char*> PageKeys()

@@ -6,6 +6,7 @@
 #include "components/rusiancardwizard.h"
 #include "components/russiangroupbox.h"
 #include "geometry/geometry.h"
+#include "rusiancardpagesupport.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "studies/studyfilewriter.h"
@@ -40,14 +41,12 @@ using Mivo::Studies::Study;
 using WriterTest::Chunk;
 using WriterTest::ListChunks;
 
-namespace {
+using RusianCardPagesTest::E;
+using RusianCardPagesTest::LoadInto;
+using RusianCardPagesTest::SaveStudy;
+using RusianCardPagesTest::Serialised;
 
-int E(const char* key)
-{
-    const int entry = RusianCardWizard::EntryIndex(key);
-    EXPECT_GE(entry, 0) << key;
-    return entry;
-}
+namespace {
 
 std::string KeyOf(int entry)
 {
@@ -57,15 +56,6 @@ std::string KeyOf(int entry)
 std::string CurrentKey(const RusianCardWizard& wizard)
 {
     return KeyOf(wizard.EntryOf(wizard.Tree()->currentItem()));
-}
-
-QByteArray Serialised(RusianCardData& card)
-{
-    Mivo::Studies::StudyFileWriter out;
-    out.OpenInMemory();
-    EXPECT_TRUE(Mivo::Studies::PatientChunks::WriteRusianData(out, card));
-    const std::vector<uint8_t>& data = out.Data();
-    return QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()));
 }
 
 // Counts the savers every entry runs, in the order they run.
@@ -823,25 +813,6 @@ QString RunScript(const QString& script, const QStringList& arguments, bool& ok)
     ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
          process.exitCode() == 0;
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
-
-bool LoadInto(Study& study, const QString& path)
-{
-    study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
-    study.currentGeometry->AddObserver(&study);
-    study.firstGeometryPending = 1;
-    const bool ok = study.LoadStudyFile(false);
-    if (ok && study.firstGeometryPending)
-        study.geometries.push_back(study.currentGeometry);
-    return ok;
-}
-
-QByteArray SaveStudy(Study& study, const QString& path)
-{
-    study.SetSaveFile(path.toStdWString(), nullptr, false);
-    EXPECT_TRUE(study.Save());
-    return TestUtil::ReadAll(path);
 }
 
 // The same chunks in the same order with the same payloads, apart from the save history and

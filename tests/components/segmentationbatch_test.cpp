@@ -51,7 +51,7 @@ QString Generate(const QTemporaryDir& dir, const QString& name, bool unsegmented
     return out;
 }
 
-QByteArray Sha256(const QString& path)
+QByteArray Sha256Digest(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -159,7 +159,7 @@ TEST_F(SegmentationBatch, SourcesBecomeSemiProModelsAndAnExistingOutputIsKept)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not to be overwritten");
     }
-    const QByteArray kept = Sha256(existing);
+    const QByteArray kept = Sha256Digest(existing);
 
     Boxes boxes;
     bool listed = false;
@@ -175,7 +175,7 @@ TEST_F(SegmentationBatch, SourcesBecomeSemiProModelsAndAnExistingOutputIsKept)
     driver.start(20);
     window->TeethSegmentationBatchActionTriggered();
     ASSERT_TRUE(listed);
-    EXPECT_EQ(Sha256(existing), kept);
+    EXPECT_EQ(Sha256Digest(existing), kept);
     EXPECT_EQ(window->GetLastBatchSkipped(), QStringList{c});
     ASSERT_FALSE(boxes.texts.isEmpty());
     EXPECT_TRUE(boxes.texts.last().contains(c)) << boxes.texts.last().toStdString();

@@ -21,17 +21,16 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 
-using namespace Mivo;
-using Components::SurgicalGuideDialog;
+using Mivo::Components::SurgicalGuideDialog;
 
 namespace {
 
 // Group "Guide" (id 7) holding "Upper jaw"; then the ungrouped "Lower jaw" and "Implant".
 struct Scene
 {
-    Scene() : scene(new Geometry::Geometry(nullptr))
+    Scene() : scene(new Mivo::Geometry::Geometry(nullptr))
     {
-        Geometry::GeometryObject* upper = scene->AddGeometryObject(0x0B00, L"Upper jaw");
+        Mivo::Geometry::GeometryObject* upper = scene->AddGeometryObject(0x0B00, L"Upper jaw");
         guide = scene->AddGeometryGroup();
         guide->SetId(7);
         guide->SetName(L"Guide");
@@ -50,13 +49,13 @@ struct Scene
         implant->GetParameters().afterTreatment = false;
         guide->GetParameters().beforeTreatment = true;
     }
-    std::unique_ptr<Geometry::Geometry> scene;
-    Geometry::GeometryGroup* guide = nullptr;
-    Geometry::GeometryObject* lower = nullptr;
-    Geometry::GeometryObject* implant = nullptr;
+    std::unique_ptr<Mivo::Geometry::Geometry> scene;
+    Mivo::Geometry::GeometryGroup* guide = nullptr;
+    Mivo::Geometry::GeometryObject* lower = nullptr;
+    Mivo::Geometry::GeometryObject* implant = nullptr;
 };
 
-QStringList Texts(const Components::ListWidget* list)
+QStringList Texts(const Mivo::Components::ListWidget* list)
 {
     QStringList texts;
     for (int row = 0; row < list->count(); ++row)
@@ -64,7 +63,7 @@ QStringList Texts(const Components::ListWidget* list)
     return texts;
 }
 
-std::vector<Qt::CheckState> States(const Components::ListWidget* list)
+std::vector<Qt::CheckState> States(const Mivo::Components::ListWidget* list)
 {
     std::vector<Qt::CheckState> states;
     for (int row = 0; row < list->count(); ++row)
@@ -111,7 +110,7 @@ TEST(SurgicalGuideDialogTest, FrameTextsAndLimits)
 
 TEST(SurgicalGuideDialogTest, ListsShowGroupsOnceThenUngroupedObjectsWithTheirFlags)
 {
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
     {
         Scene s;
         SurgicalGuideDialog dialog(nullptr);
@@ -146,12 +145,12 @@ TEST(SurgicalGuideDialogTest, ListsShowGroupsOnceThenUngroupedObjectsWithTheirFl
         dialog.GetAfterTreatmentObjectIds(ids);
         EXPECT_TRUE(ids.empty());
     }
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 }
 
 TEST(SurgicalGuideDialogTest, AnswersGoBackToTheSceneAsOneUndoStep)
 {
-    History::HistoryManager& history = History::HistoryManager::Instance();
+    Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
     history.Clear();
     {
         Scene s;
@@ -166,7 +165,7 @@ TEST(SurgicalGuideDialogTest, AnswersGoBackToTheSceneAsOneUndoStep)
         };
 
         // Unchanged answers record nothing and keep every flag, the grouped object's too.
-        const Geometry::GeometryObject* grouped = s.scene->GetGeometryObjects()[0];
+        const Mivo::Geometry::GeometryObject* grouped = s.scene->GetGeometryObjects()[0];
         const int start = history.GetUndoCount();
         apply();
         EXPECT_EQ(history.GetUndoCount(), start);
@@ -174,7 +173,7 @@ TEST(SurgicalGuideDialogTest, AnswersGoBackToTheSceneAsOneUndoStep)
         EXPECT_TRUE(grouped->GetParameters().beforeTreatment);
 
         // The implant ticked in all three lists; the group taken out of "after".
-        for (Components::ListWidget* list :
+        for (Mivo::Components::ListWidget* list :
              {dialog.GetLowerJawList(), dialog.GetBeforeTreatmentList(), dialog.GetAfterTreatmentList()})
             list->item(2)->setCheckState(Qt::Checked);
         dialog.GetAfterTreatmentList()->item(0)->setCheckState(Qt::Unchecked);

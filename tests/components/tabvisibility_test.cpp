@@ -12,10 +12,10 @@ using Mivo::Components::TabVisibility;
 
 namespace {
 
-class Panel : public TabVisibility
+class VisibilityPanel : public TabVisibility
 {
 public:
-    explicit Panel(QWidget* parent) : TabVisibility(parent) {}
+    explicit VisibilityPanel(QWidget* parent) : TabVisibility(parent) {}
     void SetTabActive(bool value) override { active = value; }
 };
 
@@ -32,7 +32,7 @@ QStringList MenuTexts(QMenu* menu)
 TEST(TabVisibilityTest, StartsInactiveTranslucentAndWithoutAMainWindowUnderAnotherParent)
 {
     QWidget other;
-    Panel panel(&other);
+    VisibilityPanel panel(&other);
     EXPECT_FALSE(panel.IsTabActive());
     EXPECT_EQ(panel.GetMainWindow(), nullptr);
     EXPECT_TRUE(panel.testAttribute(Qt::WA_TranslucentBackground));
@@ -50,7 +50,7 @@ TEST(TabVisibilityTest, StartsInactiveTranslucentAndWithoutAMainWindowUnderAnoth
 
 TEST(TabVisibilityTest, EveryContextMenuHoldsMoveUpAboveMoveDownWithActionsOfItsOwn)
 {
-    Panel panel(nullptr);
+    VisibilityPanel panel(nullptr);
     panel.resize(200, 200);
     panel.show();
     QAction* firstUp = nullptr;

@@ -45,7 +45,7 @@ std::vector<float> Xs(const ToothContour& contour)
 }
 
 // A flat grid of unit squares from (x0, y0), each split along its rising diagonal.
-void Grid(WorkMesh& mesh, int x0, int y0, int n)
+void AddGrid(WorkMesh& mesh, int x0, int y0, int n)
 {
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i)
@@ -105,7 +105,7 @@ TEST(ClipSequence, AttachPointsToFacesDropsPointsOffTheMesh)
     // from every vertex go, two neighbours among them, and undo puts them back in place.
     Mivo::Geometry::Geometry scene(nullptr);
     WorkMesh mesh;
-    Grid(mesh, 0, 0, 6);
+    AddGrid(mesh, 0, 0, 6);
     ToothContour contour(&scene, 2);
     contour.points = {At(2.3f, 4.6f, 0.5f),  At(50, 0, 0),   At(60, 0, 0),
                       At(4.8f, 1.1f, -0.2f), At(3, 3, 3.2f), At(6.5f, 6.5f, 0)};
@@ -139,7 +139,7 @@ TEST(ClipSequence, RegionAroundTheTooth)
         ToothContour contour(&scene, 2);
         contour.points = {At(1, 0, 0), At(0, 1, 0), At(-1, 0, 0), At(0, -1, 0)};
         WorkMesh mesh;
-        Grid(mesh, -6, -6, 12);
+        AddGrid(mesh, -6, -6, 12);
         mesh.faces[5].removed = 1;
         const double radius = complete ? 4.0 : 3.0;
         std::vector<int32_t> expected;
@@ -171,7 +171,7 @@ TEST(ClipSequence, RegionReachesPastAContourThatLeavesTheToothPoints)
     ToothContour contour(&scene, 2);
     contour.points = {At(1, 0, 0), At(0, 5, 0), At(-1, 0, 0), At(0, -1, 0)};
     WorkMesh mesh;
-    Grid(mesh, -10, -10, 20);
+    AddGrid(mesh, -10, -10, 20);
     std::vector<int32_t> expected;
     for (size_t k = 0; k < mesh.faces.size(); ++k) {
         bool inside = true;

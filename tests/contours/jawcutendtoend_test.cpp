@@ -30,7 +30,7 @@ using Mivo::History::HistoryManager;
 
 namespace {
 
-QString RunProgram(const QString& program, const QStringList& arguments)
+QString ProgramOutput(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -49,7 +49,7 @@ struct Admesh
 
 Admesh RunAdmesh(const QString& stl)
 {
-    const QString text = RunProgram("admesh", {stl});
+    const QString text = ProgramOutput("admesh", {stl});
     const auto open = QRegularExpression("Total disconnected facets\\s*:\\s*(\\d+)").match(text);
     const auto back = QRegularExpression("Backwards edges\\s*:\\s*(\\d+)").match(text);
     const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
@@ -62,7 +62,7 @@ Admesh RunAdmesh(const QString& stl)
 }
 
 // Six times the enclosed volume; positive when the faces point outwards.
-double SignedVolume(const GeometryObject& object)
+double SignedSixfoldVolume(const GeometryObject& object)
 {
     double v = 0.0;
     for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
@@ -167,7 +167,7 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         EXPECT_EQ(std::count(crowns.begin(), crowns.end(), tooth), 0) << "the crown itself stayed";
         EXPECT_TRUE(IsClosed(WorkFacesOf(*tooth)));
         EXPECT_TRUE(OpenEdges(WorkFacesOf(*tooth)).empty());
-        EXPECT_GT(SignedVolume(*tooth), 0.0) << "not outward";
+        EXPECT_GT(SignedSixfoldVolume(*tooth), 0.0) << "not outward";
         const QString stl = dir.filePath(QString("tooth%1.stl").arg(code >> 8));
         ASSERT_TRUE(WriteStl(*tooth, stl));
         const Admesh admesh = RunAdmesh(stl);
@@ -178,7 +178,7 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         if (admesh.parts >= 0)
             EXPECT_EQ(admesh.parts, 1);
         if (haveCgal) {
-            EXPECT_TRUE(RunProgram(cgal, {"info", stl}).contains("closed 1"));
+            EXPECT_TRUE(ProgramOutput(cgal, {"info", stl}).contains("closed 1"));
         }
     }
     EXPECT_EQ(codes.size(), 28u);

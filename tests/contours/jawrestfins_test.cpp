@@ -191,7 +191,7 @@ Sag WorstSag(JawClip& clip, const std::vector<WorkFace>& faces, const std::vecto
     return worst;
 }
 
-struct Closed
+struct RestClosing
 {
     size_t hangingBeforeFill = 0;
     FinCount fins;
@@ -200,7 +200,7 @@ struct Closed
 
 // The rest of the jaw closed and cleaned up as the contour job does it; without the removal
 // of hanging faces when asked, to compare.
-Closed CloseRest(JawClip& clip, bool removeHanging)
+RestClosing CloseRest(JawClip& clip, bool removeHanging)
 {
     auto& faces = clip.faces;
     auto& vertices = clip.vertices;
@@ -224,7 +224,7 @@ Closed CloseRest(JawClip& clip, bool removeHanging)
         clip.Contour(t)->SelectToothRegion(faces, vertices, region, clip.scene->GetToothBracket(t), false);
         clip.Contour(t)->FindContactVertices(faces, vertices, region);
     }
-    Closed closed;
+    RestClosing closed;
     closed.hangingBeforeFill = HangingFaces(faces);
     clip.firstFilledFace = faces.size();
     ToothContour* any = nullptr;
@@ -369,7 +369,7 @@ TEST(JawRestFins, ClosedRestFoldsLessWithoutHangingFaces)
 {
     for (bool lower : {false, true}) {
         SCOPED_TRACE(lower ? "lower" : "upper");
-        Closed runs[2];
+        RestClosing runs[2];
         for (bool removeHanging : {false, true}) {
             JawClip clip;
             ASSERT_TRUE(clip.Prepare(60000, nullptr, lower));

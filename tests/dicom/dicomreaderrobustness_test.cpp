@@ -268,3 +268,5 @@ TEST(DicomReaderRobustness, DecoderOnAlteredStreams)
                       static_cast<size_t>(decoder.GetX()) * static_cast<size_t>(decoder.GetY()));
     }
 }
+
+#undef VELUNDA_COUNT_HEAP

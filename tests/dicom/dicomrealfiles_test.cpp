@@ -217,3 +217,5 @@ TEST(DicomRealFiles, CaretNameIsAllLastName)
     EXPECT_EQ(loader.GetPixelRepresentation(), 1);
     EXPECT_EQ(loader.GetCompression(), 0);
 }
+
+#undef REQUIRE_SHARED_DATA

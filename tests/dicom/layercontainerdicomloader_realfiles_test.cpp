@@ -108,3 +108,5 @@ TEST(LayerContainerDICOMLoaderRealFiles, ObliqueAndUnscaledFiles)
                   "LayerContainerDICOMLoader::GetStudyInformation no voxel resolution");
     }
 }
+
+#undef REQUIRE_REAL_FILES

@@ -14,7 +14,7 @@ namespace {
 
 const QString kUploadSubject = QStringLiteral("Model do sprawdzenia - aligner - Qel Automat");
 
-QDateTime Ago(int seconds)
+QDateTime SecondsAgo(int seconds)
 {
     return QDateTime::currentDateTimeUtc().addSecs(-seconds);
 }
@@ -77,8 +77,8 @@ TEST_F(FtpHandlerUpload, WaitingModelIsReplacedInPlaceAndProposalGetsNewLockedFi
 {
     REQUIRE_SERVER();
     // "locked" newest: that very file is replaced, whatever its name.
-    FtpTest::PutServerFile(server, "77/111/111_aligner_locked_2.qel", "old", Ago(300));
-    FtpTest::PutServerFile(server, "77/111/111_aligner_test.qel", "proposal", Ago(600));
+    FtpTest::PutServerFile(server, "77/111/111_aligner_locked_2.qel", "old", SecondsAgo(300));
+    FtpTest::PutServerFile(server, "77/111/111_aligner_test.qel", "proposal", SecondsAgo(600));
     Outcome out = RunHandler(
         Uploader("77", "111"), [](FtpHandler* h) { h->UploadOrUpdateAlignerModel(); },
         FtpTest::Answers{QStringLiteral("Name")});
@@ -87,8 +87,8 @@ TEST_F(FtpHandlerUpload, WaitingModelIsReplacedInPlaceAndProposalGetsNewLockedFi
     EXPECT_FALSE(QFile::exists(server.Root() + "/77/111/111_aligner_locked.qel"));
 
     // "test" newest: a new locked file, which is then the newest, so the model waits again.
-    FtpTest::PutServerFile(server, "77/222/222_aligner_locked.qel", "old", Ago(600));
-    FtpTest::PutServerFile(server, "77/222/222_aligner_test.qel", "proposal", Ago(300));
+    FtpTest::PutServerFile(server, "77/222/222_aligner_locked.qel", "old", SecondsAgo(600));
+    FtpTest::PutServerFile(server, "77/222/222_aligner_test.qel", "proposal", SecondsAgo(300));
     out = RunHandler(
         Uploader("77", "222"), [](FtpHandler* h) { h->UploadOrUpdateAlignerModel(); },
         FtpTest::Answers{QStringLiteral("Name")});
@@ -126,8 +126,8 @@ TEST_F(FtpHandlerUpload, ExaminedOrderedAndUnknownModelsAreRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.newest);
         QDir(server.Root() + "/c").removeRecursively();
-        FtpTest::PutServerFile(server, "c/5/5_aligner_locked.qel", "older", Ago(900));
-        FtpTest::PutServerFile(server, QStringLiteral("c/5/") + c.newest, "newest", Ago(100));
+        FtpTest::PutServerFile(server, "c/5/5_aligner_locked.qel", "older", SecondsAgo(900));
+        FtpTest::PutServerFile(server, QStringLiteral("c/5/") + c.newest, "newest", SecondsAgo(100));
         const QStringList before = ServerFiles();
         const int storesBefore = server.Verbs().count("STOR");
         const Outcome out =
@@ -207,8 +207,8 @@ TEST_F(FtpHandlerUpload, ProposalForClientAndOlderUploadForm)
     EXPECT_EQ(server.Verbs().count("STOR"), 1);
 
     // The older form keeps every upload under a new name and writes the short XML once.
-    FtpTest::PutServerFile(server, "c/8/8_aligner_locked.qel", "1", Ago(900));
-    FtpTest::PutServerFile(server, "c/8/8_aligner_locked_1.qel", "2", Ago(800));
+    FtpTest::PutServerFile(server, "c/8/8_aligner_locked.qel", "1", SecondsAgo(900));
+    FtpTest::PutServerFile(server, "c/8/8_aligner_locked_1.qel", "2", SecondsAgo(800));
     FtpHandler* older = Uploader("c", "8");
     older->PatientFullName() = QStringLiteral("Short Form");
     out = RunHandler(older, [](FtpHandler* h) { h->UploadAlignerModel(); });

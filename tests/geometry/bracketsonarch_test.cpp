@@ -38,7 +38,7 @@ public:
 };
 
 // A Progress that runs the job on the calling thread and keeps what it was told.
-class RecordingProgress : public Mivo::Utils::Progress
+class CollisionCheckProgress : public Mivo::Utils::Progress
 {
 public:
     void Execute(const std::wstring& title) override
@@ -62,7 +62,7 @@ public:
 };
 
 // Replaces the object's mesh by an axis-aligned box centred at the origin.
-void MakeBox(GeometryObject* object, float sx, float sy, float sz)
+void MakeCentredBox(GeometryObject* object, float sx, float sy, float sz)
 {
     ASSERT_TRUE(object->CreateVertices(8));
     ASSERT_TRUE(object->CreateFaces(12));
@@ -482,9 +482,9 @@ protected:
         // 11 and 21 are neighbours too, so the second side starts with the other section.
         const bool wide = ((index % 8) % 2 == 0) != ((index % 16) >= 8);
         if (wide)
-            MakeBox(teeth[index], 5.0f, length, 5.0f);
+            MakeCentredBox(teeth[index], 5.0f, length, 5.0f);
         else
-            MakeBox(teeth[index], 4.0f, length, 6.0f);
+            MakeCentredBox(teeth[index], 4.0f, length, 6.0f);
         return bracket;
     }
 };
@@ -564,7 +564,7 @@ TEST_F(BracketsOnArchCollisionTest, RunsAsTheScenesJobBehindItsProgress)
     AddBoxTooth(0, 8.5f, 1.0f);
     AddBoxTooth(1, 6.5f, 1.0f);
     AddBracket(2); // missing tooth: recorded, not placed
-    RecordingProgress progress;
+    CollisionCheckProgress progress;
     const std::wstring title = L"Checking collisions between teeth";
     scene.SetProgressAndTitle(&progress, title);
     scene.PlaceBracketsOnArch(true, false, nullptr);

@@ -18,21 +18,20 @@
 #include <algorithm>
 #include <memory>
 
-using namespace Mivo;
-using Geometry::GeometryGroup;
-using Geometry::GeometryObject;
-using History::HistoryManager;
+using Mivo::Geometry::GeometryGroup;
+using Mivo::Geometry::GeometryObject;
+using Mivo::History::HistoryManager;
 
 namespace {
 
 // A closed box of 8 vertices and 12 triangles from (-size, 0, 0) to (0, size, size), wound
 // as imported meshes are (clockwise seen from outside in the scene's mirrored x).
-void MakeBox(GeometryObject& object, float size)
+void MakeImportedCube(GeometryObject& object, float size)
 {
     ASSERT_TRUE(object.CreateVertices(8));
     for (int i = 0; i < 8; ++i)
         object.GetVertices()[i].position =
-            Math::Point((i & 1) ? -size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
+            Mivo::Math::Point((i & 1) ? -size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
     const uint32_t f[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
                                {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
     ASSERT_TRUE(object.CreateFaces(12));
@@ -46,7 +45,7 @@ void MakeBox(GeometryObject& object, float size)
 }
 
 // A consultation note that says when it is destroyed.
-class CountedNote : public Studies::RegionNote
+class CountedNote : public Mivo::Studies::RegionNote
 {
 public:
     explicit CountedNote(int* counter) : counter(counter) {}
@@ -70,7 +69,7 @@ protected:
         object->SetTypeCode(code);
         object->GetParameters().name = name;
         object->AccessParameters().groupId = group;
-        MakeBox(*object, 2.0f);
+        MakeImportedCube(*object, 2.0f);
         object->AddObserver(&scene);
         scene.AppendGeometryObject(object);
         scene.OrderObjectsByTypeCode();
@@ -100,7 +99,7 @@ protected:
         return std::find(observer.calls.begin(), observer.calls.end(), 15) != observer.calls.end();
     }
 
-    Geometry::Geometry scene{nullptr};
+    Mivo::Geometry::Geometry scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
 };
 
@@ -113,14 +112,16 @@ TEST_F(ClearDuplicate, ClearReleasesEveryPartSilentlyAndTheSceneCanBeFilledAgain
     GeometryObject* shared = AddObject(0x10000, L"Mandible");
     shared->AddRef(); // held elsewhere as well: released, not deleted
     AddGroup(1, L"Group");
-    scene.implants.push_back(new Implants::Implant(&scene));
-    scene.toothContours[5] = new Contours::ToothContour(&scene, 5);
-    scene.measurements.push_back(new Measurements::PointToPointMeasurement(&scene, L"Distance"));
-    scene.toothMeasurements[20] = new Measurements::PointToPointMeasurement(&scene, L"Width");
-    scene.planes.push_back(new Measurements::CustomPlane(&scene, L"Plane", Math::Point(0, 0, 0), 2));
-    scene.guideLines.push_back(new Measurements::GuideLine(&scene, L"Guide", Math::Point(1, 2, 3)));
-    scene.regionNotes[3] = new Studies::RegionNote(&scene);
-    scene.attachedFiles.push_back(new Studies::AttachedFile());
+    scene.implants.push_back(new Mivo::Implants::Implant(&scene));
+    scene.toothContours[5] = new Mivo::Contours::ToothContour(&scene, 5);
+    scene.measurements.push_back(new Mivo::Measurements::PointToPointMeasurement(&scene, L"Distance"));
+    scene.toothMeasurements[20] = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Width");
+    scene.planes.push_back(
+        new Mivo::Measurements::CustomPlane(&scene, L"Plane", Mivo::Math::Point(0, 0, 0), 2));
+    scene.guideLines.push_back(
+        new Mivo::Measurements::GuideLine(&scene, L"Guide", Mivo::Math::Point(1, 2, 3)));
+    scene.regionNotes[3] = new Mivo::Studies::RegionNote(&scene);
+    scene.attachedFiles.push_back(new Mivo::Studies::AttachedFile());
     scene.consultationNotes[0] = new CountedNote(&notesDestroyed);
     scene.consultationNotes[1] = new CountedNote(&notesDestroyed);
     scene.GetParameters().toolMode = 7;
@@ -170,8 +171,8 @@ TEST_F(ClearDuplicate, ClearNoteRegionUnmarksOnlyTheNotesFacesInOneUndoStep)
 {
     GeometryObject* first = AddObject(0, L"Maxilla");
     GeometryObject* second = AddObject(0x10000, L"Mandible");
-    scene.regionNotes[3] = new Studies::RegionNote(&scene);
-    scene.regionNotes[4] = new Studies::RegionNote(&scene);
+    scene.regionNotes[3] = new Mivo::Studies::RegionNote(&scene);
+    scene.regionNotes[4] = new Mivo::Studies::RegionNote(&scene);
     struct Mark
     {
         GeometryObject* object;
@@ -195,14 +196,14 @@ TEST_F(ClearDuplicate, ClearNoteRegionUnmarksOnlyTheNotesFacesInOneUndoStep)
 
     // A note id with no note, and a note whose faces are unmarked: nothing at all.
     scene.ClearNoteRegion(9);
-    scene.regionNotes[5] = new Studies::RegionNote(&scene);
+    scene.regionNotes[5] = new Mivo::Studies::RegionNote(&scene);
     scene.ClearNoteRegion(5);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
     EXPECT_TRUE(observer.calls.empty());
 
     scene.ClearNoteRegion(3);
     for (const Mark& m : marks) {
-        const Geometry::Face& face = m.object->GetFaces()[m.face];
+        const Mivo::Geometry::Face& face = m.object->GetFaces()[m.face];
         EXPECT_EQ(face.flags, m.cleared ? uint8_t(m.flags & ~0x02) : m.flags) << m.face;
         EXPECT_EQ(face.flags2, m.cleared ? 0 : m.region) << m.face;
     }
@@ -240,7 +241,7 @@ TEST_F(ClearDuplicate, ClearSoftTissueWeightsDropsOnlyTheGumOfEachJaw)
         scene.Clear();
         for (int code : c.present) {
             GeometryObject* object = AddObject(code, L"Object");
-            object->offsetWeights.reset(new std::vector<Geometry::OffsetWeightList>(8));
+            object->offsetWeights.reset(new std::vector<Mivo::Geometry::OffsetWeightList>(8));
         }
         observer.calls.clear();
         scene.ClearSoftTissueWeights();
@@ -295,7 +296,7 @@ TEST_F(ClearDuplicate, DuplicateObjectIsNamedSelectedAndOneUndoTakesItAway)
     EXPECT_EQ(copy->GetSourceType(), 0);
     EXPECT_EQ(copy->GetFaceCount(), 12u);
     EXPECT_FLOAT_EQ(copy->GetParameters().color.alpha, 0.5f);
-    EXPECT_EQ(copy->GetObservers(), std::vector<Geometry::GeometryObjectObserver*>{&scene});
+    EXPECT_EQ(copy->GetObservers(), std::vector<Mivo::Geometry::GeometryObjectObserver*>{&scene});
     // Sorted by code: the copy sits between the maxilla and the mandible.
     EXPECT_EQ(scene.GetGeometryObjects()[1], copy);
     EXPECT_TRUE(scene.GetParameters().selectionIsObject);
@@ -325,7 +326,7 @@ TEST_F(ClearDuplicate, MirroredCopyNegatesXAndStillFacesOutwards)
 {
     GeometryObject* tooth = AddObject(0x0B00, L"Tooth 11");
     // An asymmetric shape: one corner pulled out.
-    tooth->GetVertices()[7].position = Math::Point(-3.0f, 2.5f, 2.0f);
+    tooth->GetVertices()[7].position = Mivo::Math::Point(-3.0f, 2.5f, 2.0f);
     tooth->CalculateNormals();
     tooth->UpdateBoundBox();
     SelectObject(0x0B00);
@@ -337,8 +338,8 @@ TEST_F(ClearDuplicate, MirroredCopyNegatesXAndStillFacesOutwards)
     EXPECT_EQ(copy->GetType(), 0x0B01);
     ASSERT_EQ(copy->GetVertexCount(), tooth->GetVertexCount());
     for (uint32_t i = 0; i < copy->GetVertexCount(); ++i) {
-        const Math::Point& a = tooth->GetVertices()[i].position;
-        const Math::Point& b = copy->GetVertices()[i].position;
+        const Mivo::Math::Point& a = tooth->GetVertices()[i].position;
+        const Mivo::Math::Point& b = copy->GetVertices()[i].position;
         EXPECT_FLOAT_EQ(b.x, -a.x);
         EXPECT_FLOAT_EQ(b.y, a.y);
         EXPECT_FLOAT_EQ(b.z, a.z);
@@ -372,7 +373,7 @@ TEST_F(ClearDuplicate, DuplicateGroupCopiesItsMembersUnderANewIdInOneUndoStep)
     std::vector<int> codes;
     for (GeometryObject* member : members) {
         codes.push_back(member->GetType());
-        EXPECT_EQ(member->GetObservers(), std::vector<Geometry::GeometryObjectObserver*>{&scene});
+        EXPECT_EQ(member->GetObservers(), std::vector<Mivo::Geometry::GeometryObjectObserver*>{&scene});
     }
     std::sort(codes.begin(), codes.end());
     EXPECT_EQ(codes, (std::vector<int>{0x1B02, 0x1C01}));

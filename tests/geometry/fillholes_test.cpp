@@ -53,18 +53,18 @@ void Pick(GeometryObject* object, uint32_t face)
     object->AddSpecialPoint(p);
 }
 
-struct Snapshot
+struct MeshSnapshot
 {
     std::vector<Point> points;
     std::vector<Triangle> faces;
-    explicit Snapshot(const GeometryObject& o)
+    explicit MeshSnapshot(const GeometryObject& o)
     {
         for (uint32_t i = 0; i < o.GetVertexCount(); ++i)
             points.push_back(o.GetVertices()[i].position);
         for (uint32_t i = 0; i < o.GetFaceCount(); ++i)
             faces.push_back({o.GetFaces()[i].a, o.GetFaces()[i].b, o.GetFaces()[i].c});
     }
-    bool operator==(const Snapshot& other) const
+    bool operator==(const MeshSnapshot& other) const
     {
         if (points.size() != other.points.size() || faces != other.faces)
             return false;
@@ -106,7 +106,7 @@ TEST_F(FillHolesScene, ClosedMeshIsAddedUnchangedAsOneUndoStep)
     Pick(source, 0);
     Pick(source, 2);
     Pick(source, 5);
-    const Snapshot before(*source);
+    const MeshSnapshot before(*source);
     HistoryManager::Instance().Clear();
     Select(0x0100);
 
@@ -114,8 +114,8 @@ TEST_F(FillHolesScene, ClosedMeshIsAddedUnchangedAsOneUndoStep)
     ASSERT_EQ(scene.GetGeometryObjects().size(), 2u);
     GeometryObject* result = scene.GetGeometryObjects().back();
     EXPECT_NE(result, source);
-    EXPECT_TRUE(Snapshot(*result) == before);
-    EXPECT_TRUE(Snapshot(*source) == before);
+    EXPECT_TRUE(MeshSnapshot(*result) == before);
+    EXPECT_TRUE(MeshSnapshot(*source) == before);
     EXPECT_NE(result->GetType(), source->GetType());
     // Named after its colour, unlike its source.
     EXPECT_NE(result->GetParameters().name, L"Scan");
@@ -216,7 +216,7 @@ struct OpenJaw
     }
 };
 
-bool WriteStl(const GeometryObject& object, const QString& path)
+bool WriteObjectStl(const GeometryObject& object, const QString& path)
 {
     QByteArray bytes(80, '\0');
     const uint32_t count = object.GetFaceCount();
@@ -262,14 +262,14 @@ void FillAndCheck(const QString& jaw, int triangles)
     if (!open.Make(scene, jaw, triangles)) {
         SKIP_OR_FAIL("make-sample-jaws did not run");
     }
-    const Snapshot before(*open.object);
+    const MeshSnapshot before(*open.object);
     HistoryManager::Instance().Clear();
     scene.GetParameters().selectionIsObject = true;
     scene.GetParameters().selectedObjectType = open.object->GetType();
     scene.FillHoles();
     ASSERT_EQ(scene.GetGeometryObjects().size(), 2u);
     GeometryObject* result = scene.GetGeometryObjects().back();
-    EXPECT_TRUE(Snapshot(*open.object) == before);
+    EXPECT_TRUE(MeshSnapshot(*open.object) == before);
     EXPECT_GT(result->GetFaceCount(), open.object->GetFaceCount() / 2);
 
     // Every vertex is used by a face, and every edge is shared by exactly two faces in
@@ -299,7 +299,7 @@ void FillAndCheck(const QString& jaw, int triangles)
     EXPECT_EQ(doubled, 0u);
 
     const QString path = open.dir.filePath("filled.stl");
-    ASSERT_TRUE(WriteStl(*result, path));
+    ASSERT_TRUE(WriteObjectStl(*result, path));
     const QString check = QCoreApplication::applicationDirPath() + "/mesh_cgal_check";
     if (QFile::exists(check)) {
         const QString info = Run(check, {"info", path});

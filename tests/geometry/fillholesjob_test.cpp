@@ -33,7 +33,7 @@ using Mivo::Math::Vector;
 namespace {
 
 using Triangle = std::array<uint32_t, 3>;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kHalfTurn = 3.14159265358979323846;
 
 // A job holding a small work mesh directly, with its connection lists.
 class FillHolesSteps : public ::testing::Test
@@ -169,11 +169,11 @@ TEST_F(FillHolesSteps, RimFaceFoldedAwayFromItsNeighbourIsRemoved)
         SCOPED_TRACE(c.degrees);
         std::vector<Point> points = {{0, 0, 0}};
         for (int k = 0; k < 6; ++k)
-            points.emplace_back(float(std::cos(k * kPi / 3)), float(std::sin(k * kPi / 3)), 0.0f);
+            points.emplace_back(float(std::cos(k * kHalfTurn / 3)), float(std::sin(k * kHalfTurn / 3)), 0.0f);
         // Outward from the middle of the edge 1-2 (ring vertices 0 and 1), tilted up.
         const double mx = (points[1].x + points[2].x) / 2, my = (points[1].y + points[2].y) / 2;
         const double ml = std::hypot(mx, my);
-        const double a = c.degrees * kPi / 180.0;
+        const double a = c.degrees * kHalfTurn / 180.0;
         points.emplace_back(float(mx + mx / ml * std::cos(a)), float(my + my / ml * std::cos(a)),
                             float(std::sin(a)));
         std::vector<Triangle> triangles;
@@ -195,7 +195,7 @@ TEST_F(FillHolesSteps, CornerValueFallsFromNeedleThroughStraightToFoldedBack)
     // at the hole's interior angle.
     for (double degrees : {30.0, 45.0, 90.0, 134.99, 135.0, 180.0, 225.0, 270.0, 330.0}) {
         SCOPED_TRACE(degrees);
-        const double a = degrees * kPi / 180.0;
+        const double a = degrees * kHalfTurn / 180.0;
         const std::vector<Point> points = {
             {0, 0, 0}, {0, 1, 0}, {float(std::sin(a)), float(1.0 - std::cos(a)), 0}, {-1, 0.5f, 0}};
         SetMesh(points, {{0, 1, 3}});
@@ -228,8 +228,8 @@ TEST_F(FillHolesSteps, InwardDirectionWeighsNeighboursByTheirDistanceAlongTheLoo
         SCOPED_TRACE(::testing::Message() << c.edges << " edges, offset " << c.offset);
         std::vector<Point> points;
         for (int k = 0; k < c.edges; ++k)
-            points.emplace_back(float(10 * std::cos(2 * kPi * k / c.edges)),
-                                float(10 * std::sin(2 * kPi * k / c.edges)), 0.0f);
+            points.emplace_back(float(10 * std::cos(2 * kHalfTurn * k / c.edges)),
+                                float(10 * std::sin(2 * kHalfTurn * k / c.edges)), 0.0f);
         if (c.edges == 1)
             points.emplace_back(1.0f, 0.0f, 0.0f);
         SetMesh(points, {});

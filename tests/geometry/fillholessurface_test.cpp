@@ -36,7 +36,7 @@ using Mivo::Math::Vector;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kHalfCircle = 3.141592653589793;
 
 // The pick normal +z and the middle direction given.
 struct Surface : FillHolesTest::HandMadeMesh
@@ -279,7 +279,7 @@ void MakeHalfLoop(Surface& s, int pieces)
 {
     std::vector<uint32_t> inner, outer;
     for (int k = 0; k <= pieces; ++k) {
-        const double t = -kPi * k / pieces;
+        const double t = -kHalfCircle * k / pieces;
         inner.push_back(s.AddVertex(Point(float(6 * std::cos(t)), float(6 * std::sin(t)), 0.0f)));
         outer.push_back(s.AddVertex(Point(float(8 * std::cos(t)), float(8 * std::sin(t)), 0.0f)));
     }

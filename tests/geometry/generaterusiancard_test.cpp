@@ -518,7 +518,7 @@ TEST(RusianCardPages, ALongTextShrinksAndIsCutInsideItsField)
 
 // ---- Whole documents ----
 
-QString RunTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
+QString RunPdfTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
     QProcess process;
     process.start(program, arguments);
@@ -567,14 +567,14 @@ TEST(RusianCardJob, TheCardIsNineA4PagesWithItsEntries)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"case12_card.pdf"});
 
     int code = 0;
-    const QString info = RunTool("pdfinfo", {pdf}, &code);
+    const QString info = RunPdfTool("pdfinfo", {pdf}, &code);
     ASSERT_EQ(code, 0) << "pdfinfo is needed";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+9\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
 
     // The fill date's word sits where the 600 dpi point (2535, 3100) falls on the sheet:
     // pixels x 72/600 plus the 10 pt margin.
-    const QString words = RunTool("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"});
+    const QString words = RunPdfTool("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf, "-"});
     const QRegularExpression date("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
                                   "yMax=\"([0-9.]+)\">07-03-2024</word>");
     const QRegularExpressionMatch m = date.match(words);
@@ -584,7 +584,7 @@ TEST(RusianCardJob, TheCardIsNineA4PagesWithItsEntries)
     EXPECT_NEAR(m.captured(1).toDouble(), x, 1.0);
     EXPECT_LT(m.captured(2).toDouble(), baseline);
     EXPECT_GT(m.captured(3).toDouble(), baseline);
-    const QString text = RunTool("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
+    const QString text = RunPdfTool("pdftotext", {"-f", "3", "-l", "3", pdf, "-"});
     EXPECT_TRUE(text.contains(QStringLiteral("Рт"))) << text.toStdString();
 }
 

@@ -23,14 +23,12 @@
 #include <string>
 #include <vector>
 
-using namespace Mivo;
-
 namespace {
 
 // Clears the undo history before the scenes its commands refer to go away.
 struct HistoryGuard
 {
-    ~HistoryGuard() { History::HistoryManager::Instance().Clear(); }
+    ~HistoryGuard() { Mivo::History::HistoryManager::Instance().Clear(); }
 };
 
 // Two closed tetrahedra as two OBJ objects.
@@ -46,23 +44,23 @@ class GeometryImport : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History::HistoryManager::Instance().Clear();
+        Mivo::History::HistoryManager::Instance().Clear();
         path = dir.filePath("parts.obj").toStdWString();
         ASSERT_TRUE(TestUtil::WriteAll(QString::fromStdWString(path), kTwoObjects));
     }
-    void TearDown() override { History::HistoryManager::Instance().Clear(); }
+    void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
 
     QTemporaryDir dir;
     std::wstring path;
-    Geometry::Importers::MeshImportSettings options;
+    Mivo::Geometry::Importers::MeshImportSettings options;
 };
 
 TEST_F(GeometryImport, ObjectsOfOneFileGetDistinctCodesAndTheirOwnNames)
 {
-    Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::Geometry scene(nullptr);
     const HistoryGuard historyGuard;
     options.center = false;
-    auto* set = new History::HistorySet();
+    auto* set = new Mivo::History::HistorySet();
     ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, std::wstring(), set, false));
     ASSERT_EQ(scene.objects.size(), 2u);
     EXPECT_EQ(scene.objects[0]->GetName(), L"first");
@@ -70,35 +68,35 @@ TEST_F(GeometryImport, ObjectsOfOneFileGetDistinctCodesAndTheirOwnNames)
     EXPECT_EQ(scene.objects[1]->GetType(), scene.objects[0]->GetType() + 1);
     EXPECT_EQ(scene.objects[0]->GetVertexCount(), 4u);
     // Both insertions are one undo step.
-    History::HistoryManager::Instance().AddSet(set);
-    History::HistoryManager::Instance().Undo();
+    Mivo::History::HistoryManager::Instance().AddSet(set);
+    Mivo::History::HistoryManager::Instance().Undo();
     EXPECT_TRUE(scene.objects.empty());
 }
 
 TEST_F(GeometryImport, ImportedObjectsShowWhereTheFilePutsThemUnderASceneTransform)
 {
-    Geometry::Geometry scene(nullptr);
-    Math::Matrix shifted;
+    Mivo::Geometry::Geometry scene(nullptr);
+    Mivo::Math::Matrix shifted;
     shifted.Translate(10.0f, -4.0f, 2.0f);
     scene.GetParameters().sceneMatrix = shifted;
     ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, L"Part", nullptr, false));
-    for (const Geometry::GeometryObject* object : scene.objects) {
-        Math::Matrix world = shifted;
+    for (const Mivo::Geometry::GeometryObject* object : scene.objects) {
+        Mivo::Math::Matrix world = shifted;
         world.Multiply(object->GetParameters().transform);
         for (int i = 0; i < 16; ++i)
-            EXPECT_NEAR(world.m[i], Math::Matrix().m[i], 1e-9) << i;
+            EXPECT_NEAR(world.m[i], Mivo::Math::Matrix().m[i], 1e-9) << i;
         EXPECT_EQ(object->GetName(), L"Part");
     }
 }
 
 TEST_F(GeometryImport, CentringMovesTheFileAsAWhole)
 {
-    Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::Geometry scene(nullptr);
     ASSERT_TRUE(scene.ImportGeometryObject(path, options, nullptr, -1, std::wstring(), nullptr, false, true));
     // The file spans x -6..0 after the importers' mirroring: centred, -3..3, and the two
     // parts keep their distance.
     float low = 1e9f, high = -1e9f;
-    for (const Geometry::GeometryObject* object : scene.objects)
+    for (const Mivo::Geometry::GeometryObject* object : scene.objects)
         for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
             low = std::min(low, object->GetVertices()[i].position.x);
             high = std::max(high, object->GetVertices()[i].position.x);
@@ -109,20 +107,20 @@ TEST_F(GeometryImport, CentringMovesTheFileAsAWhole)
 
 TEST_F(GeometryImport, AJawScanInPartsBecomesOneModel)
 {
-    Geometry::Geometry scene(nullptr);
+    Mivo::Geometry::Geometry scene(nullptr);
     const HistoryGuard historyGuard;
     ASSERT_TRUE(scene.ImportJawModel(path, options, nullptr, false, false));
     ASSERT_EQ(scene.objects.size(), 1u);
-    const Geometry::GeometryObject& jaw = *scene.objects[0];
+    const Mivo::Geometry::GeometryObject& jaw = *scene.objects[0];
     EXPECT_EQ(jaw.GetType(), 0x10000);
     EXPECT_EQ(jaw.GetName(), L"Mandible");
     EXPECT_EQ(jaw.GetVertexCount(), 8u);
     EXPECT_EQ(jaw.GetFaceCount(), 8u);
     for (uint32_t i = 0; i < jaw.GetFaceCount(); ++i) {
-        const Geometry::Face& f = jaw.GetFaces()[i];
+        const Mivo::Geometry::Face& f = jaw.GetFaces()[i];
         EXPECT_LT(std::max({f.a, f.b, f.c}), 8u);
     }
-    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), 1);
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 1);
 }
 
 // A binary STL of a tetrahedron; with nanCorner, one corner coordinate is NaN.
@@ -149,14 +147,14 @@ QByteArray Tetrahedron(bool nanCorner)
 
 // What a refused import must leave alone: every object's name, code and mesh digest, the
 // undo history and the study's flags.
-std::string StudyState(const Studies::Study& study)
+std::string StudyState(const Mivo::Studies::Study& study)
 {
     std::string state = std::to_string(study.GetGeometryCount()) + " modified " +
                         std::to_string(study.modified) + " undo " +
-                        std::to_string(History::HistoryManager::Instance().GetUndoCount());
+                        std::to_string(Mivo::History::HistoryManager::Instance().GetUndoCount());
     for (int g = 0; g < study.GetGeometryCount(); ++g) {
-        for (const Geometry::GeometryObject* object : study.GetGeometry(g)->objects) {
-            Math::MD5 md5;
+        for (const Mivo::Geometry::GeometryObject* object : study.GetGeometry(g)->objects) {
+            Mivo::Math::MD5 md5;
             object->AddToDigest(md5);
             unsigned char digest[16];
             md5.Final(digest);
@@ -175,18 +173,18 @@ TEST_F(GeometryImport, AnStlWithOneNaNCornerIsRefusedAndTheOpenStudyStaysAsItWas
     ASSERT_TRUE(TestUtil::WriteAll(QString::fromStdWString(good), Tetrahedron(false)));
     ASSERT_TRUE(TestUtil::WriteAll(QString::fromStdWString(bad), Tetrahedron(true)));
 
-    Studies::Study study(true);
+    Mivo::Studies::Study study(true);
     const HistoryGuard historyGuard;
-    Studies::Study::ImportSettings request;
+    Mivo::Studies::Study::ImportSettings request;
     request.flag1 = 0; // not centred
     // An upper jaw and a free object already in the study.
     study.SetMaxillaImport(good, request, nullptr);
     ASSERT_TRUE(study.Load(nullptr, false, false));
     study.SetObjectImport(good, request, L"Splint", nullptr);
-    auto* set = new History::HistorySet();
+    auto* set = new Mivo::History::HistorySet();
     study.Load(set, false, false);
     ASSERT_EQ(study.importSucceeded, 1);
-    History::HistoryManager::Instance().AddSet(set);
+    Mivo::History::HistoryManager::Instance().AddSet(set);
     study.modified = 0;
     ASSERT_EQ(study.GetGeometry(0)->objects.size(), 2u);
     const std::string before = StudyState(study);
@@ -200,8 +198,9 @@ TEST_F(GeometryImport, AnStlWithOneNaNCornerIsRefusedAndTheOpenStudyStaysAsItWas
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> log;
-        const auto previous = Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
-        auto* step = new History::HistorySet();
+        const auto previous =
+            Mivo::Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
+        auto* step = new Mivo::History::HistorySet();
         if (c.kind == 4)
             study.SetMaxillaImport(bad, request, nullptr);
         else if (c.kind == 5)
@@ -209,7 +208,7 @@ TEST_F(GeometryImport, AnStlWithOneNaNCornerIsRefusedAndTheOpenStudyStaysAsItWas
         else
             study.SetObjectImport(bad, request, L"Splint", nullptr);
         EXPECT_FALSE(study.Load(step, false, false));
-        Utils::SetLogHandler(previous);
+        Mivo::Utils::SetLogHandler(previous);
         EXPECT_EQ(study.importSucceeded, 0);
         EXPECT_TRUE(step->IsEmpty());
         delete step;

@@ -5,6 +5,7 @@
 
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectobserver.h"
+#include "geometryobject_recordingobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 
@@ -13,19 +14,9 @@ using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
 using Mivo::Math::Point;
 using Mivo::Math::Vector;
+using TestSupport::RecordingObjectObserver;
 
 namespace {
-
-class RecordingObserver : public Mivo::Geometry::GeometryObjectObserver
-{
-public:
-    void Changed0() override { calls.push_back("Changed0"); }
-    void Changed1() override { calls.push_back("Changed1"); }
-    void Changed2() override { calls.push_back("Changed2"); }
-    void Changed3() override { calls.push_back("Changed3"); }
-    void Modified() override { calls.push_back("Modified"); }
-    std::vector<std::string> calls;
-};
 
 using Calls = std::vector<std::string>;
 
@@ -83,7 +74,7 @@ TEST(GeometryObject, ReferenceCounting)
 TEST(GeometryObject, NotificationsReachTheObserverCallbacksInOrder)
 {
     GeometryObject object(nullptr, false);
-    RecordingObserver first, second;
+    RecordingObjectObserver first, second;
     object.AddObserver(&first);
     object.AddObserver(nullptr);
     object.AddObserver(&second);
@@ -118,7 +109,7 @@ TEST(GeometryObject, NotificationsReachTheObserverCallbacksInOrder)
 TEST_F(GeometryObjectFixture, TranslateThenUndoRestoresMatricesAndCentresExactly)
 {
     GeometryObject object(nullptr, false);
-    RecordingObserver observer;
+    RecordingObjectObserver observer;
     object.AddObserver(&observer);
     Matrix start;
     start.RotateY(12.5f);

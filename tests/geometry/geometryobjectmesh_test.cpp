@@ -10,6 +10,7 @@
 #include "geometry/duplicatecontext.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectobserver.h"
+#include "geometryobject_recordingobserver.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/md5.h"
@@ -25,6 +26,7 @@ using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
 using Mivo::Math::Point;
 using Mivo::Math::Vector;
+using TestSupport::RecordingObjectObserver;
 
 namespace {
 
@@ -55,17 +57,6 @@ void MakeCube(GeometryObject& o, bool reversed = false)
             std::swap(face[0], face[2]);
     SetMesh(o, v, f);
 }
-
-class RecordingObserver : public Mivo::Geometry::GeometryObjectObserver
-{
-public:
-    void Changed0() override { calls.push_back("Changed0"); }
-    void Changed1() override { calls.push_back("Changed1"); }
-    void Changed2() override { calls.push_back("Changed2"); }
-    void Changed3() override { calls.push_back("Changed3"); }
-    void Modified() override { calls.push_back("Modified"); }
-    std::vector<std::string> calls;
-};
 
 class GeometryObjectMesh : public ::testing::Test
 {
@@ -348,7 +339,7 @@ TEST_F(GeometryObjectMesh, MirroredDuplicateKeepsOutwardFaces)
 TEST_F(GeometryObjectMesh, SmallStateEdits)
 {
     GeometryObject o(nullptr, false);
-    RecordingObserver observer;
+    RecordingObjectObserver observer;
     o.AddObserver(&observer);
 
     o.SetCollision(7, 1.0f, 2.0f);

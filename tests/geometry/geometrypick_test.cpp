@@ -61,9 +61,9 @@ protected:
     Geometry scene{nullptr};
 };
 
-const int kTooth11 = 0x0B00;
-const int kTooth12 = 0x0C00;
-const int kTooth21 = 0x1500;
+const int kIncisor11 = 0x0B00;
+const int kIncisor12 = 0x0C00;
+const int kIncisor21 = 0x1500;
 
 } // namespace
 
@@ -84,29 +84,29 @@ TEST(GeometryTypeRange, LastMinusTwoTakesEverythingFromFirst)
 
 TEST_F(PickScene, NearestVisibleObjectOfTheRangeWins)
 {
-    AddBox(Point(-1, -1, 0), Point(1, 1, 1), kTooth11);
-    GeometryObject* back = AddBox(Point(-1, -1, 2), Point(1, 1, 3), kTooth12);
-    AddBox(Point(5, 5, 0), Point(6, 6, 1), kTooth21);
+    AddBox(Point(-1, -1, 0), Point(1, 1, 1), kIncisor11);
+    GeometryObject* back = AddBox(Point(-1, -1, 2), Point(1, 1, 3), kIncisor12);
+    AddBox(Point(5, 5, 0), Point(6, 6, 1), kIncisor21);
 
     GeometryObjectPoint hit;
     ASSERT_TRUE(Pick(0.25f, -0.5f, &hit));
-    EXPECT_EQ(hit.typeCode, kTooth11);
+    EXPECT_EQ(hit.typeCode, kIncisor11);
     EXPECT_FLOAT_EQ(hit.point.x, 0.25f);
     EXPECT_FLOAT_EQ(hit.point.y, -0.5f);
     EXPECT_FLOAT_EQ(hit.point.z, 0.0f);
     // The hit face holds the point: its corners all lie on the z = 0 side.
-    const auto& face = scene.GetGeometryObjectOfType(kTooth11)->GetFaces()[hit.faceIndex];
-    EXPECT_FLOAT_EQ(scene.GetGeometryObjectOfType(kTooth11)->GetVertices()[face.a].position.z, 0.0f);
+    const auto& face = scene.GetGeometryObjectOfType(kIncisor11)->GetFaces()[hit.faceIndex];
+    EXPECT_FLOAT_EQ(scene.GetGeometryObjectOfType(kIncisor11)->GetVertices()[face.a].position.z, 0.0f);
 
     // The front box outside the range: the one behind it is hit.
-    ASSERT_TRUE(Pick(0.25f, -0.5f, &hit, kTooth12, kTooth12));
-    EXPECT_EQ(hit.typeCode, kTooth12);
+    ASSERT_TRUE(Pick(0.25f, -0.5f, &hit, kIncisor12, kIncisor12));
+    EXPECT_EQ(hit.typeCode, kIncisor12);
     EXPECT_FLOAT_EQ(hit.point.z, 2.0f);
 
     // A hidden front box lets the pick through as well.
-    scene.GetGeometryObjectOfType(kTooth11)->GetParameters().visible = false;
+    scene.GetGeometryObjectOfType(kIncisor11)->GetParameters().visible = false;
     ASSERT_TRUE(Pick(0.25f, -0.5f, &hit));
-    EXPECT_EQ(hit.typeCode, kTooth12);
+    EXPECT_EQ(hit.typeCode, kIncisor12);
 
     // A hidden group hides its member.
     auto* group = new GeometryGroup(&scene);
@@ -122,7 +122,7 @@ TEST_F(PickScene, NearestVisibleObjectOfTheRangeWins)
 
 TEST_F(PickScene, ScenePlacementAndBlockingStates)
 {
-    GeometryObject* box = AddBox(Point(-1, -1, 0), Point(1, 1, 1), kTooth11);
+    GeometryObject* box = AddBox(Point(-1, -1, 0), Point(1, 1, 1), kIncisor11);
     Matrix moved;
     moved.Translate(3.0f, 0.0f, 0.0f);
     box->SetMatrix(moved);
@@ -162,16 +162,16 @@ TEST_F(PickScene, ScenePlacementAndBlockingStates)
 
 TEST_F(PickScene, ObjectMatrixAndTransformOfMissingObjects)
 {
-    GeometryObject* box = AddBox(Point(0, 0, 0), Point(1, 1, 1), kTooth11);
+    GeometryObject* box = AddBox(Point(0, 0, 0), Point(1, 1, 1), kIncisor11);
     Matrix m;
     m.Translate(1.0f, 2.0f, 3.0f);
     box->SetMatrix(m);
-    EXPECT_EQ(scene.GetGeometryObjectMatrix(kTooth11), m);
+    EXPECT_EQ(scene.GetGeometryObjectMatrix(kIncisor11), m);
     EXPECT_EQ(scene.GetGeometryObjectMatrix(GeometryObjectTypes::GetNoType()), Matrix());
-    EXPECT_EQ(scene.GetGeometryObjectMatrix(kTooth12), Matrix());
+    EXPECT_EQ(scene.GetGeometryObjectMatrix(kIncisor12), Matrix());
 
     GeometryObjectPoint gone;
-    gone.typeCode = kTooth12;
+    gone.typeCode = kIncisor12;
     Point out(9, 9, 9);
     EXPECT_FALSE(scene.TransformGeometryObjectPoint(gone, &out));
     EXPECT_EQ(out, Point(9, 9, 9));
@@ -214,8 +214,8 @@ TEST_F(PickScene, ModeTestsFollowTheToolMode)
 
 TEST_F(PickScene, ViewLineStartsBeforeTheModelsAndUndoes)
 {
-    AddBox(Point(-1, -1, 0), Point(1, 1, 1), kTooth11);
-    AddBox(Point(-1, -1, -5), Point(1, 1, -4), kTooth12);
+    AddBox(Point(-1, -1, 0), Point(1, 1, 1), kIncisor11);
+    AddBox(Point(-1, -1, -5), Point(1, 1, -4), kIncisor12);
     const Point origin(0.5f, 0.25f, -10.0f);
     const Vector direction(0.0f, 0.0f, 2.0f);
     EXPECT_FALSE(scene.AddViewLine(origin, direction)) << "only in tool mode 1";
@@ -248,12 +248,12 @@ TEST_F(PickScene, ViewLineStartsBeforeTheModelsAndUndoes)
 
 TEST_F(PickScene, SelectionGroupsAreMadeAndDissolvedWithUndo)
 {
-    GeometryObject* a = AddBox(Point(0, 0, 0), Point(1, 1, 1), kTooth11);
-    GeometryObject* b = AddBox(Point(2, 0, 0), Point(3, 1, 1), kTooth12);
+    GeometryObject* a = AddBox(Point(0, 0, 0), Point(1, 1, 1), kIncisor11);
+    GeometryObject* b = AddBox(Point(2, 0, 0), Point(3, 1, 1), kIncisor12);
     a->GetParameters().centerPoints[0] = Point(0, 0, 0);
     b->GetParameters().centerPoints[0] = Point(2, 4, 0);
 
-    scene.SelectObject(kTooth11);
+    scene.SelectObject(kIncisor11);
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
     scene.AddToTemporaryGroup(b, a);
     GeometryGroup* group = scene.GetTemporarySelectionGroup();
@@ -278,7 +278,7 @@ TEST_F(PickScene, SelectionGroupsAreMadeAndDissolvedWithUndo)
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
 
     // Selecting the selected object again deselects it.
-    scene.SelectObject(kTooth11);
+    scene.SelectObject(kIncisor11);
     EXPECT_EQ(scene.GetSelectedItem(), nullptr);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetSelectedGeometryObject(), a);
@@ -320,11 +320,11 @@ protected:
     void SetUp() override
     {
         PickScene::SetUp();
-        tooth = AddBox(Point(-3, -3, -3), Point(3, 3, 3), kTooth11);
+        tooth = AddBox(Point(-3, -3, -3), Point(3, 3, 3), kIncisor11);
         tooth->sagittalAxis = Vector(20, 0, 0);
         tooth->axialAxis = Vector(0, 20, 0);
         tooth->coronalAxis = Vector(0, 0, 20);
-        scene.SelectObject(kTooth11);
+        scene.SelectObject(kIncisor11);
         HistoryManager::Instance().Clear();
         view.Scale(0.02f, 0.02f, 0.02f);
         // Handles answer only while the scene's move or turn switch is on, and a tooth
@@ -366,7 +366,7 @@ TEST_F(ManipulatorScene, HandleHitsFollowTheSelectionsManipulator)
     EXPECT_EQ(tooth->activeHandle, 16);
     EXPECT_FALSE(scene.HitRotationHandle(view, 0.2f, 0.0f));
     // Nothing selected: no handle.
-    scene.SelectObject(kTooth11);
+    scene.SelectObject(kIncisor11);
     EXPECT_EQ(scene.PickObjectManipulator(view, 0.2f, 0.0f, false, false), 0);
     EXPECT_FALSE(scene.HitRotationHandle(view, 0.2828f, 0.2828f));
 }

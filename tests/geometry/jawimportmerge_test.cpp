@@ -20,10 +20,9 @@
 #include "math/meshtopology.h"
 #include "support/testutil.h"
 
-using namespace Mivo;
-using Geometry::Face;
-using Geometry::GeometryObject;
-using Math::Point;
+using Mivo::Geometry::Face;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::Point;
 
 namespace {
 
@@ -32,16 +31,16 @@ bool SameBits(float a, float b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool SamePoint(const Math::FloatTriple& a, const Math::FloatTriple& b)
+bool SamePoint(const Mivo::Math::FloatTriple& a, const Mivo::Math::FloatTriple& b)
 {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
 // The import as it ran before positions were merged while reading.
-std::unique_ptr<GeometryObject> PlainImport(Geometry::Geometry& scene, const std::wstring& path,
-                                            Geometry::Importers::MeshImportSettings settings)
+std::unique_ptr<GeometryObject> PlainImport(Mivo::Geometry::Geometry& scene, const std::wstring& path,
+                                            Mivo::Geometry::Importers::MeshImportSettings settings)
 {
-    auto importer = Geometry::Importers::CreateGeometryObjectImporter(path, nullptr, &scene, &settings);
+    auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(path, nullptr, &scene, &settings);
     if (!importer)
         return nullptr;
     std::vector<GeometryObject*> list = importer->Import();
@@ -80,8 +79,8 @@ void ExpectSameMesh(const GeometryObject& got, const GeometryObject& want)
     ASSERT_EQ(got.GetVertexCount(), want.GetVertexCount());
     ASSERT_EQ(got.GetFaceCount(), want.GetFaceCount());
     for (uint32_t i = 0; i < want.GetVertexCount(); ++i) {
-        const Geometry::Vertex& a = got.GetVertices()[i];
-        const Geometry::Vertex& b = want.GetVertices()[i];
+        const Mivo::Geometry::Vertex& a = got.GetVertices()[i];
+        const Mivo::Geometry::Vertex& b = want.GetVertices()[i];
         ASSERT_TRUE(SamePoint(a.position, b.position) && SamePoint(a.normal, b.normal) &&
                     SamePoint(a.offset, b.offset))
             << "vertex " << i;
@@ -94,16 +93,16 @@ void ExpectSameMesh(const GeometryObject& got, const GeometryObject& want)
                     a.flags == b.flags && a.flags2 == b.flags2)
             << "face " << i;
     }
-    const Math::MeshTopology* t = got.GetMeshTopology();
-    const Math::MeshTopology* u = want.GetMeshTopology();
+    const Mivo::Math::MeshTopology* t = got.GetMeshTopology();
+    const Mivo::Math::MeshTopology* u = want.GetMeshTopology();
     ASSERT_TRUE(t && u);
     ASSERT_EQ(t->MeshTopologyGetVertexCount(), u->MeshTopologyGetVertexCount());
     ASSERT_EQ(t->MeshTopologyGetFaceCount(), u->MeshTopologyGetFaceCount());
     for (int32_t i = 0; i < u->MeshTopologyGetVertexCount(); ++i)
         ASSERT_TRUE(SamePoint(t->MeshTopologyGetVertexPosition(i), u->MeshTopologyGetVertexPosition(i)));
     for (int32_t i = 0; i < u->MeshTopologyGetFaceCount(); ++i) {
-        const Math::MeshTopologyFace* a = t->MeshTopologyGetFace(i);
-        const Math::MeshTopologyFace* b = u->MeshTopologyGetFace(i);
+        const Mivo::Math::MeshTopologyFace* a = t->MeshTopologyGetFace(i);
+        const Mivo::Math::MeshTopologyFace* b = u->MeshTopologyGetFace(i);
         ASSERT_TRUE(a->a == b->a && a->b == b->b && a->c == b->c);
     }
 }
@@ -162,23 +161,23 @@ TEST(JawImportMerge, TheModelEqualsThePlainImportBitForBit)
         {"near and exact repeats, inverted", awkward, true, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        History::HistoryManager::Instance().Clear();
-        Geometry::Importers::MeshImportSettings settings;
+        Mivo::History::HistoryManager::Instance().Clear();
+        Mivo::Geometry::Importers::MeshImportSettings settings;
         settings.invert = c.invert;
         settings.scale = c.scale;
         {
-            Geometry::Geometry scene(nullptr);
+            Mivo::Geometry::Geometry scene(nullptr);
             ASSERT_TRUE(scene.ImportJawModel(c.path.toStdWString(), settings, nullptr, true, true));
             GeometryObject* model = scene.GetGeometryObjectOfType(0);
             ASSERT_NE(model, nullptr);
             // Fewer vertices than corners, or nothing was merged at all.
             EXPECT_LT(model->GetVertexCount(), 3 * model->GetFaceCount());
-            Geometry::Geometry plainScene(nullptr);
+            Mivo::Geometry::Geometry plainScene(nullptr);
             const std::unique_ptr<GeometryObject> plain =
                 PlainImport(plainScene, c.path.toStdWString(), settings);
             ASSERT_TRUE(plain);
             ExpectSameMesh(*model, *plain);
-            History::HistoryManager::Instance().Clear();
+            Mivo::History::HistoryManager::Instance().Clear();
         }
     }
 }

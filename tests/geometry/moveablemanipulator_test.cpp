@@ -76,7 +76,7 @@ Point OnCoronalRing(float degrees, const Point& centre = Point())
     return centre + Point(0.4f * std::cos(a), 0.4f * std::sin(a), 0.0f);
 }
 
-void ExpectPointNear(const Point& p, const Point& q, float tolerance = 2e-3f)
+void ExpectPointsNear(const Point& p, const Point& q, float tolerance = 2e-3f)
 {
     EXPECT_NEAR(p.x, q.x, tolerance);
     EXPECT_NEAR(p.y, q.y, tolerance);
@@ -84,7 +84,7 @@ void ExpectPointNear(const Point& p, const Point& q, float tolerance = 2e-3f)
 }
 
 // Where the item's placement takes a point of its own frame.
-Point Placed(const TestItem& item, const Point& p)
+Point PlacedPoint(const TestItem& item, const Point& p)
 {
     return p.Transform(item.parameters.transform);
 }
@@ -176,9 +176,9 @@ TEST_F(Manipulator, TranslationDragMovesAlongTheArrowAndUndoesAsOneStep)
 
     // Members move with the group's handle, only along its axis.
     for (TestItem* x : {static_cast<TestItem*>(&group), &member})
-        ExpectPointNear(x->parameters.transform.GetTranslation(), Point(3.5f, 0, 0), 1e-5f);
-    ExpectPointNear(group.parameters.centerPoints[0], Point(4.5f, 2, 3), 1e-5f);
-    ExpectPointNear(member.parameters.centerPoints[0], Point(7.5f, 5, 6), 1e-5f);
+        ExpectPointsNear(x->parameters.transform.GetTranslation(), Point(3.5f, 0, 0), 1e-5f);
+    ExpectPointsNear(group.parameters.centerPoints[0], Point(4.5f, 2, 3), 1e-5f);
+    ExpectPointsNear(member.parameters.centerPoints[0], Point(7.5f, 5, 6), 1e-5f);
     EXPECT_FLOAT_EQ(member.dragDistance, 3.5f);
 
     group.EndManipulation();
@@ -190,7 +190,7 @@ TEST_F(Manipulator, TranslationDragMovesAlongTheArrowAndUndoesAsOneStep)
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(group.parameters.transform == Matrix());
     EXPECT_TRUE(member.parameters.transform == Matrix());
-    ExpectPointNear(member.parameters.centerPoints[0], Point(4, 5, 6), 0.0f);
+    ExpectPointsNear(member.parameters.centerPoints[0], Point(4, 5, 6), 0.0f);
 }
 
 TEST_F(Manipulator, TranslationDragOfJawRelativeAndAttachedItemsMovesThemInTheScene)
@@ -210,7 +210,7 @@ TEST_F(Manipulator, TranslationDragOfJawRelativeAndAttachedItemsMovesThemInTheSc
         ASSERT_EQ(item.activeHandle, 1);
         Matrix after = item.jaw;
         after.Multiply(item.parameters.transform);
-        ExpectPointNear(local.Transform(after), before + Point(2, 0, 0));
+        ExpectPointsNear(local.Transform(after), before + Point(2, 0, 0));
     }
     // Attached item: B changes so that P . B moves by the step; A stays.
     {
@@ -224,9 +224,9 @@ TEST_F(Manipulator, TranslationDragOfJawRelativeAndAttachedItemsMovesThemInTheSc
         item.DragTranslate(View(), Point(0.2f, 0.0f, 0.0f), Vector(2, 0, 0), true, &set, true);
         pb = item.support;
         pb.Multiply(item.parameters.supportMatrix);
-        ExpectPointNear(local.Transform(pb), before + Point(2, 0, 0));
+        ExpectPointsNear(local.Transform(pb), before + Point(2, 0, 0));
         EXPECT_TRUE(item.parameters.transform == Matrix());
-        ExpectPointNear(item.parameters.centerPoints[0], Point(2, 0, 0));
+        ExpectPointsNear(item.parameters.centerPoints[0], Point(2, 0, 0));
     }
 }
 
@@ -258,9 +258,10 @@ TEST_F(Manipulator, RingDragTurnsByTheSweptAngleInSteps)
         // The ring around the coronal axis (the frame's Y axis, here the scene's z): the
         // item turns by -30 degrees about it, the jaw model by +30.
         const float turn = (jaw ? 30.0f : -30.0f) * kPi / 180.0f;
-        ExpectPointNear(Placed(item, probe), pivot + Point(10 * std::cos(turn), 10 * std::sin(turn), 0));
-        ExpectPointNear(Placed(item, pivot), pivot);
-        ExpectPointNear(item.parameters.centerPoints[0], pivot);
+        ExpectPointsNear(PlacedPoint(item, probe),
+                         pivot + Point(10 * std::cos(turn), 10 * std::sin(turn), 0));
+        ExpectPointsNear(PlacedPoint(item, pivot), pivot);
+        ExpectPointsNear(item.parameters.centerPoints[0], pivot);
         EXPECT_EQ(item.GetAngleText(), QString("30.00 degrees"));
     }
 }
@@ -293,7 +294,7 @@ TEST_F(Manipulator, AxisRotationDragTurnsByTheStepAngles)
     EXPECT_EQ(item.DragRotate(View(), Point(0.2f, 0, 0), 0, Vector(2, 0, 0), false, &set, false), 0.0f);
     EXPECT_FLOAT_EQ(item.currentAngle, -5.0f);
     const float a = 5.0f * kPi / 180.0f;
-    ExpectPointNear(Placed(item, probe), Point(0, 10 * std::cos(a), 10 * std::sin(a)));
+    ExpectPointsNear(PlacedPoint(item, probe), Point(0, 10 * std::cos(a), 10 * std::sin(a)));
 }
 
 TEST_F(Manipulator, AttachedRingDragTurnsOnTheSupport)
@@ -305,8 +306,8 @@ TEST_F(Manipulator, AttachedRingDragTurnsOnTheSupport)
     item.DragRotate(View(), OnCoronalRing(35), 0, Vector(), false, &set, true);
     // About the coronal axis (z) through the centre, by -30 degrees; A stays.
     const float turn = -30.0f * kPi / 180.0f;
-    ExpectPointNear(Point(12, 0, 0).Transform(item.parameters.supportMatrix),
-                    Point(2 + 10 * std::cos(turn), 10 * std::sin(turn), 0));
+    ExpectPointsNear(Point(12, 0, 0).Transform(item.parameters.supportMatrix),
+                     Point(2 + 10 * std::cos(turn), 10 * std::sin(turn), 0));
     EXPECT_TRUE(item.parameters.transform == Matrix());
     set.Toggle();
     EXPECT_TRUE(item.parameters.supportMatrix == Matrix());
@@ -324,14 +325,14 @@ TEST_F(Manipulator, RotateByHandleIgnoresTheLockAndUndoesInOneStep)
         // Free: about the frame's X axis (-x) through the pivot; attached: about the unit
         // sagittal axis through the centre.
         const Point expected = attached ? Point(1, 0, 10) : Point(1, 0, -10);
-        ExpectPointNear(Point(1, 10, 0).Transform(changed), expected);
+        ExpectPointsNear(Point(1, 10, 0).Transform(changed), expected);
         EXPECT_EQ(item.notifications, (std::vector<int>{-1, 5, 0}));
         ASSERT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << attached;
         HistoryManager::Instance().Undo();
         EXPECT_TRUE(item.parameters.transform == Matrix()) << attached;
         EXPECT_TRUE(item.parameters.supportMatrix == Matrix()) << attached;
         HistoryManager::Instance().Redo();
-        ExpectPointNear(Point(1, 10, 0).Transform(changed), expected);
+        ExpectPointsNear(Point(1, 10, 0).Transform(changed), expected);
         HistoryManager::Instance().Clear();
     }
 }
@@ -395,8 +396,8 @@ TEST_F(Manipulator, RotationsInTheViewTurnAboutTheViewingDirection)
     item.parameters.centerPoints[0] = pivot;
     // Identity view: up is y, right is x, the turn is about up x right = -z.
     EXPECT_TRUE(item.RotateInView(Matrix(), 90, false, nullptr));
-    ExpectPointNear(Placed(item, pivot + Point(10, 0, 0)), pivot + Point(0, -10, 0));
-    ExpectPointNear(item.parameters.centerPoints[0], pivot);
+    ExpectPointsNear(PlacedPoint(item, pivot + Point(10, 0, 0)), pivot + Point(0, -10, 0));
+    ExpectPointsNear(item.parameters.centerPoints[0], pivot);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 
     ManipulatedItem dragged;
@@ -409,7 +410,7 @@ TEST_F(Manipulator, RotationsInTheViewTurnAboutTheViewingDirection)
     EXPECT_NEAR(dragged.sweptAngle, 30.0f, 1e-2f);
     // The turn follows the pointer on the screen: +30 degrees about z.
     const float a = 30.0f * kPi / 180.0f;
-    ExpectPointNear(Placed(dragged, Point(10, 0, 0)), Point(10 * std::cos(a), 10 * std::sin(a), 0));
+    ExpectPointsNear(PlacedPoint(dragged, Point(10, 0, 0)), Point(10 * std::cos(a), 10 * std::sin(a), 0));
     EXPECT_EQ(set.GetCount(), 1);
 }
 

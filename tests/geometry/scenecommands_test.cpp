@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/meshboolean/meshbooleanrun.h"
+#include "geometry/placementfixture.h"
 #include "geometry/scene/scenemeshes.h"
 #include "geometry/scene/viewrecordingobserver.h"
 #include "geometry/vertex.h"
@@ -49,6 +50,7 @@ using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
 using Mivo::Math::Point;
+using PlacementTest::Translation;
 
 namespace {
 
@@ -62,13 +64,6 @@ constexpr int kTooth32 = 0x12000;
 float DistanceToEdgeByLibrary(int library, int, int)
 {
     return library == 38 ? 3.0f : 4.5f;
-}
-
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
 }
 
 Matrix RotationZ(float degrees)

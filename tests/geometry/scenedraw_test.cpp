@@ -25,8 +25,8 @@ using Mivo::Geometry::SceneDrawRecord;
 namespace {
 
 constexpr int kAll = -2; // the largest type: 0xFFFFFFFE compared unsigned
-constexpr int kTooth11 = 0x0B00;
-constexpr int kTooth21 = 0x1500;
+constexpr int kIncisor11 = 0x0B00;
+constexpr int kIncisor21 = 0x1500;
 constexpr int kUpperGingiva = 0x0700;
 constexpr int kUpperJaw = 0x0;
 
@@ -116,12 +116,12 @@ TEST_F(SceneDrawTest, AlphaDecidesOpaqueOrTwiceTranslucent)
 
 TEST_F(SceneDrawTest, TranslucentPassesRunDepthWritesOffThenOnWithTeethLast)
 {
-    GeometryObject* tooth = Add(kTooth11, ColorRGBA(1, 1, 1, 0.5f));
+    GeometryObject* tooth = Add(kIncisor11, ColorRGBA(1, 1, 1, 0.5f));
     GeometryObject* jaw = Add(kUpperJaw, ColorRGBA(1, 1, 1, 1));
     GeometryObject* attachment = AddAttachment(-0x0B01, 1);
     attachment->GetParameters().color = ColorRGBA(1, 1, 1, 0.5f);
     GeometryObject* gingiva = Add(kUpperGingiva, ColorRGBA(1, 0.5f, 0.5f, 0.4f));
-    GeometryObject* second = Add(kTooth21, ColorRGBA(1, 1, 1, 0.3f));
+    GeometryObject* second = Add(kIncisor21, ColorRGBA(1, 1, 1, 0.3f));
     scene.OGLRender(0, kAll);
 
     // The passes and the depth writes between them, in order.
@@ -179,7 +179,7 @@ TEST_F(SceneDrawTest, AttachmentsHiddenByTheIpaPanelAndTheirKindSwitches)
 {
     GeometryObject* kinds[3] = {AddAttachment(-0x0B01, 1), AddAttachment(-0x0B02, 2),
                                 AddAttachment(-0x0B03, 3)};
-    GeometryObject* tooth = Add(kTooth11, ColorRGBA(1, 1, 1, 1));
+    GeometryObject* tooth = Add(kIncisor11, ColorRGBA(1, 1, 1, 1));
     struct Case
     {
         bool ipa, hide1, hide2, hide3;
@@ -217,9 +217,9 @@ TEST_F(SceneDrawTest, GroupedObjectsTakeTheirTopGroupsColourAndVisibility)
     orphan->GetParameters().groupId = 5; // no group 5 in the scene
     GeometryObject* inGroup = Add(kUpperGingiva, ColorRGBA(1, 1, 1, 1));
     inGroup->GetParameters().groupId = 6;
-    GeometryObject* nested = Add(kTooth11, ColorRGBA(1, 1, 1, 1));
+    GeometryObject* nested = Add(kIncisor11, ColorRGBA(1, 1, 1, 1));
     nested->GetParameters().groupId = 7;
-    GeometryObject* inHidden = Add(kTooth21, ColorRGBA(1, 1, 1, 1));
+    GeometryObject* inHidden = Add(kIncisor21, ColorRGBA(1, 1, 1, 1));
     inHidden->GetParameters().groupId = 9;
     scene.contourTabVisible = 1; // no colour reset in between
     scene.OGLRender(0, kAll);
@@ -246,7 +246,7 @@ TEST_F(SceneDrawTest, RecolouredTeethAndGroupsGetTheirColoursBackWhileTheContour
     ASSERT_NE(red.PackColorRGB(), toothColour.PackColorRGB());
     GeometryGroup* group = AddGroup(3, -1, own);
     group->SetColor(tint);
-    GeometryObject* tooth = Add(kTooth11, red);
+    GeometryObject* tooth = Add(kIncisor11, red);
     GeometryObject* attachment = AddAttachment(-0x0B01, 1);
     attachment->GetParameters().color = red;
     GeometryObject* jaw = Add(kUpperJaw, red);

@@ -24,8 +24,8 @@ using PlacementTest::Translation;
 
 namespace {
 
-constexpr int kTooth11 = 11 << 8;
-constexpr int kTooth41 = (41 << 8) | 0x10000;
+constexpr int kUpperIncisor11 = 11 << 8;
+constexpr int kLowerIncisor41 = (41 << 8) | 0x10000;
 
 // A tooth at the origin whose axes lie along the world axes (sagittal x, coronal y,
 // axial z, 20 mm each); the view shrinks millimetres by 0.02 so that the sagittal arrow
@@ -36,9 +36,9 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        tooth = AddBox(scene, kTooth11, Point(-3, -3, -3), Point(3, 3, 3));
+        tooth = AddBox(scene, kUpperIncisor11, Point(-3, -3, -3), Point(3, 3, 3));
         SetAxes(tooth);
-        scene.SelectObject(kTooth11);
+        scene.SelectObject(kUpperIncisor11);
         scene.GetParameters().moveEnabled = true;
         scene.initialNamedMatrix = 1000;
         scene.finalNamedMatrix = 1000;
@@ -62,7 +62,7 @@ protected:
     // A press on the sagittal arrow, one recording move and two plain ones.
     void DragAlongX(float first, float second)
     {
-        scene.RecordItemPositions(kTooth11);
+        scene.RecordItemPositions(kUpperIncisor11);
         scene.MoveSelectionWithMouse(view, Point(0.2f, 0.0f, 0.0f), Point(first, 0, 0), true);
         scene.MoveSelectionWithMouse(view, Point(0.3f, 0.0f, 0.0f), Point(second, 0, 0), false);
         scene.MoveSelectionWithMouse(view, Point(0.4f, 0.0f, 0.0f), Point(second, 0, 0), false);
@@ -163,7 +163,7 @@ TEST_F(MoveScene, ContactMapFollowsTheDrag)
 TEST_F(MoveScene, JawDragMovesOnlyTheJawAKeyMovesTheWholeLowerJaw)
 {
     GeometryObject* jaw = AddBox(scene, 0x10000, Point(-30, -30, -10), Point(30, 30, 0));
-    GeometryObject* lower = AddBox(scene, kTooth41, Point(-3, -3, -3), Point(3, 3, 3));
+    GeometryObject* lower = AddBox(scene, kLowerIncisor41, Point(-3, -3, -3), Point(3, 3, 3));
     SetAxes(jaw);
     scene.SelectObject(0x10000);
     HistoryManager::Instance().Clear();

@@ -19,10 +19,9 @@
 
 #include <cstring>
 
-using namespace Mivo;
-using Geometry::GeometryGroup;
-using Geometry::GeometryObject;
-using History::HistoryManager;
+using Mivo::Geometry::GeometryGroup;
+using Mivo::Geometry::GeometryObject;
+using Mivo::History::HistoryManager;
 
 namespace {
 
@@ -34,7 +33,7 @@ void MakeMesh(GeometryObject& object, bool box, float size)
         ASSERT_TRUE(object.CreateVertices(8));
         for (int i = 0; i < 8; ++i)
             object.GetVertices()[i].position =
-                Math::Point((i & 1) ? size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
+                Mivo::Math::Point((i & 1) ? size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
         const uint32_t f[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
                                    {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
         ASSERT_TRUE(object.CreateFaces(12));
@@ -45,7 +44,7 @@ void MakeMesh(GeometryObject& object, bool box, float size)
         }
     } else {
         ASSERT_TRUE(object.CreateVertices(4));
-        const Math::Point p[4] = {{0, 0, 0}, {size, 0, 0}, {0, size, 0}, {0, 0, size}};
+        const Mivo::Math::Point p[4] = {{0, 0, 0}, {size, 0, 0}, {0, size, 0}, {0, 0, size}};
         for (int i = 0; i < 4; ++i)
             object.GetVertices()[i].position = p[i];
         const uint32_t f[4][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
@@ -88,7 +87,7 @@ protected:
         return object;
     }
 
-    Geometry::Geometry scene{nullptr};
+    Mivo::Geometry::Geometry scene{nullptr};
     TestSupport::RecordingGeometryObserver observer;
 };
 
@@ -138,19 +137,19 @@ int AdmeshFacets(const QString& path)
 }
 
 // Runs jobs on the calling thread and writes down the range they set.
-class RecordingProgress : public Utils::Progress
+class RecordingProgress : public Mivo::Utils::Progress
 {
 public:
     void SetRange(int32_t minimum, int32_t maximum) override
     {
-        Utils::Progress::SetRange(minimum, maximum);
+        Mivo::Utils::Progress::SetRange(minimum, maximum);
         ranges.push_back(maximum);
     }
-    void SetValue(int32_t v) override { Utils::Progress::SetValue(v); }
+    void SetValue(int32_t v) override { Mivo::Utils::Progress::SetValue(v); }
     void Execute(const std::wstring& text) override
     {
         title = text;
-        Utils::Progress::Execute(text);
+        Mivo::Utils::Progress::Execute(text);
     }
     std::vector<int32_t> ranges;
     std::wstring title;
@@ -215,7 +214,8 @@ TEST_F(SceneCommands, ExportWritesEveryVisibleObjectThroughItsPlacementAsOneStl)
     AddObject(0x20004, 3, true, true, 1.0f);
     AddObject(0x20005, 9, true, true, 1.0f);
 
-    const std::vector<GeometryObject*> exported = Geometry::GeometryJobExport::GetExportedObjects(scene);
+    const std::vector<GeometryObject*> exported =
+        Mivo::Geometry::GeometryJobExport::GetExportedObjects(scene);
     EXPECT_EQ(exported.size(), 3u);
 
     const QString path = dir.filePath(QStringLiteral("visible.stl"));
@@ -276,19 +276,19 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
     scene.SetMoveFlag(true);
     ASSERT_EQ(scene.GetManipulatorItem(), object);
 
-    const Math::Point before = object->GetManipulatorPivot();
-    const Math::Matrix matrix = object->GetParameters().transform;
-    Math::Vector axis = object->GetSagittalAxis();
+    const Mivo::Math::Point before = object->GetManipulatorPivot();
+    const Mivo::Math::Matrix matrix = object->GetParameters().transform;
+    Mivo::Math::Vector axis = object->GetSagittalAxis();
     ASSERT_GT(axis.Length(), 0.0f);
     axis.Normalize();
 
     // Free drag first (no arrow grabbed): the pivot follows the whole drag.
     object->activeHandle = 0;
-    const Math::Matrix view;
-    scene.MoveSelectionPivot(view, Math::Point(0, 0, 0), Math::Vector(1.0f, 2.0f, 3.0f), true);
-    scene.MoveSelectionPivot(view, Math::Point(0, 0, 0), Math::Vector(1.0f, 0.0f, 0.0f), false);
+    const Mivo::Math::Matrix view;
+    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 2.0f, 3.0f), true);
+    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), false);
     scene.FinishPivotMove();
-    Math::Point p = object->GetManipulatorPivot();
+    Mivo::Math::Point p = object->GetManipulatorPivot();
     EXPECT_NEAR(p.x, before.x + 2.0f, 1e-5);
     EXPECT_NEAR(p.y, before.y + 2.0f, 1e-5);
     EXPECT_NEAR(p.z, before.z + 3.0f, 1e-5);
@@ -296,10 +296,10 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
     EXPECT_FALSE(object->translating);
 
     // Along the sagittal arrow only the drag's part along it counts.
-    object->activeHandle = Geometry::ManipulatorSagittalAxis;
-    const Math::Point start = object->GetManipulatorPivot();
-    const Math::Vector drag(0.5f, -1.5f, 2.5f);
-    scene.MoveSelectionPivot(view, Math::Point(0, 0, 0), drag, true);
+    object->activeHandle = Mivo::Geometry::ManipulatorSagittalAxis;
+    const Mivo::Math::Point start = object->GetManipulatorPivot();
+    const Mivo::Math::Vector drag(0.5f, -1.5f, 2.5f);
+    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), drag, true);
     scene.FinishPivotMove();
     const float along = drag.x * axis.x + drag.y * axis.y + drag.z * axis.z;
     p = object->GetManipulatorPivot();
@@ -320,6 +320,6 @@ TEST_F(SceneCommands, PivotDragMovesOnlyThePivotAlongTheGrabbedArrowAsOneUndoSte
 
     // Without the move switch there is no manipulator to drag.
     scene.SetMoveFlag(false);
-    scene.MoveSelectionPivot(view, Math::Point(0, 0, 0), Math::Vector(1.0f, 0.0f, 0.0f), true);
+    scene.MoveSelectionPivot(view, Mivo::Math::Point(0, 0, 0), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
 }

@@ -17,9 +17,8 @@
 #include <functional>
 #include <map>
 
-using namespace Mivo;
-using Geometry::GeometryGroup;
-using Geometry::GeometryObject;
+using Mivo::Geometry::GeometryGroup;
+using Mivo::Geometry::GeometryObject;
 
 namespace {
 
@@ -30,7 +29,7 @@ void MakeBox(GeometryObject& object, float size)
     ASSERT_TRUE(object.CreateVertices(8));
     for (int i = 0; i < 8; ++i)
         object.GetVertices()[i].position =
-            Math::Point((i & 1) ? -size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
+            Mivo::Math::Point((i & 1) ? -size : 0.0f, (i & 2) ? size : 0.0f, (i & 4) ? size : 0.0f);
     const uint32_t f[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
                                {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
     ASSERT_TRUE(object.CreateFaces(12));
@@ -40,7 +39,7 @@ void MakeBox(GeometryObject& object, float size)
         object.GetFaces()[i].c = f[i][2];
         // A stored normal that points nowhere useful: the file's normals come from the
         // triangles as written.
-        object.GetFaces()[i].normal = Math::Vector(0.0f, 0.0f, 1.0f);
+        object.GetFaces()[i].normal = Mivo::Math::Vector(0.0f, 0.0f, 1.0f);
     }
 }
 
@@ -48,7 +47,7 @@ void MakeBox(GeometryObject& object, float size)
 void MakeTetrahedron(GeometryObject& object)
 {
     ASSERT_TRUE(object.CreateVertices(4));
-    const Math::Point p[4] = {{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const Mivo::Math::Point p[4] = {{0, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int i = 0; i < 4; ++i)
         object.GetVertices()[i].position = p[i];
     const uint32_t f[4][3] = {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}};
@@ -111,17 +110,17 @@ std::map<QString, int> Admesh(const QString& path)
 }
 
 // Runs jobs on the calling thread and writes down what they report.
-class RecordingProgress : public Utils::Progress
+class ExportProgress : public Mivo::Utils::Progress
 {
 public:
     void SetRange(int32_t minimum, int32_t maximum) override
     {
-        Utils::Progress::SetRange(minimum, maximum);
+        Mivo::Utils::Progress::SetRange(minimum, maximum);
         ranges.push_back(maximum);
     }
     void SetValue(int32_t v) override
     {
-        Utils::Progress::SetValue(v);
+        Mivo::Utils::Progress::SetValue(v);
         values.push_back(v);
     }
     std::vector<int32_t> ranges;
@@ -131,8 +130,8 @@ public:
 class StlExport : public ::testing::Test
 {
 protected:
-    void SetUp() override { History::HistoryManager::Instance().Clear(); }
-    void TearDown() override { History::HistoryManager::Instance().Clear(); }
+    void SetUp() override { Mivo::History::HistoryManager::Instance().Clear(); }
+    void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
 
     GeometryObject* AddBox(int code, const std::wstring& name, bool visible = true, int group = -1)
     {
@@ -148,7 +147,7 @@ protected:
     QString FilePath(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    Geometry::Geometry scene{nullptr};
+    Mivo::Geometry::Geometry scene{nullptr};
 };
 
 } // namespace
@@ -167,7 +166,7 @@ TEST_F(StlExport, VisibleCubesGoOutMirroredAtTheirPlacementAndReadBackClean)
 
     const QString path = FilePath(QStringLiteral("model.stl"));
     ASSERT_TRUE(TestUtil::WriteAll(path, "an older export"));
-    RecordingProgress progress;
+    ExportProgress progress;
     scene.SetProgress(&progress);
     ASSERT_TRUE(scene.ExportVisibleObjects(path.toStdWString()));
     EXPECT_EQ(QFile(path).size(), 84 + 50 * 24);
@@ -241,15 +240,15 @@ TEST_F(StlExport, ProgressCountsThousandsOfFacets)
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(0x20001);
     ASSERT_TRUE(object->CreateVertices(3));
-    object->GetVertices()[1].position = Math::Point(1, 0, 0);
-    object->GetVertices()[2].position = Math::Point(0, 1, 0);
+    object->GetVertices()[1].position = Mivo::Math::Point(1, 0, 0);
+    object->GetVertices()[2].position = Mivo::Math::Point(0, 1, 0);
     ASSERT_TRUE(object->CreateFaces(2500));
     for (uint32_t i = 0; i < 2500; ++i) {
         object->GetFaces()[i].b = 1;
         object->GetFaces()[i].c = 2;
     }
     scene.AppendGeometryObject(object);
-    RecordingProgress progress;
+    ExportProgress progress;
     scene.SetProgress(&progress);
     ASSERT_TRUE(scene.ExportVisibleObjects(FilePath(QStringLiteral("p.stl")).toStdWString()));
     EXPECT_EQ(progress.ranges, (std::vector<int32_t>{2}));

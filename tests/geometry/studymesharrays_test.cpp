@@ -18,8 +18,6 @@
 #include "studies/study.h"
 #include "utils/log.h"
 
-using namespace Mivo;
-
 namespace {
 
 void PutU32(std::string& out, uint32_t v)
@@ -93,7 +91,7 @@ std::string ModelFile(const std::vector<uint32_t>& corners, const std::vector<ui
     return kFileTag + ObjectChunk(corners, flags, positions);
 }
 
-bool LoadModel(Studies::Study& study, const QString& path, const std::string& bytes)
+bool LoadModel(Mivo::Studies::Study& study, const QString& path, const std::string& bytes)
 {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly) ||
@@ -101,7 +99,7 @@ bool LoadModel(Studies::Study& study, const QString& path, const std::string& by
         return false;
     out.close();
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
+    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
     return study.LoadStudyFile(false);
 }
 
@@ -111,15 +109,15 @@ TEST(StudyMeshArrays, EveryRecordComesFromTheBlockOrItsDefault)
     const std::vector<float> positions = {0, 0, 0, 10, 0, 0, 0, 10, 0, 0, 0, 10, -2.5f, 1e-30f, 3e7f};
     const std::vector<uint32_t> corners = {0, 1, 2, 0, 3, 1, 4, 2, 3};
     const std::vector<uint8_t> flags = {1, 0, 5, 2, 0, 255};
-    Studies::Study study(false);
+    Mivo::Studies::Study study(false);
     ASSERT_TRUE(LoadModel(study, dir.filePath("model.qel"), ModelFile(corners, flags, positions)));
     ASSERT_EQ(study.currentGeometry->objects.size(), 1u);
-    const Geometry::GeometryObject* object = study.currentGeometry->objects.front();
+    const Mivo::Geometry::GeometryObject* object = study.currentGeometry->objects.front();
     ASSERT_EQ(object->GetVertexCount(), 5u);
     ASSERT_EQ(object->GetFaceCount(), 3u);
-    const Geometry::Vertex fresh;
+    const Mivo::Geometry::Vertex fresh;
     for (uint32_t i = 0; i < 5; ++i) {
-        const Geometry::Vertex& v = object->GetVertices()[i];
+        const Mivo::Geometry::Vertex& v = object->GetVertices()[i];
         EXPECT_EQ(v.position.x, positions[i * 3]);
         EXPECT_EQ(v.position.y, positions[i * 3 + 1]);
         EXPECT_EQ(v.position.z, positions[i * 3 + 2]);
@@ -129,7 +127,7 @@ TEST(StudyMeshArrays, EveryRecordComesFromTheBlockOrItsDefault)
         EXPECT_EQ(v.color.alpha, fresh.color.alpha);
     }
     for (uint32_t f = 0; f < 3; ++f) {
-        const Geometry::Face& face = object->GetFaces()[f];
+        const Mivo::Geometry::Face& face = object->GetFaces()[f];
         EXPECT_EQ(face.a, corners[f * 3]);
         EXPECT_EQ(face.b, corners[f * 3 + 1]);
         EXPECT_EQ(face.c, corners[f * 3 + 2]);
@@ -151,11 +149,12 @@ TEST(StudyMeshArrays, AFaceNamingAMissingVertexFailsTheLoad)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> log;
-        const auto previous = Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
-        Studies::Study study(false);
+        const auto previous =
+            Mivo::Utils::SetLogHandler([&](const std::string& text) { log.push_back(text); });
+        Mivo::Studies::Study study(false);
         EXPECT_FALSE(
             LoadModel(study, dir.filePath("bad.qel"), ModelFile(c.corners, {1, 0, 1, 0}, positions)));
-        Utils::SetLogHandler(previous);
+        Mivo::Utils::SetLogHandler(previous);
         EXPECT_TRUE(study.currentGeometry->objects.empty());
         bool reported = false;
         for (const std::string& line : log)
@@ -181,19 +180,19 @@ TEST(StudyMeshArrays, ALargeMeshIsMadeWholeOrNotAtAll)
     for (uint8_t& f : flags)
         f = uint8_t(random());
     {
-        Studies::Study study(false);
+        Mivo::Studies::Study study(false);
         ASSERT_TRUE(LoadModel(study, dir.filePath("large.qel"), ModelFile(corners, flags, positions)));
         ASSERT_EQ(study.currentGeometry->objects.size(), 1u);
-        const Geometry::GeometryObject* object = study.currentGeometry->objects.front();
+        const Mivo::Geometry::GeometryObject* object = study.currentGeometry->objects.front();
         ASSERT_EQ(object->GetVertexCount(), vertexCount);
         ASSERT_EQ(object->GetFaceCount(), faceCount);
         uint32_t wrong = 0;
         for (uint32_t i = 0; i < vertexCount; ++i) {
-            const Math::Point& p = object->GetVertices()[i].position;
+            const Mivo::Math::Point& p = object->GetVertices()[i].position;
             wrong += std::memcmp(&p, &positions[size_t(i) * 3], 12) != 0 ? 1 : 0;
         }
         for (uint32_t f = 0; f < faceCount; ++f) {
-            const Geometry::Face& face = object->GetFaces()[f];
+            const Mivo::Geometry::Face& face = object->GetFaces()[f];
             wrong += face.a != corners[f * 3] || face.b != corners[f * 3 + 1] ||
                              face.c != corners[f * 3 + 2] || face.flags != flags[f * 2] ||
                              face.flags2 != flags[f * 2 + 1]
@@ -206,7 +205,7 @@ TEST(StudyMeshArrays, ALargeMeshIsMadeWholeOrNotAtAll)
         SCOPED_TRACE(at);
         std::vector<uint32_t> bad = corners;
         bad[at] = vertexCount;
-        Studies::Study study(false);
+        Mivo::Studies::Study study(false);
         EXPECT_FALSE(LoadModel(study, dir.filePath("bad.qel"), ModelFile(bad, flags, positions)));
         EXPECT_TRUE(study.currentGeometry->objects.empty());
     }
@@ -258,13 +257,13 @@ TEST(StudyMeshArrays, TwoLargeJawsAreMadeSideBySide)
                              BeforeTreatmentChunk(0, true, false) +
                              ObjectChunk(lower.corners, lower.flags, lower.positions, 0x10000) +
                              BeforeTreatmentChunk(0x10000, false, true);
-    Studies::Study study(false);
+    Mivo::Studies::Study study(false);
     ASSERT_TRUE(LoadModel(study, dir.filePath("jaws.qel"), file));
     ASSERT_EQ(study.currentGeometry->objects.size(), 2u);
     const RandomMesh* meshes[2] = {&upper, &lower};
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
-        const Geometry::GeometryObject* object = study.currentGeometry->objects[size_t(k)];
+        const Mivo::Geometry::GeometryObject* object = study.currentGeometry->objects[size_t(k)];
         const RandomMesh& mesh = *meshes[k];
         EXPECT_EQ(object->GetType(), k == 0 ? 0 : 0x10000);
         EXPECT_EQ(object->GetParameters().beforeTreatment, k == 0);
@@ -275,24 +274,24 @@ TEST(StudyMeshArrays, TwoLargeJawsAreMadeSideBySide)
         ASSERT_EQ(object->GetVertexCount(), uint32_t(mesh.positions.size() / 3));
         ASSERT_EQ(object->GetFaceCount(), uint32_t(mesh.corners.size() / 3));
         // The same mesh made on this thread, for its normals and box.
-        Geometry::GeometryObject alone(nullptr, false);
+        Mivo::Geometry::GeometryObject alone(nullptr, false);
         ASSERT_TRUE(alone.CreateVertices(object->GetVertexCount()));
         ASSERT_TRUE(alone.CreateFaces(object->GetFaceCount()));
         uint32_t wrong = 0;
         for (uint32_t i = 0; i < object->GetVertexCount(); ++i) {
             alone.GetVertices()[i].position =
-                Math::Point(mesh.positions[size_t(i) * 3], mesh.positions[size_t(i) * 3 + 1],
-                            mesh.positions[size_t(i) * 3 + 2]);
+                Mivo::Math::Point(mesh.positions[size_t(i) * 3], mesh.positions[size_t(i) * 3 + 1],
+                                  mesh.positions[size_t(i) * 3 + 2]);
             wrong += std::memcmp(&object->GetVertices()[i].position, &mesh.positions[size_t(i) * 3], 12) != 0;
         }
         for (uint32_t f = 0; f < object->GetFaceCount(); ++f) {
-            Geometry::Face& face = alone.GetFaces()[f];
+            Mivo::Geometry::Face& face = alone.GetFaces()[f];
             face.a = mesh.corners[size_t(f) * 3];
             face.b = mesh.corners[size_t(f) * 3 + 1];
             face.c = mesh.corners[size_t(f) * 3 + 2];
             face.flags = mesh.flags[size_t(f) * 2];
             face.flags2 = mesh.flags[size_t(f) * 2 + 1];
-            const Geometry::Face& loaded = object->GetFaces()[f];
+            const Mivo::Geometry::Face& loaded = object->GetFaces()[f];
             wrong += loaded.a != face.a || loaded.b != face.b || loaded.c != face.c ||
                      loaded.flags != face.flags || loaded.flags2 != face.flags2;
         }
@@ -303,7 +302,7 @@ TEST(StudyMeshArrays, TwoLargeJawsAreMadeSideBySide)
         for (uint32_t f = 0; f < object->GetFaceCount(); ++f)
             wrong += std::memcmp(&object->GetFaces()[f].normal, &alone.GetFaces()[f].normal, 12) != 0;
         EXPECT_EQ(wrong, 0u);
-        const Math::BoundBox box = object->GetBoundBox(), expected = alone.GetBoundBox();
+        const Mivo::Math::BoundBox box = object->GetBoundBox(), expected = alone.GetBoundBox();
         EXPECT_EQ(std::memcmp(&box.min, &expected.min, 12), 0);
         EXPECT_EQ(std::memcmp(&box.max, &expected.max, 12), 0);
     }
@@ -313,7 +312,7 @@ TEST(StudyMeshArrays, TwoLargeJawsAreMadeSideBySide)
     const std::string badFile = kFileTag + ObjectChunk(upper.corners, upper.flags, upper.positions, 0) +
                                 BeforeTreatmentChunk(0, true, false) +
                                 ObjectChunk(bad, lower.flags, lower.positions, 0x10000);
-    Studies::Study failed(false);
+    Mivo::Studies::Study failed(false);
     EXPECT_FALSE(LoadModel(failed, dir.filePath("bad.qel"), badFile));
     ASSERT_EQ(failed.currentGeometry->objects.size(), 1u);
     EXPECT_EQ(failed.currentGeometry->objects.front()->GetType(), 0);

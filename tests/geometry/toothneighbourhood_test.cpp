@@ -8,6 +8,7 @@
 #include "history/historymanager.h"
 
 #include "placementfixture.h"
+#include "setupfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,9 @@ using Mivo::Math::Matrix;
 using Mivo::Math::Point;
 using PlacementTest::AddBox;
 using PlacementTest::Translation;
+using SetupTest::Code;
 
 namespace {
-
-int Code(int fdi)
-{
-    return fdi >= 31 ? (0x10000 | (fdi << 8)) : (fdi << 8);
-}
 
 // Upper teeth 13, 12, 11, 21 side by side along x, each box 0.2 mm into the next; lower
 // 41 under 11 (reaching into 21's box) and 31 under 21 (reaching into 41's), 0.2 mm up

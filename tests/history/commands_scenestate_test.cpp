@@ -42,10 +42,10 @@ namespace {
 using namespace Mivo;
 using TestSupport::HistoryFixture;
 
-class Scene : public Geometry::Geometry
+class StateScene : public Geometry::Geometry
 {
 public:
-    Scene() : Geometry(nullptr) {}
+    StateScene() : Geometry(nullptr) {}
     void UpdateOcclusion() override { ++occlusion; }
     void UpdateOcclusionNow() override { ++occlusionNow; }
     void UpdateCollisions() override { ++collisions; }
@@ -62,7 +62,7 @@ protected:
         History().AddCommand(new History::Geometry::HistoryCommandGeometry(
             nullptr, 0, &scene, static_cast<const Mivo::Geometry::GeometryParameters*>(nullptr)));
     }
-    Scene scene;
+    StateScene scene;
 };
 
 TEST_F(SceneStateCommandTest, ContactModeUndoRecomputesOnlyWhatTheRestoredModeShows)
@@ -384,7 +384,7 @@ TEST_F(SceneStateCommandTest, MaskRecordAndMembership)
     EXPECT_EQ(mask->record.name, L"Bone");
 }
 
-struct CountingObserver : Mivo::Geometry::GeometryObjectObserver
+struct ObjectChangeCounter : Mivo::Geometry::GeometryObjectObserver
 {
     void Changed0() override {}
     void Changed1() override { ++calls; }
@@ -397,7 +397,7 @@ struct CountingObserver : Mivo::Geometry::GeometryObjectObserver
 TEST_F(SceneStateCommandTest, GridStateIsExchangedOnlyByKindZero)
 {
     Mivo::Geometry::GridSettings grid;
-    CountingObserver observer;
+    ObjectChangeCounter observer;
     grid.observer = &observer;
     grid.state.position = Math::Point(1, 0, 0);
     History().AddCommand(new History::Geometry::HistoryCommandGrid(nullptr, 0, &grid, nullptr));

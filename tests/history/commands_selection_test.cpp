@@ -18,10 +18,10 @@ using namespace Mivo;
 using Geometry::Face;
 using TestSupport::HistoryFixture;
 
-class CountingScene : public Geometry::Geometry
+class UpdateCountingScene : public Geometry::Geometry
 {
 public:
-    CountingScene() : Geometry(nullptr) {}
+    UpdateCountingScene() : Geometry(nullptr) {}
     void UpdateVertexBuffers(int full) override
     {
         ++(full ? fullUpdates : colourUpdates);
@@ -62,7 +62,7 @@ protected:
             object->GetFaces()[i].flags |= Face::SelectedFlag;
     }
 
-    CountingScene scene;
+    UpdateCountingScene scene;
     Mivo::Geometry::GeometryObject* objects[2] = {};
 };
 

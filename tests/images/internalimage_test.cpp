@@ -26,12 +26,12 @@ namespace {
 using ImagesTest::PictureFixture;
 using Mivo::Images::InternalImage;
 
-Mivo::History::HistoryManager& History()
+Mivo::History::HistoryManager& ImageHistory()
 {
     return Mivo::History::HistoryManager::Instance();
 }
 
-struct CountingObserver : Mivo::Images::InternalImageObserver
+struct CountingImageObserver : Mivo::Images::InternalImageObserver
 {
     void OnImageViewChanged() override { ++repaint; }
     void OnImageActionsChanged() override { ++changed; }
@@ -256,8 +256,8 @@ TEST_F(InternalImageTest, EveryOperationUndoesToTheFormerBytes)
     };
     for (const auto& operation : operations) {
         SCOPED_TRACE(operation.first);
-        History().Clear();
-        CountingObserver observer;
+        ImageHistory().Clear();
+        CountingImageObserver observer;
         InternalImage picture;
         picture.AddObserver(&observer);
         ASSERT_TRUE(picture.LoadFromFile(ImagesTest::Pattern(48, 32), L"n", L"d"));
@@ -265,17 +265,17 @@ TEST_F(InternalImageTest, EveryOperationUndoesToTheFormerBytes)
         operation.second(picture);
         const QByteArray after = Bytes(picture);
         ASSERT_NE(after, before);
-        EXPECT_EQ(History().GetUndoCount(), 1);
+        EXPECT_EQ(ImageHistory().GetUndoCount(), 1);
         // Stored once (modified, changed, pictures), then told again as a transformation.
         EXPECT_EQ(observer.modified, 1);
-        History().Undo();
+        ImageHistory().Undo();
         EXPECT_EQ(Bytes(picture), before);
         ASSERT_NE(picture.GetImage(), nullptr);
         EXPECT_EQ(picture.GetImage()->size(), QSize(48, 32));
         EXPECT_GE(observer.update, 1); // the undo told the views
-        History().Redo();
+        ImageHistory().Redo();
         EXPECT_EQ(Bytes(picture), after);
-        History().Undo();
+        ImageHistory().Undo();
         EXPECT_EQ(Bytes(picture), before);
         EXPECT_EQ(picture.GetName(), L"n");
     }
@@ -283,7 +283,7 @@ TEST_F(InternalImageTest, EveryOperationUndoesToTheFormerBytes)
 
 TEST_F(InternalImageTest, TransformationsTellTheObserversTwice)
 {
-    CountingObserver observer;
+    CountingImageObserver observer;
     InternalImage picture;
     picture.AddObserver(&observer);
     ASSERT_TRUE(picture.LoadFromFile(ImagesTest::Pattern(16, 8), L"n", L""));
@@ -294,14 +294,14 @@ TEST_F(InternalImageTest, TransformationsTellTheObserversTwice)
     EXPECT_EQ(observer.pictures, 2);
 
     // Without record nothing goes to the history.
-    History().Clear();
+    ImageHistory().Clear();
     picture.MirrorVertically(false);
-    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(ImageHistory().GetUndoCount(), 0);
 }
 
 TEST_F(InternalImageTest, UndecodablePictureOnlyNotifies)
 {
-    CountingObserver observer;
+    CountingImageObserver observer;
     InternalImage picture;
     picture.AddObserver(&observer);
     ASSERT_TRUE(picture.SetData(4, L"broken", L""));
@@ -310,7 +310,7 @@ TEST_F(InternalImageTest, UndecodablePictureOnlyNotifies)
     picture.Adjust(10, 100, 100, true);
     picture.RotateLeft();
     EXPECT_EQ(Bytes(picture), before);
-    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(ImageHistory().GetUndoCount(), 0);
     EXPECT_EQ(observer.modified, 0);
     EXPECT_EQ(observer.changed, 3);
     EXPECT_EQ(observer.pictures, 3);
@@ -324,13 +324,13 @@ TEST_F(InternalImageTest, UndecodablePictureOnlyNotifies)
 
 TEST_F(InternalImageTest, SetInfoRecordsOnlyAChange)
 {
-    CountingObserver observer;
+    CountingImageObserver observer;
     InternalImage picture;
     picture.AddObserver(&observer);
     ASSERT_TRUE(picture.LoadFromFile(ImagesTest::Pattern(8, 8), L"old", L"text"));
     const QByteArray bytes = Bytes(picture);
     picture.SetInfo(L"old", L"text");
-    EXPECT_EQ(History().GetUndoCount(), 0);
+    EXPECT_EQ(ImageHistory().GetUndoCount(), 0);
     EXPECT_EQ(observer.changed + observer.modified + observer.pictures, 0);
 
     picture.SetInfo(L"new", L"other");
@@ -338,12 +338,12 @@ TEST_F(InternalImageTest, SetInfoRecordsOnlyAChange)
     EXPECT_EQ(observer.modified, 1);
     EXPECT_EQ(observer.changed, 1);
     EXPECT_EQ(observer.pictures, 1);
-    History().Undo();
+    ImageHistory().Undo();
     EXPECT_EQ(picture.GetName(), L"old");
     EXPECT_EQ(picture.GetDescription(), L"text");
     EXPECT_EQ(Bytes(picture), bytes);
     EXPECT_EQ(observer.pictures, 2); // the panel hears of the undo
-    History().Redo();
+    ImageHistory().Redo();
     EXPECT_EQ(picture.GetName(), L"new");
 }
 
@@ -356,9 +356,9 @@ TEST_F(InternalImageTest, ReplaceIntoAGivenSet)
     const QImage other = ImagesTest::Pattern(5, 5);
     picture.ReplaceImage(&other, true, set);
     EXPECT_EQ(set->GetCount(), 1);
-    EXPECT_EQ(History().GetUndoCount(), 0);
-    History().AddSet(set);
-    History().Undo();
+    EXPECT_EQ(ImageHistory().GetUndoCount(), 0);
+    ImageHistory().AddSet(set);
+    ImageHistory().Undo();
     EXPECT_EQ(Bytes(picture), before);
 }
 

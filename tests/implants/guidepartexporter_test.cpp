@@ -25,8 +25,7 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 
-using namespace Mivo;
-using Implants::GuidePartExporter;
+using Mivo::Implants::GuidePartExporter;
 using Mivo::Math::Matrix;
 
 namespace {
@@ -46,13 +45,13 @@ Matrix Translation(float x, float y, float z)
 }
 
 // A body of 10 mm and radius 2; with sleeveHeights a guiding sleeve at offset -12.
-Implants::ImplantSettings Type(const wchar_t* name, std::vector<double> sleeveHeights)
+Mivo::Implants::ImplantSettings Type(const wchar_t* name, std::vector<double> sleeveHeights)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = name;
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    Implants::ImplantLayer* sleeve = type.GetLayer(Implants::ImplantSettings::kGuidingLayer);
+    Mivo::Implants::ImplantLayer* sleeve = type.GetLayer(Mivo::Implants::ImplantSettings::kGuidingLayer);
     sleeve->SetHeightVector(sleeveHeights);
     sleeve->SetRadiusVector(std::vector<double>(sleeveHeights.size() + 1, 1.0));
     sleeve->offset = -12.0;
@@ -123,34 +122,34 @@ class GuidePartExporterTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History::HistoryManager::Instance().Clear();
+        Mivo::History::HistoryManager::Instance().Clear();
         ASSERT_TRUE(dir.isValid());
         upload = (dir.path() + QStringLiteral("/upload/")).toStdWString();
         ASSERT_TRUE(QDir().mkpath(QString::fromStdWString(upload)));
-        scene.reset(new Geometry::Geometry(nullptr));
+        scene.reset(new Mivo::Geometry::Geometry(nullptr));
     }
     void TearDown() override
     {
         scene.reset();
-        History::HistoryManager::Instance().Clear();
+        Mivo::History::HistoryManager::Instance().Clear();
     }
 
-    Implants::Implant* Add(const wchar_t* name, std::vector<double> sleeve, float x, int32_t tooth = -1)
+    Mivo::Implants::Implant* Add(const wchar_t* name, std::vector<double> sleeve, float x, int32_t tooth = -1)
     {
-        Implants::ImplantSettings type = Type(name, std::move(sleeve));
+        Mivo::Implants::ImplantSettings type = Type(name, std::move(sleeve));
         if (!scene->CreateImplant(&type, Translation(x, 0.0f, 0.0f)))
             return nullptr;
-        Implants::Implant* implant = scene->implants.back();
+        Mivo::Implants::Implant* implant = scene->implants.back();
         implant->parameters.tooth = tooth;
         return implant;
     }
     void AddObject(const wchar_t* name, float x)
     {
-        Geometry::GeometryObject* object = scene->AddGeometryObject(0, name);
+        Mivo::Geometry::GeometryObject* object = scene->AddGeometryObject(0, name);
         ASSERT_NE(object, nullptr);
-        std::vector<Math::Point> v;
+        std::vector<Mivo::Math::Point> v;
         std::vector<std::vector<uint32_t>> f;
-        MeshFixtures::CubeData(v, f, 2.0f, Math::Point(x, 50.0f, 0.0f));
+        MeshFixtures::CubeData(v, f, 2.0f, Mivo::Math::Point(x, 50.0f, 0.0f));
         MeshFixtures::SetMesh(*object, v, f);
     }
     QStringList Written() const
@@ -166,7 +165,7 @@ protected:
 
     QTemporaryDir dir;
     std::wstring upload;
-    std::unique_ptr<Geometry::Geometry> scene;
+    std::unique_ptr<Mivo::Geometry::Geometry> scene;
 };
 
 } // namespace
@@ -216,7 +215,7 @@ TEST_F(GuidePartExporterTest, NamesTheSceneObjectsAndOneGuidePartPerImplantWithA
 
 TEST_F(GuidePartExporterTest, GuidePartIsAFourMillimetreCylinderTopAtTheSleeveOffset)
 {
-    Implants::Implant* implant = Add(L"G", {4.0, 1.5}, 5.0f);
+    Mivo::Implants::Implant* implant = Add(L"G", {4.0, 1.5}, 5.0f);
     ASSERT_NE(implant, nullptr);
     const GuidePartExporter::Result result = GuidePartExporter::Export(*scene, upload, kId, Now());
     ASSERT_EQ(result.status, GuidePartExporter::Status::Exported);
@@ -234,7 +233,7 @@ TEST_F(GuidePartExporterTest, GuidePartIsAFourMillimetreCylinderTopAtTheSleeveOf
     EXPECT_NEAR(box.max[2], 12.0f, 1e-4);
     EXPECT_NEAR(box.min[2], 6.5f, 1e-4);
     // The kind-10 layer keeps its new shape and is not stored with the study.
-    const Implants::ImplantLayer* part = implant->GetSettings()->GetLayer(10);
+    const Mivo::Implants::ImplantLayer* part = implant->GetSettings()->GetLayer(10);
     ASSERT_NE(part, nullptr);
     EXPECT_TRUE(part->IsGenerated());
     EXPECT_EQ(part->heightVector, std::vector<double>({5.5}));
@@ -326,8 +325,8 @@ TEST_F(GuidePartExporterTest, NothingToExportWritesNothing)
 TEST_F(GuidePartExporterTest, MeetingSafetyZonesStopTheExportWithTheirNames)
 {
     AddObject(L"Model", 0.0f);
-    Implants::Implant* first = Add(L"First", {4.0}, 0.0f);
-    Implants::Implant* second = Add(L"Second", {4.0}, 1.0f);
+    Mivo::Implants::Implant* first = Add(L"First", {4.0}, 0.0f);
+    Mivo::Implants::Implant* second = Add(L"Second", {4.0}, 1.0f);
     ASSERT_NE(second, nullptr);
     first->GetSettings()->GetLayer(6)->SetFileData(ZoneBytes());
     second->GetSettings()->GetLayer(6)->SetFileData(ZoneBytes());

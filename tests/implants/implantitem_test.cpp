@@ -28,7 +28,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-Matrix Translation(float x, float y, float z)
+Matrix TranslationMatrix(float x, float y, float z)
 {
     Matrix m;
     m.Translate(x, y, z);
@@ -37,7 +37,8 @@ Matrix Translation(float x, float y, float z)
 
 // A library record with a cylindrical body of the radius and height, and a name and
 // colour of its own.
-std::unique_ptr<ImplantSettings> Type(double radius, double height, const wchar_t* name, ColorRGBA colour)
+std::unique_ptr<ImplantSettings> CylinderType(double radius, double height, const wchar_t* name,
+                                              ColorRGBA colour)
 {
     std::unique_ptr<ImplantSettings> type(new ImplantSettings);
     type->name = name;
@@ -55,8 +56,8 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        narrow = Type(2.0, 10.0, L"Narrow", ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
-        wide = Type(3.0, 8.0, L"Wide", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
+        narrow = CylinderType(2.0, 10.0, L"Narrow", ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
+        wide = CylinderType(3.0, 8.0, L"Wide", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
     }
     void TearDown() override { HistoryManager::Instance().Clear(); }
 
@@ -69,8 +70,8 @@ protected:
 
 TEST_F(ImplantItem, CreateImplantAddsOneBuiltImplantInOneUndoStep)
 {
-    scene.GetParameters().sceneMatrix = Translation(0.0f, 0.0f, 1.0f);
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), Translation(5.0f, 0.0f, 0.0f)));
+    scene.GetParameters().sceneMatrix = TranslationMatrix(0.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(5.0f, 0.0f, 0.0f)));
     ASSERT_EQ(scene.implants.size(), 1u);
     Implant* implant = scene.implants[0];
     EXPECT_EQ(scene.GetSelectedImplant(), implant);
@@ -101,7 +102,7 @@ TEST_F(ImplantItem, CreateImplantAddsOneBuiltImplantInOneUndoStep)
 
 TEST_F(ImplantItem, ReplaceSelectedImplantKeepsThePlacementAndUndoRestoresTheModel)
 {
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), Translation(4.0f, 5.0f, 6.0f)));
+    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(4.0f, 5.0f, 6.0f)));
     Implant* implant = scene.implants[0];
     const ImplantSettings* before = implant->GetSettings();
     const Point centre = implant->GetCurrentPoint();
@@ -139,7 +140,7 @@ TEST_F(ImplantItem, ReplaceSelectedImplantKeepsThePlacementAndUndoRestoresTheMod
 
 TEST_F(ImplantItem, SetMatrixCarriesTheReferencePointAndRecordsOnRequest)
 {
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), Translation(1.0f, 1.0f, 1.0f)));
+    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(1.0f, 1.0f, 1.0f)));
     Implant& implant = *scene.implants[0];
     const Point start = implant.GetCurrentPoint();
     const int steps = HistoryManager::Instance().GetUndoCount();
@@ -148,7 +149,7 @@ TEST_F(ImplantItem, SetMatrixCarriesTheReferencePointAndRecordsOnRequest)
     EXPECT_EQ(implant.GetCurrentPoint().x, start.x);
     EXPECT_EQ(implant.GetCurrentPoint().z, start.z);
 
-    implant.SetMatrix(Translation(2.0f, 3.0f, 4.0f), true);
+    implant.SetMatrix(TranslationMatrix(2.0f, 3.0f, 4.0f), true);
     EXPECT_NEAR(implant.GetCurrentPoint().x, start.x + 1.0f, 1e-5f);
     EXPECT_NEAR(implant.GetCurrentPoint().y, start.y + 2.0f, 1e-5f);
     EXPECT_NEAR(implant.GetCurrentPoint().z, start.z + 3.0f, 1e-5f);
@@ -159,10 +160,10 @@ TEST_F(ImplantItem, SetMatrixCarriesTheReferencePointAndRecordsOnRequest)
 
     // Without recording the move leaves no undo step; the plain store moves no point.
     const int recorded = HistoryManager::Instance().GetUndoCount();
-    implant.SetMatrix(Translation(1.0f, 1.0f, 11.0f), false);
+    implant.SetMatrix(TranslationMatrix(1.0f, 1.0f, 11.0f), false);
     EXPECT_NEAR(implant.GetCurrentPoint().z, start.z + 10.0f, 1e-5f);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), recorded);
-    implant.SetMatrix(Translation(0.0f, 0.0f, 0.0f));
+    implant.SetMatrix(TranslationMatrix(0.0f, 0.0f, 0.0f));
     EXPECT_NEAR(implant.GetCurrentPoint().z, start.z + 10.0f, 1e-5f);
 }
 
@@ -238,8 +239,8 @@ TEST_F(ImplantItem, QueriesFollowTheSceneSwitches)
 
 TEST_F(ImplantItem, PickAlongTheAxisHitsTheTopOfTheShownBody)
 {
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), Translation(5.0f, 0.0f, 0.0f)));
-    ASSERT_TRUE(scene.CreateImplant(narrow.get(), Translation(-5.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(5.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(scene.CreateImplant(narrow.get(), TranslationMatrix(-5.0f, 0.0f, 0.0f)));
     Implant& implant = *scene.implants[1];
     // A view looking down the implant axis: depth grows downward.
     Matrix view;
@@ -286,7 +287,7 @@ TEST_F(ImplantItem, PickAlongTheAxisHitsTheTopOfTheShownBody)
 TEST_F(ImplantItem, DrillGuideInsertSettersRebuildEveryImplant)
 {
     ASSERT_TRUE(scene.CreateImplant(narrow.get(), Matrix()));
-    ASSERT_TRUE(scene.CreateImplant(wide.get(), Translation(10.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(scene.CreateImplant(wide.get(), TranslationMatrix(10.0f, 0.0f, 0.0f)));
     scene.SetDrillGuideInsertDiameter(4.0f, true);
     scene.SetDrillGuideInsertHeightToStopper(12.0f, true);
     // The insert stands above each body by the height to stopper less the body's height.

@@ -24,19 +24,19 @@ using Mivo::Utils::ArchiveFile;
 
 namespace {
 
-const std::wstring kKey = L"VelundaZUNT";
+const std::wstring kArchiveKey = L"VelundaZUNT";
 
-QString Sha(const QByteArray& b)
+QString Sha256Hex(const QByteArray& b)
 {
     return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex());
 }
 
-const uint8_t* U(const QByteArray& b)
+const uint8_t* Bytes(const QByteArray& b)
 {
     return reinterpret_cast<const uint8_t*>(b.constData());
 }
 
-QByteArray RunPython(const QStringList& arguments)
+QByteArray PythonOutput(const QStringList& arguments)
 {
     QProcess python;
     python.start("python3", arguments);
@@ -49,9 +49,9 @@ QByteArray RunPython(const QStringList& arguments)
     return python.readAllStandardOutput();
 }
 
-QJsonArray Listing(const QString& path)
+QJsonArray ArchiveListing(const QString& path)
 {
-    return QJsonDocument::fromJson(RunPython({TestUtil::DataPath("../utils/archive_reader.py"), path}))
+    return QJsonDocument::fromJson(PythonOutput({TestUtil::DataPath("../utils/archive_reader.py"), path}))
         .array();
 }
 
@@ -63,7 +63,7 @@ QString Body(const QString& supplier, const QString& name, const QString& file =
         .arg(supplier, name, description, file);
 }
 
-QByteArray Document(const QString& bodies, const QString& root = QStringLiteral("ScanBodies"))
+QByteArray BodiesDocument(const QString& bodies, const QString& root = QStringLiteral("ScanBodies"))
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1>%2</%1>\n")
         .arg(root, bodies)
@@ -92,7 +92,7 @@ protected:
     QString ArchivePath() const { return data + "VelundaZUNTScanBodies.sb"; }
     std::unique_ptr<ScanBodiesLibrary> Open()
     {
-        return std::make_unique<ScanBodiesLibrary>(data.toStdWString(), kKey);
+        return std::make_unique<ScanBodiesLibrary>(data.toStdWString(), kArchiveKey);
     }
     std::wstring Xml(const QString& name, const QByteArray& text)
     {
@@ -104,9 +104,9 @@ protected:
     {
         ArchiveFile out;
         EXPECT_TRUE(out.OpenForWrite(WPath(name), false));
-        EXPECT_TRUE(out.AddFile(kKey + L"ScanBodies.xml", U(xml), uint32_t(xml.size()), false));
+        EXPECT_TRUE(out.AddFile(kArchiveKey + L"ScanBodies.xml", Bytes(xml), uint32_t(xml.size()), false));
         for (const auto& mesh : meshes)
-            EXPECT_TRUE(out.AddFile(mesh.first, U(mesh.second), uint32_t(mesh.second.size()), true));
+            EXPECT_TRUE(out.AddFile(mesh.first, Bytes(mesh.second), uint32_t(mesh.second.size()), true));
         EXPECT_TRUE(out.Close());
         return WPath(name);
     }
@@ -131,8 +131,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
     };
     const Case cases[] = {
         {"mode 0 takes equal scan bodies twice",
-         Document(b),
-         Document(a + a),
+         BodiesDocument(b),
+         BodiesDocument(a + a),
          0,
          true,
          2,
@@ -140,8 +140,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          0,
          {"S/A/a.bin", "S/A/a.bin"}},
         {"mode 2 lets the second replace the first",
-         Document(b),
-         Document(a + Body("S", "A", "a2.bin")),
+         BodiesDocument(b),
+         BodiesDocument(a + Body("S", "A", "a2.bin")),
          2,
          true,
          2,
@@ -149,8 +149,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          1,
          {"S/B/b.bin", "S/A/a2.bin"}},
         {"mode 1 skips the second of two equal ones",
-         Document(""),
-         Document(a + a),
+         BodiesDocument(""),
+         BodiesDocument(a + a),
          1,
          true,
          1,
@@ -158,8 +158,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          0,
          {"S/A/a.bin"}},
         {"differing only in FileName is equal: mode 1 skips",
-         Document(a),
-         Document(Body("S", "A", "x.bin")),
+         BodiesDocument(a),
+         BodiesDocument(Body("S", "A", "x.bin")),
          1,
          true,
          0,
@@ -167,8 +167,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          0,
          {"S/A/a.bin"}},
         {"differing only in FileName is equal: mode 2 replaces",
-         Document(a + b),
-         Document(Body("S", "A", "x.bin")),
+         BodiesDocument(a + b),
+         BodiesDocument(Body("S", "A", "x.bin")),
          2,
          true,
          1,
@@ -176,8 +176,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          1,
          {"S/B/b.bin", "S/A/x.bin"}},
         {"the description is part of the identity",
-         Document(a),
-         Document(Body("S", "A", "a.bin", "D")),
+         BodiesDocument(a),
+         BodiesDocument(Body("S", "A", "a.bin", "D")),
          1,
          true,
          1,
@@ -185,8 +185,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          0,
          {"S/A/a.bin", "S/A/a.bin"}},
         {"new ones stand at the end in document order",
-         Document(a),
-         Document(Body("Z", "Z") + b),
+         BodiesDocument(a),
+         BodiesDocument(Body("Z", "Z") + b),
          1,
          true,
          2,
@@ -194,8 +194,8 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          0,
          {"S/A/a.bin", "Z/Z/", "S/B/b.bin"}},
         {"an implants document is refused",
-         Document(a),
-         Document("<Implant Name=\"x\"/>", "Implants"),
+         BodiesDocument(a),
+         BodiesDocument("<Implant Name=\"x\"/>", "Implants"),
          0,
          false,
          0,
@@ -203,7 +203,7 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
          0,
          {"S/A/a.bin"}},
         {"an external entity is refused",
-         Document(a),
+         BodiesDocument(a),
          "<?xml version=\"1.0\"?><!DOCTYPE ScanBodies [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>"
          "<ScanBodies><ScanBody Supplier=\"&x;\"/></ScanBodies>",
          0,
@@ -237,27 +237,27 @@ TEST_F(ScanBodiesLibraryTest, ImportModesCountExactly)
 
 TEST_F(ScanBodiesLibraryTest, MeshesComeOnlyWithContainers)
 {
-    RunPython({TestUtil::DataPath("../../scripts/make-implant-library"), "--implants", Path("unused.il"),
-               "--scan-bodies", Path("two.sbl")});
+    PythonOutput({TestUtil::DataPath("../../scripts/make-implant-library"), "--implants", Path("unused.il"),
+                  "--scan-bodies", Path("two.sbl")});
     {
         auto library = Open();
         ASSERT_TRUE(library->ImportLibrary(WPath("two.sbl"), 1, true));
         ASSERT_EQ(library->GetScanBodiesCount(), 2u);
         // The meshes read back as the independent reader sees them in the exchange file.
         QMap<QString, QString> expected;
-        for (const QJsonValue& e : Listing(Path("two.sbl")))
+        for (const QJsonValue& e : ArchiveListing(Path("two.sbl")))
             expected[e.toObject()["name"].toString()] = e.toObject()["sha256"].toString();
         for (const ScanBody& body : library->GetScanBodies()) {
             uint32_t size = 0;
             uint8_t* bytes = library->GetScanBodyFile(body.FileName, size);
             ASSERT_NE(bytes, nullptr);
-            EXPECT_EQ(Sha(QByteArray(reinterpret_cast<const char*>(bytes), int(size))),
+            EXPECT_EQ(Sha256Hex(QByteArray(reinterpret_cast<const char*>(bytes), int(size))),
                       expected.value(QString::fromStdWString(body.FileName)));
             ArchiveFile::ReleaseFileBuffer(bytes);
         }
         // A plain XML exchange file names a mesh it cannot bring.
-        ASSERT_TRUE(
-            library->ImportLibrary(Xml("plain.sbl", Document(Body("P", "Plain", "plain.bin"))), 1, true));
+        ASSERT_TRUE(library->ImportLibrary(Xml("plain.sbl", BodiesDocument(Body("P", "Plain", "plain.bin"))),
+                                           1, true));
         uint32_t size = 0;
         EXPECT_EQ(library->GetScanBodyFile(L"plain.bin", size), nullptr);
 
@@ -265,7 +265,7 @@ TEST_F(ScanBodiesLibraryTest, MeshesComeOnlyWithContainers)
         const QByteArray other = QByteArray("other mesh ").repeated(30);
         const std::wstring taken = library->GetScanBody(0).FileName;
         ASSERT_TRUE(library->ImportLibrary(
-            Container("clash.sbl", Document(Body("Q", "Clash", QString::fromStdWString(taken))),
+            Container("clash.sbl", BodiesDocument(Body("Q", "Clash", QString::fromStdWString(taken))),
                       {{taken, other}}),
             1, false));
         const ScanBody& clash = library->GetScanBody(library->GetScanBodiesCount() - 1);
@@ -276,12 +276,12 @@ TEST_F(ScanBodiesLibraryTest, MeshesComeOnlyWithContainers)
         ArchiveFile::ReleaseFileBuffer(bytes);
         bytes = library->GetScanBodyFile(taken, size);
         ASSERT_NE(bytes, nullptr);
-        EXPECT_EQ(Sha(QByteArray(reinterpret_cast<const char*>(bytes), int(size))),
-                  Listing(Path("two.sbl"))[1].toObject()["sha256"].toString());
+        EXPECT_EQ(Sha256Hex(QByteArray(reinterpret_cast<const char*>(bytes), int(size))),
+                  ArchiveListing(Path("two.sbl"))[1].toObject()["sha256"].toString());
         ArchiveFile::ReleaseFileBuffer(bytes);
     }
     // The archive holds the list uncompressed and the meshes compressed.
-    const QJsonArray listing = Listing(ArchivePath());
+    const QJsonArray listing = ArchiveListing(ArchivePath());
     ASSERT_GE(listing.size(), 4);
     for (const QJsonValue& e : listing)
         EXPECT_EQ(e.toObject()["compressed"].toBool(),
@@ -291,7 +291,7 @@ TEST_F(ScanBodiesLibraryTest, MeshesComeOnlyWithContainers)
 
 TEST_F(ScanBodiesLibraryTest, FirstUsePacksOlderXmlAndSetsDamagedArchivesAside)
 {
-    const QByteArray old = Document(Body("S", "A") + Body("S", "B"));
+    const QByteArray old = BodiesDocument(Body("S", "A") + Body("S", "B"));
     ASSERT_TRUE(TestUtil::WriteAll(data + "VelundaZUNTScanBodies.xml", old));
     EXPECT_EQ(Open()->GetScanBodiesCount(), 2u);
     EXPECT_FALSE(QFileInfo::exists(data + "VelundaZUNTScanBodies.xml"));
@@ -310,11 +310,12 @@ TEST_F(ScanBodiesLibraryTest, FirstUsePacksOlderXmlAndSetsDamagedArchivesAside)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(
         QRegularExpression("^VelundaZUNTScanBodies\\d{4}(_\\d{1,2}){5}\\.sb$").match(aside[0]).hasMatch());
-    EXPECT_EQ(Sha(TestUtil::ReadAll(data + aside[0])), Sha(bytes));
+    EXPECT_EQ(Sha256Hex(TestUtil::ReadAll(data + aside[0])), Sha256Hex(bytes));
     EXPECT_TRUE(ArchiveFile::IsArchiveFile(ArchivePath().toStdWString()));
 
     // WriteXml takes only set bits below the selection's size.
-    ASSERT_TRUE(library->ImportLibrary(Xml("in.xml", Document(Body("S", "A") + Body("S", "B"))), 0, false));
+    ASSERT_TRUE(
+        library->ImportLibrary(Xml("in.xml", BodiesDocument(Body("S", "A") + Body("S", "B"))), 0, false));
     QByteArray none, second;
     library->WriteXml(none, {});
     library->WriteXml(second, {false, true});

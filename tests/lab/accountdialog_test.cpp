@@ -30,20 +30,20 @@ using Mivo::Components::AccountDialog;
 
 namespace {
 
-const char kLogin[] = "/api/public/user/clients/logins";
-const char kList[] = "/api/model/models";
-const char kInfo[] = "/api/users/info";
+const char kLoginPath[] = "/api/public/user/clients/logins";
+const char kModelsPath[] = "/api/model/models";
+const char kInfoPath[] = "/api/users/info";
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& AccountSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
-void LogOut()
+void SignOut()
 {
-    Settings().laboratoryLoggedIn = false;
-    Settings().laboratoryToken.clear();
-    Settings().laboratoryUserId.clear();
+    AccountSettings().laboratoryLoggedIn = false;
+    AccountSettings().laboratoryToken.clear();
+    AccountSettings().laboratoryUserId.clear();
 }
 
 QJsonObject Order(const char* barcode, int id, const char* created, const char* file, int status, const char* name)
@@ -96,24 +96,24 @@ protected:
         if (!started)
             return;
         LabTest::UseApi(stub.Port());
-        LogOut();
-        stub.Route("POST", kLogin, Response{200, R"({"message":"Invalid credentials"})"});
-        stub.Route("POST", kLogin, Response{200, R"({"token":"T1"})"},
+        SignOut();
+        stub.Route("POST", kLoginPath, Response{200, R"({"message":"Invalid credentials"})"});
+        stub.Route("POST", kLoginPath, Response{200, R"({"token":"T1"})"},
                    QStringLiteral("email=doc%40clinic.org&password=pw"));
-        stub.Route("GET", kList, Response{200, Orders()});
-        stub.Route("GET", kInfo, Response{200, R"({"name":"no id here"})"});
+        stub.Route("GET", kModelsPath, Response{200, Orders()});
+        stub.Route("GET", kInfoPath, Response{200, R"({"name":"no id here"})"});
     }
     void TearDown() override
     {
-        LogOut();
-        Settings().labApiHost.clear();
+        SignOut();
+        AccountSettings().labApiHost.clear();
     }
 
     // A window that opens logged in, with its orders listed.
     std::unique_ptr<AccountDialog> LoggedInDialog()
     {
-        Settings().laboratoryLoggedIn = true;
-        Settings().laboratoryToken = QStringLiteral("T1");
+        AccountSettings().laboratoryLoggedIn = true;
+        AccountSettings().laboratoryToken = QStringLiteral("T1");
         auto dialog = std::make_unique<AccountDialog>(nullptr, false);
         dialog->show();
         auto* table = dialog->findChild<QTableWidget*>("modelTableWidget");
@@ -138,8 +138,8 @@ protected:
 TEST_F(AccountDialogTest, RememberedLoginLogsInAndListsOrdersNewestFirst)
 {
     REQUIRE_STUB();
-    Settings().rememberLaboratoryLogin = true;
-    Settings().laboratoryLogin = QStringLiteral("doc@clinic.org");
+    AccountSettings().rememberLaboratoryLogin = true;
+    AccountSettings().laboratoryLogin = QStringLiteral("doc@clinic.org");
     LabTest::ModalAnswerer answerer;
     AccountDialog dialog(nullptr, false);
     dialog.show();
@@ -163,15 +163,15 @@ TEST_F(AccountDialogTest, RememberedLoginLogsInAndListsOrdersNewestFirst)
     QTest::keyClicks(password, QStringLiteral("bad"));
     QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
     ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Log in failed!", "Invalid credentials"); }));
-    EXPECT_FALSE(Settings().laboratoryLoggedIn);
+    EXPECT_FALSE(AccountSettings().laboratoryLoggedIn);
 
     password->clear();
     QTest::keyClicks(password, QStringLiteral("pw"));
     QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
     ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Log in successful!", "You are now logged in."); }));
-    EXPECT_TRUE(Settings().laboratoryLoggedIn);
-    EXPECT_EQ(Settings().laboratoryToken, QStringLiteral("T1"));
-    EXPECT_EQ(Settings().laboratoryLogin, QStringLiteral("doc@clinic.org"));
+    EXPECT_TRUE(AccountSettings().laboratoryLoggedIn);
+    EXPECT_EQ(AccountSettings().laboratoryToken, QStringLiteral("T1"));
+    EXPECT_EQ(AccountSettings().laboratoryLogin, QStringLiteral("doc@clinic.org"));
 
     QTableWidget* table = nullptr;
     ASSERT_TRUE(LabTest::WaitFor([&] {
@@ -193,7 +193,7 @@ TEST_F(AccountDialogTest, RememberedLoginLogsInAndListsOrdersNewestFirst)
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("  Aligners  "));
     // User information without an id: no aligner models, no upload folder.
     EXPECT_FALSE(tabs->isTabEnabled(1));
-    EXPECT_TRUE(Settings().laboratoryUserId.isEmpty());
+    EXPECT_TRUE(AccountSettings().laboratoryUserId.isEmpty());
 }
 
 TEST_F(AccountDialogTest, StatusFilterAndRefresh)
@@ -216,10 +216,10 @@ TEST_F(AccountDialogTest, StatusFilterAndRefresh)
         EXPECT_EQ(ShownIds(table), c.shown) << c.index;
     }
     filter->setCurrentIndex(0);
-    const int before = CountRequests(stub, kList);
+    const int before = CountRequests(stub, kModelsPath);
     QTest::mouseClick(dialog->findChild<QPushButton*>("refreshOrdersPushButton"), Qt::LeftButton);
     ASSERT_TRUE(LabTest::WaitFor([&] { return filter->currentIndex() == 3; }));
-    EXPECT_EQ(CountRequests(stub, kList), before + 1);
+    EXPECT_EQ(CountRequests(stub, kModelsPath), before + 1);
     EXPECT_EQ(ShownIds(table), QStringList({"12", "15", "14", "11", "13"}));
 }
 
@@ -253,7 +253,7 @@ TEST_F(AccountDialogTest, DoubleClickDownloadsThatRowAndCancelSendsNothing)
     ASSERT_TRUE(LabTest::WaitFor([&] { return opened.size() == 1; }));
     EXPECT_EQ(opened[0][0].toString(), target);
     EXPECT_EQ(TestUtil::ReadAll(target), model);
-    EXPECT_EQ(Settings().workingDirectory, dir.path() + QLatin1Char('/'));
+    EXPECT_EQ(AccountSettings().workingDirectory, dir.path() + QLatin1Char('/'));
     EXPECT_FALSE(dialog->isVisible());
 
     // The button needs one selected row.
@@ -328,11 +328,11 @@ TEST_F(AccountDialogTest, LogOutClearsTheAccountAndLogInOnlyEndsWithTheId)
     LabTest::ModalAnswerer answerer;
     {
         auto dialog = LoggedInDialog();
-        Settings().laboratoryUserId = QStringLiteral("55");
+        AccountSettings().laboratoryUserId = QStringLiteral("55");
         QTest::mouseClick(dialog->findChild<QPushButton*>("logOutPushButton"), Qt::LeftButton);
-        EXPECT_FALSE(Settings().laboratoryLoggedIn);
-        EXPECT_TRUE(Settings().laboratoryToken.isEmpty());
-        EXPECT_TRUE(Settings().laboratoryUserId.isEmpty());
+        EXPECT_FALSE(AccountSettings().laboratoryLoggedIn);
+        EXPECT_TRUE(AccountSettings().laboratoryToken.isEmpty());
+        EXPECT_TRUE(AccountSettings().laboratoryUserId.isEmpty());
         EXPECT_TRUE(LabTest::WaitFor([&] { return !dialog->findChild<QTableWidget*>("modelTableWidget"); }));
         EXPECT_TRUE(dialog->findChild<QLineEdit*>("passwordLineEdit"));
     }
@@ -345,9 +345,9 @@ TEST_F(AccountDialogTest, LogOutClearsTheAccountAndLogInOnlyEndsWithTheId)
     };
     for (const Case& c : {Case{R"({"id":55})", QDialog::Accepted, "55"}, Case{R"({"name":"x"})", QDialog::Rejected, ""}}) {
         SCOPED_TRACE(c.info);
-        LogOut();
-        stub.Route("GET", kInfo, Response{200, QLatin1String(c.info)});
-        const int lists = CountRequests(stub, kList);
+        SignOut();
+        stub.Route("GET", kInfoPath, Response{200, QLatin1String(c.info)});
+        const int lists = CountRequests(stub, kModelsPath);
         AccountDialog dialog(nullptr, true);
         dialog.show();
         auto* login = dialog.findChild<QLineEdit*>("loginLineEdit");
@@ -357,9 +357,9 @@ TEST_F(AccountDialogTest, LogOutClearsTheAccountAndLogInOnlyEndsWithTheId)
         QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
         ASSERT_TRUE(LabTest::WaitFor([&] { return !dialog.isVisible(); }));
         EXPECT_EQ(dialog.result(), c.result);
-        EXPECT_EQ(Settings().laboratoryUserId, QLatin1String(c.userId));
+        EXPECT_EQ(AccountSettings().laboratoryUserId, QLatin1String(c.userId));
         // The log-in-only window never fetches the orders.
-        EXPECT_EQ(CountRequests(stub, kList), lists);
+        EXPECT_EQ(CountRequests(stub, kModelsPath), lists);
     }
 }
 
@@ -375,3 +375,5 @@ TEST(AccountDialogNames, ProposedFileNameTable)
         EXPECT_EQ(AccountDialog::ProposedFileName(QLatin1String(c.modelFileName)), QLatin1String(c.proposed))
             << c.modelFileName;
 }
+
+#undef REQUIRE_STUB

@@ -29,22 +29,22 @@ const char kLogin[] = "/api/public/user/clients/logins";
 const char kList[] = "/api/model/models";
 const char kInfo[] = "/api/users/info";
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& LabSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
 void LogOut()
 {
-    Settings().laboratoryLoggedIn = false;
-    Settings().laboratoryToken.clear();
-    Settings().laboratoryUserId.clear();
+    LabSettings().laboratoryLoggedIn = false;
+    LabSettings().laboratoryToken.clear();
+    LabSettings().laboratoryUserId.clear();
 }
 
 void LogInAs(const QString& token)
 {
-    Settings().laboratoryLoggedIn = true;
-    Settings().laboratoryToken = token;
+    LabSettings().laboratoryLoggedIn = true;
+    LabSettings().laboratoryToken = token;
 }
 
 #define START_STUB(stub, ...)                                                                                \
@@ -124,14 +124,14 @@ TEST(LabApi, RepliesTable)
         APIUtils client;
         Signals spy(client);
         // The user id belongs to one reply: each case starts without it.
-        Settings().laboratoryUserId.clear();
+        LabSettings().laboratoryUserId.clear();
         c.send(client);
         LabTest::WaitFor([&] { return !spy.seen.isEmpty(); }, c.expected.isEmpty() ? 1500 : 15000);
         QTest::qWait(50);
         EXPECT_EQ(spy.seen, c.expected);
-        EXPECT_EQ(Settings().laboratoryLoggedIn, c.loggedIn);
-        EXPECT_EQ(Settings().laboratoryToken, QLatin1String(c.token));
-        EXPECT_EQ(Settings().laboratoryUserId, QLatin1String(c.userId));
+        EXPECT_EQ(LabSettings().laboratoryLoggedIn, c.loggedIn);
+        EXPECT_EQ(LabSettings().laboratoryToken, QLatin1String(c.token));
+        EXPECT_EQ(LabSettings().laboratoryUserId, QLatin1String(c.userId));
         if (QString::fromLatin1(c.name) == QStringLiteral("list, array"))
             EXPECT_EQ(client.GetModelList().size(), 2);
         if (QString::fromLatin1(c.name) == QStringLiteral("list, object"))
@@ -211,7 +211,7 @@ TEST(LabApi, LoggedOutOrUnconfiguredSendsNothing)
     }
     // No host, or a host setting that is more than a host: no request at all.
     for (const char* host : {"", "  ", "user:pw@127.0.0.1", "127.0.0.1/evil", "127.0.0.1?x", "http://x"}) {
-        Settings().labApiHost = QLatin1String(host);
+        LabSettings().labApiHost = QLatin1String(host);
         EXPECT_FALSE(APIUtils::BaseUrl().isValid()) << host;
         APIUtils client;
         Signals spy(client);
@@ -221,9 +221,9 @@ TEST(LabApi, LoggedOutOrUnconfiguredSendsNothing)
         EXPECT_EQ(spy.seen, QStringList({"ServiceUnavailable", "LogInFailure:Server is unavailable"})) << host;
     }
     EXPECT_TRUE(stub.LogText().isEmpty());
-    Settings().labApiHost = QStringLiteral("lab.example.org:8443");
+    LabSettings().labApiHost = QStringLiteral("lab.example.org:8443");
     EXPECT_EQ(APIUtils::BaseUrl(), QUrl(QStringLiteral("https://lab.example.org:8443")));
-    Settings().labApiHost.clear();
+    LabSettings().labApiHost.clear();
 }
 
 TEST(LabApi, ProgressTable)
@@ -267,8 +267,8 @@ TEST(LabApi, OnlyTheTrustedCaAndTheRightHostAreAccepted)
         client.LogIn(QStringLiteral("a@b.org"), QStringLiteral("secret"));
         ASSERT_TRUE(LabTest::WaitFor([&] { return !spy.seen.isEmpty(); })) << c.name;
         EXPECT_EQ(spy.seen, QStringList{"LogInFailure:Server is unavailable"}) << c.name;
-        EXPECT_FALSE(Settings().laboratoryLoggedIn) << c.name;
-        EXPECT_TRUE(Settings().laboratoryToken.isEmpty()) << c.name;
+        EXPECT_FALSE(LabSettings().laboratoryLoggedIn) << c.name;
+        EXPECT_TRUE(LabSettings().laboratoryToken.isEmpty()) << c.name;
         // The form never left the client.
         EXPECT_FALSE(stub.LogText().contains("secret")) << c.name;
     }
@@ -338,8 +338,8 @@ TEST(LabApi, SecretsStayOutOfLogsAndSettings)
     stub.Route("GET", kList, Response{500, "oops"});
     LabTest::UseApi(stub.Port());
     LogOut();
-    Settings().rememberLaboratoryLogin = true;
-    Settings().laboratoryLogin = QStringLiteral("me@lab.org");
+    LabSettings().rememberLaboratoryLogin = true;
+    LabSettings().laboratoryLogin = QStringLiteral("me@lab.org");
 
     LabTest::OutputCapture capture;
     {
@@ -355,9 +355,9 @@ TEST(LabApi, SecretsStayOutOfLogsAndSettings)
         client.DownloadModelFile(QStringLiteral("404"), dir.filePath("x.qel"));
         ASSERT_TRUE(LabTest::WaitFor([&] { return spy.seen.contains("Finish") && spy.seen.contains("ModelListAvaiable"); }));
     }
-    EXPECT_EQ(Settings().laboratoryToken, token);
-    ASSERT_TRUE(Settings().Save());
-    const QByteArray xml = TestUtil::ReadAll(QString::fromStdWString(Settings().GetSettingsFilePath()));
+    EXPECT_EQ(LabSettings().laboratoryToken, token);
+    ASSERT_TRUE(LabSettings().Save());
+    const QByteArray xml = TestUtil::ReadAll(QString::fromStdWString(LabSettings().GetSettingsFilePath()));
     EXPECT_TRUE(xml.contains("me@lab.org"));
     const QString log = capture.Text();
     EXPECT_TRUE(log.contains("Error code = ")) << log.toStdString();
@@ -406,7 +406,7 @@ TEST(LabApi, ServiceCheckAndLogInOutstandingTogetherAreEachAnswered)
     ASSERT_TRUE(LabTest::WaitFor([&] { return spy.seen.size() == 2; }));
     EXPECT_TRUE(spy.seen.contains("ServiceAvailable"));
     EXPECT_TRUE(spy.seen.contains("LogInSuccess"));
-    EXPECT_EQ(Settings().laboratoryToken, QStringLiteral("both"));
+    EXPECT_EQ(LabSettings().laboratoryToken, QStringLiteral("both"));
     // Two asks for the user information while one is outstanding make one request.
     spy.seen.clear();
     client.RequestUserInfo();
@@ -420,3 +420,5 @@ TEST(LabApi, ServiceCheckAndLogInOutstandingTogetherAreEachAnswered)
     EXPECT_EQ(infoRequests, 1);
     LogOut();
 }
+
+#undef START_STUB

@@ -344,3 +344,5 @@ TEST(EmailIUtilsSettings, MailSettingsSaveWithoutThePassword)
     EXPECT_EQ(loaded.updateHost, QStringLiteral("updates.example"));
     EXPECT_TRUE(loaded.labFtpManagement);
 }
+
+#undef START_SMTP

@@ -34,12 +34,12 @@ namespace {
         }                                                                                                    \
     } while (0)
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& TransferSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
 
-void TrustTestCa()
+void TrustOnlyTestCa()
 {
     Mivo::Utils::APIUtils::SetTrustedCertificates(QSslCertificate::fromPath(LabTest::Certificates().caPem));
 }
@@ -141,16 +141,16 @@ TEST(UpdateCheck, VersionTextIsParsedAsTheFirstLine)
 TEST(UpdateCheck, ReadsTheServerVersionAndAbortsOnAForeignCertificate)
 {
     const LabTest::Pki& pki = LabTest::Certificates();
-    const int32_t saved[4] = {Settings().programVersion[0], Settings().programVersion[1],
-                              Settings().programVersion[2], Settings().programVersion[3]};
+    const int32_t saved[4] = {TransferSettings().programVersion[0], TransferSettings().programVersion[1],
+                              TransferSettings().programVersion[2], TransferSettings().programVersion[3]};
     const int32_t own[4] = {3, 1, 0, 12};
-    std::copy(own, own + 4, Settings().programVersion);
-    TrustTestCa();
+    std::copy(own, own + 4, TransferSettings().programVersion);
+    TrustOnlyTestCa();
     for (bool foreign : {false, true}) {
         ApiStub stub;
         START_STUB(stub, foreign ? pki.otherCaCert : QString(), foreign ? pki.otherCaKey : QString());
         stub.Route("GET", "/updater/qel_version.txt", Response(200, "3.1.0.7\n"));
-        Settings().updateHost = QStringLiteral("127.0.0.1:%1").arg(stub.Port());
+        TransferSettings().updateHost = QStringLiteral("127.0.0.1:%1").arg(stub.Port());
         QNetworkAccessManager manager;
         Mivo::Utils::Updater updater(&manager);
         QSignalSpy done(&updater, &Mivo::Utils::Updater::done);
@@ -164,18 +164,18 @@ TEST(UpdateCheck, ReadsTheServerVersionAndAbortsOnAForeignCertificate)
         EXPECT_EQ(stub.Requests().size(), foreign ? 0 : 1);
     }
     // Without the setting nothing is sent.
-    Settings().updateHost.clear();
+    TransferSettings().updateHost.clear();
     QNetworkAccessManager manager;
     Mivo::Utils::Updater updater(&manager);
     QSignalSpy done(&updater, &Mivo::Utils::Updater::done);
     updater.IsNeverVersionOnServer();
     EXPECT_EQ(done.count(), 1);
-    std::copy(saved, saved + 4, Settings().programVersion);
+    std::copy(saved, saved + 4, TransferSettings().programVersion);
 }
 
 TEST(ImageDownloader, DecodesPicturesOnlyAndGivesUpInTime)
 {
-    TrustTestCa();
+    TrustOnlyTestCa();
     QTemporaryDir dir;
     QImage picture(8, 6, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -237,3 +237,5 @@ TEST(ImageDownloader, DecodesPicturesOnlyAndGivesUpInTime)
     EXPECT_TRUE(output.Text().contains(QStringLiteral("Image download errors: ")));
     EXPECT_TRUE(foreign.Requests().isEmpty());
 }
+
+#undef START_STUB

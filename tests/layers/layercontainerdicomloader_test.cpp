@@ -266,3 +266,5 @@ TEST(LayerContainerDICOMLoader, PictureFolderInNameOrder)
     EXPECT_FLOAT_EQ(volume.voxelSize[0], 0.2f);
     EXPECT_EQ(progress.GetValue(), 2 * 43);
 }
+
+#undef REQUIRE_PYDICOM

@@ -31,7 +31,7 @@ using Mivo::Math::Vector;
 namespace {
 
 constexpr uint32_t kWidth = 9, kHeight = 7, kDepth = 6;
-constexpr float kVoxel[3] = {0.5f, 0.75f, 1.0f};
+constexpr float kVoxelSizes[3] = {0.5f, 0.75f, 1.0f};
 constexpr uint16_t kWindowLow = 500, kWindowHigh = 30000;
 constexpr int kViewport = 400;
 
@@ -43,7 +43,7 @@ uint16_t VoxelValue(uint32_t c, uint32_t r, uint32_t s)
     return uint16_t((c + 2 * r + 3 * s) % 4 == 0 ? 40000 + index : 1000 + index);
 }
 
-void MakeVolume(LayerContainer& volume, QByteArray* raw)
+void MakeReferenceVolume(LayerContainer& volume, QByteArray* raw)
 {
     for (uint32_t s = 0; s < kDepth; ++s) {
         Layer* layer = volume.AddLayer();
@@ -56,7 +56,7 @@ void MakeVolume(LayerContainer& volume, QByteArray* raw)
                 raw->append(char(value >> 8));
             }
     }
-    volume.SetVoxelSize(kVoxel[0], kVoxel[1], kVoxel[2]);
+    volume.SetVoxelSize(kVoxelSizes[0], kVoxelSizes[1], kVoxelSizes[2]);
     volume.UpdateRanges(65535, 65535, kWindowLow, kWindowHigh, true);
 }
 
@@ -156,7 +156,7 @@ TEST(LayerContainerPickReference, EqualsAnIndependentRayMarch)
     }
     LayerContainer volume;
     QByteArray raw;
-    MakeVolume(volume, &raw);
+    MakeReferenceVolume(volume, &raw);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(TestUtil::WriteAll(dir.filePath("volume.raw"), raw));
@@ -215,7 +215,8 @@ TEST(LayerContainerPickReference, EqualsAnIndependentRayMarch)
         };
         // Just inside and just outside each corner of the box, then a grid over the box's
         // window image and a rim around it.
-        const float h[3] = {kWidth * kVoxel[0] / 2, kHeight * kVoxel[1] / 2, kDepth * kVoxel[2] / 2};
+        const float h[3] = {kWidth * kVoxelSizes[0] / 2, kHeight * kVoxelSizes[1] / 2,
+                            kDepth * kVoxelSizes[2] / 2};
         int low[2] = {kViewport, kViewport}, high[2] = {0, 0};
         for (int corner = 0; corner < 8; ++corner) {
             const Point p((corner & 1) ? h[0] : -h[0], (corner & 2) ? h[1] : -h[1], (corner & 4) ? h[2] : -h[2]);

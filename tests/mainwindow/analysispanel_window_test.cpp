@@ -51,7 +51,7 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-int ToothCode(int fdi)
+int ToothObjectCode(int fdi)
 {
     return fdi >= 31 ? (0x10000 | (fdi << 8)) : (fdi << 8);
 }
@@ -63,10 +63,10 @@ int ToothIndex(int fdi)
 }
 
 // A block of the given width (x) standing for the tooth, upper teeth above z = 0.
-void AddToothBlock(Mivo::Geometry::Geometry& scene, int fdi, float x, float width)
+void AddArchToothBlock(Mivo::Geometry::Geometry& scene, int fdi, float x, float width)
 {
     const bool upper = fdi < 30;
-    GeometryObject* tooth = scene.AddGeometryObject(ToothCode(fdi), std::to_wstring(fdi));
+    GeometryObject* tooth = scene.AddGeometryObject(ToothObjectCode(fdi), std::to_wstring(fdi));
     ASSERT_NE(tooth, nullptr);
     tooth->CreateVertices(8);
     tooth->CreateFaces(12);
@@ -95,7 +95,7 @@ void MeasureWidth(Mivo::Geometry::Geometry& scene, int fdi, float x, float width
     const float y = fdi % 10 >= 4 ? -4.5f : 3.5f;
     GeometryObjectPoint a;
     a.point = Point(x, y, z);
-    a.typeCode = ToothCode(fdi);
+    a.typeCode = ToothObjectCode(fdi);
     GeometryObjectPoint b = a;
     b.point.x = x + width;
     M::Measurement* measurement = scene.GetToothMeasurement(ToothIndex(fdi));
@@ -104,7 +104,7 @@ void MeasureWidth(Mivo::Geometry::Geometry& scene, int fdi, float x, float width
     measurement->SetPoint(1, b);
 }
 
-void Shot(MainWindow& window, const char* name)
+void ShotWindowAndView(MainWindow& window, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -178,7 +178,7 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
         {35, 7.1f}, {36, 11.0f}, {41, 5.3f}, {42, 6.0f},  {43, 6.9f}, {44, 7.2f},  {45, 7.0f}, {46, 11.2f}};
     float x = -60.0f;
     for (const Tooth& t : teeth) {
-        AddToothBlock(*scene, t.fdi, x, t.width);
+        AddArchToothBlock(*scene, t.fdi, x, t.width);
         MeasureWidth(*scene, t.fdi, x, t.width);
         x += t.width + 1.0f;
     }
@@ -214,12 +214,12 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     EXPECT_EQ(panel->GetValueDisplay(QStringLiteral("BoltonPartialMandibleSum"))->text(),
               QStringLiteral("36.3"));
     EXPECT_TRUE(panel->GetBoltonVerdictView()->toPlainText().startsWith(QStringLiteral("Partial analysis:")));
-    Shot(window, "analysispanel_bolton");
+    ShotWindowAndView(window, "analysispanel_bolton");
     auto* scroll = panel->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     scroll->ensureWidgetVisible(panel->GetBoltonVerdictView());
     QApplication::processEvents();
-    Shot(window, "analysispanel_bolton_verdicts");
+    ShotWindowAndView(window, "analysispanel_bolton_verdicts");
 
     scroll->ensureVisible(0, 0);
 
@@ -245,7 +245,7 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(panel->GetPickingLabel()->text(), picked->GetCaption());
     QApplication::processEvents();
-    Shot(window, "analysispanel_tonn");
+    ShotWindowAndView(window, "analysispanel_tonn");
 
     // Clicking the field of tooth 31 starts picking its width in the 3D view.
     Mivo::Components::MeasurementEdit* field = panel->FindMeasurementEdit(ToothIndex(31));
@@ -258,7 +258,7 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     EXPECT_TRUE(scene->IsLowerVisible());
     EXPECT_EQ(panel->GetPickingLabel()->text(), field->GetCaption());
     EXPECT_NE(field->styleSheet().indexOf(QStringLiteral("rgb(64, 64, 255)")), -1);
-    Shot(window, "analysispanel_tonn_picking");
+    ShotWindowAndView(window, "analysispanel_tonn_picking");
 
     // The report button writes the comparison PDF through its file dialog and opens it.
     QPushButton* report = panel->GetReportButton();
@@ -299,7 +299,7 @@ TEST(AnalysisPanelMainWindow, TabButtonBoltonAndTonnPagesAndPickingFromAField)
     QApplication::processEvents();
     ASSERT_TRUE(panel->GetBuccalOcclusionWidget()->isVisible());
     EXPECT_TRUE(panel->rect().contains(panel->GetBuccalOcclusionWidget()->geometry().topLeft()));
-    Shot(window, "analysispanel_par");
+    ShotWindowAndView(window, "analysispanel_par");
     panel->GetBuccalOcclusionWidget()->CancelButtonClicked();
 
     // Hiding the panel reaches the scene too.

@@ -27,6 +27,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,16 +54,10 @@ using Mivo::Components::GLWidget;
 using Mivo::Math::Point;
 
 using MainWindowTest::ArchForm;
+using MainWindowTest::Frame;
 using MainWindowTest::ImportJaw;
 
 namespace {
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
-}
 
 // Pixels whose blue (upper wire, colour 2) or green (lower wire, colour 4) stands out.
 struct WirePixels

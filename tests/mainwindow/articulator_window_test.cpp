@@ -76,7 +76,7 @@ void SaveWindow(QWidget& window, const QString& name)
     window.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-int Differing(const QImage& a, const QImage& b)
+int CountDifferingPixels(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
         return a.width() * a.height();
@@ -238,8 +238,8 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     QTest::mouseClick(panel->GetAnimationButton(), Qt::LeftButton);
     ASSERT_TRUE(sawDialog);
     EXPECT_GE(rotationWhilePlaying, 8.0f);
-    EXPECT_GT(Differing(rest, playing), 500) << "the lower jaw did not move";
-    EXPECT_EQ(Differing(rest, stopped), 0) << "Stop did not put the jaw back";
+    EXPECT_GT(CountDifferingPixels(rest, playing), 500) << "the lower jaw did not move";
+    EXPECT_EQ(CountDifferingPixels(rest, stopped), 0) << "Stop did not put the jaw back";
     EXPECT_EQ(scene->GetRotationAroundCondyles(), 0.0f);
     SaveWindow(window, QStringLiteral("articulator-window"));
 

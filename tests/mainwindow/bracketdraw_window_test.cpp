@@ -17,6 +17,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,19 +182,12 @@ int NewlyWhite(const QImage& before, const QImage& after)
     return count;
 }
 
-GLWidget* FirstShownView(MainWindow& window)
+GLWidget* FirstVisibleView(MainWindow& window)
 {
     for (GLWidget* view : window.findChildren<GLWidget*>())
         if (view->isVisible())
             return view;
     return nullptr;
-}
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
 }
 
 } // namespace
@@ -272,7 +266,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     scene->SetActiveBracket(1);
     ASSERT_EQ(scene->parameters.activeBracketTooth, 1);
     ASSERT_TRUE(opened->IsGlued());
-    GLWidget* view = FirstShownView(window);
+    GLWidget* view = FirstVisibleView(window);
     ASSERT_NE(view, nullptr);
     // The bracket sits on the tooth's face at z = -5, which the view opened on the study
     // turns away: there it is hidden behind its tooth. The view is turned half round

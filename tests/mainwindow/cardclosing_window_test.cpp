@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "rusiancardwindow.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "testenvironment.h"
@@ -43,40 +44,6 @@ using Mivo::Studies::Study;
 using namespace MainWindowTest;
 
 namespace {
-
-QString Shots()
-{
-    const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QDir().mkpath(dir);
-    return dir;
-}
-
-void ShowEntry(RusianCardWizard& wizard, const char* key)
-{
-    wizard.Tree()->setCurrentItem(wizard.EntryItem(RusianCardWizard::EntryIndex(key)));
-    QApplication::processEvents();
-}
-
-// Opens the wizard from the card panel and runs steps inside it before closing it with Esc.
-bool RunWizard(MainWindow& window, const std::function<void(RusianCardWizard&)>& steps)
-{
-    auto* panel = qobject_cast<RusianPluginTabWidget*>(window.GetSidePanel(MainWindow::RussianCardPanel));
-    if (!panel)
-        return false;
-    bool seen = false;
-    QTimer::singleShot(200, &window, [&] {
-        auto* wizard = qobject_cast<RusianCardWizard*>(QApplication::activeModalWidget());
-        if (!wizard)
-            return;
-        seen = true;
-        steps(*wizard);
-        QTest::keyClick(wizard, Qt::Key_Escape);
-    });
-    QTest::mouseClick(panel->FillCardButton(), Qt::LeftButton);
-    QApplication::processEvents();
-    return seen;
-}
 
 // Where the user clicks to tick a group's title.
 QPoint TitleTick(QGroupBox* box)

@@ -15,6 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/measurement.h"
+#include "rusiancardwindow.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
@@ -57,14 +58,6 @@ void Measure(Mivo::Geometry::Geometry& scene, int id, float width)
     b.point.x = width;
     m->SetPoint(0, a);
     m->SetPoint(1, b);
-}
-
-QString Shots()
-{
-    const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QDir().mkpath(dir);
-    return dir;
 }
 
 QString RunTool(const QString& program, const QStringList& arguments)

@@ -12,6 +12,7 @@
 #include "geometry/geometry.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "rusiancardwindow.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
@@ -37,15 +38,7 @@ using namespace MainWindowTest;
 
 namespace {
 
-QString Shots()
-{
-    const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QDir().mkpath(dir);
-    return dir;
-}
-
-QString RunTool(const QString& program, const QStringList& arguments)
+QString PdfToolOutput(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -198,20 +191,20 @@ TEST(CardPdfMainWindow, TheCardButtonWritesTheNinePageCard)
     EXPECT_TRUE(shown.labels.contains(QStringLiteral("Generating medical card...")))
         << shown.labels.join('|').toStdString();
     ASSERT_TRUE(QFile::exists(card));
-    const QString info = RunTool("pdfinfo", {card});
+    const QString info = PdfToolOutput("pdfinfo", {card});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+9\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
-    const QString page1 = RunTool("pdftotext", {"-f", "1", "-l", "1", card, "-"});
+    const QString page1 = PdfToolOutput("pdftotext", {"-f", "1", "-l", "1", card, "-"});
     EXPECT_TRUE(page1.contains(QStringLiteral("07-03-2024"))) << page1.toStdString();
     EXPECT_TRUE(page1.contains(QStringLiteral("Иванова Анна Петровна")));
     EXPECT_TRUE(page1.contains(QStringLiteral("Казань")));
     EXPECT_TRUE(page1.contains(QStringLiteral("11091204567")));
     EXPECT_FALSE(page1.contains(QStringLiteral("Выбрать")));
-    const QString page3 = RunTool("pdftotext", {"-f", "3", "-l", "3", card, "-"});
+    const QString page3 = PdfToolOutput("pdftotext", {"-f", "3", "-l", "3", card, "-"});
     EXPECT_TRUE(page3.contains(QStringLiteral("Рт"))) << page3.toStdString();
     EXPECT_TRUE(page3.contains(QStringLiteral("121")));
     if (!shots.isEmpty())
-        RunTool("pdftoppm", {"-r", "50", "-png", card, QDir(shots).filePath("cardpdf_page")});
+        PdfToolOutput("pdftoppm", {"-r", "50", "-png", card, QDir(shots).filePath("cardpdf_page")});
 
     // A card already there is replaced only after a Yes.
     const QByteArray first = Contents(card);

@@ -56,7 +56,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-void Shot(MainWindow& window, const char* name)
+void ShotFinishScreen(MainWindow& window, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -197,7 +197,7 @@ TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsUndoThroughTheEditMenu)
     EXPECT_FALSE(surgery->GetCutButton()->isEnabled());
     ASSERT_TRUE(surgery->GetCutUpperPlaneButton()->isEnabled());
     ASSERT_TRUE(surgery->GetCutLowerPlaneButton()->isEnabled());
-    Shot(window, "cbctfinish_surgery_line");
+    ShotFinishScreen(window, "cbctfinish_surgery_line");
 
     QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
     ASSERT_NE(undo, nullptr);
@@ -219,7 +219,7 @@ TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsUndoThroughTheEditMenu)
         EXPECT_NEAR(range.first, plane.low, 1e-3f);
         EXPECT_NEAR(range.second, plane.high, 1e-3f);
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps + 1);
-        Shot(window, plane.shot);
+        ShotFinishScreen(window, plane.shot);
         window.UpdateActions();
         ASSERT_TRUE(undo->isEnabled());
         undo->trigger();
@@ -243,7 +243,7 @@ TEST(CbctFinishMainWindow, SurgeryPlaneAndOutsideCutsUndoThroughTheEditMenu)
     const auto inside = HeightRange(*scene);
     EXPECT_NEAR(inside.first, -5.0f, 1e-3f);
     EXPECT_NEAR(inside.second, 5.0f, 1e-3f);
-    Shot(window, "cbctfinish_surgery_outside");
+    ShotFinishScreen(window, "cbctfinish_surgery_outside");
     window.UpdateActions();
     undo->trigger();
     QApplication::processEvents();

@@ -43,7 +43,7 @@ using Mivo::History::HistoryManager;
 
 namespace {
 
-void Shot(MainWindow& window, const char* name)
+void ShotPanelScreen(MainWindow& window, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -175,9 +175,10 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
         EXPECT_TRUE(tab.panel->isVisible());
         EXPECT_TRUE(tab.button->isChecked());
         EXPECT_LT(ScreenMismatch(tab.panel), 0.02);
-        Shot(window, (QStringLiteral("cbctpanels_") + QString::fromLatin1(tab.text).replace(' ', '_'))
-                         .toLatin1()
-                         .constData());
+        ShotPanelScreen(window,
+                        (QStringLiteral("cbctpanels_") + QString::fromLatin1(tab.text).replace(' ', '_'))
+                            .toLatin1()
+                            .constData());
     }
     // Another panel's button unchecks the implant view's.
     QTest::mouseClick(window.GetTabBar()->widgetForAction(tabs[0].button), Qt::LeftButton);
@@ -202,7 +203,7 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(volume.GetVolumeWindowLow(), 1000);
-    Shot(window, "cbctpanels_filter_window");
+    ShotPanelScreen(window, "cbctpanels_filter_window");
 
     // The guide's bone page: a window starting below 500 becomes (1500, 4095).
     auto* guide = qobject_cast<GuideTabWidget*>(tabs[1].panel);
@@ -223,7 +224,7 @@ TEST(CbctPanelsMainWindow, TabButtonsShowThePanelsAndThePanelsWork)
     QApplication::processEvents();
     EXPECT_EQ(window.GetSidePanelStack()->currentWidget(), tabs[2].panel);
     EXPECT_EQ(study->GetActiveGeometry()->GetToolMode(), 1);
-    Shot(window, "cbctpanels_guide_bases");
+    ShotPanelScreen(window, "cbctpanels_guide_bases");
 
     // A cut without a picked point tells the user and changes nothing.
     auto* surgery = qobject_cast<SurgeryTabWidget*>(tabs[2].panel);

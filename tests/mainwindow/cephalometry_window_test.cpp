@@ -32,7 +32,6 @@
 #include <memory>
 #include <vector>
 
-using namespace Mivo;
 using namespace MainWindowTest;
 
 namespace {
@@ -43,7 +42,7 @@ QString CephData(const char* name)
 }
 
 // Every landmark clicked at its place on the picture, in the order of the walk.
-void Trace(Cephalometry::Cephalometry& t, const QJsonObject& positions)
+void Trace(Mivo::Cephalometry::Cephalometry& t, const QJsonObject& positions)
 {
     const double scale = positions.value(QStringLiteral("mm_per_pixel")).toDouble();
     const QJsonObject placed = positions.value(QStringLiteral("landmarks")).toObject();
@@ -53,25 +52,25 @@ void Trace(Cephalometry::Cephalometry& t, const QJsonObject& positions)
         const int index = t.GetCurrentPointIndex();
         const QJsonArray pixel = placed.value(QString::number(t.landmarks[size_t(index)]->id)).toArray();
         t.SetPointPosition(index,
-                           Math::Point(0.0f, float(scale * pixel.at(0).toDouble()),
-                                       float(-scale * pixel.at(1).toDouble())),
+                           Mivo::Math::Point(0.0f, float(scale * pixel.at(0).toDouble()),
+                                             float(-scale * pixel.at(1).toDouble())),
                            nullptr, false);
         t.NextStep(nullptr, false);
     }
 }
 
-Studies::Study* MakeStudy()
+Mivo::Studies::Study* MakeStudy()
 {
-    auto* study = new Studies::Study(true);
+    auto* study = new Mivo::Studies::Study(true);
     study->GetGeometry(0)->GetParameters().name = L"Models";
-    std::shared_ptr<Geometry::Geometry> scene = study->CreateGeometry();
+    std::shared_ptr<Mivo::Geometry::Geometry> scene = study->CreateGeometry();
     scene->GetParameters().name = L"Cephalometry set";
-    auto* picture = new Images::InternalImage(1);
+    auto* picture = new Mivo::Images::InternalImage(1);
     picture->number = 1;
     EXPECT_TRUE(picture->LoadFromFile(QImage(CephData("cephalogram.png")), L"Cephalogram", L"Synthetic"));
     scene->internalImages.push_back(picture);
     scene->GetParameters().xRayIndex = 0;
-    auto* tracing = new Cephalometry::Cephalometry(scene.get());
+    auto* tracing = new Mivo::Cephalometry::Cephalometry(scene.get());
     EXPECT_TRUE(tracing->LoadDefinition(CephData("lateral.xml").toStdWString()));
     Trace(*tracing, QJsonDocument::fromJson(TestUtil::ReadAll(CephData("cephalogram.json"))).object());
     tracing->diagnosis = L"Klasa II \U0001F600";
@@ -99,17 +98,17 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
     const QString first = dir.filePath(QStringLiteral("first.qel"));
     const QString source = dir.filePath(QStringLiteral("study.qel"));
     {
-        std::unique_ptr<Studies::Study> made(MakeStudy());
+        std::unique_ptr<Mivo::Studies::Study> made(MakeStudy());
         made->SetSaveFile(first.toStdWString(), nullptr, false);
         ASSERT_TRUE(made->Save());
-        Studies::Study read(false);
+        Mivo::Studies::Study read(false);
         read.SetStudyFile(first.toStdWString(), nullptr);
         read.Load(nullptr, false, false);
         ASSERT_EQ(read.GetGeometryCount(), 2);
         read.SetSaveFile(source.toStdWString(), nullptr, false);
         ASSERT_TRUE(read.Save());
     }
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 
     MainWindow window;
     window.resize(1280, 800);
@@ -126,9 +125,9 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
     ASSERT_GE(sets->count(), 2);
     sets->setCurrentIndex(1);
     QApplication::processEvents();
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_EQ(scene, window.GetStudy()->GetGeometry(1));
-    Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     EXPECT_EQ(tracing->GetGeometry(), scene);
     EXPECT_EQ(tracing->name, L"Lateral analysis");
@@ -136,7 +135,7 @@ TEST(CephalometryWindow, TracedPictureOfTheSecondModelSetLoadsComputesAndSaves)
     EXPECT_TRUE(tracing->IsComplete());
     ASSERT_EQ(int(tracing->functions.size()), expected.size());
     for (size_t i = 0; i < tracing->functions.size(); ++i) {
-        const Cephalometry::CephalometryFunction* f = tracing->functions[i];
+        const Mivo::Cephalometry::CephalometryFunction* f = tracing->functions[i];
         float value = 0.0f;
         ASSERT_TRUE(tracing->TryComputeFunctionByIndex(int(i), &value)) << f->id;
         EXPECT_NEAR(value, expected.value(QString::number(f->id)).toDouble(), 1e-4) << "function " << f->id;

@@ -34,9 +34,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace Mivo;
 using namespace MainWindowTest;
-using Components::CephalometryWizard;
+using Mivo::Components::CephalometryWizard;
 
 namespace {
 
@@ -130,7 +129,7 @@ void BuildDefinition(QWidget* modal, bool* ok)
 TEST(CephalometryEditorWindow, CreateThenEditFromThePanel)
 {
     TestEnv::InitResources();
-    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     settings.disableUpdate = true;
     const QString folder = QString::fromStdWString(settings.GetCephalometryFolder());
     QDir(folder).removeRecursively();
@@ -152,7 +151,7 @@ TEST(CephalometryEditorWindow, CreateThenEditFromThePanel)
     QWidget* tab = window.GetTabBar()->widgetForAction(panelButton);
     ASSERT_NE(tab, nullptr);
     QTest::mouseClick(tab, Qt::LeftButton);
-    Components::CephalometryTabWidget* panel = window.GetCephalometryPanel();
+    Mivo::Components::CephalometryTabWidget* panel = window.GetCephalometryPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isVisible());
     QToolButton* create = PanelButton(panel, "CreateCephalometryAction");
@@ -188,7 +187,7 @@ TEST(CephalometryEditorWindow, CreateThenEditFromThePanel)
     ASSERT_EQ(panel->GetDefinitionComboBox()->count(), 1);
     EXPECT_EQ(panel->GetDefinitionComboBox()->itemText(0), QStringLiteral("Scripted.xml"));
 
-    Cephalometry::Cephalometry written(nullptr);
+    Mivo::Cephalometry::Cephalometry written(nullptr);
     written.LoadDefinition(target.toStdWString());
     ASSERT_EQ(written.landmarks.size(), 3u);
     EXPECT_EQ(written.name, L"Scripted");

@@ -55,25 +55,24 @@
 #include <cmath>
 #include <memory>
 
-using namespace Mivo;
 using namespace MainWindowTest;
 
 namespace {
 
-QString CephData(const char* name)
+QString CephSampleFile(const char* name)
 {
     return TestUtil::DataPath(QStringLiteral("ceph/") + QLatin1String(name));
 }
 
-Components::GLWidget* FirstShownView(MainWindow& window)
+Mivo::Components::GLWidget* FirstShownView(MainWindow& window)
 {
-    for (Components::GLWidget* view : window.findChildren<Components::GLWidget*>())
+    for (Mivo::Components::GLWidget* view : window.findChildren<Mivo::Components::GLWidget*>())
         if (view->isVisible())
             return view;
     return nullptr;
 }
 
-void RightClick(Components::GLWidget* view, QPoint pos)
+void RightClickView(Mivo::Components::GLWidget* view, QPoint pos)
 {
     const QPointF global(view->mapToGlobal(pos));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
@@ -87,16 +86,16 @@ void RightClick(Components::GLWidget* view, QPoint pos)
 
 // The view pixel whose pick on the X-ray lands nearest to target (Newton steps on the
 // pick's local linear map).
-bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math::Point& target, QPoint* out,
-              double* millimetresPerPixel)
+bool PixelFor(Mivo::Components::GLWidget* view, Mivo::Geometry::Geometry* scene,
+              const Mivo::Math::Point& target, QPoint* out, double* millimetresPerPixel)
 {
-    Math::Matrix m;
+    Mivo::Math::Matrix m;
     view->GetViewMatrix(&m, true, true, true);
-    const auto hit = [&](int px, int py, Math::Point* p) {
+    const auto hit = [&](int px, int py, Mivo::Math::Point* p) {
         float x = 0.0f;
         float y = 0.0f;
         view->ToDeviceXY(px, py, &x, &y);
-        Math::GeometryObjectPoint h;
+        Mivo::Math::GeometryObjectPoint h;
         if (!scene->PickXRayPicturePoint(x, y, m, &h, false))
             return false;
         *p = h.point;
@@ -107,7 +106,7 @@ bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math:
     double py = -1.0;
     for (int gy = 16; gy < view->height() && px < 0.0; gy += 32)
         for (int gx = 16; gx < view->width() - 40 && px < 0.0; gx += 32) {
-            Math::Point p;
+            Mivo::Math::Point p;
             if (hit(gx, gy, &p) && gy + 40 < view->height()) {
                 px = gx;
                 py = gy;
@@ -116,7 +115,7 @@ bool PixelFor(Components::GLWidget* view, Geometry::Geometry* scene, const Math:
     if (px < 0.0)
         return false;
     for (int step = 0; step < 8; ++step) {
-        Math::Point p0, p1, p2;
+        Mivo::Math::Point p0, p1, p2;
         const int ix = int(std::lround(px));
         const int iy = int(std::lround(py));
         if (!hit(ix, iy, &p0) || !hit(ix + 40, iy, &p1) || !hit(ix, iy + 40, &p2))
@@ -150,14 +149,15 @@ void Save(const QImage& image, const QString& name)
 TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
 {
     TestEnv::InitResources();
-    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     settings.disableUpdate = true;
     settings.showHelpCephalometryPicture = true;
     // Our lateral analysis is the only definition of the working folder.
     const QString folder = QString::fromStdWString(settings.GetCephalometryFolder());
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    ASSERT_TRUE(QFile::copy(CephData("lateral.xml"), QDir(folder).filePath(QStringLiteral("lateral.xml"))));
+    ASSERT_TRUE(
+        QFile::copy(CephSampleFile("lateral.xml"), QDir(folder).filePath(QStringLiteral("lateral.xml"))));
     QTemporaryDir dir;
     // The bundled sample: the jaw pair with the synthetic cephalogram (10 pixels per mm,
     // uncalibrated) as its X-ray picture.
@@ -170,9 +170,9 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    Images::InternalImage* picture = Geometry::GetXRayPicture(*scene);
+    Mivo::Images::InternalImage* picture = Mivo::Geometry::GetXRayPicture(*scene);
     ASSERT_NE(picture, nullptr);
     ASSERT_FALSE(picture->calibrated);
 
@@ -184,7 +184,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     QWidget* tab = window.GetTabBar()->widgetForAction(panelButton);
     ASSERT_NE(tab, nullptr);
     QTest::mouseClick(tab, Qt::LeftButton);
-    Components::CephalometryTabWidget* panel = window.GetCephalometryPanel();
+    Mivo::Components::CephalometryTabWidget* panel = window.GetCephalometryPanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
     ASSERT_TRUE(panel->isVisible());
@@ -195,7 +195,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     // The picture faces the view from the side.
     window.GetAction(QStringLiteral("LeftViewAction"))->trigger();
     QApplication::processEvents();
-    Components::GLWidget* view = FirstShownView(window);
+    Mivo::Components::GLWidget* view = FirstShownView(window);
     ASSERT_NE(view, nullptr);
     // The whole picture in sight.
     const float out = -4.0f;
@@ -210,7 +210,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         ASSERT_TRUE(answers.WaitDone());
         EXPECT_EQ(answers.titles, QStringList{"Calibration"});
     }
-    Components::ViewPictureWidget* viewer = panel->GetPictureViewer();
+    Mivo::Components::ViewPictureWidget* viewer = panel->GetPictureViewer();
     ASSERT_NE(viewer, nullptr);
     ASSERT_TRUE(panel->GetPictureWindow()->isVisible());
     QTest::mouseClick(viewer->GetPictureWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 2250));
@@ -223,20 +223,20 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     ASSERT_NE(picture->GetImage(), nullptr);
     EXPECT_EQ(picture->GetImage()->width(), 800);
     EXPECT_EQ(picture->GetImage()->height(), 960);
-    Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     EXPECT_EQ(tracing->GetName(), L"Lateral analysis");
     EXPECT_EQ(panel->GetToolBox()->currentIndex(), 1);
     EXPECT_EQ(panel->GetAnalysisNameLabel()->text(), QStringLiteral("Lateral analysis"));
     // The calibration step, then the start.
-    EXPECT_GE(History::HistoryManager::Instance().GetUndoCount(), 2);
+    EXPECT_GE(Mivo::History::HistoryManager::Instance().GetUndoCount(), 2);
     // The tracing is shown alone: the jaws left the view.
     EXPECT_FALSE(view->GetViewState().showUpperJaw);
     EXPECT_FALSE(view->GetViewState().showLowerJaw);
     // Every landmark clicked at its place: a quarter of a millimetre per calibrated pixel,
     // centred on the origin, the left column at the larger y.
     const QJsonObject positions =
-        QJsonDocument::fromJson(TestUtil::ReadAll(CephData("cephalogram.json"))).object();
+        QJsonDocument::fromJson(TestUtil::ReadAll(CephSampleFile("cephalogram.json"))).object();
     const QJsonObject pixels = positions.value(QStringLiteral("landmarks")).toObject();
     const double width = 800.0;
     const double height = 960.0;
@@ -244,24 +244,24 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     while (tracing->GetCurrentPointIndex() >= 0 &&
            tracing->GetCurrentPointIndex() < int(tracing->landmarks.size()) && clicks < 100) {
         const int index = tracing->GetCurrentPointIndex();
-        const Cephalometry::CephalometryPoint* landmark = tracing->landmarks[size_t(index)];
+        const Mivo::Cephalometry::CephalometryPoint* landmark = tracing->landmarks[size_t(index)];
         // The help picture shows the landmark being placed.
-        Components::CustomPictureWidget* help = panel->GetHelpPictureWindow();
+        Mivo::Components::CustomPictureWidget* help = panel->GetHelpPictureWindow();
         ASSERT_NE(help, nullptr);
         EXPECT_TRUE(help->isVisible()) << index;
         EXPECT_EQ(help->marker.x, float(landmark->pictureX)) << index;
         EXPECT_EQ(help->marker.y, float(landmark->pictureY)) << index;
         const QJsonArray at = pixels.value(QString::number(landmark->id)).toArray();
         ASSERT_EQ(at.size(), 2) << landmark->id;
-        const Math::Point target(0.0f, float(width / 8.0 - at.at(0).toDouble() * 0.4 / 4.0),
-                                 float(height / 8.0 - at.at(1).toDouble() * 0.4 / 4.0));
+        const Mivo::Math::Point target(0.0f, float(width / 8.0 - at.at(0).toDouble() * 0.4 / 4.0),
+                                       float(height / 8.0 - at.at(1).toDouble() * 0.4 / 4.0));
         QPoint pixel;
         double pixelSize = 0.0;
         ASSERT_TRUE(PixelFor(view, scene, target, &pixel, &pixelSize)) << landmark->id;
-        RightClick(view, pixel);
+        RightClickView(view, pixel);
         ++clicks;
         ASSERT_NE(tracing->GetCurrentPointIndex(), index) << "the click placed landmark " << landmark->id;
-        const Math::Point placed = tracing->landmarks[size_t(index)]->position;
+        const Mivo::Math::Point placed = tracing->landmarks[size_t(index)]->position;
         // Within the view's pixel.
         EXPECT_NEAR(placed.y, target.y, pixelSize) << landmark->id;
         EXPECT_NEAR(placed.z, target.z, pixelSize) << landmark->id;
@@ -276,14 +276,14 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         ASSERT_TRUE(answers.WaitDone());
         EXPECT_EQ(answers.titles, QStringList{"Results"});
     }
-    Components::CephalometryLiveTable* live = panel->GetLiveTable();
+    Mivo::Components::CephalometryLiveTable* live = panel->GetLiveTable();
     ASSERT_NE(live, nullptr);
     EXPECT_TRUE(live->isVisible());
     EXPECT_TRUE(panel->GetResultsFileButton()->isEnabled());
 
     // The same clicks computed independently (numpy): each landmark at its placed position.
     QJsonObject clicked;
-    for (const Cephalometry::CephalometryPoint* landmark : tracing->landmarks)
+    for (const Mivo::Cephalometry::CephalometryPoint* landmark : tracing->landmarks)
         if (landmark->function < 1)
             clicked.insert(QString::number(landmark->id), QJsonArray{double(landmark->position.y) / 0.1,
                                                                      -double(landmark->position.z) / 0.1});
@@ -293,7 +293,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     QProcess checker;
     checker.start(QStringLiteral("/usr/bin/python3"),
                   {TestUtil::DataPath(QStringLiteral("../cephalometry/ceph_check.py")),
-                   CephData("lateral.xml"), placedFile});
+                   CephSampleFile("lateral.xml"), placedFile});
     ASSERT_TRUE(checker.waitForFinished(60000));
     ASSERT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
     const QJsonObject expected = QJsonDocument::fromJson(checker.readAllStandardOutput())
@@ -304,7 +304,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     QStandardItemModel* model = live->GetModel();
     int compared = 0;
     for (size_t row = 0; row < tracing->functions.size(); ++row) {
-        const Cephalometry::CephalometryFunction* f = tracing->functions[row];
+        const Mivo::Cephalometry::CephalometryFunction* f = tracing->functions[row];
         const QJsonValue value = expected.value(QString::number(f->id));
         if (f->task == 7 || value.isNull())
             continue;
@@ -322,7 +322,8 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     // name), the model file, the analysis and the rows, and the views' picture.
     {
         const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
-        Components::CephalometryReportDialogs& dialogs = Components::GetCephalometryReportDialogs();
+        Mivo::Components::CephalometryReportDialogs& dialogs =
+            Mivo::Components::GetCephalometryReportDialogs();
         bool opened = false;
         dialogs.savePath = [&](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
         dialogs.text = [](QWidget*, const QString&, const QString&, Qt::WindowFlags, bool* ok) {
@@ -332,7 +333,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         dialogs.question = [](QWidget*, const QString&, const QString&) { return true; };
         dialogs.open = [&](const QUrl& url) { opened = url == QUrl::fromLocalFile(pdf); };
         QTest::mouseClick(panel->GetResultsFileButton(), Qt::LeftButton);
-        dialogs = Components::CephalometryReportDialogs();
+        dialogs = Mivo::Components::CephalometryReportDialogs();
         EXPECT_TRUE(opened);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -361,7 +362,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     EXPECT_FALSE(tracing->moveAlongHelpLine);
     EXPECT_FALSE(along->isChecked());
     EXPECT_TRUE(window.GetAction(QStringLiteral("RedoAction"))->isEnabled());
-    EXPECT_TRUE(History::HistoryManager::Instance().CanRedo());
+    EXPECT_TRUE(Mivo::History::HistoryManager::Instance().CanRedo());
 
     view->updateGL();
     QApplication::processEvents();

@@ -67,7 +67,7 @@ void WhenMenuOpens(const std::function<void(QMenu*)>& action, bool* seen)
     QTimer::singleShot(20, [poll]() { (*poll)(100); });
 }
 
-void RightClick(QWidget* view, const QPoint& at)
+void OpenContextMenu(QWidget* view, const QPoint& at)
 {
     QTest::mouseMove(view, at);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
@@ -157,7 +157,7 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
     // The right click: the move that puts the mouse there, then the context-menu event the
     // press raises (sent to the view, so that no other window on the display can take it).
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
-    RightClick(slice1, at);
+    OpenContextMenu(slice1, at);
     for (int i = 0; i < 50 && !seen; ++i)
         QTest::qWait(20);
     ASSERT_TRUE(seen);
@@ -210,7 +210,7 @@ TEST(DICOMViewWidgetWindowTest, LayoutShownAndCurvePointAddedFromTheSliceView)
                 }
         },
         &seen);
-    RightClick(slice1, slice1->rect().center());
+    OpenContextMenu(slice1, slice1->rect().center());
     for (int i = 0; i < 50 && !seen; ++i)
         QTest::qWait(20);
     ASSERT_TRUE(seen);

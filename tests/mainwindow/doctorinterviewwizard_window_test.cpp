@@ -42,7 +42,7 @@ using namespace MainWindowTest;
 
 namespace {
 
-bool WriteStudy(const QString& path)
+bool WriteEmptyStudy(const QString& path)
 {
     Study study(true);
     study.SetSaveFile(path.toStdWString(), nullptr, false);
@@ -97,7 +97,7 @@ TEST(DoctorInterviewWizardWindowTest, FilledAcceptedAndSavedWithTheStudy)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString written = dir.filePath("written.qel");
-    ASSERT_TRUE(WriteStudy(written));
+    ASSERT_TRUE(WriteEmptyStudy(written));
 
     MainWindow window;
     window.resize(1280, 900);

@@ -11,9 +11,11 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,29 +45,10 @@ namespace {
 
 constexpr int kLowerJaw = 0x10000;
 
-void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file)
-{
-    window.GetImportAction(chain)->trigger();
-    QFileDialog* files = window.GetImportFileDialog(chain);
-    ASSERT_NE(files, nullptr);
-    MainWindowTest::SelectFile(files, file);
-    static_cast<QDialog*>(files)->accept();
-    auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
-    ASSERT_NE(options, nullptr);
-    QTest::mouseClick(options->GetOkPushButton(), Qt::LeftButton);
-}
-
 void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(view, &e);
-}
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
 }
 
 GLWidget* LargestView(MainWindow& window)

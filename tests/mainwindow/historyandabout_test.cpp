@@ -11,6 +11,7 @@
 #include "history/historyset.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -30,12 +31,9 @@ using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::AboutDialog;
 using Mivo::Studies::Study;
 
-namespace {
+using MainWindowTest::Settings;
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
+namespace {
 
 class HistoryAndAboutTest : public ::testing::Test
 {

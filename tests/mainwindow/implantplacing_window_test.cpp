@@ -37,7 +37,6 @@
 #include "testenvironment.h"
 #include "viewframes.h"
 
-using namespace Mivo;
 using namespace MainWindowTest;
 
 namespace {
@@ -63,8 +62,8 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     QDir().mkpath(QString::fromStdWString(
-        ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder()));
-    Implants::ImplantsLibrary& library = Implants::ImplantsLibrary::Instance();
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetApplicationDataFolder()));
+    Mivo::Implants::ImplantsLibrary& library = Mivo::Implants::ImplantsLibrary::Instance();
     ASSERT_TRUE(library.ImportLibrary(libraryFile.toStdWString(), 0, false));
     uint32_t wanted = library.GetImplantsCount();
     for (uint32_t i = 0; i < library.GetImplantsCount(); ++i)
@@ -75,11 +74,11 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
 
     const QString source = dir.filePath(QStringLiteral("placing.qel"));
     {
-        Studies::Study study(true);
+        Mivo::Studies::Study study(true);
         study.SetSaveFile(source.toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());
     }
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 
     MainWindow window;
     window.resize(1280, 900);
@@ -88,7 +87,7 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, source));
     ASSERT_NE(window.GetStudy(), nullptr);
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->implants.empty());
     // A scene draws implants once the study has shown its implants panel; this study never
@@ -98,10 +97,10 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     QAction* panoramic = window.GetAction("PanoramicViewAction");
     ASSERT_NE(panoramic, nullptr);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, panoramic));
-    auto* page = qobject_cast<Components::PanoramicViewWidget*>(window.GetCurrentLayout());
+    auto* page = qobject_cast<Mivo::Components::PanoramicViewWidget*>(window.GetCurrentLayout());
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page, window.GetLayoutWidget(MainWindow::PanoramicViewIndex));
-    Components::GLWidget* view = page->GetView();
+    Mivo::Components::GLWidget* view = page->GetView();
     ASSERT_NE(view, nullptr);
     view->GetViewState().zoom = 1.0f;
     const QImage before = Frame(view);
@@ -110,7 +109,8 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     bool chooseMode = false;
     bool sawDialog = false;
     QTimer::singleShot(100, [&]() {
-        auto* dialog = qobject_cast<Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
+        auto* dialog =
+            qobject_cast<Mivo::Components::ImplantsLibraryDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         sawDialog = true;
@@ -126,12 +126,12 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     });
     // What a slice cell of the page asks for: the implant at the scene's origin, upper jaw.
     emit page->GetSlicesWidget()->AddImplantRequested(
-        window.GetStudy(), Math::Vector(1.0f, 0.0f, 0.0f), Math::Vector(0.0f, 0.0f, 1.0f),
-        Math::Point(0.0f, 0.0f, 0.0f), true, page->GetSlicesWidget());
+        window.GetStudy(), Mivo::Math::Vector(1.0f, 0.0f, 0.0f), Mivo::Math::Vector(0.0f, 0.0f, 1.0f),
+        Mivo::Math::Point(0.0f, 0.0f, 0.0f), true, page->GetSlicesWidget());
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(chooseMode);
     ASSERT_EQ(scene->implants.size(), 1u);
-    const Implants::Implant* implant = scene->implants[0];
+    const Mivo::Implants::Implant* implant = scene->implants[0];
     EXPECT_EQ(implant->GetSettings()->name, L"Conical 4.1 x 10");
     EXPECT_EQ(implant->parameters.mandibular, 0);
     QApplication::processEvents();
@@ -139,11 +139,11 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     Save(after, QStringLiteral("implantplacing_view"));
     Save(window.grab().toImage(), QStringLiteral("implantplacing_window"));
     // The body shows about the origin, where nothing was drawn before.
-    Math::Matrix full;
+    Mivo::Math::Matrix full;
     view->GetViewMatrix(&full, true, true, true);
-    Math::Matrix placed = scene->GetSceneMatrix();
+    Mivo::Math::Matrix placed = scene->GetSceneMatrix();
     placed.Multiply(implant->GetCurrentMatrix());
-    const Math::Point centre = Math::Point(0.0f, 0.0f, -5.0f).Transform(placed).Transform(full);
+    const Mivo::Math::Point centre = Mivo::Math::Point(0.0f, 0.0f, -5.0f).Transform(placed).Transform(full);
     const QPoint pixel(int(std::lround((centre.x + 1.0f) * 0.5f * view->width())),
                        int(std::lround((1.0f - centre.y) * 0.5f * view->height())));
     ASSERT_TRUE(after.rect().contains(pixel)) << pixel.x() << ", " << pixel.y();
@@ -158,5 +158,5 @@ TEST(ImplantPlacingMainWindow, PanoramicPageAddsTheChosenImplantAndUndoRemovesIt
     const QImage undone = Frame(view);
     Save(undone, QStringLiteral("implantplacing_undone"));
     EXPECT_EQ(undone.pixel(pixel), before.pixel(pixel));
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 }

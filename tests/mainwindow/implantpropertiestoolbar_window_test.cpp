@@ -36,7 +36,6 @@
 #include "testenvironment.h"
 #include "viewframes.h"
 
-using namespace Mivo;
 using namespace MainWindowTest;
 using Mivo::Components::GLWidget;
 using Mivo::Components::ImplantPropertiesToolbar;
@@ -47,7 +46,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-void Save(const QImage& image, const QString& name)
+void SaveToolbarShot(const QImage& image, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -55,16 +54,16 @@ void Save(const QImage& image, const QString& name)
 }
 
 // One model of the "Demo" line, 10 mm long, with a guiding sleeve above the body.
-Implants::ImplantSettings Type(const wchar_t* name, double radius, const ColorRGBA& colour)
+Mivo::Implants::ImplantSettings Type(const wchar_t* name, double radius, const ColorRGBA& colour)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = name;
     type.producer = L"Demo";
     type.line = L"Straight";
     type.colour = colour;
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({radius, radius});
-    Implants::ImplantLayer* sleeve = type.GetLayer(Implants::ImplantSettings::kGuidingLayer);
+    Mivo::Implants::ImplantLayer* sleeve = type.GetLayer(Mivo::Implants::ImplantSettings::kGuidingLayer);
     sleeve->SetHeightVector({4.0});
     sleeve->SetRadiusVector({1.5, 1.5});
     sleeve->offset = -16.0;
@@ -76,7 +75,8 @@ bool Red(QRgb pixel)
     return qRed(pixel) > 60 && qRed(pixel) > qGreen(pixel) + 40 && qRed(pixel) > qBlue(pixel) + 40;
 }
 
-QPoint Pixel(GLWidget* view, Geometry::Geometry* scene, const Implants::Implant& implant, const Point& local)
+QPoint Pixel(GLWidget* view, Mivo::Geometry::Geometry* scene, const Mivo::Implants::Implant& implant,
+             const Point& local)
 {
     Matrix full;
     view->GetViewMatrix(&full, true, true, true);
@@ -93,20 +93,21 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
 {
     TestEnv::InitResources();
     QTemporaryDir dir;
-    ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
+    Mivo::ApplicationSettings::ApplicationSettings& settings =
+        Mivo::ApplicationSettings::ApplicationSettings::Instance();
     QDir().mkpath(QString::fromStdWString(settings.GetApplicationDataFolder()));
-    Implants::ImplantsLibrary& library = Implants::ImplantsLibrary::Instance();
+    Mivo::Implants::ImplantsLibrary& library = Mivo::Implants::ImplantsLibrary::Instance();
     const ColorRGBA red(1.0f, 0.0f, 0.0f, 1.0f);
     ASSERT_TRUE(library.AddImplant(Type(L"Demo 4.0", 2.0, red)));
     ASSERT_TRUE(library.AddImplant(Type(L"Demo 5.0", 2.5, red)));
 
     const QString source = dir.filePath(QStringLiteral("implants.qel"));
     {
-        Studies::Study study(true);
-        Geometry::Geometry& scene = *study.GetActiveGeometry();
+        Mivo::Studies::Study study(true);
+        Mivo::Geometry::Geometry& scene = *study.GetActiveGeometry();
         const ColorRGBA blue(0.0f, 0.0f, 1.0f, 1.0f);
-        const Implants::ImplantSettings first = Type(L"Left", 2.0, blue);
-        const Implants::ImplantSettings second = Type(L"Right", 2.0, blue);
+        const Mivo::Implants::ImplantSettings first = Type(L"Left", 2.0, blue);
+        const Mivo::Implants::ImplantSettings second = Type(L"Right", 2.0, blue);
         Matrix left;
         left.Translate(-12.0f, 0.0f, 5.0f);
         Matrix right;
@@ -127,7 +128,7 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, source));
     ASSERT_NE(window.GetStudy(), nullptr);
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->implants.size(), 2u);
     scene->SetImplantsPanelShown(true);
@@ -163,8 +164,8 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
     EXPECT_EQ(toolbar->GetProducerButton()->text(), QStringLiteral("Demo"));
     EXPECT_EQ(ImplantPropertiesToolbar::ValueText(toolbar->GetDiameterButton()), QStringLiteral("4.0"));
     EXPECT_EQ(ImplantPropertiesToolbar::ValueText(toolbar->GetSleeveLengthButton()), QStringLiteral("4.0"));
-    Save(window.grab().toImage(), QStringLiteral("implanttoolbar_selected"));
-    Save(bar->grab().toImage(), QStringLiteral("implanttoolbar_bar"));
+    SaveToolbarShot(window.grab().toImage(), QStringLiteral("implanttoolbar_selected"));
+    SaveToolbarShot(bar->grab().toImage(), QStringLiteral("implanttoolbar_bar"));
 
     // A point between the radii of the 4 mm and the 5 mm body, away from the line of sight.
     Point probeLocal(2.25f, 0.0f, -5.0f);
@@ -182,7 +183,7 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
     // The diameter button opens the library filtered to the implant's line and length;
     // the 5 mm model replaces the implant.
     QTest::mouseClick(toolbar->GetDiameterButton(), Qt::LeftButton);
-    Components::ImplantsLibraryDialog* dialog = toolbar->GetLibraryDialog();
+    Mivo::Components::ImplantsLibraryDialog* dialog = toolbar->GetLibraryDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->isVisible());
     QSortFilterProxyModel* proxy = dialog->GetProxyModel();
@@ -197,15 +198,15 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
         }
     }
     ASSERT_TRUE(found);
-    Save(dialog->grab().toImage(), QStringLiteral("implanttoolbar_library"));
+    SaveToolbarShot(dialog->grab().toImage(), QStringLiteral("implanttoolbar_library"));
     QTest::mouseClick(dialog->GetUseButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(scene->implants[1]->GetBodyFirstRadius(), 2.5);
     EXPECT_EQ(ImplantPropertiesToolbar::ValueText(toolbar->GetDiameterButton()), QStringLiteral("5.0"));
     QImage after = Frame(view);
     EXPECT_TRUE(Red(after.pixel(probe))) << std::hex << after.pixel(probe);
-    Save(after, QStringLiteral("implanttoolbar_view_after"));
-    Save(window.grab().toImage(), QStringLiteral("implanttoolbar_changed"));
+    SaveToolbarShot(after, QStringLiteral("implanttoolbar_view_after"));
+    SaveToolbarShot(window.grab().toImage(), QStringLiteral("implanttoolbar_changed"));
 
     // Edit > Undo brings the 4 mm body back.
     QAction* undo = window.GetAction("UndoAction");
@@ -232,7 +233,7 @@ TEST(ImplantPropertiesToolbarWindow, ToggleSelectChangeUndoAndExport)
                 files[1].endsWith(QStringLiteral("Left.stlx")));
     for (const QString& name : files)
         EXPECT_TRUE(name.startsWith(settings.installationId)) << name.toStdString();
-    Save(window.grab().toImage(), QStringLiteral("implanttoolbar_window"));
+    SaveToolbarShot(window.grab().toImage(), QStringLiteral("implanttoolbar_window"));
     toolbar->messageSink = nullptr;
     HistoryManager::Instance().Clear();
 }

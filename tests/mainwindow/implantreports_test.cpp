@@ -115,7 +115,7 @@ bool FlagsAreOff()
     return !flags.opaqueGrab && !flags.whiteBackground && !flags.forceOrthographic && !flags.transparentClear;
 }
 
-QString RunTool(const QString& program, const QStringList& arguments)
+QString PdfToolText(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -137,15 +137,15 @@ bool HaveTools()
 int PageCount(const QString& pdf)
 {
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool("pdfinfo", {pdf}));
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(PdfToolText("pdfinfo", {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // The text of one page, lines as pdftotext lays them out, blanks squeezed.
 QString PageText(const QString& pdf, int page)
 {
-    QString text =
-        RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
+    QString text = PdfToolText(
+        "pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
     return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
 }
 
@@ -221,8 +221,8 @@ protected:
     QImage Raster(const QString& pdf, int page, const QString& name)
     {
         const QString base = dir.filePath(name);
-        if (RunTool("pdftoppm", {"-r", "300", "-f", QString::number(page), "-l", QString::number(page),
-                                 "-png", "-singlefile", pdf, base})
+        if (PdfToolText("pdftoppm", {"-r", "300", "-f", QString::number(page), "-l", QString::number(page),
+                                     "-png", "-singlefile", pdf, base})
                 .isNull())
             return QImage();
         QImage raster(base + QStringLiteral(".png"));
@@ -265,7 +265,7 @@ TEST_F(ImplantReportsTest, DrillGuideWithoutImplantsOrPicturesHasCoverAndOvervie
 
     // The four renders of 900 x 900 are on the overview, beside the logo, the icon and the
     // sketch.
-    const QString images = RunTool("pdfimages", {"-list", "-f", "2", "-l", "2", pdf});
+    const QString images = PdfToolText("pdfimages", {"-list", "-f", "2", "-l", "2", pdf});
     EXPECT_EQ(images.count(QRegularExpression(QStringLiteral("\\n\\s*2\\s+\\d+\\s+image\\s+900\\s+900\\s"))),
               4)
         << images.toStdString();
@@ -535,7 +535,7 @@ TEST_F(ImplantReportsTest, SurgicalGuideTablesFollowThePaper)
         ASSERT_EQ(PageCount(pdf), 12);
         // Where the first table's title lies: its band is the second of eight in a box a fifth
         // of the usable height high, one fifth below the margin.
-        const QString box = RunTool("pdftotext", {"-f", "11", "-l", "11", "-bbox", pdf, "-"});
+        const QString box = PdfToolText("pdftotext", {"-f", "11", "-l", "11", "-bbox", pdf, "-"});
         const QRegularExpressionMatch word =
             QRegularExpression(
                 QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Vertical<"))

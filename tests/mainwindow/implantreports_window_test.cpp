@@ -47,7 +47,7 @@ using Mivo::Studies::Study;
 
 namespace {
 
-GeometryObject* AddBox(Mivo::Geometry::Geometry* scene, Point lo, Point hi, int code)
+GeometryObject* AddPlasterBox(Mivo::Geometry::Geometry* scene, Point lo, Point hi, int code)
 {
     const Point corners[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
                               {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
@@ -74,7 +74,7 @@ GeometryObject* AddBox(Mivo::Geometry::Geometry* scene, Point lo, Point hi, int 
     return object;
 }
 
-int PageCount(const QString& pdf)
+int PdfPageCount(const QString& pdf)
 {
     QProcess process;
     process.start("pdfinfo", {pdf});
@@ -149,8 +149,8 @@ protected:
         Mivo::Geometry::Geometry* scene = window->GetStudy()->GetActiveGeometry();
         scene->upperVisible = 1;
         scene->lowerVisible = 1;
-        AddBox(scene, Point(-25, -20, 1), Point(25, 20, 10), 0x100);
-        AddBox(scene, Point(-25, -20, -10), Point(25, 20, -1), 0x10100);
+        AddPlasterBox(scene, Point(-25, -20, 1), Point(25, 20, 10), 0x100);
+        AddPlasterBox(scene, Point(-25, -20, -10), Point(25, 20, -1), 0x10100);
         for (float x : {-8.0f, 8.0f}) {
             Mivo::Implants::ImplantSettings type;
             type.name = x < 0 ? L"Right 4.0" : L"Left 3.5";
@@ -230,7 +230,7 @@ TEST_F(ImplantReportsWindowTest, DrillGuideReportThroughFilePrint)
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
         SKIP_OR_FAIL("pdfinfo (poppler-utils) is needed");
     }
-    EXPECT_EQ(PageCount(pdf), 4);
+    EXPECT_EQ(PdfPageCount(pdf), 4);
 }
 
 TEST_F(ImplantReportsWindowTest, SurgicalGuideReportThroughFilePrint)
@@ -284,5 +284,5 @@ TEST_F(ImplantReportsWindowTest, SurgicalGuideReportThroughFilePrint)
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
         SKIP_OR_FAIL("pdfinfo (poppler-utils) is needed");
     }
-    EXPECT_EQ(PageCount(pdf), 12);
+    EXPECT_EQ(PdfPageCount(pdf), 12);
 }

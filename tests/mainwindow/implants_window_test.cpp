@@ -33,7 +33,6 @@
 #include "testenvironment.h"
 #include "viewframes.h"
 
-using namespace Mivo;
 using namespace MainWindowTest;
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::ColorRGBA;
@@ -45,7 +44,7 @@ namespace {
 
 constexpr int kSize = 128;
 
-void Save(const QImage& image, const QString& name)
+void SaveImplantsShot(const QImage& image, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (!dir.isEmpty())
@@ -53,9 +52,9 @@ void Save(const QImage& image, const QString& name)
 }
 
 // A library record with a cylindrical body (radius 2, 10 mm) in the colour.
-Implants::ImplantSettings Type(const wchar_t* name, const ColorRGBA& colour)
+Mivo::Implants::ImplantSettings Type(const wchar_t* name, const ColorRGBA& colour)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = name;
     type.colour = colour;
     type.GetLayer(0)->SetHeightVector({10.0});
@@ -91,11 +90,11 @@ protected:
         HistoryManager::Instance().Clear();
         context.reset(new QGLWidget());
         context->makeCurrent();
-        OpenGL::GetOpenGLFunctions()->ResolveFunctions();
-        OpenGL::OpenGLVertexBufferFunctions::Install();
+        Mivo::OpenGL::GetOpenGLFunctions()->ResolveFunctions();
+        Mivo::OpenGL::OpenGLVertexBufferFunctions::Install();
         frame.reset(new QGLFramebufferObject(kSize, kSize, QGLFramebufferObject::Depth));
         ASSERT_TRUE(frame->bind());
-        scene.reset(new Geometry::Geometry(nullptr));
+        scene.reset(new Mivo::Geometry::Geometry(nullptr));
         scene->SetImplantsPanelShown(true);
         // Seen along the axis the axis line would be a dot over the centre.
         scene->implantViewFlags[0] = 0;
@@ -104,7 +103,7 @@ protected:
     {
         scene.reset(); // gives the layers' buffer names back while the context lives
         HistoryManager::Instance().Clear();
-        Geometry::VertexBuffer::SetFunctions(nullptr);
+        Mivo::Geometry::VertexBuffer::SetFunctions(nullptr);
         frame->release();
         frame.reset();
         context.reset();
@@ -143,25 +142,25 @@ protected:
 
     std::unique_ptr<QGLWidget> context;
     std::unique_ptr<QGLFramebufferObject> frame;
-    std::unique_ptr<Geometry::Geometry> scene;
+    std::unique_ptr<Mivo::Geometry::Geometry> scene;
 };
 
 } // namespace
 
 TEST_F(ImplantFrameBuffer, BodyInItsColourAndTheGuidingSleeveOnlyWithinTheLayerCount)
 {
-    Implants::ImplantSettings red = Type(L"Red", ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
+    Mivo::Implants::ImplantSettings red = Type(L"Red", ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
     // A wide guiding sleeve above the body.
-    Implants::ImplantLayer& sleeve = *red.GetLayer(9);
+    Mivo::Implants::ImplantLayer& sleeve = *red.GetLayer(9);
     sleeve.SetHeightVector({3.0});
     sleeve.SetRadiusVector({6.0, 6.0});
     sleeve.offset = -15.0;
     ASSERT_TRUE(scene->CreateImplant(&red, Translation(8.0f, 4.0f, 0.0f)));
-    Implants::ImplantSettings blue = Type(L"Blue", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
+    Mivo::Implants::ImplantSettings blue = Type(L"Blue", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
     ASSERT_TRUE(scene->CreateImplant(&blue, Translation(-8.0f, -4.0f, 0.0f)));
 
     QImage image = Draw();
-    Save(image, QStringLiteral("implants_fbo"));
+    SaveImplantsShot(image, QStringLiteral("implants_fbo"));
     // The scene's colours at each implant's projected centre; nothing between them.
     EXPECT_TRUE(Near(image.pixel(Pixel(8.0f, 4.0f)), 255, 0, 0))
         << std::hex << image.pixel(Pixel(8.0f, 4.0f));
@@ -174,16 +173,16 @@ TEST_F(ImplantFrameBuffer, BodyInItsColourAndTheGuidingSleeveOnlyWithinTheLayerC
     // The guiding sleeve shows with its switch, around the red body.
     scene->showGuidingLayer = true;
     image = Draw();
-    Save(image, QStringLiteral("implants_fbo_sleeve"));
+    SaveImplantsShot(image, QStringLiteral("implants_fbo_sleeve"));
     EXPECT_TRUE(Near(image.pixel(Pixel(13.3f, 4.0f)), 255, 127, 80))
         << std::hex << image.pixel(Pixel(13.3f, 4.0f));
     EXPECT_TRUE(Near(image.pixel(Pixel(0.0f, 6.0f)), 0, 0, 0));
 
     // A record of the body and the guiding sleeve only: the sleeve's kind lies beyond the
     // number of layers minus one and is neither built nor drawn.
-    Implants::ImplantSettings bodyAndSleeve = red;
-    for (uint32_t kind = 1; kind < Implants::ImplantSettings::kLayerKinds; ++kind)
-        if (kind != Implants::ImplantSettings::kGuidingLayer)
+    Mivo::Implants::ImplantSettings bodyAndSleeve = red;
+    for (uint32_t kind = 1; kind < Mivo::Implants::ImplantSettings::kLayerKinds; ++kind)
+        if (kind != Mivo::Implants::ImplantSettings::kGuidingLayer)
             bodyAndSleeve.RemoveLayer(kind);
     scene->implants[0]->SetSettings(bodyAndSleeve, nullptr);
     image = Draw();
@@ -206,10 +205,10 @@ TEST(ImplantsMainWindow, LoadedStudyShowsBothImplantsInTheirColoursWithNothingTo
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("implants.qel"));
     {
-        Studies::Study study(true);
-        Geometry::Geometry& scene = *study.GetActiveGeometry();
-        Implants::ImplantSettings red = Type(L"Red", ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
-        Implants::ImplantSettings blue = Type(L"Blue", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
+        Mivo::Studies::Study study(true);
+        Mivo::Geometry::Geometry& scene = *study.GetActiveGeometry();
+        Mivo::Implants::ImplantSettings red = Type(L"Red", ColorRGBA(1.0f, 0.0f, 0.0f, 1.0f));
+        Mivo::Implants::ImplantSettings blue = Type(L"Blue", ColorRGBA(0.0f, 0.0f, 1.0f, 1.0f));
         ASSERT_TRUE(scene.CreateImplant(&red, Translation(-12.0f, 0.0f, 5.0f)));
         ASSERT_TRUE(scene.CreateImplant(&blue, Translation(12.0f, 0.0f, 5.0f)));
         study.SetSaveFile(source.toStdWString(), nullptr, false);
@@ -226,7 +225,7 @@ TEST(ImplantsMainWindow, LoadedStudyShowsBothImplantsInTheirColoursWithNothingTo
     load->trigger();
     ASSERT_TRUE(Choose(window, source));
     ASSERT_NE(window.GetStudy(), nullptr);
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->implants.size(), 2u);
     QApplication::processEvents();
@@ -246,14 +245,14 @@ TEST(ImplantsMainWindow, LoadedStudyShowsBothImplantsInTheirColoursWithNothingTo
     // Without models the view takes in a metre; closer, the two bodies show in the picture.
     view->GetViewState().zoom = 1.0f;
     const QImage image = MainWindowTest::Frame(view);
-    Save(image, QStringLiteral("implants_window_view"));
-    Save(window.grab().toImage(), QStringLiteral("implants_window"));
+    SaveImplantsShot(image, QStringLiteral("implants_window_view"));
+    SaveImplantsShot(window.grab().toImage(), QStringLiteral("implants_window"));
 
     Matrix full;
     view->GetViewMatrix(&full, true, true, true);
     const int channels[2] = {0, 2};
     for (int i = 0; i < 2; ++i) {
-        const Implants::Implant& implant = *scene->implants[size_t(i)];
+        const Mivo::Implants::Implant& implant = *scene->implants[size_t(i)];
         Matrix placed = scene->GetSceneMatrix();
         placed.Multiply(implant.GetCurrentMatrix());
         const Point centre = Point(0.0f, 0.0f, -5.0f).Transform(placed).Transform(full);

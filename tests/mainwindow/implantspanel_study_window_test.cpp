@@ -51,15 +51,14 @@
 #include "testenvironment.h"
 #include "viewframes.h"
 
-using namespace Mivo;
 using namespace MainWindowTest;
-using Components::DrillGuideTabWidget;
-using Components::ImplantsTabWidget;
-using Components::ModalRunner;
+using Mivo::Components::DrillGuideTabWidget;
+using Mivo::Components::ImplantsTabWidget;
+using Mivo::Components::ModalRunner;
 
 namespace {
 
-void Save(const QImage& image, const QString& name)
+void SaveStudyPanelShot(const QImage& image, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (dir.isEmpty())
@@ -81,10 +80,10 @@ int RedPixels(const QImage& image)
     return count;
 }
 
-Components::GLWidget* LargestView(MainWindow& window)
+Mivo::Components::GLWidget* WidestView(MainWindow& window)
 {
-    Components::GLWidget* view = nullptr;
-    for (Components::GLWidget* candidate : window.findChildren<Components::GLWidget*>())
+    Mivo::Components::GLWidget* view = nullptr;
+    for (Mivo::Components::GLWidget* candidate : window.findChildren<Mivo::Components::GLWidget*>())
         if (candidate->isVisible() && (!view || candidate->width() > view->width()))
             view = candidate;
     return view;
@@ -101,7 +100,7 @@ struct Answering
 TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
 {
     TestEnv::InitResources();
-    auto& settings = ApplicationSettings::ApplicationSettings::Instance();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     settings.disableUpdate = true;
     settings.showTips = false;
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
@@ -115,7 +114,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     QDir().mkpath(QString::fromStdWString(settings.GetApplicationDataFolder()));
-    Implants::ImplantsLibrary& library = Implants::ImplantsLibrary::Instance();
+    Mivo::Implants::ImplantsLibrary& library = Mivo::Implants::ImplantsLibrary::Instance();
     ASSERT_TRUE(library.ImportLibrary(libraryFile.toStdWString(), 0, false));
     uint32_t wanted = library.GetImplantsCount();
     for (uint32_t i = 0; i < library.GetImplantsCount(); ++i)
@@ -127,7 +126,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     // The study: the generated upper jaw (teeth pointing down, cusp tips near z = 0) and two
     // implants of the library going up into the bone above 14 and 24.
     const QString jawPath = ContourTest::MakeSampleJaw(dir, QStringLiteral("upper"), 100000);
-    std::vector<Math::Point> points;
+    std::vector<Mivo::Math::Point> points;
     std::vector<ContourTest::Triangle> faces;
     if (jawPath.isEmpty() || !ContourTest::ReadStl(jawPath, points, faces)) {
         SKIP_OR_FAIL("the sample jaw generator did not run");
@@ -136,19 +135,20 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
         std::swap(t[0], t[2]);
     const QString source = dir.filePath(QStringLiteral("guide.qel"));
     {
-        Studies::Study study(true);
-        Geometry::Geometry& scene = *study.GetActiveGeometry();
-        Geometry::GeometryObject* jaw = ContourTest::AddMesh(scene, 0, points, faces);
+        Mivo::Studies::Study study(true);
+        Mivo::Geometry::Geometry& scene = *study.GetActiveGeometry();
+        Mivo::Geometry::GeometryObject* jaw = ContourTest::AddMesh(scene, 0, points, faces);
         ASSERT_NE(jaw, nullptr);
         jaw->GetParameters().name = L"Maxilla";
         // Planned bodies without guiding sleeves: the guide is made round the teeth alone.
-        Implants::ImplantSettings type;
+        Mivo::Implants::ImplantSettings type;
         type.name = L"Planned";
-        type.colour = Geometry::ColorRGBA(0.1f, 0.3f, 0.9f, 1.0f);
+        type.colour = Mivo::Geometry::ColorRGBA(0.1f, 0.3f, 0.9f, 1.0f);
         type.GetLayer(0)->SetHeightVector({10.0});
         type.GetLayer(0)->SetRadiusVector({2.0, 1.5});
-        for (const Math::Point& axis : {Math::Point(-19.4f, -6.5f, 9.0f), Math::Point(19.2f, -6.9f, 9.0f)}) {
-            Math::Matrix m;
+        for (const Mivo::Math::Point& axis :
+             {Mivo::Math::Point(-19.4f, -6.5f, 9.0f), Mivo::Math::Point(19.2f, -6.9f, 9.0f)}) {
+            Mivo::Math::Matrix m;
             m.Translate(axis.x, axis.y, axis.z);
             m.RotateX(180.0f);
             ASSERT_TRUE(scene.CreateImplant(&type, m));
@@ -156,7 +156,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
         study.SetSaveFile(source.toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());
     }
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 
     MainWindow window;
     window.resize(1400, 1000);
@@ -167,7 +167,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     load->trigger();
     ASSERT_TRUE(Choose(window, source));
     ASSERT_NE(window.GetStudy(), nullptr);
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->implants.size(), 2u);
     QApplication::processEvents();
@@ -189,17 +189,17 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), implantsPanel);
     EXPECT_TRUE(implantsPanel->isVisible());
     EXPECT_TRUE(scene->IsImplantsPanelShown());
-    Components::ListWidget* list = implantsPanel->GetList();
+    Mivo::Components::ListWidget* list = implantsPanel->GetList();
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->item(0)->text().contains(QStringLiteral("Planned (1)")));
     EXPECT_TRUE(list->isEnabled());
-    Save(window.grab().toImage(), QStringLiteral("implantspanel_study_list"));
+    SaveStudyPanelShot(window.grab().toImage(), QStringLiteral("implantspanel_study_list"));
 
     // The panel's add action, the library answered with the same implant: a third implant
     // is listed, and Edit > Undo takes it away.
     {
         Answering answers([wanted](QDialog& modal) {
-            auto* dialog = qobject_cast<Components::ImplantsLibraryDialog*>(&modal);
+            auto* dialog = qobject_cast<Mivo::Components::ImplantsLibraryDialog*>(&modal);
             if (!dialog)
                 return int(QDialog::Rejected);
             dialog->show();
@@ -209,7 +209,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
                 if (proxy->index(r, 1).data(Qt::UserRole).toUInt() == wanted)
                     dialog->GetView()->selectionModel()->select(
                         proxy->index(r, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            Save(dialog->grab().toImage(), QStringLiteral("implantspanel_study_library"));
+            SaveStudyPanelShot(dialog->grab().toImage(), QStringLiteral("implantspanel_study_library"));
             dialog->GetUseButton()->click();
             return dialog->result();
         });
@@ -220,7 +220,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_EQ(scene->implants.size(), 3u);
     ASSERT_EQ(list->count(), 3);
     EXPECT_TRUE(list->item(2)->text().contains(QStringLiteral("Conical 4.1 x 10 (3)")));
-    Save(window.grab().toImage(), QStringLiteral("implantspanel_study_added"));
+    SaveStudyPanelShot(window.grab().toImage(), QStringLiteral("implantspanel_study_added"));
     QAction* undo = window.GetAction("UndoAction");
     ASSERT_NE(undo, nullptr);
     ASSERT_TRUE(undo->isEnabled());
@@ -243,7 +243,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_NE(maxilla, nullptr);
     maxilla->trigger();
     QApplication::processEvents();
-    Components::GLWidget* view = LargestView(window);
+    Mivo::Components::GLWidget* view = WidestView(window);
     ASSERT_NE(view, nullptr);
 
     ASSERT_TRUE(guidePanel->GetPickButton()->isEnabled());
@@ -254,14 +254,16 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     EXPECT_FALSE(guidePanel->GetCreateButton()->isEnabled());
     // What the view hands the scene for the picks: three points on the jaw for the guide's
     // plane, then the six corners of the outline round the teeth 15 to 25.
-    for (const Math::Point& p : {Math::Point(20, -5, 0), Math::Point(0, -25, 0), Math::Point(-20, -5, 0)}) {
-        Math::GeometryObjectPoint picked;
+    for (const Mivo::Math::Point& p :
+         {Mivo::Math::Point(20, -5, 0), Mivo::Math::Point(0, -25, 0), Mivo::Math::Point(-20, -5, 0)}) {
+        Mivo::Math::GeometryObjectPoint picked;
         picked.point = p;
         picked.typeCode = 0;
         scene->AddGeometryObjectPoint(picked);
     }
-    for (const Math::Point& p : {Math::Point(-27, 2, 0), Math::Point(-24, -17, 0), Math::Point(-9, -31, 0),
-                                 Math::Point(9, -31, 0), Math::Point(24, -17, 0), Math::Point(27, 2, 0)})
+    for (const Mivo::Math::Point& p :
+         {Mivo::Math::Point(-27, 2, 0), Mivo::Math::Point(-24, -17, 0), Mivo::Math::Point(-9, -31, 0),
+          Mivo::Math::Point(9, -31, 0), Mivo::Math::Point(24, -17, 0), Mivo::Math::Point(27, 2, 0)})
         scene->AddAdditionalPoint(p);
     window.UpdateActions();
     QApplication::processEvents();
@@ -269,7 +271,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
 
     ASSERT_TRUE(guidePanel->GetCreateButton()->isEnabled());
     EXPECT_TRUE(guidePanel->GetHeightBox()->isEnabled());
-    Save(window.grab().toImage(), QStringLiteral("implantspanel_study_drillguide_region"));
+    SaveStudyPanelShot(window.grab().toImage(), QStringLiteral("implantspanel_study_drillguide_region"));
 
     view->GetViewState().zoom = 1.0f;
     const QImage before = Frame(view);
@@ -297,9 +299,9 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     EXPECT_TRUE(guidePanel->GetPickButton()->isEnabled());
     EXPECT_FALSE(guidePanel->GetCreateButton()->isEnabled());
     const QImage after = Frame(view);
-    Save(before, QStringLiteral("implantspanel_study_view_before"));
-    Save(after, QStringLiteral("implantspanel_study_view_guide"));
-    Save(window.grab().toImage(), QStringLiteral("implantspanel_study_drillguide"));
+    SaveStudyPanelShot(before, QStringLiteral("implantspanel_study_view_before"));
+    SaveStudyPanelShot(after, QStringLiteral("implantspanel_study_view_guide"));
+    SaveStudyPanelShot(window.grab().toImage(), QStringLiteral("implantspanel_study_drillguide"));
     // The guide is drawn in red over the teeth it covers.
     EXPECT_GT(RedPixels(after), RedPixels(before) + 2000) << RedPixels(before) << " -> " << RedPixels(after);
 
@@ -307,7 +309,7 @@ TEST(ImplantsPanelStudyMainWindow, LoadedJawAndImplantsThroughBothPanels)
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     QApplication::processEvents();
     EXPECT_EQ(scene->objects.size(), objects);
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
     while (library.GetImplantsCount())
         library.RemoveImplant(0);
 }

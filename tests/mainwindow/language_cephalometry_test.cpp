@@ -9,6 +9,7 @@
 #include "menudriver.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -31,12 +32,9 @@
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::ExportCephalometryDialog;
 
-namespace {
+using MainWindowTest::Settings;
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
+namespace {
 
 void SaveScreen(const QString& name)
 {

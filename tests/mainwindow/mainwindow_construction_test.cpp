@@ -25,7 +25,9 @@
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 
-namespace {
+// A named namespace: the fixture carries the suite's name, which other tests of this program
+// use for their shared helpers' namespace.
+namespace MainWindowConstruction {
 
 class MainWindowTest : public ::testing::Test
 {
@@ -65,8 +67,6 @@ public:
     Mivo::Utils::Progress* progress;
     std::atomic<QThread*> thread{nullptr};
 };
-
-} // namespace
 
 TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
 {
@@ -311,3 +311,5 @@ TEST_F(MainWindowTest, UpdaterStartsOnlyWhenAllowedAndPresentBesideTheProgram)
     QFile::remove(marker);
     ApplicationSettings::Instance().disableUpdate = true;
 }
+
+} // namespace MainWindowConstruction

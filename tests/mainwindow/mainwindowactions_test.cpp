@@ -4,6 +4,7 @@
 #include "applicationsettings/applicationsettings.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -37,12 +38,9 @@ void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callbackSet);
 
 using Mivo::ApplicationSettings::ApplicationSettings;
 
-namespace {
+using MainWindowTest::Settings;
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
+namespace {
 
 // One row of the tables: the member, its text, its icon, its creation state (c checkable,
 // C checked, u checkable and unchecked, n not checkable, d disabled, h hidden), its key

@@ -15,6 +15,7 @@
 #include "mainwindow/startuputils.h"
 #include "math/md5.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -39,12 +40,9 @@ using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Geometry::Geometry;
 using Mivo::Studies::Study;
 
-namespace {
+using MainWindowTest::Settings;
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
+namespace {
 
 // Imports a generated jaw as the jaw model of the given jaw (0 upper, 1 lower).
 bool ImportJaw(Geometry& scene, const QString& file, int jaw, const wchar_t* name)

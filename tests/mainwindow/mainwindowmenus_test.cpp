@@ -15,6 +15,7 @@
 #include "math/md5.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -50,11 +51,6 @@ using namespace MenuDriver;
 
 namespace {
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
-
 // Every menu of the bar and the submenus below it, each with the menu that holds it.
 void CollectMenus(QMenu* menu, QList<QMenu*>& menus)
 {
@@ -74,7 +70,7 @@ QList<QMenu*> AllMenus(MainWindow& window)
 }
 
 // The digest of the models' meshes: type codes, triangles and vertex positions.
-QString ModelChecksum(Study* study)
+QString ActiveModelChecksum(Study* study)
 {
     Mivo::Math::MD5 md5;
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
@@ -96,7 +92,7 @@ QString ModelChecksum(Study* study)
     return QByteArray(reinterpret_cast<const char*>(digest), 16).toHex().toUpper();
 }
 
-void SaveScreen(const QString& name)
+void SaveMenuScreen(const QString& name)
 {
     const QByteArray folder = qgetenv("VELUNDA_SCREENSHOT_DIR");
     if (folder.isEmpty())
@@ -258,7 +254,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
             continue;
         QMenu* menu = OpenWithMnemonic(window, entry->menu());
         ASSERT_NE(menu, nullptr) << entry->text().toStdString();
-        SaveScreen(QStringLiteral("menu-") + menu->objectName());
+        SaveMenuScreen(QStringLiteral("menu-") + menu->objectName());
         menu->close();
         QCoreApplication::processEvents();
     }
@@ -270,7 +266,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     ASSERT_TRUE(ChooseShown(window, sample));
 
     ASSERT_NE(window.GetStudy(), nullptr);
-    const QString checksum = ModelChecksum(window.GetStudy());
+    const QString checksum = ActiveModelChecksum(window.GetStudy());
     ASSERT_FALSE(checksum.isEmpty());
     EXPECT_TRUE(window.GetAction("SaveModelFileAction")->isEnabled());
 
@@ -278,7 +274,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("ShowGridAction")));
     EXPECT_TRUE(window.GetStudy()->GetActiveGeometry()->IsGridShown());
     EXPECT_TRUE(window.GetAction("ShowGridAction")->isChecked());
-    SaveScreen(QStringLiteral("window-grid"));
+    SaveMenuScreen(QStringLiteral("window-grid"));
 
     // Save in place, then under a new name, which reopens with the same models.
     QFile::remove(sample);
@@ -293,7 +289,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("LoadMIVOFileAction")));
     ASSERT_TRUE(ChooseShown(window, savedAs));
     ASSERT_NE(window.GetStudy(), nullptr);
-    EXPECT_EQ(ModelChecksum(window.GetStudy()), checksum);
+    EXPECT_EQ(ActiveModelChecksum(window.GetStudy()), checksum);
 
     // The recent list holds both files, newest first; the second opens the first copy.
     QAction* recent = window.GetAction("LastOpenedModel1Action");
@@ -305,13 +301,13 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     ASSERT_NE(window.GetStudy(), nullptr);
     EXPECT_EQ(QFileInfo(QString::fromStdWString(window.GetStudy()->fileName)).canonicalFilePath(),
               QFileInfo(sample).canonicalFilePath());
-    EXPECT_EQ(ModelChecksum(window.GetStudy()), checksum);
+    EXPECT_EQ(ActiveModelChecksum(window.GetStudy()), checksum);
 
     // Open study: the sample copy again.
     ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("OpenStudyAction")));
     ASSERT_TRUE(ChooseShown(window, sample));
     ASSERT_NE(window.GetStudy(), nullptr);
-    EXPECT_EQ(ModelChecksum(window.GetStudy()), checksum);
+    EXPECT_EQ(ActiveModelChecksum(window.GetStudy()), checksum);
 
     // The three imports add their objects to the open study.
     const struct
@@ -333,7 +329,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         EXPECT_GE(window.GetStudy()->GetActiveGeometry()->GetGeometryObjects().size(), objects)
             << "objects before " << objects;
     }
-    EXPECT_NE(ModelChecksum(window.GetStudy()), checksum);
+    EXPECT_NE(ActiveModelChecksum(window.GetStudy()), checksum);
 
     // Clear history empties undo and redo and keeps the study as it is. (Undo and Redo are
     // still hidden, and a hidden action always reads disabled; the lists tell.)
@@ -350,14 +346,14 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
         ASSERT_TRUE(history.CanUndo() && history.CanRedo());
         ASSERT_TRUE(window.GetAction("ClearHistoryAction")->isEnabled());
         Study* const study = window.GetStudy();
-        const QString before = ModelChecksum(study);
+        const QString before = ActiveModelChecksum(study);
         ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("ClearHistoryAction")));
         EXPECT_FALSE(history.CanUndo() || history.CanRedo());
         EXPECT_FALSE(window.GetAction("UndoAction")->isEnabled());
         EXPECT_FALSE(window.GetAction("RedoAction")->isEnabled());
         EXPECT_FALSE(window.GetAction("ClearHistoryAction")->isEnabled());
         EXPECT_EQ(window.GetStudy(), study);
-        EXPECT_EQ(ModelChecksum(window.GetStudy()), before);
+        EXPECT_EQ(ActiveModelChecksum(window.GetStudy()), before);
     }
 
     // About shows the version with the third and fourth numbers swapped, 500 pixels wide.
@@ -376,7 +372,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
             }
             line = dialog->GetVersionLine();
             width = dialog->width();
-            SaveScreen(QStringLiteral("about"));
+            SaveMenuScreen(QStringLiteral("about"));
             QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
         });
         ASSERT_TRUE(TriggerThroughMenu(window, window.GetAction("AboutAction")));

@@ -11,6 +11,7 @@
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "mainwindow/mainwindow.h"
+#include "settingsinstance.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -27,12 +28,9 @@ using Mivo::Components::BaseViewWidget;
 using Mivo::Geometry::Geometry;
 using Mivo::Studies::Study;
 
-namespace {
+using MainWindowTest::Settings;
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
+namespace {
 
 class MainWindowRefreshTest : public ::testing::Test
 {

@@ -35,54 +35,53 @@
 #include <string>
 #include <vector>
 
-using namespace Mivo;
-
 using namespace MainWindowTest;
 
 namespace {
 
 // A study with content of every kind of the measurement, implant and jaw-motion chunks.
-Studies::Study* MakeStudy()
+Mivo::Studies::Study* MakeStudy()
 {
-    auto* study = new Studies::Study(true);
-    Geometry::Geometry& scene = *study->GetActiveGeometry();
+    auto* study = new Mivo::Studies::Study(true);
+    Mivo::Geometry::Geometry& scene = *study->GetActiveGeometry();
     scene.GetParameters().name = L"Pomiary \U0001F600";
-    auto* plane = new Measurements::CustomPlane(&scene, L"Sagittal", Math::Point(0, 0, 0), 2);
+    auto* plane = new Mivo::Measurements::CustomPlane(&scene, L"Sagittal", Mivo::Math::Point(0, 0, 0), 2);
     plane->measurementsProjectionPlane = true;
     scene.planes.push_back(plane);
-    auto* distance = new Measurements::PointToPointMeasurement(&scene, L"Odległość \U0001F600");
-    distance->data.points[1].point = Math::Point(3, 4, 0);
+    auto* distance = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Odległość \U0001F600");
+    distance->data.points[1].point = Mivo::Math::Point(3, 4, 0);
     distance->data.pointSet[0] = distance->data.pointSet[1] = true;
-    auto* planes = new Measurements::PlaneToPlaneMeasurement(&scene, L"Planes");
+    auto* planes = new Mivo::Measurements::PlaneToPlaneMeasurement(&scene, L"Planes");
     planes->data.planes[0] = plane;
-    auto* segment = new Measurements::SegmentMeasurement(&scene, L"Segment");
+    auto* segment = new Mivo::Measurements::SegmentMeasurement(&scene, L"Segment");
     segment->data.points.resize(3);
     scene.measurements = {distance, planes, segment};
-    auto* program = new Measurements::MacroProgram(scene.macroRecord, L"Makro");
+    auto* program = new Mivo::Measurements::MacroProgram(scene.macroRecord, L"Makro");
     program->steps.push_back(
-        new Measurements::MacroStep(program, new Measurements::AngleMeasurement(&scene, L"a")));
+        new Mivo::Measurements::MacroStep(program, new Mivo::Measurements::AngleMeasurement(&scene, L"a")));
     scene.macroRecord->programs.push_back(program);
-    auto* width = new Measurements::PointToPointMeasurement(&scene, L"Width");
+    auto* width = new Mivo::Measurements::PointToPointMeasurement(&scene, L"Width");
     width->unavailable = true;
     scene.toothMeasurements[20] = width;
-    scene.guideLines.push_back(new Measurements::GuideLine(&scene, L"Guide", Math::Point(1, 2, 3)));
-    auto* contour = new Contours::ToothContour(&scene, 5);
+    scene.guideLines.push_back(
+        new Mivo::Measurements::GuideLine(&scene, L"Guide", Mivo::Math::Point(1, 2, 3)));
+    auto* contour = new Mivo::Contours::ToothContour(&scene, 5);
     contour->points.resize(4);
     contour->SetFinished(true);
     scene.toothContours[5] = contour;
 
-    auto* implant = new Implants::Implant(&scene);
+    auto* implant = new Mivo::Implants::Implant(&scene);
     implant->parameters.name = L"Implant";
     implant->settings->ClearLayers();
-    auto* body = new Implants::ImplantLayer;
+    auto* body = new Mivo::Implants::ImplantLayer;
     body->SetNumberOfSegments(2);
     body->SetFileData(std::vector<uint8_t>(4096, 7));
     implant->settings->SetLayer(0, body);
     scene.implants.push_back(implant);
 
-    auto* recording = new Zebris::Zebris;
+    auto* recording = new Mivo::Zebris::Zebris;
     recording->headers[0] = L"Pacjent";
-    recording->records.push_back(std::vector<Zebris::ZebrisFrame>(3));
+    recording->records.push_back(std::vector<Mivo::Zebris::ZebrisFrame>(3));
     scene.zebrisData = recording;
     return study;
 }
@@ -97,17 +96,17 @@ TEST(MeasurementsFileWindow, LoadStudyThenSaveAsKeepsEveryChunk)
     const QString first = dir.filePath(QStringLiteral("first.qel"));
     const QString source = dir.filePath(QStringLiteral("study.qel"));
     {
-        std::unique_ptr<Studies::Study> made(MakeStudy());
+        std::unique_ptr<Mivo::Studies::Study> made(MakeStudy());
         made->SetSaveFile(first.toStdWString(), nullptr, false);
         ASSERT_TRUE(made->Save());
-        Studies::Study read(false);
+        Mivo::Studies::Study read(false);
         read.SetStudyFile(first.toStdWString(), nullptr);
         read.Load(nullptr, false, false);
         ASSERT_EQ(read.GetGeometryCount(), 1);
         read.SetSaveFile(source.toStdWString(), nullptr, false);
         ASSERT_TRUE(read.Save());
     }
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 
     MainWindow window;
     window.resize(1280, 800);
@@ -117,7 +116,7 @@ TEST(MeasurementsFileWindow, LoadStudyThenSaveAsKeepsEveryChunk)
     load->trigger();
     ASSERT_TRUE(Choose(window, source));
     ASSERT_NE(window.GetStudy(), nullptr);
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->measurements.size(), 3u);
     EXPECT_EQ(scene->implants.size(), 1u);

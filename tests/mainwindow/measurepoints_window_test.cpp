@@ -93,7 +93,7 @@ int ChangedPixels(const QImage& a, const QImage& b)
     return changed;
 }
 
-void RightClick(GLWidget* view, QPoint pos)
+void RightClickAt(GLWidget* view, QPoint pos)
 {
     const QPointF global(view->mapToGlobal(pos));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
@@ -106,7 +106,7 @@ void RightClick(GLWidget* view, QPoint pos)
 }
 
 // Pixels of the view, on a coarse grid, under which the view picks the object of that code.
-std::vector<QPoint> PixelsOver(GLWidget* view, int code)
+std::vector<QPoint> PixelsOfObject(GLWidget* view, int code)
 {
     std::vector<QPoint> found;
     Mivo::Math::Matrix m;
@@ -191,7 +191,7 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
         if (candidate->isVisible() && (!view || candidate->width() > view->width()))
             view = candidate;
     ASSERT_NE(view, nullptr);
-    const std::vector<QPoint> upper = PixelsOver(view, 0x0);
+    const std::vector<QPoint> upper = PixelsOfObject(view, 0x0);
     ASSERT_GE(upper.size(), 20u) << "the upper jaw is not in the view";
     const QImage bare = ViewImage(window, "measurepoints_bare.png");
     ASSERT_FALSE(bare.isNull());
@@ -202,8 +202,8 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     ASSERT_TRUE(pointToPoint->isVisible());
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, pointToPoint));
     ASSERT_EQ(scene->GetToolMode(), 7);
-    RightClick(view, upper[upper.size() / 5]);
-    RightClick(view, upper[upper.size() * 4 / 5]);
+    RightClickAt(view, upper[upper.size() / 5]);
+    RightClickAt(view, upper[upper.size() * 4 / 5]);
     ASSERT_EQ(scene->measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::PointToPointMeasurement*>(scene->measurements[0]);
     ASSERT_NE(measured, nullptr);
@@ -227,7 +227,7 @@ TEST_F(MeasurePointsWindowTest, DistanceAndSagittalPlaneByClicksShowInTheViewUnt
     ASSERT_NE(sagittal, nullptr);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, sagittal));
     ASSERT_EQ(scene->GetToolMode(), 12);
-    RightClick(view, upper[upper.size() / 2]);
+    RightClickAt(view, upper[upper.size() / 2]);
     ASSERT_EQ(scene->planes.size(), 1u);
     EXPECT_TRUE(scene->planes[0]->IsComplete());
     const QImage planeImage = ViewImage(window, "measurepoints_plane.png");

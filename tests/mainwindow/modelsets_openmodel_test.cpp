@@ -7,6 +7,7 @@
 #include "geometry/geometryobject.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "filedialogdriver.h"
@@ -30,22 +31,6 @@ using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::STLImportDialog;
 
 using namespace MainWindowTest;
-
-namespace {
-
-void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file)
-{
-    window.GetImportAction(chain)->trigger();
-    QFileDialog* files = window.GetImportFileDialog(chain);
-    ASSERT_NE(files, nullptr);
-    MainWindowTest::SelectFile(files, file);
-    static_cast<QDialog*>(files)->accept();
-    auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
-    ASSERT_NE(options, nullptr);
-    QTest::mouseClick(options->GetOkPushButton(), Qt::LeftButton);
-}
-
-} // namespace
 
 TEST(ModelSetsMainWindow, NewStudySavedAndOpenedAsModelIsOneModelSet)
 {

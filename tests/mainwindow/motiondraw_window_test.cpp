@@ -17,6 +17,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,13 +74,6 @@ GLWidget* FirstShownView(MainWindow& window)
         if (view->isVisible())
             return view;
     return nullptr;
-}
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
 }
 
 void Save(const QImage& image, const char* name)

@@ -32,7 +32,7 @@ using namespace MainWindowTest;
 namespace {
 
 // A saved study of two model sets with the family's content.
-bool WriteStudy(const QString& path)
+bool WriteNotesPicturesStudy(const QString& path)
 {
     Study study(true);
     std::shared_ptr<Mivo::Geometry::Geometry> second = study.CreateGeometry();
@@ -72,7 +72,7 @@ TEST(NotesPicturesVolumeWindowTest, LoadStudyThenSaveAsKeepsEveryChunk)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString written = dir.filePath("written.qel");
-    ASSERT_TRUE(WriteStudy(written));
+    ASSERT_TRUE(WriteNotesPicturesStudy(written));
 
     MainWindow window;
     window.resize(1280, 900);

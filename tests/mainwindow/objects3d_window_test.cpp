@@ -16,6 +16,7 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
+#include "objectswindow.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -45,47 +46,11 @@ using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
 using Mivo::Math::Point;
 
+using MainWindowTest::AddBox;
+using MainWindowTest::MenuBarAction;
+using MainWindowTest::SaveShot;
+
 namespace {
-
-void AddBox(Mivo::Geometry::Geometry& scene, int code, const wchar_t* name, float x0, float x1, float halfY,
-            float z0, float z1)
-{
-    auto* object = new GeometryObject(&scene, false);
-    object->SetTypeCode(code);
-    object->SetNameWithoutHistory(name);
-    MakeLatticeBox(object, x0, x1, -halfY, halfY, z0, z1);
-    scene.AppendGeometryObject(object);
-}
-
-// The window (panels and menus) and, beside it, the 3D view as the view renders it.
-void SaveShot(MainWindow& window, const char* name)
-{
-    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    if (shots.isEmpty())
-        return;
-    QDir().mkpath(shots);
-    window.grab().save(QDir(shots).filePath(QLatin1String(name)));
-    auto* layout = qobject_cast<Mivo::Components::BaseViewWidget*>(window.GetCurrentLayout());
-    if (!layout)
-        return;
-    layout->RepaintViews();
-    QApplication::processEvents();
-    std::unique_ptr<QImage> view(
-        layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
-    if (view)
-        view->save(QDir(shots).filePath(QStringLiteral("view_") + QLatin1String(name)));
-}
-
-// The menu-bar entry with that text, in whichever menu holds it.
-QAction* MenuBarAction(MainWindow& window, const QString& text)
-{
-    for (QAction* entry : window.menuBar()->actions())
-        if (QMenu* menu = entry->menu())
-            for (QAction* action : menu->actions())
-                if (action->text() == text && action->isVisible())
-                    return action;
-    return nullptr;
-}
 
 class Objects3DWindow : public ::testing::Test
 {

@@ -17,6 +17,7 @@
 #include "geometry/latticebox.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "objectswindow.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -45,17 +46,10 @@ using Mivo::Components::Objects3DTabWidget;
 using Mivo::Geometry::GeometryObject;
 using Mivo::History::HistoryManager;
 
-namespace {
+using MainWindowTest::AddBox;
+using MainWindowTest::MenuBarAction;
 
-void AddBox(Mivo::Geometry::Geometry& scene, int code, const wchar_t* name, float x0, float x1, float halfY,
-            float z0, float z1)
-{
-    auto* object = new GeometryObject(&scene, false);
-    object->SetTypeCode(code);
-    object->SetNameWithoutHistory(name);
-    MakeLatticeBox(object, x0, x1, -halfY, halfY, z0, z1);
-    scene.AppendGeometryObject(object);
-}
+namespace {
 
 // The 3D view as it renders itself (the window's grab leaves the GL view out).
 std::unique_ptr<QImage> ViewImage(MainWindow& window)
@@ -69,7 +63,7 @@ std::unique_ptr<QImage> ViewImage(MainWindow& window)
         layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
 }
 
-void SaveShot(MainWindow& window, const char* name)
+void SaveWindowAndView(MainWindow& window, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -89,16 +83,6 @@ int DifferentPixels(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x)
             n += a.pixel(x, y) != b.pixel(x, y);
     return n;
-}
-
-QAction* MenuBarAction(MainWindow& window, const QString& text)
-{
-    for (QAction* entry : window.menuBar()->actions())
-        if (QMenu* menu = entry->menu())
-            for (QAction* action : menu->actions())
-                if (action->text() == text && action->isVisible())
-                    return action;
-    return nullptr;
 }
 
 class ObjectsPanelWindow : public ::testing::Test
@@ -217,7 +201,7 @@ TEST_F(ObjectsPanelWindow, TheListsShowTheSceneAndARowsBoxHidesItsJaw)
     EXPECT_EQ(lower->item(0)->text(), QStringLiteral("Lower jaw"));
     EXPECT_EQ(lower->item(1)->text(), QStringLiteral("Lower part"));
     EXPECT_TRUE(upper->isVisible() && upper->isEnabled());
-    SaveShot(*window, "objectspanel_lists.png");
+    SaveWindowAndView(*window, "objectspanel_lists.png");
 
     std::unique_ptr<QImage> before = ViewImage(*window);
     ASSERT_TRUE(before);
@@ -232,13 +216,13 @@ TEST_F(ObjectsPanelWindow, TheListsShowTheSceneAndARowsBoxHidesItsJaw)
     std::unique_ptr<QImage> after = ViewImage(*window);
     ASSERT_TRUE(after);
     EXPECT_GT(DifferentPixels(*before, *after), before->width() * before->height() / 50);
-    SaveShot(*window, "objectspanel_upper_hidden.png");
+    SaveWindowAndView(*window, "objectspanel_upper_hidden.png");
 
     // The hidden jaw removed from the context menu; Edit > Undo brings it back.
     ASSERT_TRUE(RunMenuEntry(lower, QStringLiteral("Remove all hidden objects")));
     EXPECT_EQ(scene->GetGeometryObjectOfType(0), nullptr);
     EXPECT_EQ(upper->count(), 0);
-    SaveShot(*window, "objectspanel_removed.png");
+    SaveWindowAndView(*window, "objectspanel_removed.png");
     Undo();
     ASSERT_NE(scene->GetGeometryObjectOfType(0), nullptr);
     EXPECT_EQ(upper->count(), 1);
@@ -287,7 +271,7 @@ TEST_F(ObjectsPanelWindow, ContextMenuTeethLockAndUploadEntriesRun)
     EXPECT_EQ(asked, QStringLiteral("Confirm upload"));
     EXPECT_TRUE(upload.entryList(QDir::Files).isEmpty());
     ModalRunner::SetRunner(nullptr);
-    SaveShot(*window, "objectspanel_menu_entries.png");
+    SaveWindowAndView(*window, "objectspanel_menu_entries.png");
 }
 
 TEST_F(ObjectsPanelWindow, ASpinBoxEditMovesTheJawAndEditUndoPutsItBack)
@@ -325,7 +309,7 @@ TEST_F(ObjectsPanelWindow, ASpinBoxEditMovesTheJawAndEditUndoPutsItBack)
     }
     EXPECT_NEAR(jaw->GetMatrix().GetTranslation().z - start, 3 * box->singleStep(), 1e-3);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
-    SaveShot(*window, "objectspanel_moved.png");
+    SaveWindowAndView(*window, "objectspanel_moved.png");
     Undo();
     EXPECT_NEAR(jaw->GetMatrix().GetTranslation().z, start, 1e-4);
 }

@@ -56,7 +56,7 @@ void AddJaw(Geometry& scene, int code, const wchar_t* name, float z0, float z1)
 }
 
 // The 3D view as it renders itself, saved when screenshots are asked for.
-QImage ViewImage(MainWindow& window, const char* name)
+QImage RenderedView(MainWindow& window, const char* name)
 {
     auto* layout = qobject_cast<Mivo::Components::BaseViewWidget*>(window.GetCurrentLayout());
     if (!layout)
@@ -195,7 +195,7 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     GLWidget* view = LargestView(window);
     ASSERT_NE(view, nullptr);
     const Camera before = ActiveCamera(scene);
-    ViewImage(window, "overjet_front.png");
+    RenderedView(window, "overjet_front.png");
 
     // The first click, on the upper jaw: the section and the side view.
     std::vector<QPoint> upper = PixelsOver(view, 0x0);
@@ -210,7 +210,7 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     const Camera side = ActiveCamera(scene);
     // The view reports its turn as it keeps it, not as it was asked: it changed.
     EXPECT_FALSE(SameCamera(before, side));
-    ViewImage(window, "overjet_side.png");
+    RenderedView(window, "overjet_side.png");
 
     // The second on the upper half, the third on the lower half, in the side view.
     upper = PixelsOver(view, scene->GetGeometryObjects()[0]->GetType());
@@ -225,7 +225,7 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
         World(scene->GetGeometryObjectMatrix(measured->data.points[i + 1].typeCode), measured->data.points[i + 1].point,
               w[i]);
     EXPECT_NEAR(measured->GetValue(), std::fabs(w[1][1] - w[0][1]), 1e-4);
-    ViewImage(window, "overjet_measured.png");
+    RenderedView(window, "overjet_measured.png");
 
     // Undo from the menu bar: the third and second points first, then the first point's
     // step brings back the uncut models and the camera with the measurement gone.
@@ -240,5 +240,5 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     EXPECT_EQ(scene->GetGeometryObjects()[0], uncut[0]);
     EXPECT_EQ(scene->GetGeometryObjects()[1], uncut[1]);
     EXPECT_TRUE(SameCamera(before, ActiveCamera(scene)));
-    ViewImage(window, "overjet_undone.png");
+    RenderedView(window, "overjet_undone.png");
 }

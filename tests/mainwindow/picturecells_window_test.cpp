@@ -45,7 +45,7 @@ using Mivo::Studies::Study;
 namespace {
 
 // The first model holds a calibrated X-ray without a date (the model's X-ray) and a dated photo.
-bool WriteStudy(const QString& path)
+bool WritePicturesStudy(const QString& path)
 {
     Study study(true);
     Mivo::Geometry::Geometry& first = *study.GetGeometry(0);
@@ -92,7 +92,7 @@ void WhenPopupOpens(const std::function<void(QWidget*)>& action, bool* seen, boo
     QTimer::singleShot(20, [poll]() { (*poll)(250); });
 }
 
-void Shoot(QWidget& widget, const QString& name)
+void ShootWidgetAndScreen(QWidget& widget, const QString& name)
 {
     const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (dir.isEmpty())
@@ -114,7 +114,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("pictures.qel"));
-    ASSERT_TRUE(WriteStudy(file));
+    ASSERT_TRUE(WritePicturesStudy(file));
 
     MainWindow window;
     window.resize(1400, 1000);
@@ -173,7 +173,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
                     list->setCurrentIndex(list->model()->index(1, 0));
                     QApplication::processEvents();
                     listShot = modal->grab().toImage();
-                    Shoot(*modal, QStringLiteral("picturecells-pick"));
+                    ShootWidgetAndScreen(*modal, QStringLiteral("picturecells-pick"));
                     for (QPushButton* button : modal->findChildren<QPushButton*>())
                         if (button->text() == QStringLiteral("Apply"))
                             button->click();
@@ -208,7 +208,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     QApplication::processEvents();
     EXPECT_EQ(study->customViewLayout.pictureIds[cell - 1], 2);
     ASSERT_EQ(custom->GetCellStack(cell)->currentIndex(), CustomViewWidget::kPicturePage);
-    Shoot(window, QStringLiteral("picturecells-cell"));
+    ShootWidgetAndScreen(window, QStringLiteral("picturecells-cell"));
 
     Mivo::Components::CustomPictureWidget* picture = custom->GetCellPicture(cell);
     QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
@@ -225,7 +225,7 @@ TEST(PictureCellsWindowTest, SetPictureListsThePicturesAndADoubleClickShowsTheDe
     const QColor centre(shown.pixel(shown.width() / 2, shown.height() / 2));
     EXPECT_NEAR(centre.red(), 236, 8);
     EXPECT_NEAR(centre.green(), 200, 8);
-    Shoot(*viewer, QStringLiteral("picturecells-viewer"));
+    ShootWidgetAndScreen(*viewer, QStringLiteral("picturecells-viewer"));
 
     // A click on the picture closes the viewer.
     QPointer<QWidget> alive(viewer);

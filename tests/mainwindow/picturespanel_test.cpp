@@ -17,6 +17,7 @@
 #include "images/externalimagelist.h"
 #include "images/internalimage.h"
 #include "modalsequence.h"
+#include "settingsinstance.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "testenvironment.h"
@@ -55,12 +56,9 @@ using Mivo::History::HistoryManager;
 using Mivo::Images::InternalImage;
 using Mivo::Studies::Study;
 
-namespace {
+using MainWindowTest::Settings;
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
-{
-    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
-}
+namespace {
 
 QImage Pattern(int width, int height, QRgb colour)
 {

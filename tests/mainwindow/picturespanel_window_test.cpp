@@ -15,6 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "modalsequence.h"
+#include "settingsinstance.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -44,12 +45,9 @@ using Mivo::Components::PictureTabWidget;
 using Mivo::Components::TakePictureDialog;
 using Mivo::History::HistoryManager;
 
-namespace {
+using MainWindowTest::Settings;
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
-{
-    return Mivo::ApplicationSettings::ApplicationSettings::Instance();
-}
+namespace {
 
 void Shoot(QWidget& widget, const QString& name)
 {

@@ -15,6 +15,7 @@
 #include "history/historymanager.h"
 #include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"
+#include "rusiancardwindow.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
 #include "testenvironment.h"
@@ -42,14 +43,6 @@ using namespace MainWindowTest;
 
 namespace {
 
-QString Shots()
-{
-    const QString dir = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
-    if (!dir.isEmpty())
-        QDir().mkpath(dir);
-    return dir;
-}
-
 // Types text as key presses carrying it; QTest's own typing takes Latin letters only.
 void TypeText(QWidget* widget, const QString& text)
 {
@@ -57,32 +50,6 @@ void TypeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-}
-
-void ShowEntry(RusianCardWizard& wizard, const char* key)
-{
-    wizard.Tree()->setCurrentItem(wizard.EntryItem(RusianCardWizard::EntryIndex(key)));
-    QApplication::processEvents();
-}
-
-// Opens the wizard from the card panel and runs steps inside it before closing it with Esc.
-bool RunWizard(MainWindow& window, const std::function<void(RusianCardWizard&)>& steps)
-{
-    auto* panel = qobject_cast<RusianPluginTabWidget*>(window.GetSidePanel(MainWindow::RussianCardPanel));
-    if (!panel)
-        return false;
-    bool seen = false;
-    QTimer::singleShot(200, &window, [&] {
-        auto* wizard = qobject_cast<RusianCardWizard*>(QApplication::activeModalWidget());
-        if (!wizard)
-            return;
-        seen = true;
-        steps(*wizard);
-        QTest::keyClick(wizard, Qt::Key_Escape);
-    });
-    QTest::mouseClick(panel->FillCardButton(), Qt::LeftButton);
-    QApplication::processEvents();
-    return seen;
 }
 
 TEST(RusianCardPagesMainWindow, NamesAndFrontPhotoSurviveSaveAs)

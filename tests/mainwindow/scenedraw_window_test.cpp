@@ -62,7 +62,7 @@ QImage Opaque(const QImage& image)
 }
 
 // One frame drawn straight into the back buffer and read before any swap.
-QImage Frame(GLWidget* view)
+QImage DrawnFrame(GLWidget* view)
 {
     view->makeCurrent();
     const int w = view->width(), h = view->height();
@@ -164,14 +164,14 @@ TEST(SceneDrawMainWindow, TranslucentUpperJawShowsTheLowerTeethAndScreenShotMatc
 
     setUpperAlpha(1.0f);
     showLower(false);
-    const QImage upperOnly = Frame(view);
+    const QImage upperOnly = DrawnFrame(view);
     showLower(true);
-    const QImage opaque = Frame(view);
+    const QImage opaque = DrawnFrame(view);
     setUpperAlpha(0.5f);
     showLower(false);
-    const QImage translucentAlone = Frame(view);
+    const QImage translucentAlone = DrawnFrame(view);
     showLower(true);
-    const QImage translucent = Frame(view);
+    const QImage translucent = DrawnFrame(view);
     Save(translucent, QStringLiteral("scenedraw_translucent_upper"));
     Save(opaque, QStringLiteral("scenedraw_opaque_upper"));
 
@@ -188,7 +188,7 @@ TEST(SceneDrawMainWindow, TranslucentUpperJawShowsTheLowerTeethAndScreenShotMatc
         view->ScreenShot(unsigned(view->width()), unsigned(view->height()), &pixelsPerMm));
     ASSERT_TRUE(shot);
     EXPECT_GT(pixelsPerMm, 0.0f);
-    const QImage onScreen = Frame(view);
+    const QImage onScreen = DrawnFrame(view);
     const QRect inner(2, 2, view->width() - 4, view->height() - 4);
     Save(*shot, QStringLiteral("scenedraw_screenshot"));
     EXPECT_LE(Difference(Opaque(*shot).copy(inner), onScreen.copy(inner)), kTolerance);

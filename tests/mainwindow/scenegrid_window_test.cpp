@@ -12,9 +12,11 @@
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
 #include "math/boundbox.h"
+#include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,18 +43,6 @@ using namespace MainWindowTest;
 
 namespace {
 
-void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file)
-{
-    window.GetImportAction(chain)->trigger();
-    QFileDialog* files = window.GetImportFileDialog(chain);
-    ASSERT_NE(files, nullptr);
-    MainWindowTest::SelectFile(files, file);
-    static_cast<QDialog*>(files)->accept();
-    auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
-    ASSERT_NE(options, nullptr);
-    QTest::mouseClick(options->GetOkPushButton(), Qt::LeftButton);
-}
-
 QAction* ViewMenuAction(MainWindow& window, const QString& name)
 {
     for (QAction* entry : window.menuBar()->actions()) {
@@ -73,13 +63,6 @@ std::vector<GLWidget*> ShownViews(MainWindow& window)
         if (view->isVisible())
             views.push_back(view);
     return views;
-}
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
 }
 
 // Pixels that changed between the two frames, and how many of them moved towards colour.

@@ -13,9 +13,11 @@
 #include "history/historymanager.h"
 #include "history/removalquestion.h"
 #include "mainwindow/mainwindow.h"
+#include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,29 +48,10 @@ using namespace MainWindowTest;
 
 namespace {
 
-void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file)
-{
-    window.GetImportAction(chain)->trigger();
-    QFileDialog* files = window.GetImportFileDialog(chain);
-    ASSERT_NE(files, nullptr);
-    MainWindowTest::SelectFile(files, file);
-    static_cast<QDialog*>(files)->accept();
-    auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
-    ASSERT_NE(options, nullptr);
-    QTest::mouseClick(options->GetOkPushButton(), Qt::LeftButton);
-}
-
 void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(view, &e);
-}
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
 }
 
 // A pixel of the view over the selection's sagittal arrow, searched outwards from the

@@ -12,9 +12,11 @@
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "meshimportdriver.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,25 +41,6 @@ using Mivo::Math::Point;
 using namespace MainWindowTest;
 
 namespace {
-
-void Import(MainWindow& window, MainWindow::ImportChain chain, const QString& file)
-{
-    window.GetImportAction(chain)->trigger();
-    QFileDialog* files = window.GetImportFileDialog(chain);
-    ASSERT_NE(files, nullptr);
-    MainWindowTest::SelectFile(files, file);
-    static_cast<QDialog*>(files)->accept();
-    auto* options = static_cast<STLImportDialog*>(window.GetImportOptionsDialog(chain));
-    ASSERT_NE(options, nullptr);
-    QTest::mouseClick(options->GetOkPushButton(), Qt::LeftButton);
-}
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
-}
 
 // Pixels that differ in the band at the top left where the view writes its texts.
 int TextBandChanges(const QImage& a, const QImage& b)

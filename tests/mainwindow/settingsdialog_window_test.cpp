@@ -16,6 +16,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,17 +32,11 @@
 
 #include <memory>
 
+using MainWindowTest::Frame;
 using MainWindowTest::ImportJaw;
 using Mivo::ApplicationSettings::ApplicationSettings;
 
 namespace {
-
-QImage Frame(Mivo::Components::GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
-}
 
 int ChangedPixels(const QImage& a, const QImage& b)
 {

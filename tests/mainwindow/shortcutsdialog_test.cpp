@@ -8,6 +8,7 @@
 #include "mainwindow/mainwindow.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -25,12 +26,9 @@ using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::ModalRunner;
 using Mivo::Components::ShortcutsDialog;
 
-namespace {
+using MainWindowTest::Settings;
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
+namespace {
 
 QPushButton* Button(QWidget& dialog, const QString& text)
 {

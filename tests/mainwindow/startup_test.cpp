@@ -3,6 +3,7 @@
 #include "components/languagedialog.h"
 #include "mainwindow/startuputils.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "testenvironment.h"
 
 #include <QCoreApplication>
@@ -15,16 +16,12 @@
 
 #include <gtest/gtest.h>
 
+using MainWindowTest::Settings;
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::LanguageDialog;
 namespace Startup = Mivo::Startup;
 
 namespace {
-
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
 
 // The Language value stored in the settings file on disc, -1 when absent.
 int StoredLanguage()

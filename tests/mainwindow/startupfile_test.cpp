@@ -23,7 +23,7 @@ namespace {
 
 const QString baseTitle = QStringLiteral("Velunda ZUNT version 1.0.0_0");
 
-QString ProgramPath()
+QString ProgramFile()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../src/velunda"));
 }
@@ -45,7 +45,7 @@ public:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(ProgramPath(), {file});
+        process.start(ProgramFile(), {file});
     }
     ~StartedProgram()
     {
@@ -94,7 +94,7 @@ TEST(ProgramStartFile, ModelFileOpensAndADamagedOneIsReportedWhileTheProgramRuns
 {
     if (!X11Windows::Available())
         SKIP_OR_FAIL("needs an X display (run under xvfb-run)");
-    ASSERT_TRUE(QFileInfo(ProgramPath()).isExecutable());
+    ASSERT_TRUE(QFileInfo(ProgramFile()).isExecutable());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const QString model = home.filePath(QStringLiteral("jaws.qel"));

@@ -23,6 +23,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,18 +41,12 @@
 #include <algorithm>
 #include <cmath>
 
+using MainWindowTest::Frame;
 using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::GeometryObject;
 
 namespace {
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
-}
 
 int SelectedFaces(const Mivo::Geometry::Geometry* scene)
 {

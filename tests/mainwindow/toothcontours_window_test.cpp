@@ -14,6 +14,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,13 +33,6 @@ using Mivo::Components::GLWidget;
 using namespace MainWindowTest;
 
 namespace {
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
-}
 
 int Distance(const QColor& a, const QColor& b)
 {

@@ -18,6 +18,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,13 +54,6 @@ int Fdi(int32_t tooth)
 int Code(int fdi)
 {
     return (fdi >= 31 ? 0x10000 : 0) | (fdi << 8);
-}
-
-QImage Frame(GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
 }
 
 void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)

@@ -14,6 +14,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,6 @@
 
 #include <memory>
 
-using namespace Mivo;
 using namespace MainWindowTest;
 
 namespace {
@@ -43,20 +43,20 @@ QString CephData(const char* name)
 // Where a pixel of the picture lies in the tracing's plane x = 0, as a click on the picture
 // finds it: a quarter of a millimetre per pixel, centred on the origin, its left column at
 // the larger y.
-Math::Point OnPicture(double px, double py, double width, double height)
+Mivo::Math::Point OnPicture(double px, double py, double width, double height)
 {
-    return Math::Point(0.0f, float(width / 8.0 - px / 4.0), float(height / 8.0 - py / 4.0));
+    return Mivo::Math::Point(0.0f, float(width / 8.0 - px / 4.0), float(height / 8.0 - py / 4.0));
 }
 
-Math::GeometryObjectPoint Picked(const Math::Point& p)
+Mivo::Math::GeometryObjectPoint Picked(const Mivo::Math::Point& p)
 {
-    Math::GeometryObjectPoint picked;
+    Mivo::Math::GeometryObjectPoint picked;
     picked.point = p;
     picked.typeCode = -1;
     return picked;
 }
 
-Studies::Study* MakeStudy()
+Mivo::Studies::Study* MakeStudy()
 {
     const QJsonObject positions =
         QJsonDocument::fromJson(TestUtil::ReadAll(CephData("cephalogram.json"))).object();
@@ -64,9 +64,9 @@ Studies::Study* MakeStudy()
     const double height = positions.value(QStringLiteral("height")).toDouble();
     const QJsonObject pixels = positions.value(QStringLiteral("landmarks")).toObject();
 
-    auto* study = new Studies::Study(true);
-    Geometry::Geometry* scene = study->GetGeometry(0);
-    auto* picture = new Images::InternalImage(1);
+    auto* study = new Mivo::Studies::Study(true);
+    Mivo::Geometry::Geometry* scene = study->GetGeometry(0);
+    auto* picture = new Mivo::Images::InternalImage(1);
     picture->number = 1;
     EXPECT_TRUE(picture->LoadFromFile(QImage(CephData("cephalogram.png")), L"Cephalogram", L"Synthetic"));
     picture->calibrated = true;
@@ -75,7 +75,7 @@ Studies::Study* MakeStudy()
     // Large landmarks and labels, so that they read at the view's scale.
     scene->GetParameters().pictureDisplayValues[3] = 400;
     scene->GetParameters().pictureDisplayValues[4] = 150;
-    auto* tracing = new Cephalometry::Cephalometry(scene);
+    auto* tracing = new Mivo::Cephalometry::Cephalometry(scene);
     EXPECT_TRUE(tracing->LoadDefinition(CephData("lateral.xml").toStdWString()));
     picture->SetCephalometry(tracing);
     tracing->SelectPoint(-1, nullptr, false);
@@ -96,27 +96,20 @@ Studies::Study* MakeStudy()
     tracing->AddContourPoint(Picked(OnPicture(1720, 1500, width, height)), true);
     tracing->AddContourPoint(Picked(OnPicture(1700, 1700, width, height)), false);
     tracing->AddContourPoint(Picked(OnPicture(1600, 1850, width, height)), false);
-    tracing->MoveCurrentContourCentre(Math::Vector(0, 0, 0), false);
+    tracing->MoveCurrentContourCentre(Mivo::Math::Vector(0, 0, 0), false);
     // A help line below the chin.
     tracing->AddHelpLinePoint(Picked(OnPicture(1000, 2050, width, height)));
     tracing->AddHelpLinePoint(Picked(OnPicture(1700, 1950, width, height)));
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
     return study;
 }
 
-Components::GLWidget* FirstShownView(MainWindow& window)
+Mivo::Components::GLWidget* ShownView(MainWindow& window)
 {
-    for (Components::GLWidget* view : window.findChildren<Components::GLWidget*>())
+    for (Mivo::Components::GLWidget* view : window.findChildren<Mivo::Components::GLWidget*>())
         if (view->isVisible())
             return view;
     return nullptr;
-}
-
-QImage Frame(Components::GLWidget* view)
-{
-    view->updateGL();
-    QCoreApplication::processEvents();
-    return view->grabFrameBuffer();
 }
 
 // Pixels of a colour family: the landmark green, the outline red, the help line blue.
@@ -138,11 +131,11 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("traced.qel"));
     {
-        std::unique_ptr<Studies::Study> made(MakeStudy());
+        std::unique_ptr<Mivo::Studies::Study> made(MakeStudy());
         made->SetSaveFile(path.toStdWString(), nullptr, false);
         ASSERT_TRUE(made->Save());
     }
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 
     MainWindow window;
     window.resize(1280, 900);
@@ -152,14 +145,14 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     open->trigger();
     ASSERT_TRUE(Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);
-    Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
+    Mivo::Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
     ASSERT_NE(tracing, nullptr);
     ASSERT_EQ(tracing->contours.size(), 2u);
     ASSERT_EQ(tracing->helpLines.size(), 1u);
 
-    Components::GLWidget* view = FirstShownView(window);
+    Mivo::Components::GLWidget* view = ShownView(window);
     ASSERT_NE(view, nullptr);
     const QImage before = Frame(view);
     // What the cephalometry panel does when it is shown: the tracing switch on, the view
@@ -173,7 +166,7 @@ TEST(TracingWindow, OpenedStudyShowsTheTracingOverTheXRay)
     // pans the view.
     const float out = -10.0f;
     view->ZoomBy(&out);
-    const Math::Point up(0.0f, 60.0f, 0.0f);
+    const Mivo::Math::Point up(0.0f, 60.0f, 0.0f);
     view->PanBy(&up);
     const QImage shown = Frame(view);
 

@@ -19,6 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
 #include "opengl/openglfunctions.h"
+#include "settingsinstance.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -52,12 +53,9 @@ using Mivo::Components::GLWidget;
 using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
 
-namespace {
+using MainWindowTest::Settings;
 
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
+namespace {
 
 void SaveScreen(const QString& name)
 {

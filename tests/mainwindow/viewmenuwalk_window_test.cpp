@@ -16,6 +16,7 @@
 #include "math/md5.h"
 #include "menudriver.h"
 #include "modalwatcher.h"
+#include "settingsinstance.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -48,14 +49,11 @@ using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Components::BaseViewWidget;
 using Mivo::History::HistoryManager;
 using Mivo::Studies::Study;
+
+using MainWindowTest::Settings;
 using namespace MenuDriver;
 
 namespace {
-
-ApplicationSettings& Settings()
-{
-    return ApplicationSettings::Instance();
-}
 
 void SaveScreen(const QString& name)
 {

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace Mivo;
-
 TEST(WaxUpImport, EveryResourceMeshIsClosed)
 {
     QTemporaryDir dir;
@@ -50,35 +48,35 @@ TEST(WaxUpImport, EveryResourceMeshIsClosed)
 
 TEST(WaxUpImport, ToothThirtySixTwiceGetsTheNextCodeAndName)
 {
-    History::HistoryManager::Instance().Clear();
-    Studies::Study study(true);
-    Geometry::Geometry& scene = *study.GetActiveGeometry();
-    const int undoBefore = History::HistoryManager::Instance().GetUndoCount();
+    Mivo::History::HistoryManager::Instance().Clear();
+    Mivo::Studies::Study study(true);
+    Mivo::Geometry::Geometry& scene = *study.GetActiveGeometry();
+    const int undoBefore = Mivo::History::HistoryManager::Instance().GetUndoCount();
 
-    Math::Matrix placement;
+    Mivo::Math::Matrix placement;
     placement.m[12] = 10.0;
     ASSERT_TRUE(study.LoadWaxUpTeeth(QStringLiteral("36"), placement, 7.0f, 0));
     ASSERT_TRUE(study.LoadWaxUpTeeth(QStringLiteral("36"), placement, 7.0f, 0));
-    Geometry::GeometryObject* first = scene.GetGeometryObjectOfType(0x12400);
-    Geometry::GeometryObject* second = scene.GetGeometryObjectOfType(0x12401);
+    Mivo::Geometry::GeometryObject* first = scene.GetGeometryObjectOfType(0x12400);
+    Mivo::Geometry::GeometryObject* second = scene.GetGeometryObjectOfType(0x12401);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->GetParameters().name, L"Tooth: 36");
     EXPECT_EQ(second->GetParameters().name, L"Tooth: 36 (1)");
-    EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), undoBefore + 2);
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undoBefore + 2);
 
     // A lower tooth is turned half round about z, then lifted by 8 - height.
-    const Math::Matrix& m = second->GetParameters().transform;
+    const Mivo::Math::Matrix& m = second->GetParameters().transform;
     EXPECT_NEAR(m.m[0], -1.0, 1e-6);
     EXPECT_NEAR(m.m[5], -1.0, 1e-6);
     EXPECT_NEAR(m.m[14], 1.0, 1e-5);
 
     // One undo takes the second tooth away again.
-    History::HistoryManager::Instance().Undo();
+    Mivo::History::HistoryManager::Instance().Undo();
     EXPECT_EQ(scene.GetGeometryObjectOfType(0x12401), nullptr);
     EXPECT_NE(scene.GetGeometryObjectOfType(0x12400), nullptr);
 
     // Only the 32 FDI numbers are taken.
     for (const char* number : {"19", "50", "0", "3a", ""})
         EXPECT_FALSE(study.LoadWaxUpTeeth(QString::fromLatin1(number), placement, 7.0f, 0)) << number;
-    History::HistoryManager::Instance().Clear();
+    Mivo::History::HistoryManager::Instance().Clear();
 }

@@ -4,9 +4,10 @@
 #include <QLibrary>
 #include <QThread>
 
-#include <X11/Xlib.h>
-
 #include <functional>
+
+// Last include: Xlib's macros (True, None, Status, ...) would break headers read after it.
+#include <X11/Xlib.h>
 
 namespace X11Windows {
 
@@ -159,3 +160,35 @@ bool CloseWindowNamed(const QString& title, qint64 pid)
 }
 
 } // namespace X11Windows
+
+// This file can share a translation unit with later sources (unity builds); Xlib's
+// macros collide with Qt names, so they end here.
+#undef None
+#undef Bool
+#undef Status
+#undef True
+#undef False
+#undef Always
+#undef Success
+#undef CursorShape
+#undef Unsorted
+#undef GrayScale
+#undef Above
+#undef Below
+#undef Complex
+#undef DestroyAll
+#undef FontChange
+#undef KeyPress
+#undef KeyRelease
+#undef ButtonPress
+#undef ButtonRelease
+#undef MotionNotify
+#undef EnterNotify
+#undef LeaveNotify
+#undef FocusIn
+#undef FocusOut
+#undef Expose
+#undef ClientMessage
+#undef CurrentTime
+#undef NoEventMask
+#undef AnyPropertyType

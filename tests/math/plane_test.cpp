@@ -19,7 +19,7 @@ namespace M = Mivo::Math;
 
 namespace {
 
-void ExpectPoint(const Point& p, float x, float y, float z, float tolerance = 1e-5f)
+void ExpectPointNear(const Point& p, float x, float y, float z, float tolerance = 1e-5f)
 {
     EXPECT_NEAR(p.x, x, tolerance);
     EXPECT_NEAR(p.y, y, tolerance);
@@ -193,9 +193,10 @@ TEST(PlaneTest, LineIntersection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectPoint(M::IntersectPlaneWithLine(ground, c.p, c.q), c.expected.x, c.expected.y, c.expected.z);
+        ExpectPointNear(M::IntersectPlaneWithLine(ground, c.p, c.q), c.expected.x, c.expected.y,
+                        c.expected.z);
         const Point4 p4 = ground.IntersectPlaneWithLine4(c.p, c.q);
-        ExpectPoint(Point(p4.x, p4.y, p4.z), c.expected4.x, c.expected4.y, c.expected4.z);
+        ExpectPointNear(Point(p4.x, p4.y, p4.z), c.expected4.x, c.expected4.y, c.expected4.z);
         EXPECT_EQ(p4.w, 1.0f);
         const DoublePoint d = M::IntersectDoublePlaneWithLine(ground, DoublePoint(c.p.x, c.p.y, c.p.z),
                                                               DoublePoint(c.q.x, c.q.y, c.q.z));
@@ -208,8 +209,8 @@ TEST(PlaneTest, Projections)
     Plane tilted;
     tilted.SetPlaneFromPointAndNormal(Point(0, 0, 1), Vector(0, 1, 1));
     // Foot of (0, 2, 3) on y + z = 1: move back along (0, 1, 1)/sqrt(2) by 4/sqrt(2).
-    ExpectPoint(M::ProjectPointOnPlane(tilted, Point(0, 2, 3)), 0.0f, 0.0f, 1.0f);
-    ExpectPoint(tilted.ProjectPointOnPlane(Point(5, 0, 1)), 5.0f, 0.0f, 1.0f);
+    ExpectPointNear(M::ProjectPointOnPlane(tilted, Point(0, 2, 3)), 0.0f, 0.0f, 1.0f);
+    ExpectPointNear(tilted.ProjectPointOnPlane(Point(5, 0, 1)), 5.0f, 0.0f, 1.0f);
 
     EXPECT_NEAR(M::GetPlaneProjectedDistance(tilted, Point(0, 2, 3)), 4.0f / std::sqrt(2.0f), 1e-5f);
     EXPECT_NEAR(tilted.GetPlaneProjectedDistance(Point(0, -2, -1)), -4.0f / std::sqrt(2.0f), 1e-5f);

@@ -49,7 +49,7 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-GeometryObjectPoint Free(float x, float y, float z)
+GeometryObjectPoint NoTypePoint(float x, float y, float z)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -80,12 +80,12 @@ public:
             auto* line = dynamic_cast<M::PointToPointMeasurement*>(scene.GetToothMeasurement(partner));
             ASSERT_NE(line, nullptr);
             if (!line->HasBothPoints()) {
-                line->SetPoint(0, Free(-20.0f, 0.0f, 0.0f));
-                line->SetPoint(1, Free(20.0f, 0.0f, 0.0f));
+                line->SetPoint(0, NoTypePoint(-20.0f, 0.0f, 0.0f));
+                line->SetPoint(1, NoTypePoint(20.0f, 0.0f, 0.0f));
             }
             M::Measurement* lu = scene.GetToothMeasurement(id);
             ASSERT_NE(lu, nullptr);
-            lu->SetPoint(0, Free(0.0f, value, 0.0f));
+            lu->SetPoint(0, NoTypePoint(0.0f, value, 0.0f));
             return;
         }
         SetPoints(id, Point(0.0f, 0.0f, 0.0f), Point(value, 0.0f, 0.0f));
@@ -94,8 +94,8 @@ public:
     {
         M::Measurement* m = scene.GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
-        m->SetPoint(0, Free(a.x, a.y, a.z));
-        m->SetPoint(1, Free(b.x, b.y, b.z));
+        m->SetPoint(0, NoTypePoint(a.x, a.y, a.z));
+        m->SetPoint(1, NoTypePoint(b.x, b.y, b.z));
     }
     void SetAll(std::initializer_list<int> ids, float value)
     {

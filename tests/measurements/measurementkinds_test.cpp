@@ -45,10 +45,10 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-constexpr int kUpper = 0x0101;
-constexpr int kLower = 0x10101;
+constexpr int kUpperJaw = 0x0101;
+constexpr int kLowerJaw = 0x10101;
 
-GeometryObjectPoint On(int code, float x, float y, float z)
+GeometryObjectPoint PointOn(int code, float x, float y, float z)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -56,9 +56,9 @@ GeometryObjectPoint On(int code, float x, float y, float z)
     return p;
 }
 
-GeometryObjectPoint Free(float x, float y, float z)
+GeometryObjectPoint FreePoint(float x, float y, float z)
 {
-    return On(Mivo::Geometry::GeometryObjectTypes::GetNoType(), x, y, z);
+    return PointOn(Mivo::Geometry::GeometryObjectTypes::GetNoType(), x, y, z);
 }
 
 class MeasurementKinds : public ::testing::Test
@@ -87,7 +87,7 @@ protected:
         auto* plane = new M::CustomPlane(&scene, L"Plane", p, 2);
         const Point pts[3] = {p, q, r};
         for (int i = 0; i < 3; ++i) {
-            plane->points[i] = Free(pts[i].x, pts[i].y, pts[i].z);
+            plane->points[i] = FreePoint(pts[i].x, pts[i].y, pts[i].z);
             plane->pointSet[i] = true;
         }
         scene.planes.push_back(plane);
@@ -122,11 +122,11 @@ TEST_F(MeasurementKinds, OverbiteAndOverjetMeasureAlongTheirAxisFromTheSecondPoi
         M::OverbiteMeasurement overbite(nullptr, L"Overbite");
         M::OverjetMeasurement overjet(nullptr, L"Overjet");
         for (M::Measurement* m : {static_cast<M::Measurement*>(&overbite), static_cast<M::Measurement*>(&overjet)}) {
-            m->AppendPoint(Free(c.first.x, c.first.y, c.first.z));
-            m->AppendPoint(Free(c.second.x, c.second.y, c.second.z));
+            m->AppendPoint(FreePoint(c.first.x, c.first.y, c.first.z));
+            m->AppendPoint(FreePoint(c.second.x, c.second.y, c.second.z));
             EXPECT_EQ(m->GetValue(), 0.0f);
             EXPECT_FALSE(m->IsComplete());
-            m->AppendPoint(Free(c.third.x, c.third.y, c.third.z));
+            m->AppendPoint(FreePoint(c.third.x, c.third.y, c.third.z));
             EXPECT_TRUE(m->IsComplete());
             m->projected = true; // no effect on these kinds
         }
@@ -135,13 +135,13 @@ TEST_F(MeasurementKinds, OverbiteAndOverjetMeasureAlongTheirAxisFromTheSecondPoi
         EXPECT_EQ(overjet.GetUnit(), L"mm");
     }
     M::OverjetMeasurement overjet(nullptr, L"Overjet");
-    overjet.AppendPoint(Free(0, 0, 0));
-    overjet.AppendPoint(Free(0, 1, 0));
-    overjet.AppendPoint(Free(0, 4, 0));
+    overjet.AppendPoint(FreePoint(0, 0, 0));
+    overjet.AppendPoint(FreePoint(0, 1, 0));
+    overjet.AppendPoint(FreePoint(0, 4, 0));
     overjet.projected = true;
     EXPECT_EQ(overjet.GetLabel(), L"3.00 mm. Overjet");
     // Points beyond the third replace it; the measurement never starts again.
-    overjet.AppendPoint(Free(0, 9, 0));
+    overjet.AppendPoint(FreePoint(0, 9, 0));
     EXPECT_TRUE(overjet.data.pointSet[0]);
     EXPECT_EQ(overjet.data.points[0].point.y, 0.0f);
     EXPECT_EQ(overjet.data.points[2].point.y, 9.0f);
@@ -150,12 +150,12 @@ TEST_F(MeasurementKinds, OverbiteAndOverjetMeasureAlongTheirAxisFromTheSecondPoi
 
 TEST_F(MeasurementKinds, OverjetHidesItsThirdPointFromGetPointButNotFromPicking)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperJaw, Matrix());
     M::OverjetMeasurement overjet(&scene, L"Overjet");
     Mivo::History::HistorySet discarded;
-    overjet.AppendPoint(On(kUpper, 0.5f, 0.5f, 0), &discarded);
-    overjet.AppendPoint(On(kUpper, -0.5f, 0.5f, 0), &discarded);
-    overjet.AppendPoint(On(kUpper, 0.2f, -0.4f, 0), &discarded);
+    overjet.AppendPoint(PointOn(kUpperJaw, 0.5f, 0.5f, 0), &discarded);
+    overjet.AppendPoint(PointOn(kUpperJaw, -0.5f, 0.5f, 0), &discarded);
+    overjet.AppendPoint(PointOn(kUpperJaw, 0.2f, -0.4f, 0), &discarded);
     Point p;
     EXPECT_TRUE(overjet.GetPoint(0, p));
     EXPECT_TRUE(overjet.GetPoint(1, p));
@@ -173,13 +173,13 @@ TEST_F(MeasurementKinds, OverjetFirstPointCutsTheModelsInTheCreationsUndoStep)
     jaw->SetTypeCode(0x0);
     MakeLatticeBox(jaw, -10, 10, -5, 5, 0, 4);
     scene.AppendGeometryObject(jaw);
-    ASSERT_TRUE(scene.AddOverjetMeasurement(On(0x0, 2.0f, 0.0f, 4.0f)));
+    ASSERT_TRUE(scene.AddOverjetMeasurement(PointOn(0x0, 2.0f, 0.0f, 4.0f)));
     ASSERT_EQ(scene.measurements.size(), 1u);
     EXPECT_NE(scene.GetGeometryObjects()[0], jaw) << "the jaw is cut by the plane x = 2";
     EXPECT_EQ(scene.GetGeometryObjects()[0]->GetUncutObject(), jaw);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     // The second point takes no cut.
-    ASSERT_TRUE(scene.AddOverjetMeasurement(On(0x0, 2.0f, 1.0f, 4.0f)));
+    ASSERT_TRUE(scene.AddOverjetMeasurement(PointOn(0x0, 2.0f, 1.0f, 4.0f)));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
     HistoryManager::Instance().Undo();
     HistoryManager::Instance().Undo();
@@ -237,7 +237,7 @@ TEST_F(MeasurementKinds, PlaneToPlaneKeepsTheLastValueOfADeletedPlane)
     EXPECT_FALSE(scene.HasCustomPlane(tilted));
     EXPECT_NEAR(m.GetValue(), 60.0f, 1e-3);
     // Its points, picking and undo do nothing.
-    EXPECT_FALSE(m.AppendPoint(Free(1, 1, 1)));
+    EXPECT_FALSE(m.AppendPoint(FreePoint(1, 1, 1)));
     EXPECT_EQ(m.PickPoint(0, 0, Matrix(), true), -1);
     Point p;
     EXPECT_FALSE(m.GetPoint(0, p));
@@ -259,12 +259,12 @@ TEST_F(MeasurementKinds, PointToPlaneDistanceSurvivesThePlane)
 {
     Matrix moved;
     moved.Translate(0.0f, 0.0f, 2.0f);
-    AddObject(kUpper, moved);
+    AddObject(kUpperJaw, moved);
     M::CustomPlane* plane = AddPlane(Point(0, 0, 1), Point(1, 0, 1), Point(0, 1, 1));
-    M::PointToPlaneMeasurement m(&scene, L"Point to plane", On(kUpper, 3, 4, 5), plane);
+    M::PointToPlaneMeasurement m(&scene, L"Point to plane", PointOn(kUpperJaw, 3, 4, 5), plane);
     EXPECT_FLOAT_EQ(m.GetValue(), 6.0f); // z = 7 in the world, the plane at z = 1
     EXPECT_EQ(m.GetLabel(), L"6.00 mm. Point to plane");
-    EXPECT_FALSE(m.AppendPoint(On(kUpper, 0, 0, 0))) << "the one point is set";
+    EXPECT_FALSE(m.AppendPoint(PointOn(kUpperJaw, 0, 0, 0))) << "the one point is set";
     EXPECT_EQ(m.data.point.point.z, 5.0f);
     DropPlane(plane);
     plane->points[0].point.z = 100.0f;
@@ -274,25 +274,25 @@ TEST_F(MeasurementKinds, PointToPlaneDistanceSurvivesThePlane)
     EXPECT_FLOAT_EQ(m.GetValue(), 4.0f);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(m.data.pointSet);
-    EXPECT_FALSE(m.AppendPoint(On(kUpper, 0, 0, 0)));
+    EXPECT_FALSE(m.AppendPoint(PointOn(kUpperJaw, 0, 0, 0)));
 }
 
 TEST_F(MeasurementKinds, ReferencePointReportsSceneCoordinatesAndTheObjectsOffset)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperJaw, Matrix());
     Matrix moved;
     moved.Translate(1.0f, 0.0f, 0.0f);
-    AddObject(kLower, moved);
+    AddObject(kLowerJaw, moved);
     struct Case
     {
         int code;
         float x, y, z, ox, oy, oz;
     } cases[] = {
-        {kUpper, -2.0f, 4.0f, -3.0f, 0.0f, 0.0f, 0.0f},  // never moved: no offset
-        {kLower, -3.0f, 4.0f, -3.0f, -1.0f, 0.0f, 0.0f}, // moved +1 in x
+        {kUpperJaw, -2.0f, 4.0f, -3.0f, 0.0f, 0.0f, 0.0f},  // never moved: no offset
+        {kLowerJaw, -3.0f, 4.0f, -3.0f, -1.0f, 0.0f, 0.0f}, // moved +1 in x
     };
     for (const Case& c : cases) {
-        M::ReferencePointMeasurement m(&scene, L"Reference point", On(c.code, 2, 3, 4), 1);
+        M::ReferencePointMeasurement m(&scene, L"Reference point", PointOn(c.code, 2, 3, 4), 1);
         float v[6];
         m.GetCoordinates(v[0], v[1], v[2], v[3], v[4], v[5]);
         const float expected[6] = {c.x, c.y, c.z, c.ox, c.oy, c.oz};
@@ -300,14 +300,14 @@ TEST_F(MeasurementKinds, ReferencePointReportsSceneCoordinatesAndTheObjectsOffse
             EXPECT_NEAR(v[i], expected[i], 1e-5) << i;
         EXPECT_EQ(m.GetValue(), 0.0f);
     }
-    M::ReferencePointMeasurement m(&scene, L"Reference point", On(kLower, 2, 3, 4), 1);
+    M::ReferencePointMeasurement m(&scene, L"Reference point", PointOn(kLowerJaw, 2, 3, 4), 1);
     EXPECT_EQ(m.GetLabel(), L"Reference point\nX:-3.00 (offset:-1.00)\nY:4.00 (offset:0.00)\nZ:-3.00 (offset:0.00)");
     // A second point replaces the first, as an undo step of its own.
-    EXPECT_TRUE(m.AppendPoint(On(kUpper, 1, 1, 1)));
-    EXPECT_EQ(m.data.point.typeCode, kUpper);
+    EXPECT_TRUE(m.AppendPoint(PointOn(kUpperJaw, 1, 1, 1)));
+    EXPECT_EQ(m.data.point.typeCode, kUpperJaw);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
     HistoryManager::Instance().Undo();
-    EXPECT_EQ(m.data.point.typeCode, kLower);
+    EXPECT_EQ(m.data.point.typeCode, kLowerJaw);
     // Unset: all six 0, and still value 0.
     m.SetUnavailable(nullptr);
     float v[6];
@@ -319,34 +319,34 @@ TEST_F(MeasurementKinds, ReferencePointReportsSceneCoordinatesAndTheObjectsOffse
 
 TEST_F(MeasurementKinds, PointToLineTakesPointsInOrderAndRecordsNothing)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperJaw, Matrix());
     M::PointToLineMeasurement m(&scene, 3);
-    EXPECT_TRUE(m.AppendPoint(On(kUpper, 0, 0, 0)));
-    EXPECT_TRUE(m.AppendPoint(On(kUpper, 10, 0, 0)));
+    EXPECT_TRUE(m.AppendPoint(PointOn(kUpperJaw, 0, 0, 0)));
+    EXPECT_TRUE(m.AppendPoint(PointOn(kUpperJaw, 10, 0, 0)));
     EXPECT_EQ(m.GetValue(), 0.0f);
-    EXPECT_TRUE(m.AppendPoint(On(kUpper, 4, 3, 4)));
+    EXPECT_TRUE(m.AppendPoint(PointOn(kUpperJaw, 4, 3, 4)));
     EXPECT_FLOAT_EQ(m.GetValue(), 5.0f);
     EXPECT_TRUE(m.IsComplete());
     // Three points on one line: 0.
-    m.SetPoint(2, On(kUpper, 20, 0, 0));
+    m.SetPoint(2, PointOn(kUpperJaw, 20, 0, 0));
     EXPECT_EQ(m.GetValue(), 0.0f);
     // A whole edit: drags, moves, renaming, hiding, clearing and the unavailable mark.
     EXPECT_EQ(m.PickPoint(10, 0, Matrix(), true), 1);
-    m.MovePoint(1, On(kUpper, 10, 1, 0), true);
+    m.MovePoint(1, PointOn(kUpperJaw, 10, 1, 0), true);
     m.SetName(L"Line");
     m.SetVisible(false);
     m.ClearPoints(nullptr);
     // After clearing, a third point alone: the next append sets the first, the one after is
     // refused while the third is still set.
-    m.SetPoint(2, On(kUpper, 1, 1, 1));
-    EXPECT_TRUE(m.AppendPoint(On(kUpper, 0, 0, 0)));
-    EXPECT_FALSE(m.AppendPoint(On(kUpper, 5, 0, 0)));
+    m.SetPoint(2, PointOn(kUpperJaw, 1, 1, 1));
+    EXPECT_TRUE(m.AppendPoint(PointOn(kUpperJaw, 0, 0, 0)));
+    EXPECT_FALSE(m.AppendPoint(PointOn(kUpperJaw, 5, 0, 0)));
     m.SetUnavailable(nullptr);
     EXPECT_TRUE(m.IsComplete());
     // A fourth point starts again.
     M::PointToLineMeasurement n(&scene, 3);
     for (int i = 0; i < 4; ++i)
-        n.AppendPoint(On(kUpper, float(i), 0, 0));
+        n.AppendPoint(PointOn(kUpperJaw, float(i), 0, 0));
     EXPECT_TRUE(n.data.pointSet[0]);
     EXPECT_FALSE(n.data.pointSet[1]);
     EXPECT_EQ(n.data.points[0].point.x, 3.0f);
@@ -358,26 +358,26 @@ TEST_F(MeasurementKinds, PointToToothLineAsksTheSceneForItsLine)
     Geometry fresh(nullptr);
     M::PointToPTPMeasurement m(&fresh, 50);
     EXPECT_EQ(m.GetValue(), 0.0f) << "no point";
-    m.AppendPoint(Free(0, 5, 0));
+    m.AppendPoint(FreePoint(0, 5, 0));
     EXPECT_EQ(fresh.toothMeasurements.count(50), 0u);
     EXPECT_EQ(m.GetValue(), 0.0f);
     // Asking the value created the referenced tooth measurement.
     ASSERT_EQ(fresh.toothMeasurements.count(50), 1u);
     auto* line = dynamic_cast<M::PointToPointMeasurement*>(fresh.toothMeasurements[50]);
     ASSERT_NE(line, nullptr);
-    line->data.points[0] = Free(-3, 0, 0);
+    line->data.points[0] = FreePoint(-3, 0, 0);
     line->data.pointSet[0] = true;
     EXPECT_EQ(m.GetValue(), 0.0f) << "one point is no line";
-    line->data.points[1] = Free(3, 0, 0);
+    line->data.points[1] = FreePoint(3, 0, 0);
     line->data.pointSet[1] = true;
     EXPECT_FLOAT_EQ(m.GetValue(), 5.0f);
     // The point is never given out, and a new point replaces it.
     Point p;
     EXPECT_FALSE(m.GetPoint(0, p));
-    EXPECT_TRUE(m.AppendPoint(Free(9, 0, 2)));
+    EXPECT_TRUE(m.AppendPoint(FreePoint(9, 0, 2)));
     EXPECT_FLOAT_EQ(m.GetValue(), 2.0f);
     // On the line: 0.
-    m.AppendPoint(Free(7, 0, 0));
+    m.AppendPoint(FreePoint(7, 0, 0));
     EXPECT_EQ(m.GetValue(), 0.0f);
     HistoryManager::Instance().Clear();
 }
@@ -388,7 +388,7 @@ TEST_F(MeasurementKinds, PointToLineAndToothLineAgreeWithNumpy)
     std::mt19937 random(7);
     std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
     std::uniform_real_distribution<float> angle(-40.0f, 40.0f);
-    const int codes[2] = {kUpper, kLower};
+    const int codes[2] = {kUpperJaw, kLowerJaw};
     for (int code : codes) {
         Matrix m;
         m.Translate(coordinate(random) * 0.1f, coordinate(random) * 0.1f, coordinate(random) * 0.1f);
@@ -413,7 +413,7 @@ TEST_F(MeasurementKinds, PointToLineAndToothLineAgreeWithNumpy)
     for (int n = 0; n < 100; ++n) {
         GeometryObjectPoint p[3];
         for (GeometryObjectPoint& q : p)
-            q = On(codes[random() % 2], coordinate(random), coordinate(random), coordinate(random));
+            q = PointOn(codes[random() % 2], coordinate(random), coordinate(random), coordinate(random));
         M::PointToLineMeasurement toLine(&scene, 3);
         for (const GeometryObjectPoint& q : p)
             toLine.AppendPoint(q);
@@ -464,11 +464,11 @@ print(worst, count)
 
 TEST_F(MeasurementKinds, SegmentsLengthCompletenessAndClearing)
 {
-    M::SegmentMeasurement segment(&scene, L"Segment", Free(0, 0, 0), 1);
+    M::SegmentMeasurement segment(&scene, L"Segment", FreePoint(0, 0, 0), 1);
     EXPECT_EQ(segment.GetValue(), 0.0f);
     EXPECT_FALSE(segment.IsComplete()) << "the first point is no appended point";
-    segment.AppendPoint(Free(3, 4, 0));
-    segment.AppendPoint(Free(3, 4, 12));
+    segment.AppendPoint(FreePoint(3, 4, 0));
+    segment.AppendPoint(FreePoint(3, 4, 12));
     EXPECT_FLOAT_EQ(segment.GetValue(), 17.0f);
     EXPECT_TRUE(segment.IsComplete());
     EXPECT_EQ(segment.GetLabel(), L"17.00 mm. Segment");
@@ -480,7 +480,7 @@ TEST_F(MeasurementKinds, SegmentsLengthCompletenessAndClearing)
     EXPECT_EQ(segment.GetLabel(), L"(PROJECTED) 5.00 mm. Segment");
     // Finished: still appends when asked directly.
     segment.SetFinished(true);
-    EXPECT_TRUE(segment.AppendPoint(Free(3, 0, 0)));
+    EXPECT_TRUE(segment.AppendPoint(FreePoint(3, 0, 0)));
     EXPECT_EQ(segment.GetPointCount(), 4);
     // Unavailable does nothing once a point was appended; clearing empties the list and
     // keeps the flag.
@@ -492,7 +492,7 @@ TEST_F(MeasurementKinds, SegmentsLengthCompletenessAndClearing)
     HistoryManager::Instance().Undo();
     EXPECT_EQ(segment.GetPointCount(), 4);
 
-    M::SegmentMeasurement fresh(&scene, L"Segment", Free(0, 0, 0), 1);
+    M::SegmentMeasurement fresh(&scene, L"Segment", FreePoint(0, 0, 0), 1);
     fresh.SetUnavailable(nullptr);
     EXPECT_EQ(fresh.GetPointCount(), 0);
     EXPECT_FALSE(fresh.IsComplete());
@@ -500,10 +500,10 @@ TEST_F(MeasurementKinds, SegmentsLengthCompletenessAndClearing)
 
 TEST_F(MeasurementKinds, SegmentAreaTakesTheSelectedObjectAndNeverSaysProjected)
 {
-    M::SegmentAreaMeasurement area(&scene, L"Segment Area", Free(0, 0, 1), 1);
-    area.AppendPoint(Free(1, 0, 1));
+    M::SegmentAreaMeasurement area(&scene, L"Segment Area", FreePoint(0, 0, 1), 1);
+    area.AppendPoint(FreePoint(1, 0, 1));
     EXPECT_EQ(area.GetValue(), 0.0f) << "two entries";
-    area.AppendPoint(Free(1, 1, 1));
+    area.AppendPoint(FreePoint(1, 1, 1));
     EXPECT_EQ(area.GetValue(), 0.0f) << "no selected object";
     EXPECT_EQ(area.GetUnit(), L"mm^2");
     area.projected = true;

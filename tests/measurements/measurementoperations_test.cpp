@@ -34,7 +34,7 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-GeometryObjectPoint On(int code, float x, float y, float z)
+GeometryObjectPoint PointWithCode(int code, float x, float y, float z)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -66,7 +66,7 @@ protected:
     M::OverjetMeasurement* AddOverjet(float x)
     {
         auto* m = new M::OverjetMeasurement(&scene, L"Overjet");
-        m->data.points[0] = On(0x0, x, 0, 0);
+        m->data.points[0] = PointWithCode(0x0, x, 0, 0);
         m->data.pointSet[0] = true;
         scene.measurements.push_back(m);
         scene.GetParameters().selectedMeasurement = int32_t(scene.measurements.size()) - 1;
@@ -223,7 +223,7 @@ TEST_F(MeasurementOperations, SectionAtAnOverjetCutsWhatThePlaneReaches)
 
     // A second section at x = 5 first brings back the uncut box: its halves come from it.
     auto* second = new M::OverbiteMeasurement(&scene, L"Overbite");
-    second->data.points[0] = On(0x0, 5, 0, 0);
+    second->data.points[0] = PointWithCode(0x0, 5, 0, 0);
     second->data.pointSet[0] = true;
     scene.measurements.push_back(second);
     scene.GetParameters().selectedMeasurement = int32_t(scene.measurements.size()) - 1;

@@ -36,11 +36,11 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-constexpr int kUpper = 0x0101;  // an object of the upper jaw
-constexpr int kLower = 0x10101; // an object of the lower jaw
+constexpr int kUpperCode = 0x0101;  // an object of the upper jaw
+constexpr int kLowerCode = 0x10101; // an object of the lower jaw
 constexpr int kOther = 0x30000; // neither jaw
 
-GeometryObjectPoint On(int code, float x, float y, float z, uint32_t face = 0)
+GeometryObjectPoint PickOn(int code, float x, float y, float z, uint32_t face = 0)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -49,9 +49,9 @@ GeometryObjectPoint On(int code, float x, float y, float z, uint32_t face = 0)
     return p;
 }
 
-GeometryObjectPoint Free(float x, float y, float z)
+GeometryObjectPoint PickFree(float x, float y, float z)
 {
-    return On(Mivo::Geometry::GeometryObjectTypes::GetNoType(), x, y, z);
+    return PickOn(Mivo::Geometry::GeometryObjectTypes::GetNoType(), x, y, z);
 }
 
 // Counts the scene's notifications.
@@ -100,7 +100,7 @@ protected:
         auto* plane = new M::CustomPlane(&scene, L"Plane", p, 2);
         const Point pts[3] = {p, q, r};
         for (int i = 0; i < 3; ++i) {
-            plane->points[i] = Free(pts[i].x, pts[i].y, pts[i].z);
+            plane->points[i] = PickFree(pts[i].x, pts[i].y, pts[i].z);
             plane->pointSet[i] = true;
         }
         plane->measurementsProjectionPlane = active;
@@ -145,7 +145,8 @@ TEST_F(MeasurementValues, PointToPointValueAndLabelFollowSelectorFlagAndPlane)
         TearDown();
         if (c.plane)
             AddPlane(Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), true, true);
-        std::unique_ptr<M::PointToPointMeasurement> m(Distance(&scene, Free(0, 0, 0), Free(3, 4, 12), c.selector));
+        std::unique_ptr<M::PointToPointMeasurement> m(
+            Distance(&scene, PickFree(0, 0, 0), PickFree(3, 4, 12), c.selector));
         m->projected = c.projected;
         EXPECT_NEAR(m->GetValue(), c.value, 1e-5);
         EXPECT_EQ(m->GetLabel(), c.label);
@@ -157,14 +158,14 @@ TEST_F(MeasurementValues, PointToPointCompletenessAndAppendOrder)
 {
     M::PointToPointMeasurement m(&scene, L"Point to point");
     EXPECT_FALSE(m.IsComplete());
-    m.AppendPoint(Free(0, 0, 0));
+    m.AppendPoint(PickFree(0, 0, 0));
     EXPECT_FALSE(m.IsComplete());
     EXPECT_EQ(m.GetValue(), 0.0f);
-    EXPECT_TRUE(m.AppendPoint(Free(0, 0, 2)));
+    EXPECT_TRUE(m.AppendPoint(PickFree(0, 0, 2)));
     EXPECT_TRUE(m.IsComplete());
     EXPECT_FLOAT_EQ(m.GetValue(), 2.0f);
     // A third point starts again from the first.
-    EXPECT_TRUE(m.AppendPoint(Free(5, 0, 0)));
+    EXPECT_TRUE(m.AppendPoint(PickFree(5, 0, 0)));
     EXPECT_TRUE(m.data.pointSet[0]);
     EXPECT_FALSE(m.data.pointSet[1]);
     EXPECT_EQ(m.data.points[0].point.x, 5.0f);
@@ -173,13 +174,13 @@ TEST_F(MeasurementValues, PointToPointCompletenessAndAppendOrder)
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
 
     // Clearing keeps the positions: setting one point makes only that one set.
-    m.AppendPoint(Free(5, 0, 1));
+    m.AppendPoint(PickFree(5, 0, 1));
     m.ClearPoints(nullptr);
     EXPECT_TRUE(m.HasNoPoints());
-    m.SetPoint(1, Free(9, 9, 9));
+    m.SetPoint(1, PickFree(9, 9, 9));
     EXPECT_FALSE(m.data.pointSet[0]);
     EXPECT_EQ(m.data.points[0].point.x, 5.0f);
-    m.SetPoint(2, Free(1, 1, 1)); // out of range: nothing
+    m.SetPoint(2, PickFree(1, 1, 1)); // out of range: nothing
     EXPECT_FALSE(m.data.pointSet[0]);
 }
 
@@ -197,24 +198,24 @@ TEST_F(MeasurementValues, AngleValuesLabelsAndRestart)
     };
     for (const Case& c : cases) {
         M::AngleMeasurement m(&scene, L"Angle 1");
-        m.AppendPoint(Free(c.a.x, c.a.y, c.a.z));
-        m.AppendPoint(Free(c.vertex.x, c.vertex.y, c.vertex.z));
+        m.AppendPoint(PickFree(c.a.x, c.a.y, c.a.z));
+        m.AppendPoint(PickFree(c.vertex.x, c.vertex.y, c.vertex.z));
         EXPECT_FALSE(m.IsComplete());
         EXPECT_EQ(m.GetValue(), 0.0f);
-        m.AppendPoint(Free(c.b.x, c.b.y, c.b.z));
+        m.AppendPoint(PickFree(c.b.x, c.b.y, c.b.z));
         EXPECT_TRUE(m.IsComplete());
         EXPECT_NEAR(m.GetValue(), c.value, 1e-3);
     }
     M::AngleMeasurement m(&scene, L"Angle 1");
     for (const Point& p : {Point(1, 0, 0), Point(0, 0, 0), Point(0, 1, 0)})
-        m.AppendPoint(Free(p.x, p.y, p.z));
+        m.AppendPoint(PickFree(p.x, p.y, p.z));
     EXPECT_EQ(m.GetLabel(), L"90.00 deg. Angle 1");
     EXPECT_EQ(m.GetUnit(), L"deg");
     m.projected = true;
     EXPECT_EQ(m.GetLabel(), L"(PROJECTED)90.00 deg. Angle 1");
     // Projected on the active plane z = 0 the legs to (1,0,1) and (1,0,0) coincide.
-    m.data.points[0] = Free(1, 0, 1);
-    m.data.points[2] = Free(1, 0, 0);
+    m.data.points[0] = PickFree(1, 0, 1);
+    m.data.points[2] = PickFree(1, 0, 0);
     AddPlane(Point(0, 0, 0), Point(1, 0, 0), Point(0, 1, 0), true);
     EXPECT_NEAR(m.GetValue(), 0.0f, 1e-3);
     EXPECT_NEAR(m.GetSignedAngle(false), 0.0f, 1e-3); // projects whatever the flag
@@ -222,7 +223,7 @@ TEST_F(MeasurementValues, AngleValuesLabelsAndRestart)
     EXPECT_NEAR(m.GetValue(), 45.0f, 1e-3);
 
     // A fourth point starts again at point 0.
-    m.AppendPoint(Free(7, 7, 7));
+    m.AppendPoint(PickFree(7, 7, 7));
     EXPECT_TRUE(m.data.pointSet[0]);
     EXPECT_FALSE(m.data.pointSet[1]);
     EXPECT_FALSE(m.data.pointSet[2]);
@@ -233,9 +234,9 @@ TEST_F(MeasurementValues, AngleLabelGainsALinePerShownGridPlane)
 {
     // 60 degrees in space; 45 on XY and ZX, 90 on YZ.
     M::AngleMeasurement m(&scene, L"Angle 1");
-    m.AppendPoint(Free(1, 1, 0));
-    m.AppendPoint(Free(0, 0, 0));
-    m.AppendPoint(Free(1, 0, 1));
+    m.AppendPoint(PickFree(1, 1, 0));
+    m.AppendPoint(PickFree(0, 0, 0));
+    m.AppendPoint(PickFree(1, 0, 1));
     Mivo::Geometry::GridSettings& grid = *scene.GetGridSettings();
     struct Case
     {
@@ -268,7 +269,7 @@ TEST_F(MeasurementValues, AngleLabelGainsALinePerShownGridPlane)
     }
     // Incomplete: no value and no components.
     M::AngleMeasurement open(&scene, L"A");
-    open.AppendPoint(Free(1, 1, 0));
+    open.AppendPoint(PickFree(1, 1, 0));
     float xy = -1, yz = -1, zx = -1;
     EXPECT_EQ(open.GetAngleWithGridComponents(xy, yz, zx), 0.0f);
     EXPECT_EQ(xy + yz + zx, 0.0f);
@@ -302,7 +303,7 @@ TEST_F(MeasurementValues, ObjectCodesMoveThePointsButKeepWhereTheyAre)
         SCOPED_TRACE(withSet);
         HistoryManager::Instance().Clear();
         std::unique_ptr<M::PointToPointMeasurement> m(
-            Distance(&scene, On(kUpper, 1, 2, 3, 7), On(kLower, 4, 5, 6, 8), 2));
+            Distance(&scene, PickOn(kUpperCode, 1, 2, 3, 7), PickOn(kLowerCode, 4, 5, 6, 8), 2));
         m->data.pointSet[1] = false;
         const int modified = scene.modified;
         Mivo::History::HistorySet* set = withSet ? new Mivo::History::HistorySet : nullptr;
@@ -323,7 +324,7 @@ TEST_F(MeasurementValues, ObjectCodesMoveThePointsButKeepWhereTheyAre)
         EXPECT_EQ(set->GetCount(), 1);
         HistoryManager::Instance().AddSet(set);
         HistoryManager::Instance().Undo();
-        EXPECT_EQ(m->data.points[0].typeCode, kUpper);
+        EXPECT_EQ(m->data.points[0].typeCode, kUpperCode);
         EXPECT_EQ(m->data.points[1].faceIndex, 8u);
     }
 }
@@ -339,9 +340,9 @@ TEST_F(MeasurementValues, SignedAngleSideOfThePlaneThroughTheFirstLeg)
     } cases[] = {{1.0f, 90.0f}, {-1.0f, -90.0f}};
     for (const Case& c : cases) {
         M::AngleMeasurement m(nullptr, L"A");
-        m.AppendPoint(Free(0, 1, 0));
-        m.AppendPoint(Free(0, 0, 0));
-        m.AppendPoint(Free(0, 0, c.z));
+        m.AppendPoint(PickFree(0, 1, 0));
+        m.AppendPoint(PickFree(0, 0, 0));
+        m.AppendPoint(PickFree(0, 0, c.z));
         EXPECT_NEAR(m.GetSignedAngle(false), 90.0f, 1e-3);
         EXPECT_NEAR(m.GetSignedAngle(true), c.value, 1e-3) << c.z;
     }
@@ -349,7 +350,8 @@ TEST_F(MeasurementValues, SignedAngleSideOfThePlaneThroughTheFirstLeg)
 
 TEST_F(MeasurementValues, UnavailableIsCompleteWithValueZeroAndForgottenPoints)
 {
-    std::unique_ptr<M::PointToPointMeasurement> m(Distance(&scene, On(kUpper, 1, 2, 3, 7), Free(3, 4, 12), 2));
+    std::unique_ptr<M::PointToPointMeasurement> m(
+        Distance(&scene, PickOn(kUpperCode, 1, 2, 3, 7), PickFree(3, 4, 12), 2));
     m->SetUnavailable(nullptr);
     EXPECT_TRUE(m->IsUnavailable());
     EXPECT_TRUE(m->IsComplete());
@@ -366,14 +368,14 @@ TEST_F(MeasurementValues, UnavailableIsCompleteWithValueZeroAndForgottenPoints)
     HistoryManager::Instance().Undo();
     EXPECT_FALSE(m->IsUnavailable());
     EXPECT_TRUE(m->data.pointSet[0]);
-    EXPECT_EQ(m->data.points[0].typeCode, kUpper);
+    EXPECT_EQ(m->data.points[0].typeCode, kUpperCode);
     // A new point clears the mark.
     m->SetUnavailable(nullptr);
-    m->AppendPoint(Free(1, 1, 1));
+    m->AppendPoint(PickFree(1, 1, 1));
     EXPECT_FALSE(m->IsUnavailable());
 
     M::AngleMeasurement angle(&scene, L"A");
-    angle.AppendPoint(Free(1, 0, 0));
+    angle.AppendPoint(PickFree(1, 0, 0));
     angle.SetUnavailable(nullptr);
     EXPECT_TRUE(angle.IsComplete());
     EXPECT_EQ(angle.GetValue(), 0.0f);
@@ -407,8 +409,8 @@ TEST_F(MeasurementValues, TwoAppendsAndTwoUndosLeaveItEmpty)
     M::PointToPointMeasurement distance(&scene, L"P");
     for (M::Measurement* m : {static_cast<M::Measurement*>(&angle), static_cast<M::Measurement*>(&distance)}) {
         HistoryManager::Instance().Clear();
-        m->AppendPoint(Free(1, 0, 0));
-        m->AppendPoint(Free(2, 0, 0));
+        m->AppendPoint(PickFree(1, 0, 0));
+        m->AppendPoint(PickFree(2, 0, 0));
         Point p;
         EXPECT_TRUE(m->GetPoint(1, p));
         HistoryManager::Instance().Undo();
@@ -420,10 +422,10 @@ TEST_F(MeasurementValues, TwoAppendsAndTwoUndosLeaveItEmpty)
 
 TEST_F(MeasurementValues, PickHitsInsideTheToleranceAndRecordsOneDragSnapshot)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperCode, Matrix());
     M::PointToPointMeasurement m(&scene, L"P");
-    m.AppendPoint(On(kUpper, 0.0f, 0.5f, 3));
-    m.AppendPoint(On(kUpper, -0.5f, 0.5f, 3));
+    m.AppendPoint(PickOn(kUpperCode, 0.0f, 0.5f, 3));
+    m.AppendPoint(PickOn(kUpperCode, -0.5f, 0.5f, 3));
     HistoryManager::Instance().Clear();
     const Matrix view;
     struct Case
@@ -440,21 +442,21 @@ TEST_F(MeasurementValues, PickHitsInsideTheToleranceAndRecordsOneDragSnapshot)
     }
     EXPECT_EQ(m.PickPoint(-0.5f, 0.5f, view, false), 1);
     // A point on a hidden object is neither picked, yet the value stays.
-    scene.GetGeometryObjectOfType(kUpper)->SetVisible(false, nullptr);
+    scene.GetGeometryObjectOfType(kUpperCode)->SetVisible(false, nullptr);
     EXPECT_EQ(m.PickPoint(0.0f, 0.5f, view, false), -1);
     EXPECT_FLOAT_EQ(m.GetValue(), 0.5f);
     // Without a scene nothing is picked.
     M::PointToPointMeasurement loose(nullptr, L"P");
-    loose.AppendPoint(Free(0.5f, 0.5f, 0));
+    loose.AppendPoint(PickFree(0.5f, 0.5f, 0));
     EXPECT_EQ(loose.PickPoint(0.5f, 0.5f, view, false), -1);
 }
 
 TEST_F(MeasurementValues, ReplaceJawObjectsAndCloneKeepThePointsApart)
 {
     M::AngleMeasurement angle(&scene, L"A");
-    angle.AppendPoint(On(kUpper, 1, 0, 0, 11));
-    angle.AppendPoint(On(kLower, 0, 0, 0, 12));
-    angle.AppendPoint(On(kOther, 0, 1, 0, 13));
+    angle.AppendPoint(PickOn(kUpperCode, 1, 0, 0, 11));
+    angle.AppendPoint(PickOn(kLowerCode, 0, 0, 0, 12));
+    angle.AppendPoint(PickOn(kOther, 0, 1, 0, 13));
     HistoryManager::Instance().Clear();
     angle.ReplaceJawObjects(0x10200, 0x0200, nullptr);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
@@ -464,19 +466,20 @@ TEST_F(MeasurementValues, ReplaceJawObjectsAndCloneKeepThePointsApart)
         EXPECT_EQ(angle.data.points[i].faceIndex, 0u);
     }
     Mivo::History::HistorySet* set = new Mivo::History::HistorySet;
-    angle.ReplaceJawObjects(kLower, kUpper, set);
+    angle.ReplaceJawObjects(kLowerCode, kUpperCode, set);
     HistoryManager::Instance().AddSet(set);
     HistoryManager::Instance().Undo();
     EXPECT_EQ(angle.data.points[0].typeCode, 0x0200);
 
-    std::unique_ptr<M::PointToPointMeasurement> original(Distance(&scene, Free(0, 0, 0), Free(0, 3, 4), 3));
+    std::unique_ptr<M::PointToPointMeasurement> original(
+        Distance(&scene, PickFree(0, 0, 0), PickFree(0, 3, 4), 3));
     original->projected = true;
     std::unique_ptr<M::Measurement> copy(original->Clone());
     ASSERT_TRUE(dynamic_cast<M::PointToPointMeasurement*>(copy.get()));
     EXPECT_EQ(copy->GetGeometry(), &scene);
     EXPECT_TRUE(copy->projected);
     EXPECT_EQ(copy->GetSelector(), 3);
-    original->AppendPoint(Free(9, 9, 9));
+    original->AppendPoint(PickFree(9, 9, 9));
     EXPECT_FLOAT_EQ(copy->GetValue(), 5.0f);
     std::unique_ptr<M::Measurement> angleCopy(angle.Clone());
     ASSERT_TRUE(angleCopy);
@@ -489,7 +492,7 @@ TEST_F(MeasurementValues, RandomPointSetsOnMovedObjectsMatchAnIndependentRecompu
     std::mt19937 random(20261215);
     std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
     std::uniform_real_distribution<float> angle(-180.0f, 180.0f);
-    const int codes[3] = {kUpper, kLower, kOther};
+    const int codes[3] = {kUpperCode, kLowerCode, kOther};
     for (int code : codes) {
         Matrix matrix;
         matrix.Translate(coordinate(random), coordinate(random), coordinate(random));
@@ -513,7 +516,7 @@ TEST_F(MeasurementValues, RandomPointSetsOnMovedObjectsMatchAnIndependentRecompu
     for (int n = 0; n < 200; ++n) {
         GeometryObjectPoint p[3];
         for (GeometryObjectPoint& q : p)
-            q = On(codes[random() % 3], coordinate(random), coordinate(random), coordinate(random));
+            q = PickOn(codes[random() % 3], coordinate(random), coordinate(random), coordinate(random));
         M::PointToPointMeasurement distance(&scene, L"P");
         distance.AppendPoint(p[0]);
         distance.AppendPoint(p[1]);

@@ -28,10 +28,10 @@ namespace M = Mivo::Measurements;
 
 namespace {
 
-constexpr int kUpper = 0x0101;
-constexpr int kLower = 0x10101;
+constexpr int kUpperTooth = 0x0101;
+constexpr int kLowerTooth = 0x10101;
 
-GeometryObjectPoint On(int code, float x, float y, float z)
+GeometryObjectPoint OnFace(int code, float x, float y, float z)
 {
     GeometryObjectPoint p;
     p.point = Point(x, y, z);
@@ -66,7 +66,7 @@ protected:
     std::unique_ptr<M::CustomPlane> Plane(int type, int code, const Point& p)
     {
         std::unique_ptr<M::CustomPlane> plane(new M::CustomPlane(&scene, L"Plane", Point(), type));
-        plane->AppendPoint(On(code, p.x, p.y, p.z), nullptr);
+        plane->AppendPoint(OnFace(code, p.x, p.y, p.z), nullptr);
         return plane;
     }
 
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(PlanesAndGuides, SagittalAndFrontalPlanesSpanTheSceneAxes)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperTooth, Matrix());
     const Point p(3, -2, 7);
     struct Case
     {
@@ -83,7 +83,7 @@ TEST_F(PlanesAndGuides, SagittalAndFrontalPlanesSpanTheSceneAxes)
         Point second, third;
     } cases[] = {{0, Point(0, 1, 0), Point(0, 0, 1)}, {1, Point(1, 0, 0), Point(0, 0, 1)}};
     for (const Case& c : cases) {
-        auto plane = Plane(c.type, kUpper, p);
+        auto plane = Plane(c.type, kUpperTooth, p);
         Point q;
         ASSERT_TRUE(plane->GetPlanePoint(0, q));
         ExpectNear(q, p);
@@ -95,13 +95,13 @@ TEST_F(PlanesAndGuides, SagittalAndFrontalPlanesSpanTheSceneAxes)
         EXPECT_TRUE(plane->IsComplete());
         // A second point is refused and recorded nowhere.
         const int steps = HistoryManager::Instance().GetUndoCount();
-        EXPECT_FALSE(plane->AppendPoint(On(kUpper, 0, 0, 0), nullptr));
+        EXPECT_FALSE(plane->AppendPoint(OnFace(kUpperTooth, 0, 0, 0), nullptr));
         EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     }
     // A plane of an unknown type is never complete and takes no second point.
-    auto odd = Plane(5, kUpper, p);
+    auto odd = Plane(5, kUpperTooth, p);
     EXPECT_FALSE(odd->IsComplete());
-    EXPECT_FALSE(odd->AppendPoint(On(kUpper, 0, 0, 0), nullptr));
+    EXPECT_FALSE(odd->AppendPoint(OnFace(kUpperTooth, 0, 0, 0), nullptr));
     Mivo::Math::Plane record;
     EXPECT_FALSE(odd->GetPlane(record));
 }
@@ -110,15 +110,15 @@ TEST_F(PlanesAndGuides, HorizontalPlaneTakesThreePointsAndMovesAlongItsNormal)
 {
     Matrix moved;
     moved.Translate(5, 0, 1);
-    AddObject(kUpper, Matrix());
-    AddObject(kLower, moved);
+    AddObject(kUpperTooth, Matrix());
+    AddObject(kLowerTooth, moved);
     std::unique_ptr<M::CustomPlane> plane(new M::CustomPlane(&scene, L"Horizontal plane", Point(), 2));
-    EXPECT_TRUE(plane->AppendPoint(On(kUpper, 0, 0, 0), nullptr));
-    EXPECT_TRUE(plane->AppendPoint(On(kUpper, 1, 0, 0), nullptr));
+    EXPECT_TRUE(plane->AppendPoint(OnFace(kUpperTooth, 0, 0, 0), nullptr));
+    EXPECT_TRUE(plane->AppendPoint(OnFace(kUpperTooth, 1, 0, 0), nullptr));
     EXPECT_FALSE(plane->IsComplete());
-    EXPECT_TRUE(plane->AppendPoint(On(kLower, -5, 1, -1), nullptr)); // world (0, 1, 0)
+    EXPECT_TRUE(plane->AppendPoint(OnFace(kLowerTooth, -5, 1, -1), nullptr)); // world (0, 1, 0)
     EXPECT_TRUE(plane->IsComplete());
-    EXPECT_FALSE(plane->AppendPoint(On(kUpper, 9, 9, 9), nullptr));
+    EXPECT_FALSE(plane->AppendPoint(OnFace(kUpperTooth, 9, 9, 9), nullptr));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 3);
 
     Mivo::Math::Plane record;
@@ -136,7 +136,7 @@ TEST_F(PlanesAndGuides, HorizontalPlaneTakesThreePointsAndMovesAlongItsNormal)
     ExpectNear(plane->points[2].point, Point(-5, 1, -1));
 
     // A sagittal plane moves along x.
-    auto sagittal = Plane(0, kUpper, Point(1, 2, 3));
+    auto sagittal = Plane(0, kUpperTooth, Point(1, 2, 3));
     sagittal->MoveAlongNormal(-4.0f);
     ExpectNear(sagittal->points[0].point, Point(-3, 2, 3));
 }
@@ -157,7 +157,7 @@ TEST_F(PlanesAndGuides, TheDrawnSquareLiesInThePlaneAlongTheNearestSceneAxes)
     for (const Case& c : cases) {
         std::unique_ptr<M::CustomPlane> plane(new M::CustomPlane(&scene, L"P", Point(), 2));
         for (const Point& p : {c.a, c.b, c.c})
-            plane->AppendPoint(On(-1, p.x, p.y, p.z), nullptr);
+            plane->AppendPoint(OnFace(-1, p.x, p.y, p.z), nullptr);
         Point corners[4];
         ASSERT_TRUE(plane->GetSquare(corners));
         Mivo::Math::Plane record;
@@ -180,7 +180,7 @@ TEST_F(PlanesAndGuides, TheDrawnSquareLiesInThePlaneAlongTheNearestSceneAxes)
 
 TEST_F(PlanesAndGuides, RolesRecordOnlyChangesAndJoinAGivenSet)
 {
-    auto plane = Plane(0, kUpper, Point(0, 0, 0));
+    auto plane = Plane(0, kUpperTooth, Point(0, 0, 0));
     HistoryManager::Instance().Clear();
     plane->SetMeasurementsProjectionPlane(false, nullptr);
     plane->SetMaxillaProjectionPlane(false, nullptr);
@@ -203,10 +203,10 @@ TEST_F(PlanesAndGuides, RolesRecordOnlyChangesAndJoinAGivenSet)
 
 TEST_F(PlanesAndGuides, PlanePickAndJawReplacement)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperTooth, Matrix());
     std::unique_ptr<M::CustomPlane> plane(new M::CustomPlane(&scene, L"P", Point(), 2));
-    plane->AppendPoint(On(kUpper, 0, 0, 0), nullptr);
-    plane->AppendPoint(On(kLower, 1, 0, 0), nullptr); // no such object: hidden
+    plane->AppendPoint(OnFace(kUpperTooth, 0, 0, 0), nullptr);
+    plane->AppendPoint(OnFace(kLowerTooth, 1, 0, 0), nullptr); // no such object: hidden
     HistoryManager::Instance().Clear();
     const Matrix view;
     EXPECT_EQ(plane->PickPoint(0.0099f, 0, view, true), 0);
@@ -225,17 +225,17 @@ TEST_F(PlanesAndGuides, PlanePickAndJawReplacement)
 
 TEST_F(PlanesAndGuides, GuideLineExtendsFiftyMillimetresAndRestartsOnAThirdPoint)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperTooth, Matrix());
     M::GuideLine line(&scene);
     Point a, b;
     EXPECT_FALSE(line.GetExtendedSegment(a, b));
-    EXPECT_TRUE(line.AppendPoint(On(kUpper, 0, 0, 0)));
-    EXPECT_TRUE(line.AppendPoint(On(kUpper, 10, 0, 0)));
+    EXPECT_TRUE(line.AppendPoint(OnFace(kUpperTooth, 0, 0, 0)));
+    EXPECT_TRUE(line.AppendPoint(OnFace(kUpperTooth, 10, 0, 0)));
     ASSERT_TRUE(line.GetExtendedSegment(a, b));
     ExpectNear(a, Point(-50, 0, 0));
     ExpectNear(b, Point(60, 0, 0));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
-    EXPECT_TRUE(line.AppendPoint(On(kUpper, 4, 4, 4)));
+    EXPECT_TRUE(line.AppendPoint(OnFace(kUpperTooth, 4, 4, 4)));
     EXPECT_TRUE(line.pointSet[0]);
     EXPECT_FALSE(line.pointSet[1]);
     ExpectNear(line.points[0].point, Point(4, 4, 4));
@@ -245,13 +245,13 @@ TEST_F(PlanesAndGuides, GuideLineExtendsFiftyMillimetresAndRestartsOnAThirdPoint
     line.SetName(line.name);
     line.SetVisible(true);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 2);
-    line.SetPoint(2, On(kUpper, 1, 1, 1)); // out of range
+    line.SetPoint(2, OnFace(kUpperTooth, 1, 1, 1)); // out of range
     ExpectNear(line.points[1].point, Point(10, 0, 0));
 }
 
 TEST_F(PlanesAndGuides, GuideInclinationsAgainstTheShownGridPlanes)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperTooth, Matrix());
     scene.SetShowGrid(true);
     Mivo::Geometry::GridSettings& grid = *scene.GetGridSettings();
     grid.SetGridXYVisible(false);
@@ -269,8 +269,8 @@ TEST_F(PlanesAndGuides, GuideInclinationsAgainstTheShownGridPlanes)
     for (const Case& c : cases) {
         M::GuideLine line(&scene);
         line.name = L"Guide";
-        line.AppendPoint(On(kUpper, 0, 0, 0));
-        line.AppendPoint(On(kUpper, c.end.x, c.end.y, c.end.z));
+        line.AppendPoint(OnFace(kUpperTooth, 0, 0, 0));
+        line.AppendPoint(OnFace(kUpperTooth, c.end.x, c.end.y, c.end.z));
         EXPECT_EQ(line.GetDescription(), std::wstring(L"Guide") + c.line);
         float xy = -1, yz = -1, zx = -1;
         line.GetGridAngles(xy, yz, zx);
@@ -280,18 +280,18 @@ TEST_F(PlanesAndGuides, GuideInclinationsAgainstTheShownGridPlanes)
     scene.SetShowGrid(false);
     M::GuideLine line(&scene);
     line.name = L"Guide";
-    line.AppendPoint(On(kUpper, 0, 0, 0));
-    line.AppendPoint(On(kUpper, 1, 1, 0));
+    line.AppendPoint(OnFace(kUpperTooth, 0, 0, 0));
+    line.AppendPoint(OnFace(kUpperTooth, 1, 1, 0));
     EXPECT_EQ(line.GetDescription(), L"Guide");
 }
 
 TEST_F(PlanesAndGuides, SnapWithinTheToleranceBetweenTheEndsAndTheNearerDepthWins)
 {
-    AddObject(kUpper, Matrix());
+    AddObject(kUpperTooth, Matrix());
     const Matrix view;
     M::GuideLine line(&scene);
-    line.AppendPoint(On(kUpper, 0, 0, 2));
-    line.AppendPoint(On(kUpper, 10, 0, 2));
+    line.AppendPoint(OnFace(kUpperTooth, 0, 0, 2));
+    line.AppendPoint(OnFace(kUpperTooth, 10, 0, 2));
     struct Case
     {
         float x, y;
@@ -311,11 +311,11 @@ TEST_F(PlanesAndGuides, SnapWithinTheToleranceBetweenTheEndsAndTheNearerDepthWin
     }
     // A second line nearer the viewer replaces the answer; a farther one does not.
     M::GuideLine nearer(&scene);
-    nearer.AppendPoint(On(kUpper, 0, 0, -1));
-    nearer.AppendPoint(On(kUpper, 10, 0, -1));
+    nearer.AppendPoint(OnFace(kUpperTooth, 0, 0, -1));
+    nearer.AppendPoint(OnFace(kUpperTooth, 10, 0, -1));
     M::GuideLine farther(&scene);
-    farther.AppendPoint(On(kUpper, 0, 0, 4));
-    farther.AppendPoint(On(kUpper, 10, 0, 4));
+    farther.AppendPoint(OnFace(kUpperTooth, 0, 0, 4));
+    farther.AppendPoint(OnFace(kUpperTooth, 10, 0, 4));
     float depth = 1e6f;
     GeometryObjectPoint out;
     EXPECT_TRUE(line.SnapToLine(5, 0, depth, view, out));
@@ -328,7 +328,7 @@ TEST_F(PlanesAndGuides, SnapWithinTheToleranceBetweenTheEndsAndTheNearerDepthWin
     depth = 1e6f;
     EXPECT_FALSE(nearer.SnapToLine(5, 0, depth, view, out));
     M::GuideLine half(&scene);
-    half.AppendPoint(On(kUpper, 0, 0, 0));
+    half.AppendPoint(OnFace(kUpperTooth, 0, 0, 0));
     EXPECT_FALSE(half.SnapToLine(0, 0, depth, view, out));
 }
 

@@ -16,16 +16,16 @@
 
 namespace {
 
-GeometryObjectPoint Free(float x, float y, float z)
+GeometryObjectPoint Unattached(float x, float y, float z)
 {
     return On(Mivo::Geometry::GeometryObjectTypes::GetNoType(), x, y, z);
 }
 
 // Counts the scene's modified notifications.
-class CountingScene : public Geometry
+class ModifiedCountingScene : public Geometry
 {
 public:
-    CountingScene() : Geometry(nullptr) {}
+    ModifiedCountingScene() : Geometry(nullptr) {}
     void Modified() override
     {
         ++modified;
@@ -43,19 +43,19 @@ protected:
     // The axis along y through x = 0 (symmetry plane x = 0), the third point at x = -10.
     void PickAxis()
     {
-        ASSERT_TRUE(symetry.AddPoint(Free(0.0f, 0.0f, 5.0f)));
-        ASSERT_TRUE(symetry.AddPoint(Free(0.0f, 10.0f, 5.0f)));
-        ASSERT_TRUE(symetry.AddPoint(Free(-10.0f, 0.0f, 5.0f)));
+        ASSERT_TRUE(symetry.AddPoint(Unattached(0.0f, 0.0f, 5.0f)));
+        ASSERT_TRUE(symetry.AddPoint(Unattached(0.0f, 10.0f, 5.0f)));
+        ASSERT_TRUE(symetry.AddPoint(Unattached(-10.0f, 0.0f, 5.0f)));
     }
     void SetWidth(int id, const Point& a, const Point& b)
     {
         M::Measurement* m = scene.GetToothMeasurement(id);
         ASSERT_NE(m, nullptr);
-        m->SetPoint(0, Free(a.x, a.y, a.z));
-        m->SetPoint(1, Free(b.x, b.y, b.z));
+        m->SetPoint(0, Unattached(a.x, a.y, a.z));
+        m->SetPoint(1, Unattached(b.x, b.y, b.z));
     }
 
-    CountingScene scene;
+    ModifiedCountingScene scene;
     M::Symetry& symetry = *scene.GetSymetry();
 };
 
@@ -73,15 +73,15 @@ TEST_F(SymetryEngine, AxisThenPairsOnAlternatingSides)
     const float left = -4.0f;
     const float right = 4.0f;
     // Pair 0 may open on either side: here on the left.
-    ASSERT_TRUE(symetry.AddPoint(Free(left, 5.0f, 0.0f)));   // L0
-    EXPECT_FALSE(symetry.AddPoint(Free(-6.0f, 6.0f, 0.0f))); // same side as the open pair
+    ASSERT_TRUE(symetry.AddPoint(Unattached(left, 5.0f, 0.0f)));   // L0
+    EXPECT_FALSE(symetry.AddPoint(Unattached(-6.0f, 6.0f, 0.0f))); // same side as the open pair
     EXPECT_EQ(symetry.GetCurrentPair(), 0);
-    ASSERT_TRUE(symetry.AddPoint(Free(right, 5.0f, 0.0f))); // R0
+    ASSERT_TRUE(symetry.AddPoint(Unattached(right, 5.0f, 0.0f))); // R0
     const int before = scene.modified;
-    EXPECT_FALSE(symetry.AddPoint(Free(right, 8.0f, 0.0f))); // a new pair starts left
+    EXPECT_FALSE(symetry.AddPoint(Unattached(right, 8.0f, 0.0f))); // a new pair starts left
     EXPECT_EQ(scene.modified, before);                       // refused without notice
     EXPECT_EQ(symetry.upperPoints.size(), 2u);
-    ASSERT_TRUE(symetry.AddPoint(Free(left, 8.0f, 0.0f))); // L1
+    ASSERT_TRUE(symetry.AddPoint(Unattached(left, 8.0f, 0.0f))); // L1
     EXPECT_EQ(symetry.upperPoints.size(), 3u);
     EXPECT_EQ(symetry.GetCurrentPair(), 1);
 
@@ -92,14 +92,14 @@ TEST_F(SymetryEngine, AxisThenPairsOnAlternatingSides)
 
     // The lower jaw keeps its own list; its first pair may open on the right.
     symetry.SetMaxilla(false);
-    EXPECT_TRUE(symetry.AddPoint(Free(right, 3.0f, -1.0f)));
+    EXPECT_TRUE(symetry.AddPoint(Unattached(right, 3.0f, -1.0f)));
     EXPECT_EQ(symetry.lowerPoints.size(), 1u);
     EXPECT_EQ(symetry.upperPoints.size(), 2u);
 
     // Points mode off: picks after the axis add nothing but still notify.
     symetry.SetPointsMode(false);
     const int notified = scene.modified;
-    EXPECT_TRUE(symetry.AddPoint(Free(left, 3.0f, -1.0f)));
+    EXPECT_TRUE(symetry.AddPoint(Unattached(left, 3.0f, -1.0f)));
     EXPECT_EQ(symetry.lowerPoints.size(), 1u);
     EXPECT_EQ(scene.modified, notified + 1);
 }
@@ -111,9 +111,9 @@ TEST_F(SymetryEngine, PairsOpenOnEitherSide)
         symetry.Clear();
         symetry.parameters = M::SymetryParameters();
         PickAxis();
-        EXPECT_TRUE(symetry.AddPoint(Free(x, 2.0f, 0.0f))) << x;
-        EXPECT_FALSE(symetry.AddPoint(Free(x * 2.0f, 2.0f, 0.0f))) << x;
-        EXPECT_TRUE(symetry.AddPoint(Free(-x, 2.0f, 0.0f))) << x;
+        EXPECT_TRUE(symetry.AddPoint(Unattached(x, 2.0f, 0.0f))) << x;
+        EXPECT_FALSE(symetry.AddPoint(Unattached(x * 2.0f, 2.0f, 0.0f))) << x;
+        EXPECT_TRUE(symetry.AddPoint(Unattached(-x, 2.0f, 0.0f))) << x;
     }
 }
 
@@ -122,8 +122,8 @@ TEST_F(SymetryEngine, DistancesFromTheGridAxis)
     std::vector<M::SymetryDistance> first;
     std::vector<M::SymetryDistance> second;
     // Two axis points: no transverse plane, no distances.
-    symetry.AddPoint(Free(7.0f, 1.0f, 0.0f));
-    symetry.AddPoint(Free(7.0f, 9.0f, 0.0f));
+    symetry.AddPoint(Unattached(7.0f, 1.0f, 0.0f));
+    symetry.AddPoint(Unattached(7.0f, 9.0f, 0.0f));
     symetry.GetDistances(first, second);
     EXPECT_TRUE(first.empty());
     EXPECT_TRUE(second.empty());
@@ -134,8 +134,8 @@ TEST_F(SymetryEngine, DistancesFromTheGridAxis)
     ASSERT_EQ(symetry.axisPoints.size(), 3u);
     EXPECT_EQ(symetry.axisPoints[1]->point, Point(0.0f, 10.0f, 0.0f));
     EXPECT_EQ(symetry.axisPoints[2]->typeCode, 0);
-    ASSERT_TRUE(symetry.AddPoint(Free(3.0f, 5.0f, 7.0f)));
-    ASSERT_TRUE(symetry.AddPoint(Free(-2.5f, -4.0f, 1.0f)));
+    ASSERT_TRUE(symetry.AddPoint(Unattached(3.0f, 5.0f, 7.0f)));
+    ASSERT_TRUE(symetry.AddPoint(Unattached(-2.5f, -4.0f, 1.0f)));
     symetry.GetDistances(first, second);
     ASSERT_EQ(first.size(), 1u);
     ASSERT_EQ(second.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(SymetryEngine, DistancesFromTheGridAxis)
         HistoryManager::Instance().Clear();
         symetry.Clear();
         for (const Point& p : axis)
-            symetry.AddPoint(Free(p.x, p.y, p.z));
+            symetry.AddPoint(Unattached(p.x, p.y, p.z));
         symetry.parameters.pointsMode = 0;
         symetry.GetDistances(first, second);
         EXPECT_TRUE(first.empty());
@@ -237,8 +237,8 @@ TEST_F(SymetryEngine, SettingsAreUndoableAndEqualValuesRecordNothing)
 
     // A new axis empties the axis and both jaws' points in one step.
     PickAxis();
-    symetry.AddPoint(Free(-2.0f, 1.0f, 0.0f));
-    symetry.AddPoint(Free(2.0f, 1.0f, 0.0f));
+    symetry.AddPoint(Unattached(-2.0f, 1.0f, 0.0f));
+    symetry.AddPoint(Unattached(2.0f, 1.0f, 0.0f));
     symetry.NewAxis();
     EXPECT_TRUE(symetry.axisPoints.empty());
     EXPECT_TRUE(symetry.upperPoints.empty());
@@ -251,7 +251,7 @@ TEST_F(SymetryEngine, SettingsAreUndoableAndEqualValuesRecordNothing)
 TEST_F(SymetryEngine, DraggingAPointIsOneUndoStep)
 {
     PickAxis();
-    symetry.AddPoint(Free(-2.0f, 1.0f, 0.0f));
+    symetry.AddPoint(Unattached(-2.0f, 1.0f, 0.0f));
     Matrix view; // identity: device coordinates are scene x and y
     view.m[0] = view.m[5] = view.m[10] = 0.1;
     HistoryManager::Instance().Clear();
@@ -259,8 +259,8 @@ TEST_F(SymetryEngine, DraggingAPointIsOneUndoStep)
     EXPECT_EQ(symetry.GetPointIndex(0.0f, 1.0f, view, false), 1);
     const int index = symetry.GetPointIndex(-0.2f, 0.1f, view, true);
     ASSERT_EQ(index, 3);
-    symetry.MovePoint(index, Free(-5.0f, 5.0f, 1.0f));
-    symetry.MovePoint(99, Free(1.0f, 1.0f, 1.0f));
+    symetry.MovePoint(index, Unattached(-5.0f, 5.0f, 1.0f));
+    symetry.MovePoint(99, Unattached(1.0f, 1.0f, 1.0f));
     EXPECT_EQ(symetry.upperPoints[0]->point, Point(-5.0f, 5.0f, 1.0f));
     HistoryManager::Instance().Undo();
     EXPECT_EQ(symetry.upperPoints[0]->point, Point(-2.0f, 1.0f, 0.0f));

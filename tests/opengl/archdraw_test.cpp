@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-using namespace Mivo;
-
 namespace {
 
 class LabelObserver : public TestSupport::RecordingGeometryObserver
@@ -63,7 +61,7 @@ protected:
         glEnable(GL_COLOR_MATERIAL);
         glDisable(GL_LIGHTING);
 
-        scene.reset(new Geometry::Geometry(nullptr));
+        scene.reset(new Mivo::Geometry::Geometry(nullptr));
         scene->AddObserver(&observer);
         arch = scene->GetArchMaxilla();
         // The wire 4 mm wide across the form, so that it covers pixels.
@@ -92,9 +90,9 @@ protected:
         {{101, "Straight", ArchTest::StraightForm()}, {104, "Point", {{1, 1, 1}}}}, {}};
     std::unique_ptr<QGLWidget> widget;
     std::unique_ptr<QOpenGLFramebufferObject> target;
-    std::unique_ptr<Geometry::Geometry> scene;
+    std::unique_ptr<Mivo::Geometry::Geometry> scene;
     LabelObserver observer;
-    Arches::ArchMaxilla* arch = nullptr;
+    Mivo::Arches::ArchMaxilla* arch = nullptr;
 };
 
 TEST_F(ArchDrawing, WireAlongThePlacedFormAndTheStateItLeaves)
@@ -128,8 +126,9 @@ TEST_F(ArchDrawing, WireAlongThePlacedFormAndTheStateItLeaves)
 
 TEST_F(ArchDrawing, WithoutAFormOrWithOnePointNothingIsDrawnButTheColourIsSet)
 {
-    const Geometry::ColorRGBA wire = ApplicationSettings::ApplicationSettings::Instance().GetColor(4);
-    Arches::ArchMandible& lower = *scene->GetArchMandible();
+    const Mivo::Geometry::ColorRGBA wire =
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetColor(4);
+    Mivo::Arches::ArchMandible& lower = *scene->GetArchMandible();
     ASSERT_EQ(lower.GetCurrentShape(), nullptr);
     lower.DrawArch(0.3f);
     GLfloat colour[4];
@@ -155,7 +154,8 @@ TEST_F(ArchDrawing, BoltonViewLabelsTheLaidOutTeeth)
     Width(8, 5); // 21: from x = 0 to 5
     Width(9, 4); // 22
     Width(0, 5); // 11
-    const int colour = int(ApplicationSettings::ApplicationSettings::Instance().GetColor(3).PackColorRGB());
+    const int colour =
+        int(Mivo::ApplicationSettings::ApplicationSettings::Instance().GetColor(3).PackColorRGB());
 
     arch->DrawArch(1.0f);
     EXPECT_TRUE(observer.labels.empty()); // the Bolton view is off

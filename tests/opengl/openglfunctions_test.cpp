@@ -312,7 +312,7 @@ protected:
     std::unique_ptr<QGLWidget> widget;
 };
 
-QString GlxInfoLine(const QString& output, const QString& key)
+QString GlxInfoValue(const QString& output, const QString& key)
 {
     const QRegularExpression line("^" + QRegularExpression::escape(key) + ":\\s*(.*)$",
                                   QRegularExpression::MultilineOption);
@@ -330,11 +330,11 @@ TEST_F(ContextTest, VersionAndRendererAgreeWithGlxinfo)
     const QString output = QString::fromLocal8Bit(glxinfo.readAllStandardOutput());
 
     OpenGLFunctions* gl = GetOpenGLFunctions();
-    EXPECT_EQ(QString::fromStdString(gl->GetRenderer()), GlxInfoLine(output, "OpenGL renderer string"));
-    EXPECT_EQ(QString::fromStdString(gl->GetVendor()), GlxInfoLine(output, "OpenGL vendor string"));
+    EXPECT_EQ(QString::fromStdString(gl->GetRenderer()), GlxInfoValue(output, "OpenGL renderer string"));
+    EXPECT_EQ(QString::fromStdString(gl->GetVendor()), GlxInfoValue(output, "OpenGL vendor string"));
 
     // The widget's context is the compatibility one that glxinfo names "OpenGL version string".
-    const QString version = GlxInfoLine(output, "OpenGL version string");
+    const QString version = GlxInfoValue(output, "OpenGL version string");
     const QRegularExpressionMatch numbers = QRegularExpression("^(\\d+)\\.(\\d+)").match(version);
     ASSERT_TRUE(numbers.hasMatch()) << version.toStdString();
     int major = 0, minor = 0;

@@ -19,7 +19,7 @@ using namespace Mivo;
 
 namespace {
 
-Math::GeometryObjectPoint At(const Geometry::GeometryObject& object, uint32_t vertex)
+Math::GeometryObjectPoint VertexPoint(const Geometry::GeometryObject& object, uint32_t vertex)
 {
     Math::GeometryObjectPoint p;
     p.point = object.GetVertices()[vertex % object.GetVertexCount()].position;
@@ -51,7 +51,7 @@ TEST(CreatedItemsRoundTrip, SaveLoadSaveKeepsTheBytes)
     auto pick = [&](int mode, std::initializer_list<uint32_t> vertices) {
         scene.GetParameters().toolMode = mode;
         for (uint32_t v : vertices)
-            EXPECT_TRUE(scene.AddGeometryObjectPoint(At(*jaw, v))) << mode << " " << v;
+            EXPECT_TRUE(scene.AddGeometryObjectPoint(VertexPoint(*jaw, v))) << mode << " " << v;
     };
     pick(12, {0});
     pick(13, {1});

@@ -167,9 +167,9 @@ bool TickOf(int r, int f)
     return (r + f) % 2 == 1;
 }
 
-Interview* SeedInterview(int r)
+Mivo::Interview::Interview* SeedInterview(int r)
 {
-    auto* record = new Interview;
+    auto* record = new Mivo::Interview::Interview;
     record->name = TextOf(r, 0);
     record->day = 10 + r;
     record->month = 3 + r;
@@ -246,7 +246,7 @@ Diagnostic* SeedDiagnostic(int r)
     return record;
 }
 
-void ExpectEqual(const Interview& a, const Interview& b)
+void ExpectEqual(const Mivo::Interview::Interview& a, const Mivo::Interview::Interview& b)
 {
     EXPECT_EQ(a.name, b.name);
     EXPECT_EQ(a.day, b.day);
@@ -370,7 +370,7 @@ TEST(InterviewRecordsRoundTrip, OlderFormsMadeInPython)
     ASSERT_TRUE(RoundTrip::LoadInto(study, path));
 
     ASSERT_EQ(study.interviews.size(), 2u);
-    const Interview& old = *study.interviews[0];
+    const Mivo::Interview::Interview& old = *study.interviews[0];
     EXPECT_EQ(old.name, L"Ankieta \U0001F600");
     EXPECT_EQ(QDate(old.year, old.month, old.day), QDate(2025, 12, 14));
     EXPECT_FALSE(old.superseded);

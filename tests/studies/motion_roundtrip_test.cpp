@@ -14,11 +14,9 @@
 
 #include <memory>
 
-using namespace MotionFixtures;
-
 namespace {
 
-class MotionStudyRoundTrip : public WithMotionCatalogue
+class MotionStudyRoundTrip : public MotionFixtures::WithMotionCatalogue
 {
 };
 
@@ -27,19 +25,19 @@ TEST_F(MotionStudyRoundTrip, FourGluedAppliancesSaveLoadAndSaveToTheSameBytes)
     QTemporaryDir dir;
     std::unique_ptr<Mivo::Studies::Study> study = RoundTrip::MakeBaseStudy();
     ASSERT_TRUE(study);
-    Geometry& scene = *study->GetGeometry(0);
-    for (const MolarPlace& place : kFirstMolars)
+    Mivo::Geometry::Geometry& scene = *study->GetGeometry(0);
+    for (const MotionFixtures::MolarPlace& place : MotionFixtures::kFirstMolars)
         ASSERT_EQ(scene.GetGeometryObjectOfType(place.code), nullptr) << place.code;
-    ASSERT_EQ(AddGluedFirstMolars(scene), 4);
+    ASSERT_EQ(MotionFixtures::AddGluedFirstMolars(scene), 4);
 
     std::unique_ptr<Mivo::Studies::Study> reloaded;
     EXPECT_EQ(RoundTrip::SaveLoadSave(*study, dir.path(), &reloaded), "");
     ASSERT_TRUE(reloaded);
-    Geometry& opened = *reloaded->GetGeometry(0);
-    for (const MolarPlace& place : kFirstMolars) {
+    Mivo::Geometry::Geometry& opened = *reloaded->GetGeometry(0);
+    for (const MotionFixtures::MolarPlace& place : MotionFixtures::kFirstMolars) {
         SCOPED_TRACE(place.index);
-        const Motion* before = scene.GetMotion(place.index);
-        const Motion* after = opened.GetMotion(place.index);
+        const Mivo::Brackets::Motion* before = scene.GetMotion(place.index);
+        const Mivo::Brackets::Motion* after = opened.GetMotion(place.index);
         ASSERT_TRUE(before && after);
         const auto& s = after->GetSettings();
         EXPECT_TRUE(s.IsGlued());

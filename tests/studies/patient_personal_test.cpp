@@ -26,7 +26,7 @@ namespace {
 constexpr uint32_t kPersonalInformation = 0x1882;
 constexpr uint32_t kGuardians = 0x2800;
 
-uint32_t U32At(const QByteArray& bytes, int at)
+uint32_t PayloadU32At(const QByteArray& bytes, int at)
 {
     uint32_t value = 0;
     std::memcpy(&value, bytes.constData() + at, 4);
@@ -38,11 +38,11 @@ QByteArray PhotoOf(const QByteArray& payload)
 {
     int at = 0;
     for (int i = 0; i < 12; ++i)
-        at += 4 + 4 * int(U32At(payload, at));
+        at += 4 + 4 * int(PayloadU32At(payload, at));
     at += 12;
-    if (U32At(payload, at) != 1)
+    if (PayloadU32At(payload, at) != 1)
         return QByteArray();
-    const int size = int(U32At(payload, at + 4));
+    const int size = int(PayloadU32At(payload, at + 4));
     return payload.mid(at + 8, size);
 }
 

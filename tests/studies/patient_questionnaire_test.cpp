@@ -57,7 +57,7 @@ bool LoadFixture(const char* kind, QTemporaryDir& dir, Studies::Study& study)
     return ok && RoundTrip::LoadInto(study, path);
 }
 
-uint32_t U32At(const QByteArray& bytes, int at)
+uint32_t ReadU32(const QByteArray& bytes, int at)
 {
     uint32_t value = 0;
     std::memcpy(&value, bytes.constData() + at, 4);
@@ -306,7 +306,7 @@ TEST(PatientQuestionnaire, NewestFormsRoundTripWithTheirLengths)
     const int tail = text.size() - 24;
     const uint32_t expected[] = {2026, 12, 13, 9, 30, 15};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(U32At(text, tail + 4 * i), expected[i]) << i;
+        EXPECT_EQ(ReadU32(text, tail + 4 * i), expected[i]) << i;
 
     // Byte for byte through a load (the text record's reader belongs to the case record),
     // on the fixture study and on the round-trip study's base.

@@ -26,7 +26,7 @@ constexpr uint32_t kSaveHistory = 0x2700;
 
 using RoundTrip::LoadInto;
 
-struct Chunk
+struct FileChunk
 {
     uint32_t id;
     std::string payload;
@@ -34,9 +34,9 @@ struct Chunk
 
 // Walks a file this program wrote (its declared lengths are exact for texts inside the
 // Basic Multilingual Plane, which is all the round-trip study holds).
-std::vector<Chunk> Walk(const QByteArray& bytes)
+std::vector<FileChunk> WalkFile(const QByteArray& bytes)
 {
-    std::vector<Chunk> chunks;
+    std::vector<FileChunk> chunks;
     size_t at = 4;
     const auto u32 = [&](size_t p) {
         uint32_t v;
@@ -88,12 +88,12 @@ TEST(ReaderRoundTrip, SaveLoadSaveIsByteIdenticalApartFromHistoryAndChecksum)
     const QByteArray first = TestUtil::ReadAll(firstPath);
     const QByteArray second = TestUtil::ReadAll(secondPath);
     ASSERT_EQ(first.left(4), second.left(4));
-    const std::vector<Chunk> a = Walk(first);
-    const std::vector<Chunk> b = Walk(second);
+    const std::vector<FileChunk> a = WalkFile(first);
+    const std::vector<FileChunk> b = WalkFile(second);
     std::string idsA, idsB;
-    for (const Chunk& c : a)
+    for (const FileChunk& c : a)
         idsA += QString::number(c.id, 16).toStdString() + " ";
-    for (const Chunk& c : b)
+    for (const FileChunk& c : b)
         idsB += QString::number(c.id, 16).toStdString() + " ";
     ASSERT_EQ(idsA, idsB);
     int compared = 0;

@@ -11,7 +11,6 @@
 
 #include <functional>
 
-using Mivo::Geometry::Geometry;
 using Mivo::Studies::Study;
 using TestSupport::RecordingStudyObserver;
 
@@ -47,8 +46,8 @@ TEST(StudyTest, ConstructionWithAndWithoutFirstModelSet)
 TEST(StudyTest, GeometryIndexLookups)
 {
     Study study(false);
-    auto first = std::make_shared<Geometry>(&study);
-    auto second = std::make_shared<Geometry>(&study);
+    auto first = std::make_shared<Mivo::Geometry::Geometry>(&study);
+    auto second = std::make_shared<Mivo::Geometry::Geometry>(&study);
     study.AddGeometry(first);
     study.AddGeometry(second);
     EXPECT_EQ(study.GetCurrentGeometry(), first.get()); // the second leaves current unchanged
@@ -67,7 +66,7 @@ TEST(StudyTest, RemovingAModelSetBeforeTheActiveOneKeepsTheActiveSet)
     Study study(true);
     study.CreateGeometry();
     study.CreateGeometry();
-    Geometry* active = study.GetGeometry(2);
+    Mivo::Geometry::Geometry* active = study.GetGeometry(2);
     study.activeGeometryIndex = 2;
 
     study.RemoveModelSet(0);
@@ -81,7 +80,7 @@ TEST(StudyTest, RemovingAModelSetBeforeTheActiveOneKeepsTheActiveSet)
 
     // The active one: the one set left becomes the original, with a new set-up copy
     // behind it that is the active set.
-    Geometry* remaining = study.GetGeometry(0);
+    Mivo::Geometry::Geometry* remaining = study.GetGeometry(0);
     study.RemoveModelSet(1);
     ASSERT_EQ(study.GetGeometryCount(), 2);
     EXPECT_EQ(study.GetGeometry(0), remaining);
@@ -93,7 +92,7 @@ TEST(StudyTest, RemovingAModelSetBeforeTheActiveOneKeepsTheActiveSet)
 TEST(StudyTest, ObserversAndTheTextWidthQuery)
 {
     Study study(true);
-    Geometry* scene = study.GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = study.GetActiveGeometry();
     EXPECT_EQ(scene->GetTextWidth(L"abc"), 0); // the study has no observer yet
 
     study.AddObserver(nullptr);
@@ -114,7 +113,7 @@ TEST(StudyTest, ObserversAndTheTextWidthQuery)
 TEST(StudyTest, SceneNotificationsReachTheirStudyObserverCallbacks)
 {
     Study study(true);
-    Geometry* scene = study.GetActiveGeometry();
+    Mivo::Geometry::Geometry* scene = study.GetActiveGeometry();
     RecordingStudyObserver observer;
     study.AddObserver(&observer);
     Mivo::Math::Point point;
@@ -180,7 +179,7 @@ TEST(StudyTest, VolumeNotificationsReachTheirCallbacks)
 // Run under the sanitizers: every scene, its analyses and records go exactly once.
 TEST(StudyTest, DestroyingAStudyWithSeveralScenesIsClean)
 {
-    std::weak_ptr<Geometry> kept;
+    std::weak_ptr<Mivo::Geometry::Geometry> kept;
     {
         Study study(true);
         study.CreateGeometry();
@@ -204,8 +203,8 @@ TEST(StudyTest, CephalometryOfTheXRayPictureFollowsTheScene)
 {
     Study study(true);
     study.CreateGeometry();
-    Geometry* first = study.GetGeometry(0);
-    Geometry* second = study.GetGeometry(1);
+    Mivo::Geometry::Geometry* first = study.GetGeometry(0);
+    Mivo::Geometry::Geometry* second = study.GetGeometry(1);
     EXPECT_EQ(second->GetCephalometry(), nullptr); // no X-ray chosen
 
     auto* picture = new Mivo::Images::InternalImage(-1);

@@ -20,7 +20,7 @@ namespace Chunks = Mivo::Studies::StudyFileChunks;
 
 namespace {
 
-float FloatAt(const QByteArray& bytes, int offset)
+float ReadFloat(const QByteArray& bytes, int offset)
 {
     const uint32_t bits = U32At(bytes, offset);
     float value;
@@ -156,10 +156,10 @@ TEST_F(StudyFiorelliArchTest, ChunksHoldCurvesPointsAndValuesAndReadBackWhole)
     EXPECT_EQ(values - points, 1);
 
     ASSERT_EQ(upper->payload.size(), 9 * 12);
-    EXPECT_EQ(FloatAt(upper->payload, 12 * 8), 40.0f);
-    EXPECT_EQ(FloatAt(upper->payload, 12 * 8 + 4), -32.0f);
-    EXPECT_EQ(FloatAt(upper->payload, 12 * 8 + 8), 2.0f);
-    EXPECT_EQ(FloatAt(lower->payload, 8), -2.0f);
+    EXPECT_EQ(ReadFloat(upper->payload, 12 * 8), 40.0f);
+    EXPECT_EQ(ReadFloat(upper->payload, 12 * 8 + 4), -32.0f);
+    EXPECT_EQ(ReadFloat(upper->payload, 12 * 8 + 8), 2.0f);
+    EXPECT_EQ(ReadFloat(lower->payload, 8), -2.0f);
 
     // One kind byte and a point per measured point, list 0 first.
     ASSERT_EQ(points->payload.size(), (14 + 14 + 14 + 15) * 13);
@@ -168,14 +168,14 @@ TEST_F(StudyFiorelliArchTest, ChunksHoldCurvesPointsAndValuesAndReadBackWhole)
                                                               : record < 28 ? 1
                                                               : record < 42 ? 2
                                                                             : 3);
-    EXPECT_EQ(FloatAt(points->payload, 56 * 13 + 1), 33.0f);
+    EXPECT_EQ(ReadFloat(points->payload, 56 * 13 + 1), 33.0f);
 
     // 2 x 16 triples, each stored as first stripping, space, second stripping.
     ASSERT_EQ(values->payload.size(), 384);
-    EXPECT_EQ(FloatAt(values->payload, 3 * 12 + 0), source->m_UpperParameters.m_aEntries[3].fStripping1);
-    EXPECT_EQ(FloatAt(values->payload, 3 * 12 + 4), source->m_UpperParameters.m_aEntries[3].fSpace);
-    EXPECT_EQ(FloatAt(values->payload, 3 * 12 + 8), source->m_UpperParameters.m_aEntries[3].fStripping2);
-    EXPECT_EQ(FloatAt(values->payload, (16 + 9) * 12 + 4), source->m_LowerParameters.m_aEntries[9].fSpace);
+    EXPECT_EQ(ReadFloat(values->payload, 3 * 12 + 0), source->m_UpperParameters.m_aEntries[3].fStripping1);
+    EXPECT_EQ(ReadFloat(values->payload, 3 * 12 + 4), source->m_UpperParameters.m_aEntries[3].fSpace);
+    EXPECT_EQ(ReadFloat(values->payload, 3 * 12 + 8), source->m_UpperParameters.m_aEntries[3].fStripping2);
+    EXPECT_EQ(ReadFloat(values->payload, (16 + 9) * 12 + 4), source->m_LowerParameters.m_aEntries[9].fSpace);
 
     Study reloaded(false);
     auto scene = Load(reloaded, path, &ok);

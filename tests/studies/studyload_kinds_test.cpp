@@ -29,9 +29,9 @@ using Studies::Study;
 namespace {
 
 // Clears the undo history before the scenes its commands refer to go away.
-struct HistoryGuard
+struct ClearHistoryOnExit
 {
-    ~HistoryGuard() { History::HistoryManager::Instance().Clear(); }
+    ~ClearHistoryOnExit() { History::HistoryManager::Instance().Clear(); }
 };
 
 struct Triangle
@@ -131,7 +131,7 @@ protected:
 TEST_F(StudyLoadKinds, JawScansBecomeTheJawModelsWithTheirCodesAndNames)
 {
     Study study(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     study.modified = 0;
     ASSERT_TRUE(ImportJaw(study, true, tetrahedron, Options(false, false, 1.0f)));
     EXPECT_EQ(study.importSucceeded, 1);
@@ -159,7 +159,7 @@ TEST_F(StudyLoadKinds, OptionsScaleInvertAndCentreAreApplied)
     // Centre off, invert on, scale 2: the file corner (1, 2, 3) is stored as (-2, 4, 6) and
     // every triangle's winding is reversed.
     Study plain(true), changed(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     ASSERT_TRUE(ImportJaw(plain, true, tetrahedron, Options(false, false, 1.0f)));
     ASSERT_TRUE(ImportJaw(changed, true, tetrahedron, Options(false, true, 2.0f)));
     const Geometry::GeometryObject& a = *plain.GetGeometry(0)->GetGeometryObjectOfType(0);
@@ -206,7 +206,7 @@ TEST_F(StudyLoadKinds, CentringKeepsAScanPairTogether)
             t.corners[i] -= 10.0f;
     const std::wstring lowerPath = Write("lower.stl", BinarySTL(lower));
     Study study(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     ASSERT_TRUE(ImportJaw(study, true, tetrahedron, Options(true, false, 1.0f)));
     ASSERT_TRUE(ImportJaw(study, false, lowerPath, Options(true, false, 1.0f)));
     const Box up = BoundsOf(*study.GetGeometry(0)->GetGeometryObjectOfType(0));
@@ -219,7 +219,7 @@ TEST_F(StudyLoadKinds, CentringKeepsAScanPairTogether)
 TEST_F(StudyLoadKinds, ASecondScanOfAJawReplacesTheFirstAndUndoBringsItBack)
 {
     Study study(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     ASSERT_TRUE(ImportJaw(study, true, tetrahedron, Options(false, false, 1.0f)));
     Geometry::Geometry* scene = study.GetGeometry(0);
     Geometry::GeometryObject* first = scene->GetGeometryObjectOfType(0);
@@ -250,7 +250,7 @@ TEST_F(StudyLoadKinds, AFailedJawImportLeavesTheStudyAsItWas)
         {"empty.stl", BinarySTL({})},
     };
     Study study(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     ASSERT_TRUE(ImportJaw(study, true, tetrahedron, Options(false, false, 1.0f)));
     Geometry::Geometry* scene = study.GetGeometry(0);
     Geometry::GeometryObject* upper = scene->GetGeometryObjectOfType(0);
@@ -320,7 +320,7 @@ TEST_F(StudyLoadKinds, ObjectImportAnswersThroughItsFlag)
 TEST_F(StudyLoadKinds, ObjectImportWithASetIsUndoneInOneStep)
 {
     Study study(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     study.SetObjectImport(tetrahedron, Options(false, false, 1.0f), std::wstring(), nullptr);
     auto* set = new History::HistorySet();
     study.Load(set, false, false);
@@ -334,7 +334,7 @@ TEST_F(StudyLoadKinds, ObjectImportWithASetIsUndoneInOneStep)
 TEST_F(StudyLoadKinds, ModelFileOpensAndKeepsANamedStudysName)
 {
     Study source(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     ASSERT_TRUE(ImportJaw(source, true, tetrahedron, Options(false, false, 1.0f)));
     ASSERT_TRUE(ImportJaw(source, false, tetrahedron, Options(true, false, 2.0f)));
     const QString saved = dir.filePath("pair.qel");
@@ -382,7 +382,7 @@ TEST_F(StudyLoadKinds, ModelFileOpensAndKeepsANamedStudysName)
 TEST_F(StudyLoadKinds, ModelFileOpensWithTheLundstromSegmentsOfItsBrackets)
 {
     Study source(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     ASSERT_TRUE(ImportJaw(source, true, tetrahedron, Options(false, false, 1.0f)));
     ASSERT_TRUE(ImportJaw(source, false, tetrahedron, Options(false, false, 1.0f)));
     Geometry::Geometry& made = *source.GetGeometry(-1);
@@ -441,7 +441,7 @@ TEST_F(StudyLoadKinds, FilesThatCannotBeReadLeaveTheModelSetsAlone)
 
     // A study file cut short fails and leaves no model set behind.
     Study source(true);
-    const HistoryGuard historyGuard;
+    const ClearHistoryOnExit historyGuard;
     ASSERT_TRUE(ImportJaw(source, true, tetrahedron, Options(false, false, 1.0f)));
     const QString saved = dir.filePath("cut.qel");
     source.SetSaveFile(saved.toStdWString(), nullptr, false);

@@ -14,12 +14,12 @@
 
 #include <memory>
 
-using Mivo::ApplicationSettings::ApplicationSettings;
 using Mivo::Studies::Study;
 
 TEST(StudyLoadRecentFiles, AWorkerLoadHandsTheFileNameToTheGuiThread)
 {
-    ApplicationSettings& settings = ApplicationSettings::Instance();
+    Mivo::ApplicationSettings::ApplicationSettings& settings =
+        Mivo::ApplicationSettings::ApplicationSettings::Instance();
     const QString file = TestUtil::DataPath("studies/two_scenes.qel");
     settings.AddLastOpenedModel(QStringLiteral("/elsewhere/first.qel"));
 

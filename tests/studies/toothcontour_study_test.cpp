@@ -13,10 +13,9 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 
-using namespace ContourTest;
-
 TEST(ToothContourStudy, FinishedContourSurvivesSaveLoadSave)
 {
+    using namespace ContourTest;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString stl = MakeSampleJaw(dir, "upper", 8000);

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QFile>
 #include <QLibrary>
 #include <QStandardPaths>
@@ -16,7 +18,7 @@
 
 #include "support/testutil.h"
 
-namespace {
+namespace TestMain {
 
 // Every test program gets a home folder of its own, made before any other static object, so
 // that the settings (made on first use, possibly during static initialisation) and the
@@ -27,9 +29,13 @@ struct PrivateHome
 {
     PrivateHome()
     {
-        // A test program started by another test keeps the environment its parent chose.
-        if (!qEnvironmentVariableIsEmpty("VELUNDA_TEST_PRIVATE_HOME"))
+        // A test program started by another test keeps the environment its parent chose,
+        // except the parent's shard: the child runs exactly the tests its filter names.
+        if (!qEnvironmentVariableIsEmpty("VELUNDA_TEST_PRIVATE_HOME")) {
+            qunsetenv("GTEST_SHARD_INDEX");
+            qunsetenv("GTEST_TOTAL_SHARDS");
             return;
+        }
         dir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velunda-test-home-XXXXXX")));
         // Without a folder of its own no test may run: it would write into the real account.
         if (!dir->isValid()) {
@@ -49,15 +55,120 @@ struct PrivateHome
         qputenv("XDG_CACHE_HOME", home + "/.cache");
         qunsetenv("XDG_DOCUMENTS_DIR");
     }
+    // The folder this program made, empty when it kept its parent's.
+    QString Path() const { return dir ? dir->path() : QString(); }
     std::unique_ptr<QTemporaryDir> dir;
 };
 
 __attribute__((init_priority(101))) PrivateHome privateHome;
 
-} // namespace
+} // namespace TestMain
+
+// Defined in the test programs that link the settings (support/freshstate.cpp).
+void VelundaTakeDownProcessStateForTest() __attribute__((weak));
+void VelundaBuildProcessStateForTest() __attribute__((weak));
+
+namespace TestMain {
+
+// The tests of one program run in one process (CTest starts a few shards of each program),
+// yet each was written for the state a fresh process has. So each test suite starts with an
+// empty private home folder and the program's process-wide state (settings, undo history,
+// libraries) rebuilt from it; what the suite's own set-up then
+// leaves in the home is kept aside, and every further test of the suite starts from that
+// copy, again with that state rebuilt. Events and deletions a test left queued are carried
+// out before the next one starts.
+void EmptyFolder(const QString& path)
+{
+    QDir dir(path);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+void CopyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink())
+            CopyFolder(entry.absoluteFilePath(), target);
+        else
+            QFile::copy(entry.absoluteFilePath(), target);
+    }
+}
+
+class FreshStateListener : public ::testing::EmptyTestEventListener
+{
+public:
+    void OnTestSuiteStart(const ::testing::TestSuite&) override
+    {
+        suiteStarted = true;
+        if (firstSuite) {
+            firstSuite = false;
+            return;
+        }
+        FinishQueuedWork();
+        TakeDownState();
+        if (OwnsHome())
+            EmptyFolder(Home());
+        BuildState();
+    }
+
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        if (!OwnsHome() || !snapshot.isValid())
+            return;
+        if (suiteStarted) {
+            suiteStarted = false;
+            EmptyFolder(snapshot.path());
+            CopyFolder(Home(), snapshot.path());
+            return;
+        }
+        FinishQueuedWork();
+        TakeDownState();
+        EmptyFolder(Home());
+        CopyFolder(snapshot.path(), Home());
+        BuildState();
+    }
+
+private:
+    static QString Home() { return qEnvironmentVariable("VELUNDA_TEST_PRIVATE_HOME"); }
+    // A test program started by another test shares its parent's home and leaves it alone.
+    static bool OwnsHome() { return !Home().isEmpty() && Home() == privateHome.Path(); }
+    static void FinishQueuedWork()
+    {
+        if (QCoreApplication::instance()) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    static void TakeDownState()
+    {
+        if (VelundaTakeDownProcessStateForTest)
+            VelundaTakeDownProcessStateForTest();
+    }
+    static void BuildState()
+    {
+        if (VelundaBuildProcessStateForTest)
+            VelundaBuildProcessStateForTest();
+    }
+
+    bool firstSuite = true;
+    bool suiteStarted = false;
+    QTemporaryDir snapshot{QDir::tempPath() + QStringLiteral("/velunda-test-suite-home-XXXXXX")};
+};
+
+} // namespace TestMain
 
 #ifdef VELUNDA_TEST_GL
-namespace {
+namespace TestMain {
 const char kNeedsDisplay[] = "needs an X display (run under xvfb-run)";
 
 // Many test programs start at once against one Xvfb server, which now and then refuses a
@@ -80,7 +191,7 @@ void WaitForDisplay()
         QThread::msleep(250);
     }
 }
-} // namespace
+} // namespace TestMain
 #endif
 
 // Under the sanitizers: one-time allocations of Qt's platform plugins and the GL driver
@@ -127,14 +238,15 @@ int main(int argc, char** argv)
     // program fails, so that CI cannot pass by skipping what it should check.
     if (noDisplay) {
         if (TestUtil::UnderCI()) {
-            std::fprintf(stderr, "[  FAILED  ] %s: missing under CI (VELUNDA_CI=1)\n", kNeedsDisplay);
+            std::fprintf(stderr, "[  FAILED  ] %s: missing under CI (VELUNDA_CI=1)\n", TestMain::kNeedsDisplay);
             return 1;
         }
-        std::printf("[  SKIPPED ] %s\n", kNeedsDisplay);
+        std::printf("[  SKIPPED ] %s\n", TestMain::kNeedsDisplay);
         return 0;
     }
-    WaitForDisplay();
+    TestMain::WaitForDisplay();
 #endif
     QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestMain::FreshStateListener);
     return RUN_ALL_TESTS();
 }

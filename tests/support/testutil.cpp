@@ -11,7 +11,7 @@ QString DataPath(const QString& relative)
 
 QString SharedDataPath(const QString& relative)
 {
-    return QString::fromUtf8(VELUNDA_SHARED_DATA) + '/' + relative;
+    return DataPath(relative);
 }
 
 QByteArray ReadAll(const QString& path)

@@ -12,7 +12,7 @@ using namespace Mivo::Utils;
 
 namespace {
 
-std::vector<uint8_t> RandomBytes(size_t size, quint32 seed)
+std::vector<uint8_t> RandomVector(size_t size, quint32 seed)
 {
     QRandomGenerator gen(seed);
     std::vector<uint8_t> bytes(size);
@@ -36,7 +36,7 @@ std::vector<uint8_t> CompressAll(const std::vector<uint8_t>& source)
 TEST(Compression, RoundTripsWithTheRecordedSize)
 {
     for (const auto& source :
-         {RandomBytes(1 << 20, 1), std::vector<uint8_t>(100000, 'a'), RandomBytes(1, 2)}) {
+         {RandomVector(1 << 20, 1), std::vector<uint8_t>(100000, 'a'), RandomVector(1, 2)}) {
         const std::vector<uint8_t> packed = CompressAll(source);
         ASSERT_FALSE(packed.empty());
         EXPECT_EQ(packed[0], 0x78); // zlib header
@@ -51,7 +51,7 @@ TEST(Compression, RoundTripsWithTheRecordedSize)
 TEST(Compression, ReserveCoversDataThatDoesNotShrink)
 {
     // Source + 200 is too small for a megabyte of noise; the zlib bound always fits.
-    const std::vector<uint8_t> noise = RandomBytes(1 << 20, 3);
+    const std::vector<uint8_t> noise = RandomVector(1 << 20, 3);
     const uint32_t n = static_cast<uint32_t>(noise.size());
     std::vector<uint8_t> small(n + 200);
     uint32_t length = static_cast<uint32_t>(small.size());
@@ -63,7 +63,7 @@ TEST(Compression, ReserveCoversDataThatDoesNotShrink)
 
 TEST(Compression, UncompressFailsCleanly)
 {
-    const std::vector<uint8_t> source = RandomBytes(5000, 4);
+    const std::vector<uint8_t> source = RandomVector(5000, 4);
     const std::vector<uint8_t> packed = CompressAll(source);
     std::vector<uint8_t> back(source.size());
 
@@ -84,7 +84,7 @@ TEST(Compression, UncompressFailsCleanly)
 
 TEST(Compression, OutputOpensWithPythonZlib)
 {
-    std::vector<uint8_t> source = RandomBytes(20000, 5);
+    std::vector<uint8_t> source = RandomVector(20000, 5);
     source.insert(source.end(), 20000, 'z');
     const std::vector<uint8_t> packed = CompressAll(source);
 

@@ -16,14 +16,14 @@ using namespace Mivo::Utils;
 namespace {
 
 // Records every log text while alive.
-class LogCapture
+class LogTexts
 {
 public:
-    LogCapture()
+    LogTexts()
     {
         previous = SetLogHandler([this](const std::string& text) { texts.push_back(text); });
     }
-    ~LogCapture() { SetLogHandler(previous); }
+    ~LogTexts() { SetLogHandler(previous); }
     std::vector<std::string> texts;
 
 private:
@@ -141,7 +141,7 @@ private:
 
 TEST(Progress, BaseValueRules)
 {
-    LogCapture log;
+    LogTexts log;
     TestProgress p;
     EXPECT_EQ(p.GetValue(), 0);
     EXPECT_EQ(p.GetJob(), nullptr);
@@ -170,7 +170,7 @@ TEST(Progress, BaseValueRules)
 
 TEST(Progress, StepStopsAtMaximum)
 {
-    LogCapture log;
+    LogTexts log;
     TestProgress p;
     p.SetRange(0, 10);
     p.SetValue(0);

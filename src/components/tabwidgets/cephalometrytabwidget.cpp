@@ -41,7 +41,7 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& CephalometrySettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -371,8 +371,8 @@ void CephalometryTabWidget::Update(Studies::Study* value)
         sliders[1]->setValue(scene->GetContrast());
         sliders[3]->setValue(scene->GetCephalometryPointSize());
         sliders[4]->setValue(scene->GetCephalometryLabelSize());
-        namesCheckBox->setChecked(Settings().showNameCephalometryPoint);
-        helpPictureCheckBox->setChecked(Settings().showHelpCephalometryPicture);
+        namesCheckBox->setChecked(CephalometrySettings().showNameCephalometryPoint);
+        helpPictureCheckBox->setChecked(CephalometrySettings().showHelpCephalometryPicture);
         landmarkList->clear();
         if (tracing)
             FillLandmarkList(tracing);
@@ -399,7 +399,7 @@ void CephalometryTabWidget::Update(Studies::Study* value)
 
 void CephalometryTabWidget::FillDefinitionList()
 {
-    const std::wstring folder = Settings().GetCephalometryFolder();
+    const std::wstring folder = CephalometrySettings().GetCephalometryFolder();
     std::list<std::wstring> names;
     Utils::ListDirectory(names, folder, L"*.xml", true, false);
     // Sorted by name, so that row i is the same file on every machine.
@@ -479,7 +479,7 @@ void CephalometryTabWidget::ShowCephalometryHelpPicture(bool show)
         helpPictureWindow->setWindowFlags(Qt::WindowStaysOnTopHint);
         helpPictureWindow->move(100, 100);
     }
-    if (Settings().showHelpCephalometryPicture && show && visible) {
+    if (CephalometrySettings().showHelpCephalometryPicture && show && visible) {
         Cephalometry::Cephalometry* tracing = scene->GetCephalometry();
         if (!tracing)
             return;
@@ -569,8 +569,8 @@ void CephalometryTabWidget::ShowCephalometryNamesChangedSlot(int)
 {
     if (refreshing || !ActiveScene())
         return;
-    Settings().showNameCephalometryPoint = namesCheckBox->isChecked();
-    Settings().Save();
+    CephalometrySettings().showNameCephalometryPoint = namesCheckBox->isChecked();
+    CephalometrySettings().Save();
     NotifyViews();
     NotifyActions();
 }
@@ -580,8 +580,8 @@ void CephalometryTabWidget::ShowHelpPictureChangedSlot(int)
     Geometry::Geometry* scene = ActiveScene();
     if (refreshing || !scene)
         return;
-    Settings().showHelpCephalometryPicture = helpPictureCheckBox->isChecked();
-    Settings().Save();
+    CephalometrySettings().showHelpCephalometryPicture = helpPictureCheckBox->isChecked();
+    CephalometrySettings().Save();
     if (Cephalometry::Cephalometry* tracing = scene->GetCephalometry()) {
         if (helpPictureCheckBox->isChecked())
             tracing->NotifyCurrentPointChanged();

@@ -29,12 +29,12 @@ namespace Components {
 
 namespace {
 
-QString Tr(const char* text)
+QString NotesTr(const char* text)
 {
     return NotesTabWidget::tr(text);
 }
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& NotesSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -70,8 +70,8 @@ void NotesTabWidget::PaintText(QPrinter* printer, const QString& text)
         return;
     QPainter painter;
     if (!painter.begin(printer)) {
-        QMessageBox box(QMessageBox::Critical, Tr(QT_TR_NOOP("Error")),
-                        Tr(QT_TR_NOOP("Unable to print notes")), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, NotesTr(QT_TR_NOOP("Error")),
+                        NotesTr(QT_TR_NOOP("Unable to print notes")), QMessageBox::Ok);
         ModalRunner::Run(box);
         return;
     }
@@ -131,21 +131,22 @@ void NotesTabWidget::SaveNotes(bool consultation, bool all)
         return;
     const QString text = NotesText(consultation, all);
     const QString suggested =
-        QString::fromStdWString(Settings().GetOpenPath() +
+        QString::fromStdWString(NotesSettings().GetOpenPath() +
                                 Utils::ChangeFileExtension(Utils::ExtractFileName(study->fileName), L".txt"));
-    QFileDialog dialog(this, Tr(QT_TR_NOOP("Save notes as TXT")), suggested,
-                       Tr(QT_TR_NOOP("TXT files (*.txt)")));
+    QFileDialog dialog(this, NotesTr(QT_TR_NOOP("Save notes as TXT")), suggested,
+                       NotesTr(QT_TR_NOOP("TXT files (*.txt)")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(suggested);
     QString path;
     if (ModalRunner::Run(dialog) == QDialog::Accepted)
         path = dialog.selectedFiles().value(0);
-    Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
+    NotesSettings().workingDirectory =
+        QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
     if (path.isEmpty())
         return;
     if (!WriteTextFile(path, text)) {
-        QMessageBox box(QMessageBox::Critical, Tr(QT_TR_NOOP("Error")),
-                        Tr(QT_TR_NOOP("Unable to open selected file to write")), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, NotesTr(QT_TR_NOOP("Error")),
+                        NotesTr(QT_TR_NOOP("Unable to open selected file to write")), QMessageBox::Ok);
         ModalRunner::Run(box);
     }
 }
@@ -230,15 +231,16 @@ void NotesTabWidget::AddAtachementActionTriggered()
 {
     if (!study || !study->GetActiveGeometry())
         return;
-    QFileDialog dialog(this, Tr(QT_TR_NOOP("Attachement PDF")),
-                       QString::fromStdWString(Settings().GetOpenPath()),
-                       Tr(QT_TR_NOOP("PDF files (*.pdf)")));
+    QFileDialog dialog(this, NotesTr(QT_TR_NOOP("Attachement PDF")),
+                       QString::fromStdWString(NotesSettings().GetOpenPath()),
+                       NotesTr(QT_TR_NOOP("PDF files (*.pdf)")));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     QString path;
     if (ModalRunner::Run(dialog) == QDialog::Accepted)
         path = dialog.selectedFiles().value(0);
-    Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
+    NotesSettings().workingDirectory =
+        QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     QFile input(path);
@@ -262,7 +264,7 @@ void NotesTabWidget::AttachementDoubleClickedSlot(QListWidgetItem*)
     const int row = attachmentList->currentRow();
     if (row < 0 || row >= static_cast<int>(files.size()) || !files[static_cast<size_t>(row)])
         return;
-    const QString folder = QString::fromStdWString(Settings().GetTemporaryFolder());
+    const QString folder = QString::fromStdWString(NotesSettings().GetTemporaryFolder());
     const QString path = AttachmentTempPath(folder, files[static_cast<size_t>(row)]->name);
     if (path.isEmpty() || !QDir().mkpath(folder))
         return;
@@ -287,9 +289,10 @@ void NotesTabWidget::RemoveAttachementActionTriggered()
 {
     if (!study || !study->GetActiveGeometry())
         return;
-    QMessageBox question(QMessageBox::Question, Tr(QT_TR_NOOP("Remove attachement")),
-                         Tr(QT_TR_NOOP("Do you want remove this attachement? Operation can not be undone!")),
-                         QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox question(
+        QMessageBox::Question, NotesTr(QT_TR_NOOP("Remove attachement")),
+        NotesTr(QT_TR_NOOP("Do you want remove this attachement? Operation can not be undone!")),
+        QMessageBox::Yes | QMessageBox::No, this);
     if (ModalRunner::Run(question) != QMessageBox::Yes)
         return;
     auto& files = study->GetActiveGeometry()->attachedFiles;
@@ -339,7 +342,7 @@ void NotesTabWidget::SelectDirectoryClicked()
 {
     if (!study || !study->GetActiveGeometry())
         return;
-    QFileDialog dialog(this, Tr(QT_TR_NOOP("Choose notes directory")));
+    QFileDialog dialog(this, NotesTr(QT_TR_NOOP("Choose notes directory")));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

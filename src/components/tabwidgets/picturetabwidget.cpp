@@ -29,7 +29,7 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& PictureSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -96,7 +96,7 @@ void PictureTabWidget::CreateActions()
 {
     for (QAction*& action : actions)
         action = new QAction(this);
-    const QString theme = QString::fromStdWString(Settings().GetLayoutPath(std::wstring()));
+    const QString theme = QString::fromStdWString(PictureSettings().GetLayoutPath(std::wstring()));
     actions[TakePictureIndex]->setIcon(CreateIcon(theme + QStringLiteral("toolbar/screenshot.png")));
     actions[AddPictureIndex]->setIcon(CreateIcon(theme + QStringLiteral("toolbar/addpicture.png")));
 
@@ -226,7 +226,7 @@ void PictureTabWidget::Refresh()
         folder = Utils::ExtractFileDirectory(study->fileName);
         name = Utils::ExtractFileName(study->fileName);
     }
-    externalImageList->Load(false, false, folder, name, Settings().GetImagesFolder());
+    externalImageList->Load(false, false, folder, name, PictureSettings().GetImagesFolder());
     for (size_t i = 0; i < externalImageList->GetImages().size(); ++i)
         listView->AppendPicture(index++);
 

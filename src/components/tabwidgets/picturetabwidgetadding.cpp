@@ -32,7 +32,7 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& PictureAddingSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -92,7 +92,8 @@ void PictureTabWidget::TakePictureActionTriggered()
         if (dialog->exec() != QDialog::Accepted)
             return;
         inside = dialog->IsInsideModelFile();
-        const std::wstring folder = inside ? Settings().GetTemporaryFolder() : Settings().GetImagesFolder();
+        const std::wstring folder =
+            inside ? PictureAddingSettings().GetTemporaryFolder() : PictureAddingSettings().GetImagesFolder();
         path = Q(folder) + dialog->GetName() + QStringLiteral(".jpg");
         if (!inside && QFileInfo::exists(path)) {
             QMessageBox::information(this, tr("Picture already exists"),
@@ -163,7 +164,7 @@ void PictureTabWidget::AddPictureActionTriggered()
         return;
 
     const QStringList files = QFileDialog::getOpenFileNames(
-        nullptr, tr("Add picture to the model"), Settings().GetImagePath(),
+        nullptr, tr("Add picture to the model"), PictureAddingSettings().GetImagePath(),
         DialogFilter(tr("Image files (*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.tif;*.tiff;)")));
     if (files.isEmpty())
         return;
@@ -223,7 +224,7 @@ void PictureTabWidget::AddPictureActionTriggered()
         }
     }
     History::HistoryManager::Instance().AddSet(set);
-    Settings().SetImagePath(Q(Utils::ExtractFileDirectory(lastFile.toStdWString())));
+    PictureAddingSettings().SetImagePath(Q(Utils::ExtractFileDirectory(lastFile.toStdWString())));
     Refresh();
 }
 

@@ -24,7 +24,7 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& PictureExportSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -89,7 +89,7 @@ void PictureTabWidget::ExportPictureActionTriggered()
     const Selection selection = GetSelection();
     if (selection.IsEmpty())
         return;
-    const QString exportPath = Settings().GetExportImagePath();
+    const QString exportPath = PictureExportSettings().GetExportImagePath();
     const QString defaultPath =
         selection.internal
             ? exportPath + QString::fromStdWString(selection.internal->GetName())
@@ -102,13 +102,14 @@ void PictureTabWidget::ExportPictureActionTriggered()
                                             : selection.external->CopyTo(path.toStdWString());
     if (!written)
         QMessageBox::critical(this, tr("Export picture"), tr("File save error"));
-    Settings().SetExportImagePath(QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString())));
+    PictureExportSettings().SetExportImagePath(
+        QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString())));
 }
 
 void PictureTabWidget::ExportAllPictureActionTriggered()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Export picture"), Settings().GetExportImagePath(), QFileDialog::ShowDirsOnly);
+        this, tr("Export picture"), PictureExportSettings().GetExportImagePath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     const int count = static_cast<int>(listView->GetTiles().size());
@@ -124,7 +125,7 @@ void PictureTabWidget::ExportAllPictureActionTriggered()
         const QString file = ExportFileName(folder, QString::fromStdWString(picture->GetName()));
         if (file.isEmpty() || !picture->SaveToFile(file.toStdWString()))
             QMessageBox::critical(this, tr("Export picture"), tr("File save error"));
-        Settings().SetExportImagePath(folder);
+        PictureExportSettings().SetExportImagePath(folder);
     }
 }
 

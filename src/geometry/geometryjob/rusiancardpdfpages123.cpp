@@ -47,7 +47,7 @@ QString Wide(const std::wstring& text)
     return QString::fromStdWString(text);
 }
 
-void Cross(QPainter& painter, int x, int y)
+void CrossBox(QPainter& painter, int x, int y)
 {
     CrossMark(painter, x, y, x + kBoxWidth, y + kBoxHeight);
 }
@@ -64,7 +64,7 @@ template <size_t N> void CrossFor(QPainter& painter, int32_t value, const Spot (
 {
     for (const Spot& spot : spots)
         if (spot.value == value)
-            Cross(painter, spot.x, spot.y);
+            CrossBox(painter, spot.x, spot.y);
 }
 
 // A cross for every set element of a row of check boxes.
@@ -73,7 +73,7 @@ void CrossesFor(QPainter& painter, const bool (&flags)[M], const ArrayFlagBox (&
 {
     for (const ArrayFlagBox& box : boxes)
         if (box.index >= 0 && static_cast<size_t>(box.index) < M && flags[box.index])
-            Cross(painter, box.x, box.y);
+            CrossBox(painter, box.x, box.y);
 }
 
 void LeftText(QPainter& painter, int x, int y, int w, int h, const QString& text)
@@ -252,43 +252,43 @@ void DrawPage2(QPainter& painter, const QPen& thickPen, const QPen& thinPen,
     CrossFor(painter, card.anamnesis[0], kTrimester);
     CrossFor(painter, card.anamnesis[1], kBirth);
     if (card.anamnesis[2] == 1)
-        Cross(painter, 1610, 4050);
+        CrossBox(painter, 1610, 4050);
     if (card.anamnesis[2] == 2)
-        Cross(painter, 2345, 4050);
+        CrossBox(painter, 2345, 4050);
     CentredNumber(painter, 3130, 4045, 160, 90, card.anamnesis[3]);
     if (card.anamnesis[2] == 3)
-        Cross(painter, 3665, 4050);
+        CrossBox(painter, 3665, 4050);
     CentredNumber(painter, 2515, 4160, 330, 90, card.anamnesis[4]);
     CentredNumber(painter, 2055, 4280, 340, 90, card.anamnesis[5]);
 
     if (card.habitsApply)
-        Cross(painter, 1965, 4390);
+        CrossBox(painter, 1965, 4390);
     else
-        Cross(painter, 2155, 4390);
+        CrossBox(painter, 2155, 4390);
     CrossesFor(painter, card.habits, kHabits);
 
     if (!card.congenitalAnomaliesApply)
-        Cross(painter, 3225, 4740);
+        CrossBox(painter, 3225, 4740);
     else
         CrossesFor(painter, card.congenitalAnomalies, kRelatives);
 
     if (!card.diseasesApply) {
-        Cross(painter, 2715, 4855);
+        CrossBox(painter, 2715, 4855);
     } else {
         for (const DiseaseBox& box : kDiseases)
             if (box.more ? card.moreDiseases[box.index] : card.diseases[box.index])
-                Cross(painter, box.x, box.y);
+                CrossBox(painter, box.x, box.y);
         if (card.diseases[kAllergy]) {
-            Cross(painter, 3210, 5325);
+            CrossBox(painter, 3210, 5325);
             TextBox(painter, kAllergyText, 0, Wide(card.diseasesText));
         }
         if (card.moreDiseases[kOtherDisease])
-            Cross(painter, 3210, 5450);
+            CrossBox(painter, 3210, 5450);
         TextBox(painter, kOtherDiseasesText, 0, Wide(card.otherDiseasesText));
     }
 
     if (!card.treatedBefore)
-        Cross(painter, 2715, 6035);
+        CrossBox(painter, 2715, 6035);
     CentredNumber(painter, 1755, 6160, 200, 90, card.earlierTreatmentDuration);
     CrossFor(painter, card.earlierTreatmentAppliance, kAppliance);
     // The thin pen stays for the rest of the document.

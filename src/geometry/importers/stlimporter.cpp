@@ -35,7 +35,7 @@ float ReadFloat(const unsigned char* p)
     return f;
 }
 
-int32_t ClampToInt32(qint64 v)
+int32_t CapToInt32(qint64 v)
 {
     return int32_t(std::min<qint64>(v, std::numeric_limits<int32_t>::max()));
 }
@@ -108,7 +108,7 @@ bool STLImporter::ReadTriangles(QFile& file, uint32_t count, GeometryObject* obj
             face.flags = Face::SmoothFlag;
             bytes += kRecordSize;
             if (progress && i % 1000 == 0)
-                progress->SetValue(ClampToInt32(bytes));
+                progress->SetValue(CapToInt32(bytes));
         }
     }
     return true;
@@ -235,7 +235,7 @@ bool STLImporter::ReadTrianglesMerged(QFile& file, uint32_t count, GeometryObjec
                 face->flags = Face::SmoothFlag;
                 bytes += kRecordSize;
                 if (progress && i % 1000 == 0)
-                    progress->SetValue(ClampToInt32(bytes));
+                    progress->SetValue(CapToInt32(bytes));
             }
         }
 
@@ -257,7 +257,7 @@ std::vector<GeometryObject*> STLImporter::Import()
 {
     std::vector<GeometryObject*> result;
     QFile file(QString::fromStdWString(fileName));
-    const int32_t size = ClampToInt32(file.size());
+    const int32_t size = CapToInt32(file.size());
     if (progress) {
         progress->SetRange(0, size);
         progress->SetValue(0);
@@ -291,7 +291,7 @@ std::vector<GeometryObject*> STLImporter::Import()
 void STLImporter::ImportInto(GeometryObject* target)
 {
     QFile file(QString::fromStdWString(fileName));
-    const int32_t size = ClampToInt32(file.size());
+    const int32_t size = CapToInt32(file.size());
     if (progress) {
         progress->SetRange(0, size);
         progress->SetValue(0);

@@ -20,8 +20,7 @@
 #include "math/geometryobjectpoint.h"
 #include "studies/study.h"
 
-using namespace Mivo;
-using Components::OrientationTabWidget;
+using Mivo::Components::OrientationTabWidget;
 
 namespace {
 
@@ -32,12 +31,12 @@ class OrientationPanel : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History::HistoryManager::Instance().Clear();
-        study.reset(new Studies::Study(true));
+        Mivo::History::HistoryManager::Instance().Clear();
+        study.reset(new Mivo::Studies::Study(true));
         scene = study->GetActiveGeometry();
         // The points are picked on a jaw lifted by 10 mm: they count in world coordinates.
-        Geometry::GeometryObject* jaw = scene->AddGeometryObject(kJaw, L"Upper jaw");
-        Math::Matrix lift;
+        Mivo::Geometry::GeometryObject* jaw = scene->AddGeometryObject(kJaw, L"Upper jaw");
+        Mivo::Math::Matrix lift;
         lift.Translate(0.0f, 0.0f, 10.0f);
         jaw->SetMatrix(lift);
         panel.reset(new OrientationTabWidget(nullptr));
@@ -47,30 +46,33 @@ protected:
     {
         panel.reset();
         study.reset();
-        History::HistoryManager::Instance().Clear();
+        Mivo::History::HistoryManager::Instance().Clear();
     }
 
     // Orbitale in front, the two porions either side, the fourth point 5 mm to the right.
     void Pick(int count)
     {
-        const Math::Point points[5] = {{0, 50, 0}, {40, 0, 0}, {-40, 0, 0}, {5, 20, 7}, {1, 1, 1}};
+        const Mivo::Math::Point points[5] = {{0, 50, 0}, {40, 0, 0}, {-40, 0, 0}, {5, 20, 7}, {1, 1, 1}};
         scene->GetParameters().pickedPoints.clear();
         for (int i = 0; i < count; ++i) {
-            Math::GeometryObjectPoint p;
+            Mivo::Math::GeometryObjectPoint p;
             p.point = points[i];
             p.typeCode = kJaw;
             scene->GetParameters().pickedPoints.push_back(p);
         }
         panel->SetStudy(study.get());
     }
-    Math::Point Mapped(const Math::Point& p) const { return p.Transform(scene->GetParameters().sceneMatrix); }
+    Mivo::Math::Point Mapped(const Mivo::Math::Point& p) const
+    {
+        return p.Transform(scene->GetParameters().sceneMatrix);
+    }
 
-    std::unique_ptr<Studies::Study> study;
-    Geometry::Geometry* scene = nullptr;
+    std::unique_ptr<Mivo::Studies::Study> study;
+    Mivo::Geometry::Geometry* scene = nullptr;
     std::unique_ptr<OrientationTabWidget> panel;
 };
 
-void ExpectNear(const Math::Point& actual, const Math::Point& expected)
+void ExpectNear(const Mivo::Math::Point& actual, const Mivo::Math::Point& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-3);
     EXPECT_NEAR(actual.y, expected.y, 1e-3);
@@ -119,13 +121,13 @@ TEST_F(OrientationPanel, ButtonsFollowThePickingStateAndNoStudyDisablesAll)
 TEST_F(OrientationPanel, DoneOrientsOnlyWithExactlyFourPoints)
 {
     panel->GetPickButton()->click();
-    const Math::Matrix before = scene->GetParameters().sceneMatrix;
+    const Mivo::Math::Matrix before = scene->GetParameters().sceneMatrix;
     for (int count : {3, 5}) {
         SCOPED_TRACE(count);
         Pick(count);
-        const int undo = History::HistoryManager::Instance().GetUndoCount();
+        const int undo = Mivo::History::HistoryManager::Instance().GetUndoCount();
         panel->DonePickFrankfurtPointsButtonClickedSlot();
-        EXPECT_EQ(History::HistoryManager::Instance().GetUndoCount(), undo);
+        EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undo);
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(scene->GetParameters().sceneMatrix.m[i], before.m[i]);
         EXPECT_EQ(scene->GetToolMode(), 2);
@@ -162,7 +164,7 @@ TEST_F(OrientationPanel, CancelEmptiesThePointsAsOneUndoStep)
 {
     panel->GetPickButton()->click();
     Pick(2);
-    History::HistoryManager& history = History::HistoryManager::Instance();
+    Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
     const int undo = history.GetUndoCount();
     panel->GetCancelButton()->click();
     EXPECT_EQ(history.GetUndoCount(), undo + 1);

@@ -35,7 +35,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-Mivo::History::HistoryManager& History()
+Mivo::History::HistoryManager& UndoHistory()
 {
     return Mivo::History::HistoryManager::Instance();
 }
@@ -45,7 +45,7 @@ class PanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History().Clear();
+        UndoHistory().Clear();
         study.reset(new Mivo::Studies::Study(false));
         study->CreateGeometry();
         study->activeGeometryIndex = 0;
@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        History().Clear();
+        UndoHistory().Clear();
         study.reset();
     }
     // A closed box of 12 faces, named, in the scene.
@@ -124,7 +124,7 @@ TEST_F(PanelTest, GridPanelWritesThroughItsAxesAndIgnoresItsOwnFilling)
     }
     EXPECT_EQ(grid->GetGridPosition(), Point(1, 2, 3));
     EXPECT_EQ(grid->GetGridRotation(), Point(10, 20, 30));
-    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(UndoHistory().CanUndo());
 
     // Each control writes its one coordinate.
     const struct
@@ -144,7 +144,7 @@ TEST_F(PanelTest, GridPanelWritesThroughItsAxesAndIgnoresItsOwnFilling)
         (panel.*c.slot)(5.0, true);
         EXPECT_EQ(grid->GetGridPosition(), c.position);
         EXPECT_EQ(grid->GetGridRotation(), c.rotation);
-        History().Undo();
+        UndoHistory().Undo();
         EXPECT_EQ(grid->GetGridPosition(), Point(1, 2, 3));
         EXPECT_EQ(grid->GetGridRotation(), Point(10, 20, 30));
     }
@@ -171,15 +171,15 @@ TEST_F(PanelTest, GridPanelEditOfSeveralArrowStepsIsOneUndoStep)
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(box, Qt::Key_Up);
     EXPECT_FLOAT_EQ(grid->GetGridPosition().z, 3.0f);
-    ASSERT_TRUE(History().CanUndo());
-    History().Undo();
+    ASSERT_TRUE(UndoHistory().CanUndo());
+    UndoHistory().Undo();
     EXPECT_FLOAT_EQ(grid->GetGridPosition().z, 0.0f);
-    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(UndoHistory().CanUndo());
 
     // A change not flagged as the first of an edit moves the grid without a step.
     panel.PositionXChangedSlot(5.0, false);
     EXPECT_FLOAT_EQ(grid->GetGridPosition().x, -5.0f);
-    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(UndoHistory().CanUndo());
 }
 
 // --- Surgery panel ------------------------------------------------------------------
@@ -295,7 +295,7 @@ TEST_F(PanelTest, SelectionPanelStartsInvertsClearsAndStops)
     panel.InvertClicked();
     EXPECT_EQ(scene->GetToolMode(), 0);
     EXPECT_EQ(SelectedFaces(box), 0);
-    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(UndoHistory().CanUndo());
 
     panel.SetStudy(study.get());
     panel.GetStartButton()->click();
@@ -318,11 +318,11 @@ TEST_F(PanelTest, SelectionPanelStartsInvertsClearsAndStops)
 
     panel.GetClearButton()->click();
     EXPECT_EQ(SelectedFaces(box), 0);
-    History().Undo();
+    UndoHistory().Undo();
     EXPECT_EQ(SelectedFaces(box), 3);
-    History().Undo();
+    UndoHistory().Undo();
     EXPECT_EQ(SelectedFaces(box), 9);
-    History().Redo();
+    UndoHistory().Redo();
     EXPECT_EQ(SelectedFaces(box), 3);
 
     panel.GetBrushSizeSpinBox()->setValue(4.0);
@@ -353,10 +353,10 @@ TEST_F(PanelTest, LeavingTheSelectionPanelStopsARunningBrush)
     EXPECT_EQ(SelectedFaces(box), 0);
 
     // Switching away without a running brush records nothing.
-    History().Clear();
+    UndoHistory().Clear();
     panel.SetTabActive(true);
     panel.SetTabActive(false);
-    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(UndoHistory().CanUndo());
 }
 
 } // namespace

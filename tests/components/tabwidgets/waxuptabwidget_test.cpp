@@ -23,12 +23,11 @@ static void InitWaxUpResources()
     Q_INIT_RESOURCE(waxup);
 }
 
-using namespace Mivo;
-using Components::WaxUpTabWidget;
+using Mivo::Components::WaxUpTabWidget;
 
 namespace {
 
-void ExpectNear(const Math::Point& actual, const Math::Point& expected)
+void ExpectPointNear(const Mivo::Math::Point& actual, const Mivo::Math::Point& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4);
     EXPECT_NEAR(actual.y, expected.y, 1e-4);
@@ -37,17 +36,17 @@ void ExpectNear(const Math::Point& actual, const Math::Point& expected)
 
 // One tooth per jaw on the arch at (10, 20, 0), across the arch along x; the current jaw's
 // reference directions x and y give the arch normal -z after the half turn about y.
-void FillArch(Studies::Study& study)
+void FillArch(Mivo::Studies::Study& study)
 {
-    Layers::ToothPositions& arch = study.GetLayers().parameters.toothPositions;
+    Mivo::Layers::ToothPositions& arch = study.GetLayers().parameters.toothPositions;
     for (int jaw = 0; jaw < 2; ++jaw) {
-        Layers::ToothPosition tooth;
-        tooth.point = Math::Point(10, 20, 0);
-        tooth.direction = Math::Point(1, 0, 0);
+        Mivo::Layers::ToothPosition tooth;
+        tooth.point = Mivo::Math::Point(10, 20, 0);
+        tooth.direction = Mivo::Math::Point(1, 0, 0);
         tooth.toothNumber = jaw == 0 ? 11 : 41;
         arch.teeth[jaw].push_back(tooth);
-        arch.referencePoints[jaw][0] = Math::Point(1, 0, 0);
-        arch.referencePoints[jaw][1] = Math::Point(0, 1, 0);
+        arch.referencePoints[jaw][0] = Mivo::Math::Point(1, 0, 0);
+        arch.referencePoints[jaw][1] = Mivo::Math::Point(0, 1, 0);
     }
 }
 
@@ -59,7 +58,7 @@ TEST(WaxUpTabWidgetTest, PlacementFollowsTheArchAndTurnsLowerTeeth)
     {
         const char* tooth;
         bool arch;
-        Math::Point origin, x, y, z; // where the origin and the three unit points go
+        Mivo::Math::Point origin, x, y, z; // where the origin and the three unit points go
     };
     const Row rows[] = {
         // Empty tables: identity, a lower tooth upside down about X.
@@ -75,21 +74,21 @@ TEST(WaxUpTabWidgetTest, PlacementFollowsTheArchAndTurnsLowerTeeth)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.tooth) + (row.arch ? " on the arch" : ""));
-        Studies::Study study(true);
+        Mivo::Studies::Study study(true);
         if (row.arch)
             FillArch(study);
-        const Math::Matrix m = WaxUpTabWidget::ComputePlacement(study, QString::fromLatin1(row.tooth));
-        ExpectNear(Math::Point(0, 0, 0).Transform(m), row.origin);
-        ExpectNear(Math::Point(1, 0, 0).Transform(m), row.x);
-        ExpectNear(Math::Point(0, 1, 0).Transform(m), row.y);
-        ExpectNear(Math::Point(0, 0, 1).Transform(m), row.z);
+        const Mivo::Math::Matrix m = WaxUpTabWidget::ComputePlacement(study, QString::fromLatin1(row.tooth));
+        ExpectPointNear(Mivo::Math::Point(0, 0, 0).Transform(m), row.origin);
+        ExpectPointNear(Mivo::Math::Point(1, 0, 0).Transform(m), row.x);
+        ExpectPointNear(Mivo::Math::Point(0, 1, 0).Transform(m), row.y);
+        ExpectPointNear(Mivo::Math::Point(0, 0, 1).Transform(m), row.z);
     }
 }
 
 TEST(WaxUpTabWidgetTest, ToothButtonLoadsTheToothAsOneUndoStep)
 {
     InitWaxUpResources();
-    History::HistoryManager& history = History::HistoryManager::Instance();
+    Mivo::History::HistoryManager& history = Mivo::History::HistoryManager::Instance();
     history.Clear();
     {
         WaxUpTabWidget panel(nullptr);
@@ -101,19 +100,19 @@ TEST(WaxUpTabWidgetTest, ToothButtonLoadsTheToothAsOneUndoStep)
         EXPECT_EQ(history.GetUndoCount(), 0);
         EXPECT_EQ(panel.findChildren<QPushButton*>().size(), 32);
 
-        Studies::Study study(true);
+        Mivo::Studies::Study study(true);
         panel.SetStudy(&study);
         button->click();
-        Geometry::Geometry* scene = study.GetActiveGeometry();
+        Mivo::Geometry::Geometry* scene = study.GetActiveGeometry();
         ASSERT_EQ(scene->GetGeometryObjects().size(), 1u);
-        const Geometry::GeometryObject* tooth = scene->GetGeometryObjects().front();
+        const Mivo::Geometry::GeometryObject* tooth = scene->GetGeometryObjects().front();
         EXPECT_EQ(tooth->GetName(), L"Tooth: 36");
         EXPECT_GT(tooth->GetFaceCount(), 0u);
         // Turned about X by the panel and about Z by the study: z points down, x back.
-        const Math::Matrix m = tooth->GetMatrix();
-        const Math::Point origin = Math::Point(0, 0, 0).Transform(m);
-        ExpectNear(Math::Point(0, 0, 1).Transform(m) - origin, {0, 0, -1});
-        ExpectNear(Math::Point(1, 0, 0).Transform(m) - origin, {-1, 0, 0});
+        const Mivo::Math::Matrix m = tooth->GetMatrix();
+        const Mivo::Math::Point origin = Mivo::Math::Point(0, 0, 0).Transform(m);
+        ExpectPointNear(Mivo::Math::Point(0, 0, 1).Transform(m) - origin, {0, 0, -1});
+        ExpectPointNear(Mivo::Math::Point(1, 0, 0).Transform(m) - origin, {-1, 0, 0});
         EXPECT_EQ(history.GetUndoCount(), 1);
         history.Undo();
         EXPECT_TRUE(scene->GetGeometryObjects().empty());

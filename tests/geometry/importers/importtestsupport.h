@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/creategeometryobjectimporter.h"
 #include "geometry/importers/geometryobjectimporter.h"
@@ -133,6 +134,13 @@ inline QString RunProcess(const QString& program, const QStringList& arguments, 
     if (exitCode)
         *exitCode = process.exitCode();
     return QString::fromLocal8Bit(process.readAll());
+}
+
+// The vertex indices of one of the object's faces, in order.
+inline std::vector<uint32_t> Corners(const GeometryObject& o, uint32_t face)
+{
+    const Mivo::Geometry::Face& f = o.GetFaces()[face];
+    return {f.a, f.b, f.c};
 }
 
 } // namespace ImportTest

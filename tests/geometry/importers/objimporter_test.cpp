@@ -8,16 +8,6 @@
 using namespace ImportTest;
 using Mivo::Geometry::Face;
 
-namespace {
-
-std::vector<uint32_t> Corners(const GeometryObject& o, uint32_t face)
-{
-    const Face& f = o.GetFaces()[face];
-    return {f.a, f.b, f.c};
-}
-
-} // namespace
-
 TEST(ObjImporter, TwoObjectsHaveLocalIndicesAndMatchAssimp)
 {
     QTemporaryDir dir;

@@ -11,22 +11,22 @@ using Mivo::Geometry::Face;
 
 namespace {
 
-struct Mesh
+struct PlyMesh
 {
     std::vector<float> points; // x y z per vertex
     std::vector<std::vector<uint32_t>> faces;
 };
 
 // A small closed mesh with a quadrilateral among its faces: a square pyramid.
-Mesh Pyramid()
+PlyMesh Pyramid()
 {
-    Mesh m;
+    PlyMesh m;
     m.points = {0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0, 1, 1, 1.5f};
     m.faces = {{0, 3, 2, 1}, {0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}};
     return m;
 }
 
-QByteArray Header(const char* format, const Mesh& m, const char* coordinateType, const char* indexType,
+QByteArray Header(const char* format, const PlyMesh& m, const char* coordinateType, const char* indexType,
                   const char* extra = "")
 {
     QByteArray h = "ply\nformat ";
@@ -49,7 +49,7 @@ void PutBytes(QByteArray& out, const void* p, int n, bool bigEndian)
         out.append(c[bigEndian ? n - 1 - i : i]);
 }
 
-QByteArray Binary(const Mesh& m, bool bigEndian, bool doubles)
+QByteArray Binary(const PlyMesh& m, bool bigEndian, bool doubles)
 {
     QByteArray out = Header(bigEndian ? "binary_big_endian" : "binary_little_endian", m,
                             doubles ? "double" : "float", "int");
@@ -71,7 +71,7 @@ QByteArray Binary(const Mesh& m, bool bigEndian, bool doubles)
     return out;
 }
 
-QByteArray Ascii(const Mesh& m, const char* coordinateType = "float")
+QByteArray Ascii(const PlyMesh& m, const char* coordinateType = "float")
 {
     QByteArray out = Header("ascii", m, coordinateType, "int");
     for (size_t i = 0; i < m.points.size(); i += 3)
@@ -105,7 +105,7 @@ void ExpectSameArrays(GeometryObject& a, GeometryObject& b, const char* what)
 TEST(PlyImporter, AsciiAndBothByteOrdersGiveTheSameArrays)
 {
     QTemporaryDir dir;
-    const Mesh m = Pyramid();
+    const PlyMesh m = Pyramid();
     const QString ascii = dir.filePath("a.ply"), le = dir.filePath("le.ply"), be = dir.filePath("be.ply"),
                   dbl = dir.filePath("d.ply"), intAscii = dir.filePath("i.ply");
     ASSERT_TRUE(Write(ascii, Ascii(m)));
@@ -151,7 +151,7 @@ TEST(PlyImporter, SampleJawAsPlyMatchesTheStlImport)
     ASSERT_EQ(stl.size(), 1u);
     GeometryObject& s = stl[0];
     // The file as a PLY: positions back in file coordinates, one triangle per face.
-    Mesh m;
+    PlyMesh m;
     for (uint32_t i = 0; i < s.GetVertexCount(); ++i) {
         const auto& p = s.GetVertices()[i].position;
         m.points.insert(m.points.end(), {-p.x, p.y, p.z});
@@ -261,7 +261,7 @@ TEST(PlyImporter, RefusedFilesGiveTheirMessageAndNothingElse)
          "Unsupported number of texture coordinates"},
         {"index beyond", start + vertex + face + "end_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 3\n",
          "Vertex index out of range"},
-        {"negative index", Binary(Mesh{{0, 0, 0, 1, 0, 0, 0, 1, 0}, {{0, 1, 0xFFFFFFFFu}}}, false, false),
+        {"negative index", Binary(PlyMesh{{0, 0, 0, 1, 0, 0, 0, 1, 0}, {{0, 1, 0xFFFFFFFFu}}}, false, false),
          "Vertex index out of range"},
         {"ascii truncated", start + vertex + face + "end_header\n0 0 0\n1 0 0\n0 1\n",
          "Unexpected end of file"},

@@ -5,17 +5,6 @@
 #include "importtestsupport.h"
 
 using namespace ImportTest;
-using Mivo::Geometry::Face;
-
-namespace {
-
-std::vector<uint32_t> Corners(const GeometryObject& o, uint32_t face)
-{
-    const Face& f = o.GetFaces()[face];
-    return {f.a, f.b, f.c};
-}
-
-} // namespace
 
 TEST(VRMLImporter, ShapesFoundAnywhereWithTheirTextures)
 {

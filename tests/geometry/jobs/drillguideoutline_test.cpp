@@ -19,7 +19,7 @@ using Mivo::Math::Point;
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
+const double kHalfTurn = 3.14159265358979323846;
 
 std::vector<Point> Polygon(const std::vector<std::pair<float, float>>& xy)
 {
@@ -76,7 +76,7 @@ std::vector<double> ShapelyAreas(const std::vector<std::vector<Point>>& polygons
 
 TEST(DrillGuideOutline, EarsCoverTheOutlineOnceInEachOrientation)
 {
-    const float t = float(std::tan(kPi / 180.0));
+    const float t = float(std::tan(kHalfTurn / 180.0));
     const std::vector<std::vector<Point>> outlines = {
         Polygon({{0, 0}, {4, 0}, {1, 3}}),
         Polygon({{0, 0}, {6, 0.5f}, {5, 4}, {-1, 3}}),
@@ -160,9 +160,7 @@ TEST(DrillGuideOutline, WhichEarComesFirst)
     // The first ear tried is (0, 1, 2). It is passed over for a corner within 3 degrees of
     // straight (strict mode; its other two corners are then as small) or for an outline
     // corner lying on its side; a sliver is clipped once a whole round found no ear.
-    auto bent = [](double degrees) {
-        return float(-5 * std::tan(degrees * kPi / 360.0));
-    };
+    auto bent = [](double degrees) { return float(-5 * std::tan(degrees * kHalfTurn / 360.0)); };
     struct Case
     {
         const char* name;

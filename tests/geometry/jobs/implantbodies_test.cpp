@@ -47,7 +47,7 @@ using namespace MeshBooleanRun;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kHalfCircle = 3.141592653589793;
 constexpr int kSegments = 24;
 
 // A closed prism round the z axis from -height/2 to height/2 (outward, file orientation).
@@ -58,7 +58,7 @@ Mesh Cylinder(double radius, double height, int segments)
     mesh.points.push_back(DoublePoint(0, 0, top));
     mesh.points.push_back(DoublePoint(0, 0, -top));
     for (int s = 0; s < segments; ++s) {
-        const double phi = 2.0 * kPi * s / segments;
+        const double phi = 2.0 * kHalfCircle * s / segments;
         mesh.points.push_back(DoublePoint(radius * std::cos(phi), radius * std::sin(phi), top));
         mesh.points.push_back(DoublePoint(radius * std::cos(phi), radius * std::sin(phi), -top));
     }
@@ -75,7 +75,7 @@ Mesh Cylinder(double radius, double height, int segments)
 
 double PrismArea(double radius, int segments)
 {
-    return 0.5 * segments * radius * radius * std::sin(2.0 * kPi / segments);
+    return 0.5 * segments * radius * radius * std::sin(2.0 * kHalfCircle / segments);
 }
 
 // The scene keeps the opposite winding of the files.
@@ -143,7 +143,7 @@ int AssimpFaces(const QString& path)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-class RecordingProgress : public Mivo::Utils::Progress
+class CuttingProgress : public Mivo::Utils::Progress
 {
 public:
     void SetRange(int32_t minimum, int32_t maximum) override
@@ -251,7 +251,7 @@ TEST_F(ImplantBodies, SlabMinusTwoImplantBodiesHasTwoThroughHoles)
         double nearest = 1e9;
         for (const DoublePoint& p : mesh.points)
             nearest = std::min(nearest, std::hypot(p.x - centre.x, p.y - centre.y));
-        EXPECT_GT(nearest, 1.5 * std::cos(kPi / kSegments) - 1e-5);
+        EXPECT_GT(nearest, 1.5 * std::cos(kHalfCircle / kSegments) - 1e-5);
         EXPECT_LT(nearest, 1.5 + 1e-5);
     }
 
@@ -278,7 +278,7 @@ TEST_F(ImplantBodies, ProgressStepsOnlyForAppliedBodiesAndSkipsHiddenOrMissingLa
     AddImplant(Translation(5, 5, 0), true, {{7, broken}});
     AddImplant(Translation(5, 0, 0), true, {{7, body}});
 
-    RecordingProgress progress;
+    CuttingProgress progress;
     GeometryJobCutObjectByImplants job(&scene);
     job.SetParams(slab);
     job.Run(&progress, L"Cutting holes in object...");

@@ -144,10 +144,10 @@ Drawn Record(Page page, const RusianCardData& card)
 }
 
 // A cross mark as the two diagonals of its box, in a canonical order for comparing.
-using Box = std::tuple<int, int, int, int>;
-std::vector<Box> Crosses(const std::vector<QLineF>& lines)
+using CrossBox = std::tuple<int, int, int, int>;
+std::vector<CrossBox> Crosses(const std::vector<QLineF>& lines)
 {
-    std::vector<Box> boxes;
+    std::vector<CrossBox> boxes;
     for (size_t i = 0; i + 1 < lines.size(); i += 2) {
         const QLineF& a = lines[i];
         const QLineF& b = lines[i + 1];
@@ -162,9 +162,9 @@ std::vector<Box> Crosses(const std::vector<QLineF>& lines)
     return boxes;
 }
 
-Box Usual(int x, int y)
+CrossBox Usual(int x, int y)
 {
-    return Box{x, y, x + 56, y + 53};
+    return CrossBox{x, y, x + 56, y + 53};
 }
 
 struct Expected
@@ -188,7 +188,7 @@ struct MarkCase
 {
     const char* name;
     std::function<void(RusianCardData&)> seed;
-    std::vector<Box> crosses;
+    std::vector<CrossBox> crosses;
     std::vector<Expected> texts;
 };
 
@@ -202,7 +202,7 @@ void CheckMarks(Page page, const std::vector<MarkCase>& cases)
         RusianCardData card;
         c.seed(card);
         const Drawn drawn = Record(page, card);
-        std::vector<Box> expected = c.crosses;
+        std::vector<CrossBox> expected = c.crosses;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(Crosses(drawn.lines), expected);
         EXPECT_EQ(drawn.ellipses, 0);
@@ -258,21 +258,21 @@ TEST(RusianCardPdfPages, DentitionMarks)
                  c.archForms[0] = 0;
                  c.archForms[1] = 3;
              },
-             {Usual(3865, 3294), Box{4097, 3686, 4173, 3766}},
+             {Usual(3865, 3294), CrossBox{4097, 3686, 4173, 3766}},
              {}},
             {"upper form 2, lower form 5",
              [](RusianCardData& c) {
                  c.archForms[0] = 2;
                  c.archForms[1] = 5;
              },
-             {Box{3502, 3615, 3578, 3695}, Box{3815, 4216, 3891, 4296}},
+             {CrossBox{3502, 3615, 3578, 3695}, CrossBox{3815, 4216, 3891, 4296}},
              {}},
             {"upper form 4, lower form 1",
              [](RusianCardData& c) {
                  c.archForms[0] = 4;
                  c.archForms[1] = 1;
              },
-             {Box{3196, 4140, 3272, 4220}, Box{2907, 3686, 2983, 3766}},
+             {CrossBox{3196, 4140, 3272, 4220}, CrossBox{2907, 3686, 2983, 3766}},
              {}},
             {"forms outside 0 to 5 and lower 0",
              [](RusianCardData& c) {
@@ -773,12 +773,12 @@ TEST(RusianCardPdfPages, ConsentDateAndTime)
 
 TEST(RusianCardPdfPages, DiaryMarks)
 {
-    const std::vector<Box> boxes = {Usual(2654, 862), Usual(3442, 862), Usual(4232, 862)};
+    const std::vector<CrossBox> boxes = {Usual(2654, 862), Usual(3442, 862), Usual(4232, 862)};
     struct Case
     {
         const char* name;
         std::vector<int> marks; // 1 to 48
-        std::vector<Box> expected;
+        std::vector<CrossBox> expected;
     };
     const Case cases[] = {
         {"none", {}, {}},
@@ -793,7 +793,7 @@ TEST(RusianCardPdfPages, DiaryMarks)
         card.diary[0] = card.diary[1] = true;
         for (int k : c.marks)
             card.diary[k + 1] = true;
-        std::vector<Box> expected = c.expected;
+        std::vector<CrossBox> expected = c.expected;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(Crosses(Record(Pdf::DrawPage7, card).lines), expected);
     }
@@ -801,7 +801,7 @@ TEST(RusianCardPdfPages, DiaryMarks)
     // Every mark set: one cross per mark, none repeated.
     RusianCardData all;
     std::fill(std::begin(all.diary), std::end(all.diary), true);
-    const std::vector<Box> crosses = Crosses(Record(Pdf::DrawPage7, all).lines);
+    const std::vector<CrossBox> crosses = Crosses(Record(Pdf::DrawPage7, all).lines);
     EXPECT_EQ(crosses.size(), 48u);
     EXPECT_EQ(std::adjacent_find(crosses.begin(), crosses.end()), crosses.end());
 }

@@ -24,7 +24,7 @@ using namespace MeshFixtures;
 
 namespace {
 
-class RecordingProgress : public Mivo::Utils::Progress
+class RebuildProgress : public Mivo::Utils::Progress
 {
 public:
     void SetRange(int32_t minimum, int32_t maximum) override
@@ -96,7 +96,7 @@ TEST(MeshSplit, TwoSpheresSplitThroughTheJob)
     ASSERT_EQ(both.GetFaceCount(), 1600u);
     both.SetTypeCode(0x1000);
     both.GetParameters().name = L"spheres";
-    RecordingProgress progress;
+    RebuildProgress progress;
     both.SetProgress(L"Split", &progress);
 
     std::vector<GeometryObject*> out;
@@ -141,7 +141,7 @@ TEST(MeshOptimize, SphereLosesFacesStaysClosed)
     GeometryObject sphere(nullptr, false);
     SetMesh(sphere, v, f);
     const double volume = SignedVolume(sphere);
-    RecordingProgress progress;
+    RebuildProgress progress;
     progress.SetRange(0, 1000);
     sphere.OptimizeTriangles(0.3f, 5.0f, &progress);
     EXPECT_LT(sphere.GetFaceCount(), 81920u / 2);

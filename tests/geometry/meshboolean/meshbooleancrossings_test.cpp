@@ -10,9 +10,9 @@ using namespace MeshBooleanFixtures;
 
 namespace {
 
-constexpr double kEps = 1.1920928955078125e-7;
+constexpr double kTolerance = 1.1920928955078125e-7;
 
-Mesh Triangle(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c)
+Mesh TriangleMesh(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c)
 {
     Mesh mesh;
     mesh.points = {a, b, c};
@@ -21,7 +21,7 @@ Mesh Triangle(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c)
 }
 
 // A tetrahedron with outward faces.
-Mesh Tetrahedron(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c, const DoublePoint& d)
+Mesh TetrahedronMesh(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c, const DoublePoint& d)
 {
     Mesh mesh;
     mesh.points = {a, b, c, d};
@@ -37,7 +37,7 @@ size_t Size(const GeometryJobBoolean::CrossingMap& map)
     return n;
 }
 
-const Mesh kFloor = Triangle(DoublePoint(0, 0, 0), DoublePoint(1, 0, 0), DoublePoint(0, 1, 0));
+const Mesh kUnitFloor = TriangleMesh(DoublePoint(0, 0, 0), DoublePoint(1, 0, 0), DoublePoint(0, 1, 0));
 
 } // namespace
 
@@ -50,16 +50,17 @@ TEST(MeshBooleanCrossings, VertexTestsRecordOneKindOfCrossingEach)
         size_t vertexVertex, edgeVertex, faceVertex;
     };
     const Case cases[] = {
-        {"near a vertex of A", DoublePoint(0.5 * kEps, 0.3 * kEps, 0), 2, 0, 0},
-        {"on an edge of A", DoublePoint(0.5, 0.3 * kEps, 0), 0, 1, 0},
-        {"just past an edge's end", DoublePoint(1.0 + 1.5 * kEps, 0, 0), 0, 1, 0},
-        {"well past an edge's end", DoublePoint(1.0 + 4 * kEps, 0, 0), 0, 0, 0},
-        {"inside A's face", DoublePoint(0.25, 0.25, 0.5 * kEps), 0, 0, 1},
+        {"near a vertex of A", DoublePoint(0.5 * kTolerance, 0.3 * kTolerance, 0), 2, 0, 0},
+        {"on an edge of A", DoublePoint(0.5, 0.3 * kTolerance, 0), 0, 1, 0},
+        {"just past an edge's end", DoublePoint(1.0 + 1.5 * kTolerance, 0, 0), 0, 1, 0},
+        {"well past an edge's end", DoublePoint(1.0 + 4 * kTolerance, 0, 0), 0, 0, 0},
+        {"inside A's face", DoublePoint(0.25, 0.25, 0.5 * kTolerance), 0, 0, 1},
         {"on A's plane outside the triangle", DoublePoint(2, 2, 0), 0, 0, 0},
-        {"above A's face", DoublePoint(0.25, 0.25, 2 * kEps), 0, 0, 0},
+        {"above A's face", DoublePoint(0.25, 0.25, 2 * kTolerance), 0, 0, 0},
     };
     for (const Case& c : cases) {
-        LoadedJob loaded(kFloor, Triangle(c.p, c.p + DoublePoint(0.1, 0, 1), c.p + DoublePoint(0, 0.1, 1)));
+        LoadedJob loaded(kUnitFloor,
+                         TriangleMesh(c.p, c.p + DoublePoint(0.1, 0, 1), c.p + DoublePoint(0, 0.1, 1)));
         ASSERT_TRUE(loaded.Load());
         GeometryJobBoolean& job = *loaded.job;
         const int32_t p = job.operandDataB.firstVertex;
@@ -90,8 +91,9 @@ TEST(MeshBooleanCrossings, EdgesCrossOnlyWithinBothSegments)
         bool crossing;
     } cases[] = {{-1e-6, false}, {0.0, true}, {0.4, true}, {1.0, true}, {1.0 + 1e-6, false}};
     for (const auto& c : cases) {
-        LoadedJob loaded(Triangle(DoublePoint(1, 0, 0), DoublePoint(0, 0, 0), DoublePoint(0.5, 0, 1)),
-                         Triangle(DoublePoint(c.t, -1, 0), DoublePoint(c.t, 1, 0), DoublePoint(c.t, 0, -1)));
+        LoadedJob loaded(
+            TriangleMesh(DoublePoint(1, 0, 0), DoublePoint(0, 0, 0), DoublePoint(0.5, 0, 1)),
+            TriangleMesh(DoublePoint(c.t, -1, 0), DoublePoint(c.t, 1, 0), DoublePoint(c.t, 0, -1)));
         ASSERT_TRUE(loaded.Load());
         GeometryJobBoolean& job = *loaded.job;
         const int32_t e1 = job.faces[0].edges[0];
@@ -109,8 +111,8 @@ TEST(MeshBooleanCrossings, EdgesCrossOnlyWithinBothSegments)
         EXPECT_EQ(job.vertices.size(), 7u);
     }
     // Parallel edges never cross.
-    LoadedJob parallel(Triangle(DoublePoint(1, 0, 0), DoublePoint(0, 0, 0), DoublePoint(0.5, 0, 1)),
-                       Triangle(DoublePoint(1, 0, 0), DoublePoint(0, 0, 0), DoublePoint(0.5, 0, -1)));
+    LoadedJob parallel(TriangleMesh(DoublePoint(1, 0, 0), DoublePoint(0, 0, 0), DoublePoint(0.5, 0, 1)),
+                       TriangleMesh(DoublePoint(1, 0, 0), DoublePoint(0, 0, 0), DoublePoint(0.5, 0, -1)));
     ASSERT_TRUE(parallel.Load());
     parallel.job->CheckEdgeEdgeCrossing(parallel.job->faces[0].edges[0], parallel.job->faces[1].edges[0]);
     EXPECT_TRUE(parallel.job->edgeEdgeCrossings.empty());
@@ -131,7 +133,7 @@ TEST(MeshBooleanCrossings, EdgesPierceFacesOnlyThroughThePlane)
         {"ending on the face", DoublePoint(0.2, 0.3, 0), DoublePoint(0.2, 0.3, 1), 0, 1},
     };
     for (const auto& c : cases) {
-        LoadedJob loaded(kFloor, Triangle(c.s, c.e, c.s + DoublePoint(0, 3, 0.5)));
+        LoadedJob loaded(kUnitFloor, TriangleMesh(c.s, c.e, c.s + DoublePoint(0, 3, 0.5)));
         ASSERT_TRUE(loaded.Load());
         GeometryJobBoolean& job = *loaded.job;
         job.PrepareFacePlanes(0, 1);
@@ -151,7 +153,8 @@ TEST(MeshBooleanCrossings, EdgesPierceFacesOnlyThroughThePlane)
 
 TEST(MeshBooleanCrossings, PointInPolygonByWindingAngles)
 {
-    LoadedJob loaded(kFloor, Triangle(DoublePoint(5, 5, 5), DoublePoint(6, 5, 5), DoublePoint(5, 6, 5)));
+    LoadedJob loaded(kUnitFloor,
+                     TriangleMesh(DoublePoint(5, 5, 5), DoublePoint(6, 5, 5), DoublePoint(5, 6, 5)));
     ASSERT_TRUE(loaded.Load());
     GeometryJobBoolean& job = *loaded.job;
     job.PrepareFacePlanes(0, 1);
@@ -166,9 +169,9 @@ TEST(MeshBooleanCrossings, PointInPolygonByWindingAngles)
 TEST(MeshBooleanCrossings, TouchingFacesComeOnceInAscendingOrder)
 {
     // A tetrahedron of B pierces A's single face with its three side edges.
-    LoadedJob loaded(Triangle(DoublePoint(-5, -5, 0), DoublePoint(5, -5, 0), DoublePoint(0, 5, 0)),
-                     Tetrahedron(DoublePoint(-1, -1, 1), DoublePoint(1, -1, 1), DoublePoint(0, 1, 1),
-                                 DoublePoint(0, 0, -1)));
+    LoadedJob loaded(TriangleMesh(DoublePoint(-5, -5, 0), DoublePoint(5, -5, 0), DoublePoint(0, 5, 0)),
+                     TetrahedronMesh(DoublePoint(-1, -1, 1), DoublePoint(1, -1, 1), DoublePoint(0, 1, 1),
+                                     DoublePoint(0, 0, -1)));
     ASSERT_TRUE(loaded.Load());
     GeometryJobBoolean& job = *loaded.job;
     ASSERT_TRUE(job.FindFaceCuts());
@@ -188,7 +191,8 @@ TEST(MeshBooleanCrossings, TouchingFacesComeOnceInAscendingOrder)
 
 TEST(MeshBooleanCrossings, ParallelFaces)
 {
-    LoadedJob loaded(kFloor, Triangle(DoublePoint(3, 3, 0), DoublePoint(4, 3, 0), DoublePoint(3, 4, 0)));
+    LoadedJob loaded(kUnitFloor,
+                     TriangleMesh(DoublePoint(3, 3, 0), DoublePoint(4, 3, 0), DoublePoint(3, 4, 0)));
     ASSERT_TRUE(loaded.Load());
     GeometryJobBoolean& job = *loaded.job;
     EXPECT_TRUE(job.AreFacesParallel(0, 0));
@@ -196,7 +200,8 @@ TEST(MeshBooleanCrossings, ParallelFaces)
     EXPECT_TRUE(job.AreFacesParallel(0, 1));
     EXPECT_TRUE(job.AreFacesParallel(1, 0));
 
-    LoadedJob tilted(kFloor, Triangle(DoublePoint(3, 3, 0), DoublePoint(4, 3, 0), DoublePoint(3, 4, 1e-3)));
+    LoadedJob tilted(kUnitFloor,
+                     TriangleMesh(DoublePoint(3, 3, 0), DoublePoint(4, 3, 0), DoublePoint(3, 4, 1e-3)));
     ASSERT_TRUE(tilted.Load());
     EXPECT_FALSE(tilted.job->AreFacesParallel(0, 1));
 }

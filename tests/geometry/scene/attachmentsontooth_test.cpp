@@ -27,7 +27,7 @@ using PlacementTest::Translation;
 
 namespace {
 
-constexpr int kTooth12 = 12 << 8;
+constexpr int kIncisor12 = 12 << 8;
 
 // Four critical points of a flat-based stand-in shape (base on x = 0, the tooth towards +x).
 int StandInNOCP(int, int)
@@ -57,14 +57,14 @@ protected:
         Mivo::Brackets::SetAttachmentCatalog(functions);
 
         tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
-        tooth->SetTypeCode(kTooth12);
+        tooth->SetTypeCode(kIncisor12);
         tooth->SetGeometry(&scene);
         scene.AppendGeometryObject(tooth);
         auto* record = new Bracket(BracketFixtures::MakeFrontToothBracket());
         record->SetGeometry(&scene);
         scene.brackets[1] = record;
         attachment = new GeometryObject(&scene, false);
-        attachment->MakeAttachment(-kTooth12 * 10 - 1, tooth);
+        attachment->MakeAttachment(-kIncisor12 * 10 - 1, tooth);
         scene.AppendGeometryObject(attachment);
         scene.FitAttachmentOnTooth(tooth, attachment, true, true, false);
         ASSERT_TRUE(Record().GetSettings().IsComplete());
@@ -202,10 +202,10 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
     // The fixture's own attachment is not on the tooth's list: the first added one takes
     // the tooth's first code.
     tooth->GetAttachments().clear();
-    const Case cases[] = {{0, 1, 30, ~(kTooth12 * 10)},
-                          {2, 3, 32, ~(kTooth12 * 10) - 1},
-                          {1, 2, 31, ~(kTooth12 * 10) - 2},
-                          {7, 0, -1, ~(kTooth12 * 10) - 3}};
+    const Case cases[] = {{0, 1, 30, ~(kIncisor12 * 10)},
+                          {2, 3, 32, ~(kIncisor12 * 10) - 1},
+                          {1, 2, 31, ~(kIncisor12 * 10) - 2},
+                          {7, 0, -1, ~(kIncisor12 * 10) - 3}};
     for (const Case& c : cases) {
         Mivo::Geometry::AttachmentChoice choice;
         choice.type = c.type;
@@ -234,7 +234,7 @@ TEST_F(AttachmentDrag, AddedAttachmentsAreCodedBelowTheToothAndColouredByKind)
     }
     // One undo takes the last one off the scene again.
     Mivo::History::HistoryManager::Instance().Undo();
-    EXPECT_EQ(scene.GetGeometryObjectOfType(~(kTooth12 * 10) - 3), nullptr);
+    EXPECT_EQ(scene.GetGeometryObjectOfType(~(kIncisor12 * 10) - 3), nullptr);
     EXPECT_EQ(tooth->GetAttachments().size(), 3u);
 
     // Up to nine; the tenth is refused with a message naming the tooth, and nothing is asked.

@@ -9,6 +9,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/overlayscene.h"
+#include "geometry/placementfixture.h"
 #include "geometry/selection.h"
 #include "geometry/vertex.h"
 #include "history/historymanager.h"
@@ -36,15 +37,9 @@ using Mivo::Math::GeometryObjectPoint;
 using Mivo::Math::Matrix;
 using Mivo::Math::Point;
 using Mivo::Measurements::PointToPointMeasurement;
+using PlacementTest::Translation;
 
 namespace {
-
-Matrix Translation(float x, float y, float z)
-{
-    Matrix m;
-    m.Translate(x, y, z);
-    return m;
-}
 
 class DrawingAids : public ::testing::Test
 {

@@ -11,19 +11,18 @@
 #include "implants/implantlayer.h"
 #include "implants/implantsettings.h"
 
-using namespace Mivo;
-using History::HistoryManager;
+using Mivo::History::HistoryManager;
 using Mivo::Math::Matrix;
 
 namespace {
 
-Implants::ImplantSettings Type(double tilt, double rotation)
+Mivo::Implants::ImplantSettings Type(double tilt, double rotation)
 {
-    Implants::ImplantSettings type;
+    Mivo::Implants::ImplantSettings type;
     type.name = L"Abutted";
     type.GetLayer(0)->SetHeightVector({10.0});
     type.GetLayer(0)->SetRadiusVector({2.0, 2.0});
-    Implants::ImplantLayer* abutment = type.GetLayer(1);
+    Mivo::Implants::ImplantLayer* abutment = type.GetLayer(1);
     abutment->SetHeightVector({5.0, 2.0});
     abutment->SetRadiusVector({1.0, 1.0, 1.0});
     abutment->offset = -7.0;
@@ -32,7 +31,7 @@ Implants::ImplantSettings Type(double tilt, double rotation)
     return type;
 }
 
-const Implants::ImplantLayer& Abutment(const Implants::Implant* implant)
+const Mivo::Implants::ImplantLayer& Abutment(const Mivo::Implants::Implant* implant)
 {
     return *implant->GetSettings()->GetLayer(1);
 }
@@ -43,25 +42,25 @@ protected:
     void SetUp() override
     {
         HistoryManager::Instance().Clear();
-        scene.reset(new Geometry::Geometry(nullptr));
+        scene.reset(new Mivo::Geometry::Geometry(nullptr));
         warnings.clear();
-        Geometry::Geometry::warningMessageSink = [this](const QString& title, const QString& text) {
+        Mivo::Geometry::Geometry::warningMessageSink = [this](const QString& title, const QString& text) {
             warnings.push_back(title + QLatin1Char('|') + text);
         };
     }
     void TearDown() override
     {
-        Geometry::Geometry::warningMessageSink = nullptr;
+        Mivo::Geometry::Geometry::warningMessageSink = nullptr;
         scene.reset();
         HistoryManager::Instance().Clear();
     }
-    Implants::Implant* Add(double tilt, double rotation, const Matrix& placement)
+    Mivo::Implants::Implant* Add(double tilt, double rotation, const Matrix& placement)
     {
-        const Implants::ImplantSettings type = Type(tilt, rotation);
+        const Mivo::Implants::ImplantSettings type = Type(tilt, rotation);
         return scene->CreateImplant(&type, placement) ? scene->implants.back() : nullptr;
     }
 
-    std::unique_ptr<Geometry::Geometry> scene;
+    std::unique_ptr<Mivo::Geometry::Geometry> scene;
     std::vector<QString> warnings;
 };
 
@@ -90,7 +89,7 @@ TEST_F(AbutmentOperations, LeadingAbutmentFollowsTheSelectedIndexAsOneStep)
     scene->GetParameters().selectedImplant = 7;
     scene->SetSelectedAbutmentLeading();
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), before + 2);
-    for (const Implants::Implant* implant : scene->implants)
+    for (const Mivo::Implants::Implant* implant : scene->implants)
         EXPECT_FALSE(implant->parameters.leadingAbutment);
     HistoryManager::Instance().Undo();
     EXPECT_TRUE(scene->implants[1]->parameters.leadingAbutment);
@@ -105,8 +104,8 @@ TEST_F(AbutmentOperations, AlignedAbutmentRunsParallelToTheLeadingOne)
     Matrix placement;
     placement.Translate(3.0f, -2.0f, 1.0f);
     placement.RotateX(10.0f);
-    Implants::Implant* leading = Add(20.0, 33.0, placement);
-    Implants::Implant* selected = Add(5.0, 71.0, placement);
+    Mivo::Implants::Implant* leading = Add(20.0, 33.0, placement);
+    Mivo::Implants::Implant* selected = Add(5.0, 71.0, placement);
     ASSERT_NE(selected, nullptr);
     leading->parameters.leadingAbutment = true;
     scene->GetParameters().selectedImplant = 1;
@@ -144,8 +143,8 @@ TEST_F(AbutmentOperations, TiltsBeyondFortyFiveDegreesAreRefused)
         Matrix leaning;
         leaning.Translate(10.0f, 0.0f, 0.0f);
         leaning.RotateY(c.lean);
-        Implants::Implant* leading = Add(0.0, 0.0, leaning);
-        Implants::Implant* selected = Add(3.0, 4.0, Matrix());
+        Mivo::Implants::Implant* leading = Add(0.0, 0.0, leaning);
+        Mivo::Implants::Implant* selected = Add(3.0, 4.0, Matrix());
         ASSERT_NE(selected, nullptr);
         leading->parameters.leadingAbutment = true;
         scene->GetParameters().selectedImplant = 1;
@@ -170,8 +169,8 @@ TEST_F(AbutmentOperations, TiltsBeyondFortyFiveDegreesAreRefused)
 
 TEST_F(AbutmentOperations, NothingHappensWithoutALeadingAbutmentOrAnAbutmentLayer)
 {
-    Implants::Implant* first = Add(10.0, 0.0, Matrix());
-    Implants::Implant* second = Add(2.0, 0.0, Matrix());
+    Mivo::Implants::Implant* first = Add(10.0, 0.0, Matrix());
+    Mivo::Implants::Implant* second = Add(2.0, 0.0, Matrix());
     ASSERT_NE(second, nullptr);
     scene->GetParameters().selectedImplant = 1;
     const int before = HistoryManager::Instance().GetUndoCount();

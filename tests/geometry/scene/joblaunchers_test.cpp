@@ -66,7 +66,7 @@ public:
 };
 
 // A file mesh (anticlockwise from outside) stored the scene's way round.
-GeometryObject* AddStored(Geometry& scene, int code, const Mesh& mesh)
+GeometryObject* AddFileMesh(Geometry& scene, int code, const Mesh& mesh)
 {
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(code);
@@ -164,7 +164,8 @@ TEST_F(Launchers, OutlineCutTakesThePrismOutOfTheCubeAsOneUndoStep)
         SCOPED_TRACE(threaded ? "behind a progress" : "without a progress");
         ThreadedProgress progress;
         scene.SetProgress(threaded ? &progress : nullptr);
-        GeometryObject* cube = AddStored(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
+        GeometryObject* cube =
+            AddFileMesh(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
         cube->GetParameters().name = L"Cube";
         SelectObject(0x0100);
         DrawOutline({Point(-5, -5, 0), Point(5, -5, 0), Point(5, 5, 0), Point(-5, 5, 0)});
@@ -206,11 +207,13 @@ TEST_F(Launchers, OutlineCutTakesEveryObjectOfTheSelectedGroup)
     auto* group = new GeometryGroup(&scene);
     group->SetId(5);
     scene.groups.push_back(group);
-    GeometryObject* left = AddStored(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
-    GeometryObject* right = AddStored(scene, 0x0200, Box(DoublePoint(30, -10, -10), DoublePoint(50, 10, 10), 2));
+    GeometryObject* left =
+        AddFileMesh(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
+    GeometryObject* right =
+        AddFileMesh(scene, 0x0200, Box(DoublePoint(30, -10, -10), DoublePoint(50, 10, 10), 2));
     left->GetParameters().groupId = 5;
     right->GetParameters().groupId = 5;
-    AddStored(scene, 0x0300, Box(DoublePoint(-10, 30, -10), DoublePoint(10, 50, 10), 2));
+    AddFileMesh(scene, 0x0300, Box(DoublePoint(-10, 30, -10), DoublePoint(10, 50, 10), 2));
     scene.GetParameters().selectionIsObject = false;
     scene.GetParameters().selectedGroupId = 5;
     // 15 mm of each cube along x, 10 mm across, through the whole height.
@@ -233,7 +236,8 @@ TEST_F(Launchers, OutlineCutTakesEveryObjectOfTheSelectedGroup)
 // Refusals change nothing, record nothing and tell nobody.
 TEST_F(Launchers, OutlineCutAndWaferRefuseWithoutWork)
 {
-    GeometryObject* cube = AddStored(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
+    GeometryObject* cube =
+        AddFileMesh(scene, 0x0100, Box(DoublePoint(-10, -10, -10), DoublePoint(10, 10, 10), 2));
     SelectObject(0x0100);
     DrawOutline({Point(-5, -5, 0), Point(5, -5, 0)});
     EXPECT_FALSE(scene.CutObjects());
@@ -432,7 +436,7 @@ TEST_F(Launchers, FillHolesWithoutThreePicksOpensNoProgress)
 {
     ThreadedProgress progress;
     scene.SetProgress(&progress);
-    GeometryObject* cube = AddStored(scene, 0x0100, Box(DoublePoint(-1, -1, -1), DoublePoint(1, 1, 1), 1));
+    GeometryObject* cube = AddFileMesh(scene, 0x0100, Box(DoublePoint(-1, -1, -1), DoublePoint(1, 1, 1), 1));
     SelectObject(0x0100);
     for (size_t picks : {size_t(2), size_t(4)}) {
         GeometryObjectPoint p;
@@ -494,7 +498,8 @@ void StoreLayer(Mivo::Geometry::Renderable& target, const Mesh& mesh)
 // slab back. Without a selected object nothing is replaced.
 TEST_F(Launchers, HoleCutReplacesTheSelectedObjectUndoably)
 {
-    GeometryObject* slab = AddStored(scene, 0x0700, Box(DoublePoint(-10, -10, -5), DoublePoint(10, 10, 5), 1));
+    GeometryObject* slab =
+        AddFileMesh(scene, 0x0700, Box(DoublePoint(-10, -10, -5), DoublePoint(10, 10, 5), 1));
     auto* implant = new Mivo::Implants::Implant(&scene);
     implant->GetParameters().visible = true;
     StoreLayer(*implant->GetSettings()->GetLayer(7), Cylinder(1.5, 14.0, 24));
@@ -584,7 +589,7 @@ TEST_F(Launchers, DrillGuidesAreNumberedAboveTheHighestGuide)
     EXPECT_EQ(observer.calls, (std::vector<int>{0, 2}));
 
     // A guide numbered 0x1F503 (from an older study) sets the next number.
-    AddStored(scene, 0x1F503, Box(DoublePoint(60, 60, 60), DoublePoint(61, 61, 61), 1));
+    AddFileMesh(scene, 0x1F503, Box(DoublePoint(60, 60, 60), DoublePoint(61, 61, 61), 1));
     ThreadedProgress progress;
     scene.SetProgress(&progress);
     scene.GetParameters().drillGuideSettings = GuideRecord();

@@ -40,7 +40,7 @@ std::shared_ptr<Geometry> AddScene(Study& study)
 }
 
 // Opens a study file into a study of its own; the first scene is returned.
-std::shared_ptr<Geometry> Open(Study& study, const QString& path)
+std::shared_ptr<Geometry> OpenStudyFile(Study& study, const QString& path)
 {
     study.fileName = path.toStdWString();
     study.currentGeometry = std::make_shared<Geometry>(&study);
@@ -80,7 +80,7 @@ TEST_F(StudyLocks, LockEngagesAfterReopeningAndOpensWithItsPasswordOnly)
     ASSERT_TRUE(study.Save());
 
     Study reopened(false);
-    std::shared_ptr<Geometry> loaded = Open(reopened, Path("locked.qel"));
+    std::shared_ptr<Geometry> loaded = OpenStudyFile(reopened, Path("locked.qel"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->lockTexts[Geometry::kObjectMovementsLock], UpperMd5("pwpw"));
     EXPECT_EQ(loaded->lockTexts[Geometry::kLockRunDigests + Geometry::kObjectMovementsLock],
@@ -175,7 +175,7 @@ TEST_F(StudyLocks, LockedStudySavesLoadsAndSavesAgainToTheSameBytes)
     ASSERT_TRUE(study.Save());
 
     Study reopened(false);
-    std::shared_ptr<Geometry> loaded = Open(reopened, Path("first.qel"));
+    std::shared_ptr<Geometry> loaded = OpenStudyFile(reopened, Path("first.qel"));
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsObjectMovementsLockOpen());
     reopened.SetSaveFile(Path("second.qel").toStdWString(), nullptr, false);

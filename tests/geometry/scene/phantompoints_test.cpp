@@ -16,9 +16,8 @@
 #include <cmath>
 #include <string>
 
-using namespace Mivo;
-using Brackets::Bracket;
-using Measurements::PointToPointMeasurement;
+using Mivo::Brackets::Bracket;
+using Mivo::Measurements::PointToPointMeasurement;
 
 namespace {
 
@@ -40,11 +39,11 @@ class PhantomPoints : public ::testing::Test
 protected:
     void SetUp() override
     {
-        History::HistoryManager::Instance().Clear();
+        Mivo::History::HistoryManager::Instance().Clear();
         path = dir.filePath("tooth.obj").toStdWString();
         ASSERT_TRUE(TestUtil::WriteAll(QString::fromStdWString(path), kTetrahedron));
     }
-    void TearDown() override { History::HistoryManager::Instance().Clear(); }
+    void TearDown() override { Mivo::History::HistoryManager::Instance().Clear(); }
 
     Bracket* AddBracketRecord(int fdi)
     {
@@ -56,10 +55,10 @@ protected:
     // Imports the tooth as one undo step.
     bool Import(int fdi, bool phantom)
     {
-        auto* set = new History::HistorySet();
+        auto* set = new Mivo::History::HistorySet();
         const bool ok =
             scene.ImportGeometryObject(path, options, nullptr, ToothValue(fdi), std::wstring(), set, phantom);
-        History::HistoryManager::Instance().AddSet(set);
+        Mivo::History::HistoryManager::Instance().AddSet(set);
         return ok;
     }
 
@@ -70,14 +69,14 @@ protected:
 
     static double Length(const PointToPointMeasurement& m)
     {
-        const Math::Point d = m.data.points[0].point - m.data.points[1].point;
+        const Mivo::Math::Point d = m.data.points[0].point - m.data.points[1].point;
         return std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z);
     }
 
     QTemporaryDir dir;
     std::wstring path;
-    Geometry::Importers::MeshImportSettings options;
-    Geometry::Geometry scene{nullptr};
+    Mivo::Geometry::Importers::MeshImportSettings options;
+    Mivo::Geometry::Geometry scene{nullptr};
 };
 
 TEST_F(PhantomPoints, PhantomTeethArriveWithTheirWidthAndBracketPoints)
@@ -109,13 +108,13 @@ TEST_F(PhantomPoints, PhantomTeethArriveWithTheirWidthAndBracketPoints)
         EXPECT_EQ(bracket->GetPlaneObjectPoint(0).typeCode, code);
     }
     // The first contact point of 11 as the table gives it.
-    const Math::Point first = Width(11)->data.points[0].point;
+    const Mivo::Math::Point first = Width(11)->data.points[0].point;
     EXPECT_FLOAT_EQ(first.x, 9.023f);
     EXPECT_FLOAT_EQ(first.y, -19.1457f);
     EXPECT_FLOAT_EQ(first.z, 3.7643f);
 
     // Undoing the import takes the points away again.
-    History::HistoryManager::Instance().Undo();
+    Mivo::History::HistoryManager::Instance().Undo();
     EXPECT_FALSE(Width(37)->data.pointSet[0]);
     EXPECT_FALSE(scene.GetToothBracket(ToothIndex(37))->GetSettings().IsPlanePointSet(0));
     EXPECT_TRUE(Width(16)->data.pointSet[0]);
@@ -134,11 +133,11 @@ TEST_F(PhantomPoints, EveryToothHasAPlausibleWidthWithTheDistalContactFirst)
             EXPECT_GT(Length(*width), 4.5);
             EXPECT_LT(Length(*width), 12.0);
             // Round the arch from the incisors: the distal contact lies farther on.
-            const Math::Point front(0.0f, -30.0f, 0.0f);
+            const Mivo::Math::Point front(0.0f, -30.0f, 0.0f);
             EXPECT_GT((width->data.points[0].point - front).Length(),
                       (width->data.points[1].point - front).Length());
             // Right side at positive x, upper crowns above the lower ones.
-            const Math::Point contact = width->data.points[0].point;
+            const Mivo::Math::Point contact = width->data.points[0].point;
             EXPECT_EQ(contact.x > 0.0f, quadrant == 1 || quadrant == 4);
             if (quadrant <= 2)
                 EXPECT_GT(contact.z, 0.0f);

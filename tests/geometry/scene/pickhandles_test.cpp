@@ -34,7 +34,7 @@ using PlacementTest::AddBox;
 
 namespace {
 
-constexpr int kTooth11 = 11 << 8;
+constexpr int kIncisor11 = 11 << 8;
 constexpr float kScale = 0.02f; // view units per millimetre
 
 void SetKeys(bool shift, bool control)
@@ -175,7 +175,7 @@ TEST_F(PickHandles, PointToleranceIsStrict)
 
 TEST_F(PickHandles, ContourToolsTakeThePressWholeAndReturnToNoMode)
 {
-    GeometryObject* tooth = AddBox(scene, kTooth11, Point(-20, -20, -20), Point(20, 20, 20));
+    GeometryObject* tooth = AddBox(scene, kIncisor11, Point(-20, -20, -20), Point(20, 20, 20));
     ASSERT_NE(tooth, nullptr);
     // The contour's points lie on the tooth's front face, where the pointer meets it.
     auto* contour = new Mivo::Contours::ToothContour(&scene, 0);
@@ -260,12 +260,12 @@ protected:
     void SetUp() override
     {
         PickHandles::SetUp();
-        tooth = AddBox(scene, kTooth11, Point(-3, -3, -3), Point(3, 3, 3));
+        tooth = AddBox(scene, kIncisor11, Point(-3, -3, -3), Point(3, 3, 3));
         tooth->sagittalAxis = Vector(20, 0, 0);
         tooth->axialAxis = Vector(0, 20, 0);
         tooth->coronalAxis = Vector(0, 0, 20);
         scene.GetParameters().selectionIsObject = true;
-        scene.GetParameters().selectedObjectType = kTooth11;
+        scene.GetParameters().selectedObjectType = kIncisor11;
         scene.GetParameters().moveEnabled = true;
         scene.GetParameters().rotateEnabled = true;
         turned.Scale(kScale, kScale, kScale);
@@ -345,10 +345,10 @@ TEST_F(ManipulatorRefusals, LocksPlanePointsPickingAndPanelsRefuse)
 
 TEST_F(PickHandles, ObjectGrabNeedsExactlyOneModifierAndTheDragGateFollowsTheFamilies)
 {
-    AddBox(scene, kTooth11, Point(-10, -10, -10), Point(10, 10, 10));
+    AddBox(scene, kIncisor11, Point(-10, -10, -10), Point(10, 10, 10));
     scene.GetParameters().segmentationStage = 5;
     scene.GetParameters().selectionIsObject = true;
-    scene.GetParameters().selectedObjectType = kTooth11;
+    scene.GetParameters().selectedObjectType = kIncisor11;
     struct Row
     {
         const char* what;

@@ -30,12 +30,12 @@ using Mivo::Math::GeometryObjectPoint;
 using Mivo::Math::Matrix;
 using Mivo::Math::Point;
 
-constexpr int kUpperJaw = 0;
-constexpr int kLowerJaw = 0x10000;
+constexpr int kUpperJawCode = 0;
+constexpr int kLowerJawCode = 0x10000;
 constexpr int kTooth11 = 0x0B00;
 constexpr int kTooth12 = 0x0C00;
 
-GeometryObject* AddBox(Geometry& scene, const Point& lo, const Point& hi, int code)
+GeometryObject* AddBoxObject(Geometry& scene, const Point& lo, const Point& hi, int code)
 {
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(code);
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(ScenePicking, ClickOverACubeGivesTheTopFacePointInEveryView)
 {
-    GeometryObject* cube = AddBox(scene, Point(0, 0, 0), Point(10, 10, 10), kTooth11);
+    GeometryObject* cube = AddBoxObject(scene, Point(0, 0, 0), Point(10, 10, 10), kTooth11);
     Matrix tilted = TopView();
     tilted.RotateX(25.0f);
     tilted.RotateY(-15.0f);
@@ -120,10 +120,10 @@ TEST_F(ScenePicking, SectionKeepsTheMiddleBandOfTheModelsHeight)
 {
     // Models from z 0 to 20: the band runs from 6 to 14. The upper plane is placed with the
     // first object, the lower one with the lower jaw.
-    AddBox(scene, Point(0, 0, 16), Point(10, 10, 20), kUpperJaw);
-    GeometryObject* lower = AddBox(scene, Point(0, 0, 0), Point(10, 10, 4), kLowerJaw);
-    AddBox(scene, Point(20, 0, 8), Point(30, 10, 12), kTooth11);
-    AddBox(scene, Point(40, 0, 10), Point(50, 10, 18), kTooth12);
+    AddBoxObject(scene, Point(0, 0, 16), Point(10, 10, 20), kUpperJawCode);
+    GeometryObject* lower = AddBoxObject(scene, Point(0, 0, 0), Point(10, 10, 4), kLowerJawCode);
+    AddBoxObject(scene, Point(20, 0, 8), Point(30, 10, 12), kTooth11);
+    AddBoxObject(scene, Point(40, 0, 10), Point(50, 10, 18), kTooth12);
 
     struct Case
     {
@@ -159,7 +159,7 @@ TEST_F(ScenePicking, HalfSelectorKeepsOneSideOfXWithOrWithoutTheSection)
 {
     // No lower jaw: the band has no placement and is left out, so the top at z 10 (the
     // models' very top) stays pickable while the section is on.
-    AddBox(scene, Point(-10, 0, 0), Point(10, 10, 10), kUpperJaw);
+    AddBoxObject(scene, Point(-10, 0, 0), Point(10, 10, 10), kUpperJawCode);
     Matrix turned = TopView();
     turned.RotateZ(90.0f);
     struct Case
@@ -189,8 +189,8 @@ TEST_F(ScenePicking, HalfSelectorKeepsOneSideOfXWithOrWithoutTheSection)
 
 TEST_F(ScenePicking, HiddenAttachmentKindLetsTheToothBePicked)
 {
-    AddBox(scene, Point(0, 0, 0), Point(10, 10, 10), kTooth11);
-    GeometryObject* attachment = AddBox(scene, Point(2, 2, 10), Point(6, 6, 12), ~(kTooth11 * 10));
+    AddBoxObject(scene, Point(0, 0, 0), Point(10, 10, 10), kTooth11);
+    GeometryObject* attachment = AddBoxObject(scene, Point(2, 2, 10), Point(6, 6, 12), ~(kTooth11 * 10));
     attachment->GetParameters().attachment = true;
     auto& p = scene.GetParameters();
     struct Case
@@ -217,7 +217,7 @@ TEST_F(ScenePicking, HiddenAttachmentKindLetsTheToothBePicked)
 
 TEST_F(ScenePicking, PanelsThatOwnTheClicksRefuseMeshPicks)
 {
-    AddBox(scene, Point(0, 0, 0), Point(10, 10, 10), kTooth11);
+    AddBoxObject(scene, Point(0, 0, 0), Point(10, 10, 10), kTooth11);
     struct Case
     {
         uint8_t brackets, contour;
@@ -435,7 +435,7 @@ TEST_F(XRayPicking, ContourAndHelpLineModesTakeTheirPointsFromThePicture)
 
 TEST_F(XRayPicking, ToothLandmarkTakesTheMeshPointWithoutUndoOrStep)
 {
-    AddBox(*scene, Point(-10, 20, 20), Point(0, 40, 40), kTooth11);
+    AddBoxObject(*scene, Point(-10, 20, 20), Point(0, 40, 40), kTooth11);
     tracing->landmarks[0]->toothPoint = true;
     scene->GetParameters().toolMode = 35;
     // The front of the tooth (x = 0) under the picture point (30, 30).

@@ -48,7 +48,7 @@ void AddTwoImplants(Geometry& scene)
     scene.implants.push_back(new Mivo::Implants::Implant(&scene));
 }
 
-std::vector<SetterRow> Rows()
+std::vector<SetterRow> SetterRows()
 {
     using P = Mivo::Geometry::GeometryParameters;
     const auto mode = [](int m) { return [m](const Geometry& g) { return g.parameters.toolMode == m; }; };
@@ -261,7 +261,7 @@ std::vector<SetterRow> Rows()
 
 TEST_F(SceneSetters, EachSetterRecordsStoresAndNotifiesInItsOrder)
 {
-    for (const SetterRow& row : Rows()) {
+    for (const SetterRow& row : SetterRows()) {
         SCOPED_TRACE(row.name);
         HistoryManager& history = HistoryManager::Instance();
         history.Clear();
@@ -285,7 +285,7 @@ TEST_F(SceneSetters, EachSetterRecordsStoresAndNotifiesInItsOrder)
 
 TEST_F(SceneSetters, WhileTheUpdateCounterIsRaisedOnlyModifiedGoesThrough)
 {
-    for (const SetterRow& row : Rows()) {
+    for (const SetterRow& row : SetterRows()) {
         SCOPED_TRACE(row.name);
         Geometry scene(nullptr);
         AddTwoImplants(scene);

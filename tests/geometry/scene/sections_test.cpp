@@ -34,7 +34,7 @@ protected:
 
 // A closed ellipsoid about the origin as the upper jaw and one far off that no plane near
 // the origin crosses; the selected custom plane x = 0.3 (three points on no object).
-void BuildScene(Geometry& scene, GeometryObject** crossed, GeometryObject** apart)
+void BuildPlaneScene(Geometry& scene, GeometryObject** crossed, GeometryObject** apart)
 {
     *crossed = scene.AddGeometryObject(0x0, L"Maxilla");
     *apart = scene.AddGeometryObject(0x10000, L"Mandible");
@@ -78,7 +78,7 @@ TEST_F(SceneSections, PlaneCutsTheCrossedObjectIntoTwoClosedPiecesAndUndoPutsItB
     Geometry scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
-    BuildScene(scene, &crossed, &apart);
+    BuildPlaneScene(scene, &crossed, &apart);
     ViewRecordingObserver observer;
     scene.AddObserver(&observer);
     scene.SectionByActivePlane();
@@ -137,7 +137,7 @@ TEST_F(SceneSections, InverseAndSwapTwiceShowTheFirstSideAgain)
     Geometry scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
-    BuildScene(scene, &crossed, &apart);
+    BuildPlaneScene(scene, &crossed, &apart);
     scene.SectionByActivePlane();
     GeometryObject* first = scene.objects[0];
     GeometryObject* second = first->GetAlternativeObject();
@@ -166,7 +166,7 @@ TEST_F(SceneSections, ResetPutsTheUncutObjectBackAsOneStep)
     Geometry scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
-    BuildScene(scene, &crossed, &apart);
+    BuildPlaneScene(scene, &crossed, &apart);
     scene.SectionByActivePlane();
     GeometryObject* first = scene.objects[0];
     ViewRecordingObserver observer;
@@ -190,7 +190,7 @@ TEST_F(SceneSections, IncompletePlaneAndCutWithoutSetChangeNothing)
     Geometry scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
-    BuildScene(scene, &crossed, &apart);
+    BuildPlaneScene(scene, &crossed, &apart);
     scene.planes[0]->pointSet[2] = false;
     scene.SectionByActivePlane();
     scene.parameters.selectedPlane = 4;
@@ -222,7 +222,7 @@ TEST_F(SceneSections, PuttingUncutObjectsBackWithoutRecordingReleasesThePieces)
     Geometry scene(nullptr);
     GeometryObject* crossed = nullptr;
     GeometryObject* apart = nullptr;
-    BuildScene(scene, &crossed, &apart);
+    BuildPlaneScene(scene, &crossed, &apart);
     for (int i = 0; i < 100; ++i) {
         scene.SectionByActivePlane();
         ASSERT_NE(scene.objects[0], crossed);

@@ -13,8 +13,6 @@
 #include <sstream>
 #include <vector>
 
-using namespace Mivo;
-
 namespace RoundTrip {
 
 namespace {
@@ -48,9 +46,9 @@ std::vector<Chunk> Walk(const QByteArray& bytes, bool& complete)
 
 } // namespace
 
-std::unique_ptr<Studies::Study> MakeBaseStudy()
+std::unique_ptr<Mivo::Studies::Study> MakeBaseStudy()
 {
-    auto study = std::make_unique<Studies::Study>(false);
+    auto study = std::make_unique<Mivo::Studies::Study>(false);
     if (!LoadInto(*study, TestUtil::DataPath("studies/two_scenes.qel")))
         return nullptr;
     study->GetGeometry(1)->GetParameters().name = L"Setup \U0001F600";
@@ -59,10 +57,10 @@ std::unique_ptr<Studies::Study> MakeBaseStudy()
     return study;
 }
 
-bool LoadInto(Studies::Study& study, const QString& path)
+bool LoadInto(Mivo::Studies::Study& study, const QString& path)
 {
     study.fileName = path.toStdWString();
-    study.currentGeometry = std::make_shared<Geometry::Geometry>(&study);
+    study.currentGeometry = std::make_shared<Mivo::Geometry::Geometry>(&study);
     study.currentGeometry->AddObserver(&study);
     study.firstGeometryPending = 1;
     const bool ok = study.LoadStudyFile(false);
@@ -71,7 +69,7 @@ bool LoadInto(Studies::Study& study, const QString& path)
     return ok;
 }
 
-bool SaveTo(Studies::Study& study, const QString& path)
+bool SaveTo(Mivo::Studies::Study& study, const QString& path)
 {
     study.SetSaveFile(path.toStdWString(), nullptr, false);
     return study.Save();
@@ -117,13 +115,14 @@ std::string CompareSaves(const QByteArray& a, const QByteArray& b)
     return out.str();
 }
 
-std::string SaveLoadSave(Studies::Study& study, const QString& dir, std::unique_ptr<Studies::Study>* reloaded)
+std::string SaveLoadSave(Mivo::Studies::Study& study, const QString& dir,
+                         std::unique_ptr<Mivo::Studies::Study>* reloaded)
 {
     const QString first = QDir(dir).filePath("first.qel");
     const QString second = QDir(dir).filePath("second.qel");
     if (!SaveTo(study, first))
         return "first save failed";
-    auto loaded = std::make_unique<Studies::Study>(false);
+    auto loaded = std::make_unique<Mivo::Studies::Study>(false);
     if (!LoadInto(*loaded, first))
         return "load of the first save failed";
     if (!SaveTo(*loaded, second))
