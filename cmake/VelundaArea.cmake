@@ -28,16 +28,18 @@ set(VELUNDA_PCH_HEADERS
   <QtCore/QByteArray> <QtCore/QObject> <QtCore/QFile> <QtCore/QDir>
   <vector> <string> <memory> <functional> <algorithm> <cstdint> <cmath>)
 
-# velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c])
+# velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c] [ALONE test...])
 # One GoogleTest executable per area, every .cpp under the folder. GL areas run on
 # the X display that the test command provides (Xvfb); the others run off-screen.
 # The executable runs as n CTest entries ("area-i-of-n"), each a GoogleTest shard of its
 # tests in one process: one process start, one application object and one GL context
 # for many tests instead of one per test. Each shard writes its results as JSON under
 # <build>/test-results, which scripts/test sums up with the names of any failed test.
-# COST orders the shards when CTest has no timings yet (the slowest areas first).
+# COST orders the shards when CTest has no timings yet (the slowest areas first). Tests
+# named in ALONE (Suite.Name) run in a process of their own, outside the shards: they
+# depend on state that earlier tests of the same process leave behind.
 function(velunda_test area)
-  cmake_parse_arguments(ARG "GL" "DIR;SHARDS;COST" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "DIR;SHARDS;COST" "LIBS;ALONE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
   if(NOT srcs)
     return()
@@ -63,11 +65,22 @@ function(velunda_test area)
     set(ARG_COST 1)
   endif()
   set(results ${CMAKE_BINARY_DIR}/test-results)
+  set(filter)
+  if(ARG_ALONE)
+    list(JOIN ARG_ALONE ":" alone)
+    set(filter --gtest_filter=-${alone})
+    foreach(test IN LISTS ARG_ALONE)
+      set(name ${area}-${test})
+      add_test(NAME ${name}
+        COMMAND test_${area} --gtest_filter=${test} --gtest_output=json:${results}/${name}.json)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 600 COST ${ARG_COST} LABELS ${area})
+    endforeach()
+  endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(i RANGE ${last})
     set(name ${area}-${i}-of-${ARG_SHARDS})
     add_test(NAME ${name}
-      COMMAND test_${area} --gtest_output=json:${results}/${name}.json)
+      COMMAND test_${area} ${filter} --gtest_output=json:${results}/${name}.json)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "GTEST_SHARD_INDEX=${i};GTEST_TOTAL_SHARDS=${ARG_SHARDS}"
       TIMEOUT 1800

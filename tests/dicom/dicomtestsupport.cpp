@@ -31,7 +31,7 @@ QString PixelMd5(const Mivo::Dicom::DicomLoader& loader, bool eightBit)
 
 QString RealFile(const QString& relative)
 {
-    return TestUtil::SharedDataPath(QStringLiteral("dicom-lossless/") + relative);
+    return TestUtil::DataPath(QStringLiteral("dicom-lossless/") + relative);
 }
 
 bool HaveTool(const QString& program)

@@ -105,7 +105,7 @@ TEST(DicomImportWindowTest, SeriesImportedSavedAndRealSlice)
 
     // The real CT folder: every transcoding carries instance 1, so the first by name is the
     // volume's one slice.
-    const QString ct = TestUtil::SharedDataPath("dicom-lossless/cornerstone-ctimage/CTImage.dcm");
+    const QString ct = TestUtil::DataPath("dicom-lossless/cornerstone-ctimage/CTImage.dcm");
     if (QFile::exists(ct)) {
         ASSERT_TRUE(Import(window, ct));
         Study* opened = window.GetStudy();

@@ -52,7 +52,7 @@ public:
 
 QStringList ThreeDicomFiles()
 {
-    const QString folder = TestUtil::SharedDataPath(QStringLiteral("dicom-lossless/pylibjpeg-data/"));
+    const QString folder = TestUtil::DataPath(QStringLiteral("dicom-lossless/pylibjpeg-data/"));
     return {folder + QStringLiteral("RG2_JPLL.dcm"),
             folder + QStringLiteral("JPEGLossless_1s_1f_u_16_12.dcm"),
             folder + QStringLiteral("JPEGLosslessP14SV1_1s_1f_u_08_08.dcm")};

@@ -1,5 +1,6 @@
 // Test main shared by every test executable: GoogleTest with a Qt application object.
 #include <QApplication>
+#include <QWidget>
 #include <QByteArray>
 #include <QDir>
 #include <QEvent>
@@ -142,12 +143,18 @@ private:
     static QString Home() { return qEnvironmentVariable("VELUNDA_TEST_PRIVATE_HOME"); }
     // A test program started by another test shares its parent's home and leaves it alone.
     static bool OwnsHome() { return !Home().isEmpty() && Home() == privateHome.Path(); }
+    // Carries out what the last test left queued and hides the windows it left open, which a
+    // fresh process would not have: they would keep the focus and the active window.
     static void FinishQueuedWork()
     {
-        if (QCoreApplication::instance()) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        if (!QCoreApplication::instance())
+            return;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible())
+                widget->hide();
+        QCoreApplication::processEvents();
     }
     static void TakeDownState()
     {

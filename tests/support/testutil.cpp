@@ -9,11 +9,6 @@ QString DataPath(const QString& relative)
     return QString::fromUtf8(VELUNDA_TEST_DATA) + '/' + relative;
 }
 
-QString SharedDataPath(const QString& relative)
-{
-    return DataPath(relative);
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
