@@ -28,7 +28,7 @@ using namespace Mivo;
 
 namespace {
 
-void PutU32(std::string& out, uint32_t v)
+void AppendU32(std::string& out, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         out.push_back(char((v >> (8 * i)) & 0xFF));
@@ -38,7 +38,7 @@ void PutF32(std::string& out, float f)
 {
     uint32_t v;
     std::memcpy(&v, &f, 4);
-    PutU32(out, v);
+    AppendU32(out, v);
 }
 
 // A mesh object chunk (current form, version 1) whose header says faces, vertices and
@@ -47,29 +47,29 @@ std::string ObjectChunk(const std::string& packed, uint32_t faces, uint32_t vert
 {
     std::string p;
     p.push_back(1);
-    PutU32(p, 1);
-    PutU32(p, 0xFFFFFFFF);
-    PutU32(p, 1);
-    PutU32(p, 'j');
+    AppendU32(p, 1);
+    AppendU32(p, 0xFFFFFFFF);
+    AppendU32(p, 1);
+    AppendU32(p, 'j');
     for (int i = 0; i < 16; ++i) {
         const double d = (i % 5 == 0) ? 1.0 : 0.0;
         uint64_t v;
         std::memcpy(&v, &d, 8);
-        PutU32(p, uint32_t(v));
-        PutU32(p, uint32_t(v >> 32));
+        AppendU32(p, uint32_t(v));
+        AppendU32(p, uint32_t(v >> 32));
     }
     for (int i = 0; i < 3; ++i)
         PutF32(p, 0.0f);
-    PutU32(p, 0xFFFFFFFF);
-    PutU32(p, faces);
-    PutU32(p, vertices);
-    PutU32(p, meshSize);
-    PutU32(p, uint32_t(packed.size()));
+    AppendU32(p, 0xFFFFFFFF);
+    AppendU32(p, faces);
+    AppendU32(p, vertices);
+    AppendU32(p, meshSize);
+    AppendU32(p, uint32_t(packed.size()));
     p += packed;
     p.push_back(1);
     std::string chunk;
-    PutU32(chunk, 0x311);
-    PutU32(chunk, uint32_t(p.size()));
+    AppendU32(chunk, 0x311);
+    AppendU32(chunk, uint32_t(p.size()));
     return chunk + p;
 }
 
@@ -103,7 +103,7 @@ Mesh RandomMesh(uint32_t faces, unsigned seed)
     for (uint32_t i = 0; i < faces; ++i) {
         for (int k = 0; k < 3; ++k) {
             m.corners.push_back(random() % m.vertices);
-            PutU32(m.block, m.corners.back());
+            AppendU32(m.block, m.corners.back());
         }
         for (int k = 0; k < 2; ++k) {
             m.flags.push_back(uint8_t(random()));

@@ -50,7 +50,7 @@ QByteArray Md5(const QString& path)
     return QCryptographicHash::hash(TestUtil::ReadAll(path), QCryptographicHash::Md5);
 }
 
-std::shared_ptr<Mivo::Geometry::Geometry> AddSceneWithTriangle(Study& study)
+std::shared_ptr<Mivo::Geometry::Geometry> AddTriangleScene(Study& study)
 {
     std::shared_ptr<Mivo::Geometry::Geometry> scene = study.CreateGeometry();
     auto* object = new Mivo::Geometry::GeometryObject(scene.get(), false);
@@ -202,7 +202,7 @@ TEST(WriterSaveTest, TwoSavesStoreTwoStampsAndConsecutiveChecksumCounters)
 {
     QTemporaryDir dir;
     Study study(false);
-    AddSceneWithTriangle(study);
+    AddTriangleScene(study);
     study.SetSaveFile(dir.filePath(QStringLiteral("twice.qel")).toStdWString(), nullptr, false);
     ASSERT_TRUE(study.Save());
     const QByteArray first = TestUtil::ReadAll(dir.filePath(QStringLiteral("twice.qel")));
@@ -233,7 +233,7 @@ TEST(WriterSaveTest, FailedSaveLeavesTheOldTargetAndNoTemporaryFile)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("kept.qel"));
     Study study(false);
-    auto scene = AddSceneWithTriangle(study);
+    auto scene = AddTriangleScene(study);
     study.SetSaveFile(target.toStdWString(), nullptr, false);
     ASSERT_TRUE(study.Save());
     const QByteArray before = Md5(target);

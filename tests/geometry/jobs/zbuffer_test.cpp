@@ -80,7 +80,7 @@ std::string RunScript(const std::string& script, std::map<std::string, ZBuffer>&
 }
 
 // The reference's output for the script; empty when python3 with numpy cannot run.
-std::string Reference(const std::string& script)
+std::string ZBufferReference(const std::string& script)
 {
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -180,7 +180,7 @@ TEST(ZBufferRasteriser, MatchesTheIndependentReference)
 {
     for (const ScriptCase& c : ReferenceCases()) {
         SCOPED_TRACE(c.name);
-        const std::string expected = Reference(c.script);
+        const std::string expected = ZBufferReference(c.script);
         if (expected.empty()) {
             SKIP_OR_FAIL("python3 with numpy is not available");
         }
