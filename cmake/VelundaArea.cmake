@@ -55,8 +55,6 @@ function(velunda_test area)
   add_executable(test_${area} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
   target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock velunda_testmain Qt5::Test)
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(test_${area} PRIVATE
-    VELUNDA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   target_precompile_headers(test_${area} REUSE_FROM velunda_pch_test)
   if(ARG_GL)
     target_compile_definitions(test_${area} PRIVATE VELUNDA_TEST_GL=1)

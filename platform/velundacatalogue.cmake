@@ -63,8 +63,12 @@ function(velunda_catalogue_test test target incomplete macro)
     return()
   endif()
   add_dependencies(${test} ${target} ${incomplete})
+  # The folders are named relative to the build tree and found from the test program's own
+  # place when it runs, so the test's command line holds no path of this build.
+  get_target_property(incomplete_dir ${incomplete} LIBRARY_OUTPUT_DIRECTORY)
+  file(RELATIVE_PATH incomplete_dir ${CMAKE_BINARY_DIR} ${incomplete_dir})
   target_compile_definitions(${test} PRIVATE
     "${macro}_NAME=\"${target}\""
-    "${macro}_DIR=\"$<TARGET_FILE_DIR:${target}>\""
-    "${macro}_INCOMPLETE_DIR=\"$<TARGET_FILE_DIR:${incomplete}>\"")
+    "${macro}_DIR=::TestUtil::BuildTreePath(\"src\")"
+    "${macro}_INCOMPLETE_DIR=::TestUtil::BuildTreePath(\"${incomplete_dir}\")")
 endfunction()

@@ -24,7 +24,7 @@ namespace {
 
 QString SourceRoot()
 {
-    return QDir::cleanPath(QStringLiteral(VELUNDA_TEST_DATA "/../.."));
+    return QDir::cleanPath(TestUtil::DataPath(QStringLiteral("../..")));
 }
 
 std::vector<int> Press(InterviewToothPicker& picker, const QPoint& at, Qt::MouseButton button);

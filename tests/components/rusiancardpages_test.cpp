@@ -354,7 +354,7 @@ TEST(RusianCardPages, UntickingFunctionalComplaintsKeepsTheMoreField)
 
 TEST(RusianCardPages, IcdListAndPicks)
 {
-    QFile file(QStringLiteral(VELUNDA_TEST_DATA "/rusiancard/icd10.txt"));
+    QFile file(TestUtil::DataPath(QStringLiteral("rusiancard/icd10.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray reference = file.readAll();
     QComboBox combo;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/testutil.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/glframebufferobject.h"
 #include "components/glwidget.h"
@@ -44,7 +45,7 @@ namespace {
 // the cones and lines may move by a pixel between drivers.
 constexpr double kTolerance = 30.0;
 
-const QString kGoldenFolder = QStringLiteral(VELUNDA_TEST_DATA "/golden");
+const QString kGoldenFolder = TestUtil::DataPath(QStringLiteral("golden"));
 
 class OrthographicLayout : public TestLayout
 {

@@ -3,6 +3,7 @@
 // taken from the page drawing code itself, drawn for a range of filled cards onto a recording
 // device, so that a form table drifting from the code's (or the code's from the form's) is
 // caught wherever it happens.
+#include "support/testutil.h"
 #include "geometry/geometryjob/rusiancardpdfpages.h"
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
@@ -235,7 +236,7 @@ std::vector<PageMarks> DrawPages(const RusianCardData& card, const PersonalInfor
 
 QImage FormPicture(const QString& name)
 {
-    return QImage(QStringLiteral(VELUNDA_TEST_DATA "/../../src/resources/rusiancard/") + name)
+    return QImage(TestUtil::DataPath(QStringLiteral("../../src/resources/rusiancard/")) + name)
         .convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -344,7 +345,7 @@ TEST(CardFormPictures, ThePicturesHaveTheSizesTheirPlacesDrawThem)
 {
     for (int n = 1; n <= 9; ++n) {
         const QImage page(
-            QStringLiteral(VELUNDA_TEST_DATA "/../../src/resources/rusiancard/rus_pdf/edit-%1.png").arg(n));
+            TestUtil::DataPath(QStringLiteral("../../src/resources/rusiancard/rus_pdf/edit-%1.png")).arg(n));
         EXPECT_EQ(page.size(), QSize(kPageWidth, kPageHeight)) << "page " << n;
         EXPECT_TRUE(page.isGrayscale()) << "page " << n;
     }

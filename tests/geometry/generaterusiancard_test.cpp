@@ -1,6 +1,7 @@
 // The medical card PDF: its two text helpers, the marks of pages 1 to 3 as a recording paint
 // device sees them, the fitting of long texts into their fields, and whole documents written
 // (nine A4 pages) or refused (no record, no folder) without touching an older card.
+#include "support/testutil.h"
 #include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
 #include "geometry/geometryjob/rusiancardpdfpages.h"
 #include "studies/personalinformation.h"
@@ -595,7 +596,7 @@ TEST(RusianCardJob, TheWritersPageIsPinned)
                              GeometryJobGenerateRusianCard::PageMargins(), QPageLayout::Point);
     EXPECT_EQ(layout.fullRectPixels(600), QRect(0, 0, 4958, 7017));
     EXPECT_EQ(layout.paintRectPixels(600), QRect(83, 83, 4792, 6851));
-    const QImage form(QStringLiteral(VELUNDA_TEST_DATA "/../../src/resources/rusiancard/rus_pdf/edit-1.png"));
+    const QImage form(TestUtil::DataPath(QStringLiteral("../../src/resources/rusiancard/rus_pdf/edit-1.png")));
     EXPECT_EQ(form.size(), layout.paintRectPixels(600).size());
 }
 

@@ -1,17 +1,33 @@
 // The program's part of starting each test from a fresh process's state (see testmain.cpp):
 // the undo history is emptied, and the process-wide settings and implant and scan-body
 // libraries are taken down before the private home folder is reset and built again from it
-// afterwards. Each keeps its address, so references taken before stay valid. The settings' destructor takes their
-// translators out of the application; the libraries' save into the old home first.
+// afterwards. Each keeps its address, so references taken before stay valid. The settings'
+// destructor takes their translators out of the application; the libraries save into the
+// old home first.
 #include "applicationsettings/applicationsettings.h"
 #include "history/historymanager.h"
 #include "implants/implantslibrary.h"
 #include "implants/scanbodieslibrary.h"
+#include "support/testutil.h"
 
 #include <new>
 
-// Names are written out in full: this file is compiled in one batch with test files.
-void VelundaTakeDownProcessStateForTest()
+// Names are written out in full and the functions are static members of a named struct:
+// this file is compiled in one batch with test files.
+struct FreshProcessState
+{
+    static void TakeDown();
+    static void Build();
+    FreshProcessState()
+    {
+        TestUtil::ProcessStateHooks().takeDown = &TakeDown;
+        TestUtil::ProcessStateHooks().build = &Build;
+    }
+};
+
+static FreshProcessState registerFreshProcessState;
+
+void FreshProcessState::TakeDown()
 {
     using ::Mivo::ApplicationSettings::ApplicationSettings;
     using ::Mivo::History::HistoryManager;
@@ -24,7 +40,7 @@ void VelundaTakeDownProcessStateForTest()
     ApplicationSettings::Instance().~ApplicationSettings();
 }
 
-void VelundaBuildProcessStateForTest()
+void FreshProcessState::Build()
 {
     using ::Mivo::ApplicationSettings::ApplicationSettings;
     using ::Mivo::Implants::ImplantsLibrary;

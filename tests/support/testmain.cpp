@@ -65,9 +65,6 @@ __attribute__((init_priority(101))) PrivateHome privateHome;
 
 } // namespace TestMain
 
-// Defined in the test programs that link the settings (support/freshstate.cpp).
-void VelundaTakeDownProcessStateForTest() __attribute__((weak));
-void VelundaBuildProcessStateForTest() __attribute__((weak));
 
 namespace TestMain {
 
@@ -156,15 +153,17 @@ private:
                 widget->hide();
         QCoreApplication::processEvents();
     }
+    // The program's process-wide state, in the test programs that link it
+    // (support/freshstate.cpp registers these).
     static void TakeDownState()
     {
-        if (VelundaTakeDownProcessStateForTest)
-            VelundaTakeDownProcessStateForTest();
+        if (TestUtil::ProcessStateHooks().takeDown)
+            TestUtil::ProcessStateHooks().takeDown();
     }
     static void BuildState()
     {
-        if (VelundaBuildProcessStateForTest)
-            VelundaBuildProcessStateForTest();
+        if (TestUtil::ProcessStateHooks().build)
+            TestUtil::ProcessStateHooks().build();
     }
 
     bool firstSuite = true;

@@ -2,11 +2,36 @@
 
 #include <QFile>
 
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <limits.h>
+#include <unistd.h>
+
 namespace TestUtil {
 
 QString DataPath(const QString& relative)
 {
     return QString::fromUtf8(VELUNDA_TEST_DATA) + '/' + relative;
+}
+
+const char* BuildTreePath(const char* relative)
+{
+    // Read from the executable's own link, not from the application object: catalogue
+    // folders are asked for during static initialisation.
+    static std::mutex mutex;
+    static std::map<std::string, std::string> paths;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = paths.find(relative);
+    if (found != paths.end())
+        return found->second.c_str();
+    char exe[PATH_MAX] = {};
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    std::string path = length > 0 ? std::string(exe, size_t(length)) : std::string();
+    path = path.substr(0, path.find_last_of('/'));            // .../tests
+    path = path.substr(0, path.find_last_of('/')) + '/' + relative; // the build tree's folder
+    return paths.emplace(relative, path).first->second.c_str();
 }
 
 QByteArray ReadAll(const QString& path)
@@ -23,6 +48,12 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size() && f.flush();
+}
+
+StateHooks& ProcessStateHooks()
+{
+    static StateHooks hooks;
+    return hooks;
 }
 
 bool UnderCI()

@@ -9,10 +9,23 @@ namespace TestUtil {
 
 // Path of a file under tests/data.
 QString DataPath(const QString& relative);
+// Absolute path of a folder of the build tree, given relative to it (the test programs sit
+// in its "tests" folder); the text lives as long as the program.
+const char* BuildTreePath(const char* relative);
 // Whole contents of a file, empty when it cannot be read.
 QByteArray ReadAll(const QString& path);
 // Writes bytes to a file, replacing it; false on failure.
 bool WriteAll(const QString& path, const QByteArray& bytes);
+
+// What a test program does, between two tests, to take down and build again the program's
+// process-wide state around the reset of its home folder (see testmain.cpp); empty in the
+// programs that do not link that state.
+struct StateHooks
+{
+    void (*takeDown)() = nullptr;
+    void (*build)() = nullptr;
+};
+StateHooks& ProcessStateHooks();
 
 // True under continuous integration (VELUNDA_CI=1), where every display, tool and
 // library the tests need must be present.
