@@ -1,15 +1,15 @@
 // Test main shared by every test executable: GoogleTest with a Qt application object.
 #include <QApplication>
-#include <QWidget>
 #include <QByteArray>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,17 +63,12 @@ struct PrivateHome
 
 __attribute__((init_priority(101))) PrivateHome privateHome;
 
-} // namespace TestMain
-
-
-namespace TestMain {
-
 // The tests of one program run in one process (CTest starts a few shards of each program),
 // yet each was written for the state a fresh process has. So each test suite starts with an
 // empty private home folder and the program's process-wide state (settings, undo history,
-// libraries) rebuilt from it; what the suite's own set-up then
-// leaves in the home is kept aside, and every further test of the suite starts from that
-// copy, again with that state rebuilt. Events and deletions a test left queued are carried
+// libraries) rebuilt from it; what the suite's own set-up then leaves in the home is kept
+// aside, and every further test of the suite starts from that copy, again with that state
+// rebuilt. Events and deletions a test left queued are carried
 // out before the next one starts.
 void EmptyFolder(const QString& path)
 {
