@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace Mivo {
@@ -56,6 +57,14 @@ Geometry::GeometryObjectImportSettings STLImportDialog::GetImportSettings() cons
 
 void STLImportDialog::OkPushButtonClickedSlot()
 {
+    // A scale of 0 would put every vertex of the mesh on one point: the import would add
+    // an object that cannot be seen or used. The dialog stays open for another value.
+    if (!(scaleSpinBox->value() > 0.0)) {
+        QMessageBox::warning(this, tr("STL Import options"), tr("The scale must be greater than 0."));
+        scaleSpinBox->setFocus();
+        scaleSpinBox->selectAll();
+        return;
+    }
     accept();
 }
 

@@ -319,7 +319,9 @@ bool Study::LoadArchCurve(Arches::ArchCurve* curve, std::istream& stream, uint32
             take();
         }
     }
-    if (remaining != 0 && !in.Skip(std::min<uint64_t>(remaining, in.BytesLeft())))
+    // The rest of a longer chunk is passed over; a declared length that runs past the end of
+    // the file is a cut-off file and fails.
+    if (remaining != 0 && !in.Skip(remaining))
         return fail(1);
     return true;
 }

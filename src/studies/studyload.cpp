@@ -1076,8 +1076,9 @@ Inline ReadInlineChunk(Study& study, StudyFileReader& in, uint32_t id, uint32_t 
                 }
             }
         }
+        // A declared length that runs past the end of the file fails here.
         if (remaining != 0 && !in.Skip(remaining))
-            return Inline::Failed;
+            return fail("FIORELLIARCH_TOOTH_PARAMETERS", 12);
         // The layout follows the spacing values just read.
         arch.Calculate();
         return Inline::Ok;

@@ -8,6 +8,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "history/historymanager.h"
 #include "history/historyset.h"
 #include "measurements/measurement.h"
 #include "measurements/pointtopointmeasurement.h"
@@ -400,10 +401,19 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
             return false;
         const Geometry::Importers::MeshImportSettings options = ToMeshImportSettings(importSettings);
         const std::wstring name = importName;
-        if (geometry->ImportGeometryObject(importPath, options, progress, importTypeCode, name, set, phantom,
+        // A caller that records into a set of its own gets the insertions there; without one
+        // (the main window's load thread) the import is one undo step by itself, as the jaw
+        // imports are, so that undo takes back the new objects and nothing before them.
+        std::unique_ptr<History::HistorySet> ownStep;
+        if (!set)
+            ownStep.reset(new (std::nothrow) History::HistorySet());
+        History::HistorySet* record = set ? set : ownStep.get();
+        if (geometry->ImportGeometryObject(importPath, options, progress, importTypeCode, name, record, phantom,
                                            applyImportCentring != 0 && options.center)) {
             importSucceeded = 1;
             importTypeCode = -1;
+            if (ownStep)
+                History::HistoryManager::Instance().AddSet(ownStep.release());
         }
         return false;
     }

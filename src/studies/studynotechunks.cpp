@@ -418,7 +418,9 @@ bool ReadGeometryPictures(StudyFileReader& in, uint32_t length, Geometry::Geomet
             return fail(5 + i);
         scene->placedPictures[i].matrix = last;
     }
-    return payload.SkipRest();
+    // What a longer chunk holds beyond the fields is passed over; a length that runs past
+    // the end of the file fails.
+    return payload.SkipRest() || fail(8);
 }
 
 bool ReadSaveHistory(StudyFileReader& in, uint32_t length, std::vector<std::wstring>& history)
@@ -441,7 +443,11 @@ bool ReadSaveHistory(StudyFileReader& in, uint32_t length, std::vector<std::wstr
         }
         Utils::Log("Save history entry '%s'", QString::fromStdWString(history.back()).toUtf8().constData());
     }
-    return payload.SkipRest();
+    if (!payload.SkipRest()) {
+        Utils::Log("Study::LoadChunkSAVE_HISTORY read error(2)");
+        return false;
+    }
+    return true;
 }
 
 bool ReadCaseInformation(StudyFileReader& in, uint32_t length, CaseInformation*& record)

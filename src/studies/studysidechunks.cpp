@@ -43,8 +43,10 @@ public:
     bool Has() const { return remaining != 0; }
     void Take(uint64_t size) { remaining = remaining > size ? remaining - size : 0; }
     uint64_t Remaining() const { return remaining; }
-    // Passes over what the chunk holds beyond the fields read.
-    bool SkipRest() { return remaining == 0 || in.Skip(std::min<uint64_t>(remaining, in.BytesLeft())); }
+    // Passes over what the chunk holds beyond the fields read. A chunk whose declared
+    // length runs past the end of the file is a cut-off file: passing over only what is
+    // there would end the load at the end of the file as if it were complete.
+    bool SkipRest() { return remaining == 0 || in.Skip(remaining); }
 
     StudyFileReader in;
 

@@ -294,7 +294,11 @@ bool ReadScanData(StudyFileReader& in, uint32_t length, LayerContainer& layers)
             return false;
         }
     }
-    return payload.SkipRest();
+    if (!payload.SkipRest()) {
+        Utils::Log("Study::LoadChunkSCANDATA read error(3)");
+        return false;
+    }
+    return true;
 }
 
 namespace {
