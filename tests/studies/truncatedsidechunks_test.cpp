@@ -8,8 +8,10 @@
 #include "geometry/gridsettings.h"
 #include "history/historymanager.h"
 #include "implants/implant.h"
+#include "images/internalimage.h"
 #include "implants/implantsettings.h"
 #include "math/point.h"
+#include "studies/caseinformation.h"
 #include "studies/roundtrip/roundtripstudy.h"
 #include "studies/study.h"
 #include "utils/log.h"
@@ -80,10 +82,10 @@ std::vector<std::pair<uint32_t, QByteArray>> ChunksWithoutSaveHistory(const QByt
     return chunks;
 }
 
-// The study holding every kind of content the program keeps. Group and implant names stay
-// within the Basic Multilingual Plane: other installations declare 4 bytes more than they
-// write for each character beyond it, so a longer chunk holding one cannot be told from
-// theirs.
+// The study holding every kind of content the program keeps. The texts of the tolerant
+// chunks (group, implant and picture names, the case record) stay within the Basic
+// Multilingual Plane: other installations declare 4 bytes more than they write for each
+// character beyond it, so a longer chunk holding one cannot be told from theirs.
 std::unique_ptr<Studies::Study> MakeEveryChunkStudy(const QString& workDir)
 {
     std::unique_ptr<Studies::Study> study = RoundTrip::MakeBaseStudy();
@@ -100,6 +102,16 @@ std::unique_ptr<Studies::Study> MakeEveryChunkStudy(const QString& workDir)
             implant->parameters.name = L"Implant";
             implant->settings->line = L"Line";
         }
+        for (Images::InternalImage* picture : scene->internalImages) {
+            const std::vector<uint8_t> bytes(picture->GetBuffer(), picture->GetBuffer() + picture->GetBufferSize());
+            if (!picture->SetData(uint32_t(bytes.size()), L"Picture", L"Description"))
+                return nullptr;
+            std::copy(bytes.begin(), bytes.end(), picture->GetBuffer());
+        }
+    }
+    if (study->caseInformation) {
+        for (std::wstring& text : study->caseInformation->texts)
+            text = L"Case text";
     }
     Geometry::GridSettings* grid = study->geometries.at(0)->GetGridSettings();
     grid->state.planeXY = true;
@@ -139,7 +151,9 @@ struct TolerantChunk
 {
     uint32_t id;
     const char* name;
-    const char* readerText; // what the reader reports when the chunk runs past the end
+    // What the reader reports when the chunk runs past the end; null for readers that fail
+    // without a text of their own (the load's text names the chunk either way).
+    const char* readerText;
 };
 
 // Every chunk kind the program writes whose reader passes over bytes beyond its fields.
@@ -159,6 +173,8 @@ const TolerantChunk kTolerantChunks[] = {
     {0x1D00, "LAYER_CONTAINER_PARAMETERS", "Study::LoadChunkLAYER_CONTAINER_PARAMETERS read error(0)"},
     {0x209, "SCANDATA", "Study::LoadChunkSCANDATA read error(3)"},
     {0x2700, "SAVE_HISTORY", "Study::LoadChunkSAVE_HISTORY read error(2)"},
+    {0x604, "INTERNALIMAGE", nullptr},
+    {0x1B70, "STUDY_TEXT_RECORD", nullptr},
 };
 
 } // namespace
@@ -231,7 +247,14 @@ TEST(TruncatedSideChunks, ExtraBytesArePassedOverAndACutOffChunkFailsTheLoad)
             const OpenResult opened = OpenModelFile(cutPath);
             EXPECT_FALSE(opened.ok) << "a cut-off file reported as loaded:\n" << opened.texts;
             EXPECT_EQ(opened.scenes, 0u);
-            EXPECT_NE(opened.texts.find(kind.readerText), std::string::npos) << opened.texts;
+            // The load fails at this chunk, not at some later read.
+            const std::string chunkFailed = QStringLiteral("Study::LoadStudyFile chunk %1 failed")
+                                                .arg(kind.id, 0, 16)
+                                                .toStdString();
+            EXPECT_NE(opened.texts.find(chunkFailed), std::string::npos) << opened.texts;
+            if (kind.readerText) {
+                EXPECT_NE(opened.texts.find(kind.readerText), std::string::npos) << opened.texts;
+            }
             EXPECT_EQ(opened.texts.find("Study loaded"), std::string::npos) << opened.texts;
 
             // The open study is as it was: saved again, it gives the same chunks (its
