@@ -43,6 +43,15 @@ Math::Point GeometryObjectImporter::ConvertPosition(float x, float y, float z) c
     return p;
 }
 
+bool GeometryObjectImporter::CheckScale() const
+{
+    // Written so that a scale that is not a number is refused too.
+    if (options && options->scale > 0.0f)
+        return true;
+    Utils::Log("Invalid import scale");
+    return false;
+}
+
 bool GeometryObjectImporter::IsInverted() const
 {
     return options->invert;

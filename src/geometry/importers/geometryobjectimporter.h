@@ -62,6 +62,10 @@ protected:
     GeometryObject* NewObject() const;
     // The stored position of a file vertex.
     Math::Point ConvertPosition(float x, float y, float z) const;
+    // True when the options' scale is above 0. A scale of 0 puts every vertex on one point
+    // and a negative one mirrors the mesh through the origin, turning it inside out; such
+    // an import is refused before the file is read, with "Invalid import scale" in the log.
+    bool CheckScale() const;
     // Corners in file order, or reversed with the invert option.
     void SetCorners(Face& face, uint32_t a, uint32_t b, uint32_t c) const;
     bool IsInverted() const;

@@ -70,6 +70,8 @@ ObjImporter::ObjImporter(std::wstring fileName_, Utils::Progress* progress_, Geo
 std::vector<GeometryObject*> ObjImporter::Import()
 {
     std::vector<GeometryObject*> objects;
+    if (!CheckScale())
+        return objects;
     QFile file(QString::fromStdWString(fileName));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         Utils::Log("Can't open file");

@@ -203,6 +203,8 @@ PlyImporter::PlyImporter(std::wstring fileName_, Utils::Progress* progress_, Geo
 std::vector<GeometryObject*> PlyImporter::Import()
 {
     std::vector<GeometryObject*> result;
+    if (!CheckScale())
+        return result;
     GeometryObject* object = NewObject();
     if (!object)
         return result;

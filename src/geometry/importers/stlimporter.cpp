@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "geometry/geometryobject.h"
-#include "geometry/importers/meshimportsettings.h"
 #include "utils/log.h"
 #include "utils/progress.h"
 
@@ -52,16 +51,6 @@ struct FinalProgress
             progress->SetValue(value);
     }
 };
-
-// A scale of 0 puts every vertex on one point and a negative one turns the mesh inside
-// out; neither (nor a scale that is not a number) gives a usable model.
-bool StlScaleUsable(const MeshImportSettings* options)
-{
-    if (options && options->scale > 0.0f)
-        return true;
-    Utils::Log("Geometry::LoadSTLFile invalid scale");
-    return false;
-}
 
 } // namespace
 
@@ -276,7 +265,7 @@ std::vector<GeometryObject*> STLImporter::Import()
     FinalProgress finalProgress{progress, size};
 
     uint32_t count = 0;
-    if (!StlScaleUsable(options) || !OpenAndCheck(file, count))
+    if (!CheckScale() || !OpenAndCheck(file, count))
         return result;
     GeometryObject* object = NewObject();
     if (!object) {
@@ -310,7 +299,7 @@ void STLImporter::ImportInto(GeometryObject* target)
     FinalProgress finalProgress{progress, size};
 
     uint32_t count = 0;
-    if (!StlScaleUsable(options) || !OpenAndCheck(file, count))
+    if (!CheckScale() || !OpenAndCheck(file, count))
         return;
     if (!target) {
         Utils::Log("Geometry::LoadSTLFile Memory error");

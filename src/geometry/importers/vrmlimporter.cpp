@@ -64,6 +64,8 @@ VRMLImporter::VRMLImporter(std::wstring fileName_, Utils::Progress* progress_, G
 
 std::vector<GeometryObject*> VRMLImporter::Import()
 {
+    if (!CheckScale())
+        return {};
     try {
         QFile file(QString::fromStdWString(fileName));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
