@@ -65,7 +65,7 @@ void ClearLaboratory()
     settings.laboratoryUserId.clear();
 }
 
-QByteArray Sha256(const QString& path)
+QByteArray LabUploadSha256(const QString& path)
 {
     return QCryptographicHash::hash(TestUtil::ReadAll(path), QCryptographicHash::Sha256);
 }
@@ -202,7 +202,7 @@ TEST(LabUploadWindow, UploadModelLogsInUploadsMailsAndManagementBrowses)
         EXPECT_EQ(settings.laboratoryUserId, QStringLiteral("777"));
         const QString uploaded = ftp.Root() + QStringLiteral("/777/1234/1234_aligner_locked.qel");
         ASSERT_TRUE(QFile::exists(uploaded));
-        EXPECT_EQ(Sha256(uploaded), Sha256(studyFile));
+        EXPECT_EQ(LabUploadSha256(uploaded), LabUploadSha256(studyFile));
         ASSERT_TRUE(LabTest::WaitFor([&] { return smtp.Messages().size() == 1; }, 30000));
         EXPECT_TRUE(smtp.Messages().at(0).contains("Klient ID: 777 - barcode: 1234"));
         EXPECT_TRUE(smtp.Messages().at(0).contains("To: orders@lab-test.example\r\n"));
