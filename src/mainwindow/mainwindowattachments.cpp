@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "applicationsettings/applicationsettings.h"
@@ -52,13 +53,24 @@ GeometryObject* BooleanStep(Geometry* scene, GeometryObject* accumulated, Geomet
     return result;
 }
 
-// The jaw fusions: a failed step leaves the accumulated object as it was.
-void MergeInto(Geometry* scene, GeometryObject*& accumulated, GeometryObject* next, int code)
+// A step of a jaw fusion holds when the boolean ran, gave a mesh, and that mesh closes
+// (every edge shared by exactly two faces); anything less would hand on a broken jaw.
+bool FusionStep(Geometry* scene, GeometryObject*& accumulated, GeometryObject* next, int code)
 {
-    if (GeometryObject* result = BooleanStep(scene, accumulated, next, code)) {
-        Discard(accumulated);
-        accumulated = result;
+    GeometryObject* result = BooleanStep(scene, accumulated, next, code);
+    if (!result || !result->CheckMeshEdges(false)) {
+        Discard(result);
+        return false;
     }
+    Discard(accumulated);
+    accumulated = result;
+    return true;
+}
+
+std::wstring NameOf(const GeometryObject* object)
+{
+    const std::wstring& name = object->GetParameters().name;
+    return name.empty() ? QString("0x%1").arg(object->GetType(), 0, 16).toStdWString() : name;
 }
 
 // Recessed attachments are cut out of the teeth; every other kind is added.
@@ -97,7 +109,8 @@ struct JawTests
 
 // Teeth, then attachments, then the base model, of the shown objects of one jaw; the fused
 // copy goes to the end of the list as one undo step. The merged objects stay as they are.
-GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw)
+// A step that fails ends the fusion with nothing added, naming the object it failed on.
+GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw, std::wstring* failed)
 {
     auto* accumulated = new GeometryObject(scene, false);
     GeometryObject* base = nullptr;
@@ -108,21 +121,31 @@ GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw)
                 list.push_back(object);
         return list;
     }();
+    auto fail = [&](const GeometryObject* object) {
+        qDebug() << (QString("Merging %1 failed at ").arg(jaw.tag) + QString::fromStdWString(NameOf(object)));
+        if (failed)
+            *failed = NameOf(object);
+        Discard(accumulated);
+        return nullptr;
+    };
     for (GeometryObject* object : shown) {
         const int code = object->GetType();
         if (jaw.isBase(code) || jaw.isModel(code)) {
             base = object;
         } else if (GeometryObjectTypes::IsToothOrAttachment(code) && jaw.isJaw(code) && !object->IsAttachment()) {
             qDebug() << (QString("Merging %1 -> ").arg(jaw.tag) + QString::fromStdWString(object->GetParameters().name));
-            MergeInto(scene, accumulated, object, 0);
+            if (!FusionStep(scene, accumulated, object, 0))
+                return fail(object);
         }
     }
     for (GeometryObject* object : shown)
-        if (object->IsAttachment() && jaw.isJaw(object->GetType()))
-            MergeInto(scene, accumulated, object, OperationOfAttachment(object));
+        if (object->IsAttachment() && jaw.isJaw(object->GetType()) &&
+            !FusionStep(scene, accumulated, object, OperationOfAttachment(object)))
+            return fail(object);
     if (base) {
         qDebug() << (QString("Merging %1 ->").arg(jaw.tag) + QString::fromStdWString(base->GetParameters().name));
-        MergeInto(scene, accumulated, base, 0);
+        if (!FusionStep(scene, accumulated, base, 0))
+            return fail(base);
     }
     accumulated->SetTypeCode(scene->GetNewGeometryObjectType());
     Register(scene, accumulated);
@@ -161,13 +184,15 @@ bool IsLower(int32_t code)
 
 } // namespace
 
-GeometryObject* FuseJawFromView(Geometry* scene, bool upper)
+GeometryObject* FuseJawFromView(Geometry* scene, bool upper, std::wstring* failed)
 {
+    if (failed)
+        failed->clear();
     if (!scene)
         return nullptr;
     if (upper)
-        return MergeJaw(scene, {IsUpperBase, IsUpperModel, IsUpper, "upper", L"Upper atachement"});
-    return MergeJaw(scene, {IsLowerBase, IsLowerModel, IsLower, "lower", L"Lower atachement"});
+        return MergeJaw(scene, {IsUpperBase, IsUpperModel, IsUpper, "upper", L"Upper atachement"}, failed);
+    return MergeJaw(scene, {IsLowerBase, IsLowerModel, IsLower, "lower", L"Lower atachement"}, failed);
 }
 
 void MainWindow::MergeUpperAttachmentsActionTriggered()
@@ -175,10 +200,18 @@ void MainWindow::MergeUpperAttachmentsActionTriggered()
     Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    FuseJawFromView(scene, true);
-    qDebug() << "upper merging done";
+    std::wstring failed;
+    const bool fused = FuseJawFromView(scene, true, &failed) != nullptr;
+    if (fused)
+        qDebug() << "upper merging done";
     UpdateActions();
     RepaintViews();
+    if (!fused)
+        QMessageBox::critical(this, tr("Error"),
+                              tr("The upper jaw could not be merged: the boolean operation failed on %1. "
+                                 "Nothing was added.")
+                                  .arg(QString::fromStdWString(failed)),
+                              QMessageBox::Ok);
 }
 
 void MainWindow::MergeLowerAttachmentsActionTriggered()
@@ -186,9 +219,16 @@ void MainWindow::MergeLowerAttachmentsActionTriggered()
     Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
     if (!scene)
         return;
-    FuseJawFromView(scene, false);
+    std::wstring failed;
+    const bool fused = FuseJawFromView(scene, false, &failed) != nullptr;
     UpdateActions();
     RepaintViews();
+    if (!fused)
+        QMessageBox::critical(this, tr("Error"),
+                              tr("The lower jaw could not be merged: the boolean operation failed on %1. "
+                                 "Nothing was added.")
+                                  .arg(QString::fromStdWString(failed)),
+                              QMessageBox::Ok);
 }
 
 void MainWindow::CutToothWithAttachmentsActionTriggered()

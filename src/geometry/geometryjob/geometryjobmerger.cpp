@@ -4,6 +4,8 @@
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "history/commandsset.h"
+#include "history/historycommandgeometryobject.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -39,18 +41,23 @@ void GeometryJobMerger::reportTitleChange(const std::wstring& title)
     emit setWindowTitle(QString::fromStdWString(title));
 }
 
-GeometryObject* GeometryJobMerger::Join(GeometryObject* merged, GeometryObject* object, int32_t operation)
+bool GeometryJobMerger::Join(GeometryObject*& merged, GeometryObject* object, int32_t operation)
 {
     GeometryJobBoolean job(scene, 1.1920928955078125e-07);
     job.SetOperands(merged, object, operation);
     job.Run(nullptr, L"");
     GeometryObject* result = job.TakeResult();
-    if (result) {
-        delete merged;
-        merged = result;
+    // A join holds only when the boolean gave a mesh that closes (every edge shared by
+    // exactly two faces): a step merged without a tooth, or with a hole, would be handed
+    // on to the aligners as if it were whole.
+    if (!result || !job.IsOk() || !result->CheckMeshEdges(false)) {
+        delete result;
+        return false;
     }
+    delete merged;
+    merged = result;
     merged->ClearObservers();
-    return merged;
+    return true;
 }
 
 void GeometryJobMerger::Merge(bool upper)
@@ -102,6 +109,27 @@ void GeometryJobMerger::Merge(bool upper)
         }
     const QString suffix = upper ? tr(" upper - merged") : tr(" lower - merged");
     const QString done = upper ? tr(" upper - merged DONE") : tr(" lower - merged DONE");
+    auto restore = [&saved]() {
+        for (const auto& pair : saved) {
+            Math::Matrix old;
+            pair.first->ExchangeCurrentMatrix(old, pair.second, nullptr);
+        }
+    };
+    // The merged steps join the scene together once every step has merged, so that a
+    // failure leaves nothing half added.
+    std::vector<GeometryObject*> made;
+    auto fail = [&](GeometryObject* merged, const std::wstring& stepName, const GeometryObject* object) {
+        delete merged;
+        for (GeometryObject* earlier : made)
+            delete earlier;
+        restore();
+        const std::wstring& name = object->GetParameters().name;
+        const QString what =
+            name.empty() ? QString("0x%1").arg(object->GetType(), 0, 16) : QString::fromStdWString(name);
+        qDebug().noquote() << QString::fromStdWString(stepName) + " merging failed at " + what;
+        emit returnError(tr("Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.")
+                             .arg(QString::fromStdWString(stepName), what));
+    };
 
     for (const auto& entry : steps) {
         if (entry.first == initial)
@@ -120,7 +148,10 @@ void GeometryJobMerger::Merge(bool upper)
                 base = object;
                 progress += step;
             } else if (isJawObject(code) && !object->IsAttachment()) {
-                merged = Join(merged, object, GeometryJobBoolean::Union);
+                if (!Join(merged, object, GeometryJobBoolean::Union)) {
+                    fail(merged, entry.second, object);
+                    return;
+                }
                 progress += step;
             }
             emit setProgress(qlonglong(progress));
@@ -130,14 +161,19 @@ void GeometryJobMerger::Merge(bool upper)
             if (!object->IsAttachment() || !(upper ? GeometryObjectTypes::IsUpperJawObject(code)
                                                    : GeometryObjectTypes::IsLowerJawObject(code)))
                 continue;
-            merged = Join(merged, object,
-                          object->GetParameters().attachmentKind == 2 ? GeometryJobBoolean::Subtraction
-                                                                      : GeometryJobBoolean::Union);
+            if (!Join(merged, object,
+                      object->GetParameters().attachmentKind == 2 ? GeometryJobBoolean::Subtraction
+                                                                  : GeometryJobBoolean::Union)) {
+                fail(merged, entry.second, object);
+                return;
+            }
             progress += step;
         }
         emit setProgress(qlonglong(progress));
-        if (base)
-            merged = Join(merged, base, GeometryJobBoolean::Union);
+        if (base && !Join(merged, base, GeometryJobBoolean::Union)) {
+            fail(merged, entry.second, base);
+            return;
+        }
         progress += step;
         emit setProgress(qlonglong(progress));
 
@@ -149,21 +185,25 @@ void GeometryJobMerger::Merge(bool upper)
         const QString name = QString::fromStdWString(entry.second) + suffix;
         merged->SetNameWithoutHistory(name.toStdWString());
         qDebug().noquote() << QString::fromStdWString(entry.second) + done;
-        // The scene's object list is read by the GUI thread: the object joins it there.
-        Geometry* owner = scene;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [owner, merged]() {
+        made.push_back(merged);
+    }
+    restore();
+    // The scene's object list is read by the GUI thread: the objects join it there, as one
+    // undo step.
+    Geometry* owner = scene;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [owner, made]() {
+            History::CommandsSet set(true);
+            for (GeometryObject* merged : made) {
                 merged->AddObserver(owner);
                 owner->AppendGeometryObject(merged);
-            },
-            QThread::currentThread() == QCoreApplication::instance()->thread() ? Qt::DirectConnection
-                                                                               : Qt::QueuedConnection);
-    }
-    for (const auto& pair : saved) {
-        Math::Matrix old;
-        pair.first->ExchangeCurrentMatrix(old, pair.second, nullptr);
-    }
+                set.Add(new History::Geometry::HistoryCommandGeometryObject(&set, 2, owner, merged, nullptr));
+            }
+            set.NotifyChange0();
+        },
+        QThread::currentThread() == QCoreApplication::instance()->thread() ? Qt::DirectConnection
+                                                                           : Qt::QueuedConnection);
     emit setProgress(100);
     emit finished();
 }

@@ -37,9 +37,9 @@ public slots:
 
 private:
     void Merge(bool upper);
-    // merged joined with object by the operation; merged itself when the boolean made
-    // nothing.
-    GeometryObject* Join(GeometryObject* merged, GeometryObject* object, int32_t operation);
+    // merged joined with object by the operation, in place; false, with merged as it was,
+    // when the boolean failed or its result does not close.
+    bool Join(GeometryObject*& merged, GeometryObject* object, int32_t operation);
 
     Geometry* scene;
 };

@@ -6,6 +6,7 @@
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
+#include "history/historymanager.h"
 #include "math/matrix.h"
 
 #include <QSignalSpy>
@@ -96,6 +97,8 @@ struct LowerJaw
 TEST(GeometryJobMerger, EveryStepOfTheLowerJawGetsOneClosedMergedObject)
 {
     LowerJaw jaw;
+    // Its set-up steps were recorded; the count starts from none.
+    Mivo::History::HistoryManager::Instance().Clear();
     const size_t before = jaw.scene.GetGeometryObjects().size();
     GeometryJobMerger merger(&jaw.scene);
     QSignalSpy progress(&merger, &GeometryJobMerger::setProgress);
@@ -127,6 +130,11 @@ TEST(GeometryJobMerger, EveryStepOfTheLowerJawGetsOneClosedMergedObject)
     Mivo::Math::Matrix live;
     jaw.teeth[0]->GetCurrentMatrix(live);
     EXPECT_TRUE(live == Mivo::Math::Matrix());
+    // All steps joined the scene as one undo step.
+    EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), 1);
+    Mivo::History::HistoryManager::Instance().Undo();
+    EXPECT_EQ(jaw.scene.GetGeometryObjects().size(), before);
+    Mivo::History::HistoryManager::Instance().Clear();
 }
 
 TEST(GeometryJobMerger, AJawWithoutUpperTeethReportsNoTeeth)
@@ -141,4 +149,29 @@ TEST(GeometryJobMerger, AJawWithoutUpperTeethReportsNoTeeth)
     EXPECT_EQ(errors.first().at(0).toString(), QString("No teeth"));
     EXPECT_EQ(finished.count(), 0);
     EXPECT_EQ(jaw.scene.GetGeometryObjects().size(), before);
+}
+
+TEST(GeometryJobMerger, AJoinThatDoesNotCloseFailsTheMergeByNameAndAddsNothing)
+{
+    // The middle tooth has lost one triangle of its top: every union with it is open.
+    LowerJaw jaw;
+    Mesh open = Box(DoublePoint(10, 0.5, 0.5), DoublePoint(11, 1.5, 2.5), 1);
+    open.triangles.pop_back();
+    GeometryObject* broken = AddObject(jaw.scene, open, 0x12C00);
+    broken->GetParameters().name = L"Tooth 34";
+    const size_t before = jaw.scene.GetGeometryObjects().size();
+    GeometryJobMerger merger(&jaw.scene);
+    QSignalSpy finished(&merger, &GeometryJobMerger::finished);
+    QSignalSpy errors(&merger, &GeometryJobMerger::returnError);
+    merger.mergeLowerObjects();
+    EXPECT_EQ(finished.count(), 0);
+    ASSERT_EQ(errors.count(), 1);
+    const QString text = errors.first().at(0).toString();
+    EXPECT_TRUE(text.contains("Tooth 34")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Manual setup")) << text.toStdString();
+    EXPECT_EQ(jaw.scene.GetGeometryObjects().size(), before);
+    // The teeth are back where they stood.
+    Mivo::Math::Matrix live;
+    jaw.teeth[0]->GetCurrentMatrix(live);
+    EXPECT_TRUE(live == Mivo::Math::Matrix());
 }
