@@ -28,6 +28,57 @@ set(VELUNDA_PCH_HEADERS
   <QtCore/QByteArray> <QtCore/QObject> <QtCore/QFile> <QtCore/QDir>
   <vector> <string> <memory> <functional> <algorithm> <cstdint> <cmath>)
 
+# velunda_unity_groups(target [dir])
+# Puts the target's sources into unity batches that stay put when files come and go. CMake's
+# own batches are runs of sixteen files in order, so one file added shifts every later batch
+# and brings together files that never met, whose file-local names may clash. Here, in the
+# order of their paths, a file opens a new batch when its path's hash says so (one file in
+# sixteen, once the batch holds six) or when the batch holds 24: a new file joins the batch
+# of its neighbours and leaves the others as they were. Files compiled on their own (SKIP_UNITY_BUILD_INCLUSION, options of their own)
+# stay apart as before, and so do files outside dir when it is given (the test support that
+# several test programs share: a source file has one group for every target).
+function(velunda_unity_groups target)
+  set(own "${ARGV1}")
+  get_target_property(sources ${target} SOURCES)
+  set(keyed)
+  foreach(f IN LISTS sources)
+    if(NOT f MATCHES "\\.(cpp|c)$")
+      continue()
+    endif()
+    get_filename_component(abs "${f}" ABSOLUTE)
+    string(FIND "${abs}" "${own}/" at)
+    if(own AND NOT at EQUAL 0)
+      continue()
+    endif()
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${abs}")
+    list(APPEND keyed "${rel}|${f}")
+  endforeach()
+  list(SORT keyed)
+  set(group 0)
+  set(count 0)
+  foreach(entry IN LISTS keyed)
+    string(REGEX REPLACE "^([^|]*)\\|.*$" "\\1" rel "${entry}")
+    string(REGEX REPLACE "^[^|]*\\|" "" f "${entry}")
+    string(MD5 hash "${rel}")
+    string(SUBSTRING "${hash}" 0 2 first)
+    math(EXPR first "0x${first}")
+    if((count GREATER_EQUAL 6 AND first LESS 16) OR count GREATER_EQUAL 24)
+      math(EXPR group "${group} + 1")
+      set(count 0)
+    endif()
+    set_source_files_properties("${f}" PROPERTIES UNITY_GROUP "${target}_${group}")
+    math(EXPR count "${count} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# velunda_unity(target [dir]): batches the target's sources once its folder has added them all.
+macro(velunda_unity target)
+  if(VELUNDA_UNITY)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL velunda_unity_groups ${target} \"${ARGN}\")")
+  endif()
+endmacro()
+
 # velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c] [ALONE test...])
 # One GoogleTest executable per area, every .cpp under the folder. GL areas run on
 # the X display that the test command provides (Xvfb); the others run off-screen.
@@ -53,6 +104,7 @@ function(velunda_test area)
     velunda_sanitized_sources(${area} srcs)
   endif()
   add_executable(test_${area} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
+  velunda_unity(test_${area} ${ARG_DIR})
   target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock velunda_testmain Qt5::Test)
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_precompile_headers(test_${area} REUSE_FROM velunda_pch_test)
@@ -145,6 +197,7 @@ function(velunda_layer name)
     return()
   endif()
   add_library(${name} STATIC ${srcs})
+  velunda_unity(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_precompile_headers(${name} PRIVATE ${VELUNDA_PCH_HEADERS})

@@ -9,7 +9,7 @@ namespace Mivo {
 namespace Arches {
 
 namespace {
-constexpr double kSideTolerance = 2.220446049250313e-16;
+constexpr double kArchShapeSideTolerance = 2.220446049250313e-16;
 }
 
 ArchShape::ArchShape() = default;
@@ -49,7 +49,7 @@ void ArchShape::SetBeginClippingAt(Arch* arch, const Math::Point& first, const M
         Math::Plane atA, atB;
         atA.SetPlaneFromPointAndNormal(a, normal);
         atB.SetPlaneFromPointAndNormal(b, normal);
-        if (atA.IsPointAbovePlane(first, kSideTolerance) != atB.IsPointAbovePlane(first, kSideTolerance)) {
+        if (atA.IsPointAbovePlane(first, kArchShapeSideTolerance) != atB.IsPointAbovePlane(first, kArchShapeSideTolerance)) {
             arch->SetBeginClipping(travelled + static_cast<float>(atA.GetPlanePointDistance(first)), false);
             return;
         }
@@ -72,7 +72,7 @@ void ArchShape::SetEndClippingAt(Arch* arch, const Math::Point& first, const Mat
         Math::Plane atB, atA;
         atB.SetPlaneFromPointAndNormal(b, normal);
         atA.SetPlaneFromPointAndNormal(a, normal);
-        if (atB.IsPointAbovePlane(first, kSideTolerance) != atA.IsPointAbovePlane(first, kSideTolerance)) {
+        if (atB.IsPointAbovePlane(first, kArchShapeSideTolerance) != atA.IsPointAbovePlane(first, kArchShapeSideTolerance)) {
             arch->SetEndClipping(travelled + static_cast<float>(atB.GetPlanePointDistance(first)), false);
             return;
         }

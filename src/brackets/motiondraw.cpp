@@ -25,19 +25,19 @@ using Math::Matrix;
 using Math::Point;
 using Math::Vector;
 
-constexpr double kRadiansPerDegree = 3.1415 / 180.0;
+constexpr double kMotionRadiansPerDegree = 3.1415 / 180.0;
 
-void Colour(float r, float g, float b, float a)
+void MotionColour(float r, float g, float b, float a)
 {
     Geometry::StereoColorTable::Get()->SetOpenGLColor(r, g, b, a);
 }
 
-void Vertex(const Point& p)
+void MotionVertex(const Point& p)
 {
     glVertex3f(p.x, p.y, p.z);
 }
 
-float Thickness(int index)
+float MotionThickness(int index)
 {
     return static_cast<float>(ApplicationSettings::ApplicationSettings::Instance().GetThickness(index));
 }
@@ -47,8 +47,8 @@ void DrawRing(const Motion::Ring& ring)
     glBegin(GL_LINES);
     for (int angle = 0; angle < 360; angle += 10) {
         for (int end : {angle, angle + 10}) {
-            const double t = end * kRadiansPerDegree;
-            Vertex(ring.centre + ring.e1 * static_cast<float>(std::sin(t)) +
+            const double t = end * kMotionRadiansPerDegree;
+            MotionVertex(ring.centre + ring.e1 * static_cast<float>(std::sin(t)) +
                    ring.e2 * static_cast<float>(std::cos(t)));
         }
     }
@@ -59,20 +59,20 @@ void DrawRing(const Motion::Ring& ring)
 void DrawCone(const Point& end, const Vector& n, const Vector& side, const Vector& back)
 {
     const auto q = [&](int degrees) {
-        const double t = degrees * kRadiansPerDegree;
+        const double t = degrees * kMotionRadiansPerDegree;
         return end + (n * static_cast<float>(std::sin(t)) + side * static_cast<float>(std::cos(t))) * 0.3f;
     };
     for (int angle = 0; angle < 360; angle += 36) {
-        Vertex(q(angle + 36));
-        Vertex(q(angle));
-        Vertex(end);
-        Vertex(q(angle));
-        Vertex(q(angle + 36));
-        Vertex(end + back);
+        MotionVertex(q(angle + 36));
+        MotionVertex(q(angle));
+        MotionVertex(end);
+        MotionVertex(q(angle));
+        MotionVertex(q(angle + 36));
+        MotionVertex(end + back);
     }
 }
 
-void DrawSphere(GLUquadric* quadric, const Point& p)
+void MotionDrawSphere(GLUquadric* quadric, const Point& p)
 {
     glTranslatef(p.x, p.y, p.z);
     gluSphere(quadric, 0.25, 16, 16);
@@ -101,7 +101,7 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const Matrix* modelView, bool
         colour[1] = 0.4f;
         colour[2] = 0.6f;
     }
-    Colour(colour[0], colour[1], colour[2], 1.0f);
+    MotionColour(colour[0], colour[1], colour[2], 1.0f);
     glColor4f(colour[0], colour[1], colour[2], 1.0f);
 
     const Matrix head = GetHeadMatrix();
@@ -127,61 +127,61 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const Matrix* modelView, bool
     glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
     glDisable(GL_LIGHTING);
     glLineWidth(2.0f);
-    Colour(0.0f, 1.0f, 0.0f, 1.0f);
+    MotionColour(0.0f, 1.0f, 0.0f, 1.0f);
     glBegin(GL_LINES);
     for (const Segment& s : SectionChain) {
-        Vertex(SectionVertices[static_cast<size_t>(s.first)]);
-        Vertex(SectionVertices[static_cast<size_t>(s.second)]);
+        MotionVertex(SectionVertices[static_cast<size_t>(s.first)]);
+        MotionVertex(SectionVertices[static_cast<size_t>(s.second)]);
     }
-    Vertex(settings.GetBasePoint(0).point);
-    Vertex(settings.GetBasePoint(2).point);
+    MotionVertex(settings.GetBasePoint(0).point);
+    MotionVertex(settings.GetBasePoint(2).point);
     glEnd();
 
     const Point c0 = settings.GetHandlePoint(0);
     const Point c1 = settings.GetHandlePoint(1);
     const Point c2 = settings.GetHandlePoint(2);
-    glLineWidth(Thickness(28));
+    glLineWidth(MotionThickness(28));
     if (settings.GetYAxis()) {
-        Colour(1.0f, 1.0f, 0.0f, 1.0f);
+        MotionColour(1.0f, 1.0f, 0.0f, 1.0f);
         glBegin(GL_LINES);
-        Vertex(c0 * 2.0f - c2);
-        Vertex(c2);
+        MotionVertex(c0 * 2.0f - c2);
+        MotionVertex(c2);
         glEnd();
     }
     if (settings.IsMidPointDefined()) {
         glPointSize(7.0f);
         glColor3f(1.0f, 0.55f, 0.0f);
         glBegin(GL_POINTS);
-        Vertex(settings.GetMidPoint(0));
-        Vertex(settings.GetMidPoint(1));
+        MotionVertex(settings.GetMidPoint(0));
+        MotionVertex(settings.GetMidPoint(1));
         glEnd();
         glLineWidth(3.0f);
         glBegin(GL_LINES);
-        Vertex(settings.GetMidPoint(0));
-        Vertex(settings.GetMidPoint(1));
+        MotionVertex(settings.GetMidPoint(0));
+        MotionVertex(settings.GetMidPoint(1));
         glEnd();
     }
     glPointSize(7.0f);
     glBegin(GL_POINTS);
     glColor3f(1.0f, 0.0f, 0.0f);
     for (unsigned i = 0; i < 4; ++i)
-        Vertex(settings.GetPlanePoint(i));
+        MotionVertex(settings.GetPlanePoint(i));
     glColor3f(1.0f, 0.0f, 1.0f);
     for (const Point& p : GetHeadCriticalPoints())
-        Vertex(p.Transform(head));
+        MotionVertex(p.Transform(head));
     Matrix armPlacement = head;
     armPlacement.Multiply(arm);
     for (const Point& p : GetArmCriticalPoints())
-        Vertex(p.Transform(armPlacement));
+        MotionVertex(p.Transform(armPlacement));
     glEnd();
 
     glPointSize(2.0f);
-    glLineWidth(Thickness(29));
+    glLineWidth(MotionThickness(29));
     if (settings.GetXAxis()) {
-        Colour(0.0f, 0.0f, 1.0f, 1.0f);
+        MotionColour(0.0f, 0.0f, 1.0f, 1.0f);
         glBegin(GL_LINES);
-        Vertex(c0 * 2.0f - c1);
-        Vertex(c1);
+        MotionVertex(c0 * 2.0f - c1);
+        MotionVertex(c1);
         glEnd();
     }
 
@@ -190,29 +190,29 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const Matrix* modelView, bool
     const Vector n = Unit(a.CrossProduct(b));
     glBegin(GL_TRIANGLES);
     if (settings.GetXAxis()) {
-        Colour(0.0f, 0.0f, 1.0f, 1.0f);
+        MotionColour(0.0f, 0.0f, 1.0f, 1.0f);
         DrawCone(c1, n, a, b);
     }
     if (settings.GetYAxis()) {
-        Colour(1.0f, 1.0f, 0.0f, 1.0f);
+        MotionColour(1.0f, 1.0f, 0.0f, 1.0f);
         DrawCone(c2, n, b, a);
     }
     glEnd();
 
-    glLineWidth(Thickness(30));
+    glLineWidth(MotionThickness(30));
     if (settings.GetArmHandle()) {
-        Colour(0.0f, 1.0f, 1.0f, 1.0f);
+        MotionColour(0.0f, 1.0f, 1.0f, 1.0f);
         DrawRing(GetArmRing());
     }
     if (settings.GetSagittalHandle()) {
-        Colour(0.0f, 0.0f, 1.0f, 1.0f);
+        MotionColour(0.0f, 0.0f, 1.0f, 1.0f);
         DrawRing(GetSagittalRing());
     }
     if (settings.GetAxialHandle()) {
-        Colour(1.0f, 1.0f, 0.0f, 1.0f);
+        MotionColour(1.0f, 1.0f, 0.0f, 1.0f);
         DrawRing(GetAxialRing());
     }
-    Colour(1.0f, 0.0f, 0.0f, 1.0f);
+    MotionColour(1.0f, 0.0f, 0.0f, 1.0f);
     Vector e1 = Unit(c0 - c2) * 5.0f;
     Vector e2 = Unit(c0 - c1) * 5.0f;
     if (settings.GetZAxis()) {
@@ -228,7 +228,7 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const Matrix* modelView, bool
         e1 = Unit(e1) * 7.0f;
         e2 = Unit(e2) * 7.0f;
         const auto arc = [&](double degrees) {
-            const double t = degrees * kRadiansPerDegree;
+            const double t = degrees * kMotionRadiansPerDegree;
             return c0 + e1 * static_cast<float>(std::sin(t)) + e2 * static_cast<float>(std::cos(t));
         };
         const double start = DragStartAngle;
@@ -237,29 +237,29 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const Matrix* modelView, bool
             const double next = std::min(start + 5.0 * (k + 1), end);
             const Point s0 = arc(start + 5.0 * k);
             const Point s1 = arc(next);
-            Colour(1.0f, 0.0f, 0.0f, 0.5f);
+            MotionColour(1.0f, 0.0f, 0.0f, 0.5f);
             glBegin(GL_LINES);
-            Vertex(s0);
-            Vertex(s1);
+            MotionVertex(s0);
+            MotionVertex(s1);
             glEnd();
-            Colour(1.0f, 0.0f, 0.0f, 0.25f);
+            MotionColour(1.0f, 0.0f, 0.0f, 0.25f);
             glBegin(GL_TRIANGLES);
-            Vertex(c0);
-            Vertex(s0);
-            Vertex(s1);
-            Vertex(c0);
-            Vertex(s1);
-            Vertex(s0);
+            MotionVertex(c0);
+            MotionVertex(s0);
+            MotionVertex(s1);
+            MotionVertex(c0);
+            MotionVertex(s1);
+            MotionVertex(s0);
             glEnd();
             if (start + 5.0 * (k + 1) > end)
                 break;
         }
-        Colour(1.0f, 0.0f, 0.0f, 0.5f);
+        MotionColour(1.0f, 0.0f, 0.0f, 0.5f);
         glBegin(GL_LINES);
-        Vertex(c0);
-        Vertex(arc(start));
-        Vertex(c0);
-        Vertex(arc(end));
+        MotionVertex(c0);
+        MotionVertex(arc(start));
+        MotionVertex(c0);
+        MotionVertex(arc(end));
         glEnd();
     }
 
@@ -268,12 +268,12 @@ void Motion::Draw(Geometry::GeometryObject* tooth, const Matrix* modelView, bool
     GLUquadric* quadric = gluNewQuadric();
     if (quadric) {
         gluQuadricOrientation(quadric, GLU_OUTSIDE);
-        Colour(0.0f, 1.0f, 0.0f, 1.0f);
-        DrawSphere(quadric, ExtremePoints[StartExtreme == 1 ? 1 : 0]);
-        Colour(0.0f, 1.0f, 1.0f, 1.0f);
-        DrawSphere(quadric, ExtremePoints[StartExtreme == 1 ? 0 : 1]);
-        Colour(1.0f, 0.0f, 0.0f, 1.0f);
-        DrawSphere(quadric, PlacementPoint);
+        MotionColour(0.0f, 1.0f, 0.0f, 1.0f);
+        MotionDrawSphere(quadric, ExtremePoints[StartExtreme == 1 ? 1 : 0]);
+        MotionColour(0.0f, 1.0f, 1.0f, 1.0f);
+        MotionDrawSphere(quadric, ExtremePoints[StartExtreme == 1 ? 0 : 1]);
+        MotionColour(1.0f, 0.0f, 0.0f, 1.0f);
+        MotionDrawSphere(quadric, PlacementPoint);
     }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);

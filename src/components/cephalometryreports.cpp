@@ -32,7 +32,7 @@ namespace Components {
 
 namespace {
 
-QString Tr(const char* text)
+QString CephReportTr(const char* text)
 {
     return QCoreApplication::translate("CephalometryTabWidget", text);
 }
@@ -107,7 +107,7 @@ QString PatientName(QWidget* panel, Studies::Study* study)
         (panel ? panel->windowFlags() : Qt::WindowFlags()) & ~Qt::WindowContextHelpButtonHint;
     for (;;) {
         bool ok = false;
-        patient = AskText(panel, Tr("Patient's name"), Tr("Please enter patient's full name"), flags, &ok);
+        patient = AskText(panel, CephReportTr("Patient's name"), CephReportTr("Please enter patient's full name"), flags, &ok);
         if (!ok)
             return QString();
         if (!patient.isEmpty())
@@ -144,7 +144,7 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
     for (int i = 0; i < landmarkCount; ++i) {
         if (tracing->IsPointPlaced(i))
             continue;
-        ShowCritical(panel, Tr("Cephalometry"), Tr("Can not finish. All points is not clicked"));
+        ShowCritical(panel, CephReportTr("Cephalometry"), CephReportTr("Can not finish. All points is not clicked"));
         tracing->SelectPoint(i, nullptr, true);
         study->NotifyViewsChanged();
         study->NotifyActionsChanged();
@@ -153,7 +153,7 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
 
     ApplicationSettings::ApplicationSettings& settings = ApplicationSettings::ApplicationSettings::Instance();
     const QString proposed = QString::fromStdWString(settings.GetOpenPath()) + QStringLiteral("result.pdf");
-    QString target = AskSavePath(panel, Tr("Save result"), proposed, Tr("PDF file (*.pdf)"));
+    QString target = AskSavePath(panel, CephReportTr("Save result"), proposed, CephReportTr("PDF file (*.pdf)"));
     if (target.isEmpty())
         return;
     if (QFileInfo(target).suffix().isEmpty())
@@ -165,7 +165,7 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
     QTemporaryFile temporary(
         targetInfo.absoluteDir().filePath(targetInfo.fileName() + QStringLiteral(".XXXXXX")));
     if (!temporary.open()) {
-        ShowCritical(panel, Tr("Cephalometry"), Tr("The result file %1 could not be written.").arg(target));
+        ShowCritical(panel, CephReportTr("Cephalometry"), CephReportTr("The result file %1 could not be written.").arg(target));
         return;
     }
     temporary.close();
@@ -179,7 +179,7 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
     QString modelFile = QString::fromStdWString(Utils::ExtractFileName(study->fileName));
     qDebug().noquote() << "Cephalometry result, model file:" << modelFile;
     if (modelFile.isEmpty())
-        modelFile = Tr("Model file");
+        modelFile = CephReportTr("Model file");
 
     QString table = QString::fromStdWString(Utils::GetHtmlTable());
     table.remove(QStringLiteral("font-size:18px;"), Qt::CaseSensitive);
@@ -218,13 +218,13 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
         printed = Utils::ReplaceFile(temporary.fileName().toStdWString(), target.toStdWString());
     }
     if (!printed) {
-        ShowCritical(panel, Tr("Cephalometry"), Tr("The result file %1 could not be written.").arg(target));
+        ShowCritical(panel, CephReportTr("Cephalometry"), CephReportTr("The result file %1 could not be written.").arg(target));
         return;
     }
     temporary.setAutoRemove(false);
 
     if (QFileInfo::exists(target) &&
-        AskYesNo(panel, Tr("Open result file"), Tr("Do you want to open the result file?")))
+        AskYesNo(panel, CephReportTr("Open result file"), CephReportTr("Do you want to open the result file?")))
         OpenWithDesktop(QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
 }
 
@@ -233,7 +233,7 @@ void PreviewCephalometrySurgeryReport(QWidget* panel, Studies::Study* study)
     if (!ActiveTracing(study))
         return;
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setDocName(Tr("Cephalometry surgery report"));
+    printer.setDocName(CephReportTr("Cephalometry surgery report"));
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, panel);
     if (panel)
@@ -252,9 +252,9 @@ QString CephalometrySurgeryReportLine(int n, float rotation, float translationY,
     // Adding zero turns a negated zero into zero, so an unmoved contour reads 0.00, not -0.00.
     const float x = -translationY + 0.0f;
     const float y = -translationZ + 0.0f;
-    return QString(QChar(static_cast<ushort>('A' + n))) + QStringLiteral(": ") + Tr("Rotation") +
+    return QString(QChar(static_cast<ushort>('A' + n))) + QStringLiteral(": ") + CephReportTr("Rotation") +
            QLatin1Char(' ') + QString::asprintf("%.2f", static_cast<double>(rotation)) + QLatin1Char(' ') +
-           Tr("angles") + QStringLiteral(". ") + Tr("Translation") + QLatin1Char(' ') +
+           CephReportTr("angles") + QStringLiteral(". ") + CephReportTr("Translation") + QLatin1Char(' ') +
            QString::asprintf("X: %.2f Y: %.2f", static_cast<double>(x), static_cast<double>(y));
 }
 

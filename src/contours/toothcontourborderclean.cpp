@@ -22,7 +22,6 @@ using Math::DoublePoint;
 namespace {
 
 using WorkMesh::Distance;
-using WorkMesh::Unit;
 
 constexpr size_t kPoolBlock = 10000000;
 
@@ -31,7 +30,7 @@ DoublePoint Widen(const Math::Point& p)
     return DoublePoint(double(p.x), double(p.y), double(p.z));
 }
 
-bool Above(const Math::DoublePlane& plane, const DoublePoint& p)
+bool BorderAbove(const Math::DoublePlane& plane, const DoublePoint& p)
 {
     return plane.IsDoublePointAbovePlane(p, Math::kPlaneSideTolerance);
 }
@@ -75,7 +74,7 @@ bool KeepsSide(const WorkFace& f, const std::vector<WorkVertex>& vertices, uint3
         plane.SetDoublePlaneFromPoints(A + n, A, C);
     else
         plane.SetDoublePlaneFromPoints(A + n, A, B);
-    return Above(plane, vertices[moved].position) == Above(plane, target);
+    return BorderAbove(plane, vertices[moved].position) == BorderAbove(plane, target);
 }
 
 // Whether u and w, ends of the edge of face own, are both corners of a face (of those
@@ -511,7 +510,7 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkFace>& faces, std::vecto
                 nu -= Widen(faces[size_t(lu.items[k + 1])].normal);
             if (Math::DoublePointLength(nu) < 1e-5)
                 continue;
-            nu = Unit(nu);
+            nu = WorkMesh::Unit(nu);
             std::vector<int32_t> ring;
             for (uint32_t k = 0; k + 1 < lu.count; k += 2)
                 if (std::find(ring.begin(), ring.end(), lu.items[k]) == ring.end())
@@ -529,7 +528,7 @@ bool ToothContour::ToothShapeValidation(std::vector<WorkFace>& faces, std::vecto
             DoublePoint nr;
             for (int32_t face : ringFaces)
                 nr -= Widen(faces[size_t(face)].normal);
-            nr = Unit(nr);
+            nr = WorkMesh::Unit(nr);
             if (Math::DoublePointDotProduct(nr, nu) < limitCos) {
                 for (const Geometry::VertexConnections* list : {&table[u], &table[w]})
                     for (uint32_t k = 0; k + 1 < list->count; k += 2)
@@ -608,7 +607,7 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
             const DoublePoint pc = vertices[C].position;
             if (Distance(pa, pb) == 0.0 || Distance(pb, pc) == 0.0 || A == C)
                 continue;
-            if (Math::DoublePointDotProduct(Unit(pa - pb), Unit(pc - pb)) < double(limit))
+            if (Math::DoublePointDotProduct(WorkMesh::Unit(pa - pb), WorkMesh::Unit(pc - pb)) < double(limit))
                 continue;
             const int32_t J = FaceWithEdge(table[A], faces, int32_t(B));
             if (J < 0)
@@ -616,7 +615,7 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
             const DoublePoint nj = Widen(faces[size_t(J)].normal);
             Math::DoublePlane side;
             side.SetDoublePlaneFromPoints(pa, pb, pa - nj);
-            if (Above(side, pc))
+            if (BorderAbove(side, pc))
                 continue;
             closed = true;
 
@@ -634,7 +633,7 @@ void ToothContour::CloseBorderNotches(std::vector<WorkFace>& faces, std::vector<
                                                vertices[f.c].position);
                     e += p.normal * GetFaceArea(faces, vertices, uint32_t(face));
                 }
-                e = Unit(e);
+                e = WorkMesh::Unit(e);
                 Math::DoublePlane lifted;
                 lifted.SetDoublePlaneFromPoints(pa, pb + e, pc);
                 const DoublePoint m1 = pb + lifted.normal * 0.2;

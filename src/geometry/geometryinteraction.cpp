@@ -20,7 +20,7 @@ namespace Geometry {
 
 namespace {
 
-constexpr int kLowerGingivaType = 0x10700;
+constexpr int kInteractionLowerGingivaType = 0x10700;
 constexpr int kUpperGingivaType = 0x700;
 
 } // namespace
@@ -37,7 +37,7 @@ Math::Matrix Geometry::SceneView(const Math::Matrix& view) const
 void Geometry::GetGingivaAlphas(float* lower, float* upper) const
 {
     if (lower) {
-        if (const GeometryObject* object = GetGeometryObjectOfType(kLowerGingivaType))
+        if (const GeometryObject* object = GetGeometryObjectOfType(kInteractionLowerGingivaType))
             *lower = object->GetParameters().color.alpha;
     }
     if (upper) {
@@ -50,7 +50,7 @@ void Geometry::SetGingivaAlphas(float lower, float upper, bool history)
 {
     History::HistorySet* set = nullptr;
     bool changed = false;
-    const std::pair<int, float> targets[2] = {{kLowerGingivaType, lower}, {kUpperGingivaType, upper}};
+    const std::pair<int, float> targets[2] = {{kInteractionLowerGingivaType, lower}, {kUpperGingivaType, upper}};
     for (const auto& target : targets) {
         GeometryObject* object = GetGeometryObjectOfType(target.first);
         if (!object || object->GetParameters().color.alpha == target.second)

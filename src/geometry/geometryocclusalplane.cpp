@@ -22,7 +22,7 @@ namespace {
 // Far in front of the patient: with two points of the jaws it spans the sagittal plane.
 const Math::Point kFront(0.0f, -1000.0f, 0.0f);
 // Side tests treat a point on a plane as on its positive side.
-constexpr double kSideTolerance = 2.220446049250313e-16; // 2^-52
+constexpr double kOcclusalSideTolerance = 2.220446049250313e-16; // 2^-52
 
 // Mean of many points taken in blocks of 1000, so that long sums keep their precision.
 class BlockAverage
@@ -150,7 +150,7 @@ void Geometry::CalculateOcclusalPlanePoints()
     for (const CountedObject& entry : counted) {
         ForEachWorldVertex(entry, [&](const Math::Point& p) {
             const int region =
-                frontal.IsPointAbovePlane(p, kSideTolerance) ? 0 : sagittal.IsPointAbovePlane(p, kSideTolerance) ? 1 : 2;
+                frontal.IsPointAbovePlane(p, kOcclusalSideTolerance) ? 0 : sagittal.IsPointAbovePlane(p, kOcclusalSideTolerance) ? 1 : 2;
             regions[region][entry.upper ? 0 : 1].Add(p);
         });
     }

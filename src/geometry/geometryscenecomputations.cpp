@@ -18,7 +18,7 @@ namespace Geometry {
 
 namespace {
 
-constexpr float kPi = 3.1415f;
+constexpr float kComputationsPi = 3.1415f;
 constexpr float kHandleDistance = 0.03f;
 
 float Distance2D(const Math::Point& a, const Math::Point& b)
@@ -61,8 +61,8 @@ float Geometry::GetManipulatorAngle(const Math::Matrix& view, const Math::Point&
     Math::Point d = plane.IntersectPlaneWithLine(near, far) - centre;
     d.Normalize();
     const double cosine = d.DotProduct(zero);
-    float angle = cosine > 1.0 ? 0.0f : cosine < -1.0 ? kPi : static_cast<float>(std::acos(cosine));
-    angle = angle * 180.0f / kPi;
+    float angle = cosine > 1.0 ? 0.0f : cosine < -1.0 ? kComputationsPi : static_cast<float>(std::acos(cosine));
+    angle = angle * 180.0f / kComputationsPi;
     if (d.DotProduct(sign) < 0.0)
         return 360.0f - angle;
     return angle;

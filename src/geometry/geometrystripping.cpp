@@ -36,7 +36,7 @@ constexpr int kMaximumPasses = 500;
 constexpr float kSpaceStep = 0.1f;
 
 // The bracket of a tooth code, or null.
-Brackets::Bracket* ToothBracket(const Geometry& scene, int32_t code)
+Brackets::Bracket* StrippingToothBracket(const Geometry& scene, int32_t code)
 {
     const int index = ToothIndexOfTypeCode(code);
     return index < 0 ? nullptr : scene.GetToothBracketByIndex(index);
@@ -71,7 +71,7 @@ Math::Matrix WireSetupMatrix(const Geometry& scene, GeometryObject* tooth, const
 Math::Matrix WireMovedMatrix(const Geometry& scene, GeometryObject* object, const WireArchData& before,
                              const WireArchData& after)
 {
-    const Brackets::Bracket* bracket = ToothBracket(scene, object->GetType());
+    const Brackets::Bracket* bracket = StrippingToothBracket(scene, object->GetType());
     if (!bracket)
         return object->GetMatrix();
     const Math::Matrix frameBefore = bracket->CalculateToothFrame(WireSetupMatrix(scene, object, before));
@@ -90,7 +90,7 @@ Math::Matrix Geometry::GetSetupMovedMatrix(GeometryObject* object, const Arches:
 {
     if (!object)
         return Math::Matrix();
-    const Brackets::Bracket* bracket = ToothBracket(*this, object->GetType());
+    const Brackets::Bracket* bracket = StrippingToothBracket(*this, object->GetType());
     if (!bracket)
         return object->GetMatrix();
     const Math::Matrix frameBefore = bracket->CalculateToothFrame(SetupMatrix(*this, object, before));
@@ -139,7 +139,7 @@ void Geometry::SetToothSpaceOnToothArch(int a, int b, float x)
     const std::vector<GeometryObject*> list = objects;
     for (GeometryObject* object : list) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !ToothBracket(*this, object->GetType()))
+            !StrippingToothBracket(*this, object->GetType()))
             continue;
         object->SetMatrixWithHistory(GetSetupMovedMatrix(object, before, fiorelliArch), set);
         object->CalculateAxes();
@@ -195,7 +195,7 @@ void Geometry::SetToothSpaceOnWireArch(int a, int b, float x)
     const std::vector<GeometryObject*> list = objects;
     for (GeometryObject* object : list) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !ToothBracket(*this, object->GetType()))
+            !StrippingToothBracket(*this, object->GetType()))
             continue;
         object->SetMatrixWithHistory(WireMovedMatrix(*this, object, before, after), set);
         object->CalculateAxes();
@@ -255,7 +255,7 @@ template <class Moved> void CarryBracketedTeeth(Geometry& scene, History::Histor
     const std::vector<GeometryObject*> list = scene.GetGeometryObjects();
     for (GeometryObject* object : list) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) ||
-            !ToothBracket(scene, object->GetType()))
+            !StrippingToothBracket(scene, object->GetType()))
             continue;
         object->SetMatrixWithHistory(moved(object), set);
         object->CalculateAxes();

@@ -20,7 +20,7 @@ namespace Implants {
 
 namespace {
 
-inline QString Q(const std::wstring& s)
+inline QString ScanBodyText(const std::wstring& s)
 {
     return QString::fromStdWString(s);
 }
@@ -74,7 +74,7 @@ std::wstring ScanBodiesLibrary::GetXmlBackupPath() const
 void ScanBodiesLibrary::Load()
 {
     // A fresh account may not have the data folder yet.
-    QDir().mkpath(Q(folder));
+    QDir().mkpath(ScanBodyText(folder));
     QDomDocument document;
     if (!OpenLibraryArchive(
             archive, archiveOpen,
@@ -232,7 +232,7 @@ bool ScanBodiesLibrary::ImportLibrary(const std::wstring& path, int32_t mode, bo
         imported.Close();
         return loaded && Save();
     }
-    QFile file(Q(path));
+    QFile file(ScanBodyText(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     ParseLibraryXml(file.readAll(), document);
@@ -253,11 +253,11 @@ void ScanBodiesLibrary::WriteXml(QByteArray& bytes, const std::vector<bool>& sel
             continue;
         const ScanBody& scanBody = scanBodies[i];
         QDomElement element = document.createElement(QStringLiteral("ScanBody"));
-        element.setAttribute(QStringLiteral("Supplier"), Q(scanBody.Supplier));
-        element.setAttribute(QStringLiteral("Type"), Q(scanBody.Type));
-        element.setAttribute(QStringLiteral("Name"), Q(scanBody.Name));
-        element.setAttribute(QStringLiteral("Description"), Q(scanBody.Description));
-        element.setAttribute(QStringLiteral("FileName"), Q(scanBody.FileName));
+        element.setAttribute(QStringLiteral("Supplier"), ScanBodyText(scanBody.Supplier));
+        element.setAttribute(QStringLiteral("Type"), ScanBodyText(scanBody.Type));
+        element.setAttribute(QStringLiteral("Name"), ScanBodyText(scanBody.Name));
+        element.setAttribute(QStringLiteral("Description"), ScanBodyText(scanBody.Description));
+        element.setAttribute(QStringLiteral("FileName"), ScanBodyText(scanBody.FileName));
         root.appendChild(element);
     }
     bytes += LibraryXmlText(document);

@@ -9,7 +9,7 @@ namespace Mivo {
 namespace Measurements {
 
 namespace {
-bool IsOneOf(int id, std::initializer_list<int> ids)
+bool TonnIsOneOf(int id, std::initializer_list<int> ids)
 {
     for (int value : ids)
         if (value == id)
@@ -31,7 +31,7 @@ std::wstring TonnAnalyse::GetName() const
 
 bool TonnAnalyse::UsesToothMeasurement(int id) const
 {
-    return IsOneOf(id, {0, 1, 8, 9, 16, 17, 24, 25});
+    return TonnIsOneOf(id, {0, 1, 8, 9, 16, 17, 24, 25});
 }
 
 int TonnAnalyse::GetFirstToothMeasurement() const

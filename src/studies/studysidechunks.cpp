@@ -27,8 +27,8 @@ namespace Chunks = StudyFileChunks;
 namespace {
 
 // zlib cannot inflate more than about 1032 bytes from one packed byte.
-constexpr uint64_t kMaxInflateRatio = 1032;
-constexpr uint64_t kInflateSlack = 64;
+constexpr uint64_t kSideMaxInflateRatio = 1032;
+constexpr uint64_t kSideInflateSlack = 64;
 
 // The fields of a tolerant chunk: each is read only while the declared payload has bytes
 // left, so a shorter chunk of an older writer leaves the later fields at their defaults.
@@ -230,7 +230,7 @@ bool Study::LoadChunkGEOMETRYOBJECT_TEXTURES(std::istream& stream, uint32_t leng
     // than the chunk holds; anything else is damage, refused before allocating.
     const uint64_t needed = uint64_t(count) * Chunks::kTextureCoordinateSize;
     if (needed > coordinatesSize || packedSize > f.in.BytesLeft() ||
-        uint64_t(coordinatesSize) > uint64_t(packedSize) * kMaxInflateRatio + kInflateSlack)
+        uint64_t(coordinatesSize) > uint64_t(packedSize) * kSideMaxInflateRatio + kSideInflateSlack)
         return fail(6);
     std::unique_ptr<uint8_t[]> packed(new (std::nothrow) uint8_t[packedSize ? packedSize : 1]());
     std::unique_ptr<uint8_t[]> coordinates(new (std::nothrow)

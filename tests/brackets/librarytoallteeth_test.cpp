@@ -35,9 +35,9 @@ using Mivo::History::HistoryManager;
 using Mivo::Math::Point;
 
 #if defined(VELUNDA_BRACKET_CATALOG_DIR)
-const char* const kBracketDir = VELUNDA_BRACKET_CATALOG_DIR;
+const char* const kAllTeethBracketDir = VELUNDA_BRACKET_CATALOG_DIR;
 #else
-const char* const kBracketDir = nullptr;
+const char* const kAllTeethBracketDir = nullptr;
 #endif
 
 // Library 1 offers every position; library 3 (lingual) stops at the second premolars.
@@ -102,9 +102,9 @@ class LibraryToAllTeeth : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kBracketDir)
+        if (!kAllTeethBracketDir)
             SKIP_OR_FAIL("the brackets catalogue library is not built");
-        ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kBracketDir)));
+        ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kAllTeethBracketDir)));
         HistoryManager::Instance().Clear();
     }
     void TearDown() override

@@ -97,7 +97,7 @@ std::string Text(const char* text)
 }
 
 // Every offered selection of every library (variant 0, as every caller asks).
-std::vector<Selection> Offered()
+std::vector<Selection> OfferedMotions()
 {
     std::vector<Selection> all;
     for (int lib = 0; lib < B::GetNumberOfMotionLibrary(); ++lib)
@@ -143,7 +143,7 @@ TEST_F(MotionCatalog, OffersLengthsThatDifferBySideAndJaw)
     ASSERT_EQ(B::GetNumberOfMotionLibrary(), 1);
     std::map<std::pair<int, int>, std::set<int>> lengths; // (upper, right) -> lengths
     std::set<std::string> catalogNrs;
-    for (const Selection& s : Offered()) {
+    for (const Selection& s : OfferedMotions()) {
         SCOPED_TRACE(testing::Message() << s.length << " right " << s.right << " upper " << s.upper);
         lengths[{s.upper, s.right}].insert(s.length);
         EXPECT_FALSE(Text(B::GetMotionLengthName(s.lib, s.length, s.variant, s.right, s.upper)).empty());
@@ -189,7 +189,7 @@ TEST_F(MotionCatalog, UnknownSelectionsAnswerNothing)
         EXPECT_EQ(a + b + c, 21);
     }
     // Indices past the counts of a real item write nothing; null outputs are skipped.
-    const Selection s = Offered().front();
+    const Selection s = OfferedMotions().front();
     float x = 7, y = 7, z = 7;
     int a = 7, b = 7, c = 7;
     B::GetVerticeForHeadAtIndex(s.lib, s.length, 0, s.right, s.upper,
@@ -208,7 +208,7 @@ TEST_F(MotionCatalog, UnknownSelectionsAnswerNothing)
 
 TEST_F(MotionCatalog, HeadsAreClosedWithCriticalPointsOnTheirBaseAndArmsAlongTheLength)
 {
-    for (const Selection& s : Offered()) {
+    for (const Selection& s : OfferedMotions()) {
         SCOPED_TRACE(testing::Message() << s.length << " right " << s.right << " upper " << s.upper);
         const int np = B::GetNumberOfVerticesForHead(s.lib, s.length, 0, s.right, s.upper);
         const int nf = B::GetNumberOfFaceForHead(s.lib, s.length, 0, s.right, s.upper);

@@ -23,7 +23,7 @@ using Mivo::Interview::InterviewQuestion;
 
 namespace {
 
-const char* const kRed = "QLabel { background-color: red; color: white }";
+const char* const kDynamicinterviewwidgetRed = "QLabel { background-color: red; color: white }";
 
 InterviewQuestion* Question(const std::wstring& text, const std::wstring& answer,
                             const std::wstring& starting)
@@ -125,8 +125,8 @@ TEST_F(DynamicInterviewWidgetTest, ReadOnlyMarksChangedAnswersAndWritesNothing)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Interview - READONLY"));
     ASSERT_EQ(form.QuestionLabels().size(), 4);
     EXPECT_EQ(form.QuestionLabels()[0]->styleSheet(), QString());
-    EXPECT_EQ(form.QuestionLabels()[1]->styleSheet(), QString::fromLatin1(kRed));
-    EXPECT_EQ(form.QuestionLabels()[2]->styleSheet(), QString::fromLatin1(kRed));
+    EXPECT_EQ(form.QuestionLabels()[1]->styleSheet(), QString::fromLatin1(kDynamicinterviewwidgetRed));
+    EXPECT_EQ(form.QuestionLabels()[2]->styleSheet(), QString::fromLatin1(kDynamicinterviewwidgetRed));
     EXPECT_EQ(form.QuestionLabels()[3]->styleSheet(), QString());
     // Three rows of two boxes and one single box, all read-only.
     EXPECT_EQ(form.StartingTextBoxes().size(), 4);

@@ -32,7 +32,7 @@ using Mivo::Components::SendFeedbackDialog;
 
 namespace {
 
-ApplicationSettings& Settings()
+ApplicationSettings& FeedbackdialogSettings()
 {
     return ApplicationSettings::Instance();
 }
@@ -49,10 +49,10 @@ class FeedbackDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Settings().SetDefaults();
-        Settings().feedbackMailbox.clear();
-        Settings().feedbackSmtpHost.clear();
-        Settings().feedbackSmtpPassword.clear();
+        FeedbackdialogSettings().SetDefaults();
+        FeedbackdialogSettings().feedbackMailbox.clear();
+        FeedbackdialogSettings().feedbackSmtpHost.clear();
+        FeedbackdialogSettings().feedbackSmtpPassword.clear();
         ModalRunner::SetRunner([this](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
@@ -66,10 +66,10 @@ protected:
     void TearDown() override
     {
         ModalRunner::SetRunner(nullptr);
-        Settings().SetDefaults();
-        Settings().feedbackMailbox.clear();
-        Settings().feedbackSmtpHost.clear();
-        Settings().feedbackSmtpPassword.clear();
+        FeedbackdialogSettings().SetDefaults();
+        FeedbackdialogSettings().feedbackMailbox.clear();
+        FeedbackdialogSettings().feedbackSmtpHost.clear();
+        FeedbackdialogSettings().feedbackSmtpPassword.clear();
     }
 
     // Points the feedback settings at the test server, trusting only the test's CA.
@@ -77,9 +77,9 @@ protected:
     {
         Mivo::Utils::APIUtils::SetTrustedCertificates(
             QSslCertificate::fromPath(LabTest::Certificates().caPem));
-        Settings().feedbackMailbox = QString::fromLatin1(LabTest::kSmtpUser);
-        Settings().feedbackSmtpHost = QStringLiteral("127.0.0.1:") + QString::number(port);
-        Settings().feedbackSmtpPassword = QString::fromLatin1(LabTest::kSmtpPassword);
+        FeedbackdialogSettings().feedbackMailbox = QString::fromLatin1(LabTest::kSmtpUser);
+        FeedbackdialogSettings().feedbackSmtpHost = QStringLiteral("127.0.0.1:") + QString::number(port);
+        FeedbackdialogSettings().feedbackSmtpPassword = QString::fromLatin1(LabTest::kSmtpPassword);
     }
 
     static void Fill(SendFeedbackDialog& dialog, const QString& email, bool copy)
@@ -265,9 +265,9 @@ TEST_F(FeedbackDialogTest, StoppedServerShowsTheFailureAndTheFormStaysOpen)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.SentCount(), 0);
 
-    // Settings emptied while the form was open: nothing is started.
+    // FeedbackdialogSettings emptied while the form was open: nothing is started.
     boxes.clear();
-    Settings().feedbackSmtpHost.clear();
+    FeedbackdialogSettings().feedbackSmtpHost.clear();
     Field<QPushButton>(dialog, "SendPushButton")->click();
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Server: Failed to send message")});
     EXPECT_TRUE(dialog.isVisible());
@@ -312,10 +312,10 @@ TEST_F(FeedbackDialogTest, LaboratoryPageStoresTheFeedbackKeysAndThePasswordApar
             }
     }
     EXPECT_TRUE(SendFeedbackDialog::IsConfigured());
-    EXPECT_EQ(Settings().GetFeedbackEmail(), QStringLiteral("feedback@velunda.example"));
+    EXPECT_EQ(FeedbackdialogSettings().GetFeedbackEmail(), QStringLiteral("feedback@velunda.example"));
 
-    const QString settingsPath = QString::fromStdWString(Settings().GetSettingsFilePath());
-    const QString credentialsPath = QString::fromStdWString(Settings().GetCredentialsFilePath());
+    const QString settingsPath = QString::fromStdWString(FeedbackdialogSettings().GetSettingsFilePath());
+    const QString credentialsPath = QString::fromStdWString(FeedbackdialogSettings().GetCredentialsFilePath());
     const QByteArray settingsText = TestUtil::ReadAll(settingsPath);
     EXPECT_TRUE(settingsText.contains("FeedbackMailbox"));
     EXPECT_TRUE(settingsText.contains("smtp.velunda.example"));

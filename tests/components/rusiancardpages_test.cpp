@@ -78,7 +78,7 @@ RussianGroupBox* FindBox(QWidget* page, const QString& title)
 
 // Every field of items 1 to 20 set, each to a value of its own; with groupsOn false every
 // checkable group is unticked while the ticks inside it stay set.
-void Seed(RusianCardData& c, bool groupsOn)
+void RusiancardpagesSeed(RusianCardData& c, bool groupsOn)
 {
     c.fillDate = QDate(2019, 3, 4);
     c.lastName = L"Иванова";
@@ -170,10 +170,10 @@ TEST(RusianCardPages, EveryFieldComesBack)
     for (bool groupsOn : {true, false}) {
         SCOPED_TRACE(groupsOn ? "groups ticked" : "groups unticked, ticks inside");
         RusianCardData seeded;
-        Seed(seeded, groupsOn);
+        RusiancardpagesSeed(seeded, groupsOn);
         const QByteArray expected = Serialised(seeded);
         RusianCardData card;
-        Seed(card, groupsOn);
+        RusiancardpagesSeed(card, groupsOn);
         RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
         std::vector<const char*> keys = PageKeys();
         keys.push_back("passport");
@@ -234,7 +234,7 @@ TEST(RusianCardPages, OutOfRangeCodesBecomeZeroAndNumbersClamp)
 TEST(RusianCardPages, SectionAndItemSavers)
 {
     RusianCardData card;
-    Seed(card, true);
+    RusiancardpagesSeed(card, true);
     RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
 
     // The page shows the seeded values; the record changes behind it and the saver puts back
@@ -333,7 +333,7 @@ TEST(RusianCardPages, TabCyclesThroughTheNames)
 TEST(RusianCardPages, UntickingFunctionalComplaintsKeepsTheMoreField)
 {
     RusianCardData card;
-    Seed(card, true);
+    RusiancardpagesSeed(card, true);
     RusianCardWizard wizard(nullptr, &card, QStringLiteral("T"), nullptr);
     wizard.Tree()->setCurrentItem(wizard.EntryItem(E("18.3")));
     RussianGroupBox* box =

@@ -55,7 +55,7 @@ using Mivo::Components::RusianCardWizard;
 using Mivo::Components::RusianPluginTabWidget;
 using Mivo::Studies::RusianCardData;
 using Mivo::Studies::Study;
-namespace C = Mivo::Components;
+namespace PluginComponents = Mivo::Components;
 
 namespace {
 
@@ -73,7 +73,7 @@ std::vector<ArchParameter> Parameters(const ProtocolToothSums& sums,
     float arch[12] = {};
     for (const auto& s : sizes)
         arch[s.first] = s.second;
-    return C::ComputeArchParameters(sums, arch);
+    return PluginComponents::ComputeArchParameters(sums, arch);
 }
 
 // The texts a tool prints; empty when it cannot run.
@@ -127,36 +127,36 @@ TEST(AnthropometricProtocolTest, ParametersOfTheEdgeCases)
     // Upper Nance 95.2, upper molar 47.0.
     auto p = Parameters(sums, {{0, 95.2f}, {2, 47.0f}});
     ASSERT_EQ(p.size(), 19u);
-    EXPECT_EQ(C::ArchValueText(p[1], 0), "1.08");
-    EXPECT_EQ(C::ArchNormText(p[1], 0), "1.08");
-    EXPECT_EQ(C::ArchDeviationText(p[1], 0, true), "0.00");
-    EXPECT_EQ(C::ArchValueText(p[2], 0), "95.2 mm");
-    EXPECT_EQ(C::ArchNormText(p[2], 0), "93.0mm");
-    EXPECT_EQ(C::ArchDeviationText(p[2], 0, true), "2.2 mm");
-    EXPECT_EQ(C::ArchConclusionText(p[2], 0), U(u8"В пределах\nнормы"));
-    EXPECT_EQ(C::ArchSignificanceText(p[2], 0), "");
-    EXPECT_EQ(C::ArchNormText(p[10], 0), "47.7 mm");
-    EXPECT_EQ(C::ArchDeviationText(p[10], 0, true), "-0.7 mm");
-    EXPECT_EQ(C::ArchValueText(p[11], 0), "1.52");
-    EXPECT_EQ(C::ArchDeviationText(p[11], 0, true), "-0.02");
+    EXPECT_EQ(PluginComponents::ArchValueText(p[1], 0), "1.08");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[1], 0), "1.08");
+    EXPECT_EQ(PluginComponents::ArchDeviationText(p[1], 0, true), "0.00");
+    EXPECT_EQ(PluginComponents::ArchValueText(p[2], 0), "95.2 mm");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[2], 0), "93.0mm");
+    EXPECT_EQ(PluginComponents::ArchDeviationText(p[2], 0, true), "2.2 mm");
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[2], 0), U(u8"В пределах\nнормы"));
+    EXPECT_EQ(PluginComponents::ArchSignificanceText(p[2], 0), "");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[10], 0), "47.7 mm");
+    EXPECT_EQ(PluginComponents::ArchDeviationText(p[10], 0, true), "-0.7 mm");
+    EXPECT_EQ(PluginComponents::ArchValueText(p[11], 0), "1.52");
+    EXPECT_EQ(PluginComponents::ArchDeviationText(p[11], 0, true), "-0.02");
     // lowerIntercanineWidth 0: parameter 9 is 0 against 1.31.
-    EXPECT_EQ(C::ArchValueText(p[8], 0), "0.00");
-    EXPECT_EQ(C::ArchDeviationText(p[8], 0, false), "-1.31");
-    EXPECT_EQ(C::ArchConclusionText(p[8], 0), U(u8"Уменьшен"));
-    EXPECT_EQ(C::ArchSignificanceText(p[8], 0), "***");
+    EXPECT_EQ(PluginComponents::ArchValueText(p[8], 0), "0.00");
+    EXPECT_EQ(PluginComponents::ArchDeviationText(p[8], 0, false), "-1.31");
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[8], 0), U(u8"Уменьшен"));
+    EXPECT_EQ(PluginComponents::ArchSignificanceText(p[8], 0), "***");
     // lowerIncisorSum 0: parameter 10 keeps only its norms on page 1, 8's norms are 0.
-    EXPECT_EQ(C::ArchValueText(p[9], 0), "");
-    EXPECT_EQ(C::ArchDeviationText(p[9], 1, true), "");
-    EXPECT_EQ(C::ArchNormText(p[9], 0), "1.44");
-    EXPECT_EQ(C::ArchNormText(p[9], 1), "1.10");
-    EXPECT_EQ(C::ArchNormText(p[7], 0), "0.0 mm");
-    EXPECT_EQ(C::ArchNormText(p[7], 1), "0.0 mm");
-    EXPECT_EQ(C::ArchNormText(p[12], 1), "0.50");
+    EXPECT_EQ(PluginComponents::ArchValueText(p[9], 0), "");
+    EXPECT_EQ(PluginComponents::ArchDeviationText(p[9], 1, true), "");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[9], 0), "1.44");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[9], 1), "1.10");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[7], 0), "0.0 mm");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[7], 1), "0.0 mm");
+    EXPECT_EQ(PluginComponents::ArchNormText(p[12], 1), "0.50");
     // Parameters 2, 5, 7 and 9 have no lower side; 1, 4, 6 no norm.
     for (int n : {2, 5, 7, 9})
         EXPECT_FALSE(p[size_t(n - 1)].side[1].present) << n;
     for (int n : {1, 4, 6})
-        EXPECT_EQ(C::ArchNormText(p[size_t(n - 1)], 0), "") << n;
+        EXPECT_EQ(PluginComponents::ArchNormText(p[size_t(n - 1)], 0), "") << n;
 }
 
 TEST(AnthropometricProtocolTest, MolarWidthBelowItsNormIsDecreasedWithTwoStars)
@@ -164,10 +164,10 @@ TEST(AnthropometricProtocolTest, MolarWidthBelowItsNormIsDecreasedWithTwoStars)
     ProtocolToothSums sums;
     sums.upperIncisorSum = 31.0f;
     auto p = Parameters(sums, {{2, 44.0f}});
-    EXPECT_EQ(C::ArchConclusionText(p[10], 0), U(u8"Уменьшенo"));
-    EXPECT_EQ(C::ArchConclusionText(p[10], 0).toUtf8().right(1), QByteArray("o")); // Latin o
-    EXPECT_EQ(C::ArchSignificanceText(p[10], 0), "**");
-    EXPECT_EQ(C::ArchDeviationText(p[10], 0, false), "-3.7 mm");
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[10], 0), U(u8"Уменьшенo"));
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[10], 0).toUtf8().right(1), QByteArray("o")); // Latin o
+    EXPECT_EQ(PluginComponents::ArchSignificanceText(p[10], 0), "**");
+    EXPECT_EQ(PluginComponents::ArchDeviationText(p[10], 0, false), "-3.7 mm");
 }
 
 TEST(AnthropometricProtocolTest, ConclusionAndStarsAtTheirThresholds)
@@ -188,8 +188,8 @@ TEST(AnthropometricProtocolTest, ConclusionAndStarsAtTheirThresholds)
         p.form = ArchParameter::Feminine;
         p.side[0].present = p.side[0].hasNorm = p.side[0].percentDefined = true;
         p.side[0].percent = c.percent;
-        EXPECT_EQ(C::ArchConclusionText(p, 0), U(c.conclusion)) << c.percent;
-        EXPECT_EQ(C::ArchSignificanceText(p, 0), U(c.stars)) << c.percent;
+        EXPECT_EQ(PluginComponents::ArchConclusionText(p, 0), U(c.conclusion)) << c.percent;
+        EXPECT_EQ(PluginComponents::ArchSignificanceText(p, 0), U(c.stars)) << c.percent;
     }
 }
 
@@ -199,28 +199,28 @@ TEST(AnthropometricProtocolTest, ZeroDivisorsPrintADashAndNoConclusion)
     for (const ArchParameter& parameter : p)
         for (int side = 0; side < 2; ++side)
             for (const QString& text :
-                 {C::ArchValueText(parameter, side), C::ArchNormText(parameter, side),
-                  C::ArchDeviationText(parameter, side, true), C::ArchDeviationText(parameter, side, false),
-                  C::ArchConclusionText(parameter, side), C::ArchSignificanceText(parameter, side)}) {
+                 {PluginComponents::ArchValueText(parameter, side), PluginComponents::ArchNormText(parameter, side),
+                  PluginComponents::ArchDeviationText(parameter, side, true), PluginComponents::ArchDeviationText(parameter, side, false),
+                  PluginComponents::ArchConclusionText(parameter, side), PluginComponents::ArchSignificanceText(parameter, side)}) {
                 EXPECT_FALSE(text.contains("inf", Qt::CaseInsensitive)) << parameter.number;
                 EXPECT_FALSE(text.contains("nan", Qt::CaseInsensitive)) << parameter.number;
                 EXPECT_NE(text, U(u8"В пределах\nнормы")) << parameter.number;
             }
-    EXPECT_EQ(C::ArchValueText(p[1], 0), U(u8"\u2014"));
-    EXPECT_EQ(C::ArchConclusionText(p[1], 0), U(u8"\u2014"));
-    EXPECT_EQ(C::ArchSignificanceText(p[1], 0), "");
+    EXPECT_EQ(PluginComponents::ArchValueText(p[1], 0), U(u8"\u2014"));
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[1], 0), U(u8"\u2014"));
+    EXPECT_EQ(PluginComponents::ArchSignificanceText(p[1], 0), "");
     // A length against a zero norm keeps its value and deviation but has no verdict.
-    EXPECT_EQ(C::ArchConclusionText(p[2], 0), U(u8"\u2014"));
+    EXPECT_EQ(PluginComponents::ArchConclusionText(p[2], 0), U(u8"\u2014"));
 }
 
 TEST(AnthropometricProtocolTest, AgeInCompletedYears)
 {
-    EXPECT_EQ(C::CompletedYears(QDate(2009, 12, 31), QDate(2021, 1, 1)), 11);
-    EXPECT_EQ(C::CompletedYears(QDate(2009, 12, 31), QDate(2021, 12, 31)), 12);
-    EXPECT_EQ(C::CompletedYears(QDate(), QDate(2021, 1, 1)), -1);
-    EXPECT_EQ(C::ProtocolPatientLine("Petrov", "Ivan", QDate(2009, 12, 31), QDate(2021, 1, 1)),
+    EXPECT_EQ(PluginComponents::CompletedYears(QDate(2009, 12, 31), QDate(2021, 1, 1)), 11);
+    EXPECT_EQ(PluginComponents::CompletedYears(QDate(2009, 12, 31), QDate(2021, 12, 31)), 12);
+    EXPECT_EQ(PluginComponents::CompletedYears(QDate(), QDate(2021, 1, 1)), -1);
+    EXPECT_EQ(PluginComponents::ProtocolPatientLine("Petrov", "Ivan", QDate(2009, 12, 31), QDate(2021, 1, 1)),
               U(u8"Пациент: Petrov Ivan, 11 лет,"));
-    EXPECT_EQ(C::ProtocolPatientLine("Petrov", "Ivan", QDate(), QDate(2021, 1, 1)),
+    EXPECT_EQ(PluginComponents::ProtocolPatientLine("Petrov", "Ivan", QDate(), QDate(2021, 1, 1)),
               U(u8"Пациент: Petrov Ivan,"));
 }
 
@@ -522,7 +522,7 @@ TEST_F(CardPanelTest, OnlyCompleteAnalysesWithUseROfferedAndApplyNeedsAChoice)
         EXPECT_EQ(s, study.get());
         reported = picture;
     };
-    d.runChoice = [&](QDialog* dialog, C::PictureListView* view) {
+    d.runChoice = [&](QDialog* dialog, PluginComponents::PictureListView* view) {
         for (size_t i = 0; i < view->GetTiles().size(); ++i) {
             view->Select(unsigned(i), false);
             offered.push_back(view->GetSelectedPicture());
@@ -538,7 +538,7 @@ TEST_F(CardPanelTest, OnlyCompleteAnalysesWithUseROfferedAndApplyNeedsAChoice)
 
     // Accepted without a choice: nothing is reported (Apply stays disabled then).
     reported = nullptr;
-    d.runChoice = [&](QDialog* dialog, C::PictureListView*) {
+    d.runChoice = [&](QDialog* dialog, PluginComponents::PictureListView*) {
         auto* apply = dialog->findChild<QPushButton*>("ApplyButton");
         EXPECT_FALSE(apply->isEnabled());
         return int(QDialog::Accepted);
@@ -549,7 +549,7 @@ TEST_F(CardPanelTest, OnlyCompleteAnalysesWithUseROfferedAndApplyNeedsAChoice)
 
 TEST(RussianDoubleSpinBoxTest, ReportsRealMovesAndTypedValuesOnlyAtTheEnd)
 {
-    C::RussianDoubleSpinBox box;
+    PluginComponents::RussianDoubleSpinBox box;
     box.setDecimals(6);
     box.setRange(0, 100);
     box.show();
@@ -584,9 +584,9 @@ TEST(RussianFootPictureTest, SavesTheTwentyTextsInOrder)
 {
     RusianCardData card;
     card.textBlockC[3] = L"old";
-    C::RussianFootPicture picture(&card);
+    PluginComponents::RussianFootPicture picture(&card);
     EXPECT_EQ(picture.TextField(3)->toPlainText(), "old");
-    for (int i = 0; i < C::RussianFootPicture::kTextCount; ++i)
+    for (int i = 0; i < PluginComponents::RussianFootPicture::kTextCount; ++i)
         picture.TextField(i)->setPlainText(i == 3 ? QString() : QStringLiteral("text %1\nline").arg(i + 1));
     picture.TextField(0)->setHtml("<b>bold</b>");
     picture.Save();
@@ -640,23 +640,23 @@ TEST(AnthropometricProtocolTest, EveryCellAgreesWithAnIndependentWorking)
         ProtocolToothWidths widths;
         std::copy(c.upper, c.upper + 12, widths.upper);
         std::copy(c.lower, c.lower + 12, widths.lower);
-        const auto p = C::ComputeArchParameters(ProtocolToothSums::FromWidths(widths), c.arch);
+        const auto p = PluginComponents::ComputeArchParameters(ProtocolToothSums::FromWidths(widths), c.arch);
         for (const ArchParameter& parameter : p) {
             const QJsonObject row = expected[QString::number(parameter.number)].toObject();
             const QJsonArray page1 = row["page1"].toArray();
             const QJsonArray page2 = row["page2"].toArray();
             for (int side = 0; side < 2; ++side) {
                 const std::string where = std::to_string(parameter.number) + (side ? " lower" : " upper");
-                EXPECT_EQ(C::ArchValueText(parameter, side), page1[3 * side].toString()) << where;
-                EXPECT_EQ(C::ArchNormText(parameter, side), page1[3 * side + 1].toString()) << where;
-                EXPECT_EQ(C::ArchDeviationText(parameter, side, true), page1[3 * side + 2].toString())
+                EXPECT_EQ(PluginComponents::ArchValueText(parameter, side), page1[3 * side].toString()) << where;
+                EXPECT_EQ(PluginComponents::ArchNormText(parameter, side), page1[3 * side + 1].toString()) << where;
+                EXPECT_EQ(PluginComponents::ArchDeviationText(parameter, side, true), page1[3 * side + 2].toString())
                     << where;
                 if (parameter.number == 1 || parameter.number == 4 || parameter.number == 6)
                     continue;
-                EXPECT_EQ(C::ArchConclusionText(parameter, side), page2[3 * side].toString()) << where;
-                EXPECT_EQ(C::ArchDeviationText(parameter, side, false), page2[3 * side + 1].toString())
+                EXPECT_EQ(PluginComponents::ArchConclusionText(parameter, side), page2[3 * side].toString()) << where;
+                EXPECT_EQ(PluginComponents::ArchDeviationText(parameter, side, false), page2[3 * side + 1].toString())
                     << where;
-                EXPECT_EQ(C::ArchSignificanceText(parameter, side), page2[3 * side + 2].toString()) << where;
+                EXPECT_EQ(PluginComponents::ArchSignificanceText(parameter, side), page2[3 * side + 2].toString()) << where;
             }
         }
     }

@@ -54,8 +54,8 @@ using PlacementTest::Translation;
 
 namespace {
 
-constexpr int kTooth11 = 11 << 8;
-constexpr int kTooth12 = 12 << 8;
+constexpr int kScenecommandsTooth11 = 11 << 8;
+constexpr int kScenecommandsTooth12 = 12 << 8;
 constexpr int kTooth31 = 0x11F00; // first lower incisor
 constexpr int kTooth32 = 0x12000;
 
@@ -97,7 +97,7 @@ protected:
     }
 
     // The front tooth box of the bracket tests as tooth 11, with its bracket (library 1).
-    GeometryObject* AddToothWithBracket(int code = kTooth11, int key = 0)
+    GeometryObject* AddToothWithBracket(int code = kScenecommandsTooth11, int key = 0)
     {
         GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
         tooth->SetTypeCode(code);
@@ -140,7 +140,7 @@ TEST_F(PanelCommands, AttachmentsOfToothElevenTakeDescendingCodesAndNumberedName
     ASSERT_TRUE(scene.CreateAttachment(tooth, second));
 
     EXPECT_EQ(first->GetType(), -28161);
-    EXPECT_EQ(~(kTooth11 * 10), -28161);
+    EXPECT_EQ(~(kScenecommandsTooth11 * 10), -28161);
     EXPECT_EQ(second->GetType(), -28162);
     EXPECT_EQ(first->GetName(), L"Tooth 11 - Attachment 1");
     EXPECT_EQ(second->GetName(), L"Tooth 11 - Attachment 2");
@@ -207,7 +207,7 @@ TEST_F(PanelCommands, ToothWithoutBracketGetsNoAttachment)
 {
     GeometryObject* tooth = AddToothWithBracket();
     GeometryObject* other = BracketFixtures::MakeBox(Point(10, 10, -5), Point(18, 18, 5), 1).release();
-    other->SetTypeCode(kTooth12);
+    other->SetTypeCode(kScenecommandsTooth12);
     other->SetGeometry(&scene);
     scene.AppendGeometryObject(other);
     GeometryObject* attachment = NewAttachment();
@@ -235,7 +235,7 @@ TEST_F(PanelCommands, NegativeAttachmentMakesItsToothTranslucentUnlessHidden)
         HistoryManager::Instance().Clear();
         Geometry local(nullptr);
         GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
-        tooth->SetTypeCode(kTooth11);
+        tooth->SetTypeCode(kScenecommandsTooth11);
         tooth->SetGeometry(&local);
         local.AppendGeometryObject(tooth);
         auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
@@ -258,7 +258,7 @@ TEST_F(PanelCommands, AttachmentWarningWithAlignersCanTakeTheNewAttachmentBack)
     Mivo::Studies::Study study(false);
     Geometry local(&study);
     GeometryObject* tooth = BracketFixtures::MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5).release();
-    tooth->SetTypeCode(kTooth11);
+    tooth->SetTypeCode(kScenecommandsTooth11);
     tooth->SetGeometry(&local);
     local.AppendGeometryObject(tooth);
     auto* bracket = new Bracket(BracketFixtures::MakeFrontToothBracket(0));
@@ -376,7 +376,7 @@ TEST_F(PanelCommands, StepMovementTableCutsToHundredths)
     scene.CalculateStepMovements(single);
     EXPECT_TRUE(single->stepDistances.empty());
     EXPECT_TRUE(single->stepAngles.empty());
-    tooth->SetTypeCode(kTooth11);
+    tooth->SetTypeCode(kScenecommandsTooth11);
     EXPECT_FALSE(scene.HasLowerTeethMovementInStep(1));
     tooth->SetTypeCode(kTooth31);
     tooth->GetParameters().attachment = true;

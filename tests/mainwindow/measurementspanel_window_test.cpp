@@ -59,7 +59,7 @@ void AddBox(Geometry& scene, int code, const wchar_t* name, float z0, float z1)
     scene.AppendGeometryObject(object);
 }
 
-void SaveShot(QWidget& widget, const char* name)
+void MeasurementsPanelSaveShot(QWidget& widget, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -168,7 +168,7 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
         EXPECT_EQ(dialog->GetFirstBox()->count(), 2);
         EXPECT_EQ(dialog->GetFirstPlane(), 0);
         EXPECT_EQ(dialog->GetSecondPlane(), 1);
-        SaveShot(*dialog, "measurementspanel_planetoplane.png");
+        MeasurementsPanelSaveShot(*dialog, "measurementspanel_planetoplane.png");
         QTest::mouseClick(dialog->GetOkButton(), Qt::LeftButton);
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planeToPlane));
@@ -190,7 +190,7 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
         }
         sawProjectDialog = true;
         EXPECT_EQ(dialog->GetMeasurementsBox()->count(), 3);
-        SaveShot(*dialog, "measurementspanel_projectonplane.png");
+        MeasurementsPanelSaveShot(*dialog, "measurementspanel_projectonplane.png");
         dialog->close();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, project));
@@ -228,7 +228,7 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
     EXPECT_EQ(panel->GetPlanesList()->count(), 2);
     EXPECT_EQ(panel->GetGuidesList()->count(), 1);
     EXPECT_EQ(scene->GetToolMode(), 24);
-    SaveShot(window, "measurementspanel_measurements.png");
+    MeasurementsPanelSaveShot(window, "measurementspanel_measurements.png");
 
     // The macro page: programs and steps; the scene now draws and picks the macro.
     panel->GetToolBox()->setCurrentIndex(1);
@@ -238,5 +238,5 @@ TEST_F(MeasurementsPanelWindowTest, DialogsFromTheMenuBarAndTheFilledPanel)
     EXPECT_EQ(panel->GetMacroProgramsList()->count(), 1);
     EXPECT_EQ(panel->GetMacroItemsList()->count(), 2);
     EXPECT_EQ(panel->GetMacroItemsList()->currentRow(), 0);
-    SaveShot(window, "measurementspanel_macro.png");
+    MeasurementsPanelSaveShot(window, "measurementspanel_macro.png");
 }

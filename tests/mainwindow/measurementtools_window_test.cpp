@@ -284,7 +284,7 @@ void AddBox(Geometry& scene, int code, const wchar_t* name, float x0, float x1, 
 }
 
 // The window and the 3D view as the view renders it.
-void SaveShot(MainWindow& window, const char* name)
+void MeasurementToolsSaveShot(MainWindow& window, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -419,7 +419,7 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
         action->setVisible(true);
     window.UpdateMenuVisibility();
     EXPECT_TRUE(panel->GetButton(pointToPoint)->isVisible());
-    SaveShot(window, "measurementtools_panel.png");
+    MeasurementToolsSaveShot(window, "measurementtools_panel.png");
 
     GLWidget* view = nullptr;
     for (GLWidget* candidate : window.findChildren<GLWidget*>())
@@ -453,7 +453,7 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     EXPECT_TRUE(measured->data.pointSet[0] && measured->data.pointSet[1]);
     EXPECT_EQ(measured->data.points[0].typeCode, 0);
     EXPECT_EQ(measured->data.points[1].typeCode, 0);
-    SaveShot(window, "measurementtools_pointtopoint.png");
+    MeasurementToolsSaveShot(window, "measurementtools_pointtopoint.png");
     // The second point is its own step; the creation's step takes the measurement away.
     HistoryManager::Instance().Undo();
     ASSERT_EQ(scene->measurements.size(), 1u);
@@ -471,7 +471,7 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     EXPECT_TRUE(scene->planes[0]->IsDefined());
     EXPECT_EQ(scene->GetParameters().selectedPlane, 0);
     EXPECT_TRUE(scene->measurements.empty());
-    SaveShot(window, "measurementtools_plane.png");
+    MeasurementToolsSaveShot(window, "measurementtools_plane.png");
 
     // The section by that plane cuts the models.
     ASSERT_TRUE(section->isEnabled());
@@ -479,7 +479,7 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, section));
     EXPECT_EQ(scene->GetParameters().sectionClippers.size(), 1u);
     EXPECT_NE(FaceCount(*scene), facesBefore);
-    SaveShot(window, "measurementtools_section.png");
+    MeasurementToolsSaveShot(window, "measurementtools_section.png");
     const int facesCut = FaceCount(*scene);
     EXPECT_TRUE(scene->HasAlternativeGeometryObjects()) << "each cut object keeps its other side";
 
@@ -500,12 +500,12 @@ TEST_F(MeasurementToolsWindowTest, RealWindowMeasuresAndCutsByClicksInTheView)
     // The section remembers the side shown, so that cutting again keeps it.
     EXPECT_TRUE(scene->GetParameters().sectionPlanes.back().inverse);
     const int facesInverse = FaceCount(*scene);
-    SaveShot(window, "measurementtools_inverse.png");
+    MeasurementToolsSaveShot(window, "measurementtools_inverse.png");
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, reset));
     EXPECT_EQ(FaceCount(*scene), facesBefore);
     EXPECT_FALSE(scene->HasAlternativeGeometryObjects());
     EXPECT_FALSE(inverse->isEnabled());
-    SaveShot(window, "measurementtools_reset.png");
+    MeasurementToolsSaveShot(window, "measurementtools_reset.png");
     // Each of the three is one undo step.
     HistoryManager::Instance().Undo();
     EXPECT_EQ(FaceCount(*scene), facesInverse);

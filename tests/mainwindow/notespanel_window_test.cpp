@@ -39,7 +39,7 @@ using Mivo::Components::NotesTabWidget;
 
 namespace {
 
-void SaveShot(const QImage& image, const char* name)
+void NotesPanelSaveShot(const QImage& image, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -49,7 +49,7 @@ void SaveShot(const QImage& image, const char* name)
 }
 
 // The current view layout as the screenshot command renders it.
-QImage ViewImage(MainWindow& window, const char* name)
+QImage NotespanelWindowViewImage(MainWindow& window, const char* name)
 {
     auto* layout = qobject_cast<Mivo::Components::BaseViewWidget*>(window.GetCurrentLayout());
     if (!layout)
@@ -60,7 +60,7 @@ QImage ViewImage(MainWindow& window, const char* name)
         layout->ScreenShot(layout->GetScreenShotWidth(), layout->GetScreenShotHeight()));
     if (!view)
         return QImage();
-    SaveShot(*view, name);
+    NotesPanelSaveShot(*view, name);
     return *view;
 }
 
@@ -142,8 +142,8 @@ TEST(NotesPanelWindow, TabButtonAddNoteUndoAndHidingShowInTheView)
     QListWidget* rows = panel->GetRegionList();
     ASSERT_EQ(rows->count(), 2);
     EXPECT_TRUE(rows->item(0)->text().endsWith(QStringLiteral("First visit")));
-    SaveShot(window.grab().toImage(), "notespanel_window.png");
-    EXPECT_EQ(MagentaPixels(ViewImage(window, "notespanel_view_before.png")), 0);
+    NotesPanelSaveShot(window.grab().toImage(), "notespanel_window.png");
+    EXPECT_EQ(MagentaPixels(NotespanelWindowViewImage(window, "notespanel_view_before.png")), 0);
 
     // "Add note": the editor stays open beside the window; type, pick magenta, OK.
     QPushButton* add = nullptr;
@@ -162,7 +162,7 @@ TEST(NotesPanelWindow, TabButtonAddNoteUndoAndHidingShowInTheView)
     QApplication::processEvents();
     ASSERT_EQ(rows->count(), 3);
     EXPECT_TRUE(rows->currentItem()->text().endsWith(QStringLiteral("Check the molar")));
-    const int shown = MagentaPixels(ViewImage(window, "notespanel_view_added.png"));
+    const int shown = MagentaPixels(NotespanelWindowViewImage(window, "notespanel_view_added.png"));
     EXPECT_GT(shown, 100);
 
     // Edit -> Undo: row and label go.
@@ -171,7 +171,7 @@ TEST(NotesPanelWindow, TabButtonAddNoteUndoAndHidingShowInTheView)
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, undo));
     QApplication::processEvents();
     EXPECT_EQ(rows->count(), 2);
-    EXPECT_EQ(MagentaPixels(ViewImage(window, "notespanel_view_undone.png")), 0);
+    EXPECT_EQ(MagentaPixels(NotespanelWindowViewImage(window, "notespanel_view_undone.png")), 0);
 
     // Redo brings it back; unticking its row hides the label, ticking shows it again.
     window.GetAction("RedoAction")->trigger();
@@ -182,11 +182,11 @@ TEST(NotesPanelWindow, TabButtonAddNoteUndoAndHidingShowInTheView)
         if (rows->item(row)->text().endsWith(QStringLiteral("Check the molar")))
             added = rows->item(row);
     ASSERT_NE(added, nullptr);
-    EXPECT_GT(MagentaPixels(ViewImage(window, "notespanel_view_redone.png")), 100);
+    EXPECT_GT(MagentaPixels(NotespanelWindowViewImage(window, "notespanel_view_redone.png")), 100);
     added->setCheckState(Qt::Unchecked);
     QApplication::processEvents();
-    EXPECT_EQ(MagentaPixels(ViewImage(window, "notespanel_view_hidden.png")), 0);
-    SaveShot(window.grab().toImage(), "notespanel_window_hidden.png");
+    EXPECT_EQ(MagentaPixels(NotespanelWindowViewImage(window, "notespanel_view_hidden.png")), 0);
+    NotesPanelSaveShot(window.grab().toImage(), "notespanel_window_hidden.png");
 
     // The study changed: closing asks to save, and the changes are discarded.
     ModalWatcher watcher([](QWidget* modal) {

@@ -46,7 +46,7 @@ using Mivo::History::HistoryManager;
 
 namespace {
 
-void AddJaw(Geometry& scene, int code, const wchar_t* name, float z0, float z1)
+void OverjetWindowAddJaw(Geometry& scene, int code, const wchar_t* name, float z0, float z1)
 {
     auto* object = new GeometryObject(&scene, false);
     object->SetTypeCode(code);
@@ -75,7 +75,7 @@ QImage RenderedView(MainWindow& window, const char* name)
     return view->convertToFormat(QImage::Format_RGB32);
 }
 
-void RightClick(GLWidget* view, QPoint pos)
+void OverjetWindowRightClick(GLWidget* view, QPoint pos)
 {
     const QPointF global(view->mapToGlobal(pos));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
@@ -88,7 +88,7 @@ void RightClick(GLWidget* view, QPoint pos)
 }
 
 // Pixels of the view, on a coarse grid, under which the view picks the object of that code.
-std::vector<QPoint> PixelsOver(GLWidget* view, int code)
+std::vector<QPoint> OverjetWindowPixelsOver(GLWidget* view, int code)
 {
     std::vector<QPoint> found;
     Mivo::Math::Matrix m;
@@ -106,7 +106,7 @@ std::vector<QPoint> PixelsOver(GLWidget* view, int code)
 }
 
 // A stored point through its object's world matrix, worked out here in double precision.
-void World(const Mivo::Math::Matrix& m, const Mivo::Math::Point& p, double out[3])
+void OverjetWindowWorld(const Mivo::Math::Matrix& m, const Mivo::Math::Point& p, double out[3])
 {
     double h[4];
     for (int r = 0; r < 4; ++r)
@@ -165,8 +165,8 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     {
         Mivo::Studies::Study study(false);
         std::shared_ptr<Geometry> made = study.CreateGeometry();
-        AddJaw(*made, 0x0, L"Maxilla", 0.5f, 6.5f);
-        AddJaw(*made, 0x10000, L"Mandible", -6.5f, -0.5f);
+        OverjetWindowAddJaw(*made, 0x0, L"Maxilla", 0.5f, 6.5f);
+        OverjetWindowAddJaw(*made, 0x10000, L"Mandible", -6.5f, -0.5f);
         study.SetSaveFile(dir.filePath(QStringLiteral("jaws.qel")).toStdWString(), nullptr, false);
         ASSERT_TRUE(study.Save());
     }
@@ -198,9 +198,9 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     RenderedView(window, "overjet_front.png");
 
     // The first click, on the upper jaw: the section and the side view.
-    std::vector<QPoint> upper = PixelsOver(view, 0x0);
+    std::vector<QPoint> upper = OverjetWindowPixelsOver(view, 0x0);
     ASSERT_GE(upper.size(), 20u);
-    RightClick(view, upper[upper.size() / 2]);
+    OverjetWindowRightClick(view, upper[upper.size() / 2]);
     ASSERT_EQ(scene->measurements.size(), 1u);
     auto* measured = dynamic_cast<Mivo::Measurements::OverjetMeasurement*>(scene->measurements[0]);
     ASSERT_NE(measured, nullptr);
@@ -213,16 +213,16 @@ TEST_F(OverjetWindowTest, ThreeClicksCutTheModelsTurnTheViewAndMeasureAlongY)
     RenderedView(window, "overjet_side.png");
 
     // The second on the upper half, the third on the lower half, in the side view.
-    upper = PixelsOver(view, scene->GetGeometryObjects()[0]->GetType());
-    const std::vector<QPoint> lower = PixelsOver(view, scene->GetGeometryObjects()[1]->GetType());
+    upper = OverjetWindowPixelsOver(view, scene->GetGeometryObjects()[0]->GetType());
+    const std::vector<QPoint> lower = OverjetWindowPixelsOver(view, scene->GetGeometryObjects()[1]->GetType());
     ASSERT_GE(upper.size(), 10u);
     ASSERT_GE(lower.size(), 10u);
-    RightClick(view, upper.front());
-    RightClick(view, lower.back());
+    OverjetWindowRightClick(view, upper.front());
+    OverjetWindowRightClick(view, lower.back());
     ASSERT_TRUE(measured->IsComplete());
     double w[2][3];
     for (int i = 0; i < 2; ++i)
-        World(scene->GetGeometryObjectMatrix(measured->data.points[i + 1].typeCode), measured->data.points[i + 1].point,
+        OverjetWindowWorld(scene->GetGeometryObjectMatrix(measured->data.points[i + 1].typeCode), measured->data.points[i + 1].point,
               w[i]);
     EXPECT_NEAR(measured->GetValue(), std::fabs(w[1][1] - w[0][1]), 1e-4);
     RenderedView(window, "overjet_measured.png");

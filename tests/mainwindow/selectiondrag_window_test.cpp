@@ -48,7 +48,7 @@ using namespace MainWindowTest;
 
 namespace {
 
-void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+void SelectiondragWindowSend(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(pos), QPointF(view->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(view, &e);
@@ -56,7 +56,7 @@ void Send(GLWidget* view, QEvent::Type type, QPoint pos, Qt::MouseButton button,
 
 // A pixel of the view over the selection's sagittal arrow, searched outwards from the
 // pivot's pixel; (-1, -1) when none answers.
-QPoint ArrowPixel(GLWidget* view, Geometry* scene)
+QPoint SelectiondragWindowArrowPixel(GLWidget* view, Geometry* scene)
 {
     Matrix m;
     view->GetViewMatrix(&m, true, true, true);
@@ -141,16 +141,16 @@ TEST(SelectionDragMainWindow, DragOfTheLowerJawIsOneUndoStep)
     scene->objectsMoveEnabled = 1;
     view->SetObjectMouseMode(2, false);
     const QImage before = Frame(view);
-    const QPoint arrow = ArrowPixel(view, scene);
+    const QPoint arrow = SelectiondragWindowArrowPixel(view, scene);
     ASSERT_GE(arrow.x(), 0) << "no pixel over the lower jaw's arrow";
 
     const Matrix upperStart = upper->GetMatrix();
     const Matrix start = lower->GetMatrix();
     auto drag = [&]() {
-        Send(view, QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
+        SelectiondragWindowSend(view, QEvent::MouseButtonPress, arrow, Qt::LeftButton, Qt::LeftButton);
         for (int i = 1; i <= 6; ++i)
-            Send(view, QEvent::MouseMove, arrow + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
-        Send(view, QEvent::MouseButtonRelease, arrow + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
+            SelectiondragWindowSend(view, QEvent::MouseMove, arrow + QPoint(6 * i, 0), Qt::NoButton, Qt::LeftButton);
+        SelectiondragWindowSend(view, QEvent::MouseButtonRelease, arrow + QPoint(36, 0), Qt::LeftButton, Qt::NoButton);
         QCoreApplication::processEvents();
     };
     HistoryManager::Instance().Clear();

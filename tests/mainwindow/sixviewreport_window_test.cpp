@@ -46,7 +46,7 @@ using Mivo::Geometry::GeometryObject;
 
 namespace {
 
-GeometryObject* ImportJaw(Geometry& scene, const QString& file, int jaw)
+GeometryObject* SixviewreportWindowImportJaw(Geometry& scene, const QString& file, int jaw)
 {
     Mivo::Geometry::Importers::MeshImportSettings options;
     auto importer = Mivo::Geometry::Importers::CreateGeometryObjectImporter(file.toStdWString(), nullptr,
@@ -71,7 +71,7 @@ bool HaveTools()
     return true;
 }
 
-QString RunTool(const QString& program, const QStringList& arguments)
+QString SixviewreportWindowRunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -119,8 +119,8 @@ struct Fixture
         window.show();
         study = new Mivo::Studies::Study(false);
         std::shared_ptr<Geometry> scene = study->CreateGeometry();
-        upper = ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")), 0);
-        lower = ImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")), 1);
+        upper = SixviewreportWindowImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")), 0);
+        lower = SixviewreportWindowImportJaw(*scene, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")), 1);
         if (!upper || !lower)
             return false;
         upper->SetColorWithoutHistory(Mivo::Geometry::ColorRGBA(0.2f, 0.4f, 0.9f, 1.0f));
@@ -213,13 +213,13 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
     // Later file dialogs start where the report went.
     EXPECT_EQ(settings.workingDirectory, f.dir.filePath(QStringLiteral("out/")));
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = SixviewreportWindowRunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << qPrintable(info);
     // A4 in points: 595.28 x 841.89, rounded or not.
     EXPECT_TRUE(info.contains(
         QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << qPrintable(info);
-    const QString text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text = SixviewreportWindowRunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const char* word : {"PATIENT", "CASE", "Clinic ID:", "Scan date:"})
         EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
     for (const char* value : kPatient)
@@ -233,7 +233,7 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
                                   "RearView.jpg",  "RightBuccalView.jpg", "RightView.jpg", "UpperJaw.jpg"};
     EXPECT_EQ(pictures.entryList(QDir::Files, QDir::Name), expected);
     for (const QString& name : expected)
-        EXPECT_EQ(RunTool(QStringLiteral("identify"),
+        EXPECT_EQ(SixviewreportWindowRunTool(QStringLiteral("identify"),
                           {QStringLiteral("-format"), QStringLiteral("%m %wx%h"), pictures.filePath(name)}),
                   QStringLiteral("JPEG 900x900"))
             << qPrintable(name);
@@ -247,7 +247,7 @@ TEST(SixViewReportWindow, MenuCommandWritesOnePageAndEightPicturesAndLeavesTheSc
 
     // The page rasterised: each of the five cells holds plaster-coloured models.
     const QString raster = f.dir.filePath(QStringLiteral("page"));
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+    SixviewreportWindowRunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), pdf, raster});
     const QImage page(raster + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());

@@ -55,7 +55,7 @@ using namespace MenuDriver;
 
 namespace {
 
-void SaveScreen(const QString& name)
+void ViewmenuwalkWindowSaveScreen(const QString& name)
 {
     const QByteArray folder = qgetenv("VELUNDA_SCREENSHOT_DIR");
     if (folder.isEmpty())
@@ -83,7 +83,7 @@ QString ModelChecksum(Study* study)
 }
 
 // What undo and redo must bring back.
-struct WalkState
+struct ViewmenuwalkWindowWalkState
 {
     int layoutIndex = 0;
     std::vector<bool> perspective;
@@ -94,7 +94,7 @@ struct WalkState
     bool hideBases = false;
     int viewMode = 0;
     QString checksum;
-    bool operator==(const WalkState& other) const
+    bool operator==(const ViewmenuwalkWindowWalkState& other) const
     {
         if (camera.size() != other.camera.size())
             return false;
@@ -107,7 +107,7 @@ struct WalkState
     }
 };
 
-std::ostream& operator<<(std::ostream& out, const WalkState& state)
+std::ostream& operator<<(std::ostream& out, const ViewmenuwalkWindowWalkState& state)
 {
     out << "layout " << state.layoutIndex << " jaws " << state.upper << state.lower << " bases "
         << state.hideBases << " mode " << state.viewMode << " perspective";
@@ -119,9 +119,9 @@ std::ostream& operator<<(std::ostream& out, const WalkState& state)
     return out;
 }
 
-WalkState StateOf(MainWindow& window)
+ViewmenuwalkWindowWalkState WalkStateOf(MainWindow& window)
 {
-    WalkState state;
+    ViewmenuwalkWindowWalkState state;
     state.layoutIndex = window.GetCentralStack()->currentIndex();
     for (int i = 0; i < window.GetCentralStack()->count(); ++i)
         if (auto* layout = qobject_cast<BaseViewWidget*>(window.GetCentralStack()->widget(i))) {
@@ -179,14 +179,14 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     window.UpdateActions();
     Mivo::Geometry::Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    const WalkState opened = StateOf(window);
+    const ViewmenuwalkWindowWalkState opened = WalkStateOf(window);
     const int theme = Settings().GetLayout();
 
     auto current = [&]() { return qobject_cast<BaseViewWidget*>(window.GetCurrentLayout()); };
     auto index = [&]() { return window.GetCentralStack()->currentIndex(); };
     auto checked = [&](const char* name) { return window.GetAction(QLatin1String(name))->isChecked(); };
     auto allPerspective = [&](bool value) {
-        for (bool flag : StateOf(window).perspective)
+        for (bool flag : WalkStateOf(window).perspective)
             if (flag != value)
                 return false;
         return true;
@@ -195,7 +195,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     int undoBefore = 0;
     QString exportPath = folder.filePath(QStringLiteral("export.stl"));
     std::vector<float> cameraBefore;
-    auto oneCamera = [&]() { return StateOf(window).camera; };
+    auto oneCamera = [&]() { return WalkStateOf(window).camera; };
     Study* const study = window.GetStudy();
     auto unchanged = [&]() { return window.GetStudy() == study && undos() == undoBefore; };
     const auto language = Settings().language;
@@ -389,7 +389,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         done.insert(QLatin1String(row.action));
         if (QString::fromLatin1(row.action).endsWith(QLatin1String("ViewAction")) && index() >= 0 &&
             window.GetAction(QLatin1String(row.action))->actionGroup())
-            SaveScreen(QStringLiteral("walk-%1").arg(QLatin1String(row.action)));
+            ViewmenuwalkWindowSaveScreen(QStringLiteral("walk-%1").arg(QLatin1String(row.action)));
         if (QLatin1String(row.action) == QLatin1String("ExportAction") ||
             QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction") ||
             QLatin1String(row.action) == QLatin1String("TeethSegmentationBatchAction") || cancelFileDialogs)
@@ -439,10 +439,10 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
                 EXPECT_TRUE(done.count(name)) << "not walked: " << name.toStdString();
             }
     }
-    SaveScreen(QStringLiteral("walk-end"));
+    ViewmenuwalkWindowSaveScreen(QStringLiteral("walk-end"));
 
     // Undo until it is disabled: the opened state. Redo until disabled: the end state.
-    const WalkState end = StateOf(window);
+    const ViewmenuwalkWindowWalkState end = WalkStateOf(window);
     QAction* undo = window.GetAction(QStringLiteral("UndoAction"));
     QAction* redo = window.GetAction(QStringLiteral("RedoAction"));
     int steps = 0;
@@ -451,7 +451,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         ++steps;
     }
     EXPECT_FALSE(undo->isEnabled());
-    EXPECT_EQ(StateOf(window), opened) << "after " << steps << " undo steps";
+    EXPECT_EQ(WalkStateOf(window), opened) << "after " << steps << " undo steps";
     EXPECT_TRUE(window.GetAction(QStringLiteral("OneViewAction"))->isChecked());
     int redone = 0;
     while (redo->isEnabled() && redone < 300) {
@@ -459,7 +459,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         ++redone;
     }
     EXPECT_EQ(redone, steps);
-    EXPECT_EQ(StateOf(window), end);
+    EXPECT_EQ(WalkStateOf(window), end);
 
     // Back to the theme the run started with.
     window.GetAction(QLatin1String(theme == 1 ? "SkinLightAction" : "SkinDarkAction"))->trigger();

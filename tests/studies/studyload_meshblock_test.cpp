@@ -73,7 +73,7 @@ std::string ObjectChunk(const std::string& packed, uint32_t faces, uint32_t vert
     return chunk + p;
 }
 
-std::string Pack(const std::string& block)
+std::string StudyloadMeshblockPack(const std::string& block)
 {
     uLongf size = compressBound(uLong(block.size()));
     std::string packed(size, '\0');
@@ -144,7 +144,7 @@ TEST_F(StudyLoadMeshBlock, RecordsAndNormalsEqualTheStoredMeshMadeAtOnceOrOnAThr
     for (uint32_t faces : {3000u, 90000u}) {
         SCOPED_TRACE(faces);
         const Mesh m = RandomMesh(faces, faces);
-        const std::string chunk = ObjectChunk(Pack(m.block), m.faces, m.vertices, uint32_t(m.block.size()));
+        const std::string chunk = ObjectChunk(StudyloadMeshblockPack(m.block), m.faces, m.vertices, uint32_t(m.block.size()));
         const std::shared_ptr<Geometry::Geometry> scene = Load(chunk + chunk);
         ASSERT_TRUE(scene);
         ASSERT_EQ(scene->objects.size(), 2u);
@@ -187,9 +187,9 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
         SCOPED_TRACE(faces);
         const Mesh m = RandomMesh(faces, 7);
         const uint32_t size = uint32_t(m.block.size());
-        std::string damaged = Pack(m.block);
+        std::string damaged = StudyloadMeshblockPack(m.block);
         damaged[damaged.size() / 2] ^= 0x5A;
-        std::string cut = Pack(m.block);
+        std::string cut = StudyloadMeshblockPack(m.block);
         cut.resize(cut.size() - 9);
         std::string missingVertex = m.block;
         missingVertex[14 * (faces - 1) + 11] = char(0x7F); // the last face's third corner
@@ -200,11 +200,11 @@ TEST_F(StudyLoadMeshBlock, BadBlocksFailTheLoad)
         } cases[] = {
             {"damaged stream", damaged},
             {"stream cut short", cut},
-            {"block longer than stored", Pack(m.block + std::string(5, '\0'))},
-            {"block shorter than stored", Pack(m.block.substr(0, m.block.size() - 5))},
-            {"face names a missing vertex", Pack(missingVertex)},
+            {"block longer than stored", StudyloadMeshblockPack(m.block + std::string(5, '\0'))},
+            {"block shorter than stored", StudyloadMeshblockPack(m.block.substr(0, m.block.size() - 5))},
+            {"face names a missing vertex", StudyloadMeshblockPack(missingVertex)},
         };
-        const std::string good = ObjectChunk(Pack(m.block), m.faces, m.vertices, size);
+        const std::string good = ObjectChunk(StudyloadMeshblockPack(m.block), m.faces, m.vertices, size);
         for (const auto& c : cases) {
             // After a good mesh under way, so that a failed one is found while another runs.
             EXPECT_FALSE(Load(good + ObjectChunk(c.packed, m.faces, m.vertices, size))) << c.what;

@@ -24,12 +24,12 @@ TEST(ToothContourStudy, FinishedContourSurvivesSaveLoadSave)
     }
     std::unique_ptr<Mivo::Studies::Study> study = RoundTrip::MakeBaseStudy();
     ASSERT_NE(study, nullptr);
-    Geometry& scene = *study->GetGeometry(0);
+    Mivo::Geometry::Geometry& scene = *study->GetGeometry(0);
     int code = 1;
     while (scene.GetGeometryObjectOfType(code))
         ++code;
     std::vector<Point> points;
-    std::vector<Triangle> faces;
+    std::vector<ContourTest::Triangle> faces;
     ASSERT_TRUE(ReadStl(stl, points, faces));
     GeometryObject* jaw = AddMesh(scene, code, points, faces);
     ASSERT_NE(jaw, nullptr);

@@ -46,17 +46,17 @@ namespace Components {
 
 namespace {
 
-ApplicationSettings::ApplicationSettings& Settings()
+ApplicationSettings::ApplicationSettings& BracketsSettings()
 {
     return ApplicationSettings::ApplicationSettings::Instance();
 }
 
-QString Latin(const char* text)
+QString BracketsLatin(const char* text)
 {
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-const char* const kActiveStyle =
+const char* const kBracketsActiveStyle =
     "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
 
 // A bracket that counts for acceptance, the used list and the send button.
@@ -110,7 +110,7 @@ BracketsTabWidget::BracketsTabWidget(QWidget* parent) : TabVisibility(parent)
     libraryChooser = new QComboBox(content);
     for (int id : libraryIds) {
         const QString name =
-            Latin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') + Latin(Brackets::GetLibraryVersion(id));
+            BracketsLatin(Brackets::GetLibraryName(id)) + QLatin1Char(' ') + BracketsLatin(Brackets::GetLibraryVersion(id));
         setChooser->addItem(name, id);
         libraryChooser->addItem(name, id);
     }
@@ -384,7 +384,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
             if (ToothEdit* mark = toothMarks.value(tooth))
                 mark->setEnabled(enabled);
             if (tooth == activeTooth) {
-                field->setStyleSheet(QLatin1String(kActiveStyle));
+                field->setStyleSheet(QLatin1String(kBracketsActiveStyle));
                 activeToothLabel->setText(field->GetCaption());
                 if (bracket) {
                     angulationEdit->SetValue(bracket->GetSettings().GetAngulation());
@@ -394,7 +394,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
             }
         }
         applySetButton->setEnabled(setChooser->currentIndex() > 0);
-        autoRotateCheckBox->setChecked(Settings().autoRotateModelBracket);
+        autoRotateCheckBox->setChecked(BracketsSettings().autoRotateModelBracket);
         onWireCheckBox->setChecked(scene->AreBracketsShownOnWires());
         onWireCheckBox->setEnabled(scene->IsSegmentationFinished());
         putOnWireButtons[0]->setEnabled(onWireCheckBox->isChecked());
@@ -467,7 +467,7 @@ void BracketsTabWidget::UpdateFromStudy(Studies::Study* value)
 
     // Tooth numbers by the chosen numbering system.
     updating = true;
-    const int numbering = Settings().GetToothNumbering();
+    const int numbering = BracketsSettings().GetToothNumbering();
     const int activeTooth = Scene() ? Scene()->GetParameters().activeBracketTooth : -1;
     if (numbering == 0 || numbering == 2) {
         for (MeasurementEdit* field : toothFields) {
@@ -584,7 +584,7 @@ void BracketsTabWidget::FillTorks()
         const int number = listedNumbers[static_cast<size_t>(numberIndex)];
         const int count = Brackets::GetNumberOfAvalibleTorks(library, number);
         for (int i = 0; i < count; ++i)
-            torkChooser->addItem(Latin(Brackets::GetNameOfTork(library, number, i)));
+            torkChooser->addItem(BracketsLatin(Brackets::GetNameOfTork(library, number, i)));
     }
     updating = previous;
 }
@@ -761,8 +761,8 @@ void BracketsTabWidget::AutoRotateModelChangedSlot(int)
 {
     if (updating)
         return;
-    Settings().autoRotateModelBracket = autoRotateCheckBox->isChecked();
-    Settings().Save();
+    BracketsSettings().autoRotateModelBracket = autoRotateCheckBox->isChecked();
+    BracketsSettings().Save();
 }
 
 void BracketsTabWidget::DistanseEditChangedSlot(double value, bool record)
@@ -830,11 +830,11 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     name = name.mid(slash + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     name = (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".xml");
-    const QString start = QString::fromStdWString(Settings().GetOpenPath()) + name;
+    const QString start = QString::fromStdWString(BracketsSettings().GetOpenPath()) + name;
     const QString chosen =
         QFileDialog::getSaveFileName(this, tr("Save brackets XML as"), start, tr("XML files (*.xml)"));
     const int end = std::max(chosen.lastIndexOf(QLatin1Char('\\')), chosen.lastIndexOf(QLatin1Char('/')));
-    Settings().openPath = end >= 0 ? chosen.left(end + 1) : QString();
+    BracketsSettings().openPath = end >= 0 ? chosen.left(end + 1) : QString();
     // A file that cannot be written is said so; an old file there is left as it was.
     if (!chosen.isEmpty() && !Geometry::GeometryJobSaveBracketsXml::Save(*scene, chosen.toStdWString()))
         QMessageBox::warning(this, tr("Warning!"),
@@ -895,7 +895,7 @@ void BracketsTabWidget::MoveInClickedSlot()
         return;
     if (Brackets::Bracket* bracket =
             Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
-        Scene()->SetActiveBracketOffset(bracket->GetOffset() - Settings().GetOffsetStep(), false);
+        Scene()->SetActiveBracketOffset(bracket->GetOffset() - BracketsSettings().GetOffsetStep(), false);
 }
 
 void BracketsTabWidget::MoveOutClickedSlot()
@@ -904,7 +904,7 @@ void BracketsTabWidget::MoveOutClickedSlot()
         return;
     if (Brackets::Bracket* bracket =
             Scene()->GetToothBracketByIndex(Scene()->GetParameters().activeBracketTooth))
-        Scene()->SetActiveBracketOffset(bracket->GetOffset() + Settings().GetOffsetStep(), true);
+        Scene()->SetActiveBracketOffset(bracket->GetOffset() + BracketsSettings().GetOffsetStep(), true);
 }
 
 void BracketsTabWidget::MoveLeftClickedSlot()
@@ -1023,14 +1023,14 @@ QString BracketsTabWidget::CatalogueListingText()
     QString text = QStringLiteral("Ilosc bibliotek:") + QString::number(count);
     for (int k = 0; k < count; ++k) {
         const int id = Brackets::GetLibraryID(k);
-        text += QStringLiteral("Biblioteka:") + QString::number(id) + Latin(Brackets::GetLibraryName(id)) +
+        text += QStringLiteral("Biblioteka:") + QString::number(id) + BracketsLatin(Brackets::GetLibraryName(id)) +
                 QLatin1Char('\n');
         for (int tooth = 0; tooth <= 30; ++tooth)
             for (int tork = 0; tork < Brackets::GetNumberOfAvalibleTorks(id, tooth); ++tork)
                 text += AppliancePanels::FdiName(tooth) + QLatin1Char('\t') +
-                        Latin(Brackets::GetNameOfTork(id, tooth, tork)) + QLatin1Char('\t') +
-                        Latin(Brackets::GetCatalogNr(id, tooth, tork)) + QLatin1Char('\t') +
-                        Latin(Brackets::GetCatalogNrAdditonalInfo(id, tooth, tork)) + QLatin1Char('\t') +
+                        BracketsLatin(Brackets::GetNameOfTork(id, tooth, tork)) + QLatin1Char('\t') +
+                        BracketsLatin(Brackets::GetCatalogNr(id, tooth, tork)) + QLatin1Char('\t') +
+                        BracketsLatin(Brackets::GetCatalogNrAdditonalInfo(id, tooth, tork)) + QLatin1Char('\t') +
                         QLatin1Char('\n');
     }
     return text;

@@ -38,7 +38,7 @@ QString Latin(const char* text)
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
-const char* const kActiveStyle =
+const char* const kMotionActiveStyle =
     "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
 
 // Only the first molars carry motion appliances.
@@ -229,7 +229,7 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
             if (ToothEdit* mark = toothMarks.value(tooth))
                 mark->setEnabled(enabled);
             if (tooth == activeTooth) {
-                field->setStyleSheet(QLatin1String(kActiveStyle));
+                field->setStyleSheet(QLatin1String(kMotionActiveStyle));
                 activeToothLabel->setText(field->GetCaption());
                 if (motion) {
                     angulationEdit->SetValue(motion->GetSettings().GetAngulation());

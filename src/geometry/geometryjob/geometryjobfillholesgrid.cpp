@@ -16,7 +16,7 @@ namespace {
 
 // Grid points are 0.5 apart, so this many points cover about 2 m by 2 m: any larger rim
 // is a mesh in the wrong units, and its grid would not fit in memory anyway.
-constexpr int64_t kMaximumGridPoints = int64_t(1) << 24;
+constexpr int64_t kGridMaximumPoints = int64_t(1) << 24;
 // Loop extents beyond this are refused before they are turned into integers.
 constexpr double kMaximumGridExtent = 1.0e9;
 // Near a clip point the surface keeps to the rim's curves: the weight falls linearly
@@ -24,7 +24,7 @@ constexpr double kMaximumGridExtent = 1.0e9;
 constexpr float kRimWeightDistance = 5.0f;
 constexpr int kSmoothingPasses = 50;
 
-bool Straddles(const Math::Plane& plane, const Math::Point& a, const Math::Point& b)
+bool GridStraddles(const Math::Plane& plane, const Math::Point& a, const Math::Point& b)
 {
     return plane.IsPointAbovePlane(a, Math::kPlaneSideTolerance) !=
            plane.IsPointAbovePlane(b, Math::kPlaneSideTolerance);
@@ -39,7 +39,7 @@ std::vector<ClipPoint> FindClipPoints(const GeometryJobFillHoles& job, const Clo
     for (auto edge = loop.begin(); edge != loop.end(); ++edge) {
         const Math::Point& p = job.vertices[edge->start].vertex.position;
         const Math::Point& q = job.vertices[edge->end].vertex.position;
-        if (!Straddles(plane, p, q))
+        if (!GridStraddles(plane, p, q))
             continue;
         ClipPoint clip;
         clip.position = plane.IntersectPlaneWithLine(p, q);
@@ -110,7 +110,7 @@ void PrepareSurfaceLine(GeometryJobFillHoles& job, const ClosedShape& loop, cons
         for (size_t pair = 0; pair + 1 < clips.size(); pair += 2) {
             ClipPoint& first = clips[pair];
             ClipPoint& second = clips[pair + 1];
-            if (!Straddles(cut, first.position, second.position))
+            if (!GridStraddles(cut, first.position, second.position))
                 continue;
             float weight = 1.0f;
             for (ClipPoint* clip : {&first, &second}) {
@@ -134,7 +134,7 @@ void PrepareSurfaceLine(GeometryJobFillHoles& job, const ClosedShape& loop, cons
             for (int32_t j = 0; j < sampleCount; ++j)
                 samples[size_t(j)] = Bezier(p0, p1, p2, p3, float(j) / float(sampleCount - 1));
             for (int32_t j = 0; j + 1 < sampleCount; ++j) {
-                if (Straddles(cut, samples[size_t(j)], samples[size_t(j) + 1])) {
+                if (GridStraddles(cut, samples[size_t(j)], samples[size_t(j) + 1])) {
                     setResult(point, cut.IntersectPlaneWithLine(samples[size_t(j)], samples[size_t(j) + 1]));
                     break;
                 }
@@ -237,7 +237,7 @@ void GeometryJobFillHoles::FillShapeWithSurface(ClosedShape& halfLoop, const Mat
     }
     const int64_t rows = 2 * (int64_t(eExtent) + 1);
     const int64_t columns = 2 * (int64_t(fExtent) + 1);
-    if (rows * columns > kMaximumGridPoints) {
+    if (rows * columns > kGridMaximumPoints) {
         Utils::Log("GeometryJobFillHoles::FillShapeWithSurface grid too large %lld x %lld", (long long)rows,
                    (long long)columns);
         ok = false;

@@ -17,13 +17,13 @@ constexpr double kSliverCosine = 0.9986295104026794;
 // The least agreement between an ear and the faces around it.
 constexpr double kOrientationAgreement = 0.01;
 
-template <class List> typename List::iterator NextWrap(List& list, typename List::iterator it)
+template <class List> typename List::iterator JoinNextWrap(List& list, typename List::iterator it)
 {
     ++it;
     return it == list.end() ? list.begin() : it;
 }
 
-template <class List> typename List::iterator PrevWrap(List& list, typename List::iterator it)
+template <class List> typename List::iterator JoinPrevWrap(List& list, typename List::iterator it)
 {
     if (it == list.begin())
         it = list.end();
@@ -91,10 +91,10 @@ void GeometryJobFillHoles::ConnectShapes(std::vector<VertexConnections>& surface
     // direction and one along it, and stop where the rim turns into the detour.
     for (const bool backwards : {true, false}) {
         auto step = [backwards](ClosedShape& list, ClosedShape::iterator it) {
-            return backwards ? PrevWrap(list, it) : NextWrap(list, it);
+            return backwards ? JoinPrevWrap(list, it) : JoinNextWrap(list, it);
         };
         auto stepBack = [backwards](ClosedShape& list, ClosedShape::iterator it) {
-            return backwards ? NextWrap(list, it) : PrevWrap(list, it);
+            return backwards ? JoinNextWrap(list, it) : JoinPrevWrap(list, it);
         };
         auto outlineEdge = outlineStart;
         auto rimEdge = rimStart;
@@ -167,8 +167,8 @@ void GeometryJobFillHoles::TriangulatePolygon(std::vector<VertexConnections>& su
     auto e = ring.begin();
     auto position = [this](uint32_t v) -> const Math::Point& { return vertices[v].vertex.position; };
     while (ring.size() >= 3) {
-        const auto m = NextWrap(ring, e);
-        const auto w = NextWrap(ring, m);
+        const auto m = JoinNextWrap(ring, e);
+        const auto w = JoinNextWrap(ring, m);
         const Math::Point& pe = position(*e);
         const Math::Point& pm = position(*m);
         const Math::Point& pw = position(*w);
@@ -243,7 +243,7 @@ void GeometryJobFillHoles::TriangulatePolygon(std::vector<VertexConnections>& su
             failures = 0;
             continue;
         }
-        e = NextWrap(ring, e);
+        e = JoinNextWrap(ring, e);
         if (++failures < ring.size())
             continue;
         // A whole sweep without an ear: relax the shape test, then the orientation test,

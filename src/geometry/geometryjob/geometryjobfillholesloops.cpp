@@ -14,7 +14,7 @@ namespace Geometry {
 
 namespace {
 
-constexpr double kAboveTolerance = 2.220446049250313e-16;
+constexpr double kLoopsAboveTolerance = 2.220446049250313e-16;
 
 // Neighbour and face of the k-th pair of a connection list.
 inline uint32_t PairVertex(const VertexConnections& list, uint32_t k)
@@ -390,7 +390,7 @@ double GeometryJobFillHoles::CalculateCornerValue(const ShapeEdge& edge, const S
     const double f = u.DotProduct(v);
     Math::Plane q;
     q.SetPlaneFromPoints(start, end, end + normal);
-    if (q.IsPointAbovePlane(d, kAboveTolerance))
+    if (q.IsPointAbovePlane(d, kLoopsAboveTolerance))
         return -2.0 - f;
     return f;
 }

@@ -68,7 +68,7 @@ struct Entries
 };
 
 // What does not fit a text block even at the smallest size is cut with an ellipsis.
-const QChar kEllipsis(0x2026);
+const QChar kPagesEllipsis(0x2026);
 
 // A text block of page 6: its lines are 114 px apart and 4070 px wide.
 constexpr int kBlockWidth = 4070;
@@ -134,9 +134,9 @@ std::vector<qreal> Scales(const QPainter& painter)
 QString CutWithEllipsis(const QString& text, const QFontMetricsF& metrics, qreal width)
 {
     QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + kEllipsis) > width)
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + kPagesEllipsis) > width)
         cut.chop(1);
-    return cut + kEllipsis;
+    return cut + kPagesEllipsis;
 }
 
 // The rows of the lines when each is broken between words (or anywhere in a word wider than

@@ -57,7 +57,7 @@ using Mivo::Studies::Study;
 
 namespace {
 
-Mivo::ApplicationSettings::ApplicationSettings& Settings()
+Mivo::ApplicationSettings::ApplicationSettings& AppliancepanelsSettings()
 {
     return Mivo::ApplicationSettings::ApplicationSettings::Instance();
 }
@@ -162,13 +162,13 @@ protected:
         if (!ApplianceCatalogs::Load())
             SKIP_OR_FAIL("the stand-in catalogue libraries are not built beside the program");
         HistoryManager::Instance().Clear();
-        numbering = Settings().GetToothNumbering();
-        Settings().SetToothNumbering(0);
+        numbering = AppliancepanelsSettings().GetToothNumbering();
+        AppliancepanelsSettings().SetToothNumbering(0);
     }
     void TearDown() override
     {
         HistoryManager::Instance().Clear();
-        Settings().SetToothNumbering(numbering);
+        AppliancepanelsSettings().SetToothNumbering(numbering);
     }
     int numbering = 1;
 };

@@ -22,7 +22,7 @@ using namespace MeshFixtures;
 
 namespace {
 
-struct AdmeshReport
+struct ExternalAdmeshReport
 {
     bool ran = false;
     int facets = -1;
@@ -38,9 +38,9 @@ int Field(const QString& text, const QString& label)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-AdmeshReport Admesh(const QString& path)
+ExternalAdmeshReport ExternaltoolsAdmesh(const QString& path)
 {
-    AdmeshReport report;
+    ExternalAdmeshReport report;
     QProcess admesh;
     admesh.start("admesh", {path});
     if (!admesh.waitForFinished(60000) || admesh.exitCode() != 0)
@@ -99,7 +99,7 @@ for sign in (1.0, -1.0):
 }
 
 // A binary STL file as a mesh: three vertices per facet, then merged as after an import.
-bool ReadStl(const QString& path, GeometryObject& o)
+bool ExternalToolsReadStl(const QString& path, GeometryObject& o)
 {
     const QByteArray bytes = TestUtil::ReadAll(path);
     if (bytes.size() < 84)
@@ -138,7 +138,7 @@ TEST(MeshToolsCheck, TorusCutPartsAreClosedAndMatchVtk)
     GeometryObject torus(nullptr, false);
     SetMesh(torus, v, f);
     QTemporaryDir dir;
-    const AdmeshReport whole = Admesh(Write(torus, dir, "torus.stl"));
+    const ExternalAdmeshReport whole = ExternaltoolsAdmesh(Write(torus, dir, "torus.stl"));
     ASSERT_TRUE(whole.ran);
     EXPECT_EQ(whole.disconnected, 0);
 
@@ -149,8 +149,8 @@ TEST(MeshToolsCheck, TorusCutPartsAreClosedAndMatchVtk)
     torus.IntersectWithPlane(Mivo::Math::Matrix(), Mivo::Math::Matrix(), clipper, out);
     ASSERT_EQ(out.size(), 2u);
     std::unique_ptr<GeometryObject> above(out[0]), below(out[1]);
-    const AdmeshReport a = Admesh(Write(*above, dir, "above.stl"));
-    const AdmeshReport b = Admesh(Write(*below, dir, "below.stl"));
+    const ExternalAdmeshReport a = ExternaltoolsAdmesh(Write(*above, dir, "above.stl"));
+    const ExternalAdmeshReport b = ExternaltoolsAdmesh(Write(*below, dir, "below.stl"));
     ASSERT_TRUE(a.ran && b.ran);
     EXPECT_EQ(a.disconnected, 0);
     EXPECT_EQ(b.disconnected, 0);
@@ -174,7 +174,7 @@ TEST(MeshToolsCheck, BoxAndReducedSphereAreClosed)
     GeometryObject box(nullptr, false);
     const Mivo::Math::Vector e1(3, 0, 0), e2(1, 2, 0), e3(0, 0.5f, 4);
     ASSERT_TRUE(box.CreateBox(Point(-1, 2, 5), e1, e2, e3));
-    const AdmeshReport boxReport = Admesh(Write(box, dir, "box.stl"));
+    const ExternalAdmeshReport boxReport = ExternaltoolsAdmesh(Write(box, dir, "box.stl"));
     ASSERT_TRUE(boxReport.ran);
     EXPECT_EQ(boxReport.facets, 12);
     EXPECT_EQ(boxReport.disconnected, 0);
@@ -187,10 +187,10 @@ TEST(MeshToolsCheck, BoxAndReducedSphereAreClosed)
     GeometryObject sphere(nullptr, false);
     SetMesh(sphere, v, f);
     ASSERT_EQ(sphere.GetFaceCount(), 200000u);
-    const AdmeshReport before = Admesh(Write(sphere, dir, "sphere.stl"));
+    const ExternalAdmeshReport before = ExternaltoolsAdmesh(Write(sphere, dir, "sphere.stl"));
     sphere.OptimizeTriangles(0.3f, 5.0f, nullptr);
     EXPECT_LT(sphere.GetFaceCount(), 200000u);
-    const AdmeshReport after = Admesh(Write(sphere, dir, "reduced.stl"));
+    const ExternalAdmeshReport after = ExternaltoolsAdmesh(Write(sphere, dir, "reduced.stl"));
     ASSERT_TRUE(before.ran && after.ran);
     EXPECT_EQ(after.disconnected, 0);
     EXPECT_EQ(after.parts, 1);
@@ -204,8 +204,8 @@ TEST(MeshToolsCheck, SampleJawCutPartsAreClosed)
         SKIP_OR_FAIL("admesh is not installed");
     GeometryObject jaw(nullptr, false);
     const QString source = TestUtil::DataPath("sample_upper_10k.stl");
-    ASSERT_TRUE(ReadStl(source, jaw));
-    const AdmeshReport whole = Admesh(source);
+    ASSERT_TRUE(ExternalToolsReadStl(source, jaw));
+    const ExternalAdmeshReport whole = ExternaltoolsAdmesh(source);
     ASSERT_TRUE(whole.ran);
     ASSERT_EQ(whole.parts, 1);
     const Mivo::Math::BoundBox box = jaw.GetBoundBox();
@@ -221,8 +221,8 @@ TEST(MeshToolsCheck, SampleJawCutPartsAreClosed)
     EXPECT_EQ(CoincidentVertices(*above), 0u);
     EXPECT_EQ(CoincidentVertices(*below), 0u);
     QTemporaryDir dir;
-    const AdmeshReport a = Admesh(Write(*above, dir, "above.stl"));
-    const AdmeshReport b = Admesh(Write(*below, dir, "below.stl"));
+    const ExternalAdmeshReport a = ExternaltoolsAdmesh(Write(*above, dir, "above.stl"));
+    const ExternalAdmeshReport b = ExternaltoolsAdmesh(Write(*below, dir, "below.stl"));
     ASSERT_TRUE(a.ran && b.ran);
     EXPECT_EQ(a.disconnected, 0);
     EXPECT_EQ(b.disconnected, 0);

@@ -28,17 +28,17 @@ void SetVerticalPlane(PlaneClipper& clipper, float at)
     clipper.SetPlaneClipperPoints(Point(at, 0, 0), Point(at, 0, 1), Point(at, 1, 0));
 }
 
-struct Parts
+struct CutParts
 {
     std::unique_ptr<GeometryObject> above, below;
 };
 
-Parts Cut(GeometryObject& source, PlaneClipper& clipper, const Matrix& scene = Matrix())
+CutParts Cut(GeometryObject& source, PlaneClipper& clipper, const Matrix& scene = Matrix())
 {
     std::vector<GeometryObject*> out;
     source.IntersectWithPlane(scene, Matrix(), clipper, out);
     EXPECT_EQ(out.size(), 2u);
-    Parts parts;
+    CutParts parts;
     parts.above.reset(out.size() > 0 ? out[0] : nullptr);
     parts.below.reset(out.size() > 1 ? out[1] : nullptr);
     return parts;
@@ -66,7 +66,7 @@ TEST(PlaneCut, TorusPartsAreClosedAndKeepTheVolume)
             SetHorizontalPlane(clipper, 0.0123f);
         else
             SetVerticalPlane(clipper, 0.0137f);
-        Parts parts = Cut(torus, clipper);
+        CutParts parts = Cut(torus, clipper);
         ASSERT_TRUE(parts.above && parts.below);
         for (GeometryObject* part : {parts.above.get(), parts.below.get()}) {
             EXPECT_GT(part->GetFaceCount(), 9000u);
@@ -95,7 +95,7 @@ TEST(PlaneCut, PlaneInWorldPartsInOwnFrame)
     scene.Translate(0.0f, 0.0f, 10.0f);
     PlaneClipper clipper;
     SetHorizontalPlane(clipper, 10.5f); // z = 0.5 in the cube's own frame
-    Parts parts = Cut(cube, clipper, scene);
+    CutParts parts = Cut(cube, clipper, scene);
     EXPECT_TRUE(IsClosedAndOriented(*parts.above));
     EXPECT_TRUE(IsClosedAndOriented(*parts.below));
     EXPECT_NEAR(SignedVolume(*parts.below), 2.0, 1e-5);
@@ -113,7 +113,7 @@ TEST(PlaneCut, WhollyAboveGivesCopyAndEmptyPart)
     cube.segmentList.push_back({2, 5, 7, true});
     PlaneClipper clipper;
     SetHorizontalPlane(clipper, -1.0f);
-    Parts parts = Cut(cube, clipper);
+    CutParts parts = Cut(cube, clipper);
     ASSERT_EQ(parts.above->GetFaceCount(), 12u);
     ASSERT_EQ(parts.above->GetVertexCount(), 8u);
     for (uint32_t i = 0; i < 8; ++i)
@@ -141,12 +141,12 @@ TEST(PlaneCut, VertexOnPlaneCountsAsAbove)
     SetMesh(triangle, {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}}, {{0, 1, 2}});
     PlaneClipper clipper;
     SetHorizontalPlane(clipper, 0.0f);
-    Parts parts = Cut(triangle, clipper);
+    CutParts parts = Cut(triangle, clipper);
     EXPECT_EQ(parts.above->GetFaceCount(), 1u);
     EXPECT_EQ(parts.below->GetFaceCount(), 0u);
 }
 
-// Parts of a cut attachment stay glued to it.
+// CutParts of a cut attachment stay glued to it.
 TEST(PlaneCut, AttachmentPartsGlueToTheSource)
 {
     GeometryObject tooth(nullptr, false);
@@ -155,7 +155,7 @@ TEST(PlaneCut, AttachmentPartsGlueToTheSource)
     attachment.MakeAttachment(-0x1100, &tooth);
     PlaneClipper clipper;
     SetHorizontalPlane(clipper, 0.5f);
-    Parts parts = Cut(attachment, clipper);
+    CutParts parts = Cut(attachment, clipper);
     EXPECT_EQ(parts.above->GetAttachmentTooth(), &attachment);
     EXPECT_EQ(parts.below->GetAttachmentTooth(), &attachment);
     EXPECT_TRUE(parts.above->IsAttachment());

@@ -81,7 +81,7 @@ UnionOutcome Unite(Mivo::Geometry::Geometry* scene, GeometryObject* a, GeometryO
 }
 
 // In file orientation (anticlockwise seen from outside), for the reference.
-MeshBooleanRun::Mesh FileMesh(const GeometryObject& object)
+MeshBooleanRun::Mesh CutjawfusionFileMesh(const GeometryObject& object)
 {
     MeshBooleanRun::Mesh mesh;
     for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
@@ -114,7 +114,7 @@ TEST(CutJawFusion, TeethClosedWithConesFuseWithTheRestLikeTheExactUnion)
     order.push_back(jaw.rest);
     std::unique_ptr<GeometryObject> fused;
     QString reference = dir.filePath("piece0.stl");
-    ASSERT_TRUE(MeshBooleanRun::WriteStl(FileMesh(*order[0]), reference));
+    ASSERT_TRUE(MeshBooleanRun::WriteStl(CutjawfusionFileMesh(*order[0]), reference));
     for (size_t i = 1; i < order.size(); ++i) {
         SCOPED_TRACE(QString::number(order[i]->GetType(), 16).toStdString());
         UnionOutcome step = Unite(jaw.scene, fused ? fused.get() : order[0], order[i]);
@@ -125,13 +125,13 @@ TEST(CutJawFusion, TeethClosedWithConesFuseWithTheRestLikeTheExactUnion)
 
         const QString piece = dir.filePath(QString("piece%1.stl").arg(i));
         const QString next = dir.filePath(QString("union%1.off").arg(i));
-        ASSERT_TRUE(MeshBooleanRun::WriteStl(FileMesh(*order[i]), piece));
+        ASSERT_TRUE(MeshBooleanRun::WriteStl(CutjawfusionFileMesh(*order[i]), piece));
         const MeshBooleanRun::Reference theirs = MeshBooleanRun::CgalRun("union", reference, piece, next);
         ASSERT_TRUE(theirs.ran);
         ASSERT_TRUE(theirs.closed);
         reference = next;
     }
-    const MeshBooleanRun::Mesh ours = FileMesh(*fused);
+    const MeshBooleanRun::Mesh ours = CutjawfusionFileMesh(*fused);
     EXPECT_EQ(MeshBooleanRun::BadEdges(ours), 0);
     const QString oursPath = dir.filePath("ours.stl");
     ASSERT_TRUE(MeshBooleanRun::WriteStl(ours, oursPath));
@@ -143,8 +143,8 @@ TEST(CutJawFusion, TeethClosedWithConesFuseWithTheRestLikeTheExactUnion)
     // The cones reach into the rest: the fused jaw holds less than the pieces apart.
     double apart = 0.0;
     for (const GeometryObject* piece : order)
-        apart += MeshBooleanRun::Volume(FileMesh(*piece));
-    EXPECT_GT(MeshBooleanRun::Volume(ours), MeshBooleanRun::Volume(FileMesh(*jaw.rest)));
+        apart += MeshBooleanRun::Volume(CutjawfusionFileMesh(*piece));
+    EXPECT_GT(MeshBooleanRun::Volume(ours), MeshBooleanRun::Volume(CutjawfusionFileMesh(*jaw.rest)));
     EXPECT_LT(MeshBooleanRun::Volume(ours), apart);
     EXPECT_NEAR(MeshBooleanRun::Volume(ours), exact.volume, 1e-6 * exact.volume);
     const double distance = MeshBooleanRun::CgalHausdorff(oursPath, reference);

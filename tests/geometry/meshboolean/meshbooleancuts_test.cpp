@@ -13,7 +13,7 @@ using namespace MeshBooleanFixtures;
 
 namespace {
 
-Mesh Triangle(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c)
+Mesh MeshbooleancutsTriangle(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c)
 {
     Mesh mesh;
     mesh.points = {a, b, c};
@@ -21,7 +21,7 @@ Mesh Triangle(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c)
     return mesh;
 }
 
-Mesh Tetrahedron(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c, const DoublePoint& d)
+Mesh MeshbooleancutsTetrahedron(const DoublePoint& a, const DoublePoint& b, const DoublePoint& c, const DoublePoint& d)
 {
     Mesh mesh;
     mesh.points = {a, b, c, d};
@@ -29,7 +29,7 @@ Mesh Tetrahedron(const DoublePoint& a, const DoublePoint& b, const DoublePoint& 
     return mesh;
 }
 
-const Mesh kFloor = Triangle(DoublePoint(0, 0, 0), DoublePoint(10, 0, 0), DoublePoint(0, 10, 0));
+const Mesh kMeshbooleancutsFloor = MeshbooleancutsTriangle(DoublePoint(0, 0, 0), DoublePoint(10, 0, 0), DoublePoint(0, 10, 0));
 
 std::vector<int32_t> Ends(const GeometryJobBoolean& job, int32_t edge)
 {
@@ -42,7 +42,7 @@ std::vector<int32_t> Ends(const GeometryJobBoolean& job, int32_t edge)
 TEST(MeshBooleanCuts, AnEdgeCrossedTwiceGetsFiveOutlineVerticesInDistanceOrder)
 {
     // B stands in the plane y = 0 and crosses A's first edge at x = 3.33 and x = 6.67.
-    LoadedJob loaded(kFloor, Triangle(DoublePoint(3, 0, -1), DoublePoint(7, 0, -1), DoublePoint(5, 0, 5)));
+    LoadedJob loaded(kMeshbooleancutsFloor, MeshbooleancutsTriangle(DoublePoint(3, 0, -1), DoublePoint(7, 0, -1), DoublePoint(5, 0, 5)));
     ASSERT_TRUE(loaded.Load());
     GeometryJobBoolean& job = *loaded.job;
     ASSERT_TRUE(job.FindFaceCuts());
@@ -75,7 +75,7 @@ TEST(MeshBooleanCuts, AnEdgeCrossedTwiceGetsFiveOutlineVerticesInDistanceOrder)
 TEST(MeshBooleanCuts, AFaceTouchedInsideKeepsItsCornersAndOneIsolatedPoint)
 {
     // The apex of B touches A at (2, 2, 0) from above.
-    LoadedJob loaded(kFloor, Tetrahedron(DoublePoint(1, 1, 5), DoublePoint(4, 1, 5), DoublePoint(1, 4, 5),
+    LoadedJob loaded(kMeshbooleancutsFloor, MeshbooleancutsTetrahedron(DoublePoint(1, 1, 5), DoublePoint(4, 1, 5), DoublePoint(1, 4, 5),
                                          DoublePoint(2, 2, 0)));
     ASSERT_TRUE(loaded.Load());
     GeometryJobBoolean& job = *loaded.job;
@@ -92,7 +92,7 @@ TEST(MeshBooleanCuts, AFaceTouchedInsideKeepsItsCornersAndOneIsolatedPoint)
 TEST(MeshBooleanCuts, PointsPiercingOneFaceAreJoinedByACutEdge)
 {
     // B stands in the plane y = 3 and pierces A's inside twice.
-    LoadedJob loaded(kFloor, Triangle(DoublePoint(2, 3, -1), DoublePoint(6, 3, -1), DoublePoint(4, 3, 5)));
+    LoadedJob loaded(kMeshbooleancutsFloor, MeshbooleancutsTriangle(DoublePoint(2, 3, -1), DoublePoint(6, 3, -1), DoublePoint(4, 3, 5)));
     ASSERT_TRUE(loaded.Load());
     GeometryJobBoolean& job = *loaded.job;
     ASSERT_TRUE(job.FindFaceCuts());
@@ -114,7 +114,7 @@ TEST(MeshBooleanCuts, ACornerOnAVertexOfTheOtherIsReplacedByTheVertexForBoth)
 {
     // B's apex lies within epsilon of A's first corner, from below.
     const double e = 0.3 * 1.1920928955078125e-7;
-    LoadedJob loaded(kFloor, Tetrahedron(DoublePoint(-1, -1, -5), DoublePoint(1, -2, -5),
+    LoadedJob loaded(kMeshbooleancutsFloor, MeshbooleancutsTetrahedron(DoublePoint(-1, -1, -5), DoublePoint(1, -2, -5),
                                          DoublePoint(-2, 1, -5), DoublePoint(e, 0, 0)));
     ASSERT_TRUE(loaded.Load());
     GeometryJobBoolean& job = *loaded.job;

@@ -22,7 +22,7 @@ namespace Chunks = Mivo::Studies::StudyFileChunks;
 
 namespace {
 
-constexpr int kTooth11 = 0xB00;
+constexpr int kAttachmentsroundtripTooth11 = 0xB00;
 
 GeometryObject* AddEllipsoid(Geometry& scene, int code, const Mivo::Math::Point& centre, float r,
                              const wchar_t* name)
@@ -58,12 +58,12 @@ TEST(AttachmentsRoundTrip, GroupsAttachmentsAndAFusedJawSaveLoadAndSaveToTheSame
         Study study(false);
         std::shared_ptr<Geometry> scene = study.CreateGeometry();
         AddEllipsoid(*scene, 0, Mivo::Math::Point(0, 0, 0), 20.0f, L"Maxilla");
-        GeometryObject* tooth = AddEllipsoid(*scene, kTooth11, Mivo::Math::Point(0, 15, 0), 4.0f, L"11");
+        GeometryObject* tooth = AddEllipsoid(*scene, kAttachmentsroundtripTooth11, Mivo::Math::Point(0, 15, 0), 4.0f, L"11");
         const int kinds[2] = {1, 2};
         for (int i = 0; i < 2; ++i) {
             GeometryObject* attachment =
                 AddEllipsoid(*scene, 0, Mivo::Math::Point(float(i), 19, 0), 1.0f, i ? L"recessed" : L"classic");
-            attachment->MakeAttachment(~(kTooth11 * 10) - i, tooth);
+            attachment->MakeAttachment(~(kAttachmentsroundtripTooth11 * 10) - i, tooth);
             attachment->GetParameters().attachmentKind = kinds[i];
             attachment->GetParameters().appliance.GetSettings().SetLibraryID(3);
             attachment->GetParameters().appliance.GetSettings().SetBracketNr(4 + i);
@@ -86,12 +86,12 @@ TEST(AttachmentsRoundTrip, GroupsAttachmentsAndAFusedJawSaveLoadAndSaveToTheSame
         Study reopened(false);
         std::shared_ptr<Geometry> loaded = Open(reopened, step.first);
         ASSERT_NE(loaded, nullptr);
-        GeometryObject* tooth = loaded->GetGeometryObjectOfType(kTooth11);
+        GeometryObject* tooth = loaded->GetGeometryObjectOfType(kAttachmentsroundtripTooth11);
         ASSERT_NE(tooth, nullptr);
         ASSERT_EQ(tooth->GetAttachments().size(), 2u);
         for (int i = 0; i < 2; ++i) {
             GeometryObject* attachment = tooth->GetAttachments()[size_t(i)];
-            EXPECT_EQ(attachment->GetType(), ~(kTooth11 * 10) - i);
+            EXPECT_EQ(attachment->GetType(), ~(kAttachmentsroundtripTooth11 * 10) - i);
             EXPECT_EQ(attachment->GetAttachmentTooth(), tooth);
             EXPECT_EQ(attachment->GetParameters().attachmentKind, i + 1);
             EXPECT_EQ(attachment->GetParameters().appliance.GetLibraryID(), 3);

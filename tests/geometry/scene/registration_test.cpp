@@ -23,8 +23,8 @@ using namespace SuperimpositionTest;
 
 namespace {
 
-constexpr int kUpperJaw = 0x0001;
-constexpr int kLowerJaw = 0x10001;
+constexpr int kRegistrationUpperJaw = 0x0001;
+constexpr int kRegistrationLowerJaw = 0x10001;
 
 GeometryObjectPoint Picked(int code, const Point& p)
 {
@@ -72,8 +72,8 @@ TEST_F(Registration, FourPairsUnderARigidMoveBringBothJawsBackAndUndoIsOneStep)
 {
     const Mesh jaw = ReadStlMesh(TestUtil::DataPath("sample_upper_10k.stl"));
     ASSERT_GT(jaw.points.size(), 1000u);
-    GeometryObject* upper = AddMesh(scene, kUpperJaw, jaw, KnownMove());
-    GeometryObject* lower = AddMesh(scene, kLowerJaw, jaw, KnownMove());
+    GeometryObject* upper = AddMesh(scene, kRegistrationUpperJaw, jaw, KnownMove());
+    GeometryObject* lower = AddMesh(scene, kRegistrationLowerJaw, jaw, KnownMove());
     ASSERT_TRUE(upper && lower);
     const std::vector<Point> movedUpper = Positions(*upper);
     const std::vector<Point> movedLower = Positions(*lower);
@@ -81,7 +81,7 @@ TEST_F(Registration, FourPairsUnderARigidMoveBringBothJawsBackAndUndoIsOneStep)
     // Four spread pairs: a vertex of the moved copy and where it stood before the move.
     const uint32_t n = upper->GetVertexCount();
     for (uint32_t i : {5u, n / 4, n / 2, (3 * n) / 4}) {
-        ASSERT_TRUE(scene.AddSuperimpositionPoint(Picked(kUpperJaw, upper->GetVertices()[i].position)));
+        ASSERT_TRUE(scene.AddSuperimpositionPoint(Picked(kRegistrationUpperJaw, upper->GetVertices()[i].position)));
         ASSERT_TRUE(scene.AddSuperimpositionTargetPoint(jaw.points[i]));
     }
     const auto points = scene.GetParameters().registrationPoints;
@@ -117,7 +117,7 @@ TEST_F(Registration, FourPairsUnderARigidMoveBringBothJawsBackAndUndoIsOneStep)
 TEST_F(Registration, WithoutPairsTheSnapshotIsStillOneStepAndTheModelsStay)
 {
     const Mesh jaw = ReadStlMesh(TestUtil::DataPath("sample_upper_10k.stl"));
-    GeometryObject* upper = AddMesh(scene, kUpperJaw, jaw);
+    GeometryObject* upper = AddMesh(scene, kRegistrationUpperJaw, jaw);
     ASSERT_NE(upper, nullptr);
     scene.Superimpose();
     EXPECT_EQ(Positions(*upper), jaw.points);
@@ -127,7 +127,7 @@ TEST_F(Registration, WithoutPairsTheSnapshotIsStillOneStepAndTheModelsStay)
 TEST_F(Registration, APairIsSuspiciousOnlyBeyondFiveMillimetres)
 {
     // The model is turned by its own matrix, so its distances carry rounding noise.
-    GeometryObject* model = scene.AddGeometryObject(kUpperJaw, L"model");
+    GeometryObject* model = scene.AddGeometryObject(kRegistrationUpperJaw, L"model");
     ASSERT_NE(model, nullptr);
     Matrix turn;
     turn.RotateZ(30.0f);
@@ -159,7 +159,7 @@ TEST_F(Registration, APairIsSuspiciousOnlyBeyondFiveMillimetres)
         titles.clear();
         texts.clear();
         auto& parameters = scene.GetParameters();
-        parameters.registrationPoints = {Picked(kUpperJaw, p0), Picked(kUpperJaw, p0 + step)};
+        parameters.registrationPoints = {Picked(kRegistrationUpperJaw, p0), Picked(kRegistrationUpperJaw, p0 + step)};
         parameters.registrationCounterparts = {q0, q0 + step * (c.volumeDistance / 10.0f)};
         scene.UpdateSuperimposition(true);
         scene.UpdateSuperimposition(false);
