@@ -1,6 +1,7 @@
 // The hole-filling job's mesh-wide steps: boundary edges, rim clean-up, loop measures, the
 // cut of the largest loop with its detour, and the job's own guards.
 #include "geometry/face.h"
+#include "geometry/fillholesfixture.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 using Mivo::Geometry::ClosedShape;
@@ -596,4 +598,118 @@ TEST(FillHolesJob, PickNormalPointsTheWayOfThePickedFaces)
         for (const Point& centroid : job.pickedCentroids)
             EXPECT_NEAR(job.pickPlane.GetPlaneSignedDistance(centroid), 0.0, 1e-5);
     }
+}
+
+// ---- The check of the result before it is handed out ----
+// Open edges, edges of more than two faces and faces crossing each other make the job fail
+// with a text for the user.
+
+namespace FillHolesCheckTest {
+
+using CheckMesh = FillHolesTest::HandMadeMesh;
+
+// A closed tetrahedron, faces wound outwards, its corners at base + the unit axes scaled.
+std::array<uint32_t, 4> AddTetrahedron(CheckMesh& mesh, const Point& base, float size, bool withLastFace = true)
+{
+    const std::array<uint32_t, 4> v{mesh.AddVertex(base), mesh.AddVertex(base + Point(size, 0.0f, 0.0f)),
+                                    mesh.AddVertex(base + Point(0.0f, size, 0.0f)),
+                                    mesh.AddVertex(base + Point(0.0f, 0.0f, size))};
+    mesh.AddFace(v[0], v[2], v[1]);
+    mesh.AddFace(v[0], v[1], v[3]);
+    mesh.AddFace(v[0], v[3], v[2]);
+    if (withLastFace)
+        mesh.AddFace(v[1], v[2], v[3]);
+    return v;
+}
+
+struct CheckCase
+{
+    const char* name;
+    void (*build)(CheckMesh&);
+    size_t open;
+    size_t overused;
+    bool crossing;
+};
+
+const CheckCase kCheckCases[] = {
+    {"closed tetrahedron", [](CheckMesh& m) { AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f); }, 0, 0, false},
+    {"tetrahedron without a face",
+     [](CheckMesh& m) { AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f, false); }, 3, 0, false},
+    // A fourth face on one edge: that edge is run twice one way, and the fin's other two
+    // sides are open.
+    {"fin on an edge",
+     [](CheckMesh& m) {
+         const auto v = AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f);
+         m.AddFace(v[0], v[1], m.AddVertex(Point(1.0f, -2.0f, -2.0f)));
+     },
+     2, 1, false},
+    // Two closed bodies, each sound, one poking into the other.
+    {"interpenetrating tetrahedra",
+     [](CheckMesh& m) {
+         AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f);
+         AddTetrahedron(m, Point(0.3f, 0.3f, 0.3f), 2.0f);
+     },
+     0, 0, true},
+    // Two bodies that touch at one corner only, and one beside the other without touching.
+    {"tetrahedra sharing a corner",
+     [](CheckMesh& m) {
+         const auto v = AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f);
+         const uint32_t a = m.AddVertex(Point(2.0f, -1.0f, -1.0f)), b = m.AddVertex(Point(4.0f, 0.2f, -0.6f)),
+                        c = m.AddVertex(Point(2.0f, 1.0f, -1.0f));
+         // Apex v[1] = (2, 0, 0), base a, b, c below and beyond it.
+         m.AddFace(v[1], a, c);
+         m.AddFace(v[1], b, a);
+         m.AddFace(v[1], c, b);
+         m.AddFace(a, b, c);
+         AddTetrahedron(m, Point(5.0f, 5.0f, 5.0f), 1.0f);
+     },
+     0, 0, false},
+    // Two triangles folded flat onto each other across their common side.
+    {"folded pair",
+     [](CheckMesh& m) {
+         const uint32_t a = m.AddVertex(Point(0.0f, 0.0f, 0.0f)), b = m.AddVertex(Point(2.0f, 0.0f, 0.0f)),
+                        c = m.AddVertex(Point(1.0f, 1.0f, 0.0f)), d = m.AddVertex(Point(1.0f, 2.0f, 0.0f));
+         m.AddFace(a, b, c);
+         m.AddFace(b, a, d);
+     },
+     4, 0, true},
+};
+
+} // namespace FillHolesCheckTest
+
+TEST(FillHolesCheck, OpenOverusedAndCrossingResultsFailWithAReasonSoundOnesPass)
+{
+    for (const FillHolesCheckTest::CheckCase& c : FillHolesCheckTest::kCheckCases) {
+        SCOPED_TRACE(c.name);
+        FillHolesCheckTest::CheckMesh mesh;
+        c.build(mesh);
+        size_t open = 99, overused = 99;
+        mesh.job.CountBadEdges(open, overused);
+        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(overused, c.overused);
+        const std::vector<uint8_t> all(mesh.job.faces.size(), 1);
+        EXPECT_EQ(!mesh.job.FindCrossingFaces(all).empty(), c.crossing);
+
+        const bool sound = c.open == 0 && c.overused == 0 && !c.crossing;
+        EXPECT_EQ(mesh.job.CheckResult(), sound);
+        EXPECT_EQ(mesh.job.IsOk(), sound);
+        EXPECT_EQ(mesh.job.GetFailureText().empty(), sound);
+        if (c.open > 0) {
+            EXPECT_NE(mesh.job.GetFailureText().find(L"open"), std::wstring::npos);
+        }
+        if (c.crossing) {
+            EXPECT_NE(mesh.job.GetFailureText().find(L"cross"), std::wstring::npos);
+        }
+    }
+}
+
+// Removed faces and the detour's wall faces never reach the result, so they are not checked.
+TEST(FillHolesCheck, RemovedAndWallFacesAreLeftOut)
+{
+    FillHolesCheckTest::CheckMesh mesh;
+    const auto v = FillHolesCheckTest::AddTetrahedron(mesh, Point(0.0f, 0.0f, 0.0f), 2.0f);
+    mesh.AddFace(v[0], v[1], mesh.AddVertex(Point(1.0f, -2.0f, -2.0f)), 10, true);
+    mesh.AddFace(v[0], v[1], mesh.AddVertex(Point(1.0f, 1.0f, 1.0f)), 11);
+    EXPECT_TRUE(mesh.job.CheckResult());
+    EXPECT_TRUE(mesh.job.IsOk());
 }

@@ -702,7 +702,7 @@ std::vector<uint32_t> GeometryJobFillHoles::FindCrossingFaces(const std::vector<
                                           position(cf[lone]), position(cg[other]));
             }
             // Three shared corners: the same face twice, which the edge count reports.
-            if (meet) { Utils::Log("DEBUGX pair %d %d shared %d", int(f), int(g), shared);
+            if (meet) {
                 found[f] = 1;
                 found[g] = 1;
             }

@@ -404,6 +404,17 @@ double Distance2(const P2& a, const P2& b)
     return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]);
 }
 
+// Whether a, b, c turn left and stand clear of a sliver: the triangle's least height is at
+// least minHeight. The patch's points end up as float positions, whose rounding turns a
+// sliver over or flattens it, and the result's crossing check would then find it folded.
+bool Sound(const P2& a, const P2& b, const P2& c, double minHeight)
+{
+    if (Turn(a, b, c) <= 0)
+        return false;
+    const double longest = std::sqrt(std::max({Distance2(a, b), Distance2(b, c), Distance2(c, a)}));
+    return Area2(a, b, c) > minHeight * longest;
+}
+
 bool Within(const P2& a, const P2& b, const P2& x)
 {
     return std::min(a[0], b[0]) <= x[0] && x[0] <= std::max(a[0], b[0]) && std::min(a[1], b[1]) <= x[1] &&
@@ -513,7 +524,7 @@ using Triangle = std::array<uint32_t, 3>;
 
 // Ear clipping of a simple polygon turning left, the best-shaped ear first. Empty when no
 // ear could be found (a polygon too near to degenerate to tell its ears).
-std::vector<Triangle> ClipEars(const std::vector<P2>& points)
+std::vector<Triangle> ClipEars(const std::vector<P2>& points, double minHeight)
 {
     const size_t n = points.size();
     std::vector<Triangle> triangles;
@@ -525,7 +536,9 @@ std::vector<Triangle> ClipEars(const std::vector<P2>& points)
         next[i] = uint32_t((i + 1) % n);
     }
     const PointGrid grid(points);
-    const auto convex = [&](uint32_t i) { return Turn(points[prev[i]], points[i], points[next[i]]) > 0; };
+    // A corner that hardly turns (a straight run of the rim) is no ear: its triangle would be
+    // a sliver. It is cut off later from a corner that sees it.
+    const auto convex = [&](uint32_t i) { return Sound(points[prev[i]], points[i], points[next[i]], minHeight); };
     // An ear: a convex corner whose triangle holds no other corner of the polygon, not even
     // on its sides. Only corners that do not turn left can lie in it.
     const auto ear = [&](uint32_t i) {
@@ -538,8 +551,14 @@ std::vector<Triangle> ClipEars(const std::vector<P2>& points)
         return !grid.Any(lo, hi, [&](uint32_t j) {
             if (gone[j] || j == a || j == i || j == c || convex(j))
                 return false;
+            // Inside, on a side or within a sliver's height of one: the ear would leave a
+            // sliver beside it.
             const P2& p = points[j];
-            return Turn(pa, pi, p) >= 0 && Turn(pi, pc, p) >= 0 && Turn(pc, pa, p) >= 0;
+            const auto clear = [&](const P2& from, const P2& to) {
+                const double length = std::sqrt(Distance2(from, to));
+                return Area2(from, to, p) < -minHeight * length;
+            };
+            return !clear(pa, pi) && !clear(pi, pc) && !clear(pc, pa);
         });
     };
     // 1 for an equilateral ear, falling towards 0 for slivers.
@@ -604,6 +623,8 @@ struct Patch
     std::vector<Triangle> triangles;
     std::vector<std::array<int64_t, 3>> neighbours;
     size_t rimCount = 0;
+    // No triangle made by a flip, a split or a move may be thinner than this.
+    double minHeight = 0.0;
 
     bool Link()
     {
@@ -656,7 +677,7 @@ struct Patch
         const uint32_t d = triangles[size_t(u)][size_t((j + 2) % 3)];
         const P2 &pa = points[a], &pb = points[b], &pc = points[c], &pd = points[d];
         // Both new triangles must turn left: the four corners make a convex quad.
-        if (Turn(pa, pd, pc) <= 0 || Turn(pd, pb, pc) <= 0)
+        if (!Sound(pa, pd, pc, minHeight) || !Sound(pd, pb, pc, minHeight))
             return false;
         const double adx = pa[0] - pd[0], ady = pa[1] - pd[1];
         const double bdx = pb[0] - pd[0], bdy = pb[1] - pd[1];
@@ -751,7 +772,8 @@ struct Patch
         }
     }
 
-    void Split(uint32_t t, int k, std::vector<std::pair<uint32_t, int>>& stack)
+    // False, nothing changed, when a half would be a sliver (a side along a straight run).
+    bool Split(uint32_t t, int k, std::vector<std::pair<uint32_t, int>>& stack)
     {
         const uint32_t u = uint32_t(neighbours[t][size_t(k)]);
         const uint32_t a = triangles[t][size_t(k)], b = triangles[t][size_t((k + 1) % 3)],
@@ -760,8 +782,12 @@ struct Patch
         const uint32_t d = triangles[u][size_t((j + 2) % 3)];
         const int64_t nbc = neighbours[t][size_t((k + 1) % 3)], nca = neighbours[t][size_t((k + 2) % 3)];
         const int64_t nad = neighbours[u][size_t((j + 1) % 3)], ndb = neighbours[u][size_t((j + 2) % 3)];
+        const P2 middle{(points[a][0] + points[b][0]) * 0.5, (points[a][1] + points[b][1]) * 0.5};
+        if (!Sound(points[a], middle, points[c], minHeight) || !Sound(middle, points[b], points[c], minHeight) ||
+            !Sound(points[b], middle, points[d], minHeight) || !Sound(middle, points[a], points[d], minHeight))
+            return false;
         const uint32_t m = uint32_t(points.size());
-        points.push_back({(points[a][0] + points[b][0]) * 0.5, (points[a][1] + points[b][1]) * 0.5});
+        points.push_back(middle);
         heights.push_back((heights[a] + heights[b]) * 0.5);
         const uint32_t t2 = uint32_t(triangles.size()), u2 = t2 + 1;
         // t: a, m, c   t2: m, b, c   u: b, m, d   u2: m, a, d
@@ -778,6 +804,7 @@ struct Patch
         for (uint32_t x : {t, t2, u, u2})
             for (int s = 0; s < 3; ++s)
                 stack.push_back({x, s});
+        return true;
     }
 
     // Moves each inner point towards the mean of its neighbours, where no triangle around it
@@ -815,7 +842,7 @@ struct Patch
                 heights[v] = h / double(count);
                 for (uint32_t t : around[v]) {
                     const Triangle& tri = triangles[t];
-                    if (Turn(points[tri[0]], points[tri[1]], points[tri[2]]) <= 0 ||
+                    if (!Sound(points[tri[0]], points[tri[1]], points[tri[2]], minHeight) ||
                         Area2(points[tri[0]], points[tri[1]], points[tri[2]]) < 0.5 * smallest) {
                         points[v] = old;
                         heights[v] = oldHeight;
@@ -919,14 +946,24 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
         Utils::Log("Planar loop of %d edges is no simple polygon", int(n));
         return false;
     }
-    patch.triangles = fp::ClipEars(patch.points);
+    // Slivers are kept out: a triangle must stand several float roundings of the positions
+    // high, so that storing the patch in floats cannot turn it over.
+    double reach = 0.0;
+    for (const auto& p : at)
+        reach = std::max({reach, std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])});
+    patch.minHeight = 16.0 * double(FLT_EPSILON) * reach;
+    patch.triangles = fp::ClipEars(patch.points, patch.minHeight);
+    if (patch.triangles.size() != n - 2) {
+        // A rim edge shorter than the margin makes every triangle on it a sliver: the rim
+        // is taken as it is, and only the refinement keeps the margin.
+        Utils::Log("Planar loop of %d edges needs slivers at its rim", int(n));
+        patch.triangles = fp::ClipEars(patch.points, 0.0);
+    }
     if (patch.triangles.size() != n - 2 || !patch.Link()) {
         Utils::Log("Planar loop of %d edges could not be triangulated", int(n));
         return false;
     }
-    { int neg=0; for (auto& t : patch.triangles) if (fp::Area2(patch.points[t[0]],patch.points[t[1]],patch.points[t[2]]) <= 0) ++neg; Utils::Log("DEBUGY %s neg %d of %d", "ears", neg, int(patch.triangles.size())); }
     patch.LegalizeAll();
-    { int neg=0; for (auto& t : patch.triangles) if (fp::Area2(patch.points[t[0]],patch.points[t[1]],patch.points[t[2]]) <= 0) ++neg; Utils::Log("DEBUGY %s neg %d of %d", "legal", neg, int(patch.triangles.size())); }
 
     // Inner edges as long as the rim's typical edge, so the patch matches the mesh around it.
     std::nth_element(rimLengths.begin(), rimLengths.begin() + std::ptrdiff_t(n / 2), rimLengths.end());
@@ -935,9 +972,7 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
     if (area / faceArea > fp::kMaximumPatchFaces)
         length *= std::sqrt(area / faceArea / fp::kMaximumPatchFaces);
     patch.Refine(length * 1.5, size_t(fp::kMaximumPatchFaces / 2));
-    { int neg=0; for (auto& t : patch.triangles) if (fp::Area2(patch.points[t[0]],patch.points[t[1]],patch.points[t[2]]) <= 0) ++neg; Utils::Log("DEBUGY %s neg %d of %d", "refine", neg, int(patch.triangles.size())); }
     patch.Smooth(fp::kSmoothingPasses);
-    { int neg=0; for (auto& t : patch.triangles) if (fp::Area2(patch.points[t[0]],patch.points[t[1]],patch.points[t[2]]) <= 0) ++neg; Utils::Log("DEBUGY %s neg %d of %d", "smooth", neg, int(patch.triangles.size())); }
     patch.LegalizeAll();
 
     // Inner points go in the plane, lifted by their heights; the faces run the rim's edges
