@@ -713,3 +713,162 @@ TEST(FillHolesCheck, RemovedAndWallFacesAreLeftOut)
     EXPECT_TRUE(mesh.job.CheckResult());
     EXPECT_TRUE(mesh.job.IsOk());
 }
+
+// ---- Loops in a plane ----
+// A loop that lies in a plane is closed flat in it before the filling passes; a flat patch
+// that would cut through the mesh is taken back, and a loop off any plane is left alone.
+
+namespace FillHolesPlanarTest {
+
+using TrayMesh = FillHolesTest::HandMadeMesh;
+
+// A tray: the rim polygon at z = rimZ(i) for its i-th corner, walls down to z = -1 and a
+// bottom fanned from the polygon's mean point, wound consistently, open along the rim.
+void AddTray(TrayMesh& mesh, const std::vector<Point>& rim)
+{
+    const size_t n = rim.size();
+    std::vector<uint32_t> top(n), low(n);
+    Point centre(0.0f, 0.0f, -1.0f);
+    for (size_t i = 0; i < n; ++i) {
+        top[i] = mesh.AddVertex(rim[i]);
+        low[i] = mesh.AddVertex(Point(rim[i].x, rim[i].y, -1.0f));
+        centre.x += rim[i].x / float(n);
+        centre.y += rim[i].y / float(n);
+    }
+    const uint32_t middle = mesh.AddVertex(centre);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        mesh.AddFace(top[i], low[i], low[j]);
+        mesh.AddFace(top[i], low[j], top[j]);
+        mesh.AddFace(low[j], low[i], middle);
+    }
+}
+
+// A rectangle w x h at z = 0, turned by the angle about its first corner, with a corner
+// every step along its sides: long straight runs, as a cut through flat walls leaves them,
+// whose corners rounding to floats puts a little off their lines. Counter-clockwise seen
+// from +z.
+std::vector<Point> StraightRunRectangle(float w, float h, float step, double angle, const Point& offset)
+{
+    std::vector<Point> rim;
+    const auto run = [&](const Point& from, const Point& to) {
+        const float length = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
+        const int pieces = std::max(1, int(std::lround(length / step)));
+        for (int k = 0; k < pieces; ++k) {
+            const double s = double(k) / double(pieces);
+            const double x = from.x + (double(to.x) - from.x) * s, y = from.y + (double(to.y) - from.y) * s;
+            rim.push_back(offset + Point(float(x * std::cos(angle) - y * std::sin(angle)),
+                                         float(x * std::sin(angle) + y * std::cos(angle)), 0.0f));
+        }
+    };
+    run(Point(0.0f, 0.0f, 0.0f), Point(w, 0.0f, 0.0f));
+    run(Point(w, 0.0f, 0.0f), Point(w, h, 0.0f));
+    run(Point(w, h, 0.0f), Point(0.0f, h, 0.0f));
+    run(Point(0.0f, h, 0.0f), Point(0.0f, 0.0f, 0.0f));
+    return rim;
+}
+
+struct PatchSummary
+{
+    size_t faces = 0;
+    double area = 0.0;
+    double farthestFromPlane = 0.0;
+    size_t turnedOver = 0; // faces whose normal does not point the way of the others
+};
+
+PatchSummary SummarisePatch(const TrayMesh& mesh, uint32_t firstFace, float planeZ)
+{
+    PatchSummary summary;
+    double upward = 0.0;
+    std::vector<double> turns;
+    for (uint32_t f = firstFace; f < mesh.job.faces.size(); ++f) {
+        const WorkFace& w = mesh.job.faces[f];
+        if (w.removed || w.kind != 10)
+            continue;
+        ++summary.faces;
+        const Point& a = mesh.job.vertices[w.face.a].vertex.position;
+        const Point& b = mesh.job.vertices[w.face.b].vertex.position;
+        const Point& c = mesh.job.vertices[w.face.c].vertex.position;
+        // The turn of the face seen from +z, from its float corners.
+        const double turn = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+        summary.area += 0.5 * std::fabs(turn);
+        turns.push_back(turn);
+        upward += turn;
+        for (const Point* p : {&a, &b, &c})
+            summary.farthestFromPlane = std::max(summary.farthestFromPlane, std::fabs(double(p->z) - planeZ));
+    }
+    for (double turn : turns)
+        summary.turnedOver += turn * upward > 0.0 ? 0 : 1;
+    return summary;
+}
+
+} // namespace FillHolesPlanarTest
+
+TEST(FillHolesPlanar, FlatLoopsAreClosedFlatPiercedOnesAreTakenBackOthersLeftAlone)
+{
+    using namespace FillHolesPlanarTest;
+    const double pi = 3.141592653589793;
+    struct PlanarCase
+    {
+        const char* name;
+        std::vector<Point> rim;
+        bool pierced;
+        bool filled;
+        double area; // of the flat polygon
+    };
+    std::vector<Point> wavy;
+    for (int k = 0; k < 48; ++k) {
+        const double a = 2.0 * pi * k / 48;
+        wavy.emplace_back(float(10.0 * std::cos(a)), float(10.0 * std::sin(a)), float(1.5 * std::sin(3.0 * a)));
+    }
+    std::vector<Point> disc;
+    for (int k = 0; k < 64; ++k) {
+        const double a = 2.0 * pi * k / 64;
+        disc.emplace_back(float(8.0 * std::cos(a)), float(8.0 * std::sin(a)), 0.0f);
+    }
+    const double discArea = 0.5 * 64 * 64.0 * std::sin(2.0 * pi / 64);
+    const PlanarCase cases[] = {
+        {"round rim", disc, false, true, discArea},
+        // Straight runs a long way from the origin: rounding to floats there is coarse.
+        {"narrow rectangle of straight runs",
+         StraightRunRectangle(40.0f, 1.5f, 0.5f, 0.3, Point(150.0f, -90.0f, 0.0f)), false, true, 60.0},
+        {"rectangle of straight runs", StraightRunRectangle(30.0f, 8.0f, 0.37f, 1.1, Point(-70.0f, 40.0f, 0.0f)),
+         false, true, 240.0},
+        {"long rectangle of straight runs",
+         StraightRunRectangle(60.0f, 3.0f, 0.25f, -0.7, Point(20.0f, 210.0f, 0.0f)), false, true, 180.0},
+        {"round rim pierced by a spike", disc, true, false, 0.0},
+        {"wavy rim", wavy, false, false, 0.0},
+    };
+    for (const PlanarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrayMesh mesh;
+        AddTray(mesh, c.rim);
+        if (c.pierced) {
+            // A closed spike standing through the rim's plane inside the loop.
+            const uint32_t a = mesh.AddVertex(Point(-1.0f, -1.0f, -0.5f)), b = mesh.AddVertex(Point(1.0f, -1.0f, -0.5f)),
+                           d = mesh.AddVertex(Point(0.0f, 1.0f, -0.5f)), top = mesh.AddVertex(Point(0.0f, 0.0f, 2.0f));
+            mesh.AddFace(a, d, b);
+            mesh.AddFace(a, b, top);
+            mesh.AddFace(b, d, top);
+            mesh.AddFace(d, a, top);
+        }
+        mesh.Seal();
+        mesh.job.FillPlanarLoops();
+        const PatchSummary patch = SummarisePatch(mesh, mesh.firstNewFace, c.rim[0].z);
+        if (!c.filled) {
+            EXPECT_EQ(patch.faces, 0u);
+            continue;
+        }
+        ASSERT_GT(patch.faces, 0u);
+        EXPECT_EQ(patch.turnedOver, 0u);
+        EXPECT_LT(patch.farthestFromPlane, 1e-4);
+        EXPECT_NEAR(patch.area, c.area, 1e-4 * c.area);
+        // The tray and its lid make one closed surface, every edge run once each way.
+        size_t open = 99, overused = 99;
+        mesh.job.CountBadEdges(open, overused);
+        EXPECT_EQ(open, 0u);
+        EXPECT_EQ(overused, 0u);
+        const std::vector<uint8_t> all(mesh.job.faces.size(), 1);
+        EXPECT_TRUE(mesh.job.FindCrossingFaces(all).empty());
+    }
+}
