@@ -7,10 +7,10 @@
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
+#include "geometry/meshboolean/meshbooleanrun.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
 #include "measurements/customplane.h"
-#include "geometry/meshboolean/meshbooleanrun.h"
 #include "support/testutil.h"
 
 #include <QCoreApplication>
@@ -162,8 +162,8 @@ namespace FillHolesSceneTest {
 
 // A cup: an ellipsoid's lower part below a wavy rim at the polar angle 40 + 8 sin(3 phi)
 // degrees, so that its rim lies in no plane; appended to points and triangles.
-void AddWavyCup(std::vector<Point>& points, std::vector<Triangle>& triangles, const Point& centre, float radius,
-                int segments)
+void AddWavyCup(std::vector<Point>& points, std::vector<Triangle>& triangles, const Point& centre,
+                float radius, int segments)
 {
     const double pi = 3.141592653589793;
     const int rings = 12;
@@ -511,9 +511,9 @@ std::array<uint32_t, 3> PickApart(const GeometryObject& o, float up)
     std::array<float, 3> best{-1e30f, -1e30f, -1e30f};
     for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
         const Face& f = o.GetFaces()[i];
-        const Point c = (o.GetVertices()[f.a].position + o.GetVertices()[f.b].position +
-                         o.GetVertices()[f.c].position) *
-                        (1.0f / 3.0f);
+        const Point c =
+            (o.GetVertices()[f.a].position + o.GetVertices()[f.b].position + o.GetVertices()[f.c].position) *
+            (1.0f / 3.0f);
         const double turn = std::atan2(double(c.y - cy), double(c.x - cx)) + 3.141592653589793;
         const int sector = std::min(2, int(turn / (2.0 * 3.141592653589793 / 3.0)));
         // Faces facing the user's side only, as a click on the visible surface finds them.
@@ -530,9 +530,9 @@ std::array<uint32_t, 3> PickApart(const GeometryObject& o, float up)
 struct CutCase
 {
     const char* name;
-    QString file;     // a file under the test folder, or a jaw or tooth to generate
-    float share;      // height of the cut in the model's bound box, from below
-    bool keepAbove;   // fill the piece above the cut (else the one below)
+    QString file;   // a file under the test folder, or a jaw or tooth to generate
+    float share;    // height of the cut in the model's bound box, from below
+    bool keepAbove; // fill the piece above the cut (else the one below)
 };
 
 // Imports the file, cuts it at the share of its height, shows the wanted piece and picks
@@ -541,7 +541,8 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
 {
     Mivo::Geometry::Importers::MeshImportSettings options;
     options.center = false;
-    if (!scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr, false)) {
+    if (!scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
+                                    false)) {
         ADD_FAILURE() << "import failed: " << path.toStdString();
         return nullptr;
     }
@@ -549,7 +550,8 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
     cutZ = box.min.z + share * (box.max.z - box.min.z);
     // A plane of the Measurements panel, three points on no object, and its section.
     auto* plane = new Mivo::Measurements::CustomPlane(&scene, L"Cut", Point(0.0f, 0.0f, cutZ), 2);
-    const Point points[3] = {Point(-100.0f, -100.0f, cutZ), Point(100.0f, -100.0f, cutZ), Point(0.0f, 100.0f, cutZ)};
+    const Point points[3] = {Point(-100.0f, -100.0f, cutZ), Point(100.0f, -100.0f, cutZ),
+                             Point(0.0f, 100.0f, cutZ)};
     for (int i = 0; i < 3; ++i) {
         plane->points[i].point = points[i];
         plane->points[i].typeCode = -1;
@@ -587,7 +589,8 @@ double OffArea(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1.0;
-    const QStringList tokens = QString::fromUtf8(file.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QStringList tokens =
+        QString::fromUtf8(file.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
     if (tokens.size() < 4 || tokens[0] != "OFF")
         return -1.0;
     const int nv = tokens[1].toInt(), nf = tokens[2].toInt();
@@ -683,7 +686,8 @@ TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
         std::map<std::pair<uint32_t, uint32_t>, int> directed;
         for (uint32_t i = 0; i < result->GetFaceCount(); ++i) {
             const Face& f = result->GetFaces()[i];
-            for (const auto& e : {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
+            for (const auto& e :
+                 {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
                 ++directed[e];
         }
         size_t doubled = 0;

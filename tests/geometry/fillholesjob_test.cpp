@@ -575,7 +575,7 @@ TEST(FillHolesJob, PickNormalPointsTheWayOfThePickedFaces)
                           Case{"right first, wound down", false, 1, 0, -1.0f}}) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<GeometryObject> source(new GeometryObject(&scene, false));
-        const std::vector<Point> points = {{20, 20, 0}, {21, 20, 0},  {20, 21, 0}, {-20, 20, 0}, {-19, 20, 0},
+        const std::vector<Point> points = {{20, 20, 0},  {21, 20, 0}, {20, 21, 0}, {-20, 20, 0}, {-19, 20, 0},
                                            {-20, 21, 0}, {0, -20, 0}, {1, -20, 0}, {0, -19, 0}};
         ASSERT_TRUE(source->CreateVertices(uint32_t(points.size())));
         ASSERT_TRUE(source->CreateFaces(3));
@@ -609,7 +609,8 @@ namespace FillHolesCheckTest {
 using CheckMesh = FillHolesTest::HandMadeMesh;
 
 // A closed tetrahedron, faces wound outwards, its corners at base + the unit axes scaled.
-std::array<uint32_t, 4> AddTetrahedron(CheckMesh& mesh, const Point& base, float size, bool withLastFace = true)
+std::array<uint32_t, 4> AddTetrahedron(CheckMesh& mesh, const Point& base, float size,
+                                       bool withLastFace = true)
 {
     const std::array<uint32_t, 4> v{mesh.AddVertex(base), mesh.AddVertex(base + Point(size, 0.0f, 0.0f)),
                                     mesh.AddVertex(base + Point(0.0f, size, 0.0f)),
@@ -632,7 +633,8 @@ struct CheckCase
 };
 
 const CheckCase kCheckCases[] = {
-    {"closed tetrahedron", [](CheckMesh& m) { AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f); }, 0, 0, false},
+    {"closed tetrahedron", [](CheckMesh& m) { AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f); }, 0, 0,
+     false},
     {"tetrahedron without a face",
      [](CheckMesh& m) { AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f, false); }, 3, 0, false},
     // A fourth face on one edge: that edge is run twice one way, and the fin's other two
@@ -790,7 +792,8 @@ PatchSummary SummarisePatch(const TrayMesh& mesh, uint32_t firstFace, float plan
         const Point& b = mesh.job.vertices[w.face.b].vertex.position;
         const Point& c = mesh.job.vertices[w.face.c].vertex.position;
         // The turn of the face seen from +z, from its float corners.
-        const double turn = (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+        const double turn =
+            (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
         summary.area += 0.5 * std::fabs(turn);
         turns.push_back(turn);
         upward += turn;
@@ -819,7 +822,8 @@ TEST(FillHolesPlanar, FlatLoopsAreClosedFlatPiercedOnesAreTakenBackOthersLeftAlo
     std::vector<Point> wavy;
     for (int k = 0; k < 48; ++k) {
         const double a = 2.0 * pi * k / 48;
-        wavy.emplace_back(float(10.0 * std::cos(a)), float(10.0 * std::sin(a)), float(1.5 * std::sin(3.0 * a)));
+        wavy.emplace_back(float(10.0 * std::cos(a)), float(10.0 * std::sin(a)),
+                          float(1.5 * std::sin(3.0 * a)));
     }
     std::vector<Point> disc;
     for (int k = 0; k < 64; ++k) {
@@ -832,8 +836,8 @@ TEST(FillHolesPlanar, FlatLoopsAreClosedFlatPiercedOnesAreTakenBackOthersLeftAlo
         // Straight runs a long way from the origin: rounding to floats there is coarse.
         {"narrow rectangle of straight runs",
          StraightRunRectangle(40.0f, 1.5f, 0.5f, 0.3, Point(150.0f, -90.0f, 0.0f)), false, true, 60.0},
-        {"rectangle of straight runs", StraightRunRectangle(30.0f, 8.0f, 0.37f, 1.1, Point(-70.0f, 40.0f, 0.0f)),
-         false, true, 240.0},
+        {"rectangle of straight runs",
+         StraightRunRectangle(30.0f, 8.0f, 0.37f, 1.1, Point(-70.0f, 40.0f, 0.0f)), false, true, 240.0},
         {"long rectangle of straight runs",
          StraightRunRectangle(60.0f, 3.0f, 0.25f, -0.7, Point(20.0f, 210.0f, 0.0f)), false, true, 180.0},
         {"round rim pierced by a spike", disc, true, false, 0.0},
@@ -845,8 +849,10 @@ TEST(FillHolesPlanar, FlatLoopsAreClosedFlatPiercedOnesAreTakenBackOthersLeftAlo
         AddTray(mesh, c.rim);
         if (c.pierced) {
             // A closed spike standing through the rim's plane inside the loop.
-            const uint32_t a = mesh.AddVertex(Point(-1.0f, -1.0f, -0.5f)), b = mesh.AddVertex(Point(1.0f, -1.0f, -0.5f)),
-                           d = mesh.AddVertex(Point(0.0f, 1.0f, -0.5f)), top = mesh.AddVertex(Point(0.0f, 0.0f, 2.0f));
+            const uint32_t a = mesh.AddVertex(Point(-1.0f, -1.0f, -0.5f)),
+                           b = mesh.AddVertex(Point(1.0f, -1.0f, -0.5f)),
+                           d = mesh.AddVertex(Point(0.0f, 1.0f, -0.5f)),
+                           top = mesh.AddVertex(Point(0.0f, 0.0f, 2.0f));
             mesh.AddFace(a, d, b);
             mesh.AddFace(a, b, top);
             mesh.AddFace(b, d, top);

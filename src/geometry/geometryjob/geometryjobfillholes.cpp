@@ -91,9 +91,10 @@ void GeometryJobFillHoles::DoThreadJob()
         // A mesh too large for the memory left: nothing half-built reaches the scene.
         Utils::Log("GeometryJobFillHoles: out of memory");
         ok = false;
-        failureText = QCoreApplication::translate("GeometryJobFillHoles",
-                                                  "There is not enough memory to fill the holes of this model.")
-                          .toStdWString();
+        failureText =
+            QCoreApplication::translate("GeometryJobFillHoles",
+                                        "There is not enough memory to fill the holes of this model.")
+                .toStdWString();
         delete result;
         result = nullptr;
     }
@@ -344,8 +345,8 @@ bool StrictlyInside(const Flat& t, const std::array<double, 2>& p)
     return s0 != 0 && s0 == s1 && s1 == s2;
 }
 
-bool SidesCross(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c,
-                const std::array<double, 2>& d)
+bool SidesCross(const std::array<double, 2>& a, const std::array<double, 2>& b,
+                const std::array<double, 2>& c, const std::array<double, 2>& d)
 {
     const int t1 = Turn(a, b, c), t2 = Turn(a, b, d), t3 = Turn(c, d, a), t4 = Turn(c, d, b);
     return t1 * t2 < 0 && t3 * t4 < 0;
@@ -445,8 +446,7 @@ bool CornerSharersMeet(const Vec& s, const Vec& a, const Vec& b, const Vec& c, c
         // The same sector twice.
         const auto sameRay = [](const std::array<double, 2>& o, const std::array<double, 2>& p,
                                 const std::array<double, 2>& q) {
-            return Turn(o, p, q) == 0 &&
-                   (p[0] - o[0]) * (q[0] - o[0]) + (p[1] - o[1]) * (q[1] - o[1]) > 0.0;
+            return Turn(o, p, q) == 0 && (p[0] - o[0]) * (q[0] - o[0]) + (p[1] - o[1]) * (q[1] - o[1]) > 0.0;
         };
         return (sameRay(ft[0], ft[1], fu[1]) && sameRay(ft[0], ft[2], fu[2])) ||
                (sameRay(ft[0], ft[1], fu[2]) && sameRay(ft[0], ft[2], fu[1]));
@@ -691,8 +691,9 @@ std::vector<uint32_t> GeometryJobFillHoles::FindCrossingFaces(const std::vector<
             } else if (shared == 1) {
                 const int i = fAt[0] >= 0 ? 0 : (fAt[1] >= 0 ? 1 : 2);
                 const int j = fAt[i];
-                meet = CornerSharersMeet(position(cf[i]), position(cf[(i + 1) % 3]), position(cf[(i + 2) % 3]),
-                                         position(cg[(j + 1) % 3]), position(cg[(j + 2) % 3]));
+                meet =
+                    CornerSharersMeet(position(cf[i]), position(cf[(i + 1) % 3]), position(cf[(i + 2) % 3]),
+                                      position(cg[(j + 1) % 3]), position(cg[(j + 2) % 3]));
             } else if (shared == 2) {
                 const int lone = fAt[0] < 0 ? 0 : (fAt[1] < 0 ? 1 : 2);
                 int other = 0;
@@ -722,7 +723,8 @@ bool GeometryJobFillHoles::CheckResult()
     // source's own faces elsewhere are the user's.
     const uint32_t copiedVertices =
         std::min<uint32_t>(uint32_t(std::max(sourceVertexCount, 0)), source ? source->GetVertexCount() : 0u);
-    const uint32_t copiedFaces = source ? std::min<uint32_t>(source->GetFaceCount(), uint32_t(faces.size())) : 0u;
+    const uint32_t copiedFaces =
+        source ? std::min<uint32_t>(source->GetFaceCount(), uint32_t(faces.size())) : 0u;
     std::vector<uint8_t> moved(vertices.size(), 1);
     for (uint32_t v = 0; v < copiedVertices && v < vertices.size(); ++v) {
         const Math::Point& now = vertices[v].vertex.position;
@@ -753,10 +755,11 @@ bool GeometryJobFillHoles::CheckResult()
     if (crossing > 0)
         reasons << QCoreApplication::translate(context, "the surface would cross itself at %n faces", nullptr,
                                                int(crossing));
-    failureText = QCoreApplication::translate(context, "The holes could not be filled: %1. The model was left "
-                                                       "as it was.")
-                      .arg(reasons.join(QStringLiteral("; ")))
-                      .toStdWString();
+    failureText =
+        QCoreApplication::translate(context, "The holes could not be filled: %1. The model was left "
+                                             "as it was.")
+            .arg(reasons.join(QStringLiteral("; ")))
+            .toStdWString();
     ok = false;
     return false;
 }

@@ -365,7 +365,6 @@ bool GeometryJobFillHoles::CloseLoopWithBase(ClosedShape& loop)
     return true;
 }
 
-
 // ---- Loops in a plane ----
 // Boundary loops that lie in a plane (a crown or a model cut straight across) are closed in
 // that plane: the loop is triangulated as a polygon, the triangles are made Delaunay, long
@@ -538,7 +537,9 @@ std::vector<Triangle> ClipEars(const std::vector<P2>& points, double minHeight)
     const PointGrid grid(points);
     // A corner that hardly turns (a straight run of the rim) is no ear: its triangle would be
     // a sliver. It is cut off later from a corner that sees it.
-    const auto convex = [&](uint32_t i) { return Sound(points[prev[i]], points[i], points[next[i]], minHeight); };
+    const auto convex = [&](uint32_t i) {
+        return Sound(points[prev[i]], points[i], points[next[i]], minHeight);
+    };
     // An ear: a convex corner whose triangle holds no other corner of the polygon, not even
     // on its sides. Only corners that do not turn left can lie in it.
     const auto ear = [&](uint32_t i) {
@@ -683,7 +684,8 @@ struct Patch
         const double bdx = pb[0] - pd[0], bdy = pb[1] - pd[1];
         const double cdx = pc[0] - pd[0], cdy = pc[1] - pd[1];
         const double ad = adx * adx + ady * ady, bd = bdx * bdx + bdy * bdy, cd = cdx * cdx + cdy * cdy;
-        const double det = adx * (bdy * cd - bd * cdy) - ady * (bdx * cd - bd * cdx) + ad * (bdx * cdy - bdy * cdx);
+        const double det =
+            adx * (bdy * cd - bd * cdy) - ady * (bdx * cd - bd * cdx) + ad * (bdx * cdy - bdy * cdx);
         const double scale = (ad + bd + cd) * (ad + bd + cd);
         return det > 1e-12 * scale;
     }
@@ -749,7 +751,8 @@ struct Patch
                     const int64_t u = neighbours[t][size_t(k)];
                     if (u < int64_t(t))
                         continue; // the polygon's side, or seen from the other triangle
-                    const double l = Distance2(points[triangles[t][size_t(k)]], points[triangles[t][size_t((k + 1) % 3)]]);
+                    const double l =
+                        Distance2(points[triangles[t][size_t(k)]], points[triangles[t][size_t((k + 1) % 3)]]);
                     if (l > limit)
                         longSides.push_back({l, {t, k}});
                 }
@@ -783,8 +786,10 @@ struct Patch
         const int64_t nbc = neighbours[t][size_t((k + 1) % 3)], nca = neighbours[t][size_t((k + 2) % 3)];
         const int64_t nad = neighbours[u][size_t((j + 1) % 3)], ndb = neighbours[u][size_t((j + 2) % 3)];
         const P2 middle{(points[a][0] + points[b][0]) * 0.5, (points[a][1] + points[b][1]) * 0.5};
-        if (!Sound(points[a], middle, points[c], minHeight) || !Sound(middle, points[b], points[c], minHeight) ||
-            !Sound(points[b], middle, points[d], minHeight) || !Sound(middle, points[a], points[d], minHeight))
+        if (!Sound(points[a], middle, points[c], minHeight) ||
+            !Sound(middle, points[b], points[c], minHeight) ||
+            !Sound(points[b], middle, points[d], minHeight) ||
+            !Sound(middle, points[a], points[d], minHeight))
             return false;
         const uint32_t m = uint32_t(points.size());
         points.push_back(middle);
@@ -900,25 +905,28 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
         for (size_t j = 0; j < 3; ++j)
             size = std::max(size, std::fabs(p[j] - centre[j]));
     }
-    const double normalLength = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+    const double normalLength =
+        std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
     if (!(normalLength > 0.0) || !(size > 0.0))
         return false;
     for (double& c : normal)
         c /= normalLength;
     double farthest = 0.0;
     for (const auto& p : at)
-        farthest = std::max(farthest, std::fabs((p[0] - centre[0]) * normal[0] + (p[1] - centre[1]) * normal[1] +
-                                                (p[2] - centre[2]) * normal[2]));
+        farthest =
+            std::max(farthest, std::fabs((p[0] - centre[0]) * normal[0] + (p[1] - centre[1]) * normal[1] +
+                                         (p[2] - centre[2]) * normal[2]));
     if (farthest > fp::kPlanarShare * 2.0 * size)
         return false;
 
     // A frame in the plane: the loop runs left about the normal there.
     std::array<double, 3> across = std::fabs(normal[0]) < 0.9 ? std::array<double, 3>{1.0, 0.0, 0.0}
-                                                               : std::array<double, 3>{0.0, 1.0, 0.0};
+                                                              : std::array<double, 3>{0.0, 1.0, 0.0};
     const double along = across[0] * normal[0] + across[1] * normal[1] + across[2] * normal[2];
     for (size_t k = 0; k < 3; ++k)
         across[k] -= normal[k] * along;
-    const double acrossLength = std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]);
+    const double acrossLength =
+        std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]);
     for (double& c : across)
         c /= acrossLength;
     const std::array<double, 3> up{normal[1] * across[2] - normal[2] * across[1],
@@ -935,8 +943,9 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
                            d[0] * up[0] + d[1] * up[1] + d[2] * up[2]};
         patch.heights[i] = d[0] * normal[0] + d[1] * normal[1] + d[2] * normal[2];
         const auto& q = at[(i + 1) % n];
-        rimLengths[i] = std::sqrt((q[0] - at[i][0]) * (q[0] - at[i][0]) + (q[1] - at[i][1]) * (q[1] - at[i][1]) +
-                                  (q[2] - at[i][2]) * (q[2] - at[i][2]));
+        rimLengths[i] =
+            std::sqrt((q[0] - at[i][0]) * (q[0] - at[i][0]) + (q[1] - at[i][1]) * (q[1] - at[i][1]) +
+                      (q[2] - at[i][2]) * (q[2] - at[i][2]));
     }
     double area = 0.0;
     for (size_t i = 0; i < n; ++i)
@@ -985,9 +994,10 @@ bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
         const fp::P2& p = patch.points[i];
         const double h = patch.heights[i];
         WorkVertex vertex;
-        vertex.vertex.position = Math::Point(float(centre[0] + across[0] * p[0] + up[0] * p[1] + normal[0] * h),
-                                             float(centre[1] + across[1] * p[0] + up[1] * p[1] + normal[1] * h),
-                                             float(centre[2] + across[2] * p[0] + up[2] * p[1] + normal[2] * h));
+        vertex.vertex.position =
+            Math::Point(float(centre[0] + across[0] * p[0] + up[0] * p[1] + normal[0] * h),
+                        float(centre[1] + across[1] * p[0] + up[1] * p[1] + normal[1] * h),
+                        float(centre[2] + across[2] * p[0] + up[2] * p[1] + normal[2] * h));
         vertices.push_back(vertex);
         index[i] = uint32_t(vertices.size() - 1);
     }
