@@ -1,5 +1,5 @@
 // The scene's fill-holes operation: the selected object's three picked faces orient the
-// job; its result is added to the scene in one undo step.
+// job; its result is added to the scene in one undo step, and a failure is shown instead.
 #include "geometry/geometry.h"
 
 #include "geometry/geometryjob/geometryjobfillholes.h"
@@ -31,6 +31,16 @@ void Geometry::FillHoles()
     job.SetParams(object, face(picks[0].faceIndex), face(picks[1].faceIndex), face(picks[2].faceIndex));
     job.Run(progress, QCoreApplication::translate("QLabel", "filling holes...").toStdWString());
     GeometryObject* filled = job.TakeResult();
+    if (!job.IsOk()) {
+        // A result that failed the job's checks never reaches the scene; the user is told.
+        delete filled;
+        QString text = QString::fromStdWString(job.GetFailureText());
+        if (text.isEmpty())
+            text = QCoreApplication::translate("GeometryJobFillHoles", "The holes could not be filled.");
+        if (warningMessageSink)
+            warningMessageSink(QCoreApplication::translate("QMessageBox", "Warning"), text);
+        return;
+    }
     if (!filled)
         return;
 

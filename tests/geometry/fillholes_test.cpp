@@ -1,12 +1,16 @@
 // The scene's fill-holes operation and whole runs of the hole-filling job on generated jaws
-// with an open base, checked by the CGAL check program and admesh.
+// with an open base and on jaws and teeth cut straight across, checked by the CGAL check
+// program and admesh; results that are not closed never reach the scene.
 #include "contours/contourfixtures.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
+#include "geometry/importers/meshimportsettings.h"
+#include "geometry/meshboolean/meshbooleanrun.h"
 #include "history/historymanager.h"
 #include "math/geometryobjectpoint.h"
+#include "measurements/customplane.h"
 #include "support/testutil.h"
 
 #include <QCoreApplication>
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <vector>
@@ -151,6 +156,80 @@ TEST_F(FillHolesScene, NothingHappensWithoutASelectedObjectWithThreePicks)
     scene.FillHoles();
     EXPECT_EQ(scene.GetGeometryObjects().size(), 1u);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+}
+
+namespace FillHolesSceneTest {
+
+// A cup: an ellipsoid's lower part below a wavy rim at the polar angle 40 + 8 sin(3 phi)
+// degrees, so that its rim lies in no plane; appended to points and triangles.
+void AddWavyCup(std::vector<Point>& points, std::vector<Triangle>& triangles, const Point& centre,
+                float radius, int segments)
+{
+    const double pi = 3.141592653589793;
+    const int rings = 12;
+    const uint32_t first = uint32_t(points.size());
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const double phi = 2.0 * pi * s / segments;
+            const double rim = (40.0 + 8.0 * std::sin(3.0 * phi)) * pi / 180.0;
+            const double theta = rim + (pi - rim) * r / rings;
+            points.push_back(centre + Point(float(radius * std::sin(theta) * std::cos(phi)),
+                                            float(radius * std::sin(theta) * std::sin(phi)),
+                                            float(radius * std::cos(theta))));
+        }
+    points.push_back(centre + Point(0.0f, 0.0f, -radius));
+    const uint32_t south = uint32_t(points.size() - 1);
+    const auto at = [&](int r, int s) { return first + uint32_t(r * segments + s % segments); };
+    for (int r = 0; r + 1 < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            triangles.push_back({at(r, s), at(r + 1, s), at(r + 1, s + 1)});
+            triangles.push_back({at(r, s), at(r + 1, s + 1), at(r, s + 1)});
+        }
+    for (int s = 0; s < segments; ++s)
+        triangles.push_back({south, at(rings - 1, s + 1), at(rings - 1, s)});
+}
+
+} // namespace FillHolesSceneTest
+
+// The job fills the largest open loop only: a second, smaller hole of the model stays open,
+// so the result is no closed model. It must not reach the scene; the user is told why.
+TEST_F(FillHolesScene, ResultLeftOpenIsNotAddedAndTheUserIsTold)
+{
+    std::vector<Point> points;
+    std::vector<Triangle> triangles;
+    FillHolesSceneTest::AddWavyCup(points, triangles, Point(0.0f, 0.0f, 0.0f), 5.0f, 64);
+    FillHolesSceneTest::AddWavyCup(points, triangles, Point(20.0f, 0.0f, 0.0f), 3.0f, 32);
+    GeometryObject* source = AddObject(scene, 0x0100, points, triangles);
+    ASSERT_NE(source, nullptr);
+    // Three faces by the big cup's rim, a third of the turn apart.
+    for (uint32_t segment : {0u, 21u, 42u})
+        Pick(source, 2 * segment);
+    const MeshSnapshot before(*source);
+    HistoryManager::Instance().Clear();
+    Select(0x0100);
+
+    QString title, text;
+    const auto previous = Geometry::warningMessageSink;
+    Geometry::warningMessageSink = [&](const QString& t, const QString& x) {
+        title = t;
+        text = x;
+    };
+    scene.FillHoles();
+    Geometry::warningMessageSink = previous;
+
+    EXPECT_EQ(scene.GetGeometryObjects().size(), 1u);
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 0);
+    EXPECT_TRUE(MeshSnapshot(*source) == before);
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(text.contains("open")) << text.toStdString();
+
+    // The job itself: not ok, no result, the same reason.
+    GeometryJobFillHoles job(&scene);
+    job.SetParams(source, 0, 42, 84);
+    job.Run(nullptr, L"filling holes...");
+    EXPECT_FALSE(job.IsOk());
+    EXPECT_EQ(job.GetResult(), nullptr);
+    EXPECT_EQ(QString::fromStdWString(job.GetFailureText()), text);
 }
 
 namespace {
@@ -360,4 +439,288 @@ TEST(FillHolesJaws, JawInMicrometresEndsQuicklyWithoutResult)
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_FALSE(job.IsOk());
     EXPECT_EQ(job.GetResult(), nullptr);
+}
+
+// ---- Models cut straight across ----
+// Made as a user makes them: the model imported as File > Import does, cut by a plane the
+// way the Measurements panel's section cuts, the piece with the wanted side shown, three
+// points picked on it, then filled through the scene. The cut leaves the piece open along a
+// flat loop: the fill must close it flat, with about the area of the flat polygon, as the
+// CGAL check program's hole filling does.
+
+namespace FillHolesCutTest {
+
+struct Edge
+{
+    uint32_t from, to;
+};
+
+// Edges that no face runs the other way, in face order.
+std::vector<Edge> OpenEdges(const GeometryObject& o)
+{
+    std::map<std::pair<uint32_t, uint32_t>, int> directed;
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
+        const Face& f = o.GetFaces()[i];
+        ++directed[{f.a, f.b}];
+        ++directed[{f.b, f.c}];
+        ++directed[{f.c, f.a}];
+    }
+    std::vector<Edge> open;
+    for (const auto& e : directed)
+        if (directed.count({e.first.second, e.first.first}) == 0)
+            open.push_back({e.first.first, e.first.second});
+    return open;
+}
+
+double SurfaceArea(const GeometryObject& o)
+{
+    double area = 0.0;
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
+        const Face& f = o.GetFaces()[i];
+        const Point& a = o.GetVertices()[f.a].position;
+        const Point& b = o.GetVertices()[f.b].position;
+        const Point& c = o.GetVertices()[f.c].position;
+        const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        const double x = uy * vz - uz * vy, y = uz * vx - ux * vz, z = ux * vy - uy * vx;
+        area += 0.5 * std::sqrt(x * x + y * y + z * z);
+    }
+    return area;
+}
+
+// The area the open edges enclose seen along z: the flat patch of least area over a rim in
+// a plane z = constant (every loop counted, each by its own sense, so nested loops subtract).
+double EnclosedArea(const GeometryObject& o, const std::vector<Edge>& open)
+{
+    double twice = 0.0;
+    for (const Edge& e : open) {
+        const Point& p = o.GetVertices()[e.from].position;
+        const Point& q = o.GetVertices()[e.to].position;
+        twice += double(p.x) * q.y - double(q.x) * p.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+
+// Picks three faces as a user clicks them: the topmost face (along up) in each third of the
+// turn about the model's centre, so the three lie apart on what faces the user.
+std::array<uint32_t, 3> PickApart(const GeometryObject& o, float up)
+{
+    const auto box = o.GetBoundBox();
+    const float cx = (box.min.x + box.max.x) * 0.5f, cy = (box.min.y + box.max.y) * 0.5f;
+    std::array<uint32_t, 3> picks{};
+    std::array<float, 3> best{-1e30f, -1e30f, -1e30f};
+    for (uint32_t i = 0; i < o.GetFaceCount(); ++i) {
+        const Face& f = o.GetFaces()[i];
+        const Point c =
+            (o.GetVertices()[f.a].position + o.GetVertices()[f.b].position + o.GetVertices()[f.c].position) *
+            (1.0f / 3.0f);
+        const double turn = std::atan2(double(c.y - cy), double(c.x - cx)) + 3.141592653589793;
+        const int sector = std::min(2, int(turn / (2.0 * 3.141592653589793 / 3.0)));
+        // Faces facing the user's side only, as a click on the visible surface finds them.
+        if (up * f.normal.z > 0.0f)
+            continue; // stored normals point into the object
+        if (up * c.z > best[size_t(sector)]) {
+            best[size_t(sector)] = up * c.z;
+            picks[size_t(sector)] = i;
+        }
+    }
+    return picks;
+}
+
+struct CutCase
+{
+    const char* name;
+    QString file;   // a file under the test folder, or a jaw or tooth to generate
+    float share;    // height of the cut in the model's bound box, from below
+    bool keepAbove; // fill the piece above the cut (else the one below)
+};
+
+// Imports the file, cuts it at the share of its height, shows the wanted piece and picks
+// three faces on it. Null when a step failed (the failure is reported).
+GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, bool keepAbove, float& cutZ)
+{
+    Mivo::Geometry::Importers::MeshImportSettings options;
+    options.center = false;
+    if (!scene.ImportGeometryObject(path.toStdWString(), options, nullptr, -1, std::wstring(), nullptr,
+                                    false)) {
+        ADD_FAILURE() << "import failed: " << path.toStdString();
+        return nullptr;
+    }
+    const auto box = scene.objects[0]->GetBoundBox();
+    cutZ = box.min.z + share * (box.max.z - box.min.z);
+    // A plane of the Measurements panel, three points on no object, and its section.
+    auto* plane = new Mivo::Measurements::CustomPlane(&scene, L"Cut", Point(0.0f, 0.0f, cutZ), 2);
+    const Point points[3] = {Point(-100.0f, -100.0f, cutZ), Point(100.0f, -100.0f, cutZ),
+                             Point(0.0f, 100.0f, cutZ)};
+    for (int i = 0; i < 3; ++i) {
+        plane->points[i].point = points[i];
+        plane->points[i].typeCode = -1;
+        plane->pointSet[i] = true;
+    }
+    scene.planes.push_back(plane);
+    scene.parameters.selectedPlane = int(scene.planes.size()) - 1;
+    scene.SectionByActivePlane();
+    GeometryObject* shown = scene.objects[0];
+    if (!shown->GetAlternativeObject()) {
+        ADD_FAILURE() << "the plane did not cut the model";
+        return nullptr;
+    }
+    const auto shownBox = shown->GetBoundBox();
+    const bool shownAbove = shownBox.min.z + shownBox.max.z > 2.0f * cutZ;
+    if (shownAbove != keepAbove)
+        scene.SwapAlternativeGeometryObjects(nullptr);
+    GeometryObject* piece = scene.objects[0];
+    for (uint32_t f : PickApart(*piece, keepAbove ? 1.0f : -1.0f)) {
+        GeometryObjectPoint p;
+        p.point = piece->GetVertices()[piece->GetFaces()[f].a].position;
+        p.typeCode = piece->GetType();
+        p.faceIndex = f;
+        piece->AddSpecialPoint(p);
+    }
+    scene.GetParameters().selectionIsObject = true;
+    scene.GetParameters().selectedObjectType = piece->GetType();
+    return piece;
+}
+
+// The area of the surface in an OFF file as the CGAL check program writes it; -1 when the
+// file cannot be read.
+double OffArea(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    const QStringList tokens =
+        QString::fromUtf8(file.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    if (tokens.size() < 4 || tokens[0] != "OFF")
+        return -1.0;
+    const int nv = tokens[1].toInt(), nf = tokens[2].toInt();
+    std::vector<std::array<double, 3>> points;
+    int k = 4;
+    for (int i = 0; i < nv && k + 2 < tokens.size(); ++i, k += 3)
+        points.push_back({tokens[k].toDouble(), tokens[k + 1].toDouble(), tokens[k + 2].toDouble()});
+    double area = 0.0;
+    for (int i = 0; i < nf && k < tokens.size(); ++i) {
+        const int count = tokens[k].toInt();
+        if (k + count >= tokens.size())
+            return -1.0;
+        // A fan from the first corner.
+        const auto& a = points[size_t(tokens[k + 1].toInt())];
+        for (int j = 2; j < count; ++j) {
+            const auto& b = points[size_t(tokens[k + j].toInt())];
+            const auto& c = points[size_t(tokens[k + j + 1].toInt())];
+            const double ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
+            const double vx = c[0] - a[0], vy = c[1] - a[1], vz = c[2] - a[2];
+            const double x = uy * vz - uz * vy, y = uz * vx - ux * vz, z = ux * vy - uy * vx;
+            area += 0.5 * std::sqrt(x * x + y * y + z * z);
+        }
+        k += 1 + count;
+    }
+    return area;
+}
+
+QString MakeModel(const QTemporaryDir& dir, const QString& what)
+{
+    if (what.startsWith("tests/data/"))
+        return TestUtil::DataPath(what.mid(11));
+    if (what.startsWith("jaw:")) {
+        const QString jaw = what.mid(4);
+        const QString stl = dir.filePath(jaw + ".stl");
+        QProcess process;
+        process.start(CONTOUR_FIXTURES_SCRIPT,
+                      {"--jaw", jaw, "--triangles", "20000", "--base", "closed", "--out", stl, "--quiet"});
+        return process.waitForFinished(300000) && process.exitCode() == 0 ? stl : QString();
+    }
+    // "tooth:292": a phantom tooth of the program's tooth generator.
+    QProcess process;
+    process.start(TestUtil::DataPath("../../scripts/make-phantom-teeth"), {dir.path()});
+    const QString stl = dir.filePath(what.mid(6) + ".stl");
+    return process.waitForFinished(300000) && process.exitCode() == 0 && QFile::exists(stl) ? stl : QString();
+}
+
+} // namespace FillHolesCutTest
+
+TEST(FillHolesCutModels, PlanarCutsAreClosedFlatWithTheAreaOfTheFlatPatch)
+{
+    using namespace FillHolesCutTest;
+    const CutCase cases[] = {
+        {"jaw base cut at 40%", "tests/data/sample_lower_10k.stl", 0.4f, false},
+        {"jaw base cut at 50%", "tests/data/sample_lower_10k.stl", 0.5f, false},
+        {"jaw base cut at 60%", "tests/data/sample_lower_10k.stl", 0.6f, false},
+        {"upper jaw base cut at 50%", "jaw:upper", 0.5f, true},
+        {"lower jaw's crowns cut at 50%", "jaw:lower", 0.5f, true},
+        {"lower molar's crown", "tooth:292", 0.5f, true},
+        {"lower incisor's root part", "tooth:287", 0.4f, false},
+        {"upper canine's crown", "tooth:13", 0.5f, false},
+    };
+    const QString check = MeshBooleanRun::CgalCheckProgram();
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryManager::Instance().Clear();
+        QTemporaryDir dir;
+        const QString path = MakeModel(dir, c.file);
+        ASSERT_FALSE(path.isEmpty()) << "the model generator did not run";
+        Geometry scene{nullptr};
+        float cutZ = 0.0f;
+        GeometryObject* piece = ImportAndCut(scene, path, c.share, c.keepAbove, cutZ);
+        ASSERT_NE(piece, nullptr);
+        const std::vector<Edge> rim = OpenEdges(*piece);
+        ASSERT_FALSE(rim.empty()) << "the cut left the piece closed: nothing to fill";
+        for (const Edge& e : rim)
+            ASSERT_NEAR(piece->GetVertices()[e.from].position.z, cutZ, 0.01f) << "the cut's rim is not flat";
+        const MeshSnapshot before(*piece);
+        const size_t objectCount = scene.GetGeometryObjects().size();
+        HistoryManager::Instance().Clear();
+
+        QString warning;
+        const auto previousSink = Geometry::warningMessageSink;
+        Geometry::warningMessageSink = [&warning](const QString&, const QString& text) { warning = text; };
+        scene.FillHoles();
+        Geometry::warningMessageSink = previousSink;
+        ASSERT_EQ(scene.GetGeometryObjects().size(), objectCount + 1) << warning.toStdString();
+        const GeometryObject* result = scene.GetGeometryObjects().back();
+        EXPECT_TRUE(MeshSnapshot(*piece) == before);
+        EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+
+        // Closed: every edge run once each way, no face twice on an edge.
+        EXPECT_TRUE(OpenEdges(*result).empty());
+        std::map<std::pair<uint32_t, uint32_t>, int> directed;
+        for (uint32_t i = 0; i < result->GetFaceCount(); ++i) {
+            const Face& f = result->GetFaces()[i];
+            for (const auto& e :
+                 {std::make_pair(f.a, f.b), std::make_pair(f.b, f.c), std::make_pair(f.c, f.a)})
+                ++directed[e];
+        }
+        size_t doubled = 0;
+        for (const auto& e : directed)
+            doubled += e.second > 1 ? 1 : 0;
+        EXPECT_EQ(doubled, 0u);
+        // The patch lies in the cut, and its area is that of the flat polygon the rim bounds.
+        for (uint32_t v = 0; v < result->GetVertexCount(); ++v) {
+            const Point& p = result->GetVertices()[v].position;
+            if (c.keepAbove ? p.z < cutZ - 0.01f : p.z > cutZ + 0.01f)
+                ADD_FAILURE() << "vertex " << v << " beyond the cut at z " << p.z;
+        }
+        const double flat = EnclosedArea(*piece, rim);
+        const double patch = SurfaceArea(*result) - SurfaceArea(*piece);
+        EXPECT_NEAR(patch, flat, 0.01 * flat);
+
+        // The reference: CGAL's own check of our result, and its hole filling of the piece.
+        if (check.isEmpty()) {
+            SKIP_OR_FAIL("the CGAL check program was not built");
+        }
+        const QString ours = dir.filePath("ours.stl"), input = dir.filePath("piece.stl"),
+                      theirs = dir.filePath("cgal.off");
+        ASSERT_TRUE(WriteObjectStl(*result, ours));
+        ASSERT_TRUE(WriteObjectStl(*piece, input));
+        const QString info = ::Run(check, {"info", ours});
+        EXPECT_EQ(Number(info, "closed (\\d)"), 1) << info.toStdString();
+        EXPECT_EQ(Number(info, "self_intersecting (\\d)"), 0) << info.toStdString();
+        const QString filled = ::Run(check, {"fillholes", input, theirs});
+        EXPECT_EQ(Number(filled, "closed (\\d)"), 1) << filled.toStdString();
+        const double theirPatch = OffArea(theirs) - SurfaceArea(*piece);
+        std::printf("[ cut fill ] %-30s flat %.3f ours %.3f CGAL %.3f\n", c.name, flat, patch, theirPatch);
+        // CGAL fairs its patch into the walls around it, which only adds area.
+        EXPECT_LE(patch, theirPatch * 1.001);
+    }
+    HistoryManager::Instance().Clear();
 }

@@ -1,6 +1,7 @@
 // The hole-filling job's mesh-wide steps: boundary edges, rim clean-up, loop measures, the
 // cut of the largest loop with its detour, and the job's own guards.
 #include "geometry/face.h"
+#include "geometry/fillholesfixture.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobfillholes.h"
 #include "geometry/geometryobject.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 using Mivo::Geometry::ClosedShape;
@@ -573,7 +575,7 @@ TEST(FillHolesJob, PickNormalPointsTheWayOfThePickedFaces)
                           Case{"right first, wound down", false, 1, 0, -1.0f}}) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<GeometryObject> source(new GeometryObject(&scene, false));
-        const std::vector<Point> points = {{20, 20, 0}, {21, 20, 0},  {20, 21, 0}, {-20, 20, 0}, {-19, 20, 0},
+        const std::vector<Point> points = {{20, 20, 0},  {21, 20, 0}, {20, 21, 0}, {-20, 20, 0}, {-19, 20, 0},
                                            {-20, 21, 0}, {0, -20, 0}, {1, -20, 0}, {0, -19, 0}};
         ASSERT_TRUE(source->CreateVertices(uint32_t(points.size())));
         ASSERT_TRUE(source->CreateFaces(3));
@@ -595,5 +597,284 @@ TEST(FillHolesJob, PickNormalPointsTheWayOfThePickedFaces)
         // The plane still passes through the three centroids.
         for (const Point& centroid : job.pickedCentroids)
             EXPECT_NEAR(job.pickPlane.GetPlaneSignedDistance(centroid), 0.0, 1e-5);
+    }
+}
+
+// ---- The check of the result before it is handed out ----
+// Open edges, edges of more than two faces and faces crossing each other make the job fail
+// with a text for the user.
+
+namespace FillHolesCheckTest {
+
+using CheckMesh = FillHolesTest::HandMadeMesh;
+
+// A closed tetrahedron, faces wound outwards, its corners at base + the unit axes scaled.
+std::array<uint32_t, 4> AddTetrahedron(CheckMesh& mesh, const Point& base, float size,
+                                       bool withLastFace = true)
+{
+    const std::array<uint32_t, 4> v{mesh.AddVertex(base), mesh.AddVertex(base + Point(size, 0.0f, 0.0f)),
+                                    mesh.AddVertex(base + Point(0.0f, size, 0.0f)),
+                                    mesh.AddVertex(base + Point(0.0f, 0.0f, size))};
+    mesh.AddFace(v[0], v[2], v[1]);
+    mesh.AddFace(v[0], v[1], v[3]);
+    mesh.AddFace(v[0], v[3], v[2]);
+    if (withLastFace)
+        mesh.AddFace(v[1], v[2], v[3]);
+    return v;
+}
+
+struct CheckCase
+{
+    const char* name;
+    void (*build)(CheckMesh&);
+    size_t open;
+    size_t overused;
+    bool crossing;
+};
+
+const CheckCase kCheckCases[] = {
+    {"closed tetrahedron", [](CheckMesh& m) { AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f); }, 0, 0,
+     false},
+    {"tetrahedron without a face",
+     [](CheckMesh& m) { AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f, false); }, 3, 0, false},
+    // A fourth face on one edge: that edge is run twice one way, and the fin's other two
+    // sides are open.
+    {"fin on an edge",
+     [](CheckMesh& m) {
+         const auto v = AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f);
+         m.AddFace(v[0], v[1], m.AddVertex(Point(1.0f, -2.0f, -2.0f)));
+     },
+     2, 1, false},
+    // Two closed bodies, each sound, one poking into the other.
+    {"interpenetrating tetrahedra",
+     [](CheckMesh& m) {
+         AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f);
+         AddTetrahedron(m, Point(0.3f, 0.3f, 0.3f), 2.0f);
+     },
+     0, 0, true},
+    // Two bodies that touch at one corner only, and one beside the other without touching.
+    {"tetrahedra sharing a corner",
+     [](CheckMesh& m) {
+         const auto v = AddTetrahedron(m, Point(0.0f, 0.0f, 0.0f), 2.0f);
+         const uint32_t a = m.AddVertex(Point(2.0f, -1.0f, -1.0f)), b = m.AddVertex(Point(4.0f, 0.2f, -0.6f)),
+                        c = m.AddVertex(Point(2.0f, 1.0f, -1.0f));
+         // Apex v[1] = (2, 0, 0), base a, b, c below and beyond it.
+         m.AddFace(v[1], a, c);
+         m.AddFace(v[1], b, a);
+         m.AddFace(v[1], c, b);
+         m.AddFace(a, b, c);
+         AddTetrahedron(m, Point(5.0f, 5.0f, 5.0f), 1.0f);
+     },
+     0, 0, false},
+    // Two triangles folded flat onto each other across their common side.
+    {"folded pair",
+     [](CheckMesh& m) {
+         const uint32_t a = m.AddVertex(Point(0.0f, 0.0f, 0.0f)), b = m.AddVertex(Point(2.0f, 0.0f, 0.0f)),
+                        c = m.AddVertex(Point(1.0f, 1.0f, 0.0f)), d = m.AddVertex(Point(1.0f, 2.0f, 0.0f));
+         m.AddFace(a, b, c);
+         m.AddFace(b, a, d);
+     },
+     4, 0, true},
+};
+
+} // namespace FillHolesCheckTest
+
+TEST(FillHolesCheck, OpenOverusedAndCrossingResultsFailWithAReasonSoundOnesPass)
+{
+    for (const FillHolesCheckTest::CheckCase& c : FillHolesCheckTest::kCheckCases) {
+        SCOPED_TRACE(c.name);
+        FillHolesCheckTest::CheckMesh mesh;
+        c.build(mesh);
+        size_t open = 99, overused = 99;
+        mesh.job.CountBadEdges(open, overused);
+        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(overused, c.overused);
+        const std::vector<uint8_t> all(mesh.job.faces.size(), 1);
+        EXPECT_EQ(!mesh.job.FindCrossingFaces(all).empty(), c.crossing);
+
+        const bool sound = c.open == 0 && c.overused == 0 && !c.crossing;
+        EXPECT_EQ(mesh.job.CheckResult(), sound);
+        EXPECT_EQ(mesh.job.IsOk(), sound);
+        EXPECT_EQ(mesh.job.GetFailureText().empty(), sound);
+        if (c.open > 0) {
+            EXPECT_NE(mesh.job.GetFailureText().find(L"open"), std::wstring::npos);
+        }
+        if (c.crossing) {
+            EXPECT_NE(mesh.job.GetFailureText().find(L"cross"), std::wstring::npos);
+        }
+    }
+}
+
+// Removed faces and the detour's wall faces never reach the result, so they are not checked.
+TEST(FillHolesCheck, RemovedAndWallFacesAreLeftOut)
+{
+    FillHolesCheckTest::CheckMesh mesh;
+    const auto v = FillHolesCheckTest::AddTetrahedron(mesh, Point(0.0f, 0.0f, 0.0f), 2.0f);
+    mesh.AddFace(v[0], v[1], mesh.AddVertex(Point(1.0f, -2.0f, -2.0f)), 10, true);
+    mesh.AddFace(v[0], v[1], mesh.AddVertex(Point(1.0f, 1.0f, 1.0f)), 11);
+    EXPECT_TRUE(mesh.job.CheckResult());
+    EXPECT_TRUE(mesh.job.IsOk());
+}
+
+// ---- Loops in a plane ----
+// A loop that lies in a plane is closed flat in it before the filling passes; a flat patch
+// that would cut through the mesh is taken back, and a loop off any plane is left alone.
+
+namespace FillHolesPlanarTest {
+
+using TrayMesh = FillHolesTest::HandMadeMesh;
+
+// A tray: the rim polygon at z = rimZ(i) for its i-th corner, walls down to z = -1 and a
+// bottom fanned from the polygon's mean point, wound consistently, open along the rim.
+void AddTray(TrayMesh& mesh, const std::vector<Point>& rim)
+{
+    const size_t n = rim.size();
+    std::vector<uint32_t> top(n), low(n);
+    Point centre(0.0f, 0.0f, -1.0f);
+    for (size_t i = 0; i < n; ++i) {
+        top[i] = mesh.AddVertex(rim[i]);
+        low[i] = mesh.AddVertex(Point(rim[i].x, rim[i].y, -1.0f));
+        centre.x += rim[i].x / float(n);
+        centre.y += rim[i].y / float(n);
+    }
+    const uint32_t middle = mesh.AddVertex(centre);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        mesh.AddFace(top[i], low[i], low[j]);
+        mesh.AddFace(top[i], low[j], top[j]);
+        mesh.AddFace(low[j], low[i], middle);
+    }
+}
+
+// A rectangle w x h at z = 0, turned by the angle about its first corner, with a corner
+// every step along its sides: long straight runs, as a cut through flat walls leaves them,
+// whose corners rounding to floats puts a little off their lines. Counter-clockwise seen
+// from +z.
+std::vector<Point> StraightRunRectangle(float w, float h, float step, double angle, const Point& offset)
+{
+    std::vector<Point> rim;
+    const auto run = [&](const Point& from, const Point& to) {
+        const float length = std::sqrt((to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y));
+        const int pieces = std::max(1, int(std::lround(length / step)));
+        for (int k = 0; k < pieces; ++k) {
+            const double s = double(k) / double(pieces);
+            const double x = from.x + (double(to.x) - from.x) * s, y = from.y + (double(to.y) - from.y) * s;
+            rim.push_back(offset + Point(float(x * std::cos(angle) - y * std::sin(angle)),
+                                         float(x * std::sin(angle) + y * std::cos(angle)), 0.0f));
+        }
+    };
+    run(Point(0.0f, 0.0f, 0.0f), Point(w, 0.0f, 0.0f));
+    run(Point(w, 0.0f, 0.0f), Point(w, h, 0.0f));
+    run(Point(w, h, 0.0f), Point(0.0f, h, 0.0f));
+    run(Point(0.0f, h, 0.0f), Point(0.0f, 0.0f, 0.0f));
+    return rim;
+}
+
+struct PatchSummary
+{
+    size_t faces = 0;
+    double area = 0.0;
+    double farthestFromPlane = 0.0;
+    size_t turnedOver = 0; // faces whose normal does not point the way of the others
+};
+
+PatchSummary SummarisePatch(const TrayMesh& mesh, uint32_t firstFace, float planeZ)
+{
+    PatchSummary summary;
+    double upward = 0.0;
+    std::vector<double> turns;
+    for (uint32_t f = firstFace; f < mesh.job.faces.size(); ++f) {
+        const WorkFace& w = mesh.job.faces[f];
+        if (w.removed || w.kind != 10)
+            continue;
+        ++summary.faces;
+        const Point& a = mesh.job.vertices[w.face.a].vertex.position;
+        const Point& b = mesh.job.vertices[w.face.b].vertex.position;
+        const Point& c = mesh.job.vertices[w.face.c].vertex.position;
+        // The turn of the face seen from +z, from its float corners.
+        const double turn =
+            (double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x);
+        summary.area += 0.5 * std::fabs(turn);
+        turns.push_back(turn);
+        upward += turn;
+        for (const Point* p : {&a, &b, &c})
+            summary.farthestFromPlane = std::max(summary.farthestFromPlane, std::fabs(double(p->z) - planeZ));
+    }
+    for (double turn : turns)
+        summary.turnedOver += turn * upward > 0.0 ? 0 : 1;
+    return summary;
+}
+
+} // namespace FillHolesPlanarTest
+
+TEST(FillHolesPlanar, FlatLoopsAreClosedFlatPiercedOnesAreTakenBackOthersLeftAlone)
+{
+    using namespace FillHolesPlanarTest;
+    const double pi = 3.141592653589793;
+    struct PlanarCase
+    {
+        const char* name;
+        std::vector<Point> rim;
+        bool pierced;
+        bool filled;
+        double area; // of the flat polygon
+    };
+    std::vector<Point> wavy;
+    for (int k = 0; k < 48; ++k) {
+        const double a = 2.0 * pi * k / 48;
+        wavy.emplace_back(float(10.0 * std::cos(a)), float(10.0 * std::sin(a)),
+                          float(1.5 * std::sin(3.0 * a)));
+    }
+    std::vector<Point> disc;
+    for (int k = 0; k < 64; ++k) {
+        const double a = 2.0 * pi * k / 64;
+        disc.emplace_back(float(8.0 * std::cos(a)), float(8.0 * std::sin(a)), 0.0f);
+    }
+    const double discArea = 0.5 * 64 * 64.0 * std::sin(2.0 * pi / 64);
+    const PlanarCase cases[] = {
+        {"round rim", disc, false, true, discArea},
+        // Straight runs a long way from the origin: rounding to floats there is coarse.
+        {"narrow rectangle of straight runs",
+         StraightRunRectangle(40.0f, 1.5f, 0.5f, 0.3, Point(150.0f, -90.0f, 0.0f)), false, true, 60.0},
+        {"rectangle of straight runs",
+         StraightRunRectangle(30.0f, 8.0f, 0.37f, 1.1, Point(-70.0f, 40.0f, 0.0f)), false, true, 240.0},
+        {"long rectangle of straight runs",
+         StraightRunRectangle(60.0f, 3.0f, 0.25f, -0.7, Point(20.0f, 210.0f, 0.0f)), false, true, 180.0},
+        {"round rim pierced by a spike", disc, true, false, 0.0},
+        {"wavy rim", wavy, false, false, 0.0},
+    };
+    for (const PlanarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrayMesh mesh;
+        AddTray(mesh, c.rim);
+        if (c.pierced) {
+            // A closed spike standing through the rim's plane inside the loop.
+            const uint32_t a = mesh.AddVertex(Point(-1.0f, -1.0f, -0.5f)),
+                           b = mesh.AddVertex(Point(1.0f, -1.0f, -0.5f)),
+                           d = mesh.AddVertex(Point(0.0f, 1.0f, -0.5f)),
+                           top = mesh.AddVertex(Point(0.0f, 0.0f, 2.0f));
+            mesh.AddFace(a, d, b);
+            mesh.AddFace(a, b, top);
+            mesh.AddFace(b, d, top);
+            mesh.AddFace(d, a, top);
+        }
+        mesh.Seal();
+        mesh.job.FillPlanarLoops();
+        const PatchSummary patch = SummarisePatch(mesh, mesh.firstNewFace, c.rim[0].z);
+        if (!c.filled) {
+            EXPECT_EQ(patch.faces, 0u);
+            continue;
+        }
+        ASSERT_GT(patch.faces, 0u);
+        EXPECT_EQ(patch.turnedOver, 0u);
+        EXPECT_LT(patch.farthestFromPlane, 1e-4);
+        EXPECT_NEAR(patch.area, c.area, 1e-4 * c.area);
+        // The tray and its lid make one closed surface, every edge run once each way.
+        size_t open = 99, overused = 99;
+        mesh.job.CountBadEdges(open, overused);
+        EXPECT_EQ(open, 0u);
+        EXPECT_EQ(overused, 0u);
+        const std::vector<uint8_t> all(mesh.job.faces.size(), 1);
+        EXPECT_TRUE(mesh.job.FindCrossingFaces(all).empty());
     }
 }

@@ -9,8 +9,17 @@
 #include "utils/memorypool.h"
 #include "utils/progress.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <new>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -72,6 +81,7 @@ void GeometryJobFillHoles::DoThreadJob()
 {
     delete result;
     result = nullptr;
+    failureText.clear();
     if (!owner || !source)
         return;
     ProgressScope scope(progress);
@@ -81,6 +91,10 @@ void GeometryJobFillHoles::DoThreadJob()
         // A mesh too large for the memory left: nothing half-built reaches the scene.
         Utils::Log("GeometryJobFillHoles: out of memory");
         ok = false;
+        failureText =
+            QCoreApplication::translate("GeometryJobFillHoles",
+                                        "There is not enough memory to fill the holes of this model.")
+                .toStdWString();
         delete result;
         result = nullptr;
     }
@@ -164,14 +178,19 @@ void GeometryJobFillHoles::RunPipeline()
 
     if (!PreparePicks())
         return;
+
+    // Loops in a plane are closed flat first; the passes below see only the loops left.
+    FillPlanarLoops();
+    connections = std::vector<VertexConnections>(vertices.size());
     for (VertexConnections& record : connections)
         record.pool = pool.get();
 
-    // First pass: trim the ragged rim, then cut the largest loop and cover one half.
-    BuildConnections(connections, source->GetFaces(), faceCount);
+    // First pass: trim the ragged rim, then cut the largest loop and cover one half. The
+    // connections come from the work faces: the source's faces and the flat patches.
+    RebuildConnections(connections);
     FindSingleEdges(connections, boundaryEdges);
     RemoveRimFaces(connections, boundaryEdges, 0.5);
-    BuildConnections(connections, source->GetFaces(), faceCount);
+    RebuildConnections(connections);
     FindSingleEdges(connections, boundaryEdges);
     RemoveSmallEdges(connections);
     RemoveSharpFaces(connections);
@@ -208,6 +227,10 @@ void GeometryJobFillHoles::RunPipeline()
             vertices[i].used = 0;
     SmoothVertices(20);
 
+    // A surface that is open or crosses itself is no filled model: nothing is handed out.
+    if (!CheckResult())
+        return;
+
     GeometryObjectParameters parameters;
     Math::Matrix placement = owner->GetSceneMatrix();
     Math::Matrix inverse = placement;
@@ -235,6 +258,510 @@ Math::Vector GeometryJobFillHoles::CalculateFaceNormal(uint32_t a, uint32_t b, u
     Math::Vector n = Math::Vector(pc - pb).CrossProduct(pa - pb);
     n.Normalize();
     return n;
+}
+
+// Checks of the surface before it is handed out: every edge of the result is run once each
+// way, and no face the job made or moved crosses another face.
+
+namespace {
+namespace FillHolesCheck {
+
+using Vec = std::array<double, 3>;
+
+Vec ToVec(const Math::Point& p)
+{
+    return {double(p.x), double(p.y), double(p.z)};
+}
+
+Vec Minus(const Vec& a, const Vec& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double Dot(const Vec& a, const Vec& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+Vec Cross(const Vec& a, const Vec& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// The sign of the volume of the tetrahedron a, b, c, d: 0 when the rounding of the
+// computation could hide it (a static bound as robust predicates use), so a 0 means "on or
+// too near the plane to tell".
+int Orient(const Vec& a, const Vec& b, const Vec& c, const Vec& d)
+{
+    const Vec u = Minus(b, a), v = Minus(c, a), w = Minus(d, a);
+    const double m0 = u[1] * v[2] - u[2] * v[1];
+    const double m1 = u[2] * v[0] - u[0] * v[2];
+    const double m2 = u[0] * v[1] - u[1] * v[0];
+    const double det = m0 * w[0] + m1 * w[1] + m2 * w[2];
+    const double permanent = (std::fabs(u[1] * v[2]) + std::fabs(u[2] * v[1])) * std::fabs(w[0]) +
+                             (std::fabs(u[2] * v[0]) + std::fabs(u[0] * v[2])) * std::fabs(w[1]) +
+                             (std::fabs(u[0] * v[1]) + std::fabs(u[1] * v[0])) * std::fabs(w[2]);
+    const double bound = 16.0 * DBL_EPSILON * permanent;
+    if (det > bound)
+        return 1;
+    if (det < -bound)
+        return -1;
+    return 0;
+}
+
+// The same in a plane: the sign of the turn a, b, c.
+int Turn(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c)
+{
+    const double l = (b[0] - a[0]) * (c[1] - a[1]);
+    const double r = (b[1] - a[1]) * (c[0] - a[0]);
+    const double det = l - r;
+    const double bound = 8.0 * DBL_EPSILON * (std::fabs(l) + std::fabs(r));
+    return det > bound ? 1 : (det < -bound ? -1 : 0);
+}
+
+using Tri = std::array<Vec, 3>;
+using Flat = std::array<std::array<double, 2>, 3>;
+
+// The two triangles dropped onto the coordinate plane their common plane is steepest to.
+void Flatten(const Tri& t, const Tri& u, Flat& ft, Flat& fu)
+{
+    const Vec n = Cross(Minus(t[1], t[0]), Minus(t[2], t[0]));
+    int drop = 0;
+    if (std::fabs(n[1]) > std::fabs(n[drop]))
+        drop = 1;
+    if (std::fabs(n[2]) > std::fabs(n[drop]))
+        drop = 2;
+    const int i = drop == 0 ? 1 : 0;
+    const int j = drop == 2 ? 1 : 2;
+    for (int k = 0; k < 3; ++k) {
+        ft[size_t(k)] = {t[size_t(k)][size_t(i)], t[size_t(k)][size_t(j)]};
+        fu[size_t(k)] = {u[size_t(k)][size_t(i)], u[size_t(k)][size_t(j)]};
+    }
+}
+
+bool StrictlyInside(const Flat& t, const std::array<double, 2>& p)
+{
+    const int s0 = Turn(t[0], t[1], p), s1 = Turn(t[1], t[2], p), s2 = Turn(t[2], t[0], p);
+    return s0 != 0 && s0 == s1 && s1 == s2;
+}
+
+bool SidesCross(const std::array<double, 2>& a, const std::array<double, 2>& b,
+                const std::array<double, 2>& c, const std::array<double, 2>& d)
+{
+    const int t1 = Turn(a, b, c), t2 = Turn(a, b, d), t3 = Turn(c, d, a), t4 = Turn(c, d, b);
+    return t1 * t2 < 0 && t3 * t4 < 0;
+}
+
+// Two triangles in one plane without a common corner overlap when two sides cross or a
+// corner of one lies inside the other.
+bool CoplanarOverlap(const Tri& t, const Tri& u)
+{
+    Flat ft, fu;
+    Flatten(t, u, ft, fu);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (SidesCross(ft[size_t(i)], ft[size_t((i + 1) % 3)], fu[size_t(j)], fu[size_t((j + 1) % 3)]))
+                return true;
+    for (int k = 0; k < 3; ++k)
+        if (StrictlyInside(ft, fu[size_t(k)]) || StrictlyInside(fu, ft[size_t(k)]))
+            return true;
+    return false;
+}
+
+// Whether the segment p-q meets the triangle, its sides included; a segment in the
+// triangle's plane is left to the triangle's own sides.
+bool SegmentMeetsTriangle(const Vec& p, const Vec& q, const Tri& t)
+{
+    const int sp = Orient(t[0], t[1], t[2], p);
+    const int sq = Orient(t[0], t[1], t[2], q);
+    if (sp == sq)
+        return false;
+    const int s1 = Orient(p, q, t[0], t[1]);
+    const int s2 = Orient(p, q, t[1], t[2]);
+    const int s3 = Orient(p, q, t[2], t[0]);
+    return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+}
+
+// Two triangles without a common corner.
+bool ApartTrianglesMeet(const Tri& t, const Tri& u)
+{
+    const int a0 = Orient(t[0], t[1], t[2], u[0]), a1 = Orient(t[0], t[1], t[2], u[1]),
+              a2 = Orient(t[0], t[1], t[2], u[2]);
+    if ((a0 > 0 && a1 > 0 && a2 > 0) || (a0 < 0 && a1 < 0 && a2 < 0))
+        return false;
+    const int b0 = Orient(u[0], u[1], u[2], t[0]), b1 = Orient(u[0], u[1], u[2], t[1]),
+              b2 = Orient(u[0], u[1], u[2], t[2]);
+    if ((b0 > 0 && b1 > 0 && b2 > 0) || (b0 < 0 && b1 < 0 && b2 < 0))
+        return false;
+    if (a0 == 0 && a1 == 0 && a2 == 0)
+        return CoplanarOverlap(t, u);
+    for (int k = 0; k < 3; ++k)
+        if (SegmentMeetsTriangle(u[size_t(k)], u[size_t((k + 1) % 3)], t) ||
+            SegmentMeetsTriangle(t[size_t(k)], t[size_t((k + 1) % 3)], u))
+            return true;
+    return false;
+}
+
+// Where the side a-b of a triangle meets the plane of the other, given the sides of a and
+// b; false when both lie strictly on one side.
+bool SideThroughPlane(const Tri& plane, const Vec& a, const Vec& b, Vec& at)
+{
+    const Vec n = Cross(Minus(plane[1], plane[0]), Minus(plane[2], plane[0]));
+    const double da = Dot(n, Minus(a, plane[0]));
+    const double db = Dot(n, Minus(b, plane[0]));
+    const int sa = Orient(plane[0], plane[1], plane[2], a);
+    const int sb = Orient(plane[0], plane[1], plane[2], b);
+    if (sa == sb && sa != 0)
+        return false;
+    if (sa == 0) {
+        at = a;
+        return true;
+    }
+    if (sb == 0) {
+        at = b;
+        return true;
+    }
+    const double t = da / (da - db);
+    at = {a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t, a[2] + (b[2] - a[2]) * t};
+    return true;
+}
+
+// Two triangles s, a, b and s, c, d sharing the corner s meet elsewhere when, in a common
+// plane, their sectors at s overlap; otherwise when the pieces of each inside the other's
+// plane leave s the same way.
+bool CornerSharersMeet(const Vec& s, const Vec& a, const Vec& b, const Vec& c, const Vec& d)
+{
+    const Tri t{s, a, b}, u{s, c, d};
+    const int oc = Orient(s, a, b, c), od = Orient(s, a, b, d);
+    const int oa = Orient(s, c, d, a), ob = Orient(s, c, d, b);
+    if ((oc == 0 && od == 0) || (oa == 0 && ob == 0)) {
+        Flat ft, fu;
+        Flatten(t, u, ft, fu);
+        const auto inSector = [](const Flat& f, const std::array<double, 2>& p) {
+            const int sense = Turn(f[0], f[1], f[2]);
+            return sense != 0 && Turn(f[0], f[1], p) == sense && Turn(f[0], p, f[2]) == sense;
+        };
+        if (inSector(ft, fu[1]) || inSector(ft, fu[2]) || inSector(fu, ft[1]) || inSector(fu, ft[2]))
+            return true;
+        // The same sector twice.
+        const auto sameRay = [](const std::array<double, 2>& o, const std::array<double, 2>& p,
+                                const std::array<double, 2>& q) {
+            return Turn(o, p, q) == 0 && (p[0] - o[0]) * (q[0] - o[0]) + (p[1] - o[1]) * (q[1] - o[1]) > 0.0;
+        };
+        return (sameRay(ft[0], ft[1], fu[1]) && sameRay(ft[0], ft[2], fu[2])) ||
+               (sameRay(ft[0], ft[1], fu[2]) && sameRay(ft[0], ft[2], fu[1]));
+    }
+    Vec x, y;
+    if (!SideThroughPlane(u, a, b, x) || !SideThroughPlane(t, c, d, y))
+        return false;
+    const Vec sx = Minus(x, s), sy = Minus(y, s);
+    const double along = Dot(sx, sy);
+    return along > 1e-12 * std::sqrt(Dot(sx, sx) * Dot(sy, sy));
+}
+
+// Two triangles sharing the side u-v with the other corners p and q fold onto each other
+// only when they lie in one plane on the same side of that side.
+bool SideSharersOverlap(const Vec& u, const Vec& v, const Vec& p, const Vec& q)
+{
+    if (Orient(u, v, p, q) != 0)
+        return false;
+    const Vec e = Minus(v, u);
+    return Dot(Cross(e, Minus(p, u)), Cross(e, Minus(q, u))) > 0.0;
+}
+
+struct Box
+{
+    float low[3];
+    float high[3];
+};
+
+bool BoxesMeet(const Box& a, const Box& b)
+{
+    for (int k = 0; k < 3; ++k)
+        if (a.high[k] < b.low[k] || b.high[k] < a.low[k])
+            return false;
+    return true;
+}
+
+// A tree of boxes over the faces to test: the others are run down it.
+class FaceTree
+{
+public:
+    FaceTree(std::vector<uint32_t> faceIndices, const std::vector<Box>& boxesOf) : boxes(boxesOf)
+    {
+        items = std::move(faceIndices);
+        if (!items.empty())
+            Build(0, items.size());
+    }
+
+    // stack is scratch storage, kept by the caller between queries.
+    template <class Visit> void Query(const Box& box, std::vector<uint32_t>& stack, Visit visit) const
+    {
+        if (nodes.empty())
+            return;
+        stack.assign(1, 0);
+        while (!stack.empty()) {
+            const Node& node = nodes[stack.back()];
+            stack.pop_back();
+            if (!BoxesMeet(node.box, box))
+                continue;
+            if (node.left == 0) {
+                for (size_t i = node.first; i < node.last; ++i)
+                    if (BoxesMeet(boxes[items[i]], box))
+                        visit(items[i]);
+                continue;
+            }
+            stack.push_back(node.left);
+            stack.push_back(node.left + 1);
+        }
+    }
+
+private:
+    struct Node
+    {
+        Box box;
+        uint32_t left = 0; // children left and left + 1; 0 for a leaf
+        size_t first = 0;
+        size_t last = 0;
+    };
+
+    void Build(size_t first, size_t last)
+    {
+        // Built breadth by breadth from a queue, so the tree's depth never meets the stack.
+        std::vector<std::pair<uint32_t, std::pair<size_t, size_t>>> queue;
+        nodes.emplace_back();
+        queue.push_back({0, {first, last}});
+        for (size_t q = 0; q < queue.size(); ++q) {
+            const uint32_t index = queue[q].first;
+            const size_t from = queue[q].second.first, to = queue[q].second.second;
+            Box box = boxes[items[from]];
+            for (size_t i = from + 1; i < to; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    box.low[k] = std::min(box.low[k], boxes[items[i]].low[k]);
+                    box.high[k] = std::max(box.high[k], boxes[items[i]].high[k]);
+                }
+            nodes[index].box = box;
+            nodes[index].first = from;
+            nodes[index].last = to;
+            if (to - from <= 4)
+                continue;
+            int axis = 0;
+            for (int k = 1; k < 3; ++k)
+                if (box.high[k] - box.low[k] > box.high[axis] - box.low[axis])
+                    axis = k;
+            const size_t middle = from + (to - from) / 2;
+            std::nth_element(items.begin() + std::ptrdiff_t(from), items.begin() + std::ptrdiff_t(middle),
+                             items.begin() + std::ptrdiff_t(to), [this, axis](uint32_t a, uint32_t b) {
+                                 return boxes[a].low[axis] + boxes[a].high[axis] <
+                                        boxes[b].low[axis] + boxes[b].high[axis];
+                             });
+            const uint32_t left = uint32_t(nodes.size());
+            nodes[index].left = left;
+            nodes.emplace_back();
+            nodes.emplace_back();
+            queue.push_back({left, {from, middle}});
+            queue.push_back({left + 1, {middle, to}});
+        }
+    }
+
+    const std::vector<Box>& boxes;
+    std::vector<uint32_t> items;
+    std::vector<Node> nodes;
+};
+
+} // namespace FillHolesCheck
+} // namespace
+
+bool GeometryJobFillHoles::IsResultFace(uint32_t f) const
+{
+    return f < faces.size() && faces[f].kind == 10 && !faces[f].removed;
+}
+
+void GeometryJobFillHoles::CountBadEdges(size_t& open, size_t& overused) const
+{
+    open = 0;
+    overused = 0;
+    // Every directed edge of the result once: it must appear once, and its reverse once.
+    std::vector<uint64_t> directed;
+    for (uint32_t f = 0; f < faces.size(); ++f) {
+        if (!IsResultFace(f))
+            continue;
+        const Face& face = faces[f].face;
+        const uint32_t corner[3] = {face.a, face.b, face.c};
+        for (int k = 0; k < 3; ++k)
+            directed.push_back(uint64_t(corner[k]) << 32 | corner[(k + 1) % 3]);
+    }
+    std::sort(directed.begin(), directed.end());
+    for (size_t i = 0; i < directed.size(); ++i) {
+        const uint64_t edge = directed[i];
+        const uint32_t from = uint32_t(edge >> 32), to = uint32_t(edge);
+        if (from == to) {
+            ++overused; // a face with a repeated corner
+            continue;
+        }
+        if (i + 1 < directed.size() && directed[i + 1] == edge) {
+            ++overused; // run twice the same way: three or more faces, or two facing apart
+            continue;
+        }
+        if (i > 0 && directed[i - 1] == edge)
+            continue;
+        if (!std::binary_search(directed.begin(), directed.end(), uint64_t(to) << 32 | from))
+            ++open;
+    }
+}
+
+std::vector<uint32_t> GeometryJobFillHoles::FindCrossingFaces(const std::vector<uint8_t>& flagged) const
+{
+    using namespace FillHolesCheck;
+    std::vector<uint32_t> crossing;
+    std::vector<uint32_t> tested;
+    std::vector<Box> boxes(faces.size());
+    Box reach{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}};
+    bool anyFlagged = false;
+    const auto usable = [this](uint32_t f) {
+        const Face& face = faces[f].face;
+        return IsResultFace(f) && face.a < vertices.size() && face.b < vertices.size() &&
+               face.c < vertices.size() && face.a != face.b && face.b != face.c && face.c != face.a;
+    };
+    for (uint32_t f = 0; f < faces.size(); ++f) {
+        if (!usable(f))
+            continue;
+        const Face& face = faces[f].face;
+        Box& box = boxes[f];
+        for (int k = 0; k < 3; ++k) {
+            box.low[k] = std::numeric_limits<float>::infinity();
+            box.high[k] = -std::numeric_limits<float>::infinity();
+        }
+        for (uint32_t v : {face.a, face.b, face.c}) {
+            const Math::Point& p = vertices[v].vertex.position;
+            const float c[3] = {p.x, p.y, p.z};
+            for (int k = 0; k < 3; ++k) {
+                box.low[k] = std::min(box.low[k], c[k]);
+                box.high[k] = std::max(box.high[k], c[k]);
+            }
+        }
+        // Wide enough for the rounding of float coordinates.
+        for (int k = 0; k < 3; ++k) {
+            const float margin = 1e-6f * std::max(std::fabs(box.low[k]), std::fabs(box.high[k])) + 1e-9f;
+            box.low[k] -= margin;
+            box.high[k] += margin;
+        }
+        if (f < flagged.size() && flagged[f]) {
+            tested.push_back(f);
+            if (!anyFlagged)
+                reach = box;
+            for (int k = 0; k < 3; ++k) {
+                reach.low[k] = std::min(reach.low[k], box.low[k]);
+                reach.high[k] = std::max(reach.high[k], box.high[k]);
+            }
+            anyFlagged = true;
+        }
+    }
+    if (!anyFlagged)
+        return crossing;
+
+    std::vector<uint8_t> found(faces.size(), 0);
+    const FaceTree tree(tested, boxes);
+    const auto position = [this](uint32_t v) { return ToVec(vertices[v].vertex.position); };
+    std::vector<uint32_t> stack;
+    for (uint32_t g = 0; g < faces.size(); ++g) {
+        if (!usable(g) || !BoxesMeet(boxes[g], reach))
+            continue;
+        const bool gFlagged = g < flagged.size() && flagged[g];
+        const Face& fg = faces[g].face;
+        const uint32_t cg[3] = {fg.a, fg.b, fg.c};
+        tree.Query(boxes[g], stack, [&](uint32_t f) {
+            // A pair of flagged faces is tested once.
+            if (f == g || (gFlagged && f < g))
+                return;
+            const Face& ff = faces[f].face;
+            const uint32_t cf[3] = {ff.a, ff.b, ff.c};
+            int shared = 0;
+            int fAt[3] = {-1, -1, -1}; // the corner of g each corner of f is, or -1
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    if (cf[i] == cg[j]) {
+                        fAt[i] = j;
+                        ++shared;
+                    }
+            bool meet = false;
+            if (shared == 0) {
+                meet = ApartTrianglesMeet({position(cf[0]), position(cf[1]), position(cf[2])},
+                                          {position(cg[0]), position(cg[1]), position(cg[2])});
+            } else if (shared == 1) {
+                const int i = fAt[0] >= 0 ? 0 : (fAt[1] >= 0 ? 1 : 2);
+                const int j = fAt[i];
+                meet =
+                    CornerSharersMeet(position(cf[i]), position(cf[(i + 1) % 3]), position(cf[(i + 2) % 3]),
+                                      position(cg[(j + 1) % 3]), position(cg[(j + 2) % 3]));
+            } else if (shared == 2) {
+                const int lone = fAt[0] < 0 ? 0 : (fAt[1] < 0 ? 1 : 2);
+                int other = 0;
+                while (cg[other] == cf[(lone + 1) % 3] || cg[other] == cf[(lone + 2) % 3])
+                    ++other;
+                meet = SideSharersOverlap(position(cf[(lone + 1) % 3]), position(cf[(lone + 2) % 3]),
+                                          position(cf[lone]), position(cg[other]));
+            }
+            // Three shared corners: the same face twice, which the edge count reports.
+            if (meet) {
+                found[f] = 1;
+                found[g] = 1;
+            }
+        });
+    }
+    for (uint32_t f = 0; f < faces.size(); ++f)
+        if (found[f])
+            crossing.push_back(f);
+    return crossing;
+}
+
+bool GeometryJobFillHoles::CheckResult()
+{
+    size_t open = 0, overused = 0;
+    CountBadEdges(open, overused);
+    // Only where the job made faces or moved vertices can it have made a crossing; the
+    // source's own faces elsewhere are the user's.
+    const uint32_t copiedVertices =
+        std::min<uint32_t>(uint32_t(std::max(sourceVertexCount, 0)), source ? source->GetVertexCount() : 0u);
+    const uint32_t copiedFaces =
+        source ? std::min<uint32_t>(source->GetFaceCount(), uint32_t(faces.size())) : 0u;
+    std::vector<uint8_t> moved(vertices.size(), 1);
+    for (uint32_t v = 0; v < copiedVertices && v < vertices.size(); ++v) {
+        const Math::Point& now = vertices[v].vertex.position;
+        const Math::Point& was = source->GetVertices()[v].position;
+        moved[v] = now.x != was.x || now.y != was.y || now.z != was.z;
+    }
+    std::vector<uint8_t> flagged(faces.size(), 0);
+    for (uint32_t f = 0; f < faces.size(); ++f) {
+        if (!IsResultFace(f))
+            continue;
+        const Face& face = faces[f].face;
+        const auto shifted = [&moved](uint32_t v) { return v >= moved.size() || moved[v] != 0; };
+        flagged[f] = f >= copiedFaces || shifted(face.a) || shifted(face.b) || shifted(face.c);
+    }
+    const size_t crossing = FindCrossingFaces(flagged).size();
+    Utils::Log("GeometryJobFillHoles: result with %d open edges, %d overused edges, %d crossing faces",
+               int(open), int(overused), int(crossing));
+    if (open == 0 && overused == 0 && crossing == 0)
+        return true;
+
+    const char* const context = "GeometryJobFillHoles";
+    QStringList reasons;
+    if (open > 0)
+        reasons << QCoreApplication::translate(context, "%n edges would stay open", nullptr, int(open));
+    if (overused > 0)
+        reasons << QCoreApplication::translate(context, "%n edges would be shared by more than two faces",
+                                               nullptr, int(overused));
+    if (crossing > 0)
+        reasons << QCoreApplication::translate(context, "the surface would cross itself at %n faces", nullptr,
+                                               int(crossing));
+    failureText =
+        QCoreApplication::translate(context, "The holes could not be filled: %1. The model was left "
+                                             "as it was.")
+            .arg(reasons.join(QStringLiteral("; ")))
+            .toStdWString();
+    ok = false;
+    return false;
 }
 
 } // namespace Geometry

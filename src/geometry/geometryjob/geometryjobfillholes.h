@@ -14,6 +14,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
 
     GeometryObject* GetResult() const { return result; }
     GeometryObject* TakeResult();
+    // Why the job failed, for the user; empty while it has not.
+    const std::wstring& GetFailureText() const { return failureText; }
 
     // Outward normal of the face (a, b, c) from the work vertices.
     Math::Vector CalculateFaceNormal(uint32_t a, uint32_t b, uint32_t c) const;
@@ -123,6 +126,30 @@ public:
     Math::Vector FaceNormal(uint32_t f) const;
     // The pairs of a connection list with that neighbour and a live face.
     uint32_t CountLivePairs(const VertexConnections& list, uint32_t neighbour) const;
+
+    // ---- Planar loops ----
+    // Closes every boundary loop that lies in a plane (within a hundredth of its size) and
+    // is a simple polygon there with a flat patch of refined triangles. A patch that would
+    // cross the mesh is taken back (its faces removed) and its loop left to the passes.
+    void FillPlanarLoops();
+    // Appends the patch of one loop; false, nothing added, when the loop is not closed,
+    // passes a vertex twice, is not planar or not simple in its plane.
+    bool FillPlanarLoop(const ClosedShape& loop);
+
+    // ---- Checking the result ----
+    // A face that goes into the result: kind 10 and not removed.
+    bool IsResultFace(uint32_t f) const;
+    // Edges of the result faces that no face runs the other way (open), and edges run twice
+    // the same way or by faces with a repeated corner (overused).
+    void CountBadEdges(size_t& open, size_t& overused) const;
+    // The result faces, ascending, that truly cross another result face, where at least
+    // one face of each pair is flagged (flagged is indexed by face). Faces sharing a side
+    // cross only when they fold onto each other; faces sharing a corner when they meet
+    // elsewhere too.
+    std::vector<uint32_t> FindCrossingFaces(const std::vector<uint8_t>& flagged) const;
+    // Sets the ok flag and the failure text when the result is not closed or crosses
+    // itself where the job made or moved faces; true when it is sound.
+    bool CheckResult();
 
     // ---- Cutting the largest loop ----
     void FillLargestShapes(ClosedShapeList& shapes, bool split);
@@ -177,6 +204,7 @@ public:
     void FreeWorkData();
     GeometryObject* result = nullptr;
     GeometryObject* source = nullptr;
+    std::wstring failureText;
     std::vector<WorkVertex> vertices; // slot: index in the result; used: the per-step marker
     std::vector<WorkFace> faces;      // kind 10 result faces, 11 detour walls; never erased
     Math::Plane pickPlane;

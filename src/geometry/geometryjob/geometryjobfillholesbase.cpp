@@ -1,13 +1,19 @@
-// Closing a boundary loop the advancing front could not close: a wall hangs from the loop
-// straight down to a flat base beyond the whole mesh, and the base is triangulated.
+// Flat closures of boundary loops: a loop the advancing front could not close gets a wall
+// hanging from it straight down to a flat base beyond the whole mesh; a loop that lies in a
+// plane is closed in that plane before the filling passes start.
 #include "geometry/geometryjob/geometryjobfillholes.h"
 
+#include "mesh/vertexconnections.h"
 #include "utils/log.h"
+#include "utils/memorypool.h"
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -357,6 +363,695 @@ bool GeometryJobFillHoles::CloseLoopWithBase(ClosedShape& loop)
     fixedVertices.emplace_back(firstVertex, uint32_t(vertices.size()));
     loop.clear();
     return true;
+}
+
+// ---- Loops in a plane ----
+// Boundary loops that lie in a plane (a crown or a model cut straight across) are closed in
+// that plane: the loop is triangulated as a polygon, the triangles are made Delaunay, long
+// inner edges are split and the inner points evened out. The patch is the flat one of least
+// area, and it cannot fold or run off the way a front advancing from the rim can.
+namespace {
+namespace FillHolesPlanar {
+
+// A loop counts as planar when no vertex lies farther from its plane than this share of
+// the loop's size: a cut leaves only the rounding of its cut points.
+constexpr double kPlanarShare = 0.01;
+// At most this many faces per patch: the inner edges are made longer to stay below it.
+constexpr double kMaximumPatchFaces = 2.0e6;
+// Evening-out passes over the inner points.
+constexpr int kSmoothingPasses = 4;
+
+using P2 = std::array<double, 2>;
+
+// The sign of the turn a, b, c, 0 when rounding could hide it.
+int Turn(const P2& a, const P2& b, const P2& c)
+{
+    const double l = (b[0] - a[0]) * (c[1] - a[1]);
+    const double r = (b[1] - a[1]) * (c[0] - a[0]);
+    const double det = l - r;
+    const double bound = 8.0 * DBL_EPSILON * (std::fabs(l) + std::fabs(r));
+    return det > bound ? 1 : (det < -bound ? -1 : 0);
+}
+
+double Area2(const P2& a, const P2& b, const P2& c)
+{
+    return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+}
+
+double Distance2(const P2& a, const P2& b)
+{
+    return (a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]);
+}
+
+// Whether a, b, c turn left and stand clear of a sliver: the triangle's least height is at
+// least minHeight. The patch's points end up as float positions, whose rounding turns a
+// sliver over or flattens it, and the result's crossing check would then find it folded.
+bool Sound(const P2& a, const P2& b, const P2& c, double minHeight)
+{
+    if (Turn(a, b, c) <= 0)
+        return false;
+    const double longest = std::sqrt(std::max({Distance2(a, b), Distance2(b, c), Distance2(c, a)}));
+    return Area2(a, b, c) > minHeight * longest;
+}
+
+bool Within(const P2& a, const P2& b, const P2& x)
+{
+    return std::min(a[0], b[0]) <= x[0] && x[0] <= std::max(a[0], b[0]) && std::min(a[1], b[1]) <= x[1] &&
+           x[1] <= std::max(a[1], b[1]);
+}
+
+// Whether the sides a-b and c-d share a point (touching, or too near to tell, included).
+bool SidesMeet(const P2& a, const P2& b, const P2& c, const P2& d)
+{
+    const int t1 = Turn(a, b, c), t2 = Turn(a, b, d), t3 = Turn(c, d, a), t4 = Turn(c, d, b);
+    if (t1 * t2 < 0 && t3 * t4 < 0)
+        return true;
+    return (t1 == 0 && Within(a, b, c)) || (t2 == 0 && Within(a, b, d)) || (t3 == 0 && Within(c, d, a)) ||
+           (t4 == 0 && Within(c, d, b));
+}
+
+// Whether the closed polygon is simple: no side meets another but its neighbours at their
+// common corner, and no corner turns straight back.
+bool IsSimple(const std::vector<P2>& points)
+{
+    const size_t n = points.size();
+    if (n < 3)
+        return false;
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = i;
+    const auto left = [&](size_t i) { return std::min(points[i][0], points[(i + 1) % n][0]); };
+    const auto right = [&](size_t i) { return std::max(points[i][0], points[(i + 1) % n][0]); };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = order[k];
+        const P2& a = points[i];
+        const P2& b = points[(i + 1) % n];
+        for (size_t l = k + 1; l < n && left(order[l]) <= right(i); ++l) {
+            const size_t j = order[l];
+            const P2& c = points[j];
+            const P2& d = points[(j + 1) % n];
+            if (j == (i + 1) % n || i == (j + 1) % n) {
+                const P2& shared = j == (i + 1) % n ? b : a;
+                const P2& p = j == (i + 1) % n ? a : b;
+                const P2& q = j == (i + 1) % n ? d : c;
+                if (Turn(p, shared, q) == 0 &&
+                    (p[0] - shared[0]) * (q[0] - shared[0]) + (p[1] - shared[1]) * (q[1] - shared[1]) > 0.0)
+                    return false;
+                continue;
+            }
+            if (SidesMeet(a, b, c, d))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Buckets of points for the searches of the ear clipping.
+class PointGrid
+{
+public:
+    PointGrid(const std::vector<P2>& pts) : points(pts)
+    {
+        low = high = points[0];
+        for (const P2& p : points)
+            for (int k = 0; k < 2; ++k) {
+                low[size_t(k)] = std::min(low[size_t(k)], p[size_t(k)]);
+                high[size_t(k)] = std::max(high[size_t(k)], p[size_t(k)]);
+            }
+        const double w = std::max(high[0] - low[0], 1e-12), h = std::max(high[1] - low[1], 1e-12);
+        const double cellsWanted = std::max(1.0, double(points.size()));
+        cell = std::sqrt(w * h / cellsWanted);
+        cell = std::max(cell, std::max(w, h) / 4096.0);
+        columns = std::max<int64_t>(1, int64_t(w / cell) + 1);
+        rows = std::max<int64_t>(1, int64_t(h / cell) + 1);
+        buckets.assign(size_t(columns * rows), {});
+        for (size_t i = 0; i < points.size(); ++i)
+            buckets[size_t(Index(points[i]))].push_back(uint32_t(i));
+    }
+
+    template <class Visit> bool Any(const P2& lo, const P2& hi, Visit visit) const
+    {
+        const int64_t c0 = Column(lo[0]), c1 = Column(hi[0]), r0 = Row(lo[1]), r1 = Row(hi[1]);
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c)
+                for (uint32_t i : buckets[size_t(r * columns + c)])
+                    if (visit(i))
+                        return true;
+        return false;
+    }
+
+private:
+    int64_t Column(double x) const
+    {
+        return std::max<int64_t>(0, std::min<int64_t>(columns - 1, int64_t((x - low[0]) / cell)));
+    }
+    int64_t Row(double y) const
+    {
+        return std::max<int64_t>(0, std::min<int64_t>(rows - 1, int64_t((y - low[1]) / cell)));
+    }
+    int64_t Index(const P2& p) const { return Row(p[1]) * columns + Column(p[0]); }
+
+    const std::vector<P2>& points;
+    P2 low{}, high{};
+    double cell = 1.0;
+    int64_t columns = 1, rows = 1;
+    std::vector<std::vector<uint32_t>> buckets;
+};
+
+using Triangle = std::array<uint32_t, 3>;
+
+// Ear clipping of a simple polygon turning left, the best-shaped ear first. Empty when no
+// ear could be found (a polygon too near to degenerate to tell its ears).
+std::vector<Triangle> ClipEars(const std::vector<P2>& points, double minHeight)
+{
+    const size_t n = points.size();
+    std::vector<Triangle> triangles;
+    std::vector<uint32_t> prev(n), next(n);
+    std::vector<uint32_t> stamp(n, 0);
+    std::vector<uint8_t> gone(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        prev[i] = uint32_t((i + n - 1) % n);
+        next[i] = uint32_t((i + 1) % n);
+    }
+    const PointGrid grid(points);
+    // A corner that hardly turns (a straight run of the rim) is no ear: its triangle would be
+    // a sliver. It is cut off later from a corner that sees it.
+    const auto convex = [&](uint32_t i) {
+        return Sound(points[prev[i]], points[i], points[next[i]], minHeight);
+    };
+    // An ear: a convex corner whose triangle holds no other corner of the polygon, not even
+    // on its sides. Only corners that do not turn left can lie in it.
+    const auto ear = [&](uint32_t i) {
+        if (!convex(i))
+            return false;
+        const uint32_t a = prev[i], c = next[i];
+        const P2 &pa = points[a], &pi = points[i], &pc = points[c];
+        const P2 lo{std::min({pa[0], pi[0], pc[0]}), std::min({pa[1], pi[1], pc[1]})};
+        const P2 hi{std::max({pa[0], pi[0], pc[0]}), std::max({pa[1], pi[1], pc[1]})};
+        return !grid.Any(lo, hi, [&](uint32_t j) {
+            if (gone[j] || j == a || j == i || j == c || convex(j))
+                return false;
+            // Inside, on a side or within a sliver's height of one: the ear would leave a
+            // sliver beside it.
+            const P2& p = points[j];
+            const auto clear = [&](const P2& from, const P2& to) {
+                const double length = std::sqrt(Distance2(from, to));
+                return Area2(from, to, p) < -minHeight * length;
+            };
+            return !clear(pa, pi) && !clear(pi, pc) && !clear(pc, pa);
+        });
+    };
+    // 1 for an equilateral ear, falling towards 0 for slivers.
+    const auto shape = [&](uint32_t i) {
+        const P2 &pa = points[prev[i]], &pi = points[i], &pc = points[next[i]];
+        const double sides = Distance2(pa, pi) + Distance2(pi, pc) + Distance2(pc, pa);
+        return sides > 0.0 ? 2.0 * std::sqrt(3.0) * Area2(pa, pi, pc) / sides : 0.0;
+    };
+    using Entry = std::pair<double, std::pair<uint32_t, uint32_t>>; // shape, corner, stamp
+    std::priority_queue<Entry> ears;
+    const auto offer = [&](uint32_t i) {
+        ++stamp[i];
+        if (ear(i))
+            ears.push({shape(i), {i, stamp[i]}});
+    };
+    for (uint32_t i = 0; i < n; ++i)
+        offer(i);
+    size_t left = n;
+    bool rescanned = false;
+    triangles.reserve(n - 2);
+    while (left > 3) {
+        if (ears.empty()) {
+            // A corner can turn into an ear when a far corner is cut off: look at all once.
+            if (rescanned)
+                return {};
+            rescanned = true;
+            for (uint32_t i = 0; i < n; ++i)
+                if (!gone[i])
+                    offer(i);
+            continue;
+        }
+        const Entry top = ears.top();
+        ears.pop();
+        const uint32_t i = top.second.first;
+        if (gone[i] || top.second.second != stamp[i] || !ear(i))
+            continue;
+        rescanned = false;
+        const uint32_t a = prev[i], c = next[i];
+        triangles.push_back({a, i, c});
+        gone[i] = 1;
+        next[a] = c;
+        prev[c] = a;
+        --left;
+        offer(a);
+        offer(c);
+    }
+    uint32_t i = 0;
+    while (gone[i])
+        ++i;
+    if (!convex(i))
+        return {};
+    triangles.push_back({prev[i], i, next[i]});
+    return triangles;
+}
+
+// A triangulation of the polygon with the neighbour across each side (-1 across the
+// polygon's own sides), for the flips and splits.
+struct Patch
+{
+    std::vector<P2> points;
+    std::vector<double> heights;
+    std::vector<Triangle> triangles;
+    std::vector<std::array<int64_t, 3>> neighbours;
+    size_t rimCount = 0;
+    // No triangle made by a flip, a split or a move may be thinner than this.
+    double minHeight = 0.0;
+
+    bool Link()
+    {
+        neighbours.assign(triangles.size(), {-1, -1, -1});
+        std::unordered_map<uint64_t, std::pair<uint32_t, int>> open;
+        open.reserve(triangles.size() * 2);
+        for (uint32_t t = 0; t < triangles.size(); ++t)
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t a = triangles[t][size_t(k)], b = triangles[t][size_t((k + 1) % 3)];
+                const auto found = open.find(uint64_t(b) << 32 | a);
+                if (found != open.end()) {
+                    neighbours[t][size_t(k)] = found->second.first;
+                    neighbours[found->second.first][size_t(found->second.second)] = t;
+                    open.erase(found);
+                } else if (!open.emplace(uint64_t(a) << 32 | b, std::make_pair(t, k)).second) {
+                    return false;
+                }
+            }
+        return true;
+    }
+
+    int SideOf(uint32_t t, uint32_t a, uint32_t b) const
+    {
+        for (int k = 0; k < 3; ++k)
+            if (triangles[t][size_t(k)] == a && triangles[t][size_t((k + 1) % 3)] == b)
+                return k;
+        return -1;
+    }
+
+    void Relink(int64_t t, uint32_t a, uint32_t b, int64_t to)
+    {
+        if (t < 0)
+            return;
+        const int k = SideOf(uint32_t(t), a, b);
+        if (k >= 0)
+            neighbours[size_t(t)][size_t(k)] = to;
+    }
+
+    // Whether the side k of t is not Delaunay: the corner across it lies inside t's circle.
+    bool ShouldFlip(uint32_t t, int k) const
+    {
+        const int64_t u = neighbours[t][size_t(k)];
+        if (u < 0)
+            return false;
+        const uint32_t a = triangles[t][size_t(k)], b = triangles[t][size_t((k + 1) % 3)],
+                       c = triangles[t][size_t((k + 2) % 3)];
+        const int j = SideOf(uint32_t(u), b, a);
+        if (j < 0)
+            return false;
+        const uint32_t d = triangles[size_t(u)][size_t((j + 2) % 3)];
+        const P2 &pa = points[a], &pb = points[b], &pc = points[c], &pd = points[d];
+        // Both new triangles must turn left: the four corners make a convex quad.
+        if (!Sound(pa, pd, pc, minHeight) || !Sound(pd, pb, pc, minHeight))
+            return false;
+        const double adx = pa[0] - pd[0], ady = pa[1] - pd[1];
+        const double bdx = pb[0] - pd[0], bdy = pb[1] - pd[1];
+        const double cdx = pc[0] - pd[0], cdy = pc[1] - pd[1];
+        const double ad = adx * adx + ady * ady, bd = bdx * bdx + bdy * bdy, cd = cdx * cdx + cdy * cdy;
+        const double det =
+            adx * (bdy * cd - bd * cdy) - ady * (bdx * cd - bd * cdx) + ad * (bdx * cdy - bdy * cdx);
+        const double scale = (ad + bd + cd) * (ad + bd + cd);
+        return det > 1e-12 * scale;
+    }
+
+    // Turns the side k of t into the other diagonal of its quad.
+    void Flip(uint32_t t, int k)
+    {
+        const uint32_t u = uint32_t(neighbours[t][size_t(k)]);
+        const uint32_t a = triangles[t][size_t(k)], b = triangles[t][size_t((k + 1) % 3)],
+                       c = triangles[t][size_t((k + 2) % 3)];
+        const int j = SideOf(u, b, a);
+        const uint32_t d = triangles[u][size_t((j + 2) % 3)];
+        const int64_t nbc = neighbours[t][size_t((k + 1) % 3)], nca = neighbours[t][size_t((k + 2) % 3)];
+        const int64_t nad = neighbours[u][size_t((j + 1) % 3)], ndb = neighbours[u][size_t((j + 2) % 3)];
+        triangles[t] = {a, d, c};
+        neighbours[t] = {nad, int64_t(u), nca};
+        triangles[u] = {d, b, c};
+        neighbours[u] = {ndb, nbc, int64_t(t)};
+        Relink(nad, d, a, t);
+        Relink(nbc, c, b, u);
+    }
+
+    // Flips until every side reachable from the stack is Delaunay.
+    void Legalize(std::vector<std::pair<uint32_t, int>>& stack)
+    {
+        size_t budget = 64 * triangles.size() + 1024;
+        while (!stack.empty() && budget-- > 0) {
+            const auto top = stack.back();
+            stack.pop_back();
+            const uint32_t t = top.first;
+            const int k = top.second;
+            if (!ShouldFlip(t, k))
+                continue;
+            const uint32_t u = uint32_t(neighbours[t][size_t(k)]);
+            Flip(t, k);
+            for (int s = 0; s < 3; ++s) {
+                stack.push_back({t, s});
+                stack.push_back({u, s});
+            }
+        }
+        stack.clear();
+    }
+
+    void LegalizeAll()
+    {
+        std::vector<std::pair<uint32_t, int>> stack;
+        for (uint32_t t = 0; t < triangles.size(); ++t)
+            for (int k = 0; k < 3; ++k)
+                stack.push_back({t, k});
+        Legalize(stack);
+    }
+
+    // Splits inner sides longer than length at their middle until none is left, or until
+    // the point budget is spent.
+    void Refine(double length, size_t pointBudget)
+    {
+        const double limit = length * length;
+        std::vector<std::pair<uint32_t, int>> stack;
+        for (int sweep = 0; sweep < 64; ++sweep) {
+            std::vector<std::pair<double, std::pair<uint32_t, int>>> longSides;
+            for (uint32_t t = 0; t < triangles.size(); ++t)
+                for (int k = 0; k < 3; ++k) {
+                    const int64_t u = neighbours[t][size_t(k)];
+                    if (u < int64_t(t))
+                        continue; // the polygon's side, or seen from the other triangle
+                    const double l =
+                        Distance2(points[triangles[t][size_t(k)]], points[triangles[t][size_t((k + 1) % 3)]]);
+                    if (l > limit)
+                        longSides.push_back({l, {t, k}});
+                }
+            if (longSides.empty())
+                return;
+            std::sort(longSides.begin(), longSides.end(),
+                      [](const auto& x, const auto& y) { return x.first > y.first; });
+            for (const auto& side : longSides) {
+                if (points.size() >= pointBudget)
+                    return;
+                const uint32_t t = side.second.first;
+                const int k = side.second.second;
+                const uint32_t a = triangles[t][size_t(k)], b = triangles[t][size_t((k + 1) % 3)];
+                // Earlier splits and flips may have changed the side.
+                if (neighbours[t][size_t(k)] < 0 || Distance2(points[a], points[b]) != side.first)
+                    continue;
+                Split(t, k, stack);
+                Legalize(stack);
+            }
+        }
+    }
+
+    // False, nothing changed, when a half would be a sliver (a side along a straight run).
+    bool Split(uint32_t t, int k, std::vector<std::pair<uint32_t, int>>& stack)
+    {
+        const uint32_t u = uint32_t(neighbours[t][size_t(k)]);
+        const uint32_t a = triangles[t][size_t(k)], b = triangles[t][size_t((k + 1) % 3)],
+                       c = triangles[t][size_t((k + 2) % 3)];
+        const int j = SideOf(u, b, a);
+        const uint32_t d = triangles[u][size_t((j + 2) % 3)];
+        const int64_t nbc = neighbours[t][size_t((k + 1) % 3)], nca = neighbours[t][size_t((k + 2) % 3)];
+        const int64_t nad = neighbours[u][size_t((j + 1) % 3)], ndb = neighbours[u][size_t((j + 2) % 3)];
+        const P2 middle{(points[a][0] + points[b][0]) * 0.5, (points[a][1] + points[b][1]) * 0.5};
+        if (!Sound(points[a], middle, points[c], minHeight) ||
+            !Sound(middle, points[b], points[c], minHeight) ||
+            !Sound(points[b], middle, points[d], minHeight) ||
+            !Sound(middle, points[a], points[d], minHeight))
+            return false;
+        const uint32_t m = uint32_t(points.size());
+        points.push_back(middle);
+        heights.push_back((heights[a] + heights[b]) * 0.5);
+        const uint32_t t2 = uint32_t(triangles.size()), u2 = t2 + 1;
+        // t: a, m, c   t2: m, b, c   u: b, m, d   u2: m, a, d
+        triangles[t] = {a, m, c};
+        triangles.push_back({m, b, c});
+        triangles[u] = {b, m, d};
+        triangles.push_back({m, a, d});
+        neighbours[t] = {int64_t(u2), int64_t(t2), nca};
+        neighbours.push_back({int64_t(u), nbc, int64_t(t)});
+        neighbours[u] = {int64_t(t2), int64_t(u2), ndb};
+        neighbours.push_back({int64_t(t), nad, int64_t(u)});
+        Relink(nbc, c, b, t2);
+        Relink(nad, d, a, u2);
+        for (uint32_t x : {t, t2, u, u2})
+            for (int s = 0; s < 3; ++s)
+                stack.push_back({x, s});
+        return true;
+    }
+
+    // Moves each inner point towards the mean of its neighbours, where no triangle around it
+    // would turn over or shrink to a sliver.
+    void Smooth(int passes)
+    {
+        if (points.size() <= rimCount)
+            return;
+        std::vector<std::vector<uint32_t>> around(points.size());
+        for (uint32_t t = 0; t < triangles.size(); ++t)
+            for (uint32_t v : triangles[t])
+                if (v >= rimCount)
+                    around[v].push_back(t);
+        for (int pass = 0; pass < passes; ++pass) {
+            for (uint32_t v = uint32_t(rimCount); v < points.size(); ++v) {
+                double x = 0.0, y = 0.0, h = 0.0;
+                size_t count = 0;
+                for (uint32_t t : around[v])
+                    for (uint32_t w : triangles[t])
+                        if (w != v) {
+                            x += points[w][0];
+                            y += points[w][1];
+                            h += heights[w];
+                            ++count;
+                        }
+                if (count == 0)
+                    continue;
+                const P2 old = points[v];
+                const double oldHeight = heights[v];
+                double smallest = 1e300;
+                for (uint32_t t : around[v])
+                    smallest = std::min(smallest, Area2(points[triangles[t][0]], points[triangles[t][1]],
+                                                        points[triangles[t][2]]));
+                points[v] = {x / double(count), y / double(count)};
+                heights[v] = h / double(count);
+                for (uint32_t t : around[v]) {
+                    const Triangle& tri = triangles[t];
+                    if (!Sound(points[tri[0]], points[tri[1]], points[tri[2]], minHeight) ||
+                        Area2(points[tri[0]], points[tri[1]], points[tri[2]]) < 0.5 * smallest) {
+                        points[v] = old;
+                        heights[v] = oldHeight;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+};
+
+} // namespace FillHolesPlanar
+} // namespace
+
+bool GeometryJobFillHoles::FillPlanarLoop(const ClosedShape& loop)
+{
+    namespace fp = FillHolesPlanar;
+    const size_t n = loop.size();
+    if (n < 3)
+        return false;
+    std::vector<uint32_t> ring;
+    ring.reserve(n);
+    for (auto edge = loop.begin(); edge != loop.end(); ++edge) {
+        const auto following = std::next(edge) == loop.end() ? loop.begin() : std::next(edge);
+        if (edge->end != following->start || edge->start >= vertices.size())
+            return false;
+        ring.push_back(edge->start);
+    }
+    // A loop through one vertex twice (a pinched rim) has no polygon of its own.
+    std::vector<uint32_t> sorted(ring);
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return false;
+
+    // The loop's plane: through its centre, normal by Newell's sums, which turn the loop
+    // left about it.
+    std::vector<std::array<double, 3>> at(n);
+    std::array<double, 3> centre{0.0, 0.0, 0.0};
+    for (size_t i = 0; i < n; ++i) {
+        const Math::Point& p = vertices[ring[i]].vertex.position;
+        at[i] = {double(p.x), double(p.y), double(p.z)};
+        if (!std::isfinite(at[i][0]) || !std::isfinite(at[i][1]) || !std::isfinite(at[i][2]))
+            return false;
+        for (int k = 0; k < 3; ++k)
+            centre[size_t(k)] += at[i][size_t(k)] / double(n);
+    }
+    std::array<double, 3> normal{0.0, 0.0, 0.0};
+    double size = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& p = at[i];
+        const auto& q = at[(i + 1) % n];
+        normal[0] += (p[1] - q[1]) * (p[2] + q[2]);
+        normal[1] += (p[2] - q[2]) * (p[0] + q[0]);
+        normal[2] += (p[0] - q[0]) * (p[1] + q[1]);
+        for (size_t j = 0; j < 3; ++j)
+            size = std::max(size, std::fabs(p[j] - centre[j]));
+    }
+    const double normalLength =
+        std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+    if (!(normalLength > 0.0) || !(size > 0.0))
+        return false;
+    for (double& c : normal)
+        c /= normalLength;
+    double farthest = 0.0;
+    for (const auto& p : at)
+        farthest =
+            std::max(farthest, std::fabs((p[0] - centre[0]) * normal[0] + (p[1] - centre[1]) * normal[1] +
+                                         (p[2] - centre[2]) * normal[2]));
+    if (farthest > fp::kPlanarShare * 2.0 * size)
+        return false;
+
+    // A frame in the plane: the loop runs left about the normal there.
+    std::array<double, 3> across = std::fabs(normal[0]) < 0.9 ? std::array<double, 3>{1.0, 0.0, 0.0}
+                                                              : std::array<double, 3>{0.0, 1.0, 0.0};
+    const double along = across[0] * normal[0] + across[1] * normal[1] + across[2] * normal[2];
+    for (size_t k = 0; k < 3; ++k)
+        across[k] -= normal[k] * along;
+    const double acrossLength =
+        std::sqrt(across[0] * across[0] + across[1] * across[1] + across[2] * across[2]);
+    for (double& c : across)
+        c /= acrossLength;
+    const std::array<double, 3> up{normal[1] * across[2] - normal[2] * across[1],
+                                   normal[2] * across[0] - normal[0] * across[2],
+                                   normal[0] * across[1] - normal[1] * across[0]};
+    fp::Patch patch;
+    patch.rimCount = n;
+    patch.points.resize(n);
+    patch.heights.resize(n);
+    std::vector<double> rimLengths(n);
+    for (size_t i = 0; i < n; ++i) {
+        const std::array<double, 3> d{at[i][0] - centre[0], at[i][1] - centre[1], at[i][2] - centre[2]};
+        patch.points[i] = {d[0] * across[0] + d[1] * across[1] + d[2] * across[2],
+                           d[0] * up[0] + d[1] * up[1] + d[2] * up[2]};
+        patch.heights[i] = d[0] * normal[0] + d[1] * normal[1] + d[2] * normal[2];
+        const auto& q = at[(i + 1) % n];
+        rimLengths[i] =
+            std::sqrt((q[0] - at[i][0]) * (q[0] - at[i][0]) + (q[1] - at[i][1]) * (q[1] - at[i][1]) +
+                      (q[2] - at[i][2]) * (q[2] - at[i][2]));
+    }
+    double area = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        area += fp::Area2(patch.points[0], patch.points[i], patch.points[(i + 1) % n]);
+    area *= 0.5;
+    if (!(area > 0.0) || !fp::IsSimple(patch.points)) {
+        Utils::Log("Planar loop of %d edges is no simple polygon", int(n));
+        return false;
+    }
+    // Slivers are kept out: a triangle must stand several float roundings of the positions
+    // high, so that storing the patch in floats cannot turn it over.
+    double reach = 0.0;
+    for (const auto& p : at)
+        reach = std::max({reach, std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])});
+    patch.minHeight = 16.0 * double(FLT_EPSILON) * reach;
+    patch.triangles = fp::ClipEars(patch.points, patch.minHeight);
+    if (patch.triangles.size() != n - 2) {
+        // A rim edge shorter than the margin makes every triangle on it a sliver: the rim
+        // is taken as it is, and only the refinement keeps the margin.
+        Utils::Log("Planar loop of %d edges needs slivers at its rim", int(n));
+        patch.triangles = fp::ClipEars(patch.points, 0.0);
+    }
+    if (patch.triangles.size() != n - 2 || !patch.Link()) {
+        Utils::Log("Planar loop of %d edges could not be triangulated", int(n));
+        return false;
+    }
+    patch.LegalizeAll();
+
+    // Inner edges as long as the rim's typical edge, so the patch matches the mesh around it.
+    std::nth_element(rimLengths.begin(), rimLengths.begin() + std::ptrdiff_t(n / 2), rimLengths.end());
+    double length = std::max(rimLengths[n / 2], 1e-6 * size);
+    const double faceArea = 0.433 * length * length;
+    if (area / faceArea > fp::kMaximumPatchFaces)
+        length *= std::sqrt(area / faceArea / fp::kMaximumPatchFaces);
+    patch.Refine(length * 1.5, size_t(fp::kMaximumPatchFaces / 2));
+    patch.Smooth(fp::kSmoothingPasses);
+    patch.LegalizeAll();
+
+    // Inner points go in the plane, lifted by their heights; the faces run the rim's edges
+    // backwards, as a neighbour of the rim's faces must.
+    const uint32_t firstVertex = uint32_t(vertices.size());
+    std::vector<uint32_t> index(patch.points.size());
+    for (size_t i = 0; i < n; ++i)
+        index[i] = ring[i];
+    for (size_t i = n; i < patch.points.size(); ++i) {
+        const fp::P2& p = patch.points[i];
+        const double h = patch.heights[i];
+        WorkVertex vertex;
+        vertex.vertex.position =
+            Math::Point(float(centre[0] + across[0] * p[0] + up[0] * p[1] + normal[0] * h),
+                        float(centre[1] + across[1] * p[0] + up[1] * p[1] + normal[1] * h),
+                        float(centre[2] + across[2] * p[0] + up[2] * p[1] + normal[2] * h));
+        vertices.push_back(vertex);
+        index[i] = uint32_t(vertices.size() - 1);
+    }
+    for (const fp::Triangle& t : patch.triangles) {
+        WorkFace face;
+        face.face.a = index[t[0]];
+        face.face.b = index[t[2]];
+        face.face.c = index[t[1]];
+        face.face.normal = CalculateFaceNormal(face.face.a, face.face.b, face.face.c);
+        face.kind = 10;
+        faces.push_back(face);
+    }
+    // The patch keeps its shape: the job's smoothing would pull it off the plane.
+    if (uint32_t(vertices.size()) > firstVertex)
+        fixedVertices.emplace_back(firstVertex, uint32_t(vertices.size()));
+    return true;
+}
+
+void GeometryJobFillHoles::FillPlanarLoops()
+{
+    std::vector<VertexConnections> lists(vertices.size());
+    for (VertexConnections& record : lists)
+        record.pool = pool.get();
+    RebuildConnections(lists);
+    ShapeEdgeList edges;
+    FindSingleEdges(lists, edges);
+    std::vector<VertexConnections>().swap(lists);
+    ClosedShapeList loops;
+    FindClosedShapes(edges, loops);
+
+    const uint32_t firstFace = uint32_t(faces.size());
+    std::vector<std::pair<uint32_t, uint32_t>> patches;
+    for (const ClosedShape& loop : loops) {
+        const uint32_t before = uint32_t(faces.size());
+        if (FillPlanarLoop(loop))
+            patches.emplace_back(before, uint32_t(faces.size()));
+    }
+    if (patches.empty())
+        return;
+    // A patch that would pass through the mesh (a rim whose faces lean in over the plane) is
+    // taken back; its loop is left to the filling passes.
+    std::vector<uint8_t> flagged(faces.size(), 0);
+    for (uint32_t f = firstFace; f < faces.size(); ++f)
+        flagged[f] = 1;
+    const std::vector<uint32_t> crossing = FindCrossingFaces(flagged);
+    for (const auto& patch : patches) {
+        const auto hit = std::lower_bound(crossing.begin(), crossing.end(), patch.first);
+        if (hit == crossing.end() || *hit >= patch.second)
+            continue;
+        Utils::Log("Planar patch of %d faces would cross the mesh", int(patch.second - patch.first));
+        for (uint32_t f = patch.first; f < patch.second; ++f)
+            faces[f].removed = 1;
+    }
+    Utils::Log("Closed %d planar loops", int(patches.size()));
 }
 
 } // namespace Geometry

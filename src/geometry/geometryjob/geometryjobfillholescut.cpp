@@ -3,6 +3,8 @@
 
 #include "utils/log.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -209,6 +211,10 @@ bool GeometryJobFillHoles::CheckSurfaceGridSize(const ClosedShape& halfLoop)
         return true;
     Utils::Log("GeometryJobFillHoles: surface grid of %.0f x %.0f points is too large", rows, columns);
     ok = false;
+    failureText = QCoreApplication::translate("GeometryJobFillHoles",
+                                              "The hole is too large to be filled. Are the model's units "
+                                              "millimetres?")
+                      .toStdWString();
     return false;
 }
 
