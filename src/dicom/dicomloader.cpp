@@ -562,20 +562,24 @@ bool DicomLoader::ReadPrivateData(std::istream& stream, uint16_t group, uint16_t
         }
         break;
     }
-    case 0x7FE00010:
+    case 0x7FE00010: {
         // The last pixel data met are the image's (an icon's come first); their kind and
-        // length let a header-only read tell whether they can fill the image.
-        pixelDataKind = (compression == 0 && *length != UndefinedLength) ? PixelDataNative : PixelDataCompressed;
-        pixelDataLength = *length == UndefinedLength ? 0 : *length;
+        // the bytes they take let a header-only read tell whether they can fill the image.
+        pixelDataKind = (compression == 0 && *length != UndefinedLength) ? PixelDataNative : PixelDataEncapsulated;
+        const uint64_t start = *offset;
         ok = headerOnly ? ReadInsignificantData(stream, length, offset)
                         : ReadPixelData(stream, length, offset);
+        pixelDataLength = *offset - start;
         break;
-    case 0x07A1100A:
-        pixelDataKind = PixelDataCompressed;
-        pixelDataLength = *length == UndefinedLength ? 0 : *length;
+    }
+    case 0x07A1100A: {
+        pixelDataKind = PixelDataPrivate;
+        const uint64_t start = *offset;
         ok = headerOnly ? ReadInsignificantData(stream, length, offset)
                         : ReadRLECompressedPixelData(stream, length, offset);
+        pixelDataLength = *offset - start;
         break;
+    }
     default:
         return ReadInsignificantData(stream, length, offset);
     }

@@ -61,15 +61,14 @@ public:
 
     // Whether the pixel data can fill the image the header describes, checked before the
     // volume is allocated: rows and columns set, the frames within GetMemoryLimit, and the
-    // data enough for every frame (native data by their length after a header-only read,
-    // every frame's samples after a full read). False with the reason in GetLastError.
+    // data enough for every frame. After a header-only read native data are held to their
+    // length and compressed data to the most samples their bytes can code; after a full
+    // read every frame must hold rows x columns samples. False with the reason in
+    // GetLastError.
     bool CheckPixelData();
 
     // The text of the last failure of a read or check ("" when the last read succeeded).
     const std::string& GetLastError() const { return lastError; }
-    // True when the image's pixel data are native samples, whose size a header-only read
-    // checks; compressed data show their size only when decoded.
-    bool IsPixelDataNative() const { return pixelDataKind == PixelDataNative; }
 
     // Bytes of 16-bit samples one file or volume may take: a fixed ceiling, lowered to
     // three quarters of the machine's physical memory.
@@ -190,13 +189,14 @@ private:
     uint64_t fileSize = 0;
     int sequenceDepth = 0;
     std::string lastError;
-    // What the file holds as pixel data: none, native (with its length in bytes), or
-    // encapsulated or privately compressed.
+    // What the file holds as pixel data: none, native samples, encapsulated (lossless JPEG
+    // items) or the private compression; with the bytes the value takes in the file.
     enum PixelDataKind
     {
         PixelDataNone,
         PixelDataNative,
-        PixelDataCompressed
+        PixelDataEncapsulated,
+        PixelDataPrivate
     };
     PixelDataKind pixelDataKind = PixelDataNone;
     uint64_t pixelDataLength = 0;

@@ -476,14 +476,29 @@ bool DicomLoader::CheckPixelData()
         return false;
     }
     if (headerOnly) {
-        // Native data tell their size before they are read; compressed data only when decoded.
-        const uint64_t width = NativeSampleBytes();
-        const uint64_t step = samplesPerPixel == 3 ? 3 : 1;
-        const uint64_t needed = framePixels * frameCount * width * step;
-        if (pixelDataKind == PixelDataNative && pixelDataLength < needed) {
-            Report("DicomLoader::CheckPixelData - %llu bytes of pixel data, %u frames of %u x %u pixels need %llu",
+        if (pixelDataKind == PixelDataNative) {
+            // Native data tell their size before they are read.
+            const uint64_t width = NativeSampleBytes();
+            const uint64_t step = samplesPerPixel == 3 ? 3 : 1;
+            const uint64_t needed = framePixels * frameCount * width * step;
+            if (pixelDataLength < needed) {
+                Report("DicomLoader::CheckPixelData - %llu bytes of pixel data, %u frames of %u x %u pixels need "
+                       "%llu",
+                       static_cast<unsigned long long>(pixelDataLength), unsigned(frameCount), unsigned(rows),
+                       unsigned(columns), static_cast<unsigned long long>(needed));
+                return false;
+            }
+            return true;
+        }
+        // Compressed data show their frames only when decoded, but their bytes bound them:
+        // a lossless JPEG codes every sample in at least one bit, and a run of the private
+        // compression (three bytes) expands to at most 256 bytes, a value to one or more.
+        const uint64_t perByte = pixelDataKind == PixelDataPrivate ? 86 : 8;
+        if (framePixels * frameCount > pixelDataLength * perByte) {
+            Report("DicomLoader::CheckPixelData - %llu bytes of compressed pixel data cannot hold %u frames of %u "
+                   "x %u pixels",
                    static_cast<unsigned long long>(pixelDataLength), unsigned(frameCount), unsigned(rows),
-                   unsigned(columns), static_cast<unsigned long long>(needed));
+                   unsigned(columns));
             return false;
         }
         return true;

@@ -129,7 +129,6 @@ bool DicomSeries::ReadHeaders(const std::vector<std::wstring>& paths, Utils::Pro
         slice.listed = i;
         slice.pixelDataFit = header->CheckPixelData();
         slice.pixelDataError = header->GetLastError();
-        slice.pixelDataNative = header->IsPixelDataNative();
         if (slice.frames > 1) {
             // A multi-frame file is a volume of its own: it alone is loaded.
             const QString reason =
@@ -308,29 +307,27 @@ bool DicomSeries::Arrange()
 
 QStringList DicomSeries::GetWarnings() const
 {
+    const auto text = [](const char* source) { return QCoreApplication::translate("DicomSeries", source); };
     QStringList lines;
     if (!leftOut.empty()) {
-        lines << QCoreApplication::translate("DicomSeries", "%n file(s) of the folder left out of the volume:",
-                                             nullptr, static_cast<int>(leftOut.size()));
-        const int named = std::min<int>(SeriesNamedLeftOut, static_cast<int>(leftOut.size()));
+        const int count = static_cast<int>(leftOut.size());
+        lines << (count == 1 ? text("1 file of the folder left out of the volume:")
+                             : text("%1 files of the folder left out of the volume:").arg(count));
+        const int named = std::min(SeriesNamedLeftOut, count);
         for (int i = 0; i < named; ++i)
             lines << QStringLiteral("  %1: %2").arg(SeriesFileName(leftOut[size_t(i)].path), leftOut[size_t(i)].reason);
-        if (static_cast<int>(leftOut.size()) > named)
-            lines << QCoreApplication::translate("DicomSeries", "  and %n more", nullptr,
-                                                 static_cast<int>(leftOut.size()) - named);
+        if (count > named)
+            lines << text("  and %1 more").arg(count - named);
     }
     if (instanceOrderReason == 1)
-        lines << QCoreApplication::translate("DicomSeries",
-                                             "%n file(s) give no image position: the slices are ordered by "
-                                             "their instance numbers.",
-                                             nullptr, static_cast<int>(filesWithoutPosition));
+        lines << (filesWithoutPosition == 1
+                      ? text("1 file gives no image position: the slices are ordered by their instance numbers.")
+                      : text("%1 files give no image position: the slices are ordered by their instance numbers.")
+                            .arg(filesWithoutPosition));
     else if (instanceOrderReason == 2)
-        lines << QCoreApplication::translate("DicomSeries", "All files give one image position: the slices are "
-                                                            "ordered by their instance numbers.");
+        lines << text("All files give one image position: the slices are ordered by their instance numbers.");
     if (!spacingUniform)
-        lines << QCoreApplication::translate("DicomSeries",
-                                             "The slices are not evenly spaced (%1 to %2 mm apart); the "
-                                             "volume uses %3 mm.")
+        lines << text("The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.")
                      .arg(double(smallestSpacing), 0, 'f', 3)
                      .arg(double(largestSpacing), 0, 'f', 3)
                      .arg(double(spacing), 0, 'f', 3);

@@ -36,7 +36,6 @@ public:
         // The header's check of the pixel data against the image (DicomLoader::CheckPixelData);
         // for compressed data only a full read can finish it.
         bool pixelDataFit = false;
-        bool pixelDataNative = false;
         std::string pixelDataError;
     };
     struct LeftOut

@@ -1,11 +1,15 @@
 // Pixel data held against the header before anything is allocated (padding read, short,
-// lying and huge headers refused fast), and the first pass of a series import over small
-// written folders: slices ordered along the normal, files left out with their reasons,
-// spacing over all slices.
+// lying and huge headers refused), and series imported as File > Import DICOM files
+// imports them, into a volume of their own: slices ordered along the normal, files left
+// out and said, spacing over all slices, every voxel in place, and damaged or hostile
+// folders refused fast, within little memory, with the open study's volume kept.
 #include "dicom/dicomloader.h"
-#include "dicom/dicomseries.h"
 #include "dicom/dicomseriestestsupport.h"
 #include "dicom/dicomtestsupport.h"
+#include "layers/layer.h"
+#include "layers/layercontainer.h"
+#include "layers/layercontainerdicomloader.h"
+#include "studies/study.h"
 #include "support/testutil.h"
 
 #include <QDir>
@@ -15,12 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 using Mivo::Dicom::DicomLoader;
-using Mivo::Dicom::DicomSeries;
+using Mivo::Layers::LayerContainer;
+using Mivo::Layers::LayerContainerDICOMLoader;
 using namespace DicomSeriesTest;
 
 namespace {
@@ -47,30 +53,22 @@ bool Contains(const std::string& text, const char* part)
     return text.find(part) != std::string::npos;
 }
 
-// The folder's files by name, as the series import lists them.
-std::vector<std::wstring> FolderFiles(const QString& folder)
+// Imports the folder as File > Import DICOM files does with the whole folder chosen:
+// the picked file's folder read by the study's loader into a volume of its own.
+bool ImportFolder(LayerContainer& volume, LayerContainerDICOMLoader& loader, const QString& folder,
+                  const QString& picked)
 {
-    std::vector<std::wstring> paths;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name))
-        paths.push_back(dir.absoluteFilePath(name).toStdWString());
-    return paths;
+    loader.SetSeriesFile((folder + QLatin1Char('/') + picked).toStdWString(), nullptr);
+    return loader.Execute(&volume);
 }
 
-// The first pass of a series import picked at one file: its header is the reference.
-bool ArrangeFolder(DicomSeries& series, const QString& folder, const QString& picked)
+// The slice a layer came from: every sample of slice id is id * 1000 plus its place, so
+// the layer's smallest value tells the id whatever way the rows and columns were laid.
+int LayerSliceId(const LayerContainer& volume, size_t layer)
 {
-    DicomLoader header;
-    if (!header.ReadDicomFilePrefix((folder + QLatin1Char('/') + picked).toStdWString(), true))
-        return false;
-    series.SetReference(header.GetSeriesInstanceUid(), header.GetRows(), header.GetColumns(),
-                        header.GetRowDirection().CrossProduct(header.GetColumnDirection()));
-    return series.ReadHeaders(FolderFiles(folder), nullptr) && series.Arrange();
-}
-
-QString Name(const std::wstring& path)
-{
-    return QFileInfo(QString::fromStdWString(path)).fileName();
+    const std::vector<uint16_t>& values = volume.GetLayer(static_cast<uint32_t>(layer))->GetSamples();
+    const int smallest = *std::min_element(values.begin(), values.end()) - 32768;
+    return smallest / 1000;
 }
 
 SliceSpec At(const char* name, int id, double z, int instance = -1)
@@ -117,8 +115,25 @@ TEST(DicomLoaderPixelDataFit, NativeDataAgainstTheHeader)
     SliceSpec hugeFrames = huge;
     hugeFrames.rows = hugeFrames.columns = 65535;
     hugeFrames.frames = 65535;
+    SliceSpec jpeg = spec(1, 0);
+    jpeg.jpeg = true;
+    SliceSpec jpegFrames = spec(3, 0);
+    jpegFrames.jpeg = true;
+    // A tiny lossless JPEG under a header of 4096 x 4096: its bytes cannot code the image.
+    SliceSpec jpegHuge = jpeg;
+    jpegHuge.rows = jpegHuge.columns = 4096;
+    jpegHuge.jpegRows = 2;
+    jpegHuge.jpegColumns = 2;
+    // A few bytes of the private compression under 4096 x 4096.
+    SliceSpec privateHuge = huge;
+    privateHuge.privateData = QByteArray("\x5A\x10\x00\x01\x01\xFF", 6);
     const std::vector<Case> cases = {
         {"exact", spec(1, 0), true, true, true, nullptr},
+        {"lossless JPEG", jpeg, true, true, true, nullptr},
+        {"three lossless JPEG frames", jpegFrames, true, true, true, nullptr},
+        {"2 x 2 lossless JPEG under 4096 x 4096", jpegHuge, false, true, false, "frame 1 holds 4 samples"},
+        {"6 bytes of private compression under 4096 x 4096", privateHuge, false, false, false,
+         "6 bytes cannot hold 16777216 values"},
         {"two bytes of padding", spec(1, 2), true, true, true, nullptr},
         {"one byte of padding", spec(1, 1), true, true, true, nullptr},
         {"a hundred bytes of padding", spec(1, 100), true, true, true, nullptr},
@@ -135,8 +150,9 @@ TEST(DicomLoaderPixelDataFit, NativeDataAgainstTheHeader)
         DicomLoader header;
         ASSERT_TRUE(DicomTest::ReadBytes(header, bytes, true));
         EXPECT_EQ(header.CheckPixelData(), c.headerFits) << header.GetLastError();
-        if (!c.headerFits)
+        if (!c.headerFits) {
             EXPECT_TRUE(Contains(header.GetLastError(), "DicomLoader::CheckPixelData")) << header.GetLastError();
+        }
 
         DicomLoader full;
         ASSERT_EQ(DicomTest::ReadBytes(full, bytes, false), c.fullRead) << full.GetLastError();
@@ -206,13 +222,13 @@ TEST(DicomLoaderPixelDataFit, SampleWidthsAndPrivateData)
     }
 }
 
-TEST(DicomLoaderSeriesOrder, SlicesPlacesAndLeftOutFiles)
+TEST(DicomSeriesImport, SlicesOrderedAlongTheNormalAndLeftOutFilesSaid)
 {
-    SliceSpec multi = At("c.dcm", 50, 0.0, 3);
+    SliceSpec multi = At("c.dcm", 20, 0.0, 3);
     multi.frames = 3;
-    SliceSpec otherSeries = At("y.dcm", 60, 9.0, 9);
+    SliceSpec otherSeries = At("y.dcm", 25, 9.0, 9);
     otherSeries.series = "1.2.3.4";
-    SliceSpec otherSize = At("z.dcm", 61, 10.0, 10);
+    SliceSpec otherSize = At("z.dcm", 26, 10.0, 10);
     otherSize.rows = 5;
     std::vector<SliceSpec> reversed = {At("a.dcm", 1, 0.0, 1), At("b.dcm", 2, 1.0, 2), At("c.dcm", 3, 2.0, 3)};
     for (SliceSpec& s : reversed)
@@ -221,101 +237,82 @@ TEST(DicomLoaderSeriesOrder, SlicesPlacesAndLeftOutFiles)
     {
         const char* name;
         std::vector<SliceSpec> slices;
-        std::vector<const char*> order; // kept files in slice order; empty: refused
-        std::map<std::string, std::string> leftOut;
-        float spacing;
-        bool uniform;
-        std::vector<const char*> warnings; // parts of the warning text
+        // The slice ids of the layers from the first on; empty: the import is refused. An
+        // axial volume holds its highest slice (largest z) in its first layer.
+        std::vector<int> layers;
+        float sliceSize; // the voxel size along the slices
+        std::vector<const char*> warnings; // lines of the warning, in order
         const char* error;
     };
     const std::vector<Case> cases = {
         {"one instance number, distinct positions",
          {At("s0.dcm", 0, 3, 1), At("s1.dcm", 1, 0, 1), At("s2.dcm", 2, 5, 1), At("s3.dcm", 3, 1, 1),
           At("s4.dcm", 4, 4, 1), At("s5.dcm", 5, 2, 1)},
-         {"s1.dcm", "s3.dcm", "s5.dcm", "s0.dcm", "s4.dcm", "s2.dcm"},
-         {},
+         {2, 4, 0, 5, 3, 1},
          1.0f,
-         true,
          {},
          ""},
         {"instance numbers against the positions",
          {At("s0.dcm", 0, 1.5, 4), At("s1.dcm", 1, 0, 2), At("s2.dcm", 2, 0.5, 6), At("s3.dcm", 3, 1, 1)},
-         {"s1.dcm", "s2.dcm", "s3.dcm", "s0.dcm"},
-         {},
+         {0, 3, 2, 1},
          0.5f,
-         true,
          {},
          ""},
-        {"no positions: instance numbers",
+        {"no positions: instance numbers, the slice thickness",
          {Unplaced("a.dcm", 0, 3), Unplaced("b.dcm", 1, 1), Unplaced("c.dcm", 2, 2)},
-         {"b.dcm", "c.dcm", "a.dcm"},
-         {},
-         0.0f,
-         true,
+         {0, 2, 1},
+         0.7f,
          {"3 files give no image position: the slices are ordered by their instance numbers."},
          ""},
         {"uneven spacing",
          {At("a.dcm", 0, 0), At("b.dcm", 1, 1), At("c.dcm", 2, 2), At("d.dcm", 3, 3.5), At("e.dcm", 4, 4.5)},
-         {"a.dcm", "b.dcm", "c.dcm", "d.dcm", "e.dcm"},
-         {},
+         {4, 3, 2, 1, 0},
          1.0f,
-         false,
          {"The slices are not evenly spaced (1.000 to 1.500 mm apart); the volume uses 1.000 mm."},
          ""},
         {"a copy of a slice",
          {At("a.dcm", 0, 0, 1), At("b.dcm", 1, 1, 2), At("c.dcm", 2, 1, 2), At("d.dcm", 3, 2, 3)},
-         {"a.dcm", "b.dcm", "d.dcm"},
-         {{"c.dcm", "same slice position as b.dcm"}},
+         {3, 1, 0},
          1.0f,
-         true,
          {"1 file of the folder left out of the volume:", "  c.dcm: same slice position as b.dcm"},
          ""},
         {"one position for all, numbered",
          {At("a.dcm", 0, 5, 3), At("b.dcm", 1, 5, 1), At("c.dcm", 2, 5, 2)},
-         {"b.dcm", "c.dcm", "a.dcm"},
-         {},
-         0.0f,
-         true,
+         {0, 2, 1},
+         0.7f,
          {"All files give one image position: the slices are ordered by their instance numbers."},
          ""},
         {"copies of one slice",
          {At("a.dcm", 0, 5, 1), At("b.dcm", 1, 5, 1), At("c.dcm", 2, 5, 1)},
-         {"a.dcm"},
-         {{"b.dcm", "same slice position as a.dcm"}, {"c.dcm", "same slice position as a.dcm"}},
-         0.0f,
-         true,
-         {"2 files of the folder left out of the volume:"},
+         {0},
+         0.7f,
+         {"2 files of the folder left out of the volume:", "  b.dcm: same slice position as a.dcm",
+          "  c.dcm: same slice position as a.dcm"},
          ""},
         {"neither positions nor numbers",
          {Unplaced("a.dcm", 0, -1), Unplaced("b.dcm", 1, -1)},
          {},
-         {},
          0.0f,
-         true,
          {},
-         "no instance number and no image position"},
+         "LayerContainerDICOMLoader::Execute no instance number and no image position"},
         {"strangers in the folder",
          {At("a.dcm", 0, 0, 1), At("b.dcm", 1, 0.5, 2), otherSeries, otherSize},
-         {"a.dcm", "b.dcm"},
-         {{"readme.txt", "not a DICOM file that can be read"},
-          {"y.dcm", "belongs to another series"},
-          {"z.dcm", "image of 3 x 5 pixels, the series has 3 x 4"}},
+         {1, 0},
          0.5f,
-         true,
-         {"3 files of the folder left out of the volume:"},
+         {"3 files of the folder left out of the volume:", "  readme.txt: not a DICOM file that can be read",
+          "  y.dcm: belongs to another series", "  z.dcm: image of 3 x 5 pixels, the series has 3 x 4"},
          ""},
         {"a multi-frame file among single slices",
          {At("a.dcm", 0, 0, 1), At("b.dcm", 1, 1, 2), multi, At("d.dcm", 3, 3, 4)},
-         {"c.dcm"},
-         {{"a.dcm", "the multi-frame file c.dcm is loaded alone"},
-          {"b.dcm", "the multi-frame file c.dcm is loaded alone"},
-          {"d.dcm", "the multi-frame file c.dcm is loaded alone"},
-          {"readme.txt", "the multi-frame file c.dcm is loaded alone"}},
-         0.0f,
-         true,
-         {},
+         // One position for three frames: taken as running towards -z, first frame first.
+         {20, 21, 22},
+         0.7f,
+         {"4 files of the folder left out of the volume:", "  a.dcm: the multi-frame file c.dcm is loaded alone",
+          "  b.dcm: the multi-frame file c.dcm is loaded alone",
+          "  d.dcm: the multi-frame file c.dcm is loaded alone",
+          "  readme.txt: the multi-frame file c.dcm is loaded alone"},
          ""},
-        {"normal towards -z", reversed, {"c.dcm", "b.dcm", "a.dcm"}, {}, 1.0f, true, {}, ""},
+        {"normal towards -z", reversed, {3, 2, 1}, 1.0f, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,108 +320,195 @@ TEST(DicomLoaderSeriesOrder, SlicesPlacesAndLeftOutFiles)
         ASSERT_TRUE(dir.isValid());
         const QString folder = dir.filePath(QStringLiteral("series"));
         ASSERT_TRUE(WriteSlices(folder, c.slices));
-        const bool strangers = std::any_of(c.leftOut.begin(), c.leftOut.end(),
-                                           [](const auto& entry) { return entry.first == "readme.txt"; });
-        if (strangers)
+        const bool strangers = std::any_of(c.warnings.begin(), c.warnings.end(),
+                                           [](const char* line) { return Contains(line, "readme.txt"); });
+        if (strangers) {
             ASSERT_TRUE(TestUtil::WriteAll(folder + QStringLiteral("/readme.txt"), "not a DICOM file\n"));
+        }
 
-        DicomSeries series;
-        const bool arranged = ArrangeFolder(series, folder, c.slices.front().name);
-        if (c.order.empty()) {
-            EXPECT_FALSE(arranged);
-            EXPECT_EQ(series.GetError(), c.error);
+        LayerContainer volume;
+        LayerContainerDICOMLoader loader;
+        const bool imported = ImportFolder(volume, loader, folder, c.slices.front().name);
+        if (c.layers.empty()) {
+            EXPECT_FALSE(imported);
+            EXPECT_EQ(loader.GetLastError(), c.error);
             continue;
         }
-        ASSERT_TRUE(arranged) << series.GetError();
-        std::vector<QString> order, expected;
-        for (const DicomSeries::Slice& slice : series.GetSlices())
-            order.push_back(Name(slice.path));
-        for (const char* name : c.order)
-            expected.push_back(QLatin1String(name));
-        EXPECT_EQ(order, expected);
-
-        std::map<std::string, std::string> leftOut;
-        for (const DicomSeries::LeftOut& file : series.GetLeftOut())
-            leftOut[Name(file.path).toStdString()] = file.reason.toStdString();
-        EXPECT_EQ(leftOut, c.leftOut);
-        EXPECT_NEAR(series.GetSpacing(), c.spacing, 1e-5f);
-        EXPECT_EQ(series.IsSpacingUniform(), c.uniform);
-
-        const QString warnings = series.GetWarnings().join(QLatin1Char('\n'));
-        EXPECT_EQ(warnings.isEmpty(), c.warnings.empty() && c.leftOut.empty()) << warnings.toStdString();
-        for (const char* part : c.warnings)
-            EXPECT_TRUE(warnings.contains(QLatin1String(part))) << part << "\n" << warnings.toStdString();
-        // Every file left out is named in the warning with its reason.
-        for (const auto& entry : c.leftOut)
-            EXPECT_TRUE(warnings.contains(QString::fromStdString("  " + entry.first + ": " + entry.second)))
-                << entry.first << "\n"
-                << warnings.toStdString();
+        ASSERT_TRUE(imported) << loader.GetLastError();
+        std::vector<int> layers;
+        for (size_t i = 0; i < volume.GetLayers().size(); ++i)
+            layers.push_back(LayerSliceId(volume, i));
+        EXPECT_EQ(layers, c.layers);
+        EXPECT_NEAR(volume.voxelSize[2], c.sliceSize, 1e-5f);
+        std::vector<std::string> warnings;
+        for (const QString& line : QString::fromStdWString(loader.GetWarnings()).split(QLatin1Char('\n'),
+                                                                                       QString::SkipEmptyParts))
+            warnings.push_back(line.toStdString());
+        EXPECT_EQ(warnings, std::vector<std::string>(c.warnings.begin(), c.warnings.end()));
     }
 }
 
-TEST(DicomLoaderSeriesOrder, LongListsOfLeftOutFilesAreCounted)
+TEST(DicomSeriesImport, LongListsOfLeftOutFilesAreCounted)
 {
-    // Thirty copies of one slice: the first is kept, twenty of the others are named and the
-    // rest counted.
+    // Thirty-one copies of one slice: the first is kept, twenty of the others are named and
+    // the rest counted.
     std::vector<SliceSpec> slices;
     for (int i = 0; i < 31; ++i)
         slices.push_back(At(QStringLiteral("s%1.dcm").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), i, 5.0, 1));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(WriteSlices(dir.path(), slices));
-    DicomSeries series;
-    ASSERT_TRUE(ArrangeFolder(series, dir.path(), QStringLiteral("s00.dcm"))) << series.GetError();
-    ASSERT_EQ(series.GetSlices().size(), 1u);
-    EXPECT_EQ(series.GetLeftOut().size(), 30u);
-    const QStringList lines = series.GetWarnings();
+    LayerContainer volume;
+    LayerContainerDICOMLoader loader;
+    ASSERT_TRUE(ImportFolder(volume, loader, dir.path(), QStringLiteral("s07.dcm"))) << loader.GetLastError();
+    ASSERT_EQ(volume.GetLayers().size(), 1u);
+    EXPECT_EQ(LayerSliceId(volume, 0), 0);
+    const QStringList lines = QString::fromStdWString(loader.GetWarnings()).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 22);
     EXPECT_EQ(lines.front(), QStringLiteral("30 files of the folder left out of the volume:"));
     EXPECT_EQ(lines[1], QStringLiteral("  s01.dcm: same slice position as s00.dcm"));
     EXPECT_EQ(lines.back(), QStringLiteral("  and 10 more"));
 }
 
-TEST(DicomLoaderHugeHeaders, RefusedFastWithinMemory)
+TEST(DicomSeriesImport, EveryVoxelOfPaddedAndCompressedSlices)
 {
-    // Headers that claim far more pixels than their files hold. The first pass of the
-    // import (headers, order, checks) runs in a child allowed 256 MB more than it has: the
-    // refusal must come from the checks, within half a second.
-    SliceSpec wide = At("a.dcm", 1, 0.0, 1);
+    // Axial slices 0.8 mm apart: native, native with trailing padding (even and odd), and
+    // lossless JPEG. Row r, column c of the slice at rank k from the top (largest z) is
+    // voxel (c, r) of layer k, its value the sample plus 32768.
+    std::vector<SliceSpec> slices = {At("a.dcm", 4, 0.0, 1), At("b.dcm", 5, 0.8, 2), At("c.dcm", 6, 1.6, 3),
+                                     At("d.dcm", 7, 2.4, 4)};
+    slices[1].padding = 2;
+    slices[2].padding = 1;
+    slices[3].jpeg = true;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(WriteSlices(dir.path(), slices));
+    LayerContainer volume;
+    LayerContainerDICOMLoader loader;
+    ASSERT_TRUE(ImportFolder(volume, loader, dir.path(), QStringLiteral("b.dcm"))) << loader.GetLastError();
+    EXPECT_TRUE(loader.GetWarnings().empty());
+    ASSERT_EQ(volume.GetLayers().size(), 4u);
+    EXPECT_NEAR(volume.voxelSize[2], 0.8f, 1e-5f);
+    for (size_t k = 0; k < 4; ++k) {
+        const SliceSpec& slice = slices[3 - k];
+        const Mivo::Layers::Layer* layer = volume.GetLayer(static_cast<uint32_t>(k));
+        ASSERT_EQ(layer->GetWidth(), 3);
+        ASSERT_EQ(layer->GetHeight(), 4);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(layer->GetSamples()[size_t(r * 3 + c)],
+                          uint16_t(SliceSample(slice.id, r, c, 3) + 32768))
+                    << "layer " << k << " row " << r << " column " << c;
+    }
+    // The files in the order their slices were read, lowest first.
+    ASSERT_EQ(volume.sourceFiles.size(), 4u);
+    EXPECT_EQ(QFileInfo(QString::fromStdWString(volume.sourceFiles.front())).fileName(), QStringLiteral("a.dcm"));
+}
+
+TEST(DicomSeriesImport, DamagedAndHostileFilesRefusedFastLeavingTheStudy)
+{
+    // Folders picked at a.dcm that a header describes as more than the files hold, or whose
+    // frames come out otherwise than the header says. A header of 65535 x 65535 pixels is
+    // refused for its data, or on a machine of less than 12 GB for the memory limit. The import runs in a child allowed
+    // 256 MB more than it has and must be refused within two seconds; then the same folder
+    // is imported into a study that holds a volume, which stays as it was.
+    const auto slice = [](const char* name, int id, double z) { return At(name, id, z, id + 1); };
+    SliceSpec wide = slice("a.dcm", 1, 0.0);
     wide.rows = wide.columns = 65535;
-    SliceSpec frames = At("a.dcm", 1, 0.0, 1);
+    SliceSpec frames = slice("a.dcm", 1, 0.0);
     frames.rows = frames.columns = 256;
     frames.frames = 65535;
     frames.writtenFrames = 1;
+    SliceSpec cut = slice("c.dcm", 3, 2.0);
+    cut.padding = -2;
+    SliceSpec jpegWide = slice("a.dcm", 1, 0.0);
+    jpegWide.jpeg = true;
+    jpegWide.rows = jpegWide.columns = 65535;
+    jpegWide.jpegRows = jpegWide.jpegColumns = 2;
+    SliceSpec jpegSmall = slice("b.dcm", 2, 1.0);
+    jpegSmall.jpeg = true;
+    jpegSmall.jpegRows = jpegSmall.jpegColumns = 2;
+    SliceSpec jpegFrames = slice("a.dcm", 1, 0.0);
+    jpegFrames.jpeg = true;
+    jpegFrames.frames = 3;
+    jpegFrames.writtenFrames = 2;
+    SliceSpec privateWide = slice("a.dcm", 1, 0.0);
+    privateWide.rows = privateWide.columns = 65535;
+    privateWide.privateData = QByteArray("\x5A\x10\x00\x01\x01\xFF", 6);
     struct Case
     {
         const char* name;
         std::vector<SliceSpec> slices;
-        const char* errorPart;
+        const char* error; // the start of the refusal's text
     };
-    // The check that refuses them is the data's, or on a machine of less than 12 GB the
-    // memory limit's.
     const std::vector<Case> cases = {
-        {"65535 x 65535 pixels in a 32 KB slice", {wide}, "a.dcm: DicomLoader::CheckPixelData - "},
-        {"65535 frames claimed, one written", {frames}, "a.dcm: DicomLoader::CheckPixelData - "},
+        {"65535 x 65535 pixels in a 32 KB slice",
+         {wide},
+         "LayerContainerDICOMLoader::Execute a.dcm: DicomLoader::CheckPixelData - "},
+        {"65535 frames claimed, one written",
+         {frames},
+         "LayerContainerDICOMLoader::Execute a.dcm: DicomLoader::CheckPixelData - "},
+        {"one slice of the series cut short",
+         {slice("a.dcm", 1, 0.0), slice("b.dcm", 2, 1.0), cut, slice("d.dcm", 4, 3.0)},
+         "LayerContainerDICOMLoader::Execute c.dcm: DicomLoader::CheckPixelData - 22 bytes of pixel data"},
+        {"a 2 x 2 lossless JPEG under 65535 x 65535",
+         {jpegWide},
+         "LayerContainerDICOMLoader::Execute a.dcm: DicomLoader::CheckPixelData - "},
+        {"a lossless JPEG slice smaller than its header",
+         {slice("a.dcm", 1, 0.0), jpegSmall, slice("c.dcm", 3, 2.0)},
+         "LayerContainerDICOMLoader::Execute Error inside file: DicomLoader::CheckPixelData - frame 1 holds 4 "
+         "samples"},
+        {"three lossless JPEG frames claimed, two written",
+         {jpegFrames},
+         "LayerContainerDICOMLoader::Execute Error during loading file (2): "
+         "ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! "},
+        {"private compressed data under 65535 x 65535",
+         {privateWide},
+         "LayerContainerDICOMLoader::Execute a.dcm: DicomLoader::CheckPixelData - "},
     };
+
+    // The open study's volume: a good series of three slices.
+    QTemporaryDir good;
+    ASSERT_TRUE(good.isValid());
+    ASSERT_TRUE(WriteSlices(good.path(), {slice("a.dcm", 1, 0.0), slice("b.dcm", 2, 1.0), slice("c.dcm", 3, 2.0)}));
+    Mivo::Studies::Study study(false);
+    const auto load = [&study](const QString& file) {
+        study.GetDICOMLoader().SetSeriesFile(file.toStdWString(), nullptr);
+        study.SetDICOMImport(nullptr);
+        return study.Load(nullptr, false, false);
+    };
+    ASSERT_TRUE(load(good.filePath(QStringLiteral("a.dcm")))) << study.GetDICOMLoader().GetLastError();
+    LayerContainer& open = study.GetLayers();
+    ASSERT_EQ(open.GetLayers().size(), 3u);
+    const std::vector<uint16_t> firstLayer = open.GetLayer(0)->GetSamples();
+    const std::vector<std::wstring> files = open.sourceFiles;
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(WriteSlices(dir.path(), c.slices));
         const QString folder = dir.path();
-        const QString picked = c.slices.front().name;
         const ChildResult result = RunBounded(
-            [&](std::string* text) {
-                DicomSeries series;
-                const bool ok = ArrangeFolder(series, folder, picked);
-                *text = series.GetError();
+            [&folder](std::string* text) {
+                LayerContainer volume;
+                LayerContainerDICOMLoader loader;
+                const bool ok = ImportFolder(volume, loader, folder, QStringLiteral("a.dcm"));
+                *text = loader.GetLastError();
                 return ok;
             },
             uint64_t(256) << 20, 60.0);
         ASSERT_TRUE(result.finished) << result.text;
         EXPECT_FALSE(result.ok);
-        EXPECT_TRUE(Contains(result.text, c.errorPart)) << result.text;
-        EXPECT_LT(result.seconds, 0.5);
+        EXPECT_EQ(result.text.substr(0, std::strlen(c.error)), c.error) << result.text;
+        EXPECT_LT(result.seconds, 2.0);
+        if (!result.finished || result.ok || result.seconds >= 2.0)
+            continue;
+
+        EXPECT_FALSE(load(folder + QStringLiteral("/a.dcm")));
+        ASSERT_EQ(open.GetLayers().size(), 3u);
+        EXPECT_EQ(open.GetLayer(0)->GetSamples(), firstLayer);
+        EXPECT_EQ(open.sourceFiles, files);
     }
     // The child's budget is real: an allocation beyond it fails there.
     const ChildResult greedy = RunBounded(

@@ -94,8 +94,24 @@ QByteArray SliceFile(const SliceSpec& spec)
     body += Element(0x0028, 0x0030, "DS", EvenText("0.5\\0.4"));
     body += UsElement(0x0028, 0x0100, 16) + UsElement(0x0028, 0x0101, 16) + UsElement(0x0028, 0x0102, 15) +
             UsElement(0x0028, 0x0103, 1);
-    QByteArray pixels;
     const int64_t framesWritten = spec.writtenFrames >= 0 ? spec.writtenFrames : spec.frames;
+    if (!spec.privateData.isEmpty())
+        return DicomTest::PartTenFile("1.2.840.10008.1.2.1",
+                                      body + Element(0x07A1, 0x100A, "OB", EvenText(spec.privateData, '\0')));
+    if (spec.jpeg) {
+        const int rows = spec.jpegRows ? spec.jpegRows : spec.rows;
+        const int columns = spec.jpegColumns ? spec.jpegColumns : spec.columns;
+        std::vector<QByteArray> items;
+        for (int f = 0; f < framesWritten; ++f) {
+            std::vector<uint16_t> samples;
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < columns; ++c)
+                    samples.push_back(static_cast<uint16_t>(SliceSample(spec.id + f, r, c, columns)));
+            items.push_back(DicomTest::JoinJpeg(DicomTest::EncodeLosslessJpeg(samples, columns, rows, 16, 1)));
+        }
+        return DicomTest::PartTenFile("1.2.840.10008.1.2.4.70", body + DicomTest::EncapsulatedPixelData(items));
+    }
+    QByteArray pixels;
     const int64_t pixelCount = int64_t(spec.rows) * spec.columns * framesWritten;
     const int64_t written = pixelCount > (1 << 20) ? 16384 : pixelCount;
     pixels.reserve(static_cast<int>(written * 2 + std::max(0, spec.padding)));

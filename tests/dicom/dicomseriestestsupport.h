@@ -15,7 +15,8 @@ namespace DicomSeriesTest {
 struct SliceSpec
 {
     QString name;
-    // Identifies the slice: sample (r, c) is id * 1000 + r * columns + c.
+    // Identifies the slice: sample (r, c) is id * 1000 + r * columns + c (ids up to 31 keep
+    // small slices within 16 bits).
     int id = 0;
     int instance = -1; // -1: no Instance Number
     bool hasPosition = true;
@@ -31,10 +32,17 @@ struct SliceSpec
     int writtenFrames = -1;
     // Bytes appended after the samples, inside Pixel Data; negative: that many bytes cut.
     int padding = 0;
+    // Lossless JPEG frames in place of native samples, of jpegRows x jpegColumns pixels
+    // (0: the header's size).
+    bool jpeg = false;
+    uint16_t jpegRows = 0;
+    uint16_t jpegColumns = 0;
+    // When not empty: the private compressed element with these bytes in place of Pixel Data.
+    QByteArray privateData;
 };
 
-// The bytes of one slice file: explicit VR little endian, 16-bit signed samples, pixel
-// spacing 0.5 \ 0.4 mm, slice thickness 0.7 mm.
+// The bytes of one slice file: explicit VR little endian (lossless JPEG with jpeg set),
+// 16-bit signed samples, pixel spacing 0.5 \ 0.4 mm, slice thickness 0.7 mm.
 QByteArray SliceFile(const SliceSpec& spec);
 // Writes every slice into the folder; false when a file cannot be written.
 bool WriteSlices(const QString& folder, const std::vector<SliceSpec>& slices);
