@@ -342,7 +342,7 @@ TEST(DicomSeriesImport, SlicesOrderedAlongTheNormalAndLeftOutFilesSaid)
         EXPECT_NEAR(volume.voxelSize[2], c.sliceSize, 1e-5f);
         std::vector<std::string> warnings;
         for (const QString& line : QString::fromStdWString(loader.GetWarnings()).split(QLatin1Char('\n'),
-                                                                                       QString::SkipEmptyParts))
+                                                                                       Qt::SkipEmptyParts))
             warnings.push_back(line.toStdString());
         EXPECT_EQ(warnings, std::vector<std::string>(c.warnings.begin(), c.warnings.end()));
     }
