@@ -6,11 +6,16 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <climits>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <new>
 #include <streambuf>
+
+#include <unistd.h>
 
 namespace Mivo {
 namespace Dicom {
@@ -192,20 +197,50 @@ bool DicomLoader::Skip(std::istream& stream, uint64_t count, uint64_t* offset)
     return true;
 }
 
+void DicomLoader::Report(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    lastError = n < 0 ? std::string() : std::string(text);
+    Utils::Log("%s", lastError.c_str());
+}
+
+uint64_t DicomLoader::GetMemoryLimit()
+{
+    // Far above any dental or medical volume, and still a bound when the machine does not
+    // tell its memory.
+    constexpr uint64_t ceiling = uint64_t(32) << 30;
+    uint64_t limit = ceiling;
+#if defined(_SC_PHYS_PAGES) && defined(_SC_PAGESIZE)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0) {
+        // The rest of the program and the system need the last quarter.
+        const uint64_t physical = uint64_t(pages) * uint64_t(pageSize);
+        limit = std::min(limit, physical / 4 * 3);
+    }
+#endif
+    return limit;
+}
+
 bool DicomLoader::ReadDicomFilePrefix(const std::wstring& path, bool headerOnlyRead)
 {
     headerOnly = headerOnlyRead;
+    lastError.clear();
     const QByteArray encodedPath = QFile::encodeName(QString::fromStdWString(path));
     std::ifstream stream(encodedPath.constData(), std::ios::in | std::ios::binary);
     if (!stream.is_open()) {
-        Utils::Log("Can not open file '%s' for reading", encodedPath.constData());
+        Report("Can not open file '%s' for reading", encodedPath.constData());
         return false;
     }
     stream.seekg(0, std::ios::end);
     const std::streamoff end = stream.tellg();
     stream.seekg(0, std::ios::beg);
     if (end < 0 || !stream) {
-        Utils::Log("ReadDicomFilePrefix() - read error (0) ");
+        Report("ReadDicomFilePrefix() - read error (0) ");
         return false;
     }
     return ReadDicomStream(stream, static_cast<uint64_t>(end), headerOnly);
@@ -214,11 +249,12 @@ bool DicomLoader::ReadDicomFilePrefix(const std::wstring& path, bool headerOnlyR
 bool DicomLoader::ReadDicomStream(std::istream& stream, uint64_t size, bool headerOnlyRead)
 {
     headerOnly = headerOnlyRead;
+    lastError.clear();
     fileSize = size;
     uint64_t offset = 0;
     char magic[4] = {};
     if (fileSize < 4 || !stream.read(magic, 4)) {
-        Utils::Log("ReadDicomFilePrefix() - read error (0) ");
+        Report("ReadDicomFilePrefix() - read error (0) ");
         return false;
     }
     if (std::memcmp(magic, "DICM", 4) == 0) {
@@ -226,11 +262,11 @@ bool DicomLoader::ReadDicomStream(std::istream& stream, uint64_t size, bool head
     } else if (fileSize >= 132) {
         stream.seekg(128, std::ios::beg);
         if (!stream) {
-            Utils::Log("ReadDicomFilePrefix() - read error (1) ");
+            Report("ReadDicomFilePrefix() - read error (1) ");
             return false;
         }
         if (!stream.read(magic, 4)) {
-            Utils::Log("ReadDicomFilePrefix() - read error (2) ");
+            Report("ReadDicomFilePrefix() - read error (2) ");
             return false;
         }
         if (std::memcmp(magic, "DICM", 4) == 0) {
@@ -238,7 +274,7 @@ bool DicomLoader::ReadDicomStream(std::istream& stream, uint64_t size, bool head
         } else {
             stream.seekg(0, std::ios::beg);
             if (!stream) {
-                Utils::Log("ReadDicomFilePrefix() - read error (2) ");
+                Report("ReadDicomFilePrefix() - read error (2) ");
                 return false;
             }
         }
@@ -253,7 +289,13 @@ bool DicomLoader::ReadDicomStream(std::istream& stream, uint64_t size, bool head
         if (!GetNextTag(stream, &offset, &insideSequence))
             return false;
     }
-    return offset == fileSize && elementRead;
+    if (offset != fileSize || !elementRead) {
+        Report("ReadDicomFilePrefix() - no element of an image found");
+        return false;
+    }
+    // Texts logged on the way (an unknown transfer syntax) were no failure.
+    lastError.clear();
+    return true;
 }
 
 bool DicomLoader::GetNextTag(std::istream& stream, uint64_t* offset, bool* insideSequence)
@@ -261,17 +303,17 @@ bool DicomLoader::GetNextTag(std::istream& stream, uint64_t* offset, bool* insid
     uint16_t group = 0;
     uint16_t element = 0;
     if (!ReadUInt16(stream, group, offset)) {
-        Utils::Log("GetNextTag() - read error (0) ");
+        Report("GetNextTag() - read error (0) ");
         return false;
     }
     if (!ReadUInt16(stream, element, offset)) {
-        Utils::Log("GetNextTag() - read error (1) ");
+        Report("GetNextTag() - read error (1) ");
         return false;
     }
     const bool delimiter = group == 0xFFFE && (element == 0xE000 || element == 0xE00D || element == 0xE0DD);
     if (delimiter) {
         if (!*insideSequence) {
-            Utils::Log("GetNextTag() - something is wrong in sequence - invalid ID of tag");
+            Report("GetNextTag() - something is wrong in sequence - invalid ID of tag");
             return false;
         }
         if (element == 0xE0DD) {
@@ -280,7 +322,7 @@ bool DicomLoader::GetNextTag(std::istream& stream, uint64_t* offset, bool* insid
         }
         uint32_t itemLength = 0;
         if (!ReadUInt32(stream, itemLength, offset)) {
-            Utils::Log(element == 0xE00D ? "GetNextTag() - read item length error in sequence"
+            Report(element == 0xE00D ? "GetNextTag() - read item length error in sequence"
                                          : "GetNextTag() - read item length error");
             return false;
         }
@@ -289,7 +331,7 @@ bool DicomLoader::GetNextTag(std::istream& stream, uint64_t* offset, bool* insid
 
     uint8_t vrBytes[2];
     if (!ReadBytes(stream, vrBytes, 2, offset)) {
-        Utils::Log("GetNextTag() - read error (2) ");
+        Report("GetNextTag() - read error (2) ");
         return false;
     }
     const uint16_t rawVr = Tag16(vrBytes);
@@ -298,7 +340,7 @@ bool DicomLoader::GetNextTag(std::istream& stream, uint64_t* offset, bool* insid
     if (vr != VR_NONE) {
         uint16_t field = 0;
         if (!ReadUInt16(stream, field, offset)) {
-            Utils::Log("GetNextTag() - read error (4) ");
+            Report("GetNextTag() - read error (4) ");
             return false;
         }
         if (!CheckTagLength(stream, vr, field, &length, offset))
@@ -309,29 +351,29 @@ bool DicomLoader::GetNextTag(std::istream& stream, uint64_t* offset, bool* insid
         if (IsShortSkippedVr(vrBytes)) {
             uint16_t field = 0;
             if (!ReadUInt16(stream, field, offset)) {
-                Utils::Log("GetNextTag() - read error (4) ");
+                Report("GetNextTag() - read error (4) ");
                 return false;
             }
             length = field;
         } else if (IsLongSkippedVr(vrBytes)) {
             uint16_t reserved = 0;
             if (!ReadUInt16(stream, reserved, offset) || !ReadUInt32(stream, length, offset)) {
-                Utils::Log("GetNextTag() - read error (4) ");
+                Report("GetNextTag() - read error (4) ");
                 return false;
             }
             if (length == UndefinedLength) {
-                Utils::Log("GetNextTag() - undefined value representation ");
+                Report("GetNextTag() - undefined value representation ");
                 return false;
             }
         } else {
-            Utils::Log("GetNextTag() - undefined value representation ");
+            Report("GetNextTag() - undefined value representation ");
             return false;
         }
         return ReadInsignificantData(stream, &length, offset);
     } else {
         uint16_t high = 0;
         if (!ReadUInt16(stream, high, offset)) {
-            Utils::Log("GetNextTag() - read error (3) ");
+            Report("GetNextTag() - read error (3) ");
             return false;
         }
         length = (static_cast<uint32_t>(high) << 16) | rawVr;
@@ -350,7 +392,7 @@ bool DicomLoader::CheckTagLength(std::istream& stream, ValueRepresentation vr, u
     case VR_OW:
         if (field == 0 || field == 4) {
             if (!ReadUInt32(stream, *length, offset)) {
-                Utils::Log("CheckTagLength() - read error (0) ");
+                Report("CheckTagLength() - read error (0) ");
                 return false;
             }
         } else {
@@ -360,7 +402,7 @@ bool DicomLoader::CheckTagLength(std::istream& stream, ValueRepresentation vr, u
     case VR_OB:
         if (field == 0) {
             if (!ReadUInt32(stream, *length, offset)) {
-                Utils::Log("CheckTagLength() - read error (1) ");
+                Report("CheckTagLength() - read error (1) ");
                 return false;
             }
         } else {
@@ -371,18 +413,18 @@ bool DicomLoader::CheckTagLength(std::istream& stream, ValueRepresentation vr, u
         if (encoding == 0) {
             uint16_t high = 0;
             if (!ReadUInt16(stream, high, offset)) {
-                Utils::Log("CheckTagLength() - read error (3) ");
+                Report("CheckTagLength() - read error (3) ");
                 return false;
             }
             *length = (static_cast<uint32_t>(high) << 16) + field;
             return true;
         }
         if (field != 0) {
-            Utils::Log("CheckTagLength() - sequence legth error");
+            Report("CheckTagLength() - sequence legth error");
             return false;
         }
         if (!ReadUInt32(stream, *length, offset)) {
-            Utils::Log("CheckTagLength() - read error (2) ");
+            Report("CheckTagLength() - read error (2) ");
             return false;
         }
         return true;
@@ -399,7 +441,7 @@ bool DicomLoader::ReadPrivateData(std::istream& stream, uint16_t group, uint16_t
         return ReadDataSequence(stream, length, offset);
     if (vr == VR_UN) {
         if (*length == 0 && !ReadUInt32(stream, *length, offset)) {
-            Utils::Log("ReadPrivateData() - read error (4) ");
+            Report("ReadPrivateData() - read error (4) ");
             return false;
         }
         // An undefined length is passed over item by item up to its delimitation.
@@ -520,14 +562,24 @@ bool DicomLoader::ReadPrivateData(std::istream& stream, uint16_t group, uint16_t
         }
         break;
     }
-    case 0x7FE00010:
+    case 0x7FE00010: {
+        // The last pixel data met are the image's (an icon's come first); their kind and
+        // the bytes they take let a header-only read tell whether they can fill the image.
+        pixelDataKind = (compression == 0 && *length != UndefinedLength) ? PixelDataNative : PixelDataEncapsulated;
+        const uint64_t start = *offset;
         ok = headerOnly ? ReadInsignificantData(stream, length, offset)
                         : ReadPixelData(stream, length, offset);
+        pixelDataLength = *offset - start;
         break;
-    case 0x07A1100A:
+    }
+    case 0x07A1100A: {
+        pixelDataKind = PixelDataPrivate;
+        const uint64_t start = *offset;
         ok = headerOnly ? ReadInsignificantData(stream, length, offset)
                         : ReadRLECompressedPixelData(stream, length, offset);
+        pixelDataLength = *offset - start;
         break;
+    }
     default:
         return ReadInsignificantData(stream, length, offset);
     }
@@ -541,7 +593,7 @@ bool DicomLoader::ReadDataSequence(std::istream& stream, uint32_t* length, uint6
     if (*length != UndefinedLength) {
         // The items of a defined-length sequence are not parsed.
         if (*length > BytesLeft(*offset)) {
-            Utils::Log("ReadStringData - read error (1)");
+            Report("ReadStringData - read error (1)");
             return false;
         }
         return Skip(stream, *length, offset);
@@ -549,29 +601,29 @@ bool DicomLoader::ReadDataSequence(std::istream& stream, uint32_t* length, uint6
     uint8_t header[4];
     for (int i = 0; i < 4; ++i) {
         if (!ReadBytes(stream, &header[i], 1, offset)) {
-            Utils::Log("ReadDataSequence() - read error (%d) ", i);
+            Report("ReadDataSequence() - read error (%d) ", i);
             return false;
         }
     }
     if (header[0] != 0xFE || header[1] != 0xFF ||
         !((header[2] == 0xDD && header[3] == 0xE0) || (header[2] == 0x00 && header[3] == 0xE0))) {
-        Utils::Log("ReadDataSequence() - read end item length error FFFE,E000 not found");
+        Report("ReadDataSequence() - read end item length error FFFE,E000 not found");
         return false;
     }
     uint32_t itemLength = 0;
     if (header[2] == 0xDD) {
         if (!ReadUInt32(stream, itemLength, offset)) {
-            Utils::Log("ReadDataSequence() - read end of sequence length error");
+            Report("ReadDataSequence() - read end of sequence length error");
             return false;
         }
         return true;
     }
     if (!ReadUInt32(stream, itemLength, offset)) {
-        Utils::Log("ReadDataSequence() - read item length error");
+        Report("ReadDataSequence() - read item length error");
         return false;
     }
     if (sequenceDepth >= MaximumSequenceDepth) {
-        Utils::Log("GetNextTag() - something is wrong in sequence - invalid ID of tag");
+        Report("GetNextTag() - something is wrong in sequence - invalid ID of tag");
         return false;
     }
     ++sequenceDepth;
@@ -585,7 +637,7 @@ bool DicomLoader::ReadDataSequence(std::istream& stream, uint32_t* length, uint6
     --sequenceDepth;
     uint32_t endLength = 0;
     if (!ReadUInt32(stream, endLength, offset)) {
-        Utils::Log("ReadDataSequence() - read end item length error");
+        Report("ReadDataSequence() - read end item length error");
         return false;
     }
     return true;
@@ -595,7 +647,7 @@ bool DicomLoader::ReadInsignificantData(std::istream& stream, uint32_t* length, 
 {
     if (*length != UndefinedLength) {
         if (!Skip(stream, *length, offset)) {
-            Utils::Log("ReadInsignificantData() - read error (2) ");
+            Report("ReadInsignificantData() - read error (2) ");
             return false;
         }
         return true;
@@ -605,21 +657,21 @@ bool DicomLoader::ReadInsignificantData(std::istream& stream, uint32_t* length, 
         uint16_t element = 0;
         uint32_t innerLength = 0;
         if (!ReadUInt16(stream, group, offset)) {
-            Utils::Log("ReadInsignificantData() - read error (0) ");
+            Report("ReadInsignificantData() - read error (0) ");
             return false;
         }
         if (!ReadUInt16(stream, element, offset)) {
-            Utils::Log("ReadInsignificantData() - read error (1) ");
+            Report("ReadInsignificantData() - read error (1) ");
             return false;
         }
         if (!ReadUInt32(stream, innerLength, offset)) {
-            Utils::Log("ReadInsignificantData() - read error (2) ");
+            Report("ReadInsignificantData() - read error (2) ");
             return false;
         }
         if (group == 0xFFFE && element == 0xE0DD)
             return true;
         if (innerLength != 0 && !Skip(stream, innerLength, offset)) {
-            Utils::Log("ReadInsignificantData() - read error (2) ");
+            Report("ReadInsignificantData() - read error (2) ");
             return false;
         }
     }
@@ -628,18 +680,18 @@ bool DicomLoader::ReadInsignificantData(std::istream& stream, uint32_t* length, 
 bool DicomLoader::ReadStringData(std::istream& stream, uint32_t* length, uint64_t* offset, std::string& value)
 {
     if (*length > BytesLeft(*offset)) {
-        Utils::Log("ReadStringData - read error (1)");
+        Report("ReadStringData - read error (1)");
         return false;
     }
     std::string buffer;
     try {
         buffer.assign(*length, '\0');
     } catch (const std::bad_alloc&) {
-        Utils::Log("ReadStringData - memory error (0)");
+        Report("ReadStringData - memory error (0)");
         return false;
     }
     if (!ReadBytes(stream, &buffer[0], *length, offset)) {
-        Utils::Log("ReadStringData - read error (1)");
+        Report("ReadStringData - read error (1)");
         return false;
     }
     const size_t nul = buffer.find('\0');
@@ -653,7 +705,7 @@ bool DicomLoader::ReadIntegerData(std::istream& stream, uint32_t* length, uint64
 {
     (void)length;
     if (!ReadUInt16(stream, value, offset)) {
-        Utils::Log("ReadIntegerData() - read error (0) ");
+        Report("ReadIntegerData() - read error (0) ");
         return false;
     }
     return true;
@@ -673,7 +725,7 @@ bool DicomLoader::ReadTransferSyntax(std::istream& stream, uint32_t* length, uin
     } else if (uid == "1.2.840.10008.1.2.2") {
         encoding = 2;
         compression = 0;
-        Utils::Log("EXPLICIT_BIG_ENDIAN - found");
+        Report("EXPLICIT_BIG_ENDIAN - found");
         return false;
     } else if (uid == "1.2.840.10008.1.2.4.50" || uid == "1.2.840.10008.1.2.4.51") {
         encoding = 1;
@@ -684,7 +736,7 @@ bool DicomLoader::ReadTransferSyntax(std::istream& stream, uint32_t* length, uin
     } else if (uid == "1.2.840.10008.1.2.4.90" || uid == "1.2.840.10008.1.2.4.91") {
         compression = 3;
     } else {
-        Utils::Log("Not found endianism tag - set default endianism");
+        Report("Not found endianism tag - set default endianism");
     }
     return true;
 }
@@ -697,7 +749,7 @@ bool DicomLoader::ReadImagePosition(std::istream& stream, uint32_t* length, uint
     const size_t first = value.find('\\');
     const size_t last = value.rfind('\\');
     if (first == std::string::npos || last <= first) {
-        Utils::Log("ReadImagePosition() - not found '' character");
+        Report("ReadImagePosition() - not found '' character");
         return false;
     }
     imagePositions.push_back(
@@ -733,7 +785,7 @@ bool DicomLoader::ReadPixelSpacing(std::istream& stream, uint32_t* length, uint6
         return false;
     const size_t slash = value.find('\\');
     if (slash == std::string::npos) {
-        Utils::Log("ReadPixelSpacing() - not found '' character");
+        Report("ReadPixelSpacing() - not found '' character");
         return false;
     }
     if (slash + 1 < value.size()) {

@@ -59,6 +59,21 @@ public:
     // reader's body; tests feed it prefixes and altered copies held in memory).
     bool ReadDicomStream(std::istream& stream, uint64_t size, bool headerOnly);
 
+    // Whether the pixel data can fill the image the header describes, checked before the
+    // volume is allocated: rows and columns set, the frames within GetMemoryLimit, and the
+    // data enough for every frame. After a header-only read native data are held to their
+    // length and compressed data to the most samples their bytes can code; after a full
+    // read every frame must hold rows x columns samples. False with the reason in
+    // GetLastError.
+    bool CheckPixelData();
+
+    // The text of the last failure of a read or check ("" when the last read succeeded).
+    const std::string& GetLastError() const { return lastError; }
+
+    // Bytes of 16-bit samples one file or volume may take: a fixed ceiling, lowered to
+    // three quarters of the machine's physical memory.
+    static uint64_t GetMemoryLimit();
+
     std::string GetPatientLastName() const;
     std::string GetPatientFirstName() const;
     unsigned GetImagePositionsCount() const { return static_cast<unsigned>(imagePositions.size()); }
@@ -130,6 +145,14 @@ private:
     bool ReadUInt32(std::istream& stream, uint32_t& value, uint64_t* offset);
     bool Skip(std::istream& stream, uint64_t count, uint64_t* offset);
     uint64_t BytesLeft(uint64_t offset) const { return offset < fileSize ? fileSize - offset : 0; }
+    // Logs a failure text and keeps it as the last error.
+    void Report(const char* format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 2, 3)))
+#endif
+        ;
+    // Bytes of one native sample (1 or 2); 0 when the layout is not read.
+    uint32_t NativeSampleBytes() const;
 
     bool headerOnly = false;
     bool elementRead = false;
@@ -165,6 +188,18 @@ private:
 
     uint64_t fileSize = 0;
     int sequenceDepth = 0;
+    std::string lastError;
+    // What the file holds as pixel data: none, native samples, encapsulated (lossless JPEG
+    // items) or the private compression; with the bytes the value takes in the file.
+    enum PixelDataKind
+    {
+        PixelDataNone,
+        PixelDataNative,
+        PixelDataEncapsulated,
+        PixelDataPrivate
+    };
+    PixelDataKind pixelDataKind = PixelDataNone;
+    uint64_t pixelDataLength = 0;
 };
 
 } // namespace Dicom

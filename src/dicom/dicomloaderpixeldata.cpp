@@ -33,11 +33,18 @@ std::unique_ptr<uint8_t[]> NewBytes(uint64_t count)
 bool DicomLoader::ReadPixelData(std::istream& stream, uint32_t* length, uint64_t* offset)
 {
     frames.clear();
+    // An image the machine cannot hold is refused before any of it is decoded.
+    const uint64_t frameCount = numberOfFrames > 1 ? numberOfFrames : 1;
+    if (uint64_t(rows) * columns * frameCount * 2 > GetMemoryLimit()) {
+        Report("DicomLoader::ReadPixelData image of %u x %u pixels in %u frames is larger than the memory limit",
+               unsigned(rows), unsigned(columns), unsigned(frameCount));
+        return false;
+    }
     bool ok = false;
     if (compression == 0) {
         ok = ReadRawPixelData(stream, length, offset);
     } else if (samplesPerPixel != 1) {
-        Utils::Log("DicomLoader::ReadPixelData unsupported samples per pixel (%d) and dicom type",
+        Report("DicomLoader::ReadPixelData unsupported samples per pixel (%d) and dicom type",
                    static_cast<int>(samplesPerPixel));
         return false;
     } else {
@@ -71,72 +78,133 @@ bool DicomLoader::ReadPixelData(std::istream& stream, uint32_t* length, uint64_t
     return true;
 }
 
+uint32_t DicomLoader::NativeSampleBytes() const
+{
+    // The allocated width decides how samples lie in the file; a file without Bits
+    // Allocated is read by its stored width.
+    if (bitsAllocated == 8)
+        return 1;
+    if (bitsAllocated == 16)
+        return 2;
+    if (bitsAllocated == 0)
+        return bitsStored < 9 ? 1 : 2;
+    return 0;
+}
+
 bool DicomLoader::ReadRawPixelData(std::istream& stream, uint32_t* length, uint64_t* offset)
 {
     // Native data always have a defined length, and no more bytes than the file holds.
     if (*length == UndefinedPixelLength || *length > BytesLeft(*offset)) {
-        Utils::Log(samplesPerPixel == 1 && bitsStored >= 9 ? "ReadRawPixelData - read error (1)"
-                                                           : "ReadRawPixelData - read error (0)");
+        Report(samplesPerPixel == 1 && bitsStored >= 9 ? "ReadRawPixelData - read error (1)"
+                                                       : "ReadRawPixelData - read error (0)");
+        return false;
+    }
+    if (samplesPerPixel != 1 && samplesPerPixel != 3) {
+        Report("ReadRawPixelData - unsupported SamplesPerPixel (%d)", static_cast<int>(samplesPerPixel));
+        return false;
+    }
+    if (bitsStored > 16 || (samplesPerPixel == 3 && bitsStored >= 9)) {
+        Report("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)",
+               static_cast<int>(bitsStored), static_cast<int>(samplesPerPixel));
+        return false;
+    }
+    const uint32_t width = NativeSampleBytes();
+    if (width == 0 || (samplesPerPixel == 3 && width != 1)) {
+        // Packed or 32-bit samples would be read as garbage of the right size.
+        Report("ReadRawPixelData - unsupported bits allocated (%d)", static_cast<int>(bitsAllocated));
         return false;
     }
     const uint32_t byteCount = *length;
-    std::unique_ptr<uint16_t[]> samples;
-    uint32_t sampleCount = 0;
-    if ((samplesPerPixel == 1 || samplesPerPixel == 3) && bitsStored < 9) {
-        std::unique_ptr<uint8_t[]> bytes = NewBytes(byteCount);
-        if (!bytes) {
-            Utils::Log("ReadRawPixelData - memory error (0)");
+    // Of an interleaved colour triple only the first (red) sample is kept.
+    const uint32_t step = samplesPerPixel;
+    const uint64_t pixelBytes = uint64_t(width) * step;
+    const uint64_t pixelsPresent = byteCount / pixelBytes;
+    const uint64_t framePixels = uint64_t(rows) * columns;
+    const uint64_t frameCount = numberOfFrames > 1 ? numberOfFrames : 1;
+
+    // Reads `count` pixels into samples: 16-bit ones straight into place, 8-bit ones
+    // through a byte buffer of at most a frame, widened.
+    std::unique_ptr<uint8_t[]> bytes;
+    uint64_t bytesSize = 0;
+    auto readSamples = [&](uint16_t* target, uint64_t count) -> bool {
+        if (width == 2) {
+            if (!ReadBytes(stream, target, count * 2, offset)) {
+                Report("ReadRawPixelData - read error (1)");
+                return false;
+            }
+            // The file's samples are little-endian.
+            if (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
+                for (uint64_t i = 0; i < count; ++i)
+                    target[i] = static_cast<uint16_t>((target[i] >> 8) | (target[i] << 8));
+            }
+            return true;
+        }
+        if (bytesSize < count * step) {
+            bytesSize = count * step;
+            bytes = NewBytes(bytesSize);
+            if (!bytes) {
+                Report("ReadRawPixelData - memory error (0)");
+                return false;
+            }
+        }
+        if (!ReadBytes(stream, bytes.get(), count * step, offset)) {
+            Report("ReadRawPixelData - read error (0)");
             return false;
         }
-        if (!ReadBytes(stream, bytes.get(), byteCount, offset)) {
-            Utils::Log("ReadRawPixelData - read error (0)");
-            return false;
+        for (uint64_t i = 0; i < count; ++i)
+            target[i] = bytes[i * step];
+        return true;
+    };
+
+    uint64_t used = 0;
+    if (framePixels > 0 && pixelsPresent >= framePixels * frameCount) {
+        // Every frame of rows x columns read into its own array; whatever follows the last
+        // frame (padding some writers add) is passed over.
+        for (uint64_t f = 0; f < frameCount; ++f) {
+            DicomFrame frame;
+            frame.samples = NewSamples(framePixels);
+            if (!frame.samples) {
+                Report(width == 2 ? "ReadRawPixelData - memory error (2)" : "ReadRawPixelData - memory error (1)");
+                frames.clear();
+                return false;
+            }
+            if (!readSamples(frame.samples.get(), framePixels)) {
+                frames.clear();
+                return false;
+            }
+            frame.count = static_cast<uint32_t>(framePixels);
+            frames.push_back(std::move(frame));
         }
-        // Of an interleaved colour triple only the first (red) sample is kept.
-        const uint32_t step = samplesPerPixel;
-        sampleCount = byteCount / step;
-        samples = NewSamples(sampleCount);
-        if (!samples) {
-            Utils::Log("ReadRawPixelData - memory error (1)");
-            return false;
-        }
-        for (uint32_t i = 0; i < sampleCount; ++i)
-            samples[i] = bytes[static_cast<size_t>(i) * step];
-        bitsStored = 16;
-    } else if (samplesPerPixel == 1 && bitsStored <= 16) {
-        // Read straight into the samples (one spare for an odd last byte, which belongs to
-        // no sample and is dropped): a volume of a few hundred slices is read without a
-        // second buffer and copy.
-        sampleCount = byteCount / 2;
-        samples = NewSamples(uint64_t(byteCount / 2) + (byteCount & 1u));
-        if (!samples) {
-            Utils::Log("ReadRawPixelData - memory error (2)");
-            return false;
-        }
-        if (!ReadBytes(stream, samples.get(), byteCount, offset)) {
-            Utils::Log("ReadRawPixelData - read error (1)");
-            return false;
-        }
-        // The file's samples are little-endian.
-        if (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
-            for (uint32_t i = 0; i < sampleCount; ++i)
-                samples[i] = static_cast<uint16_t>((samples[i] >> 8) | (samples[i] << 8));
-        }
-    } else if (samplesPerPixel == 1 || samplesPerPixel == 3) {
-        Utils::Log("ReadRawPixelData - unsupported bit stored (%d) for SamplesPerPixel (%d)",
-                   static_cast<int>(bitsStored), static_cast<int>(samplesPerPixel));
-        return false;
+        used = framePixels * frameCount * pixelBytes;
     } else {
-        Utils::Log("ReadRawPixelData - unsupported SamplesPerPixel (%d)", static_cast<int>(samplesPerPixel));
+        // Fewer samples than the header's image (or no image size): all of them, divided
+        // among the frames; a check of the frames against the header refuses them later.
+        std::unique_ptr<uint16_t[]> samples = NewSamples(pixelsPresent);
+        if (!samples) {
+            Report(width == 2 ? "ReadRawPixelData - memory error (2)" : "ReadRawPixelData - memory error (1)");
+            return false;
+        }
+        if (!readSamples(samples.get(), pixelsPresent))
+            return false;
+        used = pixelsPresent * pixelBytes;
+        if (numberOfFrames > 1) {
+            if (!DivideBufferOnFrames(samples.get(), static_cast<uint32_t>(pixelsPresent)))
+                return false;
+        } else {
+            DicomFrame frame;
+            frame.samples = std::move(samples);
+            frame.count = static_cast<uint32_t>(pixelsPresent);
+            frames.push_back(std::move(frame));
+        }
+    }
+    // The bytes after the samples (an odd last byte, trailing padding) belong to no sample.
+    if (!Skip(stream, byteCount - used, offset)) {
+        Report("ReadRawPixelData - read error (1)");
+        frames.clear();
         return false;
     }
-
-    if (numberOfFrames > 1)
-        return DivideBufferOnFrames(samples.get(), sampleCount);
-    DicomFrame frame;
-    frame.samples = std::move(samples);
-    frame.count = sampleCount;
-    frames.push_back(std::move(frame));
+    if (width == 1 || bitsStored < 9)
+        bitsStored = 16;
     return true;
 }
 
@@ -147,7 +215,7 @@ bool DicomLoader::DivideBufferOnFrames(const uint16_t* samples, uint32_t count)
         DicomFrame frame;
         frame.samples = NewSamples(perFrame);
         if (!frame.samples) {
-            Utils::Log("DivideBufferOnFrames - memory error");
+            Report("DivideBufferOnFrames - memory error");
             frames.clear();
             return false;
         }
@@ -173,7 +241,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
             return true;
         std::unique_ptr<LosslessJpegDecoder> decoder(new (std::nothrow) LosslessJpegDecoder());
         if (!decoder) {
-            Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (1)");
+            Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (1)");
             return false;
         }
         decoder->SetInput(pending.data(), static_cast<uint32_t>(pending.size()));
@@ -188,7 +256,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
         frame.count = static_cast<uint32_t>(decoder->GetOutputCount());
         frame.samples = decoder->TakeOutput();
         if (!frame.samples) {
-            Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error(2)");
+            Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error(2)");
             return false;
         }
         frames.push_back(std::move(frame));
@@ -199,30 +267,30 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
         uint16_t group = 0;
         uint16_t element = 0;
         if (!ReadUInt16(stream, group, offset)) {
-            Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (0) ");
+            Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (0) ");
             return false;
         }
         if (!ReadUInt16(stream, element, offset)) {
-            Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (1) ");
+            Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (1) ");
             return false;
         }
         if (group == 0xFFFE && element == 0xE000) {
             uint32_t itemLength = 0;
             if (!ReadUInt32(stream, itemLength, offset)) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (2) ");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (2) ");
                 return false;
             }
             if (itemLength > BytesLeft(*offset)) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
                 return false;
             }
             std::unique_ptr<uint8_t[]> item = NewBytes(itemLength);
             if (!item) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");
                 return false;
             }
             if (!ReadBytes(stream, item.get(), itemLength, offset)) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (3)");
                 return false;
             }
             // A frame may be split over several items: an item that does not start a
@@ -239,7 +307,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
                         pending.reserve(static_cast<size_t>(itemLength + BytesLeft(*offset)));
                     pending.insert(pending.end(), item.get(), item.get() + itemLength);
                 } catch (const std::bad_alloc&) {
-                    Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");
+                    Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - memory error (0)");
                     return false;
                 }
             }
@@ -247,21 +315,21 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
             if (!DecodePending())
                 return false;
             if (frames.size() != numberOfFrames) {
-                Utils::Log(
+                Report(
                     "ReadJPEGLosslessFirstOrderReadDataAsSequence() - number of frames are not valid! ");
                 return false;
             }
             uint32_t endLength = 0;
             if (!ReadUInt32(stream, endLength, offset)) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (4) ");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (4) ");
                 return false;
             }
             if (endLength != 0) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - not valid end of sequence");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - not valid end of sequence");
                 return false;
             }
             if (!decodedAny) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - can`t decode any jpeg");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - can`t decode any jpeg");
                 return false;
             }
             if (bitsStored < 9)
@@ -270,7 +338,7 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
         } else {
             uint32_t ignored = 0;
             if (!ReadUInt32(stream, ignored, offset)) {
-                Utils::Log("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (2) ");
+                Report("ReadJPEGLosslessFirstOrderReadDataAsSequence() - read error (2) ");
                 return false;
             }
         }
@@ -280,26 +348,33 @@ bool DicomLoader::ReadJPEGLosslessFirstOrderReadDataAsSequence(std::istream& str
 bool DicomLoader::ReadRLECompressedPixelData(std::istream& stream, uint32_t* length, uint64_t* offset)
 {
     if (*length == UndefinedPixelLength || *length > BytesLeft(*offset)) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - read error (0)");
+        Report("DicomLoader::ReadRLECompressedPixelData - read error (0)");
         return false;
     }
     const uint32_t byteCount = *length;
     std::unique_ptr<uint8_t[]> input = NewBytes(byteCount);
     if (!input) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - memory error (0) size: %d",
+        Report("DicomLoader::ReadRLECompressedPixelData - memory error (0) size: %d",
                    static_cast<int>(byteCount));
         return false;
     }
     if (!ReadBytes(stream, input.get(), byteCount, offset)) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - read error (0)");
+        Report("DicomLoader::ReadRLECompressedPixelData - read error (0)");
         return false;
     }
     const uint64_t expected = static_cast<uint64_t>(rows) * columns;
+    // A run of three bytes expands to at most 256, so the value can hold no more than 86
+    // values a byte: an image it cannot fill is refused before its samples are allocated.
+    if (expected * 2 > GetMemoryLimit() || expected > uint64_t(byteCount) * 86 + 1) {
+        Report("DicomLoader::ReadRLECompressedPixelData %u bytes cannot hold %llu values",
+               static_cast<unsigned>(byteCount), static_cast<unsigned long long>(expected));
+        return false;
+    }
     // One value more than the image is allowed for: an odd count loses its last value.
     const uint64_t capacity = expected + 1;
     std::unique_ptr<uint16_t[]> values = NewSamples(capacity);
     if (!values) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %d",
+        Report("DicomLoader::ReadRLECompressedPixelData - memory error (1) size: %d",
                    static_cast<int>(expected));
         return false;
     }
@@ -358,13 +433,13 @@ bool DicomLoader::ReadRLECompressedPixelData(std::istream& stream, uint32_t* len
         previous = value;
     }
     if (broken) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData - read error (0)");
+        Report("DicomLoader::ReadRLECompressedPixelData - read error (0)");
         return false;
     }
     if (count % 2 == 1)
         --count;
     if (count != expected) {
-        Utils::Log("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %d and it is %d",
+        Report("DicomLoader::ReadRLECompressedPixelData wrong data size. Should be %d and it is %d",
                    static_cast<int>(expected), static_cast<int>(count));
         return false;
     }
@@ -375,6 +450,71 @@ bool DicomLoader::ReadRLECompressedPixelData(std::istream& stream, uint32_t* len
     frame.samples = std::move(values);
     frame.count = static_cast<uint32_t>(count);
     frames.push_back(std::move(frame));
+    return true;
+}
+
+bool DicomLoader::CheckPixelData()
+{
+    const uint64_t framePixels = uint64_t(rows) * columns;
+    const uint64_t frameCount = numberOfFrames > 1 ? numberOfFrames : 1;
+    if (framePixels == 0) {
+        Report("DicomLoader::CheckPixelData - no image size (rows %u, columns %u)", unsigned(rows),
+               unsigned(columns));
+        return false;
+    }
+    const uint64_t bytes = framePixels * frameCount * 2;
+    const uint64_t limit = GetMemoryLimit();
+    if (bytes > limit) {
+        Report("DicomLoader::CheckPixelData - %u x %u pixels in %u frames need %llu MB, more than the %llu MB "
+               "allowed",
+               unsigned(rows), unsigned(columns), unsigned(frameCount), static_cast<unsigned long long>(bytes >> 20),
+               static_cast<unsigned long long>(limit >> 20));
+        return false;
+    }
+    if (pixelDataKind == PixelDataNone) {
+        Report("DicomLoader::CheckPixelData - no pixel data");
+        return false;
+    }
+    if (headerOnly) {
+        if (pixelDataKind == PixelDataNative) {
+            // Native data tell their size before they are read.
+            const uint64_t width = NativeSampleBytes();
+            const uint64_t step = samplesPerPixel == 3 ? 3 : 1;
+            const uint64_t needed = framePixels * frameCount * width * step;
+            if (pixelDataLength < needed) {
+                Report("DicomLoader::CheckPixelData - %llu bytes of pixel data, %u frames of %u x %u pixels need "
+                       "%llu",
+                       static_cast<unsigned long long>(pixelDataLength), unsigned(frameCount), unsigned(rows),
+                       unsigned(columns), static_cast<unsigned long long>(needed));
+                return false;
+            }
+            return true;
+        }
+        // Compressed data show their frames only when decoded, but their bytes bound them:
+        // a lossless JPEG codes every sample in at least one bit, and a run of the private
+        // compression (three bytes) expands to at most 256 bytes, a value to one or more.
+        const uint64_t perByte = pixelDataKind == PixelDataPrivate ? 86 : 8;
+        if (framePixels * frameCount > pixelDataLength * perByte) {
+            Report("DicomLoader::CheckPixelData - %llu bytes of compressed pixel data cannot hold %u frames of %u "
+                   "x %u pixels",
+                   static_cast<unsigned long long>(pixelDataLength), unsigned(frameCount), unsigned(rows),
+                   unsigned(columns));
+            return false;
+        }
+        return true;
+    }
+    if (frames.size() != frameCount) {
+        Report("DicomLoader::CheckPixelData - %u frames read, the header gives %u", unsigned(frames.size()),
+               unsigned(frameCount));
+        return false;
+    }
+    for (size_t f = 0; f < frames.size(); ++f) {
+        if (!frames[f].samples || frames[f].count != framePixels) {
+            Report("DicomLoader::CheckPixelData - frame %u holds %u samples, the image %u x %u pixels",
+                   unsigned(f + 1), unsigned(frames[f].count), unsigned(rows), unsigned(columns));
+            return false;
+        }
+    }
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <new>
 
@@ -13,6 +12,7 @@
 #include <QImageReader>
 
 #include "dicom/dicomloader.h"
+#include "dicom/dicomseries.h"
 #include "images/pixelbuffer.h"
 #include "layers/layer.h"
 #include "layers/layercontainer.h"
@@ -66,15 +66,6 @@ std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
 }
 
 } // namespace
-
-// One accepted file of the first pass.
-struct LayerContainerDICOMLoader::Slice
-{
-    std::unique_ptr<Dicom::DicomLoader> file;
-    std::wstring path;
-    int32_t instance = -1;
-    float position = 0.0f; // along the slice normal
-};
 
 LayerContainerDICOMLoader::LayerContainerDICOMLoader() = default;
 
@@ -286,6 +277,7 @@ bool LayerContainerDICOMLoader::MakeLayers(LayerContainer* container, std::vecto
 bool LayerContainerDICOMLoader::Execute(LayerContainer* container)
 {
     lastError.clear();
+    warnings.clear();
     if (sourcePath.empty() || !container)
         return false;
     std::vector<std::wstring> paths;
@@ -363,117 +355,43 @@ bool LayerContainerDICOMLoader::ExecutePictures(LayerContainer* container,
 bool LayerContainerDICOMLoader::ExecuteDicom(LayerContainer* container,
                                              const std::vector<std::wstring>& paths)
 {
-    std::vector<Slice> slices;
-    bool multiFrame = false;
-    for (const std::wstring& path : paths) {
-        std::unique_ptr<Dicom::DicomLoader> header(new (std::nothrow) Dicom::DicomLoader);
-        if (!header)
-            return Fail("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation");
-        if (!header->ReadDicomFilePrefix(path, true)) {
-            Utils::Log("LayerContainerDICOMLoader::Execute Error during loading %ls file", path.c_str());
-            if (progress)
-                progress->Step();
-            continue;
-        }
-        // Files of another size are refused even without a series ID: they would not fit
-        // the layers.
-        const bool sameSeries = seriesId.empty() || header->GetSeriesInstanceUid() == seriesId;
-        if (!sameSeries || header->GetColumns() != columns || header->GetRows() != rows) {
-            Utils::Log("Can not add dicom [%ls]", path.c_str());
-            Utils::Log("Required ID %s and it is: %s", seriesId.c_str(),
-                       header->GetSeriesInstanceUid().c_str());
-            Utils::Log("Required columns %d and it is: %d", columns, static_cast<int>(header->GetColumns()));
-            Utils::Log("Required rows %d and it is: %d", rows, static_cast<int>(header->GetRows()));
-            if (progress)
-                progress->Step();
-            continue;
-        }
-        // A single-frame file whose instance number is taken would be ignored after its
-        // full read: it is passed over before, so that only the file used is decoded.
-        const int32_t instance = header->GetInstanceNumber();
-        if (header->GetNumberOfFrames() == 1 && instance != -1 &&
-            std::any_of(slices.begin(), slices.end(),
-                        [instance](const Slice& s) { return s.instance == instance; })) {
-            if (progress)
-                progress->Step();
-            continue;
-        }
-        std::unique_ptr<Dicom::DicomLoader> file(new (std::nothrow) Dicom::DicomLoader);
-        if (!file)
-            return Fail("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation (2)");
-        if (!file->ReadDicomFilePrefix(path, false)) {
-            Utils::Log("LayerContainerDICOMLoader::Execute Error during loading %ls file (2)", path.c_str());
-            lastError = "LayerContainerDICOMLoader::Execute Error during loading file (2)";
-            return false;
-        }
-        Slice slice;
-        slice.instance = file->GetInstanceNumber();
-        if (file->GetImagePositionsCount() > 0)
-            slice.position = static_cast<float>(normal.DotProduct(file->GetImagePositions().front()));
-        slice.path = path;
-        slice.file = std::move(file);
-        if (slice.file->GetNumberOfFrames() != 1) {
-            slices.clear();
-            slices.push_back(std::move(slice));
-            multiFrame = true;
-            break;
-        }
-        slices.push_back(std::move(slice));
-        if (progress)
-            progress->Step();
+    // First pass over the headers alone: the slices are ordered and every file's pixel
+    // data and the whole volume are held against the header and the memory limit before
+    // any layer is allocated or any pixel decoded.
+    Dicom::DicomSeries series;
+    series.SetReference(seriesId, rows, columns, normal);
+    if (!series.ReadHeaders(paths, progress))
+        return Fail("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation");
+    const bool arranged = series.Arrange();
+    warnings = series.GetWarnings().join(QLatin1Char('\n')).toStdWString();
+    for (const QString& line : series.GetWarnings())
+        Utils::Log("%s", line.toUtf8().constData());
+    if (!arranged) {
+        lastError = "LayerContainerDICOMLoader::Execute " + series.GetError();
+        Utils::Log("%s", lastError.c_str());
+        return false;
     }
-    if (slices.empty())
-        return Fail("LayerContainerDICOMLoader::Execute no DICOM file of the series");
+    const std::vector<Dicom::DicomSeries::Slice>& ordered = series.GetSlices();
+    const bool multiFrame = series.IsMultiFrame();
 
-    // Slice order: by instance number, the first file by name keeping a number. Files
-    // without a number are ordered by their position along the normal, which every file
-    // must then have.
-    std::vector<Slice*> ordered;
-    const bool numbered =
-        std::all_of(slices.begin(), slices.end(), [](const Slice& s) { return s.instance != -1; });
-    if (numbered || slices.size() == 1) {
-        std::map<int32_t, Slice*> table;
-        for (Slice& slice : slices)
-            table.emplace(slice.instance, &slice);
-        for (auto& entry : table)
-            ordered.push_back(entry.second);
-    } else {
-        for (Slice& slice : slices) {
-            if (slice.file->GetImagePositionsCount() == 0)
-                return Fail("LayerContainerDICOMLoader::Execute no instance number and no image position");
-            ordered.push_back(&slice);
-        }
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const Slice* a, const Slice* b) { return a->position < b->position; });
-    }
-
-    const auto position = [](const Dicom::DicomLoader& file, unsigned index) {
-        return index < file.GetImagePositionsCount() ? file.GetImagePositions()[index]
-                                                     : Math::Point(0.0f, 0.0f, 0.0f);
+    // The first two slices in order (or a multi-frame file's first two positions) tell
+    // which way the slices run; a file without a position counts as the origin.
+    const auto position = [](const Dicom::DicomSeries::Slice& slice, size_t index) {
+        return index < slice.positions.size() ? slice.positions[index] : Math::Point(0.0f, 0.0f, 0.0f);
     };
     Math::Point a(0.0f, 0.0f, 0.0f), b(0.0f, 0.0f, 0.0f);
-    bool calculate = false;
     if (ordered.size() >= 2) {
-        a = position(*ordered[1]->file, 0);
-        b = position(*ordered[0]->file, 0);
-        calculate = true;
-    } else if (multiFrame && ordered[0]->file->GetImagePositionsCount() >= 2) {
-        a = position(*ordered[0]->file, 0);
-        b = position(*ordered[0]->file, 1);
-        calculate = true;
+        a = position(ordered[1], 0);
+        b = position(ordered[0], 0);
+    } else if (multiFrame && ordered[0].positions.size() >= 2) {
+        a = position(ordered[0], 0);
+        b = position(ordered[0], 1);
     } else if (multiFrame) {
         Utils::Log("No image position information - reversing layers");
         a = Math::Point(0.0f, 0.0f, -0.1f);
     }
-    calculatedSliceDistance = 0.0f;
-    if (calculate) {
-        if (std::fabs(normal.x) > 0.5f)
-            calculatedSliceDistance = std::fabs(a.x - b.x);
-        else if (std::fabs(normal.y) > 0.5f)
-            calculatedSliceDistance = std::fabs(a.y - b.y);
-        else if (std::fabs(normal.z) > 0.5f)
-            calculatedSliceDistance = std::fabs(a.z - b.z);
-    }
+    // The distance between neighbours measured over all slices, not the first pair alone.
+    calculatedSliceDistance = series.GetSpacing();
     if (calculatedSliceDistance > 1e-6f) {
         sliceDistance = calculatedSliceDistance;
         Utils::Log("Used calculated distanse between slices");
@@ -490,8 +408,7 @@ bool LayerContainerDICOMLoader::ExecuteDicom(LayerContainer* container,
     if (sliceDistance <= 1e-6f)
         return Fail("LayerContainerDICOMLoader::Execute no voxel resolution");
 
-    const int32_t sliceCount = multiFrame ? static_cast<int32_t>(ordered[0]->file->GetFrames().size())
-                                          : static_cast<int32_t>(ordered.size());
+    const int32_t sliceCount = series.GetDepth();
     int32_t sizes[3] = {0, 0, 0};
     float voxel[3] = {0.0f, 0.0f, 0.0f};
     for (int k = 0; k < 3; ++k) {
@@ -548,18 +465,37 @@ bool LayerContainerDICOMLoader::ExecuteDicom(LayerContainer* container,
     std::vector<uint16_t*> arrays;
     if (!MakeLayers(container, arrays))
         return false;
+    // Second pass: one file at a time read in full, its frames checked against its header
+    // and copied, and freed before the next is read.
     int32_t sliceIndex = 0;
     for (size_t i = 0; i < ordered.size(); ++i) {
+        const std::wstring& path = ordered[i].path;
+        std::unique_ptr<Dicom::DicomLoader> file(new (std::nothrow) Dicom::DicomLoader);
+        if (!file)
+            return Fail("LayerContainerDICOMLoader::Execute Memory error in DicomLoader creation (2)");
+        if (!file->ReadDicomFilePrefix(path, false)) {
+            Utils::Log("LayerContainerDICOMLoader::Execute Error during loading %ls file (2)", path.c_str());
+            lastError = "LayerContainerDICOMLoader::Execute Error during loading file (2): " + file->GetLastError();
+            return false;
+        }
+        // The full read must give what the header promised: as many frames as the first
+        // pass counted, each of rows x columns samples.
+        const size_t expectedFrames = multiFrame ? size_t(sliceCount) : 1;
+        if (!file->CheckPixelData() || file->GetFrames().size() != expectedFrames) {
+            Utils::Log("LayerContainerDICOMLoader::Execute Error inside file %ls", path.c_str());
+            lastError = "LayerContainerDICOMLoader::Execute Error inside file: " +
+                        (file->GetLastError().empty() ? std::string("frames differ from the header")
+                                                      : file->GetLastError());
+            return false;
+        }
         if (i == 0)
-            FillStudyTexts(container, *ordered[i]->file);
-        if (!CopyFramesToLayers(*ordered[i]->file, arrays, ordered[i]->path, sliceIndex))
+            FillStudyTexts(container, *file);
+        if (!CopyFramesToLayers(*file, arrays, path, sliceIndex))
             return Fail("LayerContainerDICOMLoader::Execute slices do not fit the volume");
-        container->AddFileName(ordered[i]->path);
+        container->AddFileName(path);
         if (progress)
             progress->Step();
         ++sliceIndex;
-        // A file's frames are needed no more once copied.
-        ordered[i]->file.reset();
     }
     return true;
 }

@@ -46,6 +46,10 @@ public:
     int32_t GetSourceKind() const { return sourceKind; }
     // The text of the last refusal ("" after a success).
     const std::string& GetLastError() const { return lastError; }
+    // What the user should know about the last DICOM series read, one line each: the
+    // files left out and why, an order taken from instance numbers, uneven spacing. Empty
+    // when there is nothing to say.
+    const std::wstring& GetWarnings() const { return warnings; }
     int32_t GetVolumeWidth() const { return volumeWidth; }
     int32_t GetVolumeHeight() const { return volumeHeight; }
     int32_t GetVolumeDepth() const { return volumeDepth; }
@@ -54,7 +58,6 @@ public:
     LayerContainerDICOMLoader& operator=(const LayerContainerDICOMLoader&) = delete;
 
 private:
-    struct Slice;
     void ResetGeometry();
     bool Fail(const char* text);
     bool ExecutePictures(LayerContainer* container, const std::vector<std::wstring>& paths);
@@ -83,6 +86,7 @@ private:
     int32_t volumeDepth = 0;
     float voxelSize[3] = {0.0f, 0.0f, 0.0f};
     std::string lastError;
+    std::wstring warnings;
 };
 
 } // namespace Layers

@@ -393,7 +393,12 @@ void MainWindow::ImportDICOMFilesActionTriggeredStep2()
     if (loader.GetBrokenFilesCount() > 0)
         QMessageBox::warning(this, tr("Loading warning"),
                              tr("%1 files are broken and have been replaced.").arg(loader.GetBrokenFilesCount()));
+    // Files of the folder left out of the volume, or slices ordered or spaced otherwise
+    // than the user would assume, are said over the volume shown, not passed over.
+    const QString warnings = QString::fromStdWString(loader.GetWarnings());
     InstallLoadedStudy(loaded);
+    if (!warnings.isEmpty())
+        QMessageBox::warning(this, tr("Loading warning"), warnings);
 }
 
 void MainWindow::ImportXRayFileActionTriggered()

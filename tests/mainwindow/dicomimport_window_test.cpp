@@ -75,7 +75,11 @@ TEST(DicomImportWindowTest, SeriesImportedSavedAndRealSlice)
     window.show();
     QCoreApplication::processEvents();
 
-    ASSERT_TRUE(Import(window, series + "/slice_10.dcm"));
+    QString warning;
+    ASSERT_TRUE(Import(window, series + "/slice_10.dcm", &warning));
+    // The four files of the folder left out are said, each with its reason.
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("4 files of the folder left out of the volume:"))) << qPrintable(warning);
+    EXPECT_TRUE(warning.contains(QStringLiteral("slice_05b.dcm: same slice position as slice_05.dcm"))) << qPrintable(warning);
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr) << report();
     ASSERT_EQ(study->layers.GetLayers().size(), 20u);

@@ -34,9 +34,10 @@ inline int RunPython(const QStringList& arguments, QByteArray* output = nullptr)
 }
 
 // Imports the file through the File menu's "Import DICOM files", as a user types its name;
-// the question whether to read the whole folder is answered with its default, Yes. False
-// when the action, the dialog or the import failed (an error box is printed).
-inline bool Import(MainWindow& window, const QString& file)
+// the question whether to read the whole folder is answered with its default, Yes, and a
+// warning after the load (files left out) with OK, its text kept in *warning when given.
+// False when the action, the dialog or the import failed (an error box is printed).
+inline bool Import(MainWindow& window, const QString& file, QString* warning = nullptr)
 {
     QAction* action = window.findChild<QAction*>(QStringLiteral("ImportDICOMFilesAction"));
     if (!action || !action->isVisible() || !MenuDriver::TriggerThroughMenu(window, action))
@@ -50,18 +51,32 @@ inline bool Import(MainWindow& window, const QString& file)
     MainWindowTest::SelectFile(dialog, file);
     if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         edit->setText(QFileInfo(file).fileName());
-    ModalWatcher watcher([](QWidget* widget) {
+    // The question comes first when the folder holds several files, a warning after the
+    // load: two watchers, each answering whichever it meets first.
+    const auto answer = [](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (box && box->button(QMessageBox::Yes))
             box->button(QMessageBox::Yes)->click();
+        else if (box && box->button(QMessageBox::Ok))
+            box->button(QMessageBox::Ok)->click();
         else
             widget->close();
-    });
+    };
+    ModalWatcher watcher(answer);
+    ModalWatcher after(answer);
     static_cast<QDialog*>(dialog)->accept();
     QCoreApplication::processEvents();
-    if (watcher.Seen() && !watcher.Title().startsWith(QStringLiteral("Found "))) {
-        std::fprintf(stderr, "message: %s: %s\n", qPrintable(watcher.Title()), qPrintable(watcher.Text()));
-        return false;
+    const auto failed = [](const ModalWatcher& seen) {
+        return seen.Seen() && !seen.Title().startsWith(QStringLiteral("Found ")) &&
+               seen.Title() != QStringLiteral("Loading warning");
+    };
+    for (const ModalWatcher* seen : {&watcher, &after}) {
+        if (failed(*seen)) {
+            std::fprintf(stderr, "message: %s: %s\n", qPrintable(seen->Title()), qPrintable(seen->Text()));
+            return false;
+        }
+        if (warning && seen->Title() == QStringLiteral("Loading warning"))
+            *warning = seen->Text();
     }
     return true;
 }
