@@ -8,6 +8,10 @@
 
 #include "contours/borderloop.h"
 #include "contours/labelconnectededges.h"
+#include "contours/meshwinding.h"
+#include "geometry/face.h"
+#include "geometry/geometryobject.h"
+#include "geometry/vertex.h"
 #include "math/doubleplane.h"
 #include "mesh/vertexconnections.h"
 #include "utils/log.h"
@@ -309,5 +313,145 @@ bool ToothContour::BuildBorderFrames(std::vector<WorkFace>& faces, const std::ve
     return true;
 }
 
+} // namespace Contours
+} // namespace Mivo
+
+// Which way a working mesh or an object winds (contours/meshwinding.h).
+namespace Mivo {
+namespace Contours {
+namespace MeshWinding {
+
+namespace Detail {
+
+struct Corners
+{
+    uint32_t a, b, c;
+};
+
+// The volume over the faces given by corners(i) (false: skip the face) with positions
+// position(v): from the mean of the border's corners, found as the directed edges whose
+// reverse no face runs.
+template <class CornersOf, class PositionOf>
+double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, PositionOf position)
+{
+    std::vector<uint64_t> edges;
+    edges.reserve(faceCount * 3);
+    double total[3] = {0.0, 0.0, 0.0};
+    size_t used = 0;
+    for (size_t i = 0; i < faceCount; ++i) {
+        Corners f;
+        if (!corners(i, f) || f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        edges.push_back(uint64_t(f.a) << 32 | f.b);
+        edges.push_back(uint64_t(f.b) << 32 | f.c);
+        edges.push_back(uint64_t(f.c) << 32 | f.a);
+        for (uint32_t v : {f.a, f.b, f.c}) {
+            double p[3];
+            position(v, p);
+            for (int k = 0; k < 3; ++k)
+                total[k] += p[k];
+            ++used;
+        }
+    }
+    if (used == 0)
+        return 0.0;
+    std::sort(edges.begin(), edges.end());
+    double border[3] = {0.0, 0.0, 0.0};
+    size_t borderCount = 0;
+    for (uint64_t e : edges) {
+        const uint64_t reverse = (e << 32) | (e >> 32);
+        if (std::binary_search(edges.begin(), edges.end(), reverse))
+            continue;
+        double p[3];
+        position(uint32_t(e >> 32), p);
+        for (int k = 0; k < 3; ++k)
+            border[k] += p[k];
+        ++borderCount;
+    }
+    double o[3];
+    for (int k = 0; k < 3; ++k)
+        o[k] = borderCount ? border[k] / double(borderCount) : total[k] / double(used);
+    double six = 0.0;
+    for (size_t i = 0; i < faceCount; ++i) {
+        Corners f;
+        if (!corners(i, f) || f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        double a[3], b[3], c[3];
+        position(f.a, a);
+        position(f.b, b);
+        position(f.c, c);
+        for (int k = 0; k < 3; ++k) {
+            a[k] -= o[k];
+            b[k] -= o[k];
+            c[k] -= o[k];
+        }
+        six += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+    return six / 6.0;
+}
+
+} // namespace Detail
+
+using Detail::Corners;
+
+double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    return Detail::WindingVolume(
+        faces.size(), vertices.size(),
+        [&faces](size_t i, Corners& out) {
+            const WorkFace& f = faces[i];
+            out = {f.a, f.b, f.c};
+            return !f.removed;
+        },
+        [&vertices](uint32_t v, double p[3]) {
+            const Math::DoublePoint& q = vertices[v].position;
+            p[0] = q.x;
+            p[1] = q.y;
+            p[2] = q.z;
+        });
+}
+
+double EnclosedVolume(const Geometry::GeometryObject& object)
+{
+    const Geometry::Face* faces = object.GetFaces();
+    const Geometry::Vertex* vertices = object.GetVertices();
+    if (!faces || !vertices)
+        return 0.0;
+    return Detail::WindingVolume(
+        object.GetFaceCount(), object.GetVertexCount(),
+        [faces](size_t i, Corners& out) {
+            out = {faces[i].a, faces[i].b, faces[i].c};
+            return true;
+        },
+        [vertices](uint32_t v, double p[3]) {
+            const Math::Point& q = vertices[v].position;
+            p[0] = q.x;
+            p[1] = q.y;
+            p[2] = q.z;
+        });
+}
+
+int Sign(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    return EnclosedVolume(faces, vertices) < 0.0 ? -1 : 1;
+}
+
+int Sign(const Geometry::GeometryObject& object)
+{
+    return EnclosedVolume(object) < 0.0 ? -1 : 1;
+}
+
+void Reverse(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+{
+    for (WorkFace& f : faces) {
+        std::swap(f.b, f.c);
+        f.normal = Math::Point(-f.normal.x, -f.normal.y, -f.normal.z);
+    }
+    for (WorkVertex& v : vertices)
+        v.normal = Math::MultiplyDoublePoint(v.normal, -1.0);
+}
+
+} // namespace MeshWinding
 } // namespace Contours
 } // namespace Mivo

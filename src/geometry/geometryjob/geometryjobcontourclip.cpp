@@ -10,6 +10,7 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
 #include "contours/workmeshhelpers.h"
@@ -232,6 +233,20 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // Without a model of this jaw nothing is cut and no remainder is made.
     if (faces.empty())
         return true;
+    // The cut works on faces wound outwards; a jaw stored the other way round (as the
+    // importer leaves a mirrored scan) is turned for the work and its pieces turned back,
+    // so that teeth and remainder keep the jaw's own winding.
+    const bool inward = Contours::MeshWinding::Sign(faces, vertices) < 0;
+    if (inward)
+        Contours::MeshWinding::Reverse(faces, vertices);
+    const auto buildPiece = [&](int32_t label, const GeometryObjectParameters& record) {
+        if (inward)
+            Contours::MeshWinding::Reverse(faces, vertices);
+        GeometryObject* piece = GeometryObject::CreateFromWorkingMesh(faces, vertices, label, record, pairs, &scene);
+        if (inward)
+            Contours::MeshWinding::Reverse(faces, vertices);
+        return piece;
+    };
     for (Contours::WorkFace& f : faces)
         f.removed = 0;
     StepOf(progress);
@@ -272,8 +287,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
             const Math::DoublePoint centre = ToothContour::GetPointsCenter(contour->points);
             toothRecord.centerPoints[pivot] = Math::Point(float(centre.x), float(centre.y), float(centre.z));
         }
-        GeometryObject* tooth =
-            GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, toothRecord, pairs, &scene);
+        GeometryObject* tooth = buildPiece(t + 11, toothRecord);
         if (!tooth)
             continue;
         tooth->SetTypeCode(Geometry::GetToothTypeCode(t));
@@ -339,8 +353,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     for (Contours::WorkFace& f : faces)
         f.label = f.excluded != 0 ? 1 : 0;
     if (!faces.empty()) {
-        GeometryObject* rest =
-            GeometryObject::CreateFromWorkingMesh(faces, vertices, 0, jawRecord, pairs, &scene);
+        GeometryObject* rest = buildPiece(0, jawRecord);
         if (!rest)
             return false;
         rest->SetTypeCode(jaw.remainderType);

@@ -16,6 +16,7 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
+#include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
 #include "contours/workvertex.h"
@@ -213,8 +214,9 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
     struct Entry
     {
         ToothContour* contour;
-        GeometryObject* crown; // the intermediate crown, outside the scene
+        GeometryObject* crown; // the intermediate crown, outside the scene, wound outwards
         int32_t tooth;
+        bool inward; // the cut crown (and its jaw) wound inwards: the tooth is turned back
     };
     std::vector<Entry> entries;
     std::map<const ToothContour*, GeometryObject*> crownOf;
@@ -230,6 +232,10 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
             continue;
         const int32_t tooth = Geometry::GetToothMapKey(crown->GetType());
         FillWorkingMesh(*crown, faces, vertices);
+        // The closing steps work on faces wound outwards, whichever way the jaw was stored.
+        const bool inward = Contours::MeshWinding::Sign(faces, vertices) < 0;
+        if (inward)
+            Contours::MeshWinding::Reverse(faces, vertices);
         sideFaces.clear();
         contour->FindNeighbourTeeth(tooth);
         contour->FindContactWithPrevTooth();
@@ -248,7 +254,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         crown->ClearObservers();
         if (!set && crown->Release())
             delete crown;
-        entries.push_back({contour, cleaned, tooth});
+        entries.push_back({contour, cleaned, tooth, inward});
         crownOf[contour] = cleaned;
     }
 
@@ -278,8 +284,14 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         if (!bracket) {
             // The bracket went after the cut: the cleaned crown stays the tooth.
             contour.ClearClipData();
-            result = entry.crown;
-            entry.crown = nullptr;
+            if (entry.inward) {
+                FillWorkingMesh(*entry.crown, faces, vertices);
+                Contours::MeshWinding::Reverse(faces, vertices);
+                result = BuildTooth(faces, vertices, *entry.crown, scene);
+            } else {
+                result = entry.crown;
+                entry.crown = nullptr;
+            }
         } else {
             sideFaces.clear();
             FillWorkingMesh(*entry.crown, faces, vertices);
@@ -303,6 +315,8 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
                            contour.GetName().c_str());
             CloseSmallHoles(contour, faces, vertices);
             contour.ClearClipData();
+            if (entry.inward)
+                Contours::MeshWinding::Reverse(faces, vertices);
             result = BuildTooth(faces, vertices, *entry.crown, scene);
         }
         if (!result)
