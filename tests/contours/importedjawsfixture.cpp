@@ -1,13 +1,10 @@
 #include "importedjawsfixture.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -109,15 +106,6 @@ bool InsideOutline(const std::vector<Point>& outline, double x, double y)
             inside = !inside;
     }
     return inside;
-}
-
-QString ProgramOutput(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(600000))
-        return QString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
 void Commit(Mivo::History::HistorySet* set)
@@ -675,67 +663,6 @@ double DistanceOutside(const std::vector<Point>& outline, const Point& p)
         best = std::min(best, std::hypot(a.x + t * ex - p.x, a.y + t * ey - p.y));
     }
     return best;
-}
-
-bool WriteStl(const Mesh& mesh, const QString& path, bool outward)
-{
-    const bool flip = outward && Inspect(mesh).volume < 0.0;
-    // Not text: a header starting with "solid" would pass for an ASCII file.
-    QByteArray bytes(80, '\x01');
-    const uint32_t count = uint32_t(mesh.FaceCount());
-    bytes.append(reinterpret_cast<const char*>(&count), 4);
-    for (size_t f = 0; f < mesh.FaceCount(); ++f) {
-        float record[12] = {0, 0, 0};
-        int k = 3;
-        for (int c : flip ? std::array<int, 3>{0, 2, 1} : std::array<int, 3>{0, 1, 2}) {
-            const Point& p = mesh.points[mesh.corners[3 * f + size_t(c)]];
-            record[k++] = p.x;
-            record[k++] = p.y;
-            record[k++] = p.z;
-        }
-        bytes.append(reinterpret_cast<const char*>(record), 48);
-        bytes.append(2, '\0');
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-Admesh RunAdmesh(const QString& stl)
-{
-    const QString text = ProgramOutput(QStringLiteral("admesh"), {stl});
-    const auto open = QRegularExpression("Total disconnected facets\\s*:\\s*(\\d+)").match(text);
-    const auto back = QRegularExpression("Backwards edges\\s*:\\s*(\\d+)").match(text);
-    const auto parts = QRegularExpression("Number of parts\\s*:\\s*(\\d+)").match(text);
-    Admesh report;
-    if (open.hasMatch() && back.hasMatch())
-        report.defects = open.captured(1).toInt() + back.captured(1).toInt();
-    if (parts.hasMatch())
-        report.parts = parts.captured(1).toInt();
-    return report;
-}
-
-QString CgalProgram()
-{
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/mesh_cgal_check");
-    return QFileInfo(path).isExecutable() ? path : QString();
-}
-
-CgalInfo CgalRun(const QStringList& arguments)
-{
-    CgalInfo info;
-    const QString program = CgalProgram();
-    if (program.isEmpty())
-        return info;
-    const QString text = ProgramOutput(program, arguments);
-    const auto closed = QRegularExpression("closed (\\d)").match(text);
-    const auto crossing = QRegularExpression("self_intersecting (\\d)").match(text);
-    const auto volume = QRegularExpression("volume (\\S+)").match(text);
-    info.ran = closed.hasMatch() && crossing.hasMatch();
-    info.closed = closed.hasMatch() && closed.captured(1) == "1";
-    info.selfIntersecting = !crossing.hasMatch() || crossing.captured(1) != "0";
-    if (volume.hasMatch())
-        info.volume = volume.captured(1).toDouble();
-    return info;
 }
 
 } // namespace ImportedJawsTest

@@ -155,24 +155,4 @@ double VolumeBeyondPlane(const Mesh& mesh, double planeZ, int side);
 // How far a point lies outside a closed outline, seen along z; 0 inside.
 double DistanceOutside(const std::vector<Point>& outline, const Point& p);
 
-// Binary STL of the mesh, wound outwards when outward is set (its volume made positive).
-bool WriteStl(const Mesh& mesh, const QString& path, bool outward);
-
-// The outside references: admesh and the CGAL check program (tests/cgalcheck).
-struct Admesh
-{
-    int defects = -1; // facets with an open edge plus backwards edges; -1 unknown
-    int parts = -1;
-};
-Admesh RunAdmesh(const QString& stl);
-struct CgalInfo
-{
-    bool ran = false;
-    bool closed = false;
-    bool selfIntersecting = true;
-    double volume = 0.0;
-};
-QString CgalProgram(); // empty when it is not built
-CgalInfo CgalRun(const QStringList& arguments);
-
 } // namespace ImportedJawsTest
