@@ -1,8 +1,8 @@
 #pragma once
-// Which way a mesh's faces wind. Scans come in either way: the jaw importer mirrors x and
-// keeps the corners in file order, so a jaw imported from a file wound outwards is stored
-// wound inwards, and study files hold it so. The contour steps work in one orientation
-// (faces wound outwards, normals pointing out of the jaw); they take it from the mesh.
+// Which way a mesh's faces wind. Jaws come in either way: the importer mirrors x and keeps
+// the corners in file order, so a jaw from a file wound outwards is stored wound inwards,
+// and study files hold it so. The contour steps work in one orientation (faces wound
+// outwards, normals pointing out of the jaw); they take it from the mesh.
 #include <cstdint>
 #include <vector>
 
@@ -17,13 +17,15 @@ namespace Contours {
 namespace MeshWinding {
 
 // The volume the faces enclose, measured from the mean of the border's corners (of all
-// corners when there is no border), so that an open piece such as a scan without base or
-// a crown cut from the jaw counts as closed by a cap over its border. Positive when the
-// faces wind outwards. Removed faces do not count.
-double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
-double EnclosedVolume(const Geometry::GeometryObject& object);
+// corners when there is no border), so that an open piece such as a crown cut from the jaw
+// counts as closed by a cap over its border. Positive when the faces wind outwards. closed,
+// when given, tells whether the mesh has no border. Removed faces do not count.
+double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                      bool* closed = nullptr);
+double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed = nullptr);
 
-// +1 when the faces wind outwards, -1 when inwards; +1 when there is no volume to tell by.
+// -1 when a closed mesh winds inwards, else +1. Only a closed mesh tells its outside by
+// itself; an open one (a scan without base, a crease) keeps the winding it is stored with.
 int Sign(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
 int Sign(const Geometry::GeometryObject& object);
 

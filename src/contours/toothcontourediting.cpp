@@ -5,7 +5,6 @@
 #include <cmath>
 #include <new>
 
-#include "contours/meshwinding.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -215,9 +214,7 @@ int ToothContour::FindPointUnderCursor(float x, float y, float depthLimit, const
         const DoublePoint c = project(v[face.c].position);
         DoublePoint normal = Math::DoublePointCrossProduct(c - b, a - b);
         normal.NormalizeDoublePoint();
-        // Only a point on a face turned towards the viewer is taken; which side is the
-        // outside follows the winding of the object (inwards on a mirrored import).
-        if (!(normal.z * MeshWinding::Sign(*object) > 0.0)) {
+        if (!(normal.z > 0.0)) {
             closeSet(false);
             continue;
         }

@@ -338,8 +338,10 @@ struct Corners
 // position(v): from the mean of the border's corners, found as the directed edges whose
 // reverse no face runs.
 template <class CornersOf, class PositionOf>
-double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, PositionOf position)
+double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, PositionOf position, bool* closed)
 {
+    if (closed)
+        *closed = false;
     std::vector<uint64_t> edges;
     edges.reserve(faceCount * 3);
     double total[3] = {0.0, 0.0, 0.0};
@@ -374,6 +376,8 @@ double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, Po
             border[k] += p[k];
         ++borderCount;
     }
+    if (closed)
+        *closed = borderCount == 0;
     double o[3];
     for (int k = 0; k < 3; ++k)
         o[k] = borderCount ? border[k] / double(borderCount) : total[k] / double(used);
@@ -401,7 +405,7 @@ double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, Po
 
 using Detail::Corners;
 
-double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices, bool* closed)
 {
     return Detail::WindingVolume(
         faces.size(), vertices.size(),
@@ -415,13 +419,16 @@ double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<Work
             p[0] = q.x;
             p[1] = q.y;
             p[2] = q.z;
-        });
+        },
+        closed);
 }
 
-double EnclosedVolume(const Geometry::GeometryObject& object)
+double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed)
 {
     const Geometry::Face* faces = object.GetFaces();
     const Geometry::Vertex* vertices = object.GetVertices();
+    if (closed)
+        *closed = false;
     if (!faces || !vertices)
         return 0.0;
     return Detail::WindingVolume(
@@ -435,17 +442,22 @@ double EnclosedVolume(const Geometry::GeometryObject& object)
             p[0] = q.x;
             p[1] = q.y;
             p[2] = q.z;
-        });
+        },
+        closed);
 }
 
 int Sign(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
 {
-    return EnclosedVolume(faces, vertices) < 0.0 ? -1 : 1;
+    bool closed = false;
+    const double volume = EnclosedVolume(faces, vertices, &closed);
+    return closed && volume < 0.0 ? -1 : 1;
 }
 
 int Sign(const Geometry::GeometryObject& object)
 {
-    return EnclosedVolume(object) < 0.0 ? -1 : 1;
+    bool closed = false;
+    const double volume = EnclosedVolume(object, &closed);
+    return closed && volume < 0.0 ? -1 : 1;
 }
 
 void Reverse(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)

@@ -215,6 +215,8 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
             progress->Step();
     };
     const std::vector<GeometryObject*> teeth = JawTeeth(scene, upper);
+    const GeometryObject* rest = scene.GetGeometryObjectOfType(upper ? 0x0700 : 0x10700);
+    const bool jawInward = rest && Contours::MeshWinding::Sign(*rest) < 0;
 
     struct Entry
     {
@@ -238,8 +240,9 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
             continue;
         const int32_t tooth = Geometry::GetToothMapKey(crown->GetType());
         FillWorkingMesh(*crown, faces, vertices);
-        // The closing steps work on faces wound outwards, whichever way the jaw was stored.
-        const bool inward = Contours::MeshWinding::Sign(faces, vertices) < 0;
+        // The closing steps work on faces wound outwards, whichever way the jaw was stored;
+        // the open crown cannot tell, the closed rest of its jaw can.
+        const bool inward = jawInward;
         if (inward)
             Contours::MeshWinding::Reverse(faces, vertices);
         const double crownVolume = Contours::MeshWinding::EnclosedVolume(faces, vertices);
@@ -331,7 +334,10 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         scene.AppendGeometryObject(result);
         if (set)
             set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, result, nullptr));
-        closed.push_back({entry.tooth, result, entry.crownVolume});
+        // A tooth whose bracket went keeps its crown open, as it was cut: only the teeth
+        // closed here are checked.
+        if (bracket)
+            closed.push_back({entry.tooth, result, entry.crownVolume});
     }
 
     for (Entry& entry : entries)
