@@ -1,7 +1,9 @@
 #include "contours/geometryobjecthelperdata.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "contours/meshwinding.h"
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "geometry/vertex.h"
@@ -36,6 +38,31 @@ GeometryObjectHelperData::~GeometryObjectHelperData()
     vertexData.clear();
     // The lists point into the pool; they go before it.
     connections.clear();
+}
+
+const double* GeometryObjectHelperData::PathWeights()
+{
+    if (!object || !object->ShowConcavity() || object->GetConcavityCount() < object->GetVertexCount())
+        return nullptr;
+    const double* values = object->GetConcavityValues();
+    if (winding == 0)
+        winding = MeshWinding::Sign(*object);
+    if (winding > 0)
+        return values;
+    const uint32_t count = object->GetVertexCount();
+    if (turnedWeights.size() != count) {
+        // A value c comes from the vertex's mean fold angle v (valleys negative) as
+        // p = 0.5 - v / largest, stretched to p + 10 p (p - 0.5) above 0.5. Turning the
+        // faces negates v: p becomes 1 - p.
+        turnedWeights.resize(count);
+        for (uint32_t v = 0; v < count; ++v) {
+            const double c = values[v];
+            const double p = c > 0.5 ? (4.0 + std::sqrt(16.0 + 40.0 * c)) / 20.0 : c;
+            const double q = 1.0 - p;
+            turnedWeights[v] = q > 0.5 ? q + 10.0 * q * (q - 0.5) : q;
+        }
+    }
+    return turnedWeights.data();
 }
 
 bool GeometryObjectHelperData::ClearShortestPathVertexDat(const std::vector<int32_t>& region)

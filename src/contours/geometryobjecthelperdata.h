@@ -34,10 +34,20 @@ public:
     // Disallows the vertices inside the elliptic cylinder around the bracket area.
     void ExcludeBracketArea(const Math::Point& r0, const Math::Point& r1, const Math::Point toothPoints[4]);
 
+    // The crease weights of the path search, one per vertex: the object's concavity values
+    // as a mesh wound outwards gives them. On a mesh wound inwards (a mirrored import) those
+    // values take valleys for ridges; a copy turned back is made once and kept here. Null
+    // when the object has no concavity values.
+    const double* PathWeights();
+
     Geometry::GeometryObject* object;
     std::vector<ShortestPathVertexData> vertexData;
     Utils::MemoryPool pool;
     std::vector<Geometry::VertexConnections> connections;
+
+private:
+    int winding = 0; // 0 not yet known, else the sign of the object's winding
+    std::vector<double> turnedWeights;
 };
 
 } // namespace Contours

@@ -179,6 +179,26 @@ bool ToothContour::CollapseEdge(std::vector<WorkFace>& faces, std::vector<WorkVe
     };
     if (flips(kept, dropped, pK, false) || flips(dropped, kept, pD, true))
         return false;
+    // The surface must stay one: a corner joined to both ends other than the corners
+    // opposite the edge would end up on an edge with three faces (or two faces the same).
+    const auto joined = [&](uint32_t v, uint32_t other, std::vector<uint32_t>& out, std::vector<uint32_t>* opposite) {
+        const Geometry::VertexConnections& list = lists[v];
+        for (uint32_t i = 0; i < list.count; ++i) {
+            const WorkFace& f = faces[size_t(list.items[i])];
+            if (f.removed != 1)
+                continue;
+            for (uint32_t c : {f.a, f.b, f.c})
+                if (c != v && c != other)
+                    (UsesVertex(f, other) && opposite ? *opposite : out).push_back(c);
+        }
+    };
+    std::vector<uint32_t> aroundKept, aroundDropped, opposite;
+    joined(kept, dropped, aroundKept, &opposite);
+    joined(dropped, kept, aroundDropped, nullptr);
+    for (uint32_t c : aroundKept)
+        if (std::find(aroundDropped.begin(), aroundDropped.end(), c) != aroundDropped.end() &&
+            std::find(opposite.begin(), opposite.end(), c) == opposite.end())
+            return false;
     ReplaceVertexInFaces(faces, vertices, lists, kept, dropped);
     vertices[kept].position = middle;
     return true;

@@ -739,9 +739,27 @@ bool ToothContour::FillAllBorderLoops(std::vector<WorkFace>& faces, std::vector<
     for (size_t i = 0; i < edges.size(); ++i) {
         if (edges[i].label != 0)
             continue;
-        std::vector<BorderEdge> chain = ChainFrom(edges, i, byFirst);
-        const int32_t start = chain.front().first;
-        CloseBorderArc(faces, vertices, chain, start, start);
+        const std::vector<BorderEdge> chain = ChainFrom(edges, i, byFirst);
+        // A border that passes a vertex twice (two holes touching at a corner) is filled as
+        // the simple loops it is made of: filled as one, the rings round it would put faces
+        // on the same edge from both loops.
+        std::vector<BorderEdge> open;
+        for (const BorderEdge& e : chain) {
+            open.push_back(e);
+            for (size_t k = open.size() - 1; k-- > 0;) {
+                if (open[k].first != e.second)
+                    continue;
+                std::vector<BorderEdge> loop(open.begin() + std::ptrdiff_t(k), open.end());
+                open.resize(k);
+                const int32_t start = loop.front().first;
+                CloseBorderArc(faces, vertices, loop, start, start);
+                break;
+            }
+        }
+        if (!open.empty()) {
+            const int32_t start = open.front().first;
+            CloseBorderArc(faces, vertices, open, start, start);
+        }
     }
     return true;
 }

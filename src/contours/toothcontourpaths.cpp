@@ -7,6 +7,7 @@
 
 #include "brackets/bracket.h"
 #include "contours/geometryobjecthelperdata.h"
+#include "contours/meshwinding.h"
 #include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -164,9 +165,7 @@ void ToothContour::FindPathOnAllModel(const std::vector<int32_t>&, std::vector<G
                         data->vertexData.size() >= object->GetVertexCount();
     int64_t start = usable ? NearestCorner(*object, a) : -1;
     int64_t end = usable ? NearestCorner(*object, b) : -1;
-    const double* weights = nullptr;
-    if (usable && object->ShowConcavity() && object->GetConcavityCount() >= object->GetVertexCount())
-        weights = object->GetConcavityValues();
+    const double* weights = usable ? data->PathWeights() : nullptr;
     std::vector<uint32_t> found;
     const bool ready = weights && start >= 0 && end >= 0;
     bool ok = ready && RunSearch(*data, weights, uint32_t(start), uint32_t(end), found);
@@ -200,12 +199,15 @@ bool ToothContour::SetToothAxisFromContour(Brackets::Bracket* bracket) const
     if (!object || !object->GetFaces())
         return false;
     const int32_t typeCode = points.front().typeCode;
+    // The axis runs into the jaw, against the outward normals of the faces under the points;
+    // on a jaw wound inwards the stored normals already point in.
+    const double inwards = -double(MeshWinding::Sign(*object));
     DoublePoint d;
     for (const GeometryObjectPoint& p : points) {
         if (p.faceIndex >= object->GetFaceCount())
             continue;
         const Math::Vector& n = object->GetFaces()[p.faceIndex].normal;
-        d += DoublePoint(-double(n.x), -double(n.y), -double(n.z));
+        d += DoublePoint(inwards * n.x, inwards * n.y, inwards * n.z);
     }
     d.NormalizeDoublePoint();
     const DoublePoint c = GetPointsCenter(points);

@@ -3,11 +3,21 @@
 #include "contours/toothcontour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <deque>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "contours/borderloop.h"
 #include "contours/labelconnectededges.h"
+#include "contours/meshcheck.h"
+#include "contours/meshwinding.h"
+#include "geometry/face.h"
+#include "geometry/geometryobject.h"
+#include "geometry/triangleintersection.h"
+#include "geometry/vertex.h"
 #include "math/doubleplane.h"
 #include "mesh/vertexconnections.h"
 #include "utils/log.h"
@@ -309,5 +319,345 @@ bool ToothContour::BuildBorderFrames(std::vector<WorkFace>& faces, const std::ve
     return true;
 }
 
+} // namespace Contours
+} // namespace Mivo
+
+// Which way a working mesh or an object winds (contours/meshwinding.h).
+namespace Mivo {
+namespace Contours {
+namespace MeshWinding {
+
+namespace Detail {
+
+struct Corners
+{
+    uint32_t a, b, c;
+};
+
+// The volume over the faces given by corners(i) (false: skip the face) with positions
+// position(v): from the mean of the border's corners, found as the directed edges whose
+// reverse no face runs.
+template <class CornersOf, class PositionOf>
+double WindingVolume(size_t faceCount, size_t vertexCount, CornersOf corners, PositionOf position, bool* closed)
+{
+    if (closed)
+        *closed = false;
+    std::vector<uint64_t> edges;
+    edges.reserve(faceCount * 3);
+    double total[3] = {0.0, 0.0, 0.0};
+    size_t used = 0;
+    for (size_t i = 0; i < faceCount; ++i) {
+        Corners f;
+        if (!corners(i, f) || f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        edges.push_back(uint64_t(f.a) << 32 | f.b);
+        edges.push_back(uint64_t(f.b) << 32 | f.c);
+        edges.push_back(uint64_t(f.c) << 32 | f.a);
+        for (uint32_t v : {f.a, f.b, f.c}) {
+            double p[3];
+            position(v, p);
+            for (int k = 0; k < 3; ++k)
+                total[k] += p[k];
+            ++used;
+        }
+    }
+    if (used == 0)
+        return 0.0;
+    std::sort(edges.begin(), edges.end());
+    double border[3] = {0.0, 0.0, 0.0};
+    size_t borderCount = 0;
+    for (uint64_t e : edges) {
+        const uint64_t reverse = (e << 32) | (e >> 32);
+        if (std::binary_search(edges.begin(), edges.end(), reverse))
+            continue;
+        double p[3];
+        position(uint32_t(e >> 32), p);
+        for (int k = 0; k < 3; ++k)
+            border[k] += p[k];
+        ++borderCount;
+    }
+    if (closed)
+        *closed = borderCount == 0;
+    double o[3];
+    for (int k = 0; k < 3; ++k)
+        o[k] = borderCount ? border[k] / double(borderCount) : total[k] / double(used);
+    double six = 0.0;
+    for (size_t i = 0; i < faceCount; ++i) {
+        Corners f;
+        if (!corners(i, f) || f.a >= vertexCount || f.b >= vertexCount || f.c >= vertexCount)
+            continue;
+        double a[3], b[3], c[3];
+        position(f.a, a);
+        position(f.b, b);
+        position(f.c, c);
+        for (int k = 0; k < 3; ++k) {
+            a[k] -= o[k];
+            b[k] -= o[k];
+            c[k] -= o[k];
+        }
+        six += a[0] * (b[1] * c[2] - b[2] * c[1]) + a[1] * (b[2] * c[0] - b[0] * c[2]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
+    }
+    return six / 6.0;
+}
+
+} // namespace Detail
+
+using Detail::Corners;
+
+double EnclosedVolume(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices, bool* closed)
+{
+    return Detail::WindingVolume(
+        faces.size(), vertices.size(),
+        [&faces](size_t i, Corners& out) {
+            const WorkFace& f = faces[i];
+            out = {f.a, f.b, f.c};
+            return !f.removed;
+        },
+        [&vertices](uint32_t v, double p[3]) {
+            const Math::DoublePoint& q = vertices[v].position;
+            p[0] = q.x;
+            p[1] = q.y;
+            p[2] = q.z;
+        },
+        closed);
+}
+
+double EnclosedVolume(const Geometry::GeometryObject& object, bool* closed)
+{
+    const Geometry::Face* faces = object.GetFaces();
+    const Geometry::Vertex* vertices = object.GetVertices();
+    if (closed)
+        *closed = false;
+    if (!faces || !vertices)
+        return 0.0;
+    return Detail::WindingVolume(
+        object.GetFaceCount(), object.GetVertexCount(),
+        [faces](size_t i, Corners& out) {
+            out = {faces[i].a, faces[i].b, faces[i].c};
+            return true;
+        },
+        [vertices](uint32_t v, double p[3]) {
+            const Math::Point& q = vertices[v].position;
+            p[0] = q.x;
+            p[1] = q.y;
+            p[2] = q.z;
+        },
+        closed);
+}
+
+int Sign(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    bool closed = false;
+    const double volume = EnclosedVolume(faces, vertices, &closed);
+    return closed && volume < 0.0 ? -1 : 1;
+}
+
+int Sign(const Geometry::GeometryObject& object)
+{
+    bool closed = false;
+    const double volume = EnclosedVolume(object, &closed);
+    return closed && volume < 0.0 ? -1 : 1;
+}
+
+void Reverse(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices)
+{
+    for (WorkFace& f : faces) {
+        std::swap(f.b, f.c);
+        f.normal = Math::Point(-f.normal.x, -f.normal.y, -f.normal.z);
+    }
+    for (WorkVertex& v : vertices)
+        v.normal = Math::MultiplyDoublePoint(v.normal, -1.0);
+}
+
+} // namespace MeshWinding
+} // namespace Contours
+} // namespace Mivo
+
+// Checks of the pieces the cut made (contours/meshcheck.h).
+namespace Mivo {
+namespace Contours {
+namespace MeshCheck {
+
+namespace Detail {
+
+struct CheckKeyHash
+{
+    size_t operator()(const std::array<float, 3>& k) const
+    {
+        uint32_t h[3];
+        std::memcpy(h, k.data(), sizeof h);
+        return (size_t(h[0]) * 73856093u) ^ (size_t(h[1]) * 19349663u) ^ (size_t(h[2]) * 83492791u);
+    }
+};
+
+bool CheckInside(const Math::Point& p, const std::vector<Math::Point>& boxes)
+{
+    for (size_t i = 0; i + 1 < boxes.size(); i += 2) {
+        const Math::Point& lo = boxes[i];
+        const Math::Point& hi = boxes[i + 1];
+        if (p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Detail
+
+Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const std::vector<Math::Point>* near)
+{
+    Findings found;
+    const Geometry::Face* faces = object.GetFaces();
+    const Geometry::Vertex* vertices = object.GetVertices();
+    const uint32_t vertexCount = object.GetVertexCount();
+    if (!faces || !vertices)
+        return found;
+    constexpr size_t kMostPlaces = 300;
+    const auto note = [&found](const Math::Point& p) {
+        if (found.where.size() < kMostPlaces)
+            found.where.push_back(p);
+    };
+    // Corners joined by position (+0.0f folds -0 into 0).
+    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    ids.reserve(vertexCount);
+    std::vector<uint32_t> idOf(vertexCount);
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        const Math::Point& p = vertices[v].position;
+        const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
+        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+    }
+    std::vector<std::array<uint32_t, 3>> corners;
+    std::vector<uint32_t> faceOf;
+    corners.reserve(object.GetFaceCount());
+    for (uint32_t f = 0; f < object.GetFaceCount(); ++f) {
+        const Geometry::Face& face = faces[f];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount) {
+            ++found.borderEdges;
+            continue;
+        }
+        const std::array<uint32_t, 3> t = {idOf[face.a], idOf[face.b], idOf[face.c]};
+        // A face shrunk to a line adds nothing to the surface and is passed by.
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
+            continue;
+        corners.push_back(t);
+        faceOf.push_back(f);
+    }
+    found.faces = corners.size();
+    std::vector<uint64_t> edges;
+    edges.reserve(corners.size() * 3);
+    for (const auto& t : corners)
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t a = t[size_t(k)], b = t[size_t((k + 1) % 3)];
+            edges.push_back(uint64_t(std::min(a, b)) << 32 | std::max(a, b));
+        }
+    std::sort(edges.begin(), edges.end());
+    std::vector<Math::Point> positionOf(ids.size());
+    for (uint32_t v = 0; v < vertexCount; ++v)
+        positionOf[idOf[v]] = vertices[v].position;
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i])
+            ++j;
+        if (j - i != 2) {
+            ++(j - i == 1 ? found.borderEdges : found.overusedEdges);
+            note(positionOf[uint32_t(edges[i] >> 32)]);
+        }
+        i = j;
+    }
+    if (!crossings || corners.empty())
+        return found;
+
+    // Faces into a grid of cells about twice their mean size; each pair met in a cell is
+    // tested once.
+    const size_t n = corners.size();
+    std::vector<Math::Point> low(n), high(n);
+    Math::Point lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+    double sizeSum = 0.0;
+    std::vector<uint8_t> tested(n, 1);
+    for (size_t f = 0; f < n; ++f) {
+        Math::Point l = positionOf[corners[f][0]], h = l;
+        for (int k = 1; k < 3; ++k) {
+            const Math::Point& p = positionOf[corners[f][size_t(k)]];
+            l = Math::Point(std::min(l.x, p.x), std::min(l.y, p.y), std::min(l.z, p.z));
+            h = Math::Point(std::max(h.x, p.x), std::max(h.y, p.y), std::max(h.z, p.z));
+        }
+        low[f] = l;
+        high[f] = h;
+        lo = Math::Point(std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z));
+        hi = Math::Point(std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z));
+        sizeSum += double(std::max({h.x - l.x, h.y - l.y, h.z - l.z}));
+        if (near) {
+            tested[f] = 0;
+            for (int k = 0; k < 3 && !tested[f]; ++k)
+                tested[f] = Detail::CheckInside(positionOf[corners[f][size_t(k)]], *near) ? 1 : 0;
+        }
+    }
+    const double cell = std::max(1e-3, 2.0 * sizeSum / double(n));
+    int dims[3];
+    const double extent[3] = {double(hi.x) - lo.x, double(hi.y) - lo.y, double(hi.z) - lo.z};
+    for (int k = 0; k < 3; ++k)
+        dims[k] = std::max(1, std::min(512, int(extent[k] / cell) + 1));
+    const auto cellOf = [&](const Math::Point& p, int k) {
+        const double c[3] = {double(p.x) - lo.x, double(p.y) - lo.y, double(p.z) - lo.z};
+        return std::max(0, std::min(dims[k] - 1, int(c[k] / std::max(cell, extent[k] / dims[k] + 1e-9))));
+    };
+    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
+    for (size_t f = 0; f < n; ++f) {
+        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
+        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
+        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z)
+                    grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
+    }
+    std::unordered_set<uint64_t> seen;
+    for (const auto& entry : grid) {
+        const std::vector<uint32_t>& list = entry.second;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const uint32_t f = list[i];
+            for (size_t j = i + 1; j < list.size(); ++j) {
+                const uint32_t g = list[j];
+                if (!tested[f] && !tested[g])
+                    continue;
+                const auto& a = corners[f];
+                const auto& b = corners[g];
+                bool common = false;
+                for (uint32_t u : a)
+                    for (uint32_t v : b)
+                        common = common || u == v;
+                if (common || low[f].x > high[g].x || low[g].x > high[f].x || low[f].y > high[g].y ||
+                    low[g].y > high[f].y || low[f].z > high[g].z || low[g].z > high[f].z)
+                    continue;
+                if (!seen.insert(uint64_t(std::min(f, g)) << 32 | std::max(f, g)).second)
+                    continue;
+                const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
+                const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
+                if (Geometry::TrianglesIntersect(ta, tb)) {
+                    ++found.crossings;
+                    note(ta[0]);
+                }
+            }
+        }
+    }
+    return found;
+}
+
+double EnclosedArea(const std::vector<Math::Point>& polygon)
+{
+    // Newell's sum: the polygon's vector area, whose length is the area on its best plane.
+    double x = 0.0, y = 0.0, z = 0.0;
+    const size_t n = polygon.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Math::Point& p = polygon[i];
+        const Math::Point& q = polygon[(i + 1) % n];
+        x += (double(p.y) - q.y) * (double(p.z) + q.z);
+        y += (double(p.z) - q.z) * (double(p.x) + q.x);
+        z += (double(p.x) - q.x) * (double(p.y) + q.y);
+    }
+    return 0.5 * std::sqrt(x * x + y * y + z * z);
+}
+
+} // namespace MeshCheck
 } // namespace Contours
 } // namespace Mivo

@@ -80,6 +80,15 @@ public:
     std::map<int32_t, Contours::GeometryObjectHelperData*> pathData;
     // The tooth objects this run's clipping put into the scene (held by the scene).
     std::vector<GeometryObject*> clippedTeeth;
+    // The teeth the cones closed in this run, with the volume of each cut crown (closed by
+    // a cap over its border), checked before the run counts as done.
+    struct ClosedToothRecord
+    {
+        int32_t tooth;
+        GeometryObject* object;
+        double crownVolume;
+    };
+    std::vector<ClosedToothRecord> closedTeeth;
 
 private:
     void Step();

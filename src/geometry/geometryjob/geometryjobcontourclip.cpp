@@ -10,6 +10,8 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "brackets/bracket.h"
+#include "contours/meshcheck.h"
+#include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
 #include "contours/workmeshhelpers.h"
@@ -219,6 +221,10 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         *remainder = nullptr;
 
     GeometryObjectParameters jawRecord;
+    size_t jawBorder = 0; // open edges of the jaw before the cut (a scan without base has some)
+    for (const GeometryObject* object : scene.GetGeometryObjects())
+        if (object && jaw.isJawModel(object->GetType()))
+            jawBorder += Contours::MeshCheck::Inspect(*object, false).borderEdges;
     const std::list<SegmentRecord> pairs;
     std::vector<Contours::WorkFace> faces;
     std::vector<Contours::WorkVertex> vertices;
@@ -232,6 +238,20 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     // Without a model of this jaw nothing is cut and no remainder is made.
     if (faces.empty())
         return true;
+    // The cut works on faces wound outwards; a jaw stored the other way round (as the
+    // importer leaves a mirrored scan) is turned for the work and its pieces turned back,
+    // so that teeth and remainder keep the jaw's own winding.
+    const bool inward = Contours::MeshWinding::Sign(faces, vertices) < 0;
+    if (inward)
+        Contours::MeshWinding::Reverse(faces, vertices);
+    const auto buildPiece = [&](int32_t label, const GeometryObjectParameters& record) {
+        if (inward)
+            Contours::MeshWinding::Reverse(faces, vertices);
+        GeometryObject* piece = GeometryObject::CreateFromWorkingMesh(faces, vertices, label, record, pairs, &scene);
+        if (inward)
+            Contours::MeshWinding::Reverse(faces, vertices);
+        return piece;
+    };
     for (Contours::WorkFace& f : faces)
         f.removed = 0;
     StepOf(progress);
@@ -272,8 +292,7 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
             const Math::DoublePoint centre = ToothContour::GetPointsCenter(contour->points);
             toothRecord.centerPoints[pivot] = Math::Point(float(centre.x), float(centre.y), float(centre.z));
         }
-        GeometryObject* tooth =
-            GeometryObject::CreateFromWorkingMesh(faces, vertices, t + 11, toothRecord, pairs, &scene);
+        GeometryObject* tooth = buildPiece(t + 11, toothRecord);
         if (!tooth)
             continue;
         tooth->SetTypeCode(Geometry::GetToothTypeCode(t));
@@ -339,10 +358,48 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
     for (Contours::WorkFace& f : faces)
         f.label = f.excluded != 0 ? 1 : 0;
     if (!faces.empty()) {
-        GeometryObject* rest =
-            GeometryObject::CreateFromWorkingMesh(faces, vertices, 0, jawRecord, pairs, &scene);
+        GeometryObject* rest = buildPiece(0, jawRecord);
         if (!rest)
             return false;
+        // The holes the teeth left must be closed: a rest with more open edges than the jaw
+        // had, or an edge with three faces, fails the cut of the teeth whose holes those
+        // edges lie at.
+        const Contours::MeshCheck::Findings found = Contours::MeshCheck::Inspect(*rest, false);
+        if (found.borderEdges > jawBorder || found.overusedEdges > 0) {
+            Utils::Log("GeometryJobContour: the rest of the jaw is not closed (%d open edges, %d edges with three faces)",
+                       int(found.borderEdges), int(found.overusedEdges));
+            std::vector<int32_t> blamed;
+            int32_t first = -1; // named when no defect lies at any tooth
+            for (int32_t t = jaw.firstTooth; t < jaw.firstTooth + 16; ++t) {
+                const ToothContour* contour = ClipContour(scene, t);
+                if (!contour)
+                    continue;
+                if (first < 0)
+                    first = t;
+                Math::Point lo = contour->points.front().point, hi = lo;
+                for (const GeometryObjectPoint& p : contour->points) {
+                    lo = Math::Point(std::min(lo.x, p.point.x), std::min(lo.y, p.point.y), std::min(lo.z, p.point.z));
+                    hi = Math::Point(std::max(hi.x, p.point.x), std::max(hi.y, p.point.y), std::max(hi.z, p.point.z));
+                }
+                constexpr float kNear = 1.5f;
+                for (const Math::Point& p : found.where) {
+                    if (p.x >= lo.x - kNear && p.x <= hi.x + kNear && p.y >= lo.y - kNear && p.y <= hi.y + kNear &&
+                        p.z >= lo.z - kNear && p.z <= hi.z + kNear) {
+                        blamed.push_back(t);
+                        break;
+                    }
+                }
+            }
+            if (blamed.empty() && first >= 0)
+                blamed.push_back(first);
+            for (int32_t t : blamed) {
+                job.errors.push_back(ClipContour(scene, t)->GetName());
+                job.failedTeeth.push_back(t);
+            }
+            rest->ClearObservers();
+            delete rest;
+            return false;
+        }
         rest->SetTypeCode(jaw.remainderType);
         rest->AddObserver(&scene);
         rest->GetParameters().color =

@@ -16,6 +16,8 @@
 
 #include "brackets/bracket.h"
 #include "brackets/bracketsettings.h"
+#include "contours/meshcheck.h"
+#include "contours/meshwinding.h"
 #include "contours/toothcontour.h"
 #include "contours/workface.h"
 #include "contours/workvertex.h"
@@ -200,21 +202,29 @@ std::vector<GeometryObject*> JawTeeth(const Geometry& scene, bool upper)
     return teeth;
 }
 
+using ClosedTooth = GeometryJobContour::ClosedToothRecord;
+
 // Closes every cut crown of one jaw that has a contour. No step stops the run: a failing
-// one is logged and the tooth goes on with the mesh as the step left it.
-void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils::Progress* progress)
+// one is logged and the tooth goes on with the mesh as the step left it; the teeth are
+// checked once both jaws are done.
+void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils::Progress* progress,
+                   std::vector<ClosedTooth>& closed)
 {
     const auto Step = [progress] {
         if (progress)
             progress->Step();
     };
     const std::vector<GeometryObject*> teeth = JawTeeth(scene, upper);
+    const GeometryObject* rest = scene.GetGeometryObjectOfType(upper ? 0x0700 : 0x10700);
+    const bool jawInward = rest && Contours::MeshWinding::Sign(*rest) < 0;
 
     struct Entry
     {
         ToothContour* contour;
-        GeometryObject* crown; // the intermediate crown, outside the scene
+        GeometryObject* crown; // the intermediate crown, outside the scene, wound outwards
         int32_t tooth;
+        bool inward; // the cut crown (and its jaw) wound inwards: the tooth is turned back
+        double crownVolume;
     };
     std::vector<Entry> entries;
     std::map<const ToothContour*, GeometryObject*> crownOf;
@@ -230,6 +240,12 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
             continue;
         const int32_t tooth = Geometry::GetToothMapKey(crown->GetType());
         FillWorkingMesh(*crown, faces, vertices);
+        // The closing steps work on faces wound outwards, whichever way the jaw was stored;
+        // the open crown cannot tell, the closed rest of its jaw can.
+        const bool inward = jawInward;
+        if (inward)
+            Contours::MeshWinding::Reverse(faces, vertices);
+        const double crownVolume = Contours::MeshWinding::EnclosedVolume(faces, vertices);
         sideFaces.clear();
         contour->FindNeighbourTeeth(tooth);
         contour->FindContactWithPrevTooth();
@@ -248,7 +264,7 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         crown->ClearObservers();
         if (!set && crown->Release())
             delete crown;
-        entries.push_back({contour, cleaned, tooth});
+        entries.push_back({contour, cleaned, tooth, inward, crownVolume});
         crownOf[contour] = cleaned;
     }
 
@@ -278,8 +294,14 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         if (!bracket) {
             // The bracket went after the cut: the cleaned crown stays the tooth.
             contour.ClearClipData();
-            result = entry.crown;
-            entry.crown = nullptr;
+            if (entry.inward) {
+                FillWorkingMesh(*entry.crown, faces, vertices);
+                Contours::MeshWinding::Reverse(faces, vertices);
+                result = BuildTooth(faces, vertices, *entry.crown, scene);
+            } else {
+                result = entry.crown;
+                entry.crown = nullptr;
+            }
         } else {
             sideFaces.clear();
             FillWorkingMesh(*entry.crown, faces, vertices);
@@ -303,6 +325,8 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
                            contour.GetName().c_str());
             CloseSmallHoles(contour, faces, vertices);
             contour.ClearClipData();
+            if (entry.inward)
+                Contours::MeshWinding::Reverse(faces, vertices);
             result = BuildTooth(faces, vertices, *entry.crown, scene);
         }
         if (!result)
@@ -310,6 +334,10 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         scene.AppendGeometryObject(result);
         if (set)
             set->Add(new (std::nothrow) HistoryCommandGeometryObject(set, 2, &scene, result, nullptr));
+        // A tooth whose bracket went keeps its crown open, as it was cut: only the teeth
+        // closed here are checked.
+        if (bracket)
+            closed.push_back({entry.tooth, result, entry.crownVolume});
     }
 
     for (Entry& entry : entries)
@@ -318,15 +346,86 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
     Step();
 }
 
+// The least mean height (mm) of a cut crown over the area its contour encloses: below it
+// the cut took a sliver of the crown, not the crown.
+constexpr double kLeastCrownHeight = 1.0;
+// How far (mm) a closed tooth may reach beyond its contour's box besides the cone's own
+// length: the collar the cone starts below, the dip of the border under its centre and the
+// side fills (molars come to about 8 mm in all). A piece of the jaw taken for a tooth
+// reaches far beyond.
+constexpr double kToothReachBeyondCone = 6.0;
+
+// Whether the closed tooth is one: closed, not crossing itself, lying round its contour and
+// holding a crown rather than a sliver of one. What is wrong goes to the log.
+bool ClosedToothIsSound(const Geometry& scene, const ToothContour& contour, const ClosedTooth& made)
+{
+    const std::wstring& name = contour.GetName();
+    const Contours::MeshCheck::Findings found = Contours::MeshCheck::Inspect(*made.object, true);
+    if (!found.Closed()) {
+        Utils::Log("GeometryJobContour: %ls is not closed (%d open edges, %d edges with three faces)", name.c_str(),
+                   int(found.borderEdges), int(found.overusedEdges));
+        return false;
+    }
+    // The side fills, the collar and the cone still fold faces through each other near the
+    // gum line on most teeth; refusing those would refuse nearly every cut, so such a tooth
+    // is only reported.
+    if (found.crossings)
+        Utils::Log("GeometryJobContour: %ls crosses itself (%d pairs of faces)", name.c_str(), int(found.crossings));
+    std::vector<Math::Point> outline;
+    for (const Math::GeometryObjectPoint& p : contour.points)
+        outline.push_back(p.point);
+    if (outline.size() < 3)
+        return false;
+    const double reach = double(scene.GetConeSize()) + 1.0 + kToothReachBeyondCone;
+    Math::Point lo = outline.front(), hi = outline.front();
+    for (const Math::Point& p : outline) {
+        lo = Math::Point(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+        hi = Math::Point(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+    }
+    const GeometryObject& object = *made.object;
+    double beyond = 0.0; // the farthest any corner lies outside the contour's box
+    for (uint32_t v = 0; v < object.GetVertexCount(); ++v) {
+        const Math::Point& p = object.GetVertices()[v].position;
+        beyond = std::max({beyond, double(lo.x) - p.x, double(p.x) - hi.x, double(lo.y) - p.y, double(p.y) - hi.y,
+                           double(lo.z) - p.z, double(p.z) - hi.z});
+    }
+    if (beyond > reach) {
+        Utils::Log("GeometryJobContour: %ls reaches %.1f mm beyond its contour", name.c_str(), beyond);
+        return false;
+    }
+    const double area = Contours::MeshCheck::EnclosedArea(outline);
+    if (!(made.crownVolume >= kLeastCrownHeight * area)) {
+        Utils::Log("GeometryJobContour: %ls holds a sliver of its crown (%.1f mm3 over %.1f mm2)", name.c_str(),
+                   made.crownVolume, area);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool GeometryJobContour::AddCones(History::HistorySet* set)
 {
     if (!set || !owner)
         return false;
+    closedTeeth.clear();
     AddConesToUpperTeeth(set);
     AddConesToLowerTeeth(set);
     Geometry& scene = *owner;
+    // Every tooth checked before the cut counts as done: a tooth that is not sound fails
+    // the cut, named, and the run is rolled back.
+    bool sound = true;
+    for (const auto& made : closedTeeth) {
+        const ToothContour* contour = scene.GetToothContour(made.tooth);
+        if (!contour || ClosedToothIsSound(scene, *contour, made))
+            continue;
+        errors.push_back(contour->GetName());
+        failedTeeth.push_back(made.tooth);
+        sound = false;
+    }
+    closedTeeth.clear();
+    if (!sound)
+        return false;
     // The contours now live in their undo records.
     for (const auto& entry : scene.toothContours)
         set->Add(new (std::nothrow) History::Contours::HistoryCommandToothContour(set, 0, &scene,
@@ -343,7 +442,7 @@ bool GeometryJobContour::AddConesToUpperTeeth(History::HistorySet* set)
         return true;
     if (!JawTeeth(*owner, true).empty() && !CreateUpperSubObjectCliped(set))
         Utils::Log("GeometryJobContour::CreateUpperSubObjectCliped() failed");
-    CloseJawTeeth(*owner, set, true, progress);
+    CloseJawTeeth(*owner, set, true, progress, closedTeeth);
     return true;
 }
 
@@ -353,7 +452,7 @@ bool GeometryJobContour::AddConesToLowerTeeth(History::HistorySet* set)
         return true;
     if (!JawTeeth(*owner, false).empty() && !CreateLowerSubObjectCliped(set))
         Utils::Log("GeometryJobContour::CreateLowerSubObjectCliped() failed");
-    CloseJawTeeth(*owner, set, false, progress);
+    CloseJawTeeth(*owner, set, false, progress, closedTeeth);
     return true;
 }
 

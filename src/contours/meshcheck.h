@@ -1,0 +1,39 @@
+#pragma once
+// Checks of a piece the cut made (a closed tooth, the rest of a jaw) before the cut is
+// reported done: a piece that is open, has an edge with three faces or crosses itself is a
+// failed cut, not a tooth.
+#include <cstddef>
+#include <vector>
+
+#include "math/point.h"
+
+namespace Mivo {
+namespace Geometry {
+class GeometryObject;
+}
+namespace Contours {
+namespace MeshCheck {
+
+struct Findings
+{
+    size_t faces = 0;
+    size_t borderEdges = 0;   // edges with one face
+    size_t overusedEdges = 0; // edges with three faces or more
+    size_t crossings = 0;     // pairs of faces without a common corner that meet
+    // Where the defects lie (one point per defect, at most a few hundred).
+    std::vector<Math::Point> where;
+    bool Closed() const { return faces > 0 && borderEdges == 0 && overusedEdges == 0; }
+};
+
+// Corners at the same position count as one, as a file of loose triangles would join them.
+// With crossings set, faces are also tested against each other; when near is given, only
+// the faces with a corner inside one of its boxes (pairs of low and high corners) are.
+Findings Inspect(const Geometry::GeometryObject& object, bool crossings,
+                 const std::vector<Math::Point>* near = nullptr);
+
+// The area the closed polygon encloses, on the plane it lies nearest to.
+double EnclosedArea(const std::vector<Math::Point>& polygon);
+
+} // namespace MeshCheck
+} // namespace Contours
+} // namespace Mivo

@@ -1,0 +1,668 @@
+#include "importedjawsfixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <sstream>
+#include <unordered_map>
+
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+
+namespace ImportedJawsTest {
+
+namespace {
+
+QString GeneratorScript()
+{
+    return TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws"));
+}
+
+int32_t ToothIndexOfFdi(int fdi)
+{
+    const int quadrant = fdi / 10, n = fdi % 10;
+    if (n < 1 || n > 8)
+        return -1;
+    switch (quadrant) {
+    case 1:
+        return n - 1;
+    case 2:
+        return 8 + n - 1;
+    case 3:
+        return 16 + n - 1;
+    case 4:
+        return 24 + n - 1;
+    default:
+        return -1;
+    }
+}
+
+// The importer's shift of a pair centred on its first jaw: minus the centre of that jaw's
+// bounding box, taken after the x mirror, in single precision as the importer takes it.
+bool CentringShiftOf(const QString& stl, Point* shift)
+{
+    QFile file(stl);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.size() < 84)
+        return false;
+    uint32_t count = 0;
+    std::memcpy(&count, data.constData() + 80, 4);
+    if (uint64_t(data.size()) < 84 + uint64_t(count) * 50)
+        return false;
+    float low[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                    std::numeric_limits<float>::max()};
+    float high[3] = {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                     -std::numeric_limits<float>::max()};
+    for (uint32_t i = 0; i < count; ++i) {
+        float f[12];
+        std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
+        for (int k = 0; k < 3; ++k) {
+            const float c[3] = {-f[3 + 3 * k], f[4 + 3 * k], f[5 + 3 * k]};
+            for (int a = 0; a < 3; ++a) {
+                low[a] = std::min(low[a], c[a]);
+                high[a] = std::max(high[a], c[a]);
+            }
+        }
+    }
+    *shift = Point(-((low[0] + high[0]) * 0.5f), -((low[1] + high[1]) * 0.5f), -((low[2] + high[2]) * 0.5f));
+    return true;
+}
+
+Point Imported(const QJsonValue& value, const Point& shift)
+{
+    const QJsonArray a = value.toArray();
+    return Point(-float(a[0].toDouble()) + shift.x, float(a[1].toDouble()) + shift.y,
+                 float(a[2].toDouble()) + shift.z);
+}
+
+bool InsideOutline(const std::vector<Point>& outline, double x, double y)
+{
+    bool inside = false;
+    const size_t n = outline.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Point& a = outline[i];
+        const Point& b = outline[j];
+        if ((a.y > y) != (b.y > y) && x < (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+void Commit(Mivo::History::HistorySet* set)
+{
+    Mivo::History::HistoryManager::Instance().AddSet(set);
+}
+
+bool UpperHasContour(const Geometry& g)
+{
+    for (int i = 0; i <= 15; ++i)
+        if (g.GetToothContour(i))
+            return true;
+    return false;
+}
+
+bool LowerHasContour(const Geometry& g)
+{
+    for (int i = 16; i <= 31; ++i)
+        if (g.GetToothContour(i))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<const Crown*> GeneratedJaws::Jaw(bool lower) const
+{
+    std::vector<const Crown*> list;
+    for (const Crown& crown : crowns)
+        if (crown.lower == lower)
+            list.push_back(&crown);
+    return list;
+}
+
+const Crown* GeneratedJaws::ByTooth(int32_t tooth) const
+{
+    for (const Crown& crown : crowns)
+        if (crown.tooth == tooth)
+            return &crown;
+    return nullptr;
+}
+
+const GeneratedJaws& GeneratedJaws::Instance()
+{
+    static GeneratedJaws jaws = []() {
+        GeneratedJaws made;
+        made.dir.reset(new QTemporaryDir);
+        if (!made.dir->isValid()) {
+            made.error = QStringLiteral("no temporary folder");
+            return made;
+        }
+        QProcess process;
+        process.start(GeneratorScript(),
+                      {"--jaw", "both", "--triangles", QString::number(kTrianglesPerJaw), "--out",
+                       made.dir->filePath("{jaw}.stl"), "--crowns-json", made.dir->filePath("{jaw}.json"),
+                       "--crown-volumes", "--quiet"});
+        if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            made.error = QStringLiteral("make-sample-jaws did not run: ") +
+                         QString::fromLocal8Bit(process.readAllStandardError());
+            return made;
+        }
+        made.upperStl = made.dir->filePath("upper.stl");
+        made.lowerStl = made.dir->filePath("lower.stl");
+        if (!CentringShiftOf(made.upperStl, &made.shift)) {
+            made.error = QStringLiteral("the generated upper jaw cannot be read");
+            return made;
+        }
+        for (const char* jaw : {"upper", "lower"}) {
+            QFile file(made.dir->filePath(QString::fromLatin1(jaw) + ".json"));
+            if (!file.open(QIODevice::ReadOnly)) {
+                made.error = QStringLiteral("no crowns file");
+                return made;
+            }
+            const QJsonArray records =
+                QJsonDocument::fromJson(file.readAll()).object().value("crowns").toArray();
+            for (const QJsonValue& value : records) {
+                const QJsonObject record = value.toObject();
+                Crown crown;
+                crown.fdi = record.value("fdi").toInt();
+                crown.tooth = ToothIndexOfFdi(crown.fdi);
+                crown.lower = crown.tooth >= 16;
+                for (const QJsonValue& p : record.value("outline").toArray())
+                    crown.outline.push_back(Imported(p, made.shift));
+                crown.centre = Imported(record.value("centre"), made.shift);
+                crown.footZ = record.value("foot_z").toDouble() + double(made.shift.z);
+                crown.occlusal = record.value("occlusal").toInt();
+                crown.volume = record.value("volume").toDouble();
+                if (crown.tooth < 0 || crown.outline.size() < 8 || crown.volume <= 0.0 ||
+                    (crown.occlusal != 1 && crown.occlusal != -1)) {
+                    made.error = QStringLiteral("a crown record without outline, foot or volume");
+                    return made;
+                }
+                made.crowns.push_back(crown);
+            }
+        }
+        made.ok = made.crowns.size() == 28;
+        if (!made.ok)
+            made.error = QStringLiteral("not 28 crowns");
+        return made;
+    }();
+    return jaws;
+}
+
+std::string PickPattern::Name() const
+{
+    std::ostringstream out;
+    out << picks << "Picks" << int(std::lround(offset * 10.0)) << "TenthsMmOut";
+    return out.str();
+}
+
+std::vector<Point> PickTargets(const Crown& crown, const PickPattern& pattern, int* pulledBack)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    const size_t n = crown.outline.size();
+    // Four clicks on the corners between the contacts and the labial and lingual faces; six
+    // from the contact round the crown.
+    const size_t start = pattern.picks == 4 ? n / 8 : 0;
+    std::vector<Point> targets;
+    for (int k = 0; k < pattern.picks; ++k) {
+        const Point& p = crown.outline[(start + size_t(k) * n / size_t(pattern.picks)) % n];
+        double ux = double(p.x) - crown.centre.x, uy = double(p.y) - crown.centre.y;
+        const double length = std::hypot(ux, uy);
+        ux /= length;
+        uy /= length;
+        double d = pattern.offset;
+        const auto inNeighbour = [&](double x, double y) {
+            for (const Crown& other : jaws.crowns)
+                if (&other != &crown && other.lower == crown.lower && InsideOutline(other.outline, x, y))
+                    return true;
+            return false;
+        };
+        bool pulled = false;
+        while (d > 0.0 && inNeighbour(p.x + d * ux, p.y + d * uy)) {
+            d = std::max(0.0, d - 0.05);
+            pulled = true;
+        }
+        if (pulled && pulledBack)
+            ++*pulledBack;
+        targets.emplace_back(float(p.x + d * ux), float(p.y + d * uy), p.z);
+    }
+    return targets;
+}
+
+std::unique_ptr<Study> ImportBothJaws(const GeneratedJaws& jaws)
+{
+    // A new study as the main window makes one when an import finds none open.
+    std::unique_ptr<Study> study(new Study(false));
+    auto scene = std::make_shared<Geometry>(study.get());
+    scene->GetParameters().name = L"New model";
+    scene->AddObserver(study.get());
+    study->AddGeometry(scene);
+    const Study::ImportSettings options; // the import dialog's defaults
+    study->SetMaxillaImport(jaws.upperStl.toStdWString(), options, nullptr);
+    if (!study->Load(nullptr, false, false) || !study->importSucceeded)
+        return nullptr;
+    study->importSucceeded = 0;
+    study->SetMandibleImport(jaws.lowerStl.toStdWString(), options, nullptr);
+    if (!study->Load(nullptr, false, false) || !study->importSucceeded)
+        return nullptr;
+    return study;
+}
+
+namespace Panel {
+
+Geometry* Show(Study& study)
+{
+    Geometry* g = study.GetSetupGeometry();
+    if (!g)
+        return nullptr;
+    // The set-up panel's flags of the scene: contour picking follows them.
+    g->ShowSetupTab(true);
+    g->SetContourTabVisible(true);
+    study.ActivateSetupGeometry();
+    return g;
+}
+
+void StartManualSegmentation(Geometry& g)
+{
+    if (g.IsSegmentationFinished() || g.GetSegmentationStep() > 0)
+        return;
+    g.AnalyseModel();
+    g.SavePreCutObjects();
+    auto* set = new Mivo::History::HistorySet();
+    g.SetSegmentationStepFlag(true, set);
+    if (g.GetSegmentationStage() == 1)
+        g.FindContours(set);
+    g.SetSegmentationStep(1, set);
+    Commit(set);
+}
+
+void FocusTooth(Geometry& g, int32_t tooth)
+{
+    auto* set = new Mivo::History::HistorySet();
+    g.SetFocusedTooth(tooth);
+    g.SetMode(3);
+    const int stage = g.GetSegmentationStage();
+    if (stage == 3 || stage == 4) {
+        g.PrepareContourTeethOrder();
+        g.SetActiveTooth(tooth, set);
+    } else if (stage == 0 || stage == 2) {
+        g.PrepareContourTeethOrder();
+        g.SetToothContourMode(tooth, set);
+    }
+    g.SetActiveTooth(tooth, set);
+    Commit(set);
+}
+
+bool ClickOnJaw(Geometry& g, int32_t jawCode, int occlusal, double x, double y, Point* picked)
+{
+    // An orthographic occlusal view of the jaw alone: device x and y are the jaw's x and y,
+    // the depth grows away from the occlusal side, so the nearest face under the pointer is
+    // the one a click there picks.
+    double m[16] = {0};
+    m[0] = 1.0;
+    m[5] = 1.0;
+    m[10] = -double(occlusal);
+    m[15] = 1.0;
+    const Mivo::Math::Matrix view(m);
+    Mivo::Math::GeometryObjectPoint hit;
+    if (!g.PickGeometryObjectPoint(float(x), float(y), view, &hit, jawCode, jawCode))
+        return false;
+    if (picked)
+        *picked = hit.point;
+    return g.AddGeometryObjectPoint(hit);
+}
+
+bool Next(Geometry& g, std::wstring* failure)
+{
+    auto* set = new Mivo::History::HistorySet();
+    switch (g.GetSegmentationStep()) {
+    case 1:
+        g.SetSegmentationStep(2, set);
+        break;
+    case 2:
+        if (!UpperHasContour(g) && !LowerHasContour(g)) {
+            delete set;
+            if (failure)
+                *failure = L"No contours";
+            return false;
+        }
+        g.CreateContours(set);
+        g.SetSegmentationStep(UpperHasContour(g) ? 3 : 4, set);
+        break;
+    case 3:
+        if (LowerHasContour(g)) {
+            g.SetSegmentationStep(4, set);
+        } else {
+            g.AcceptContours(set);
+            g.PrepareContourTeethOrder();
+            g.SetSegmentationStep(5, set);
+        }
+        break;
+    case 4:
+        g.AcceptContours(set);
+        g.PrepareContourTeethOrder();
+        g.SetSegmentationStep(UpperHasContour(g) ? 5 : 6, set);
+        break;
+    case 5:
+    case 6:
+        if (g.GetSegmentationStep() == 5 && LowerHasContour(g)) {
+            g.SetSegmentationStep(6, set);
+            break;
+        }
+        delete set;
+        {
+            std::wstring failedTeeth;
+            if (g.ToothSegmentation(failedTeeth, nullptr))
+                return true;
+            if (failure)
+                *failure = L"Teeth segmentation failed! Please check contours on: " + failedTeeth;
+        }
+        return false;
+    case 7:
+        // The set-up prepared as far as the model goes; the distances between neighbouring
+        // teeth are drawn in the views' OpenGL context, which these tests do not have.
+        g.SetSegmentationStep(8, set);
+        Commit(set);
+        g.InitToothMeasurementsFromTeeth();
+        g.UpdateStoredVisibility();
+        for (GeometryObject* object : g.GetGeometryObjects())
+            if (object && Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()))
+                object->CreateMeshTopology();
+        g.SetUseSecondPivotPoint(true);
+        return true;
+    default:
+        delete set;
+        return true;
+    }
+    Commit(set);
+    return true;
+}
+
+} // namespace Panel
+
+PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const PickPattern& pattern)
+{
+    PanelCut result;
+    Geometry* g = Panel::Show(study);
+    if (!g) {
+        result.what = "no set-up scene";
+        return result;
+    }
+    Panel::StartManualSegmentation(*g);
+    if (g->GetSegmentationStep() != 1) {
+        result.what = "the segmentation did not start on step 1";
+        return result;
+    }
+    // Step 1 takes the upper teeth, step 2 the lower ones.
+    for (bool lower : {false, true}) {
+        for (const Crown* crown : crowns) {
+            if (crown->lower != lower)
+                continue;
+            Panel::FocusTooth(*g, crown->tooth);
+            for (const Point& target : PickTargets(*crown, pattern, &result.pulledBack)) {
+                Point hit;
+                const int32_t jawCode = lower ? 0x10000 : 0;
+                if (!Panel::ClickOnJaw(*g, jawCode, crown->occlusal, target.x, target.y, &hit) ||
+                    std::fabs(hit.x - target.x) > 1e-3f || std::fabs(hit.y - target.y) > 1e-3f) {
+                    result.clicksPlaced = false;
+                    std::ostringstream out;
+                    out << "a click around " << crown->fdi << " at (" << target.x << ", " << target.y
+                        << ") did not give a contour point under it";
+                    result.what = out.str();
+                    return result;
+                }
+            }
+        }
+        if (!lower && !Panel::Next(*g, &result.failure)) {
+            result.what = "Next on step 1 failed";
+            return result;
+        }
+    }
+    for (int k = 0; k < 6 && g->GetSegmentationStep() < 7; ++k) {
+        const int before = g->GetSegmentationStep();
+        if (!Panel::Next(*g, &result.failure)) {
+            result.what = QString::fromStdWString(result.failure).toStdString();
+            return result;
+        }
+        if (g->GetSegmentationStep() == before) {
+            result.what = "Next did not leave step " + std::to_string(before);
+            return result;
+        }
+    }
+    result.cut = g->GetSegmentationStep() == 7 && g->GetSegmentationStage() == 5;
+    if (!result.cut)
+        result.what = "the wizard stopped on step " + std::to_string(g->GetSegmentationStep());
+    return result;
+}
+
+std::vector<GeometryObject*> ToothObjects(const Geometry& g)
+{
+    std::vector<GeometryObject*> teeth;
+    for (GeometryObject* object : g.GetGeometryObjects())
+        if (object && object->GetType() > 0 &&
+            Mivo::Geometry::GeometryObjectTypes::IsToothOrAttachment(object->GetType()) && !object->IsAttachment())
+            teeth.push_back(object);
+    return teeth;
+}
+
+Mesh MeshOf(const GeometryObject& object, const Mivo::Math::Matrix* placement)
+{
+    Mivo::Math::Matrix m = placement ? *placement : object.GetCurrentMatrix();
+    Mesh mesh;
+    mesh.points.reserve(object.GetVertexCount());
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const Point& p = object.GetVertices()[i].position;
+        const double x = p.x, y = p.y, z = p.z;
+        mesh.points.emplace_back(float(m.m[0] * x + m.m[4] * y + m.m[8] * z + m.m[12]),
+                                 float(m.m[1] * x + m.m[5] * y + m.m[9] * z + m.m[13]),
+                                 float(m.m[2] * x + m.m[6] * y + m.m[10] * z + m.m[14]));
+    }
+    mesh.corners.reserve(size_t(object.GetFaceCount()) * 3);
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const auto& f = object.GetFaces()[i];
+        mesh.corners.insert(mesh.corners.end(), {f.a, f.b, f.c});
+    }
+    return mesh;
+}
+
+void Append(Mesh& to, const Mesh& from)
+{
+    const uint32_t base = uint32_t(to.points.size());
+    to.points.insert(to.points.end(), from.points.begin(), from.points.end());
+    for (uint32_t c : from.corners)
+        to.corners.push_back(base + c);
+}
+
+std::string MeshReport::Describe() const
+{
+    std::ostringstream out;
+    out << faces << " faces, " << border << " open edges, " << overused << " edges with 3+ faces, " << misoriented
+        << " edges against the winding, " << pinched << " pinched vertices, " << degenerate
+        << " degenerate faces, volume " << volume;
+    return out.str();
+}
+
+MeshReport Inspect(const Mesh& mesh)
+{
+    MeshReport report;
+    report.faces = mesh.FaceCount();
+    // Corners joined by position.
+    struct KeyHash
+    {
+        size_t operator()(const std::array<uint32_t, 3>& k) const
+        {
+            return (size_t(k[0]) * 73856093u) ^ (size_t(k[1]) * 19349663u) ^ (size_t(k[2]) * 83492791u);
+        }
+    };
+    std::unordered_map<std::array<uint32_t, 3>, uint32_t, KeyHash> ids;
+    ids.reserve(mesh.points.size());
+    std::vector<uint32_t> idOf(mesh.points.size());
+    for (size_t i = 0; i < mesh.points.size(); ++i) {
+        std::array<uint32_t, 3> key;
+        const float c[3] = {mesh.points[i].x + 0.0f, mesh.points[i].y + 0.0f, mesh.points[i].z + 0.0f};
+        std::memcpy(key.data(), c, sizeof c);
+        idOf[i] = ids.emplace(key, uint32_t(ids.size())).first->second;
+    }
+    std::vector<std::array<uint32_t, 3>> faces;
+    faces.reserve(report.faces);
+    for (size_t f = 0; f < report.faces; ++f) {
+        const std::array<uint32_t, 3> t = {idOf[mesh.corners[3 * f]], idOf[mesh.corners[3 * f + 1]],
+                                           idOf[mesh.corners[3 * f + 2]]};
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) {
+            ++report.degenerate;
+            continue;
+        }
+        faces.push_back(t);
+    }
+    // Every edge with the faces that run it, in each direction.
+    struct Use
+    {
+        uint32_t face, corner; // the corner at the edge's first vertex (as the face runs it)
+        bool forward;          // the face runs it from the smaller vertex to the larger
+    };
+    std::unordered_map<uint64_t, std::vector<Use>> edges;
+    edges.reserve(faces.size() * 2);
+    for (uint32_t f = 0; f < faces.size(); ++f)
+        for (uint32_t k = 0; k < 3; ++k) {
+            const uint32_t a = faces[f][k], b = faces[f][(k + 1) % 3];
+            const uint64_t key = (uint64_t(std::min(a, b)) << 32) | std::max(a, b);
+            edges[key].push_back({f, k, a < b});
+        }
+    // The faces round a vertex as wedges (face, corner), joined across the edges they share
+    // at that vertex; a vertex with more than one group of wedges is pinched.
+    std::vector<uint32_t> parent(faces.size() * 3);
+    std::iota(parent.begin(), parent.end(), 0u);
+    const std::function<uint32_t(uint32_t)> find = [&](uint32_t w) {
+        while (parent[w] != w) {
+            parent[w] = parent[parent[w]];
+            w = parent[w];
+        }
+        return w;
+    };
+    const auto join = [&](uint32_t a, uint32_t b) { parent[find(a)] = find(b); };
+    for (const auto& entry : edges) {
+        const std::vector<Use>& uses = entry.second;
+        if (uses.size() == 1)
+            ++report.border;
+        else if (uses.size() > 2)
+            ++report.overused;
+        else if (uses[0].forward == uses[1].forward)
+            ++report.misoriented;
+        for (size_t i = 1; i < uses.size(); ++i) {
+            // Wedge at the edge's first vertex and at its second, for both faces.
+            const auto wedgeAt = [&](const Use& u, uint32_t vertex) {
+                for (uint32_t k = 0; k < 3; ++k)
+                    if (faces[u.face][k] == vertex)
+                        return 3 * u.face + k;
+                return 3 * u.face;
+            };
+            const uint32_t a = uint32_t(entry.first >> 32), b = uint32_t(entry.first & 0xffffffffu);
+            join(wedgeAt(uses[0], a), wedgeAt(uses[i], a));
+            join(wedgeAt(uses[0], b), wedgeAt(uses[i], b));
+        }
+    }
+    std::vector<uint32_t> groupOf(ids.size(), UINT32_MAX);
+    std::vector<uint8_t> pinched(ids.size(), 0);
+    for (uint32_t f = 0; f < faces.size(); ++f)
+        for (uint32_t k = 0; k < 3; ++k) {
+            const uint32_t v = faces[f][k], root = find(3 * f + k);
+            if (groupOf[v] == UINT32_MAX)
+                groupOf[v] = root;
+            else if (groupOf[v] != root)
+                pinched[v] = 1;
+        }
+    report.pinched = size_t(std::count(pinched.begin(), pinched.end(), uint8_t(1)));
+    double six = 0.0;
+    for (size_t f = 0; f < report.faces; ++f) {
+        const Point& a = mesh.points[mesh.corners[3 * f]];
+        const Point& b = mesh.points[mesh.corners[3 * f + 1]];
+        const Point& c = mesh.points[mesh.corners[3 * f + 2]];
+        six += double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) +
+               double(a.y) * (double(b.z) * c.x - double(b.x) * c.z) +
+               double(a.z) * (double(b.x) * c.y - double(b.y) * c.x);
+    }
+    report.volume = six / 6.0;
+    return report;
+}
+
+double VolumeBeyondPlane(const Mesh& mesh, double planeZ, int side)
+{
+    // Gauss on the field (0, 0, z - planeZ) over the part beyond the plane: its divergence is
+    // 1 and it vanishes on the plane, so only the faces' parts beyond the plane count, each
+    // with its signed area seen along z times its mean height over the plane.
+    double total = 0.0;
+    struct V
+    {
+        double x, y, z;
+    };
+    for (size_t f = 0; f < mesh.FaceCount(); ++f) {
+        V in[3];
+        for (int k = 0; k < 3; ++k) {
+            const Point& p = mesh.points[mesh.corners[3 * f + size_t(k)]];
+            in[k] = {p.x, p.y, double(p.z) - planeZ};
+        }
+        // Clip the triangle to side * z >= 0.
+        V out[4];
+        int n = 0;
+        for (int k = 0; k < 3; ++k) {
+            const V& a = in[k];
+            const V& b = in[(k + 1) % 3];
+            const bool aIn = side * a.z >= 0.0, bIn = side * b.z >= 0.0;
+            if (aIn)
+                out[n++] = a;
+            if (aIn != bIn) {
+                const double t = a.z / (a.z - b.z);
+                out[n++] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), 0.0};
+            }
+        }
+        for (int k = 1; k + 1 < n; ++k) {
+            const V& a = out[0];
+            const V& b = out[k];
+            const V& c = out[k + 1];
+            const double area = 0.5 * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+            total += area * (a.z + b.z + c.z) / 3.0;
+        }
+    }
+    return total;
+}
+
+double DistanceOutside(const std::vector<Point>& outline, const Point& p)
+{
+    if (InsideOutline(outline, p.x, p.y))
+        return 0.0;
+    double best = std::numeric_limits<double>::max();
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Point& a = outline[i];
+        const Point& b = outline[(i + 1) % n];
+        const double ex = double(b.x) - a.x, ey = double(b.y) - a.y;
+        const double length2 = ex * ex + ey * ey;
+        double t = length2 > 0.0 ? ((double(p.x) - a.x) * ex + (double(p.y) - a.y) * ey) / length2 : 0.0;
+        t = std::max(0.0, std::min(1.0, t));
+        best = std::min(best, std::hypot(a.x + t * ex - p.x, a.y + t * ey - p.y));
+    }
+    return best;
+}
+
+} // namespace ImportedJawsTest

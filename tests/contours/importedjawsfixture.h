@@ -1,0 +1,158 @@
+#pragma once
+// The generated jaw pair brought in as File > Import maxilla / mandible STL brings it (x
+// mirrored, the pair centred on the upper jaw), then cut into teeth the way the contour panel
+// leads the user: the segmentation started in manual mode, a few clicks around each tooth in
+// the occlusal view, Next through the wizard's steps to the cut. Each crown's outline, foot
+// plane and volume come from the generator, moved into the imported frame, so that the cut
+// teeth can be judged against the geometry they were cut from.
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "math/point.h"
+
+namespace Mivo {
+namespace Geometry {
+class Geometry;
+class GeometryObject;
+} // namespace Geometry
+namespace Math {
+class Matrix;
+}
+namespace Studies {
+class Study;
+}
+} // namespace Mivo
+
+namespace ImportedJawsTest {
+
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::Point;
+using Mivo::Studies::Study;
+
+// Faces per jaw: about 0.3 mm between samples of the generated surface, fine enough for
+// contours along the gum line and a crown of 1,500 to 3,000 faces, coarse enough that the
+// several hundred cuts of the pick tables run in minutes.
+constexpr int kTrianglesPerJaw = 60000;
+
+// One crown of the generator, in the frame of the imported jaw.
+struct Crown
+{
+    int fdi = 0;
+    int32_t tooth = -1; // tooth index 0-31
+    bool lower = false;
+    std::vector<Point> outline; // closed, on the gum just round the crown's foot
+    Point centre;               // crown centre on its foot plane
+    double footZ = 0.0;         // height of the foot plane
+    int occlusal = 1;           // +1: the crown stands above its foot plane, -1 below it
+    double volume = 0.0;        // mm^3 the crown stands out of its foot plane (see the generator)
+};
+
+// The jaws written once per test program: binary STL as a scanner gives them, and the
+// crowns' records. ok false, with the reason, when the generator could not run.
+struct GeneratedJaws
+{
+    bool ok = false;
+    QString error;
+    QString upperStl, lowerStl;
+    std::vector<Crown> crowns; // upper 17 .. 27, then lower 47 .. 37 (arch order)
+    Point shift;               // the importer's centring shift of the pair
+    std::vector<const Crown*> Jaw(bool lower) const;
+    const Crown* ByTooth(int32_t tooth) const;
+
+    static const GeneratedJaws& Instance();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+// How the user picks around a tooth: this many clicks, each this far outside the crown's
+// outline (away from the crown centre, in the occlusal plane). Four clicks go to the crown's
+// corners, six all round it starting at the contact with the neighbour; a click that would
+// land inside a neighbouring crown's outline is pulled back towards the crown until it does
+// not, as a user clicks between two teeth.
+struct PickPattern
+{
+    int picks;
+    double offset; // mm
+    std::string Name() const;
+};
+
+// The points in the occlusal plane (x, y of the imported frame) the user clicks for a crown;
+// pulledBack counts the clicks moved back out of a neighbour.
+std::vector<Point> PickTargets(const Crown& crown, const PickPattern& pattern, int* pulledBack = nullptr);
+
+// A study holding the two jaws as File > Import maxilla / mandible STL leaves it (default
+// options of the import dialog: centred, not inverted, unscaled). Null on failure.
+std::unique_ptr<Study> ImportBothJaws(const GeneratedJaws& jaws);
+
+// The contour panel's segmentation, on the study's set-up scene.
+namespace Panel {
+// The panel shown (its tab clicked): the set-up scene made, active and flagged for picking.
+Geometry* Show(Study& study);
+// The start offered when the panel shows, answered with manual mode: step 1.
+void StartManualSegmentation(Geometry& g);
+// A tooth edit of the panel receiving focus.
+void FocusTooth(Geometry& g, int32_t tooth);
+// A right click in the occlusal view of the jaw straight over (x, y); the point the scene
+// picked is given back. False when the view hit nothing or the scene refused the point.
+bool ClickOnJaw(Geometry& g, int32_t jawCode, int occlusal, double x, double y, Point* picked = nullptr);
+// The Next button. False when the cut failed; failure then holds the panel's message text.
+bool Next(Geometry& g, std::wstring* failure);
+} // namespace Panel
+
+// The whole manual segmentation of the given crowns: start, focus and clicks per tooth, Next
+// to the cut (step 7). False when the cut or a click failed; what holds the message.
+struct PanelCut
+{
+    bool clicksPlaced = true;
+    bool cut = false;
+    int pulledBack = 0;
+    std::wstring failure;
+    std::string what;
+};
+PanelCut CutByPanel(Study& study, const std::vector<const Crown*>& crowns, const PickPattern& pattern);
+
+// The scene's tooth objects proper (no attachments), in list order.
+std::vector<GeometryObject*> ToothObjects(const Geometry& g);
+
+// A triangle mesh as positions (in one frame) and corner triples.
+struct Mesh
+{
+    std::vector<Point> points;
+    std::vector<uint32_t> corners; // three per face
+    size_t FaceCount() const { return corners.size() / 3; }
+};
+// The object's faces in its live placement (times extra, when given).
+Mesh MeshOf(const GeometryObject& object, const Mivo::Math::Matrix* placement = nullptr);
+void Append(Mesh& to, const Mesh& from);
+
+// Edge and vertex counts of a mesh, its corners merged where they lie at the same position
+// (as an STL file would join them).
+struct MeshReport
+{
+    size_t faces = 0;
+    size_t degenerate = 0;  // faces with two corners at one position
+    size_t border = 0;      // edges with one face
+    size_t overused = 0;    // edges with three faces or more
+    size_t misoriented = 0; // edges whose two faces run it the same way
+    size_t pinched = 0;     // vertices whose faces form separate fans
+    double volume = 0.0;    // signed; positive for outward winding
+    bool Clean() const { return faces > 0 && degenerate == 0 && border == 0 && overused == 0 && misoriented == 0 && pinched == 0; }
+    std::string Describe() const;
+};
+MeshReport Inspect(const Mesh& mesh);
+
+// The signed volume of the part of a closed mesh on the given side of the horizontal plane
+// z = planeZ (side +1: above, -1: below); positive for outward winding.
+double VolumeBeyondPlane(const Mesh& mesh, double planeZ, int side);
+
+// How far a point lies outside a closed outline, seen along z; 0 inside.
+double DistanceOutside(const std::vector<Point>& outline, const Point& p);
+
+} // namespace ImportedJawsTest
