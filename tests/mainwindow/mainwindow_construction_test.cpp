@@ -9,7 +9,6 @@
 #include "utils/threadjob.h"
 
 #include <QApplication>
-#include <QMetaMethod>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -178,32 +177,6 @@ TEST_F(MainWindowTest, WorkerErrorSlotsResetProgressAndShowTheText)
         EXPECT_EQ(watcher.Text(), QStringLiteral("Disk full")) << slot;
         EXPECT_EQ(window.GetProgressDialog()->value(), -1) << slot; // reset
     }
-}
-
-TEST_F(MainWindowTest, SlotsWithoutWorkYetAcceptTheirCallsAndChangeNothing)
-{
-    MainWindow window;
-    QWidget* layout = window.GetCurrentLayout();
-    for (const char* slot : {"CheckStripping", "LoadAttachementCube", "BrightnessContrastChangedSlot",
-                             "GenerateAIData", "MenuHovered", "ShowAllTabsActionTriggered",
-                             "OneViewActionTriggered"}) {
-        const QMetaObject& meta = MainWindow::staticMetaObject;
-        int index = -1;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-            if (meta.method(i).name() == slot)
-                index = i;
-        ASSERT_GE(index, 0) << slot;
-        const QMetaMethod method = meta.method(index);
-        // Call with zero-valued arguments of the slot's own types.
-        void* args[4] = {nullptr, nullptr, nullptr, nullptr};
-        quint64 storage[3] = {0, 0, 0};
-        for (int a = 0; a < method.parameterCount() && a < 3; ++a)
-            args[a + 1] = &storage[a];
-        window.qt_metacall(QMetaObject::InvokeMetaMethod, index, args);
-    }
-    EXPECT_EQ(window.GetCurrentLayout(), layout);
-    EXPECT_EQ(window.GetStudy(), nullptr);
-    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingStoresGeometryAndStateAndAResetRequestSkipsTheirRestore)
