@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
 #include "testenvironment.h"
+#include "utils/log.h"
 #include "utils/threadjob.h"
 
 #include <QApplication>
@@ -14,12 +15,14 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
@@ -52,10 +55,7 @@ QString Product()
 class RecordingJob : public Mivo::Utils::ThreadJob
 {
 public:
-    explicit RecordingJob(Mivo::Utils::Progress* sink)
-        : progress(sink)
-    {
-    }
+    explicit RecordingJob(Mivo::Utils::Progress* sink) : progress(sink) {}
     void DoThreadJob() override
     {
         thread = QThread::currentThread();
@@ -74,12 +74,15 @@ TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->count(), MainWindow::LayoutCount);
 
-    const char* const names[] = {"One view", "Four views", "Two views", "Six views",
-                                 "Custom views", "Occlusion view", "Superimposition view",
-                                 "Panoramic view", "DICOM view"};
-    const char* const classes[] = {"Mivo::Components::OneViewWidget",    "Mivo::Components::FourViewWidget",
-                                   "Mivo::Components::DoubleViewWidget", "Mivo::Components::SixViewWidget",
-                                   "Mivo::Components::CustomViewWidget", "Mivo::Components::OcclusionViewWidget",
+    const char* const names[] = {
+        "One view",       "Four views",           "Two views",      "Six views", "Custom views",
+        "Occlusion view", "Superimposition view", "Panoramic view", "DICOM view"};
+    const char* const classes[] = {"Mivo::Components::OneViewWidget",
+                                   "Mivo::Components::FourViewWidget",
+                                   "Mivo::Components::DoubleViewWidget",
+                                   "Mivo::Components::SixViewWidget",
+                                   "Mivo::Components::CustomViewWidget",
+                                   "Mivo::Components::OcclusionViewWidget",
                                    "Mivo::Components::SuperimpositionViewWidget",
                                    "Mivo::Components::PanoramicViewWidget",
                                    "Mivo::Components::DICOMViewWidget"};
@@ -97,7 +100,8 @@ TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
     EXPECT_EQ(window.GetStudy(), nullptr);
     EXPECT_TRUE(window.hasMouseTracking());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.windowTitle().startsWith(QString::fromStdWString(ApplicationSettings::Instance().GetApplicationName())));
+    EXPECT_TRUE(window.windowTitle().startsWith(
+        QString::fromStdWString(ApplicationSettings::Instance().GetApplicationName())));
 }
 
 TEST_F(MainWindowTest, ProgressDialogIsSharedAndOutlivesNoWindow)
@@ -177,6 +181,39 @@ TEST_F(MainWindowTest, WorkerErrorSlotsResetProgressAndShowTheText)
         EXPECT_EQ(watcher.Text(), QStringLiteral("Disk full")) << slot;
         EXPECT_EQ(window.GetProgressDialog()->value(), -1) << slot; // reset
     }
+}
+
+QStringList* qtMessagesSeen = nullptr;
+
+void CollectQtMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (qtMessagesSeen)
+        qtMessagesSeen->push_back(text);
+}
+
+// The window's own diagnostic texts (here the toolbar icon path it writes while it builds its
+// mode actions) reach the program's log handler; Qt's handler sees none of them.
+TEST_F(MainWindowTest, ItsDiagnosticTextsGoToTheProgramsLogAndNotToQtsHandler)
+{
+    QStringList logged;
+    QStringList qtMessages;
+    const Mivo::Utils::LogHandler previousLog = Mivo::Utils::SetLogHandler(
+        [&logged](const std::string& text) { logged << QString::fromStdString(text); });
+    qtMessagesSeen = &qtMessages;
+    const QtMessageHandler previousQt = qInstallMessageHandler(CollectQtMessage);
+    {
+        MainWindow window;
+    }
+    qInstallMessageHandler(previousQt);
+    qtMessagesSeen = nullptr;
+    Mivo::Utils::SetLogHandler(previousLog);
+
+    const auto isIconPath = [](const QString& text) {
+        return text.endsWith(QStringLiteral("scaleobject.png"));
+    };
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), isIconPath)) << logged.join('|').toStdString();
+    EXPECT_FALSE(std::any_of(qtMessages.begin(), qtMessages.end(), isIconPath))
+        << qtMessages.join('|').toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingStoresGeometryAndStateAndAResetRequestSkipsTheirRestore)
