@@ -7,8 +7,6 @@
 #include <memory>
 #include <new>
 
-#include <QDebug>
-
 #include "brackets/bracket.h"
 #include "brackets/bracketmath.h"
 #include "geometry/geometry.h"
@@ -17,6 +15,7 @@
 #include "history/historyset.h"
 #include "math/vector.h"
 #include "measurements/anglemeasurement.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Brackets {
@@ -303,7 +302,7 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool quick, bool passO
             angle.AppendPointWithoutUndo(q1);
             angle.AppendPointWithoutUndo(q2);
             const float alpha = angle.GetValue();
-            qDebug() << alpha;
+            Utils::Log("%g", static_cast<double>(alpha));
             settings.SetAngulation(settings.IsRightSide() ? -alpha : alpha);
             settings.SetArmAngleX(0.0f);
         }
@@ -369,7 +368,7 @@ void Motion::GlueBracket(Geometry::GeometryObject* tooth, bool quick, bool passO
             }
         }
     }
-    qDebug() << "New best angle " << settings.GetArmAngleZ();
+    Utils::Log("New best angle %g", static_cast<double>(settings.GetArmAngleZ()));
 
     GeometryObjectPoint third = settings.GetObjectPoint(3);
     third.point = o1 + a3;

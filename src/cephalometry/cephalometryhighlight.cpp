@@ -6,8 +6,7 @@
 #include "cephalometry/cephalometryline.h"
 #include "cephalometry/cephalometrypoint.h"
 #include "geometry/geometry.h"
-
-#include <QDebug>
+#include "utils/log.h"
 
 #include <GL/gl.h>
 
@@ -129,7 +128,7 @@ void Witness(V a, V b)
 
 void LogLength(double length, float value)
 {
-    qDebug().noquote() << QString::number(length) + QStringLiteral(" - ") + QString::number(value);
+    Utils::Log("%g - %g", length, static_cast<double>(value));
 }
 
 // Whether p lies on the same side of the line through vertex along arm as other does.

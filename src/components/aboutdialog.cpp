@@ -62,7 +62,6 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     webSiteLabel = new LabelWidget();
     webSiteLabel->setParent(this);
     webSiteLabel->setFont(VersionFont());
-    connect(webSiteLabel, &LabelWidget::Clicked, this, &AboutDialog::WebSitePushButtonClickedSlot);
 
     okPushButton = new QPushButton(tr("Ok"), this);
     okPushButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -101,8 +100,6 @@ void AboutDialog::OkPushButtonClickedSlot()
 {
     accept();
 }
-
-void AboutDialog::WebSitePushButtonClickedSlot() {}
 
 } // namespace Components
 } // namespace Mivo

@@ -25,7 +25,6 @@ public:
 
 public slots:
     void OkPushButtonClickedSlot();
-    void WebSitePushButtonClickedSlot();
 
 private:
     QPixmap* productPicture = nullptr;

@@ -5,12 +5,12 @@
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
 #include "utils/apiutils.h"
+#include "utils/log.h"
 #include "utils/pathfunctions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDebug>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -471,7 +471,7 @@ void AccountDialog::DownloadOrderOfRow(int row)
     const QString start = QString::fromStdWString(Settings().GetOpenPath()) + fileName;
     const QString path = QFileDialog::getSaveFileName(this, tr("Save model as"), start,
                                                       tr("Qel Files") + QStringLiteral(" (*.qel)"));
-    qDebug().noquote() << path;
+    Utils::Log("%s", path.toUtf8().constData());
     if (path.isEmpty())
         return;
     Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));

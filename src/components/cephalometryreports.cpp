@@ -9,10 +9,10 @@
 #include "studies/personalinformation.h"
 #include "studies/study.h"
 #include "utils/htmltable.h"
+#include "utils/log.h"
 #include "utils/pathfunctions.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -177,7 +177,7 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
 
     const QString patient = PatientName(panel, study);
     QString modelFile = QString::fromStdWString(Utils::ExtractFileName(study->fileName));
-    qDebug().noquote() << "Cephalometry result, model file:" << modelFile;
+    Utils::Log("Cephalometry result, model file: %s", modelFile.toUtf8().constData());
     if (modelFile.isEmpty())
         modelFile = CephReportTr("Model file");
 
@@ -189,7 +189,7 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
             QStringLiteral("</h2>");
     html += QStringLiteral("<center>") + table + QStringLiteral("</center>");
 
-    const QRect page = printer.pageRect();
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     QImage picture = viewShot ? viewShot(page.width()) : QImage();
     const QString picturePath =
         QString::fromStdWString(settings.GetTemporaryFolder()) + QStringLiteral("tmp_cephalometry.jpg");

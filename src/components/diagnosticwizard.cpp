@@ -6,9 +6,9 @@
 #include "components/russiangroupbox.h"
 #include "components/wizardnavigationbuttons.h"
 #include "interview/diagnostic.h"
+#include "utils/log.h"
 
 #include <QCheckBox>
-#include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -282,7 +282,7 @@ void DiagnosticWizard::ReDrawItem(QTreeWidgetItem* /*item*/)
     } catch (...) {
     }
     if (!activePage)
-        qDebug() << "Active item not set";
+        Utils::Log("Active item not set");
 }
 
 void DiagnosticWizard::InstallSummary()

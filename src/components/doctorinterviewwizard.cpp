@@ -3,8 +3,8 @@
 #include "components/createicon.h"
 #include "components/wizardnavigationbuttons.h"
 #include "interview/doctorinterview.h"
+#include "utils/log.h"
 
-#include <QDebug>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -283,7 +283,7 @@ void DoctorInterviewWizard::ReDrawItem(QTreeWidgetItem* item)
                 if (item && itemList[i] == item)
                     position = i;
             if (position < 0)
-                qDebug() << "Brak itemu w 2" << __FILE__ << __LINE__;
+                Utils::Log("Brak itemu w 2 %s %d", __FILE__, __LINE__);
             else {
                 QWidget* page = BuildPage(position, scrollArea);
                 scrollArea->setWidget(page);
@@ -295,7 +295,7 @@ void DoctorInterviewWizard::ReDrawItem(QTreeWidgetItem* item)
     } catch (...) {
     }
     if (!activePage)
-        qDebug() << "Active item not set" << __FILE__ << __LINE__;
+        Utils::Log("Active item not set %s %d", __FILE__, __LINE__);
 }
 
 QWidget* DoctorInterviewWizard::BuildPage(int position, QWidget* parent)

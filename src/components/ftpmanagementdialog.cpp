@@ -6,11 +6,11 @@
 #include "components/progressdialog.h"
 #include "ftp/ftphandler.h"
 #include "mainwindow/mainwindow.h"
+#include "utils/log.h"
 #include "utils/pathfunctions.h"
 
 #include <QAction>
 #include <QDateTime>
-#include <QDebug>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -503,7 +503,7 @@ void FTPManagementDialog::OnFileDownloaded(QString fileName)
 {
     if (QMessageBox::question(this, tr("Open model"), tr("Do you want to open downloaded model?"),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-        qDebug() << fileName;
+        Utils::Log("%s", fileName.toUtf8().constData());
         emit OpenModel(fileName);
     }
 }

@@ -1,8 +1,8 @@
 #include "components/harmonyboxwidget.h"
 
 #include "components/clickablewidget.h"
+#include "utils/log.h"
 
-#include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -113,7 +113,7 @@ void HarmonyBoxWidget::SetValues(float sna, float nlNsl, float snba, float mlNsl
         }
     }
     nY = (best - 182) + 5;
-    qDebug().noquote() << QStringLiteral("Best nY = ") + QString::number(nY);
+    Utils::Log("Best nY = %d", nY);
 }
 
 void HarmonyBoxWidget::paintEvent(QPaintEvent*)
@@ -178,8 +178,8 @@ void HarmonyBoxWidget::paintRequestedPrintView(QPrinter* printer)
     QPainter painter;
     if (!painter.begin(printer))
         return;
-    const QRect page = printer->pageRect();
-    const QRect paper = printer->paperRect();
+    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
     const double sx = double(page.width()) / width();
     const double sy = double(page.height()) / height();
     painter.translate(page.width() / 2 + paper.x(), page.height() / 2 + paper.y());

@@ -103,8 +103,6 @@ PanoramicViewWidget::PanoramicViewWidget(QWidget* parent)
 
     connect(slicesScrollBar, &QScrollBar::valueChanged, this,
             &PanoramicViewWidget::SlicesScrollBarValueChangedSlot);
-    connect(slicesScrollBar, &QScrollBar::actionTriggered, this,
-            &PanoramicViewWidget::SlicesScrollBarActionTriggeredSlot);
     connect(rotationScrollBar, &QScrollBar::valueChanged, this,
             &PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot);
     connect(splitter, &QSplitter::splitterMoved, this, &PanoramicViewWidget::SplitterMovedSlot);
@@ -228,8 +226,6 @@ void PanoramicViewWidget::ViewPointPickedSlot(GLWidget* sender, Math::Point orig
     HandViewLineToScene(sender, origin, direction);
 }
 
-void PanoramicViewWidget::ViewPointMovedSlot(GLWidget*, Math::Point, Math::Vector) {}
-
 void PanoramicViewWidget::ViewDoubleClickSlot(GLWidget* view)
 {
     emit ViewDoubleClick(view);
@@ -323,8 +319,6 @@ void PanoramicViewWidget::SlicesRotationScrollBarValueChangedSlot(int value)
     }
     slicesWidget->update();
 }
-
-void PanoramicViewWidget::SlicesScrollBarActionTriggeredSlot(int) {}
 
 void PanoramicViewWidget::SplitterMovedSlot(int, int)
 {

@@ -74,12 +74,9 @@ public slots:
                                        Mivo::Math::GeometryObjectPoint point) override;
     void ViewPointPickedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
                              Mivo::Math::Vector direction) override;
-    void ViewPointMovedSlot(Mivo::Components::GLWidget* sender, Mivo::Math::Point origin,
-                            Mivo::Math::Vector direction);
     void ViewDoubleClickSlot(Mivo::Components::GLWidget* view) override;
     void SlicesScrollBarValueChangedSlot(int value);
     void SlicesRotationScrollBarValueChangedSlot(int value);
-    void SlicesScrollBarActionTriggeredSlot(int action);
     void SplitterMovedSlot(int position, int index);
     void ImplantPositioningMaxillaTriggered();
     void ImplantPositioningMandibleTriggered();

@@ -129,8 +129,6 @@ RoruroTabWidget::RoruroTabWidget(QWidget* parent) : TabVisibility(parent), study
         measurementEdits[i]->SetType(measurementCaptions[i], kMeasurementIds[i]);
         connect(measurementEdits[i], &MeasurementEdit::FocusIn, this,
                 &RoruroTabWidget::MeasurementFocusInSlot);
-        connect(measurementEdits[i], &MeasurementEdit::FocusOut, this,
-                &RoruroTabWidget::MeasurementFocusOutSlot);
     }
     int row = 1;
     for (const auto& entry : rows) {
@@ -244,8 +242,6 @@ void RoruroTabWidget::MeasurementFocusInSlot(MeasurementEdit* edit)
     if (scene)
         scene->SetToothMeasurementMode(edit->GetCode(), nullptr);
 }
-
-void RoruroTabWidget::MeasurementFocusOutSlot(MeasurementEdit*) {}
 
 void RoruroTabWidget::CopyMeasurementsButtonClicked()
 {

@@ -47,7 +47,6 @@ public:
 
 public slots:
     void MeasurementFocusInSlot(Mivo::Components::MeasurementEdit* edit);
-    void MeasurementFocusOutSlot(Mivo::Components::MeasurementEdit* edit);
     void CopyMeasurementsButtonClicked();
 
 private:

@@ -5,10 +5,10 @@
 #include "components/russiangroupbox.h"
 #include "components/wizardnavigationbuttons.h"
 #include "studies/rusiancarddata.h"
+#include "utils/log.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDebug>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -262,17 +262,17 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
         if (tree->currentIndex().isValid())
             card->headerValue = tree->currentIndex().row();
     } catch (const std::exception& e) {
-        qDebug() << "Card page switch failed:" << e.what();
+        Utils::Log("Card page switch failed: %s", e.what());
     } catch (...) {
-        qDebug() << "Card page switch failed";
+        Utils::Log("Card page switch failed");
     }
     try {
         UpdateTreeColors();
     } catch (...) {
-        qDebug() << "Card tree colours failed";
+        Utils::Log("Card tree colours failed");
     }
     if (!currentPage)
-        qDebug() << "Active item not set" << item;
+        Utils::Log("Active item not set %p", static_cast<void*>(item));
 }
 
 void RusianCardWizard::RunSavers(int leftEntry)
@@ -284,9 +284,9 @@ void RusianCardWizard::RunSavers(int leftEntry)
         try {
             savers[entry]();
         } catch (const std::exception& e) {
-            qDebug() << "Card page saver failed:" << Entries()[entry].key << e.what();
+            Utils::Log("Card page saver failed: %s %s", Entries()[entry].key, e.what());
         } catch (...) {
-            qDebug() << "Card page saver failed:" << Entries()[entry].key;
+            Utils::Log("Card page saver failed: %s", Entries()[entry].key);
         }
     }
 }

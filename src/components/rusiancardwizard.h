@@ -339,8 +339,6 @@ public slots:
     void Item20_4_3_2SectionGoodCheckBoxClickedSlot(int state);
     // "нет" of the bone destruction empties and locks the teeth.
     void DestructionNotPresentClicked(int state);
-    // The diagnosis code list keeps the chosen row; nothing else follows from it.
-    void Item24CodeComboBoxChanged(int index);
 
 private:
     void ConnectClosingPage(const std::string& key, QWidget* page);

@@ -149,8 +149,6 @@ QWidget* RusianCardWizard::MakeDiagnosisCode(RusianCardWizard& wizard, QWidget* 
 {
     auto* combo = new QComboBox(parent);
     FillCodeComboBox(combo);
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), &wizard,
-            &RusianCardWizard::Item24CodeComboBoxChanged);
     // A stored index the list does not have shows the neutral first row.
     const int32_t index = wizard.card->diagnosisCode;
     combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
@@ -510,8 +508,6 @@ void RusianCardWizard::DestructionNotPresentClicked(int)
     }
     busy = false;
 }
-
-void RusianCardWizard::Item24CodeComboBoxChanged(int) {}
 
 } // namespace Components
 } // namespace Mivo

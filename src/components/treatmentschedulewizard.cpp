@@ -5,9 +5,9 @@
 #include "components/wizardnavigationbuttons.h"
 #include "interview/treatmentschedule.h"
 #include "interview/treatmentscheduleitem.h"
+#include "utils/log.h"
 
 #include <QButtonGroup>
-#include <QDebug>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -329,11 +329,11 @@ void TreatmentScheduleWizard::ReDrawItem(QTreeWidgetItem* item)
             shownPage = page;
             shownKind = static_cast<PageKind>(found);
         } else
-            qDebug() << "Brak itemu w 2";
+            Utils::Log("Brak itemu w 2");
     }
     UpdateTreeColors();
     if (!shownPage)
-        qDebug() << "Active item not set";
+        Utils::Log("Active item not set");
 }
 
 // Pages.

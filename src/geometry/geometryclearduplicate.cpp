@@ -14,9 +14,9 @@
 #include "history/historyset.h"
 #include "studies/study.h"
 #include "utils/colorcycle.h"
+#include "utils/log.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QString>
 
 #include <memory>
@@ -216,7 +216,7 @@ void Geometry::ExportVisibleObjectsSeperately(const std::wstring& prefix)
         while (!written.insert(name).second)
             name += L"_" + std::to_wstring(object->GetType());
         const std::wstring path = prefix + name + L".stl";
-        qDebug().noquote() << QString::fromStdWString(path);
+        Utils::Log("%s", QString::fromStdWString(path).toUtf8().constData());
         // The object keeps the result (GetExportResult) for the caller to count failures.
         object->Export(path);
     }
@@ -237,7 +237,7 @@ bool Geometry::GenerateMedicalCard(Studies::Study* cardStudy)
     job->SetParams(file, rusianCardData, cardStudy->GetPersonalInformation());
     job->Run(progress, QCoreApplication::translate("QLabel", "Generating medical card...").toStdWString());
     if (!job->IsOk())
-        qWarning().noquote() << QString::fromStdWString(job->GetErrorText());
+        Utils::Log("%s", QString::fromStdWString(job->GetErrorText()).toUtf8().constData());
     Changed2();
     Changed1();
     Modified();

@@ -14,8 +14,8 @@
 #include "images/picturelistcreator.h"
 #include "math/point.h"
 #include "measurements/symetry.h"
+#include "utils/log.h"
 
-#include <QDebug>
 #include <QString>
 
 #include <new>
@@ -270,7 +270,7 @@ void Geometry::SetSectionDistances(float front, float back)
 
 void Geometry::SetXRayIndex(int index, bool undoable, bool texturesChanged, History::HistorySet* set)
 {
-    qDebug().nospace() << "Set Xray: " << index;
+    Utils::Log("Set Xray: %d", index);
     const uint8_t mark = texturesChanged ? 1 : 0;
     if (index == parameters.xRayIndex) {
         pictureTexturesDirty[0] = mark;

@@ -2,8 +2,6 @@
 // clearing of two fields that other subsystems fill.
 #include "geometry/geometryobject.h"
 
-#include <QDebug>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -218,7 +216,6 @@ bool GeometryObject::CheckMeshEdges(bool verbose)
     }
     const int count = int(bad.size());
     if (count != 0) {
-        qDebug() << "Bad edges in: " << QString::fromStdWString(parameters.name) << " count: " << count;
         Utils::Log("Bad edges %d", count);
     }
     return count == 0;

@@ -1,7 +1,5 @@
 #include "geometry/geometryobjectindirectmatrix.h"
 
-#include <QDebug>
-
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "math/plane.h"
 #include "math/point.h"
 #include "math/vector.h"
+#include "utils/log.h"
 #include "zebris/zebris.h"
 
 namespace Mivo {
@@ -252,7 +251,7 @@ Math::Matrix GeometryObjectIndirectMatrix::GetToothOnWire(const GeometryObject* 
         return w;
 
     if (code < 0)
-        qDebug() << "attachment";
+        Utils::Log("attachment");
     const bool lower = GeometryObjectTypes::IsLowerJawObject(code);
     // The wire positions of the brackets are already scaled with the form; the placement
     // matrix adds the wire's move and turn only, so the scale is not applied twice.

@@ -9,8 +9,6 @@
 #include "math/geometryobjectpoint.h"
 #include "measurements/pointtopointmeasurement.h"
 
-#include <QDebug>
-
 #include <new>
 
 namespace Mivo {
@@ -29,6 +27,7 @@ struct PhantomPoints
 
 const PhantomPoints kPhantomPoints[] = {
 #include "geometry/phantompointstable.inc"
+#include "utils/log.h"
 };
 
 // The row of an FDI number, null for a number that names no tooth.
@@ -74,7 +73,7 @@ void AddWidthPoint(Geometry& scene, Measurements::PointToPointMeasurement& width
 int Geometry::SetPhantomMeasuremenst(int typeCode, History::HistorySet* set)
 {
     const int tooth = typeCode / 256;
-    qDebug() << "Dodaje pomiary do phantoma: " << tooth;
+    Utils::Log("Dodaje pomiary do phantoma: %d", tooth);
     // The table's points lie on the phantom meshes only: a scanned tooth of the same
     // position would get points off its surface and a wrong width.
     const GeometryObject* object = GetGeometryObjectOfType(typeCode);

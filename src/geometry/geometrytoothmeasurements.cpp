@@ -14,7 +14,6 @@
 #include "utils/log.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 #include <new>
 
@@ -206,7 +205,7 @@ void Geometry::AddNewIntermediateMatrix()
     History::HistorySet* set = new History::HistorySet();
     const uint32_t id =
         CreateNamedMatrix(QCoreApplication::translate("Geometry", "Intermediate").toStdWString(), set);
-    qDebug() << "Nowa macierz z ID: " << id;
+    Utils::Log("Nowa macierz z ID: %u", static_cast<unsigned>(id));
     for (GeometryObject* object : objects) {
         if (!object || !GeometryObjectTypes::IsToothOrAttachment(object->GetType()) || object->IsAttachment())
             continue;

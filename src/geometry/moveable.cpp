@@ -1,11 +1,11 @@
 #include "geometry/moveable.h"
 
-#include <QDebug>
 #include <QString>
 
 #include "history/commandsset.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -270,7 +270,7 @@ void Moveable::AddAttachmentScale(const Math::Vector& v, int handle)
         return;
     float sx = 0.0f, sy = 0.0f, sz = 0.0f;
     n.GetScale(sx, sy, sz);
-    qDebug().noquote() << QString("%1 -  %2 - %3").arg(sx).arg(sy).arg(sz);
+    Utils::Log("%g -  %g - %g", static_cast<double>(sx), static_cast<double>(sy), static_cast<double>(sz));
     if (IsScaleWithinBounds(n))
         parameters.scaleMatrix = n;
 }

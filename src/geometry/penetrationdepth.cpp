@@ -1,6 +1,5 @@
 #include "geometry/penetrationdepth.h"
 
-#include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -13,6 +12,7 @@
 #include "geometry/geometryobject.h"
 #include "math/boundbox.h"
 #include "math/meshtopology.h"
+#include "utils/log.h"
 
 #ifndef GL_RGB32F
 #define GL_RGB32F 0x8815
@@ -73,7 +73,7 @@ GLuint CompileShader(QOpenGLFunctions& gl, GLenum kind, const char* source, cons
     gl.glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<size_t>(std::max(length, 1)), '\0');
     gl.glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    qDebug() << failureText << log.data();
+    Utils::Log("%s %s", failureText, log.data());
     gl.glDeleteShader(shader);
     return 0;
 }
@@ -260,7 +260,7 @@ float CalculatePenetrationDept(Geometry::GeometryObject* a, Geometry::GeometryOb
         gl.glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<size_t>(std::max(length, 1)), '\0');
         gl.glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        qDebug() << "Shader program link error:" << log.data();
+        Utils::Log("Shader program link error: %s", log.data());
         gl.glDeleteProgram(program);
         return failure;
     }
@@ -350,8 +350,7 @@ float CalculatePenetrationDept(Geometry::GeometryObject* a, Geometry::GeometryOb
         for (size_t i = 0; i < nearA.size(); ++i)
             result = std::min(result, nearA[i] - farB[i]);
     } else {
-        qDebug() << "OpenGL error:"
-                 << "incomplete frame buffer";
+        Utils::Log("OpenGL error: incomplete frame buffer");
     }
 
     // A lost context may report an error on every call; a bounded number is enough.
@@ -359,7 +358,7 @@ float CalculatePenetrationDept(Geometry::GeometryObject* a, Geometry::GeometryOb
         const GLenum error = gl.glGetError();
         if (error == GL_NO_ERROR)
             break;
-        qDebug() << "OpenGL error:" << error;
+        Utils::Log("OpenGL error: %u", static_cast<unsigned>(error));
     }
 
     gl.glBindBuffer(GL_ARRAY_BUFFER, 0);

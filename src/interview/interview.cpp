@@ -3,10 +3,10 @@
 #include "applicationsettings/applicationsettings.h"
 #include "interview/interviewmessages.h"
 #include "interview/interviewquestion.h"
+#include "utils/log.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -29,7 +29,7 @@ void ShowCritical(const QString& text)
     if (messageReceiver)
         messageReceiver->Critical(title, text);
     else
-        qWarning().noquote() << title << ":" << text;
+        Utils::Log("%s : %s", title.toUtf8().constData(), text.toUtf8().constData());
 }
 
 // XML 1.0 cannot hold most control characters, not even as references; one of them in a
@@ -192,7 +192,7 @@ bool Interview::SaveInterview() const
         QString::fromStdWString(ApplicationSettings::ApplicationSettings::Instance().GetInterviewFolder());
     const QString fileName = QString::fromStdWString(name);
     const QString path = folder + fileName + QStringLiteral(".xml");
-    qDebug().noquote() << path;
+    Utils::Log("%s", path.toUtf8().constData());
     // The name comes from the editor or from a file someone else wrote: it names a file in
     // the interview folder and nothing outside it.
     if (fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||

@@ -78,8 +78,6 @@ int main(int argc, char** argv)
         return -1;
     }
 
-    QObject::connect(application.get(), &QApplication::focusChanged, window.get(), &MainWindow::FocusChangedSlot);
-
     window->setLocale(Mivo::Startup::ApplyDefaultLocale(settings.decimalSeparator));
 
     // The start-up news. No source of messages exists yet, so the list is empty and the

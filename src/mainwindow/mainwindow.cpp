@@ -101,8 +101,7 @@ MainWindow::MainWindow()
     , xRayCalibrationView(nullptr)
     , xRayCalibrationScrollArea(nullptr)
 {
-    // Pointer arguments of slots that may be reached through queued connections.
-    qRegisterMetaType<QWidget*>("QWidget*");
+    // The pointer argument of a slot that may be reached through a queued connection.
     qRegisterMetaType<QAction*>("QAction*");
 
     Settings().CreateWorkingFolders();
@@ -446,26 +445,6 @@ void MainWindow::MergeTeethForSetup(bool upper)
     worker->start();
 }
 
-void MainWindow::CheckStripping(Mivo::Studies::Study*)
-{
-}
-
-void MainWindow::LoadAttachementCube(int)
-{
-}
-
-void MainWindow::LoadAttachementBall(int)
-{
-}
-
-void MainWindow::LoadAttachmentOval(int)
-{
-}
-
-void MainWindow::LoadAttachmentTrapezoid(int)
-{
-}
-
 void MainWindow::LoadAttachementCube05()
 {
 }
@@ -551,10 +530,6 @@ void MainWindow::PanoramicViewActionTriggered()
     SwitchLayoutWithUndo(panoramicViewWidget);
 }
 
-void MainWindow::CreateGeometryFromLayersActionTriggered()
-{
-}
-
 // The three mirrors of the open study's volume, each one undo step.
 void MainWindow::SwapRightLeftDICOMPixelsActionTriggered()
 {
@@ -586,19 +561,7 @@ void MainWindow::VolumeRangeChangedSlot(ushort start, ushort end)
         study->GetLayers().SetVolumeRange(start, end);
 }
 
-void MainWindow::BrightnessContrastChangedSlot(char, char)
-{
-}
-
 void MainWindow::CopyAttachementSTL_MacOS()
-{
-}
-
-void MainWindow::CopyAttachementSTL_MacOS_Step2()
-{
-}
-
-void MainWindow::FocusChangedSlot(QWidget*, QWidget*)
 {
 }
 
@@ -606,29 +569,9 @@ void MainWindow::ShowAllTabsActionTriggered()
 {
 }
 
-void MainWindow::LoadMIVOExample1FileActionTriggered()
-{
-}
-
-void MainWindow::LoadMIVOExample2FileActionTriggered()
-{
-}
-
-void MainWindow::LoadMIVOExample3FileActionTriggered()
-{
-}
-
-void MainWindow::LoadMIVOExampleBracketFileActionTriggered()
-{
-}
-
 void MainWindow::ThreadError(const QString& text)
 {
     ReportWorkerError(text);
-}
-
-void MainWindow::MenuHovered(QAction*)
-{
 }
 
 void MainWindow::GenerateXML()
@@ -646,14 +589,6 @@ void MainWindow::ShowTabRusActionTriggered()
     ShowSidePanel(RussianCardPanel, tr("Medical card"));
 }
 
-void MainWindow::ShowDatabaseActionTriggered()
-{
-}
-
-void MainWindow::WebViewActionTriggered()
-{
-}
-
 void MainWindow::SemiautomaticSetupActionTrigered()
 {
     Mivo::Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
@@ -667,9 +602,5 @@ void MainWindow::SemiautomaticSetupActionTrigered()
         scene->StartSemiAutomaticSetup(dialog->GetUpperLibraryId(), dialog->GetLowerLibraryId());
     }
     delete dialog;
-}
-
-void MainWindow::GenerateAIData()
-{
 }
 

@@ -325,11 +325,6 @@ public slots:
     void MergeLowerAttachmentsActionTriggered();
     void ReplaceGeometryObjectActionTriggered();
     void CheckSetupStripping(Mivo::Studies::Study* study);
-    void CheckStripping(Mivo::Studies::Study* study);
-    void LoadAttachementCube(int size);
-    void LoadAttachementBall(int size);
-    void LoadAttachmentOval(int size);
-    void LoadAttachmentTrapezoid(int size);
     void LoadAttachementCube05();
     void LoadAttachementCube10();
     void LoadAttachementCube15();
@@ -404,7 +399,6 @@ public slots:
     void SkinGreyActionTriggered();
     void SkinMoonActionTriggered();
     void Skin4ActionTriggered();
-    void CreateGeometryFromLayersActionTriggered();
     void SwapRightLeftDICOMPixelsActionTriggered();
     void SwapTopWithBottomLayersActionTriggered();
     void SwapFrontWithBackLayersActionTriggered();
@@ -428,7 +422,6 @@ public slots:
     void DeleteCefalometryActionTiggeredStep2();
     void ImageRangeChangedSlot(ushort start, ushort end);
     void VolumeRangeChangedSlot(ushort start, ushort end);
-    void BrightnessContrastChangedSlot(char brightness, char contrast);
     void ViewDoubleClickSlot(Mivo::Components::GLWidget* view);
     void SendMailToKambrio_AlignerRelated(const QString& subject, const QString& body);
     void SurgicalGuideReportFooter(QPainter& painter, int x, int baseY, int pageWidth, int& pageNumber,
@@ -436,8 +429,6 @@ public slots:
     void SurgicalGuideReportHeader(QPainter& painter, int x, int& y, int pageHeight, int pageWidth,
                                    const QString& title, const QImage& firstPicture, const QImage& secondPicture);
     void CopyAttachementSTL_MacOS();
-    void CopyAttachementSTL_MacOS_Step2();
-    void FocusChangedSlot(QWidget* oldFocus, QWidget* newFocus);
     void UpdateComponentsSlot();
     void SagittalPlaneButtonClickedSlot();
     void FrontalPlaneButtonClickedSlot();
@@ -490,10 +481,6 @@ public slots:
     void ResetSoftwareGUIActionTriggered();
     void BooleanActionTriggered();
     void OpenAccountWindowActionTriggered();
-    void LoadMIVOExample1FileActionTriggered();
-    void LoadMIVOExample2FileActionTriggered();
-    void LoadMIVOExample3FileActionTriggered();
-    void LoadMIVOExampleBracketFileActionTriggered();
     void paintRequestedPrintView(QPrinter* printer);
     void paintRequestedPrintViewWhite(QPrinter* printer);
     void paintRequestedPrint1To1Front(QPrinter* printer);
@@ -530,7 +517,6 @@ public slots:
     void SuperImposeModelsActionTriggeredStep2();
     void CancelSuperImposeModelsActionTriggered();
     void SendFeedbackActionTriggered();
-    void MenuHovered(QAction* action);
     void GeneratePDFwithSixViews();
     void OpenFTPManagementDialog();
     void OpenPersonalDialog();
@@ -549,11 +535,9 @@ public slots:
     void ShowTabCefalometryActionTriggered();
     void ShowTabIPAActionTriggered();
     void ShowTabRusActionTriggered();
-    void ShowDatabaseActionTriggered();
     void ShowInterviewActionTriggered();
     void ShowRoruroActionTriggered();
     void ShowAllObjectsAction();
-    void WebViewActionTriggered();
     void TestOpenActionTriggered();
     void SemiautomaticSetupActionTrigered();
     void ShowTabMotionActionTriggered();
@@ -563,7 +547,6 @@ public slots:
     void SetPerspectiveView(bool perspective, Mivo::History::HistorySet* set);
     void SetPerspectiveViewWithoutViewReset(bool perspective, Mivo::History::HistorySet* set);
     void ResetViews(Mivo::History::HistorySet* set);
-    void GenerateAIData();
     void ViewerModelCbChange(int index);
 
 protected:

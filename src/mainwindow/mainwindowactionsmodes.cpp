@@ -4,9 +4,9 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/tabwidgets/measurementstabwidget.h"
+#include "utils/log.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QMenu>
 
 using Row = MainWindow::ActionRow;
@@ -46,8 +46,11 @@ void MainWindow::CreateModeActions()
     TranslateViewMenu->addAction(TranslateSingleViewAction);
     TranslateViewMenu->addAction(TranslateAllViewsAction);
 
-    qDebug() << QString::fromStdWString(
-        Mivo::ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(L"toolbar/scaleobject.png"));
+    Mivo::Utils::Log("%s", QString::fromStdWString(
+                               Mivo::ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(
+                                   L"toolbar/scaleobject.png"))
+                               .toUtf8()
+                               .constData());
     static const Row objects[] = {
         {&MainWindow::RotateObjectAction, "RotateObjectAction", MW_TEXT("Rotate object"), nullptr,
          Row::Themed, "toolbar/rotateobject.png", unchecked, 32, "RotateObjectActionTriggered()", false},

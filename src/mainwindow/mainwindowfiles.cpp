@@ -24,7 +24,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStringList>
-#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -103,7 +102,6 @@ void MainWindow::OpenStartupFile(std::wstring path)
         CheckSetupStripping(loaded);
         SetStudy(loaded, true);
         UpdateRecentModelActions();
-        QTimer::singleShot(1000, this, &MainWindow::GenerateAIData);
     } else {
         ShowCriticalMessage(tr("Loading error"), tr("Error during loading model file"));
         delete loaded;

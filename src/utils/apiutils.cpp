@@ -1,8 +1,8 @@
 #include "utils/apiutils.h"
 
 #include "applicationsettings/applicationsettings.h"
+#include "utils/log.h"
 
-#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaEnum>
@@ -274,7 +274,8 @@ void APIUtils::ReportedProgress(qlonglong received, qlonglong total)
         return;
     progressScale = total >= 100 ? static_cast<double>(total / 100) : 0.0;
     const qlonglong percent = ProgressPercent(received, total);
-    qDebug().noquote() << QStringLiteral("Download progress %1 of %2 bytes").arg(received).arg(total);
+    Log("Download progress %lld of %lld bytes", static_cast<long long>(received),
+        static_cast<long long>(total));
     if (!progressRangeSent) {
         // Unknown or tiny totals have no meaningful starting value: the whole range is shown.
         emit SetProgressRange(total >= 100 ? percent : 0, 100);
@@ -379,7 +380,7 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
 void APIUtils::ErrorReply(QNetworkReply::NetworkError code)
 {
     const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
-    qDebug().noquote() << QStringLiteral("Error code = ") + QString::fromLatin1(name ? name : "?");
+    Log("Error code = %s", name ? name : "?");
 }
 
 void APIUtils::SslErrorReply(const QList<QSslError>& errors)
@@ -387,7 +388,7 @@ void APIUtils::SslErrorReply(const QList<QSslError>& errors)
     QStringList texts;
     for (const QSslError& error : errors)
         texts << error.errorString();
-    qDebug().noquote() << QStringLiteral("(") + texts.join(QStringLiteral(", ")) + QStringLiteral(")");
+    Log("(%s)", texts.join(QStringLiteral(", ")).toUtf8().constData());
 }
 
 } // namespace Utils

@@ -3,7 +3,6 @@
 #include "utils/apiutils.h"
 #include "utils/log.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -116,7 +115,7 @@ EmailIUtils::EmailIUtils(const QString& user_, const QString& password_, const Q
     connect(socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
             [](const QList<QSslError>& errors) {
                 for (const QSslError& error : errors)
-                    qDebug() << "TLS error" << error.errorString();
+                    Log("TLS error %s", error.errorString().toUtf8().constData());
             });
 }
 
@@ -185,13 +184,15 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
 {
     QString error;
     message = ComposeMessage(from, to, subject, body, files, &error);
-    qDebug() << (files.isEmpty() ? QStringLiteral("No attachments found")
-                                 : QStringLiteral("Files to be sent: %1").arg(files.size()));
+    if (files.isEmpty())
+        Log("No attachments found");
+    else
+        Log("Files to be sent: %d", static_cast<int>(files.size()));
     sender = from;
     recipient = to;
     state = AwaitGreeting;
     if (message.isEmpty()) {
-        qDebug() << error;
+        Log("%s", error.toUtf8().constData());
         if (error == QLatin1String("Couldn't open the file"))
             QMessageBox::warning(nullptr, tr("E-mail"), tr("Couldn't open the file\n\n"));
         QMetaObject::invokeMethod(
@@ -229,7 +230,7 @@ void EmailIUtils::readyRead()
         if (bare.size() > 3 && bare.at(3) == '-')
             continue;
         const QByteArray code = bare.left(3);
-        qDebug() << "Server response code:" << code;
+        Log("Server response code: %s", code.constData());
         HandleReply(code);
         response.clear();
         if (reported && state == Closing && !socket->isOpen())
@@ -261,7 +262,7 @@ void EmailIUtils::HandleReply(const QByteArray& code)
         break;
     case AwaitSecureHello:
         if (code == "250") {
-            qDebug() << "Auth";
+            Log("Auth");
             Send("AUTH LOGIN");
             state = AwaitAuthPrompt;
             return;
@@ -269,7 +270,7 @@ void EmailIUtils::HandleReply(const QByteArray& code)
         break;
     case AwaitAuthPrompt:
         if (code == "334") {
-            qDebug() << "Username";
+            Log("Username");
             Send(user.toUtf8().toBase64());
             state = AwaitUserAccepted;
             return;
@@ -277,7 +278,7 @@ void EmailIUtils::HandleReply(const QByteArray& code)
         break;
     case AwaitUserAccepted:
         if (code == "334") {
-            qDebug() << "Pass";
+            Log("Pass");
             Send(password.toUtf8().toBase64());
             state = AwaitPasswordAccepted;
             return;
@@ -286,7 +287,7 @@ void EmailIUtils::HandleReply(const QByteArray& code)
     case AwaitPasswordAccepted:
         if (code == "235") {
             const QByteArray line = "MAIL FROM:<" + sender.toUtf8() + ">";
-            qDebug() << line;
+            Log("%s", line.constData());
             Send(line);
             state = AwaitSenderAccepted;
             return;
@@ -343,7 +344,6 @@ void EmailIUtils::Fail(const QString& why, bool showReply)
     reported = true;
     state = Closing;
     timer->stop();
-    qDebug() << "Mail not sent:" << why;
     Log("Mail not sent: %s", why.toUtf8().constData());
     // The connection ends now: the server has nothing more to say that would change the outcome.
     Finish();
@@ -361,27 +361,27 @@ void EmailIUtils::Finish()
 
 void EmailIUtils::connected()
 {
-    qDebug() << "Connected ";
+    Log("Connected");
 }
 
 void EmailIUtils::disconnected()
 {
-    qDebug() << "disconneted";
-    qDebug() << "error " << socket->errorString();
+    Log("disconneted");
+    Log("error %s", socket->errorString().toUtf8().constData());
     if (!reported)
         Fail(QStringLiteral("Connection closed: ") + socket->errorString(), false);
 }
 
 void EmailIUtils::errorReceived(QAbstractSocket::SocketError error)
 {
-    qDebug() << "error " << error;
+    Log("error %d", static_cast<int>(error));
     if (!reported)
         Fail(socket->errorString(), false);
 }
 
 void EmailIUtils::stateChanged(QAbstractSocket::SocketState socketState)
 {
-    qDebug() << "stateChanged " << socketState;
+    Log("stateChanged %d", static_cast<int>(socketState));
 }
 
 void EmailIUtils::timedOut()

@@ -1,11 +1,11 @@
 #include "zebris/zebris.h"
+#include "utils/log.h"
 
 #include "math/matrix.h"
 #include "math/plane.h"
 #include "math/vector.h"
 
 #include <QByteArray>
-#include <QDebug>
 #include <QFile>
 #include <QString>
 
@@ -370,7 +370,7 @@ bool Zebris::TranslateSpace()
                        {"17-37", p17, p37},      {"27-37", p27, p37},       {"Inci-37", incisal, p37},
                        {"Inci-47", incisal, p47}};
     for (const auto& distance : distances)
-        qDebug().nospace() << distance.label << " " << distance.from.DistanceTo(distance.to);
+        Utils::Log("%s %g", distance.label, static_cast<double>(distance.from.DistanceTo(distance.to)));
 
     referencePoints[Right] = c1.Transform(t);
     referencePoints[Left] = c2.Transform(t);

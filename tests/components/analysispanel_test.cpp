@@ -345,7 +345,8 @@ TEST_F(AnalysisPanelTest, FieldsStartPickingAndMarkMeasurementsUnavailable)
 
     // Losing the focus changes nothing.
     const int steps = HistoryManager::Instance().GetUndoCount();
-    panel->MeasurementFocusOutSlot(field);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(field, &leave);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), steps);
     EXPECT_EQ(scene->GetToolMode(), 15);
 

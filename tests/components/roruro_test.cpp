@@ -225,7 +225,8 @@ TEST_F(RoruroPanel, FocusPicksTheMeasurementExceptWhileThePanelIsFilled)
                   i == 7 ? QStringLiteral("border-width: 2px;border-color: rgb(64, 64, 255);") : QString())
             << i;
     // Leaving the edit changes nothing.
-    panel.MeasurementFocusOutSlot(upperTop);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(upperTop, &leave);
     EXPECT_EQ(scene->GetParameters().currentToothMeasurement, 126);
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
 }

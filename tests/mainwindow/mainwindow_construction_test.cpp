@@ -6,21 +6,23 @@
 #include "mainwindow/mainwindow.h"
 #include "modalwatcher.h"
 #include "testenvironment.h"
+#include "utils/log.h"
 #include "utils/threadjob.h"
 
 #include <QApplication>
-#include <QMetaMethod>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStackedLayout>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 using Mivo::ApplicationSettings::ApplicationSettings;
@@ -53,10 +55,7 @@ QString Product()
 class RecordingJob : public Mivo::Utils::ThreadJob
 {
 public:
-    explicit RecordingJob(Mivo::Utils::Progress* sink)
-        : progress(sink)
-    {
-    }
+    explicit RecordingJob(Mivo::Utils::Progress* sink) : progress(sink) {}
     void DoThreadJob() override
     {
         thread = QThread::currentThread();
@@ -75,12 +74,15 @@ TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->count(), MainWindow::LayoutCount);
 
-    const char* const names[] = {"One view", "Four views", "Two views", "Six views",
-                                 "Custom views", "Occlusion view", "Superimposition view",
-                                 "Panoramic view", "DICOM view"};
-    const char* const classes[] = {"Mivo::Components::OneViewWidget",    "Mivo::Components::FourViewWidget",
-                                   "Mivo::Components::DoubleViewWidget", "Mivo::Components::SixViewWidget",
-                                   "Mivo::Components::CustomViewWidget", "Mivo::Components::OcclusionViewWidget",
+    const char* const names[] = {
+        "One view",       "Four views",           "Two views",      "Six views", "Custom views",
+        "Occlusion view", "Superimposition view", "Panoramic view", "DICOM view"};
+    const char* const classes[] = {"Mivo::Components::OneViewWidget",
+                                   "Mivo::Components::FourViewWidget",
+                                   "Mivo::Components::DoubleViewWidget",
+                                   "Mivo::Components::SixViewWidget",
+                                   "Mivo::Components::CustomViewWidget",
+                                   "Mivo::Components::OcclusionViewWidget",
                                    "Mivo::Components::SuperimpositionViewWidget",
                                    "Mivo::Components::PanoramicViewWidget",
                                    "Mivo::Components::DICOMViewWidget"};
@@ -98,7 +100,8 @@ TEST_F(MainWindowTest, StacksTheNineLayoutsWithTheOneViewLayoutCurrentAndActive)
     EXPECT_EQ(window.GetStudy(), nullptr);
     EXPECT_TRUE(window.hasMouseTracking());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.windowTitle().startsWith(QString::fromStdWString(ApplicationSettings::Instance().GetApplicationName())));
+    EXPECT_TRUE(window.windowTitle().startsWith(
+        QString::fromStdWString(ApplicationSettings::Instance().GetApplicationName())));
 }
 
 TEST_F(MainWindowTest, ProgressDialogIsSharedAndOutlivesNoWindow)
@@ -180,30 +183,37 @@ TEST_F(MainWindowTest, WorkerErrorSlotsResetProgressAndShowTheText)
     }
 }
 
-TEST_F(MainWindowTest, SlotsWithoutWorkYetAcceptTheirCallsAndChangeNothing)
+QStringList* qtMessagesSeen = nullptr;
+
+void CollectQtMessage(QtMsgType, const QMessageLogContext&, const QString& text)
 {
-    MainWindow window;
-    QWidget* layout = window.GetCurrentLayout();
-    for (const char* slot : {"CheckStripping", "LoadAttachementCube", "BrightnessContrastChangedSlot",
-                             "GenerateAIData", "MenuHovered", "ShowAllTabsActionTriggered",
-                             "OneViewActionTriggered"}) {
-        const QMetaObject& meta = MainWindow::staticMetaObject;
-        int index = -1;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-            if (meta.method(i).name() == slot)
-                index = i;
-        ASSERT_GE(index, 0) << slot;
-        const QMetaMethod method = meta.method(index);
-        // Call with zero-valued arguments of the slot's own types.
-        void* args[4] = {nullptr, nullptr, nullptr, nullptr};
-        quint64 storage[3] = {0, 0, 0};
-        for (int a = 0; a < method.parameterCount() && a < 3; ++a)
-            args[a + 1] = &storage[a];
-        window.qt_metacall(QMetaObject::InvokeMetaMethod, index, args);
+    if (qtMessagesSeen)
+        qtMessagesSeen->push_back(text);
+}
+
+// The window's own diagnostic texts (here the toolbar icon path it writes while it builds its
+// mode actions) reach the program's log handler; Qt's handler sees none of them.
+TEST_F(MainWindowTest, ItsDiagnosticTextsGoToTheProgramsLogAndNotToQtsHandler)
+{
+    QStringList logged;
+    QStringList qtMessages;
+    const Mivo::Utils::LogHandler previousLog = Mivo::Utils::SetLogHandler(
+        [&logged](const std::string& text) { logged << QString::fromStdString(text); });
+    qtMessagesSeen = &qtMessages;
+    const QtMessageHandler previousQt = qInstallMessageHandler(CollectQtMessage);
+    {
+        MainWindow window;
     }
-    EXPECT_EQ(window.GetCurrentLayout(), layout);
-    EXPECT_EQ(window.GetStudy(), nullptr);
-    EXPECT_FALSE(window.isVisible());
+    qInstallMessageHandler(previousQt);
+    qtMessagesSeen = nullptr;
+    Mivo::Utils::SetLogHandler(previousLog);
+
+    const auto isIconPath = [](const QString& text) {
+        return text.endsWith(QStringLiteral("scaleobject.png"));
+    };
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), isIconPath)) << logged.join('|').toStdString();
+    EXPECT_FALSE(std::any_of(qtMessages.begin(), qtMessages.end(), isIconPath))
+        << qtMessages.join('|').toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingStoresGeometryAndStateAndAResetRequestSkipsTheirRestore)

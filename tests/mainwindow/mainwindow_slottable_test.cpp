@@ -1,79 +1,158 @@
-// The main window's meta-object must list exactly the signals and slots of its
-// table, in order: actions and dialogs connect by name and rely on the indices.
+// The main window's commands reach their work: the action tables and the dialogs of the
+// multi-step commands connect to slots by name, so a renamed or removed slot would leave a
+// command silently dead. Checked from the outside: the window built with no failed
+// connection, every visible command wired, and a chain's dialog reused with its next step run
+// once per acceptance.
+#include "filedialogdriver.h"
 #include "mainwindow/mainwindow.h"
+#include "modalsequence.h"
+#include "testenvironment.h"
 
+#include "applicationsettings/applicationsettings.h"
+
+#include <QAction>
+#include <QActionGroup>
 #include <QFile>
-#include <QFileInfo>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QStringList>
-
-#include "support/testutil.h"
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <memory>
 
-struct TableEntry
+namespace MainWindowCommands {
+
+QStringList* slotTableMessages = nullptr;
+
+void CollectSlotTableMessage(QtMsgType, const QMessageLogContext&, const QString& text)
 {
-    int index;
-    QMetaMethod::MethodType type;
-    QByteArray signature;
+    if (slotTableMessages)
+        slotTableMessages->push_back(text);
+}
+
+// Qt's connection failures, as Qt reports them.
+bool IsConnectionFailure(const QString& text)
+{
+    return text.contains(QStringLiteral("QObject::connect")) ||
+           text.contains(QStringLiteral("No such slot")) || text.contains(QStringLiteral("No such signal"));
+}
+
+// Whether anything listens to the signal. The check is protected in QObject; a member pointer
+// taken through a class of our own reaches it for any sender.
+struct SignalListeners : QObject
+{
+    static bool Any(const QObject* sender, const QMetaMethod& signal)
+    {
+        return sender && (sender->*(&SignalListeners::isSignalConnected))(signal);
+    }
 };
 
-QVector<TableEntry> ReadTable()
+bool Connected(QObject* sender, const QMetaMethod& signal)
 {
-    QVector<TableEntry> entries;
-    QFile file(TestUtil::DataPath(QStringLiteral("../mainwindow/mainwindow_slottable.txt")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entries;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3)
-            continue;
-        entries.push_back({fields[0].toInt(),
-                           fields[1] == "signal" ? QMetaMethod::Signal : QMetaMethod::Slot, fields[2]});
+    return SignalListeners::Any(sender, signal);
+}
+
+// Whether triggering the action reaches anything: its own signals, its group, or the menu
+// that holds it (menus that serve a list of entries answer their own triggered(QAction*)).
+bool Wired(QAction* action)
+{
+    if (Connected(action, QMetaMethod::fromSignal(&QAction::triggered)) ||
+        Connected(action, QMetaMethod::fromSignal(&QAction::toggled)))
+        return true;
+    if (QActionGroup* group = action->actionGroup())
+        if (Connected(group, QMetaMethod::fromSignal(&QActionGroup::triggered)))
+            return true;
+    for (QWidget* holder : action->associatedWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            if (Connected(menu, QMetaMethod::fromSignal(&QMenu::triggered)))
+                return true;
+    return false;
+}
+
+class MainWindowCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::InitResources();
+        Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
     }
-    return entries;
-}
+};
 
-} // namespace
-
-TEST(MainWindowMetaObject, ListsEverySignalAndSlotOfTheTableInOrder)
+TEST_F(MainWindowCommandsTest, TheWindowIsBuiltWithoutAFailedConnectionAndEveryVisibleCommandIsWired)
 {
-    const QVector<TableEntry> table = ReadTable();
-    ASSERT_EQ(table.size(), 272) << "the table file could not be read completely";
+    QStringList messages;
+    slotTableMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(CollectSlotTableMessage);
+    auto window = std::make_unique<MainWindow>();
+    qInstallMessageHandler(previous);
+    slotTableMessages = nullptr;
+    for (const QString& text : messages)
+        EXPECT_FALSE(IsConnectionFailure(text)) << text.toStdString();
 
-    const QMetaObject& meta = MainWindow::staticMetaObject;
-    EXPECT_STREQ(meta.className(), "MainWindow");
-    const int offset = meta.methodOffset();
-    ASSERT_EQ(meta.methodCount() - offset, 272);
-
-    int signalCount = 0;
-    for (const TableEntry& entry : table) {
-        const QMetaMethod method = meta.method(offset + entry.index);
-        EXPECT_EQ(method.methodSignature(), entry.signature) << "method index " << entry.index;
-        EXPECT_EQ(method.methodType(), entry.type) << entry.signature.constData();
-        EXPECT_EQ(method.access(), QMetaMethod::Public) << entry.signature.constData();
-        if (method.methodType() == QMetaMethod::Signal)
-            ++signalCount;
-        // Connections by name find the same method.
-        const QByteArray normalised = QMetaObject::normalizedSignature(entry.signature.constData());
-        const int found = entry.type == QMetaMethod::Signal ? meta.indexOfSignal(normalised)
-                                                             : meta.indexOfSlot(normalised);
-        EXPECT_EQ(found, offset + entry.index) << entry.signature.constData();
+    int visible = 0;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (!action->isVisible() || action->isSeparator() || action->menu() ||
+            qobject_cast<QWidgetAction*>(action))
+            continue;
+        // Only commands that a menu or a toolbar shows.
+        if (action->associatedWidgets().isEmpty())
+            continue;
+        ++visible;
+        EXPECT_TRUE(Wired(action)) << action->objectName().toStdString() << " \""
+                                   << action->text().toStdString() << "\" reaches nothing";
     }
-    EXPECT_EQ(signalCount, 5);
+    // The menus and toolbars hold far more than a handful of commands; a count near zero would
+    // mean the walk above looked at nothing.
+    EXPECT_GT(visible, 100);
 }
 
-TEST(MainWindowMetaObject, MisspelledNamesThatConnectionsUseAreKept)
+TEST_F(MainWindowCommandsTest, AChainsDialogIsReusedAndEachAcceptanceRunsTheNextStepOnce)
 {
-    const QMetaObject& meta = MainWindow::staticMetaObject;
-    for (const char* slot : {"ImportCefalometryActionTiggered()", "NewModelFileActionTrigered()",
-                             "ShowOclussionActionTriggered()", "LoadAttachementCube(int)",
-                             "ExportVisibleObjectsSeperatelyTriggered()", "MenageModelsActionTriggered()"})
-        EXPECT_GE(meta.indexOfSlot(slot), 0) << slot;
-    EXPECT_GE(meta.indexOfSignal("UserTextRespone(QString)"), 0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString damaged = folder.filePath(QStringLiteral("damaged.mvs"));
+    {
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a study");
+    }
+
+    MainWindow window;
+    QAction* open = window.GetFileAction("openStudyAction");
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(open->isVisible());
+
+    open->trigger();
+    QFileDialog* first = MainWindowTest::VisibleFileDialog(window);
+    ASSERT_NE(first, nullptr);
+    first->reject();
+    open->trigger();
+    QFileDialog* second = MainWindowTest::VisibleFileDialog(window);
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(window.findChildren<QFileDialog*>().size(), 1);
+
+    // Accepting runs the reading step once: one loading error, not one per trigger.
+    const auto accept = [](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->accept();
+        else
+            modal->close();
+    };
+    ModalSequence answers({accept, accept});
+    ASSERT_TRUE(MainWindowTest::Choose(window, damaged));
+    for (int i = 0; i < 50 && answers.Done() < 1; ++i)
+        QTest::qWait(20);
+    QTest::qWait(400);
+    ASSERT_EQ(answers.Done(), 1u);
+    EXPECT_EQ(answers.titles.value(0), QStringLiteral("Loading error"));
+    EXPECT_EQ(window.GetStudy(), nullptr);
 }
+
+} // namespace MainWindowCommands

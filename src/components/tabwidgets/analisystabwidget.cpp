@@ -244,7 +244,6 @@ MeasurementEdit* AnalisysTabWidget::AddField(QGridLayout* grid, int32_t code)
         static_cast<void (AnalisysTabWidget::*)(MeasurementEdit*)>(&AnalisysTabWidget::SetBackgroundColor));
     connect(edit, &MeasurementEdit::HoverLeave, this, &AnalisysTabWidget::HoverLeaveInSlot);
     connect(edit, &MeasurementEdit::FocusIn, this, &AnalisysTabWidget::MeasurementFocusInSlot);
-    connect(edit, &MeasurementEdit::FocusOut, this, &AnalisysTabWidget::MeasurementFocusOutSlot);
     connect(edit, &MeasurementEdit::DoubleClick, this, &AnalisysTabWidget::MeasurementDoubleClickSlot);
     return edit;
 }

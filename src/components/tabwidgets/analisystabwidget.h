@@ -196,7 +196,6 @@ public slots:
     void ClearAllMeasurementsEditsBackgroundColor();
 
     void MeasurementFocusInSlot(Mivo::Components::MeasurementEdit* edit);
-    void MeasurementFocusOutSlot(Mivo::Components::MeasurementEdit* edit);
     void MeasurementDoubleClickSlot(Mivo::Components::MeasurementEdit* edit);
 
     void visibilityChangedSlot(bool visible);

@@ -553,8 +553,6 @@ void AnalisysTabWidget::MeasurementFocusInSlot(MeasurementEdit* edit)
             scene->SetToothMeasurementMode(edit->GetCode(), nullptr);
 }
 
-void AnalisysTabWidget::MeasurementFocusOutSlot(MeasurementEdit*) {}
-
 void AnalisysTabWidget::MeasurementDoubleClickSlot(MeasurementEdit* edit)
 {
     Geometry::Geometry* scene = Scene();

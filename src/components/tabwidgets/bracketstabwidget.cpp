@@ -17,11 +17,11 @@
 #include "geometry/geometryjob/geometryjobsavebracketsxml.h"
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
+#include "utils/log.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -1007,13 +1007,18 @@ void BracketsTabWidget::DoToothMeasurement()
     scene->NotifyActionsChanged();
     if (scene->IsToothMeasuringMode())
         return;
-    auto text = [](const Math::Point& p) { return QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z); };
+    auto text = [](const Math::Point& p) {
+        return QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z).toUtf8();
+    };
     for (int tooth = 0; tooth <= 30; ++tooth)
         if (Brackets::Bracket* bracket = scene->GetToothBracketByIndex(tooth)) {
-            qDebug().noquote() << QStringLiteral("Zab") << tooth;
-            qDebug().noquote() << text(bracket->GetPlanePoint(0)) << text(bracket->GetPlanePoint(1))
-                               << text(bracket->GetPlanePoint(2)) << text(bracket->GetPlanePoint(3));
-            qDebug().noquote() << text(bracket->GetToothPoint(0)) << text(bracket->GetToothPoint(1));
+            Utils::Log("Zab %d", tooth);
+            Utils::Log("%s %s %s %s", text(bracket->GetPlanePoint(0)).constData(),
+                       text(bracket->GetPlanePoint(1)).constData(),
+                       text(bracket->GetPlanePoint(2)).constData(),
+                       text(bracket->GetPlanePoint(3)).constData());
+            Utils::Log("%s %s", text(bracket->GetToothPoint(0)).constData(),
+                       text(bracket->GetToothPoint(1)).constData());
         }
 }
 

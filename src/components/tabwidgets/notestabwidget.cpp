@@ -10,13 +10,13 @@
 #include "studies/regionnote.h"
 #include "studies/regionnotecollectors.h"
 #include "studies/study.h"
+#include "utils/log.h"
 #include "utils/pathfunctions.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDate>
-#include <QDebug>
 #include <QDesktopServices>
 #include <QIcon>
 #include <QLabel>
@@ -393,7 +393,7 @@ void NotesTabWidget::ConsultationItemDoubleClickedSlot(QListWidgetItem*)
 
 void NotesTabWidget::RowChanged(int row)
 {
-    qDebug() << "notes: region row" << row;
+    Utils::Log("notes: region row %d", row);
     const bool selected = regionList->currentRow() >= 0;
     printSelectedNoteAction->setEnabled(selected);
     saveSelectedNoteAction->setEnabled(selected);
@@ -401,7 +401,7 @@ void NotesTabWidget::RowChanged(int row)
 
 void NotesTabWidget::ConsultationRowChanged(int row)
 {
-    qDebug() << "notes: consultation row" << row;
+    Utils::Log("notes: consultation row %d", row);
     const bool selected = consultationList->currentRow() >= 0;
     printSelectedConsultationNoteAction->setEnabled(selected);
     saveSelectedConsultationNoteAction->setEnabled(selected);

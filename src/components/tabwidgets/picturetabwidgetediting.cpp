@@ -15,8 +15,8 @@
 #include "images/externalimage.h"
 #include "images/internalimage.h"
 #include "studies/study.h"
+#include "utils/log.h"
 
-#include <QDebug>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -253,7 +253,7 @@ void PictureTabWidget::CadrClickedSlot()
         dialog->resize(800, 600);
         const int result = dialog->exec();
         if (selection.internal)
-            qDebug() << "Rezultat " << result;
+            Utils::Log("Rezultat %d", result);
         if (result == QDialog::Accepted || result == kApplyToNew) {
             const QImage cropped = cropper->croppedImage().toImage();
             if (result == kApplyToNew) {

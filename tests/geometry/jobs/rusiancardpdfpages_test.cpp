@@ -1,585 +1,467 @@
-// The medical card PDF's pages 4 to 7: which marks and texts each card entry puts where.
-#include <gtest/gtest.h>
+// The medical card PDF's pages 4 to 7 as a reader of the written file finds them. The card is
+// written by the job, then read back with the PDF tools: its words with their boxes
+// (pdftotext -bbox) and its marks (the page rastered, less the same page of an empty card).
+// Where a mark or a word belongs is taken from the page itself, never from the drawing code:
+// the form picture that the page prints under the entries shows the boxes and ruled fields,
+// and the page's geometry (an A4 sheet with the form picture centred on it at 600 dpi) turns
+// the tools' points into the picture's pixels. Which box an entry ticks is checked by the
+// order of the boxes on the printed form (upper jaw above lower, right side before left, the
+// answers of a test in their printed order).
+#include "geometry/geometryjob/geometryjobgeneraterusiancard.h"
+#include "studies/personalinformation.h"
+#include "studies/rusiancarddata.h"
+#include "support/testutil.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QFont>
 #include <QImage>
-#include <QPaintDevice>
-#include <QPaintEngine>
-#include <QPainter>
-#include <QPen>
-#include <QRect>
-#include <QTextItem>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <string>
-#include <tuple>
+#include <memory>
 #include <vector>
 
-#include "geometry/geometryjob/rusiancardpdfpages.h"
-#include "studies/rusiancarddata.h"
-
+using Mivo::Geometry::GeometryJobGenerateRusianCard;
+using Mivo::Studies::PersonalInformation;
 using Mivo::Studies::RusianCardData;
-namespace Pdf = Mivo::Geometry::RusianCardPdf;
 
-namespace {
+namespace CardPdfReadBack {
 
-// What a page drew: its lines and its texts (runs on one baseline joined), with the size of the
-// font each text was drawn in.
-struct DrawnText
+// The sheet: A4 in points, and the form pictures' resolution. The pictures cover the printable
+// area, centred on the sheet; the margin follows from the picture's size.
+constexpr double kSheetWidthPt = 210.0 / 25.4 * 72.0;
+constexpr double kFormDpi = 600.0;
+constexpr int kRasterDpi = 150;
+
+QString ToolOutput(const QString& program, const QStringList& arguments, int* exitCode = nullptr)
 {
-    QString text;
-    QPointF baseline;
-    qreal pointSize = 0;
-    qreal descent = 0;
-};
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForStarted(10000) && process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = finished ? process.exitCode() : -1;
+    return finished ? QString::fromUtf8(process.readAllStandardOutput()) : QString();
+}
 
-struct Drawn
+QImage FormPage(int page)
 {
-    std::vector<QLineF> lines;
-    std::vector<DrawnText> texts;
-    int ellipses = 0;
-};
+    return QImage(TestUtil::DataPath(QStringLiteral("../../src/resources/rusiancard/rus_pdf/edit-%1.png"))
+                      .arg(page))
+        .convertToFormat(QImage::Format_Grayscale8);
+}
 
-class RecordingEngine : public QPaintEngine
+// The margin of the sheet around the form picture, in points.
+double MarginPt()
+{
+    static const double margin = (kSheetWidthPt - FormPage(1).width() * 72.0 / kFormDpi) / 2.0;
+    return margin;
+}
+
+double PointsToForm(double points)
+{
+    return (points - MarginPt()) * kFormDpi / 72.0;
+}
+
+// A card written by the job, as the card button writes it.
+class CardFile
 {
 public:
-    RecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    Type type() const override { return QPaintEngine::User; }
-    void drawLines(const QLineF* list, int count) override
+    explicit CardFile(const RusianCardData& card)
     {
-        for (int i = 0; i < count; ++i)
-            drawn.lines.push_back(list[i]);
+        path = folder.filePath(QStringLiteral("case_card.pdf"));
+        PersonalInformation person;
+        RusianCardData copy(card);
+        GeometryJobGenerateRusianCard job(nullptr);
+        job.SetParams(path.toStdWString(), &copy, &person);
+        job.Run(nullptr, L"Generating medical card...");
+        ok = job.IsOk();
     }
-    void drawLines(const QLine* list, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            drawn.lines.push_back(QLineF(list[i]));
-    }
-    void drawEllipse(const QRectF&) override { ++drawn.ellipses; }
-    void drawTextItem(const QPointF& p, const QTextItem& item) override
-    {
-        // A run that continues the previous one on its baseline belongs to the same text.
-        std::vector<DrawnText>& texts = drawn.texts;
-        const bool continues = !texts.empty() && std::abs(texts.back().baseline.y() - p.y()) < 0.01 &&
-                               std::abs(runEnd - p.x()) < 1.0;
-        runEnd = p.x() + item.width();
-        if (continues) {
-            texts.back().text += item.text();
-            return;
-        }
-        texts.push_back({item.text(), p, painter()->font().pointSizeF(), item.descent()});
-    }
+    QString path;
+    bool ok = false;
 
-    Drawn drawn;
-    qreal runEnd = 0;
+private:
+    QTemporaryDir folder;
 };
 
-// A page of the printer's paintable area at 600 dpi that records instead of drawing.
-class RecordingPage : public QPaintDevice
-{
-public:
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable RecordingEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return 4792;
-        case PdmHeight:
-            return 6851;
-        case PdmWidthMM:
-            return 203;
-        case PdmHeightMM:
-            return 290;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 600;
-        case PdmDepth:
-            return 1;
-        case PdmNumColors:
-            return 2;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        default:
-            return QPaintDevice::metric(m);
-        }
-    }
-};
-
-const qreal kFontPoints = 8;
-
-void Begin(QPainter& painter)
-{
-    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), kFontPoints));
-    QPen thin(Qt::black, 10, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    painter.setPen(thin);
-}
-
-using Page = void (*)(QPainter&, const RusianCardData&);
-const Page kPages[] = {Pdf::DrawPage4, Pdf::DrawPage5, Pdf::DrawPage6, Pdf::DrawPage7};
-
-Drawn Record(Page page, const RusianCardData& card)
-{
-    RecordingPage device;
-    {
-        QPainter painter(&device);
-        Begin(painter);
-        page(painter, card);
-    }
-    return device.engine.drawn;
-}
-
-// A cross mark as the two diagonals of its box, in a canonical order for comparing.
-using CrossBox = std::tuple<int, int, int, int>;
-std::vector<CrossBox> Crosses(const std::vector<QLineF>& lines)
-{
-    std::vector<CrossBox> boxes;
-    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
-        const QLineF& a = lines[i];
-        const QLineF& b = lines[i + 1];
-        // The second line joins the other two corners of the same box.
-        EXPECT_EQ(a.x1(), b.x1());
-        EXPECT_EQ(a.y1(), b.y2());
-        EXPECT_EQ(a.y2(), b.y1());
-        boxes.emplace_back(int(a.x1()), int(a.y1()), int(a.x2()), int(a.y2()));
-    }
-    EXPECT_EQ(lines.size() % 2, 0u);
-    std::sort(boxes.begin(), boxes.end());
-    return boxes;
-}
-
-CrossBox Usual(int x, int y)
-{
-    return CrossBox{x, y, x + 56, y + 53};
-}
-
-struct Expected
+// One word of a page with its box in the form picture's pixels.
+struct Word
 {
     QString text;
-    QRect box;
+    QRectF box;
 };
 
-// Finds the text whose baseline starts inside the box (a letter centred in a box narrower than
-// itself starts a little left of it).
-bool DrawnIn(const std::vector<DrawnText>& texts, const Expected& expected)
+std::vector<Word> Words(const CardFile& file, int page)
 {
-    const QRect near = expected.box.adjusted(-8, 0, 0, 0);
-    for (const DrawnText& t : texts)
-        if (t.text == expected.text && near.contains(t.baseline.toPoint()))
+    int code = -1;
+    const QString html =
+        ToolOutput(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                    QStringLiteral("-bbox"), file.path, QStringLiteral("-")},
+                   &code);
+    EXPECT_EQ(code, 0) << "pdftotext is needed";
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QPointF from(PointsToForm(m.captured(1).toDouble()), PointsToForm(m.captured(2).toDouble()));
+        const QPointF to(PointsToForm(m.captured(3).toDouble()), PointsToForm(m.captured(4).toDouble()));
+        words.push_back({QTextDocumentFragment::fromHtml(m.captured(5)).toPlainText(), QRectF(from, to)});
+    }
+    return words;
+}
+
+// The words of a phrase printed one after the other on one line, as one box; empty when the
+// page does not print it.
+std::vector<QRectF> Find(const std::vector<Word>& words, const QString& phrase)
+{
+    const QStringList parts = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<QRectF> found;
+    for (size_t i = 0; i + parts.size() <= words.size(); ++i) {
+        QRectF box = words[i].box;
+        bool all = true;
+        for (int k = 0; k < parts.size() && all; ++k) {
+            const Word& w = words[i + static_cast<size_t>(k)];
+            all = w.text == parts[k] && std::abs(w.box.top() - words[i].box.top()) < 8;
+            box |= w.box;
+        }
+        if (all)
+            found.push_back(box);
+    }
+    return found;
+}
+
+QRectF FindOnce(const std::vector<Word>& words, const QString& phrase)
+{
+    const std::vector<QRectF> found = Find(words, phrase);
+    EXPECT_EQ(found.size(), 1u) << phrase.toStdString();
+    return found.empty() ? QRectF() : found.front();
+}
+
+bool Ink(const QImage& image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.constScanLine(y)[x] < 200;
+}
+
+double RowCoverage(const QImage& image, int from, int to, int y)
+{
+    int hits = 0;
+    for (int x = from; x <= to; ++x)
+        hits += Ink(image, x, y) ? 1 : 0;
+    return to >= from ? static_cast<double>(hits) / (to - from + 1) : 0.0;
+}
+
+// True when the form rules a field under the whole text: a line beneath the text's middle that
+// runs along all of it.
+bool OnARuledField(const QImage& form, const QRectF& text)
+{
+    const int from = static_cast<int>(text.left()) + 4;
+    const int to = static_cast<int>(text.right()) - 4;
+    for (int y = static_cast<int>(text.center().y()); y <= static_cast<int>(text.bottom()) + 40; ++y)
+        if (RowCoverage(form, from, to, y) >= 0.9)
             return true;
     return false;
 }
 
-struct MarkCase
+double ColumnCoverage(const QImage& image, int x, int from, int to)
 {
-    const char* name;
-    std::function<void(RusianCardData&)> seed;
-    std::vector<CrossBox> crosses;
-    std::vector<Expected> texts;
-};
+    int hits = 0;
+    for (int y = from; y <= to; ++y)
+        hits += Ink(image, x, y) ? 1 : 0;
+    return to >= from ? static_cast<double>(hits) / (to - from + 1) : 0.0;
+}
 
-// Runs the cases of one page: exactly the expected crosses, and the expected texts at their
-// boxes on top of what a new card prints.
-void CheckMarks(Page page, const std::vector<MarkCase>& cases)
+// True when the form outlines a box around the mark: an edge on each of its four sides, within
+// `reach` pixels of the mark's extent, along most of the side.
+bool InAnOutlinedBox(const QImage& form, const QRect& mark, int reach)
 {
-    const size_t baseTexts = Record(page, RusianCardData()).texts.size();
-    for (const MarkCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        RusianCardData card;
-        c.seed(card);
-        const Drawn drawn = Record(page, card);
-        std::vector<CrossBox> expected = c.crosses;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(Crosses(drawn.lines), expected);
-        EXPECT_EQ(drawn.ellipses, 0);
-        for (const Expected& t : c.texts)
-            EXPECT_TRUE(DrawnIn(drawn.texts, t)) << t.text.toStdString();
-        EXPECT_EQ(drawn.texts.size(), baseTexts + c.texts.size());
+    const int inset = mark.width() / 4;
+    const auto side = [&](const std::function<double(int)>& coverage, int from, int to) {
+        for (int at = from; at <= to; ++at)
+            if (coverage(at) >= 0.7)
+                return true;
+        return false;
+    };
+    const int x1 = mark.left() + inset, x2 = mark.right() - inset;
+    const int y1 = mark.top() + inset, y2 = mark.bottom() - inset;
+    return side([&](int y) { return RowCoverage(form, x1, x2, y); }, mark.top() - reach,
+                mark.top() + reach) &&
+           side([&](int y) { return RowCoverage(form, x1, x2, y); }, mark.bottom() - reach,
+                mark.bottom() + reach) &&
+           side([&](int x) { return ColumnCoverage(form, x, y1, y2); }, mark.left() - reach,
+                mark.left() + reach) &&
+           side([&](int x) { return ColumnCoverage(form, x, y1, y2); }, mark.right() - reach,
+                mark.right() + reach);
+}
+
+QImage Raster(const QString& pdf, int page, const QString& prefix)
+{
+    int code = -1;
+    ToolOutput(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                QStringLiteral("-r"), QString::number(kRasterDpi), QStringLiteral("-gray"),
+                QStringLiteral("-singlefile"), pdf, prefix},
+               &code);
+    EXPECT_EQ(code, 0) << "pdftoppm is needed";
+    return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The marks a card adds to a page: what is dark on its page and light on the same page of an
+// empty card, in connected pieces, as boxes in the form picture's pixels.
+std::vector<QRect> Marks(const CardFile& file, int page)
+{
+    static std::unique_ptr<CardFile> empty;
+    if (!empty)
+        empty = std::make_unique<CardFile>(RusianCardData());
+    QTemporaryDir work;
+    const QImage card = Raster(file.path, page, work.filePath(QStringLiteral("card")));
+    const QImage blank = Raster(empty->path, page, work.filePath(QStringLiteral("blank")));
+    EXPECT_FALSE(card.isNull());
+    EXPECT_EQ(card.size(), blank.size());
+    if (card.isNull() || card.size() != blank.size())
+        return {};
+    const int w = card.width(), h = card.height();
+    std::vector<char> added(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            added[static_cast<size_t>(y) * w + x] =
+                card.constScanLine(y)[x] < 128 && blank.constScanLine(y)[x] >= 128;
+    // Pieces a few pixels apart are one mark: a cross over its box's edge is cut by the edge.
+    const double scale = kFormDpi / kRasterDpi;
+    const double offset = MarginPt() * kFormDpi / 72.0;
+    std::vector<QRect> pieces;
+    std::vector<char> seen(added.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t start = static_cast<size_t>(y) * w + x;
+            if (!added[start] || seen[start])
+                continue;
+            QRect extent(x, y, 1, 1);
+            std::vector<QPoint> stack{QPoint(x, y)};
+            seen[start] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                extent |= QRect(p, QSize(1, 1));
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx) {
+                        const int nx = p.x() + dx, ny = p.y() + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                            continue;
+                        const size_t n = static_cast<size_t>(ny) * w + nx;
+                        if (added[n] && !seen[n]) {
+                            seen[n] = 1;
+                            stack.push_back(QPoint(nx, ny));
+                        }
+                    }
+            }
+            pieces.push_back(QRect(QPoint(static_cast<int>(extent.left() * scale - offset),
+                                          static_cast<int>(extent.top() * scale - offset)),
+                                   QPoint(static_cast<int>((extent.right() + 1) * scale - offset),
+                                          static_cast<int>((extent.bottom() + 1) * scale - offset))));
+        }
+    // Top to bottom, then left to right.
+    std::sort(pieces.begin(), pieces.end(), [](const QRect& a, const QRect& b) {
+        return std::abs(a.center().y() - b.center().y()) > 15 ? a.center().y() < b.center().y()
+                                                              : a.center().x() < b.center().x();
+    });
+    return pieces;
+}
+
+// Every mark is a cross in one of the form's boxes.
+void ExpectCrossesInBoxes(const std::vector<QRect>& marks, int page)
+{
+    const QImage form = FormPage(page);
+    for (const QRect& mark : marks) {
+        // A cross of a box 56 px wide, drawn with its pen, spans some 60 to 100 px.
+        EXPECT_GE(mark.width(), 45) << "page " << page << " mark at " << mark.x() << "," << mark.y();
+        EXPECT_LE(mark.width(), 110) << "page " << page << " mark at " << mark.x() << "," << mark.y();
+        EXPECT_TRUE(InAnOutlinedBox(form, mark.adjusted(8, 8, -8, -8), 14))
+            << "page " << page << ": no box of the form under the mark at " << mark.x() << "," << mark.y();
     }
 }
 
-TEST(RusianCardPdfPages, NewCardPrintsOnlyTheAlwaysPrintedNumbers)
+// The marks that are no printed word: the crosses.
+std::vector<QRect> Crosses(const std::vector<QRect>& marks, const std::vector<Word>& words)
 {
-    const RusianCardData card;
-    const Drawn page4 = Record(Pdf::DrawPage4, card);
-    EXPECT_TRUE(page4.lines.empty());
-    ASSERT_EQ(page4.texts.size(), 12u);
-    const int sizeY[] = {3580, 3775, 3983, 4178, 4390, 4583, 4920, 5120, 5322, 5520, 5720, 5922};
-    for (int i = 0; i < 12; ++i)
-        EXPECT_TRUE(DrawnIn(page4.texts, {QStringLiteral("0.00"), QRect(1998, sizeY[i], 235, 90)})) << i;
-
-    const Drawn page5 = Record(Pdf::DrawPage5, card);
-    EXPECT_TRUE(page5.lines.empty());
-    ASSERT_EQ(page5.texts.size(), 2u);
-    EXPECT_TRUE(DrawnIn(page5.texts, {QStringLiteral("0.00"), QRect(2879, 6234, 170, 90)}));
-    EXPECT_TRUE(DrawnIn(page5.texts, {QStringLiteral("0.00"), QRect(2734, 6352, 170, 90)}));
-
-    for (Page page : {Pdf::DrawPage6, Pdf::DrawPage7}) {
-        const Drawn drawn = Record(page, card);
-        EXPECT_TRUE(drawn.lines.empty());
-        EXPECT_TRUE(drawn.texts.empty());
-    }
+    std::vector<QRect> crosses;
+    for (const QRect& mark : marks)
+        if (std::none_of(words.begin(), words.end(), [&](const Word& w) {
+                return w.box.intersects(QRectF(mark).adjusted(-4, -4, 4, 4));
+            }))
+            crosses.push_back(mark);
+    return crosses;
 }
 
-TEST(RusianCardPdfPages, DentitionMarks)
+bool SameRow(const QRect& a, const QRect& b)
 {
-    CheckMarks(
-        Pdf::DrawPage4,
-        {
-            // Tooth 36 is the 22nd tooth; its strings start at 106, region 2 is the 107th.
-            {"formula code on tooth 36 top",
-             [](RusianCardData& c) { c.dentalFormula[106] = L"К"; },
-             {},
-             {{QStringLiteral("К"), QRect(3907, 2280, 84, 97)}}},
-            {"formula: first and last region",
-             [](RusianCardData& c) {
-                 c.dentalFormula[0] = L"C";
-                 c.dentalFormula[259] = L"P";
-             },
-             {},
-             {{QStringLiteral("C"), QRect(2222, 842, 50, 50)},
-              {QStringLiteral("P"), QRect(1442, 1933, 35, 64)}}},
-            {"arch box ticked and lower form 3",
-             [](RusianCardData& c) {
-                 c.archForms[0] = 0;
-                 c.archForms[1] = 3;
-             },
-             {Usual(3865, 3294), CrossBox{4097, 3686, 4173, 3766}},
-             {}},
-            {"upper form 2, lower form 5",
-             [](RusianCardData& c) {
-                 c.archForms[0] = 2;
-                 c.archForms[1] = 5;
-             },
-             {CrossBox{3502, 3615, 3578, 3695}, CrossBox{3815, 4216, 3891, 4296}},
-             {}},
-            {"upper form 4, lower form 1",
-             [](RusianCardData& c) {
-                 c.archForms[0] = 4;
-                 c.archForms[1] = 1;
-             },
-             {CrossBox{3196, 4140, 3272, 4220}, CrossBox{2907, 3686, 2983, 3766}},
-             {}},
-            {"forms outside 0 to 5 and lower 0",
-             [](RusianCardData& c) {
-                 c.archForms[0] = 6;
-                 c.archForms[1] = 0;
-             },
-             {},
-             {}},
-            {"contact correct", [](RusianCardData& c) { c.archFlags[0] = true; }, {Usual(3990, 4713)}, {}},
-            {"upper diastema unticked keeps its width off the page",
-             [](RusianCardData& c) { c.upperDiastema = 2.5f; },
-             {},
-             {}},
-            {"upper diastema ticked with width 0",
-             [](RusianCardData& c) { c.archFlags[1] = true; },
-             {},
-             {{QStringLiteral("0.00"), QRect(4142, 4040, 165, 90)}}},
-            {"lower diastema ticked",
-             [](RusianCardData& c) {
-                 c.lowerDiastemaFlag = true;
-                 c.lowerDiastema = 1.25f;
-             },
-             {},
-             {{QStringLiteral("1.25"), QRect(4142, 5015, 165, 90)}}},
-            {"tremas unticked",
-             [](RusianCardData& c) {
-                 c.archGaps[1] = true;
-                 c.archGaps[2] = true;
-             },
-             {},
-             {}},
-            {"tremas ticked, both jaws",
-             [](RusianCardData& c) {
-                 c.archGaps[0] = true;
-                 c.archGaps[1] = true;
-                 c.archGaps[2] = true;
-             },
-             {Usual(3632, 5127), Usual(3965, 5127)},
-             {}},
-            {"crowding unticked",
-             [](RusianCardData& c) {
-                 c.archGaps[4] = true;
-                 c.archGaps[9] = true;
-             },
-             {},
-             {}},
-            {"crowding: upper left lateral and lower right lateral",
-             [](RusianCardData& c) {
-                 c.archGaps[3] = true;
-                 c.archGaps[4] = true;
-                 c.archGaps[9] = true;
-             },
-             {Usual(4189, 5212), Usual(4309, 5268)},
-             {}},
-            {"sequence preserved and broken: only the cross",
-             [](RusianCardData& c) {
-                 c.teethOrder[0] = true;
-                 c.teethOrder[1] = true;
-                 c.teethOrderText = L"1.2 2.1";
-             },
-             {Usual(3608, 5538)},
-             {}},
-            {"sequence broken: the teeth alone",
-             [](RusianCardData& c) {
-                 c.teethOrder[1] = true;
-                 c.teethOrderText = L"1.2 2.1";
-             },
-             {},
-             {{QStringLiteral("1.2 2.1"), QRect(2980, 5640, 1400, 90)}}},
-            {"symmetry preserved",
-             [](RusianCardData& c) { c.archSymmetry[0] = true; },
-             {Usual(3001, 5931)},
-             {}},
-            {"symmetry broken without teeth",
-             [](RusianCardData& c) { c.archSymmetry[1] = true; },
-             {Usual(3540, 5936)},
-             {}},
-            {"symmetry broken with teeth",
-             [](RusianCardData& c) {
-                 c.archSymmetry[1] = true;
-                 c.archSymmetryText = L"3.3";
-             },
-             {Usual(3540, 5936)},
-             {{QStringLiteral("3.3"), QRect(4033, 5935, 390, 90)}}},
-        });
-
-    // The arch sizes carry two decimals in the row of their field.
-    RusianCardData card;
-    card.archSizes[0] = 35.5f;
-    card.archSizes[11] = 28.25f;
-    const Drawn drawn = Record(Pdf::DrawPage4, card);
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("35.50"), QRect(1998, 3580, 235, 90)}));
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("28.25"), QRect(1998, 5922, 235, 90)}));
+    return std::abs(a.center().y() - b.center().y()) < 15;
 }
 
-// The occlusion fields by their numbers from 1.
+// The boxes of one column stand within a few pixels of each other.
+bool SameColumn(const QRect& a, const QRect& b)
+{
+    return std::abs(a.center().x() - b.center().x()) < 25;
+}
+
+const QString kEllipsis(QChar(0x2026));
+
 RusianCardData::OcclusionField& O(RusianCardData& c, int number)
 {
     return c.occlusion[number - 1];
 }
 
-TEST(RusianCardPdfPages, OcclusionXrayAndTestMarks)
-{
-    CheckMarks(
-        Pdf::DrawPage5,
-        {
-            {"sagittal anterior normal hides its findings",
-             [](RusianCardData& c) {
-                 O(c, 9).flag = true;
-                 O(c, 12).flag = true;
-             },
-             {Usual(1723, 654)},
-             {}},
-            {"sagittal anterior findings with their sizes",
-             [](RusianCardData& c) {
-                 O(c, 10).flag = true;
-                 O(c, 11).value = 2.5f;
-                 O(c, 12).flag = true;
-                 O(c, 13).flag = true;
-                 O(c, 14).value = 3.0f;
-             },
-             {Usual(718, 774), Usual(718, 886), Usual(718, 998)},
-             {{QStringLiteral("2.5"), QRect(3202, 786, 177, 60)},
-              {QStringLiteral("3"), QRect(3437, 1010, 177, 60)}}},
-            {"sagittal lateral normal hides the sides",
-             [](RusianCardData& c) {
-                 O(c, 21).flag = true;
-                 O(c, 22).flag = true;
-             },
-             {Usual(1658, 1116)},
-             {}},
-            {"distal and mesial occlusion on both sides",
-             [](RusianCardData& c) {
-                 for (int n = 22; n <= 25; ++n)
-                     O(c, n).flag = true;
-             },
-             {Usual(1714, 1231), Usual(2124, 1231), Usual(1723, 1346), Usual(2135, 1346)},
-             {}},
-            {"vertical normal and direct occlusion are both drawn",
-             [](RusianCardData& c) {
-                 O(c, 41).flag = true;
-                 O(c, 35).flag = true;
-             },
-             {Usual(1725, 1578), Usual(720, 1807)},
-             {}},
-            {"vertical disocclusion with gap and teeth",
-             [](RusianCardData& c) {
-                 O(c, 32).flag = true;
-                 O(c, 33).code = 4;
-                 O(c, 34).code = 6;
-             },
-             {Usual(723, 1689)},
-             {{QStringLiteral("4"), QRect(2868, 1711, 120, 60)},
-              {QStringLiteral("6"), QRect(3685, 1711, 120, 60)}}},
-            {"overlap without deep occlusion",
-             [](RusianCardData& c) {
-                 O(c, 37).flag = true;
-                 O(c, 38).flag = true;
-                 O(c, 40).flag = true;
-             },
-             {},
-             {}},
-            {"deep occlusion with both overlaps",
-             [](RusianCardData& c) {
-                 O(c, 36).flag = true;
-                 O(c, 37).flag = true;
-                 O(c, 38).flag = true;
-             },
-             {Usual(720, 1922), Usual(3043, 1922), Usual(3383, 1922)},
-             {}},
-            {"deep disocclusion, traumatic",
-             [](RusianCardData& c) {
-                 O(c, 39).flag = true;
-                 O(c, 40).flag = true;
-             },
-             {Usual(723, 2035), Usual(2220, 2035)},
-             {}},
-            {"lateral sides without their group",
-             [](RusianCardData& c) {
-                 O(c, 43).flag = true;
-                 O(c, 44).flag = true;
-                 O(c, 45).flag = true;
-             },
-             {Usual(1660, 2151)},
-             {}},
-            {"lateral disocclusion on both sides",
-             [](RusianCardData& c) {
-                 O(c, 42).flag = true;
-                 O(c, 43).flag = true;
-                 O(c, 44).flag = true;
-             },
-             {Usual(2740, 2151), Usual(3152, 2151)},
-             {}},
-            {"midline directions without the shift group",
-             [](RusianCardData& c) {
-                 O(c, 49).flag = true;
-                 O(c, 53).code = 3;
-             },
-             {},
-             {}},
-            {"lower midline to the left by 3",
-             [](RusianCardData& c) {
-                 O(c, 46).flag = true;
-                 O(c, 49).flag = true;
-                 O(c, 53).code = 3;
-                 O(c, 52).code = 7;
-             },
-             {Usual(2605, 2525)},
-             {{QStringLiteral("3"), QRect(3080, 2515, 170, 60)}}},
-            {"upper midline to the right by 2 sits a row above",
-             [](RusianCardData& c) {
-                 O(c, 46).flag = true;
-                 O(c, 51).flag = true;
-                 O(c, 52).code = 2;
-             },
-             {Usual(2209, 2466)},
-             {{QStringLiteral("2"), QRect(3080, 2456, 170, 60)}}},
-            {"transverse normal", [](RusianCardData& c) { O(c, 47).flag = true; }, {Usual(1722, 2386)}, {}},
-            {"cross-bite columns without the group",
-             [](RusianCardData& c) {
-                 O(c, 55).flag = true;
-                 O(c, 61).flag = true;
-             },
-             {Usual(3423, 3152), Usual(2887, 3377)},
-             {}},
-            {"cross-bite group", [](RusianCardData& c) { O(c, 31).flag = true; }, {Usual(2263, 2611)}, {}},
-            {"picture dates",
-             [](RusianCardData& c) {
-                 c.orthopantomogramDate = QDate(2024, 3, 5);
-                 c.lateralDate = QDate(2023, 12, 31);
-                 c.frontalDate = QDate(2022, 1, 9);
-             },
-             {},
-             {{QStringLiteral("05-03-2024"), QRect(2459, 3618, 500, 60)},
-              {QStringLiteral("31-12-2023"), QRect(3150, 4394, 500, 90)},
-              {QStringLiteral("09-01-2022"), QRect(3134, 4501, 500, 90)}}},
-            {"jaw asymmetry, all four",
-             [](RusianCardData& c) {
-                 for (bool& f : c.jawAsymmetry)
-                     f = true;
-             },
-             {Usual(2306, 3699), Usual(2306, 3753), Usual(4004, 3726), Usual(4299, 3726)},
-             {}},
-            {"cleft sides without the alveolar group",
-             [](RusianCardData& c) {
-                 c.cleft[0] = true;
-                 c.cleft[2] = true;
-                 c.cleft[3] = true;
-                 c.cleft[4] = true;
-                 c.cleft[5] = true;
-             },
-             {Usual(3479, 3841), Usual(3123, 3841), Usual(771, 3956), Usual(1583, 3956), Usual(2338, 3956)},
-             {}},
-            {"alveolar cleft", [](RusianCardData& c) { c.cleft[1] = true; }, {Usual(1928, 3844)}, {}},
-            {"bone destruction and septa atrophy",
-             [](RusianCardData& c) {
-                 c.boneDestruction = true;
-                 c.septumAtrophy = true;
-                 c.boneDestructionText = L"1.6 2.6";
-                 c.septumAtrophyText = L"3.1";
-             },
-             {Usual(4267, 4069), Usual(4288, 4189)},
-             {{QStringLiteral("1.6 2.6"), QRect(2761, 4040, 1050, 90)},
-              {QStringLiteral("3.1"), QRect(2566, 4155, 1245, 90)}}},
-            {"Eschler-Bittner 3",
-             [](RusianCardData& c) { c.functionalTests[0] = 3; },
-             {Usual(2518, 5223)},
-             {}},
-            {"Eschler-Bittner 5", [](RusianCardData& c) { c.functionalTests[0] = 5; }, {}, {}},
-            {"Eschler-Bittner negative", [](RusianCardData& c) { c.functionalTests[0] = -1; }, {}, {}},
-            {"Ilyina-Markosyan answers on their rows",
-             [](RusianCardData& c) {
-                 c.functionalTests[1] = 2;
-                 c.functionalTests[2] = 3;
-             },
-             {Usual(1818, 5568), Usual(2779, 5797)},
-             {}},
-            {"Ilyina-Markosyan first answers",
-             [](RusianCardData& c) {
-                 c.functionalTests[1] = 1;
-                 c.functionalTests[2] = 1;
-             },
-             {Usual(854, 5568), Usual(857, 5797)},
-             {}},
-            {"Ilyina-Markosyan out of range",
-             [](RusianCardData& c) {
-                 c.functionalTests[1] = 3;
-                 c.functionalTests[2] = 4;
-             },
-             {},
-             {}},
-            {"lips without tension",
-             [](RusianCardData& c) { c.functionalTests[3] = 2; },
-             {Usual(2335, 6027)},
-             {}},
-        });
+} // namespace CardPdfReadBack
 
-    // The incisal gaps replace the two always-printed numbers.
-    RusianCardData card;
-    card.verticalGap[0] = 2.5f;
-    card.verticalGap[1] = 41.0f;
-    const Drawn drawn = Record(Pdf::DrawPage5, card);
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("2.50"), QRect(2879, 6234, 170, 90)}));
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("41.00"), QRect(2734, 6352, 170, 90)}));
+using namespace CardPdfReadBack;
+
+TEST(RusianCardPdfPages, TheFormPicturesAreCentredOnTheSheet)
+{
+    // The tools' points turn into the pictures' pixels only when the writer puts the picture
+    // where the sheet's geometry says: checked on the sheet's own numbers.
+    const CardFile file{RusianCardData()};
+    ASSERT_TRUE(file.ok);
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {file.path});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), kSheetWidthPt, 0.5);
+    const QImage form = FormPage(4);
+    const double heightPt = size.captured(2).toDouble();
+    EXPECT_NEAR((heightPt - form.height() * 72.0 / kFormDpi) / 2.0, MarginPt(), 0.5);
+    EXPECT_GT(MarginPt(), 5.0);
+    EXPECT_LT(MarginPt(), 15.0);
 }
 
-TEST(RusianCardPdfPages, DiagnosisCodeLine)
+TEST(RusianCardPdfPages, ANewCardPrintsOnlyTheNumbersThatAreAlwaysPrinted)
+{
+    const CardFile file{RusianCardData()};
+    ASSERT_TRUE(file.ok);
+    // The twelve sizes of the dentitions on page 4, the two incisal gaps on page 5, each on
+    // its ruled field; nothing else anywhere.
+    const std::vector<Word> page4 = Words(file, 4);
+    const std::vector<Word> page5 = Words(file, 5);
+    ASSERT_EQ(page4.size(), 12u);
+    ASSERT_EQ(page5.size(), 2u);
+    const QImage form4 = FormPage(4);
+    for (const Word& w : page4) {
+        EXPECT_EQ(w.text, QStringLiteral("0.00"));
+        EXPECT_TRUE(OnARuledField(form4, w.box)) << w.box.y();
+        // One column.
+        EXPECT_NEAR(w.box.left(), page4.front().box.left(), 3);
+    }
+    const QImage form5 = FormPage(5);
+    for (const Word& w : page5) {
+        EXPECT_EQ(w.text, QStringLiteral("0.00"));
+        EXPECT_TRUE(OnARuledField(form5, w.box)) << w.box.y();
+    }
+    for (int page : {6, 7})
+        EXPECT_TRUE(Words(file, page).empty()) << page;
+    for (int page : {4, 5, 6, 7})
+        EXPECT_TRUE(Marks(file, page).empty()) << page;
+}
+
+TEST(RusianCardPdfPages, WrittenEntriesLandOnTheirFieldsInThePrintedOrder)
+{
+    RusianCardData card;
+    // Page 4: the sizes, top (upper dentition) to bottom (lower), the diastemas, the broken
+    // sequence's teeth.
+    for (int i = 0; i < 12; ++i)
+        card.archSizes[i] = 10.0f + i;
+    card.archFlags[1] = true;
+    card.upperDiastema = 1.25f;
+    card.lowerDiastemaFlag = true;
+    card.lowerDiastema = 3.5f;
+    card.teethOrder[1] = true;
+    card.teethOrderText = L"1.2 2.1";
+    // Page 5: the dates of the three pictures and the two incisal gaps.
+    card.orthopantomogramDate = QDate(2024, 3, 5);
+    card.lateralDate = QDate(2023, 12, 31);
+    card.frontalDate = QDate(2022, 1, 9);
+    card.verticalGap[0] = 2.5f;
+    card.verticalGap[1] = 41.0f;
+    // Page 6: the diagnosis code, the plan's three paragraphs and the consent.
+    card.diagnosisCode = 15;
+    card.planTexts[1] = L"Брекет-система\nРасширение\nРетенция";
+    card.consentDateTime = QDateTime(QDate(2021, 3, 5), QTime(14, 30));
+    const CardFile file(card);
+    ASSERT_TRUE(file.ok);
+
+    const std::vector<Word> page4 = Words(file, 4);
+    const QImage form4 = FormPage(4);
+    std::vector<QRectF> sizes;
+    for (int i = 0; i < 12; ++i) {
+        sizes.push_back(FindOnce(page4, QString::number(10 + i) + QStringLiteral(".00")));
+        EXPECT_TRUE(OnARuledField(form4, sizes.back())) << i;
+        if (i > 0) {
+            EXPECT_GT(sizes[i].top(), sizes[i - 1].bottom()) << i;
+            EXPECT_NEAR(sizes[i].left(), sizes[0].left(), 3) << i;
+        }
+    }
+    const QRectF upperDiastema = FindOnce(page4, QStringLiteral("1.25"));
+    const QRectF lowerDiastema = FindOnce(page4, QStringLiteral("3.50"));
+    EXPECT_TRUE(OnARuledField(form4, upperDiastema));
+    EXPECT_TRUE(OnARuledField(form4, lowerDiastema));
+    EXPECT_LT(upperDiastema.bottom(), lowerDiastema.top());
+    // The diastemas sit right of the size column.
+    EXPECT_GT(upperDiastema.left(), sizes[0].right());
+    const QRectF sequence = FindOnce(page4, QStringLiteral("1.2 2.1"));
+    EXPECT_TRUE(OnARuledField(form4, sequence));
+    EXPECT_GT(sequence.top(), lowerDiastema.bottom());
+
+    const std::vector<Word> page5 = Words(file, 5);
+    const QImage form5 = FormPage(5);
+    const QRectF panoramic = FindOnce(page5, QStringLiteral("05-03-2024"));
+    const QRectF lateral = FindOnce(page5, QStringLiteral("31-12-2023"));
+    const QRectF frontal = FindOnce(page5, QStringLiteral("09-01-2022"));
+    for (const QRectF& date : {panoramic, lateral, frontal})
+        EXPECT_TRUE(OnARuledField(form5, date)) << date.y();
+    EXPECT_LT(panoramic.bottom(), lateral.top());
+    EXPECT_LT(lateral.bottom(), frontal.top());
+    const QRectF widest = FindOnce(page5, QStringLiteral("2.50"));
+    const QRectF rest = FindOnce(page5, QStringLiteral("41.00"));
+    EXPECT_TRUE(OnARuledField(form5, widest));
+    EXPECT_TRUE(OnARuledField(form5, rest));
+    EXPECT_LT(frontal.bottom(), widest.top());
+    EXPECT_LT(widest.bottom(), rest.top());
+
+    const std::vector<Word> page6 = Words(file, 6);
+    const QImage form6 = FormPage(6);
+    const QRectF code = FindOnce(page6, QStringLiteral("K07.2 Аномалии соотношений зубных дуг"));
+    EXPECT_TRUE(OnARuledField(form6, code));
+    const QRectF plan[3] = {FindOnce(page6, QStringLiteral("Брекет-система")),
+                            FindOnce(page6, QStringLiteral("Расширение")),
+                            FindOnce(page6, QStringLiteral("Ретенция"))};
+    for (const QRectF& row : plan) {
+        EXPECT_TRUE(OnARuledField(form6, row)) << row.y();
+        EXPECT_NEAR(row.left(), plan[0].left(), 3);
+    }
+    // One paragraph a ruled line, the lines one after the other.
+    EXPECT_GT(plan[0].top(), code.bottom());
+    EXPECT_NEAR(plan[2].top() - plan[1].top(), plan[1].top() - plan[0].top(), 3);
+    EXPECT_LT(plan[1].top() - plan[0].top(), 2 * plan[0].height());
+    const QRectF consent[4] = {
+        FindOnce(page6, QStringLiteral("05")), FindOnce(page6, QStringLiteral("марта")),
+        FindOnce(page6, QStringLiteral("2021")), FindOnce(page6, QStringLiteral("14:30"))};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(OnARuledField(form6, consent[i])) << i;
+        EXPECT_NEAR(consent[i].center().y(), consent[0].center().y(), 3) << i;
+        if (i > 0) {
+            EXPECT_GT(consent[i].left(), consent[i - 1].right()) << i;
+        }
+    }
+    EXPECT_GT(consent[0].top(), plan[2].bottom());
+}
+
+TEST(RusianCardPdfPages, TheDiagnosisCodeLinePrintsOnlyCodesOfTheList)
 {
     struct Case
     {
@@ -591,265 +473,261 @@ TEST(RusianCardPdfPages, DiagnosisCodeLine)
         {-1, QString()},
         {22, QString()},
         {1, QStringLiteral("K00.0 Адентия")},
-        {15, QStringLiteral("K07.2 Аномалии соотношений зубных дуг")},
         {21, QStringLiteral("K07.9 Челюстно-лицевая аномалия неуточненная")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         RusianCardData card;
         card.diagnosisCode = c.index;
-        const Drawn drawn = Record(Pdf::DrawPage6, card);
+        const CardFile file(card);
+        ASSERT_TRUE(file.ok);
+        const std::vector<Word> words = Words(file, 6);
         if (c.printed.isEmpty()) {
-            EXPECT_TRUE(drawn.texts.empty());
+            EXPECT_TRUE(words.empty());
             continue;
         }
-        ASSERT_EQ(drawn.texts.size(), 1u);
-        EXPECT_EQ(drawn.texts[0].text, c.printed);
-        // At the field's left edge, inside the page, on the code's row.
-        EXPECT_EQ(drawn.texts[0].baseline.x(), 486);
-        EXPECT_GT(drawn.texts[0].baseline.y(), 3115);
-        EXPECT_LT(drawn.texts[0].baseline.y(), 3115 + 90);
+        const QRectF line = FindOnce(words, c.printed);
+        EXPECT_EQ(words.size(), static_cast<size_t>(c.printed.count(QLatin1Char(' ')) + 1));
+        EXPECT_TRUE(OnARuledField(FormPage(6), line));
     }
 }
 
-// Rows of one block: the texts with x 486 whose baselines lie between the two y.
-std::vector<DrawnText> Rows(const Drawn& drawn, int top, int limit)
+TEST(RusianCardPdfPages, OptionsOfAnUntickedGroupPrintNothing)
 {
-    std::vector<DrawnText> rows;
-    for (const DrawnText& t : drawn.texts)
-        if (t.baseline.y() > top && t.baseline.y() < limit)
-            rows.push_back(t);
-    return rows;
-}
-
-TEST(RusianCardPdfPages, TextBlocksRowByRow)
-{
-    // Three short paragraphs: three rows 114 px apart from the block's start.
+    // Each of these options belongs to a group whose own box is not ticked, or its value is
+    // not one of the printed answers: the pages stay as an empty card prints them.
     RusianCardData card;
-    card.planTexts[1] = L"Брекет-система\nРасширение\nРетенция";
-    card.examinationTexts[0] = L"КЛКТ";
-    card.examinationTexts[2] = L"Дистальная окклюзия";
-    card.examinationTexts[4] = L"Нет";
-    Drawn drawn = Record(Pdf::DrawPage6, card);
-    const std::vector<DrawnText> plan = Rows(drawn, 4380, 5650);
-    ASSERT_EQ(plan.size(), 3u);
-    EXPECT_EQ(plan[0].text, QStringLiteral("Брекет-система"));
-    EXPECT_EQ(plan[2].text, QStringLiteral("Ретенция"));
-    EXPECT_DOUBLE_EQ(plan[1].baseline.y() - plan[0].baseline.y(), 114);
-    EXPECT_DOUBLE_EQ(plan[2].baseline.y() - plan[1].baseline.y(), 114);
-    EXPECT_EQ(plan[0].pointSize, kFontPoints);
-    const struct
-    {
-        int top;
-        int x;
-        const char* text;
-    } starts[] = {{650, 482, "КЛКТ"}, {3235, 486, "Дистальная окклюзия"}, {3805, 486, "Нет"}};
-    for (const auto& s : starts) {
-        const std::vector<DrawnText> rows = Rows(drawn, s.top, s.top + 114);
-        ASSERT_EQ(rows.size(), 1u) << s.text;
-        EXPECT_EQ(rows[0].text, QString::fromUtf8(s.text));
-        EXPECT_EQ(rows[0].baseline.x(), s.x);
-    }
+    card.upperDiastema = 2.5f;                  // width without its box
+    card.archGaps[1] = card.archGaps[2] = true; // tremas' jaws without "tremas"
+    card.archGaps[4] = card.archGaps[9] = true; // crowding's areas without "crowding"
+    card.archForms[0] = 6;                      // no such form
+    card.archForms[1] = 0;                      // no lower form
+    O(card, 37).flag = O(card, 38).flag = true; // overlaps without deep occlusion
+    O(card, 40).flag = true;                    // traumatic without deep disocclusion
+    O(card, 49).flag = true;                    // a midline direction without the shift
+    O(card, 53).code = 3;                       // its millimetres
+    card.functionalTests[0] = 5;                // no such answer
+    card.functionalTests[1] = 3;                // no such answer
+    card.functionalTests[2] = 4;                // no such answer
+    const CardFile file(card);
+    ASSERT_TRUE(file.ok);
+    for (int page : {4, 5})
+        EXPECT_TRUE(Marks(file, page).empty()) << page;
+    EXPECT_EQ(Words(file, 4).size(), 12u); // the always printed sizes
+    EXPECT_EQ(Words(file, 5).size(), 2u);
 
-    // A long paragraph is cut into rows that together hold every character once.
-    QString paragraph;
-    for (int i = 0; paragraph.size() < 300; ++i)
-        paragraph += QStringLiteral("слово%1 ").arg(i);
-    card = RusianCardData();
-    card.planTexts[1] = paragraph.toStdWString();
-    drawn = Record(Pdf::DrawPage6, card);
-    const std::vector<DrawnText> rows = Rows(drawn, 4380, 5650);
-    ASSERT_GE(rows.size(), 3u);
-    QString joined;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        joined += rows[i].text;
-        if (i > 0) {
-            EXPECT_NEAR(rows[i].baseline.y() - rows[i - 1].baseline.y(), 114, 0.01);
-        }
-    }
-    EXPECT_EQ(joined.remove(QLatin1Char(' ')), QString(paragraph).remove(QLatin1Char(' ')));
+    RusianCardData negative;
+    negative.functionalTests[0] = -1;
+    const CardFile second(negative);
+    ASSERT_TRUE(second.ok);
+    EXPECT_TRUE(Marks(second, 5).empty());
 }
 
-TEST(RusianCardPdfPages, OverlongBlocksStayInsideTheirFields)
+TEST(RusianCardPdfPages, TickedOptionsCrossTheirBoxesInThePrintedOrder)
 {
-    struct Case
     {
-        const char* name;
-        std::function<void(RusianCardData&)> seed;
-        int top;
-        int limit;
-        bool cut; // too long even at the smallest size
-    };
-    QString longText;
-    for (int i = 0; longText.size() < 2000; ++i)
-        longText += QStringLiteral("план%1 лечения ").arg(i);
-    QString twentyFive;
-    for (int i = 1; i <= 25; ++i)
-        twentyFive += QStringLiteral("строка %1\n").arg(i);
-    const Case cases[] = {
-        {"2,000-character plan", [&](RusianCardData& c) { c.planTexts[1] = longText.toStdWString(); }, 4380,
-         5650, true},
-        {"25 lines of examinations",
-         [&](RusianCardData& c) { c.examinationTexts[0] = twentyFive.toStdWString(); }, 650, 3115, false},
-        {"very long concomitant diseases",
-         [&](RusianCardData& c) { c.examinationTexts[4] = (longText + longText).toStdWString(); }, 3805, 4380,
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE("tremas of both jaws; distal and mesial occlusion on both sides; first diary marks");
         RusianCardData card;
-        c.seed(card);
-        const Drawn drawn = Record(Pdf::DrawPage6, card);
-        const std::vector<DrawnText> rows = Rows(drawn, c.top, 7000);
-        ASSERT_FALSE(rows.empty());
-        for (const DrawnText& row : rows) {
-            EXPECT_LE(row.baseline.y() + row.descent, c.limit) << row.text.toStdString();
-            EXPECT_GE(row.pointSize, 6.0);
-            EXPECT_LT(row.pointSize, kFontPoints);
-        }
-        EXPECT_EQ(rows.back().text.endsWith(QChar(0x2026)), c.cut);
-    }
-}
+        card.archGaps[0] = card.archGaps[1] = card.archGaps[2] = true;
+        for (int n = 22; n <= 25; ++n)
+            O(card, n).flag = true;
+        card.diary[RusianCardData::JournalFlag(1)] = card.diary[RusianCardData::JournalFlag(2)] =
+            card.diary[RusianCardData::JournalFlag(3)] = true;
+        const CardFile file(card);
+        ASSERT_TRUE(file.ok);
 
-TEST(RusianCardPdfPages, OverlongOneLineFieldsShrinkThenCut)
-{
-    const std::wstring teeth =
-        L"1.1 1.2 1.3 1.4 1.5 1.6 1.7 2.1 2.2 2.3 2.4 2.5 2.6 2.7 3.1 3.2 3.3 3.4 3.5 4.1 4.2 4.3";
-    struct Case
+        const std::vector<QRect> tremas = Marks(file, 4);
+        ExpectCrossesInBoxes(tremas, 4);
+        ASSERT_EQ(tremas.size(), 2u);
+        EXPECT_TRUE(SameRow(tremas[0], tremas[1])); // upper, then lower jaw, on one row
+
+        // Distal above mesial, the right side before the left on each row.
+        const std::vector<QRect> sides = Marks(file, 5);
+        ExpectCrossesInBoxes(sides, 5);
+        ASSERT_EQ(sides.size(), 4u);
+        EXPECT_TRUE(SameRow(sides[0], sides[1]));
+        EXPECT_TRUE(SameRow(sides[2], sides[3]));
+        EXPECT_FALSE(SameRow(sides[0], sides[2]));
+        EXPECT_TRUE(SameColumn(sides[0], sides[2]));
+        EXPECT_TRUE(SameColumn(sides[1], sides[3]));
+
+        // The diary's first three marks: the first row, one in each visit's column.
+        const std::vector<QRect> diary = Marks(file, 7);
+        ExpectCrossesInBoxes(diary, 7);
+        ASSERT_EQ(diary.size(), 3u);
+        EXPECT_TRUE(SameRow(diary[0], diary[1]));
+        EXPECT_TRUE(SameRow(diary[1], diary[2]));
+        EXPECT_NEAR(diary[2].center().x() - diary[1].center().x(),
+                    diary[1].center().x() - diary[0].center().x(), 20);
+    }
     {
-        const char* name;
-        Page page;
-        std::function<void(RusianCardData&)> seed;
-        QRect box;
-    };
-    const Case cases[] = {
-        {"broken sequence", Pdf::DrawPage4,
-         [&](RusianCardData& c) {
-             c.teethOrder[1] = true;
-             c.teethOrderText = teeth + teeth;
-         },
-         QRect(2980, 5640, 1400, 90)},
-        {"broken symmetry", Pdf::DrawPage4,
-         [&](RusianCardData& c) {
-             c.archSymmetry[1] = true;
-             c.archSymmetryText = teeth;
-         },
-         QRect(4033, 5935, 390, 90)},
-        {"bone destruction", Pdf::DrawPage5, [&](RusianCardData& c) { c.boneDestructionText = teeth; },
-         QRect(2761, 4040, 1050, 90)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE("crowding upper left and lower right; Ilyina-Markosyan answers; diary marks 41 and 44");
         RusianCardData card;
-        c.seed(card);
-        const Drawn drawn = Record(c.page, card);
-        const auto it = std::find_if(drawn.texts.begin(), drawn.texts.end(), [&](const DrawnText& t) {
-            return t.text.startsWith(QStringLiteral("1.1 1.2")) &&
-                   c.box.adjusted(-8, 0, 0, 0).contains(t.baseline.toPoint());
-        });
-        ASSERT_NE(it, drawn.texts.end());
-        EXPECT_TRUE(it->text.endsWith(QChar(0x2026)));
-        EXPECT_DOUBLE_EQ(it->pointSize, 6.0);
-        EXPECT_GE(it->baseline.x(), c.box.left());
+        card.archGaps[3] = card.archGaps[4] = card.archGaps[9] = true;
+        card.functionalTests[1] = 2;
+        card.functionalTests[2] = 3;
+        card.diary[RusianCardData::JournalFlag(41)] = card.diary[RusianCardData::JournalFlag(44)] = true;
+        const CardFile file(card);
+        ASSERT_TRUE(file.ok);
+
+        // The crowding boxes: upper row "left" first, lower row "right" last.
+        const std::vector<QRect> crowding = Marks(file, 4);
+        ExpectCrossesInBoxes(crowding, 4);
+        ASSERT_EQ(crowding.size(), 2u);
+        EXPECT_LT(crowding[0].center().y() + 30, crowding[1].center().y());
+        EXPECT_LT(crowding[0].right(), crowding[1].left());
+
+        // The second answer of the first test, the third of the second, a row below, further right.
+        const std::vector<QRect> tests = Marks(file, 5);
+        ExpectCrossesInBoxes(tests, 5);
+        ASSERT_EQ(tests.size(), 2u);
+        EXPECT_LT(tests[0].bottom(), tests[1].top());
+        EXPECT_LT(tests[0].right(), tests[1].left());
+
+        // Marks 40 to 42 stand below 43 to 45: both in the second visit's column, 41 lower.
+        const std::vector<QRect> diary = Marks(file, 7);
+        ExpectCrossesInBoxes(diary, 7);
+        ASSERT_EQ(diary.size(), 2u);
+        EXPECT_TRUE(SameColumn(diary[0], diary[1]));
     }
-
-    // A value that fits keeps the page's size.
-    const Drawn plain = Record(Pdf::DrawPage4, RusianCardData());
-    ASSERT_FALSE(plain.texts.empty());
-    EXPECT_EQ(plain.texts[0].pointSize, kFontPoints);
-}
-
-TEST(RusianCardPdfPages, ConsentDateAndTime)
-{
-    RusianCardData card;
-    card.consentDateTime = QDateTime(QDate(2021, 3, 5), QTime(14, 30));
-    const Drawn drawn = Record(Pdf::DrawPage6, card);
-    ASSERT_EQ(drawn.texts.size(), 4u);
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("05"), QRect(1046, 5650, 170, 90)}));
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("марта"), QRect(1607, 5650, 670, 90)}));
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("2021"), QRect(2491, 5650, 250, 90)}));
-    EXPECT_TRUE(DrawnIn(drawn.texts, {QStringLiteral("14:30"), QRect(3146, 5650, 170, 90)}));
-}
-
-TEST(RusianCardPdfPages, DiaryMarks)
-{
-    const std::vector<CrossBox> boxes = {Usual(2654, 862), Usual(3442, 862), Usual(4232, 862)};
-    struct Case
     {
-        const char* name;
-        std::vector<int> marks; // 1 to 48
-        std::vector<CrossBox> expected;
-    };
-    const Case cases[] = {
-        {"none", {}, {}},
-        {"first three", {1, 2, 3}, boxes},
-        {"rows 40-42 lie below 43-45", {41, 44}, {Usual(3442, 1714), Usual(3442, 1594)}},
-        {"irregular columns", {13, 27, 48}, {Usual(2576, 1104), Usual(4390, 1229), Usual(4232, 1838)}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE("sagittal findings with their sizes, and normal hiding them");
         RusianCardData card;
-        // The diary's first two flags are no marks of the page.
-        card.diary[0] = card.diary[1] = true;
-        for (int k : c.marks)
-            card.diary[k + 1] = true;
-        std::vector<CrossBox> expected = c.expected;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(Crosses(Record(Pdf::DrawPage7, card).lines), expected);
-    }
+        O(card, 10).flag = true;
+        O(card, 11).value = 2.5f;
+        O(card, 12).flag = true;
+        O(card, 13).flag = true;
+        O(card, 14).value = 3.0f;
+        const CardFile file(card);
+        ASSERT_TRUE(file.ok);
+        // Three findings, one under the other; the sizes on the rows of the first and the third.
+        const std::vector<Word> words = Words(file, 5);
+        const std::vector<QRect> findings = Marks(file, 5);
+        const std::vector<QRect> crosses = Crosses(findings, words);
+        ExpectCrossesInBoxes(crosses, 5);
+        ASSERT_EQ(crosses.size(), 3u);
+        EXPECT_TRUE(SameColumn(crosses[0], crosses[1]));
+        EXPECT_TRUE(SameColumn(crosses[1], crosses[2]));
+        const QRectF first = FindOnce(words, QStringLiteral("2.5"));
+        const QRectF third = FindOnce(words, QStringLiteral("3"));
+        EXPECT_NEAR(first.center().y(), crosses[0].center().y(), 40);
+        EXPECT_NEAR(third.center().y(), crosses[2].center().y(), 40);
+        EXPECT_TRUE(OnARuledField(FormPage(5), first));
+        EXPECT_TRUE(OnARuledField(FormPage(5), third));
 
-    // Every mark set: one cross per mark, none repeated.
-    RusianCardData all;
-    std::fill(std::begin(all.diary), std::end(all.diary), true);
-    const std::vector<CrossBox> crosses = Crosses(Record(Pdf::DrawPage7, all).lines);
-    EXPECT_EQ(crosses.size(), 48u);
-    EXPECT_EQ(std::adjacent_find(crosses.begin(), crosses.end()), crosses.end());
+        O(card, 9).flag = true; // "normal"
+        const CardFile normal(card);
+        ASSERT_TRUE(normal.ok);
+        const std::vector<QRect> alone = Marks(normal, 5);
+        ExpectCrossesInBoxes(alone, 5);
+        ASSERT_EQ(alone.size(), 1u);
+        EXPECT_LT(alone[0].bottom(), crosses[0].top());
+        EXPECT_TRUE(Find(Words(normal, 5), QStringLiteral("2.5")).empty());
+    }
+    {
+        SCOPED_TRACE("upper form 2, lower form 5; three jaw asymmetries");
+        RusianCardData card;
+        card.archForms[0] = 2;
+        card.archForms[1] = 5;
+        // The lower jaw, the joint and "no"; the upper jaw's box touches the lower's, so their two
+        // crosses would read as one mark.
+        card.jawAsymmetry[1] = card.jawAsymmetry[2] = card.jawAsymmetry[3] = true;
+        const CardFile file(card);
+        ASSERT_TRUE(file.ok);
+        // Forms 1 to 3 stand in the first row of pictures, 4 and 5 in the second.
+        const std::vector<QRect> forms = Marks(file, 4);
+        ExpectCrossesInBoxes(forms, 4);
+        ASSERT_EQ(forms.size(), 2u);
+        EXPECT_LT(forms[0].bottom() + forms[0].height(), forms[1].top());
+        // The joint and "no" side by side on the right; the lower jaw on the left, below their row.
+        const std::vector<QRect> asymmetry = Marks(file, 5);
+        ExpectCrossesInBoxes(asymmetry, 5);
+        ASSERT_EQ(asymmetry.size(), 3u);
+        EXPECT_TRUE(SameRow(asymmetry[0], asymmetry[1]));
+        EXPECT_LT(asymmetry[0].right(), asymmetry[1].left());
+        EXPECT_LT(asymmetry[2].right(), asymmetry[0].left());
+        EXPECT_GT(asymmetry[2].center().y(), asymmetry[0].center().y());
+    }
+    {
+        SCOPED_TRACE("every diary mark");
+        RusianCardData card;
+        for (int k = 1; k <= 48; ++k)
+            card.diary[RusianCardData::JournalFlag(k)] = true;
+        const CardFile file(card);
+        ASSERT_TRUE(file.ok);
+        const std::vector<QRect> diary = Marks(file, 7);
+        ExpectCrossesInBoxes(diary, 7);
+        EXPECT_EQ(diary.size(), 48u);
+    }
 }
 
-// The same pages rastered at 600 dpi: the marks land on the page's pixels, and the overlong
-// block leaves the consent row white.
-TEST(RusianCardPdfPages, RasteredMarks)
+TEST(RusianCardPdfPages, OverlongEntriesShrinkThenEndInAnEllipsisInsideTheirFields)
 {
-    QImage page(4792, 6851, QImage::Format_Grayscale8);
-    page.setDotsPerMeterX(23622);
-    page.setDotsPerMeterY(23622);
-    const auto dark = [&page](int x, int y) { return page.constScanLine(y)[x] < 128; };
-
-    RusianCardData card;
-    O(card, 9).flag = true;
-    card.functionalTests[1] = 2;
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        Begin(painter);
-        Pdf::DrawPage5(painter, card);
-    }
-    // Both diagonals cross at the box's centre; the box's edges' midpoints stay white.
-    EXPECT_TRUE(dark(1723 + 28, 654 + 26));
-    EXPECT_TRUE(dark(1723 + 14, 654 + 13));
-    EXPECT_FALSE(dark(1723 + 28, 654 - 20));
-    EXPECT_TRUE(dark(1818 + 28, 5568 + 26));
-    EXPECT_FALSE(dark(854 + 28, 5568 + 26));
-
-    card = RusianCardData();
+    const QString teeth = QStringLiteral(
+        "1.1 1.2 1.3 1.4 1.5 1.6 1.7 2.1 2.2 2.3 2.4 2.5 2.6 2.7 3.1 3.2 3.3 3.4 3.5 4.1 4.2 4.3");
     QString plan;
     for (int i = 0; plan.size() < 4000; ++i)
-        plan += QStringLiteral("этап%1 ").arg(i);
+        plan += QStringLiteral("план%1 лечения ").arg(i);
+    RusianCardData card;
+    card.teethOrder[1] = true;
+    card.teethOrderText = (teeth + QLatin1Char(' ') + teeth).toStdWString();
+    card.boneDestructionText = teeth.toStdWString();
     card.planTexts[1] = plan.toStdWString();
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        Begin(painter);
-        Pdf::DrawPage6(painter, card);
-    }
-    int inked = 0;
-    for (int y = 4380; y < 5650; ++y)
-        for (int x = 486; x < 486 + 4070; x += 3)
-            inked += dark(x, y) ? 1 : 0;
-    EXPECT_GT(inked, 1000);
-    for (int y = 5650; y < 6851; ++y)
-        for (int x = 0; x < 4792; x += 2)
-            ASSERT_FALSE(dark(x, y)) << x << "," << y;
-}
+    card.consentDateTime = QDateTime(QDate(2021, 3, 5), QTime(14, 30));
+    const CardFile file(card);
+    ASSERT_TRUE(file.ok);
 
-} // namespace
+    // A one-line field keeps one line of smaller type that ends in the ellipsis, all of it on
+    // the field's rule.
+    struct Field
+    {
+        int page;
+        const char* name;
+    };
+    for (const Field& f : {Field{4, "broken sequence"}, Field{5, "bone destruction"}}) {
+        SCOPED_TRACE(f.name);
+        const std::vector<Word> words = Words(file, f.page);
+        const std::vector<QRectF> starts = Find(words, QStringLiteral("1.1 1.2 1.3"));
+        ASSERT_EQ(starts.size(), 1u);
+        // The rest of the line: the words on the first word's row.
+        QRectF line = starts.front();
+        QString last;
+        double normalHeight = 0;
+        for (const Word& w : words) {
+            if (std::abs(w.box.top() - starts.front().top()) < 4 && w.box.left() >= starts.front().left()) {
+                line |= w.box;
+                last = w.text;
+            } else if (w.text == QStringLiteral("0.00")) {
+                normalHeight = w.box.height();
+            }
+        }
+        EXPECT_TRUE(last.endsWith(kEllipsis)) << last.toStdString();
+        EXPECT_TRUE(OnARuledField(FormPage(f.page), line));
+        // Type of 6 points where the page's own is 9.
+        ASSERT_GT(normalHeight, 0);
+        EXPECT_NEAR(line.height() / normalHeight, 6.0 / 9.0, 0.08);
+    }
+
+    // The plan's block: row under row in smaller type, the last ending in the ellipsis, all
+    // above the consent's row.
+    const std::vector<Word> page6 = Words(file, 6);
+    const QRectF consent = FindOnce(page6, QStringLiteral("марта"));
+    const QStringList consentWords = {QStringLiteral("05"), QStringLiteral("марта"), QStringLiteral("2021"),
+                                      QStringLiteral("14:30")};
+    std::vector<QRectF> rows;
+    QString lastWord;
+    for (const Word& w : page6) {
+        if (consentWords.contains(w.text))
+            continue;
+        if (rows.empty() || w.box.top() > rows.back().bottom() - 4)
+            rows.push_back(w.box);
+        else
+            rows.back() |= w.box;
+        lastWord = w.text;
+    }
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_TRUE(lastWord.endsWith(kEllipsis)) << lastWord.toStdString();
+    for (const QRectF& row : rows)
+        EXPECT_NEAR(row.left(), rows.front().left(), 3) << row.y();
+    EXPECT_LT(rows.back().bottom(), consent.top());
+}
