@@ -1,10 +1,9 @@
 // The main window's attachment commands: a whole jaw fused with its attachments into one
 // mesh, and each tooth cut together with its attachments. Every boolean step runs on the
 // GUI thread without a progress dialog; each command is one undo step.
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/jawfusion.h"
+#include "mainwindow/mainwindow.h"
 
-#include <QDebug>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,15 +14,16 @@
 
 #include "applicationsettings/applicationsettings.h"
 #include "geometry/geometry.h"
-#include "geometry/importers/creategeometryobjectimporter.h"
-#include "geometry/importers/geometryobjectimporter.h"
-#include "geometry/importers/meshimportsettings.h"
 #include "geometry/geometryjob/geometryjobboolean.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/importers/creategeometryobjectimporter.h"
+#include "geometry/importers/geometryobjectimporter.h"
+#include "geometry/importers/meshimportsettings.h"
 #include "history/commandsset.h"
 #include "history/historycommandgeometryobject.h"
 #include "studies/study.h"
+#include "utils/log.h"
 
 namespace {
 
@@ -122,7 +122,8 @@ GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw, std::wstring* fai
         return list;
     }();
     auto fail = [&](const GeometryObject* object) {
-        qDebug() << (QString("Merging %1 failed at ").arg(jaw.tag) + QString::fromStdWString(NameOf(object)));
+        Mivo::Utils::Log("Merging %s failed at %s", jaw.tag,
+                         QString::fromStdWString(NameOf(object)).toUtf8().constData());
         if (failed)
             *failed = NameOf(object);
         Discard(accumulated);
@@ -132,8 +133,10 @@ GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw, std::wstring* fai
         const int code = object->GetType();
         if (jaw.isBase(code) || jaw.isModel(code)) {
             base = object;
-        } else if (GeometryObjectTypes::IsToothOrAttachment(code) && jaw.isJaw(code) && !object->IsAttachment()) {
-            qDebug() << (QString("Merging %1 -> ").arg(jaw.tag) + QString::fromStdWString(object->GetParameters().name));
+        } else if (GeometryObjectTypes::IsToothOrAttachment(code) && jaw.isJaw(code) &&
+                   !object->IsAttachment()) {
+            Mivo::Utils::Log("Merging %s -> %s", jaw.tag,
+                             QString::fromStdWString(object->GetParameters().name).toUtf8().constData());
             if (!FusionStep(scene, accumulated, object, 0))
                 return fail(object);
         }
@@ -143,7 +146,8 @@ GeometryObject* MergeJaw(Geometry* scene, const JawTests& jaw, std::wstring* fai
             !FusionStep(scene, accumulated, object, OperationOfAttachment(object)))
             return fail(object);
     if (base) {
-        qDebug() << (QString("Merging %1 ->").arg(jaw.tag) + QString::fromStdWString(base->GetParameters().name));
+        Mivo::Utils::Log("Merging %s -> %s", jaw.tag,
+                         QString::fromStdWString(base->GetParameters().name).toUtf8().constData());
         if (!FusionStep(scene, accumulated, base, 0))
             return fail(base);
     }
@@ -203,7 +207,7 @@ void MainWindow::MergeUpperAttachmentsActionTriggered()
     std::wstring failed;
     const bool fused = FuseJawFromView(scene, true, &failed) != nullptr;
     if (fused)
-        qDebug() << "upper merging done";
+        Mivo::Utils::Log("upper merging done");
     UpdateActions();
     RepaintViews();
     if (!fused)
@@ -254,7 +258,7 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
             attachments.front()->SetAttachmentsMerged(true);
             bool complete = true;
             for (size_t i = 1; i < attachments.size(); ++i) {
-                qDebug() << "Merging upper -> atachement";
+                Mivo::Utils::Log("Merging upper -> atachement");
                 GeometryObject* result =
                     BooleanStep(scene, accumulated, attachments[i], OperationOfAttachment(attachments[i]));
                 if (!result) {
@@ -277,10 +281,12 @@ void MainWindow::CutToothWithAttachmentsActionTriggered()
             Hide(tooth, &set);
             tooth->SetAttachmentsMerged(true);
             auto& objects = scene->objects;
-            auto place = std::find_if(objects.begin(), objects.end(),
-                                      [&](GeometryObject* o) { return o && o->GetType() == tooth->GetType(); });
+            auto place = std::find_if(objects.begin(), objects.end(), [&](GeometryObject* o) {
+                return o && o->GetType() == tooth->GetType();
+            });
             objects.insert(place, accumulated);
-            set.Add(new Mivo::History::Geometry::HistoryCommandGeometryObject(&set, 2, scene, accumulated, nullptr));
+            set.Add(new Mivo::History::Geometry::HistoryCommandGeometryObject(&set, 2, scene, accumulated,
+                                                                              nullptr));
         }
         set.NotifyChange0();
         set.NotifyChange5();
@@ -295,7 +301,8 @@ void MainWindow::LoadAttachmentActionTriggered()
     if (!scene)
         return;
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
-    QFileDialog fileDialog(this, tr("Open model file"), settings.GetAttachementPath(), tr("Model files (*.stl)"));
+    QFileDialog fileDialog(this, tr("Open model file"), settings.GetAttachementPath(),
+                           tr("Model files (*.stl)"));
     fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
     fileDialog.setFileMode(QFileDialog::ExistingFile);
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
@@ -310,7 +317,8 @@ void MainWindow::LoadAttachmentActionTriggered()
 
     Mivo::Geometry::Importers::MeshImportSettings options;
     std::unique_ptr<Mivo::Geometry::Importers::GeometryObjectImporter> importer =
-        Mivo::Geometry::Importers::CreateGeometryObjectImporter(file.toStdWString(), nullptr, scene, &options);
+        Mivo::Geometry::Importers::CreateGeometryObjectImporter(file.toStdWString(), nullptr, scene,
+                                                                &options);
     if (!importer)
         return;
     std::vector<GeometryObject*> meshes = importer->Import();
@@ -330,8 +338,9 @@ void MainWindow::LoadAttachmentActionTriggered()
                     listed.push_back(object);
                 }
             bool ok = false;
-            const QString text = QInputDialog::getItem(this, tr("Attachment import"), tr("Select parent tooth"),
-                                                       names, 0, true, &ok, Qt::WindowCloseButtonHint);
+            const QString text =
+                QInputDialog::getItem(this, tr("Attachment import"), tr("Select parent tooth"), names, 0,
+                                      true, &ok, Qt::WindowCloseButtonHint);
             if (ok && !text.isEmpty())
                 for (size_t i = 0; i < listed.size() && !tooth; ++i)
                     if (names[int(i)] == text)

@@ -1,5 +1,5 @@
 // The contour panel in the real window: two generated jaws opened from the File menu, the
-// Setup tab button, manual segmentation, four points right-clicked around tooth 11 in the
+// Setup tab button, manual segmentation, six points right-clicked around tooth 11 in the
 // view, then Next through the steps to the cut: the contour shows, then the separated
 // tooth; Edit -> Undo brings the contour back. VELUNDA_SCREENSHOT_DIR, when set, receives
 // the window at each of those moments.
@@ -176,7 +176,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     ASSERT_EQ(g->GetParameters().activeTooth, 0);
     ASSERT_EQ(g->GetParameters().toolMode, 23);
 
-    // The upper jaw from the top view, and the view pixels that pick nearest the four
+    // The upper jaw from the top view, and the view pixels that pick nearest the six
     // points around tooth 11.
     QAction* bottom = window.GetAction(QStringLiteral("TopViewAction"));
     ASSERT_NE(bottom, nullptr);
@@ -194,12 +194,15 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     view->GetViewMatrix(&m, true, true, true);
     GeometryObject* upperInScene = g->GetGeometryObjectOfType(0);
     ASSERT_NE(upperInScene, nullptr);
-    const size_t targets[4] = {0, 1, 3, 4};
-    Mivo::Math::Point targetPoints[4];
-    for (int k = 0; k < 4; ++k)
-        ASSERT_TRUE(g->TransformGeometryObjectPoint(around[targets[k]], &targetPoints[k]));
-    QPoint best[4];
-    double bestDistance[4] = {1e9, 1e9, 1e9, 1e9};
+    // Six points round the crown: four at its corners leave the contour free to stray
+    // between the narrow incisors.
+    constexpr int kPicks = 6;
+    ASSERT_EQ(around.size(), size_t(kPicks));
+    Mivo::Math::Point targetPoints[kPicks];
+    for (int k = 0; k < kPicks; ++k)
+        ASSERT_TRUE(g->TransformGeometryObjectPoint(around[k], &targetPoints[k]));
+    QPoint best[kPicks];
+    double bestDistance[kPicks] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
 
     for (int py = 2; py < view->height(); py += 3)
         for (int px = 2; px < view->width(); px += 3) {
@@ -215,7 +218,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
             Mivo::Math::Point c;
             if (!g->TransformGeometryObjectPoint(hit, &c))
                 continue;
-            for (int k = 0; k < 4; ++k) {
+            for (int k = 0; k < kPicks; ++k) {
                 const Mivo::Math::Point& t = targetPoints[k];
                 const double d = std::hypot(std::hypot(c.x - t.x, c.y - t.y), double(c.z - t.z));
                 if (d < bestDistance[k]) {
@@ -225,13 +228,13 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
             }
         }
     Shot(window, view, "contourpanel_picking.png");
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kPicks; ++k) {
         SCOPED_TRACE(k);
         ASSERT_LT(bestDistance[k], 1.5) << "the point around tooth 11 is not in the view";
         RightClick(view, best[k]);
     }
     ASSERT_NE(g->GetToothContour(0), nullptr);
-    EXPECT_EQ(g->GetToothContour(0)->points.size(), 4u);
+    EXPECT_EQ(g->GetToothContour(0)->points.size(), size_t(kPicks));
 
     // Next through the steps: 2, then the contour (3), accepted (5), cut (7).
     QPushButton* next = panel->GetNextButton();
@@ -244,7 +247,7 @@ TEST(ContourPanelMainWindow, ManualSegmentationFromClicksInTheViewToTheCutTooth)
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(g->GetSegmentationStep(), 5);
     QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->GetSegmentationStep(), 7);
+    ASSERT_EQ(g->GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(g->GetSegmentationStage(), 5);
     GeometryObject* tooth = g->GetGeometryObjectOfType(11 << 8);
     ASSERT_NE(tooth, nullptr);

@@ -1,12 +1,11 @@
 #include "geometry/geometryjob/bracketthread.h"
 
-#include <QDebug>
-
 #include "brackets/bracket.h"
 #include "brackets/bracketcatalog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobonselectedlibrarytoallbrackets.h"
 #include "geometry/geometryjob/transferablehistoryset.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -18,9 +17,9 @@ void BracketThread::run()
     for (;;) {
         toothIndex = -1;
         toothIndex = job->TakeTooth();
-        qDebug() << "Wzieto:" << toothIndex;
+        Utils::Log("Wzieto: %d", int(toothIndex));
         if (toothIndex == -1) {
-            qDebug() << "Koncze watek";
+            Utils::Log("Koncze watek");
             job->WorkerEnded();
             return;
         }

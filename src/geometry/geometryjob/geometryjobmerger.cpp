@@ -6,9 +6,9 @@
 #include "geometry/geometryobjecttypes.h"
 #include "history/commandsset.h"
 #include "history/historycommandgeometryobject.h"
+#include "utils/log.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMetaObject>
 #include <QThread>
 
@@ -126,9 +126,11 @@ void GeometryJobMerger::Merge(bool upper)
         const std::wstring& name = object->GetParameters().name;
         const QString what =
             name.empty() ? QString("0x%1").arg(object->GetType(), 0, 16) : QString::fromStdWString(name);
-        qDebug().noquote() << QString::fromStdWString(stepName) + " merging failed at " + what;
-        emit returnError(tr("Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.")
-                             .arg(QString::fromStdWString(stepName), what));
+        Utils::Log("%s merging failed at %s", QString::fromStdWString(stepName).toUtf8().constData(),
+                   what.toUtf8().constData());
+        emit returnError(
+            tr("Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.")
+                .arg(QString::fromStdWString(stepName), what));
     };
 
     for (const auto& entry : steps) {
@@ -184,7 +186,8 @@ void GeometryJobMerger::Merge(bool upper)
         merged->CalculateNormals();
         const QString name = QString::fromStdWString(entry.second) + suffix;
         merged->SetNameWithoutHistory(name.toStdWString());
-        qDebug().noquote() << QString::fromStdWString(entry.second) + done;
+        Utils::Log("%s%s", QString::fromStdWString(entry.second).toUtf8().constData(),
+                   done.toUtf8().constData());
         made.push_back(merged);
     }
     restore();
