@@ -50,7 +50,7 @@ void MainWindowThreadWorker::run()
 
 MainWindowThreadHandOver::MainWindowThreadHandOver(MainWindowThreadWorker& worker)
 {
-    if (!worker.handOverExpected || QLatin1String(worker.metaObject()->className()) == QLatin1String("MainWindowThreadCreateCDContainer"))
+    if (!worker.handOverExpected)
         return;
     worker.handOverGate.acquire();
     --PendingPermits();
