@@ -430,10 +430,13 @@ void DragHookMoveImplant(Geometry& scene, int index, bool translate, const Math:
         }
     }
     if (set) {
-        if (set->IsEmpty())
+        if (set->IsEmpty()) {
             delete set;
-        else
+        } else {
             HistoryManager::Instance().AddSet(set);
+            // The new undo step must be offered at once.
+            scene.Changed1();
+        }
     }
 }
 

@@ -297,8 +297,9 @@ TEST_F(WorkerTest, TextQuestionIsAskedAgainWhileEmptyAndCancelRepliesEmpty)
 #ifdef VELUNDA_TEST_GL
 TEST_F(WorkerTest, TheLastPaintedViewsContextBelongsToTheJobAndComesBackAfterwards)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    }
     MainWindow window;
     auto* view = new Mivo::Components::GLWidget(&window, nullptr, 0, 1.0f, 0);
     view->resize(64, 64);
@@ -338,8 +339,9 @@ TEST_F(WorkerTest, TheLastPaintedViewsContextBelongsToTheJobAndComesBackAfterwar
 // and a save, are tried.
 TEST_F(WorkerTest, AWorkerThatCannotStartLeavesTheContextAndTheViewStillPaints)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    }
     ApplicationSettings& settings = ApplicationSettings::Instance();
     const Mivo::Geometry::ColorRGBA savedBackground = settings.colors[0];
     settings.colors[0] = Mivo::Geometry::ColorRGBA(0.0f, 0.5f, 1.0f, 1.0f);
@@ -413,10 +415,12 @@ TEST_F(WorkerTest, AWorkerThatCannotStartLeavesTheContextAndTheViewStillPaints)
 // no permit may be left over after any run.
 TEST_F(WorkerTest, DiscImagesThenJobsEachFindTheContextHandedOverAndGiveItBack)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty())
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) {
         SKIP_OR_FAIL("xorriso is not installed");
+    }
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     ApplicationSettings& settings = ApplicationSettings::Instance();
     const Mivo::Geometry::ColorRGBA savedBackground = settings.colors[0];
