@@ -7,11 +7,16 @@
 #include <QPoint>
 
 #include <memory>
+#include <new>
 
 #include "applicationsettings/applicationsettings.h"
 #include "components/baseviewwidget.h"
 #include "geometry/geometry.h"
+#include "geometry/geometrygroup.h"
+#include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "history/historymanager.h"
+#include "history/historyset.h"
 #include "studies/study.h"
 
 namespace Mivo {
@@ -67,9 +72,32 @@ void GLWidget::HookCellMenu(const QPoint& globalPosition)
     menu.exec(globalPosition);
 }
 
-// Shift+Alt and an arrow: the selected object (else the selected group) turns in the view
-// plane by the given angle, as a new undo entry or merged into the newest one.
-void GLWidget::HookSceneRotateSelection(float, bool) {}
+// Shift+Alt and an arrow: the selected object (else the selected group) of the active scene
+// turns in the view plane about its pivot by the given angle, as a new undo entry or merged
+// into the newest one (which holds the state from before the burst).
+void GLWidget::HookSceneRotateSelection(float degrees, bool newEntry)
+{
+    Geometry::Geometry* scene = study ? study->GetActiveGeometry() : nullptr;
+    if (!scene)
+        return;
+    const Geometry::GeometryParameters& parameters = scene->GetParameters();
+    Geometry::Moveable* item = nullptr;
+    if (parameters.selectionIsObject)
+        item = scene->FindFirstObjectOfType(parameters.selectedObjectType);
+    else
+        item = scene->FindGeometryGroup(parameters.selectedGroupId);
+    if (!item)
+        return;
+    Math::Matrix view;
+    GetViewMatrix(&view, true, true, true);
+    History::HistorySet* set = newEntry ? new (std::nothrow) History::HistorySet() : nullptr;
+    item->RotateInView(scene->SceneView(view), degrees, set != nullptr, set);
+    // An empty set (a locked item) is dropped there.
+    if (set)
+        History::HistoryManager::Instance().AddSet(set);
+    scene->Changed1();
+    scene->Changed2();
+}
 
 } // namespace Components
 } // namespace Mivo

@@ -14,6 +14,7 @@
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
+#include "geometry/regionbrush.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "math/point.h"
@@ -442,6 +443,17 @@ void Geometry::CommitDragHistory()
             delete set;
         else
             History::HistoryManager::Instance().AddSet(set);
+        Changed1();
+    }
+    // A note's painting drag ends with the release in every layout, also where the view's
+    // end of picking does not reach the scene: left open, its faces would never become an
+    // undo step and the next press would paint on into the same brush without a drag.
+    if (regionBrush) {
+        RegionBrush* brush = regionBrush;
+        regionBrush = nullptr;
+        if (brush->set)
+            History::HistoryManager::Instance().AddSet(brush->set);
+        delete brush;
         Changed1();
     }
     if (wasDragging)

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 #include "math/point.h"
 
 namespace Mivo {
@@ -57,10 +58,17 @@ struct SceneMouseState
     uint8_t curveRotating = 0;
 };
 
-// Work the scene hands to subsystems that are not part of it yet. Each hook, when unset,
-// leaves the move without effect.
+// Work the scene hands to the subsystems whose items a drag moves. Each hook, when unset,
+// leaves the move without effect; the program installs the real work once at start
+// (Install), tests may put their own in place.
 struct SceneDragHooks
 {
+    // Sets every hook but setElementPoint to the work of its subsystem: a region note's
+    // stroke paints the note's region, an implant drag moves or turns the implant, a drag
+    // of the tracing moves a contour point or a help-line end. setElementPoint stays
+    // unset: without it the scene sets the element's point itself.
+    static void Install();
+
     // Sets point pointIndex of the element (kind, list index, map key) to point; true
     // when the owner took it. Measurements, planes, tooth measurements and analyses.
     static std::function<bool(Geometry& scene, int kind, int listIndex, int mapKey, int pointIndex,
@@ -70,9 +78,10 @@ struct SceneDragHooks
     static std::function<bool(Geometry& scene, uint8_t noteId, const Math::GeometryObjectPoint& point,
                               History::HistorySet* set)>
         addNoteStrokePoint;
-    // One move of an implant drag (kind 13): translate (true) or rotate.
-    static std::function<void(Geometry& scene, int implant, bool translate, const Math::Point& previous,
-                              const Math::Point& current, bool first)>
+    // One move of an implant drag (kind 13): translate (true) or rotate, by the two cursor
+    // points (device coordinates) seen through view (the view's full matrix).
+    static std::function<void(Geometry& scene, int implant, bool translate, const Math::Matrix& view,
+                              const Math::Point& previous, const Math::Point& current, bool first)>
         dragImplant;
     static std::function<void(Geometry& scene, int implant)> endImplantDrag;
     // A cephalometric landmark or element drag (kinds 9 and 11) to the picked picture point.

@@ -8,6 +8,7 @@
 #include "components/semiautomaticsetupdialog.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryjob/geometryjobmerger.h"
+#include "geometry/scenemousestate.h"
 #include "opengl/openglfunctions.h"
 #include "history/historychangehub.h"
 #include "history/historymanager.h"
@@ -106,6 +107,8 @@ MainWindow::MainWindow()
 
     Settings().CreateWorkingFolders();
     RegisterMeasurementsXmlExport();
+    // What the views' drags do to region notes, implants and the tracing.
+    Mivo::Geometry::SceneDragHooks::Install();
 
     // The window starts without a study.
     DeleteAndNull(study);

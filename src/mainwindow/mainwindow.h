@@ -35,6 +35,7 @@ class MainWindowThreadCreateCDContainer;
 class MainWindowThreadLoadStudy;
 class MainWindowThreadProgressJob;
 class MainWindowThreadSaveStudy;
+class MainWindowThreadWorker;
 class MainWindowRemovalQuestion;
 class MainWindowAlignerQuestion;
 class QDockWidget;
@@ -161,12 +162,9 @@ public:
     // Switches drawing off on every GL view and moves the current GL view's context
     // to the given thread (nothing moves when no view has painted yet).
     void MoveOpenGLContextToThread(QThread* thread);
-    // Called by a worker at its end: a context handed to the calling thread goes back
-    // to the application's main thread.
+    // Called at the end of a worker's run: a context handed to the calling thread goes
+    // back to the application's main thread.
     static void ReturnOpenGLContextToMainThread();
-    // Called by a worker first: waits until the GUI thread has made the run's context
-    // hand-over, which it does only once the worker is known to run.
-    static void AwaitContextHandOver();
 
     // Loads a model file into a new study and makes it the open study; true on success.
     bool LoadModelFile(std::wstring path, bool readOnly, bool fromServer);
@@ -623,7 +621,7 @@ private:
     // Starts worker behind the modal progress dialog, polls until it has ended, resets
     // the dialog and switches drawing back on. The context moves only to a worker that
     // runs: one that cannot start leaves it where it was.
-    void RunWorkerBehindDialog(QThread* worker, ContextHandOver handOver);
+    void RunWorkerBehindDialog(MainWindowThreadWorker* worker, ContextHandOver handOver);
     // The load sequence into a new study (or into the open one when target is it);
     // true when the study reports a successful load. Failures are shown here.
     bool RunLoad(Mivo::Studies::Study* target, const QString& label, ContextHandOver handOver,

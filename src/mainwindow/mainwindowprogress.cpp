@@ -6,6 +6,7 @@
 #include "components/glwidget.h"
 #include "components/progressdialog.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
+#include "mainwindow/mainwindowthreadworker.h"
 #include "opengl/openglfunctions.h"
 #include "utils/log.h"
 #include "utils/threadjob.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QPointer>
-#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -55,14 +55,6 @@ bool IsVisibleStep(int32_t value, int32_t maximum)
 // Set while a worker runs with drawing switched off (and, for jobs, loads of study
 // files and saves, with the context handed to it) until the GUI thread has it back.
 std::atomic<bool> contextHeldByJob{false};
-
-// Opened by the GUI thread once a started worker has been given what its run hands
-// over; one worker runs at a time, so one permit per run.
-QSemaphore& ContextHandOverGate()
-{
-    static QSemaphore gate;
-    return gate;
-}
 
 QOpenGLContext* CurrentViewContext()
 {
@@ -126,12 +118,7 @@ void MainWindow::ReturnOpenGLContextToMainThread()
     context->moveToThread(application->thread());
 }
 
-void MainWindow::AwaitContextHandOver()
-{
-    ContextHandOverGate().acquire();
-}
-
-void MainWindow::RunWorkerBehindDialog(QThread* worker, ContextHandOver handOver)
+void MainWindow::RunWorkerBehindDialog(MainWindowThreadWorker* worker, ContextHandOver handOver)
 {
     Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
     if (handOver != ContextHandOver::None) {
@@ -143,15 +130,13 @@ void MainWindow::RunWorkerBehindDialog(QThread* worker, ContextHandOver handOver
     // A worker that ends without reporting its final value must still close the dialog,
     // or the modal loop below would never return.
     connect(worker, &QThread::finished, dialog, &QProgressDialog::reset);
-    worker->start(QThread::InheritPriority);
     // The context goes only to a thread that runs: a thread that could not start would
-    // keep it for ever, and no view could paint again. The worker waits at the gate
+    // keep it for ever, and no view could paint again. The worker waits at its gate
     // until the move is done.
-    if (worker->isRunning()) {
+    worker->StartWithHandOver(QThread::InheritPriority, [this, worker, handOver] {
         if (handOver == ContextHandOver::MoveContext)
             MoveOpenGLContextToThread(worker);
-        ContextHandOverGate().release();
-    }
+    });
     // The dialog is shown application-modal and the GUI thread keeps processing events
     // (the worker's blocking reports among them) until the worker has ended. A nested
     // exec() here could miss a hide that the worker's final report causes while the

@@ -30,15 +30,16 @@ void CopyMatching(const QString& from, const QString& to, const QStringList& pat
 } // namespace
 
 MainWindowThreadCreateCDContainer::MainWindowThreadCreateCDContainer(MainWindow* window)
-    : QThread(window), mainWindow(window), progress(window), imageBuilt(false)
+    : MainWindowThreadWorker(window), mainWindow(window), progress(window), imageBuilt(false)
 {
 }
 
 MainWindowThreadCreateCDContainer::MainWindowThreadCreateCDContainer(
     MainWindow* window, const QStringList& dicoms, const QString& image, const QString& root,
     const QString& software, const QString& dicomFolder)
-    : QThread(window), mainWindow(window), progress(window), dicomFiles(dicoms), imagePath(image),
-      rootFolder(root), softwareFolder(software), dicomsFolder(dicomFolder), imageBuilt(false)
+    : MainWindowThreadWorker(window), mainWindow(window), progress(window), dicomFiles(dicoms),
+      imagePath(image), rootFolder(root), softwareFolder(software), dicomsFolder(dicomFolder),
+      imageBuilt(false)
 {
 }
 
@@ -66,7 +67,7 @@ void MainWindowThreadCreateCDContainer::Report(int value)
         progress->SetValue(value);
 }
 
-void MainWindowThreadCreateCDContainer::run()
+void MainWindowThreadCreateCDContainer::Work()
 {
     imageBuilt = false;
     if (!mainWindow && !progress)

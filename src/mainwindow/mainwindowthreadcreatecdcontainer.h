@@ -1,8 +1,9 @@
 #pragma once
 
+#include "mainwindow/mainwindowthreadworker.h"
+
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
 class MainWindow;
 
@@ -14,7 +15,7 @@ class Progress;
 
 // Builds the disc container off the GUI thread: copies the program and the study's DICOM
 // files into the prepared folder tree and runs the ISO image builder over it.
-class MainWindowThreadCreateCDContainer : public QThread
+class MainWindowThreadCreateCDContainer : public MainWindowThreadWorker
 {
     Q_OBJECT
 
@@ -39,7 +40,7 @@ public:
     bool IsImageBuilt() const { return imageBuilt; }
 
 protected:
-    void run() override;
+    void Work() override;
 
 private:
     void Report(int value);

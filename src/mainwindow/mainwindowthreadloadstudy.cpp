@@ -6,20 +6,18 @@
 
 MainWindowThreadLoadStudy::MainWindowThreadLoadStudy(MainWindow* window, Mivo::Studies::Study* loaded,
                                                      bool dropPictures)
-    : QThread(window)
+    : MainWindowThreadWorker(window)
     , mainWindow(window)
     , study(loaded)
     , dropPicturesAndNotes(dropPictures)
 {
 }
 
-void MainWindowThreadLoadStudy::run()
+void MainWindowThreadLoadStudy::Work()
 {
-    MainWindow::AwaitContextHandOver();
     if (!mainWindow)
         return;
     MainWindowThreadRelay relay(mainWindow);
     if (study)
         study->Load(nullptr, {}, dropPicturesAndNotes);
-    MainWindow::ReturnOpenGLContextToMainThread();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QThread>
+#include "mainwindow/mainwindowthreadworker.h"
 
 class MainWindow;
 
@@ -12,7 +12,7 @@ class Study;
 
 // Runs the pending load request of a study (a study or model file, a DICOM
 // series, an import) off the GUI thread while the main window shows progress.
-class MainWindowThreadLoadStudy : public QThread
+class MainWindowThreadLoadStudy : public MainWindowThreadWorker
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
     MainWindowThreadLoadStudy(MainWindow* mainWindow, Mivo::Studies::Study* study, bool dropPicturesAndNotes);
 
 protected:
-    void run() override;
+    void Work() override;
 
 private:
     MainWindow* mainWindow;

@@ -5,18 +5,16 @@
 #include "utils/threadjob.h"
 
 MainWindowThreadProgressJob::MainWindowThreadProgressJob(MainWindow* window)
-    : QThread(window)
+    : MainWindowThreadWorker(window)
     , mainWindow(window)
 {
 }
 
-void MainWindowThreadProgressJob::run()
+void MainWindowThreadProgressJob::Work()
 {
-    MainWindow::AwaitContextHandOver();
     if (!mainWindow)
         return;
     MainWindowThreadRelay relay(mainWindow);
     if (Mivo::Utils::ThreadJob* job = mainWindow->GetJob())
         job->DoThreadJob();
-    MainWindow::ReturnOpenGLContextToMainThread();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QThread>
+#include "mainwindow/mainwindowthreadworker.h"
 
 class MainWindow;
 
 // Runs the job stored in the main window's Progress side off the GUI thread.
-class MainWindowThreadProgressJob : public QThread
+class MainWindowThreadProgressJob : public MainWindowThreadWorker
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ public:
     explicit MainWindowThreadProgressJob(MainWindow* mainWindow);
 
 protected:
-    void run() override;
+    void Work() override;
 
 private:
     MainWindow* mainWindow;

@@ -5,19 +5,17 @@
 #include "studies/study.h"
 
 MainWindowThreadSaveStudy::MainWindowThreadSaveStudy(MainWindow* window, Mivo::Studies::Study* saved)
-    : QThread(window)
+    : MainWindowThreadWorker(window)
     , mainWindow(window)
     , study(saved)
 {
 }
 
-void MainWindowThreadSaveStudy::run()
+void MainWindowThreadSaveStudy::Work()
 {
-    MainWindow::AwaitContextHandOver();
     if (!mainWindow)
         return;
     MainWindowThreadRelay relay(mainWindow);
     if (study)
         study->Save();
-    MainWindow::ReturnOpenGLContextToMainThread();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QThread>
+#include "mainwindow/mainwindowthreadworker.h"
 
 class MainWindow;
 
@@ -12,7 +12,7 @@ class Study;
 
 // Saves a study off the GUI thread while the main window shows progress; the study's
 // own save-result flag tells how it went.
-class MainWindowThreadSaveStudy : public QThread
+class MainWindowThreadSaveStudy : public MainWindowThreadWorker
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
     MainWindowThreadSaveStudy(MainWindow* mainWindow, Mivo::Studies::Study* study);
 
 protected:
-    void run() override;
+    void Work() override;
 
 private:
     MainWindow* mainWindow;

@@ -4,8 +4,10 @@
 #include "applicationsettings/applicationsettings.h"
 #include "components/glwidget.h"
 #include "components/progressdialog.h"
+#include "filedialogdriver.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mainwindowthreadprogressjob.h"
+#include "mainwindow/mainwindowthreadworker.h"
 #include "modalwatcher.h"
 #include "opengl/openglfunctions.h"
 #include "studies/study.h"
@@ -13,6 +15,7 @@
 #include "utils/threadjob.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGLContext>
@@ -23,6 +26,7 @@
 #include <QOpenGLContext>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -208,6 +212,7 @@ TEST_F(WorkerTest, AWorkerThatCannotStartIsAFailureAndRunsNothing)
     EXPECT_FALSE(job.ran.load());
     EXPECT_FALSE(window.GetProgressDialog()->isVisible());
     EXPECT_TRUE(window.findChildren<MainWindowThreadProgressJob*>().isEmpty());
+    EXPECT_EQ(MainWindowThreadWorker::PendingHandOverPermits(), 0);
 }
 
 TEST_F(WorkerTest, ProgressReportsOnTheGuiThreadSetTheDialogDirectly)
@@ -292,8 +297,9 @@ TEST_F(WorkerTest, TextQuestionIsAskedAgainWhileEmptyAndCancelRepliesEmpty)
 #ifdef VELUNDA_TEST_GL
 TEST_F(WorkerTest, TheLastPaintedViewsContextBelongsToTheJobAndComesBackAfterwards)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    }
     MainWindow window;
     auto* view = new Mivo::Components::GLWidget(&window, nullptr, 0, 1.0f, 0);
     view->resize(64, 64);
@@ -333,8 +339,9 @@ TEST_F(WorkerTest, TheLastPaintedViewsContextBelongsToTheJobAndComesBackAfterwar
 // and a save, are tried.
 TEST_F(WorkerTest, AWorkerThatCannotStartLeavesTheContextAndTheViewStillPaints)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    }
     ApplicationSettings& settings = ApplicationSettings::Instance();
     const Mivo::Geometry::ColorRGBA savedBackground = settings.colors[0];
     settings.colors[0] = Mivo::Geometry::ColorRGBA(0.0f, 0.5f, 1.0f, 1.0f);
@@ -393,6 +400,91 @@ TEST_F(WorkerTest, AWorkerThatCannotStartLeavesTheContextAndTheViewStillPaints)
         EXPECT_EQ(centre.blue(), 255);
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("never.qel")));
+    gl->SetContextWidget(nullptr);
+    view.reset();
+    settings.colors[0] = savedBackground;
+}
+#endif
+
+#ifdef VELUNDA_TEST_GL
+// Every kind of worker takes the hand-over permit that the runner gives it. A worker that
+// took none (the disc image's once did) left its permit to the next one, which then ran
+// before the runner had handed it the GL context: that job could end first, the context
+// was moved to a thread that had already ended, and no view could draw again. Disc images
+// with a save are each followed by jobs that report where the context is at their start;
+// no permit may be left over after any run.
+TEST_F(WorkerTest, DiscImagesThenJobsEachFindTheContextHandedOverAndGiveItBack)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        SKIP_OR_FAIL("needs a real OpenGL context (run under Xvfb)");
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xorriso")).isEmpty()) {
+        SKIP_OR_FAIL("xorriso is not installed");
+    }
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    const Mivo::Geometry::ColorRGBA savedBackground = settings.colors[0];
+    settings.colors[0] = Mivo::Geometry::ColorRGBA(0.0f, 0.5f, 1.0f, 1.0f);
+
+    MainWindow window;
+    auto* study = new Mivo::Studies::Study(false);
+    study->CreateGeometry();
+    study->activeGeometryIndex = 0;
+    window.SetStudy(study, false);
+    QAction* create = window.CreateCDContainerAction;
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(create->isEnabled());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::unique_ptr<FrameView> view(new FrameView);
+    view->resize(64, 64);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    Mivo::OpenGL::OpenGLFunctions* gl = Mivo::OpenGL::GetOpenGLFunctions();
+    QOpenGLContext* context = view->context()->contextHandle();
+    ASSERT_NE(context, nullptr);
+    QThread* const guiThread = QCoreApplication::instance()->thread();
+
+    const int images = 3;
+    const int jobsPerImage = 40;
+    int early = 0;
+    for (int round = 0; round < images; ++round) {
+        SCOPED_TRACE(round);
+        view->makeCurrent();
+        gl->SetContextWidget(view.get());
+        const QString image = dir.filePath(QStringLiteral("disc%1.iso").arg(round));
+        create->trigger();
+        ASSERT_TRUE(MainWindowTest::Choose(window, image));
+        ASSERT_TRUE(QFileInfo(image).isFile());
+        ASSERT_EQ(context->thread(), guiThread);
+        ASSERT_EQ(MainWindowThreadWorker::PendingHandOverPermits(), 0) << "after the disc image";
+        for (int j = 0; j < jobsPerImage; ++j) {
+            std::atomic<bool> contextOnWorker{false};
+            FunctionJob job([&] { contextOnWorker = context->thread() == QThread::currentThread(); });
+            job.SetTitle(L"After the disc");
+            window.ExecuteJob(&job);
+            ASSERT_TRUE(job.ran.load());
+            if (!contextOnWorker.load())
+                ++early;
+            // Checked before anything makes the context current: Qt aborts on a context
+            // that belongs to another thread.
+            ASSERT_EQ(context->thread(), guiThread) << "job " << j;
+            ASSERT_EQ(MainWindowThreadWorker::PendingHandOverPermits(), 0) << "job " << j;
+        }
+    }
+    EXPECT_EQ(early, 0) << "jobs that ran before the context was handed to them";
+
+    // The view still draws: one frame into the back buffer, read before any swap.
+    view->makeCurrent();
+    view->setAutoBufferSwap(false);
+    view->updateGL();
+    const QImage frame = view->grabFrameBuffer();
+    view->setAutoBufferSwap(true);
+    ASSERT_FALSE(frame.isNull());
+    const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    EXPECT_EQ(centre.red(), 0);
+    EXPECT_NEAR(centre.green(), 128, 1);
+    EXPECT_EQ(centre.blue(), 255);
     gl->SetContextWidget(nullptr);
     view.reset();
     settings.colors[0] = savedBackground;

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Mivo {
@@ -259,6 +260,8 @@ void MotionTabWidget::UpdateFromStudy(Studies::Study* value)
             if (std::abs(distanceFromEdgeEdit->value() - static_cast<double>(motion->SectionHeight)) >
                 static_cast<double>(0.1f))
                 distanceFromEdgeEdit->SetValue(motion->SectionHeight);
+            // A negative distance means none was given yet.
+            distanceToPreviousEdit->SetValue(std::max(0.0, static_cast<double>(motion->GetSettings().GetWireValue())));
             const int library = libraryChooser->findData(motion->GetSettings().GetLibraryID());
             libraryChooser->setCurrentIndex(library < 0 ? 0 : library);
             axisCheckBoxes[0]->setChecked(motion->GetXAxis());
@@ -426,11 +429,18 @@ void MotionTabWidget::AngulationEditValueChangedSlot(double value, bool record)
     Scene()->SetActiveMotionAngulation(static_cast<float>(value), record);
 }
 
-void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double value, bool record)
+void MotionTabWidget::DistanseToPreviousEditValueChangedSlot(double value, bool)
 {
     if (updating || !Scene())
         return;
-    Scene()->RepositionBracket(Scene()->GetParameters().activeMotion, value, record ? 1 : 0);
+    // The value is the appliance's own distance to the previous appliance on the arch. The
+    // bracket of the same tooth, which this panel does not show, stays where it is; like
+    // the angulation, the appliance's settings make no undo entry.
+    Brackets::Motion* motion = ActiveMotion();
+    if (!motion)
+        return;
+    motion->GetSettings().SetWireValue(static_cast<float>(value));
+    Scene()->Modified();
 }
 
 void MotionTabWidget::AcceptMotionButtonClickedSlot()
