@@ -117,6 +117,23 @@ TEST(PlaneCut, PlaneInWorldPartsInOwnFrame)
     EXPECT_NEAR(parts.above->GetBoundBox().min.z, 0.5f, 1e-5f);
 }
 
+// A scene matrix that mirrors turns the faces of a mesh wound outwards inwards in the world,
+// where the cut meets them; the parts still close, wound like the source in its own frame.
+TEST(PlaneCut, MirroringSceneMatrixStillClosesBothParts)
+{
+    GeometryObject cube(nullptr, false);
+    MakeCube(cube, 2.0f);
+    Matrix scene;
+    scene.Scale(-1.0f, 1.0f, 1.0f);
+    PlaneClipper clipper;
+    SetHorizontalPlane(clipper, 0.5f);
+    CutParts parts = Cut(cube, clipper, scene);
+    EXPECT_TRUE(IsClosedAndOriented(*parts.above));
+    EXPECT_TRUE(IsClosedAndOriented(*parts.below));
+    EXPECT_NEAR(SignedVolume(*parts.below), 2.0, 1e-5);
+    EXPECT_NEAR(SignedVolume(*parts.above), 6.0, 1e-5);
+}
+
 TEST(PlaneCut, WhollyAboveGivesCopyAndEmptyPart)
 {
     GeometryObject cube(nullptr, false);
