@@ -153,14 +153,16 @@ void Geometry::SectionByActivePlane()
     bool leftOpen = false;
     for (size_t i = 0; i < objects.size(); ++i) {
         GeometryObject* object = objects[i];
-        const bool closed = object && SectionMeshIsClosed(*object);
+        // Without a set, an object that was itself a piece goes with the cut.
+        const bool stays = object && (set || !object->GetUncutObject());
         ReplaceByPieces(*this, i, sceneMatrix, Math::Matrix(), clipper, set, exchange);
         // A closed model must come back as two closed pieces; the user hears when the cut
-        // surface could not be filled rather than finding the hole later.
-        if (closed && objects[i] != object) {
+        // surface could not be filled rather than finding the hole later. A model open
+        // before (a scan without base) cannot be closed by a cut.
+        if (stays && objects[i] != object) {
             const GeometryObject* other = objects[i]->GetAlternativeObject();
-            leftOpen =
-                leftOpen || !SectionMeshIsClosed(*objects[i]) || !other || !SectionMeshIsClosed(*other);
+            const bool open = !SectionMeshIsClosed(*objects[i]) || !other || !SectionMeshIsClosed(*other);
+            leftOpen = leftOpen || (open && SectionMeshIsClosed(*object));
         }
     }
     History::HistoryManager::Instance().AddSet(set);

@@ -375,21 +375,39 @@ void AddSectionPlane(Geometry& scene, float height)
 
 // The section by the active plane closes the pieces of an imported jaw without a word, and
 // warns when the cut surface of a closed model cannot be filled: here a prism over a
-// self-crossing (bow-tie) outline, whose section no cap can cover.
-TEST(PlaneCut, SectionWarnsOnlyWhenAPieceIsLeftOpen)
+// self-crossing (bow-tie) outline, whose section no cap can cover. A model open before the
+// cut (a box without lid, as a scan without base) stays open without a warning.
+TEST(PlaneCut, SectionWarnsOnlyWhenAPieceOfAClosedModelIsLeftOpen)
 {
+    enum class Model
+    {
+        ImportedJaw,
+        BowTiePrism,
+        BoxWithoutLid
+    };
     struct Case
     {
         const char* name;
-        bool bowTie;
+        Model model;
+        bool closed; // both pieces
         bool warned;
     };
-    for (const Case& c : {Case{"imported lower jaw", false, false}, Case{"bow-tie prism", true, true}}) {
+    const Case cases[] = {
+        {"imported lower jaw", Model::ImportedJaw, true, false},
+        {"bow-tie prism", Model::BowTiePrism, false, true},
+        {"box without lid", Model::BoxWithoutLid, false, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Mivo::History::HistoryManager::Instance().Clear();
         Geometry scene{nullptr};
-        float height = 0.0f;
-        if (c.bowTie) {
+        float height = 0.5f;
+        if (c.model == Model::ImportedJaw) {
+            GeometryObject* jaw = ImportForCut(scene, TestUtil::DataPath("sample_lower_10k.stl"));
+            ASSERT_NE(jaw, nullptr);
+            const auto box = jaw->GetBoundBox();
+            height = 0.5f * (box.min.z + box.max.z);
+        } else if (c.model == Model::BowTiePrism) {
             GeometryObject* prism = scene.AddGeometryObject(0x0, L"Maxilla");
             // The outline (0,0) (2,2) (2,0) (0,2) crosses itself; walls, bottom and top close it.
             const std::vector<Point> v{{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0},
@@ -402,12 +420,18 @@ TEST(PlaneCut, SectionWarnsOnlyWhenAPieceIsLeftOpen)
             }
             SetMesh(*prism, v, f);
             ASSERT_EQ(BadEdges(*prism).first, 0u);
-            height = 0.5f;
         } else {
-            GeometryObject* jaw = ImportForCut(scene, TestUtil::DataPath("sample_lower_10k.stl"));
-            ASSERT_NE(jaw, nullptr);
-            const auto box = jaw->GetBoundBox();
-            height = 0.5f * (box.min.z + box.max.z);
+            GeometryObject* box = scene.AddGeometryObject(0x0, L"Maxilla");
+            std::vector<Point> v;
+            std::vector<std::vector<uint32_t>> f;
+            CubeData(v, f);
+            // Off go the faces of the top, whose corners all lie at z = 1.
+            std::vector<std::vector<uint32_t>> open;
+            for (const auto& face : f)
+                if (v[face[0]].z < 1.0f || v[face[1]].z < 1.0f || v[face[2]].z < 1.0f)
+                    open.push_back(face);
+            ASSERT_EQ(open.size(), 10u);
+            SetMesh(*box, v, open);
         }
         AddSectionPlane(scene, height);
 
@@ -422,7 +446,7 @@ TEST(PlaneCut, SectionWarnsOnlyWhenAPieceIsLeftOpen)
         ASSERT_NE(first->GetAlternativeObject(), nullptr) << "the plane did not cut the model";
         const bool closed =
             BadEdges(*first).first == 0 && BadEdges(*first->GetAlternativeObject()).first == 0;
-        EXPECT_EQ(closed, !c.warned);
+        EXPECT_EQ(closed, c.closed);
         EXPECT_EQ(!warning.isEmpty(), c.warned) << warning.toStdString();
     }
     Mivo::History::HistoryManager::Instance().Clear();
