@@ -9,6 +9,7 @@
 #include "geometry/workface.h"
 #include "geometry/workvertex.h"
 #include "math/planeclipper.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -20,6 +21,58 @@ const double kSideTolerance = 2.220446049250313e-16;
 uint64_t EdgeKey(uint32_t p, uint32_t q)
 {
     return p < q ? (uint64_t(p) << 32) | q : (uint64_t(q) << 32) | p;
+}
+
+// The volume the faces enclose in world coordinates, taken about the mean of the corners so
+// that a mesh far from the origin keeps its precision. Positive when the faces wind outwards.
+// Jaws and teeth come in either way: the importer mirrors x and keeps the corners in file
+// order, so a model wound outwards in its file is stored wound inwards.
+double WorldVolume(const std::vector<WorkVertex>& vertices, const std::vector<WorkFace>& faces,
+                   uint32_t count)
+{
+    if (count == 0)
+        return 0.0;
+    double cx = 0.0, cy = 0.0, cz = 0.0;
+    for (uint32_t i = 0; i < count; ++i) {
+        cx += vertices[i].vertex.position.x;
+        cy += vertices[i].vertex.position.y;
+        cz += vertices[i].vertex.position.z;
+    }
+    cx /= count, cy /= count, cz /= count;
+    double sum = 0.0;
+    for (const WorkFace& w : faces) {
+        const Face& f = w.face;
+        if (f.a >= count || f.b >= count || f.c >= count)
+            continue;
+        const Math::Point& pa = vertices[f.a].vertex.position;
+        const Math::Point& pb = vertices[f.b].vertex.position;
+        const Math::Point& pc = vertices[f.c].vertex.position;
+        const double ax = pa.x - cx, ay = pa.y - cy, az = pa.z - cz;
+        const double bx = pb.x - cx, by = pb.y - cy, bz = pb.z - cz;
+        const double qx = pc.x - cx, qy = pc.y - cy, qz = pc.z - cz;
+        sum += ax * (by * qz - bz * qy) - ay * (bx * qz - bz * qx) + az * (bx * qy - by * qx);
+    }
+    return sum / 6.0;
+}
+
+// Edges between two cut points in the faces of one kind that do not have exactly two
+// faces: the rim of that part left open by its cap (or closed more than once).
+size_t OpenRimEdges(const std::vector<WorkFace>& faces, int32_t kind, uint32_t firstCutPoint)
+{
+    std::unordered_map<uint64_t, uint32_t> uses;
+    for (const WorkFace& w : faces) {
+        if (w.removed || w.kind != kind)
+            continue;
+        const Face& f = w.face;
+        const uint32_t edges[3][2] = {{f.a, f.b}, {f.b, f.c}, {f.c, f.a}};
+        for (const auto& e : edges)
+            if (e[0] >= firstCutPoint && e[1] >= firstCutPoint)
+                ++uses[EdgeKey(e[0], e[1])];
+    }
+    size_t open = 0;
+    for (const auto& use : uses)
+        open += use.second == 2 ? 0 : 1;
+    return open;
 }
 
 } // namespace
@@ -76,6 +129,11 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
             return index;
         };
 
+        // A mesh wound inwards meets the plane along rims that run the other way: given to
+        // the clipper as they are, its outlines would all look like holes and get no cap.
+        const bool inwards = WorldVolume(workVertices, workFaces, vertexCount) < 0.0;
+        std::vector<Math::EdgeRecord> cutEdges;
+
         const uint32_t copied = faceCount;
         for (uint32_t j = 0; j < copied; ++j) {
             const Face f = workFaces[j].face;
@@ -108,10 +166,10 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
             const uint32_t p2 = cutPoint(lone, o2);
             const bool loneAbove = workVertices[lone].slot == 1;
             // The edge runs along the rim of the part below (against the rim of the part
-            // above), so that every outline runs clockwise about the plane's normal, the
-            // way the clipper tells outlines from holes.
-            clipper.PlaneClipperAddEdge(loneAbove ? Math::InitEdgeRecord(int32_t(p2), int32_t(p1))
-                                                  : Math::InitEdgeRecord(int32_t(p1), int32_t(p2)));
+            // above) of a mesh wound outwards, so that every outline runs clockwise about
+            // the plane's normal, the way the clipper tells outlines from holes.
+            cutEdges.push_back(loneAbove ? Math::InitEdgeRecord(int32_t(p2), int32_t(p1))
+                                         : Math::InitEdgeRecord(int32_t(p1), int32_t(p2)));
             const int32_t loneKind = loneAbove ? 10 : 11;
             const int32_t otherKind = loneAbove ? 11 : 10;
             WorkFace piece;
@@ -126,9 +184,13 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
             workFaces.push_back(piece);
         }
 
+        for (const Math::EdgeRecord& edge : cutEdges)
+            clipper.PlaneClipperAddEdge(inwards ? Math::InitEdgeRecord(edge.to, edge.from) : edge);
+
         // Close both rims with the cap faces over the cut points. The clipper winds its
         // kind-10 faces about the plane's normal, which faces into the part above: those
-        // caps close the part below, and the kind-11 ones the part above.
+        // caps close the part below of a mesh wound outwards, and the kind-11 ones the part
+        // above. A mesh wound inwards takes them the other way round, wound like its faces.
         const Math::PlaneClipperPoints points(workVertices.empty() ? nullptr
                                                                    : &workVertices[0].vertex.position,
                                               int32_t(workVertices.size()), sizeof(WorkVertex));
@@ -141,8 +203,19 @@ void GeometryObject::IntersectWithPlane(const Math::Matrix& sceneMatrix, const M
             piece.face.a = uint32_t(cap.a);
             piece.face.b = uint32_t(cap.b);
             piece.face.c = uint32_t(cap.c);
-            piece.kind = cap.kind == 10 ? 11 : 10;
+            piece.kind = (cap.kind == 10) != inwards ? 11 : 10;
             workFaces.push_back(piece);
+        }
+
+        // Where the cap could not be made whole the parts stay open; that is said rather
+        // than passed over.
+        if (!cutEdges.empty()) {
+            for (int32_t kind : {10, 11}) {
+                const size_t open = OpenRimEdges(workFaces, kind, vertexCount);
+                if (open > 0)
+                    Utils::Log("Error. Plane cut left the %s part open along %d edges",
+                               kind == 10 ? "upper" : "lower", static_cast<int>(open));
+            }
         }
 
         // Back into the object's own frame. The original vertices take their own positions

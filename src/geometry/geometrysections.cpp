@@ -3,9 +3,10 @@
 // can be inverted, reset or undone.
 #include "geometry/geometry.h"
 
+#include "geometry/face.h"
 #include "geometry/geometryobject.h"
-#include "geometry/geometrysectionpieces.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometrysectionpieces.h"
 #include "history/historycommandgeometry.h"
 #include "history/historycommandgeometryobject.h"
 #include "history/historymanager.h"
@@ -16,8 +17,13 @@
 #include "measurements/customplane.h"
 #include "measurements/customplanerecord.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 namespace Mivo {
@@ -29,6 +35,27 @@ void Discard(GeometryObject* object)
 {
     if (object && object->Release())
         delete object;
+}
+
+// True when every edge of the mesh has exactly two faces.
+bool SectionMeshIsClosed(const GeometryObject& object)
+{
+    const uint32_t count = object.GetVertexCount();
+    std::unordered_map<uint64_t, uint32_t> uses;
+    for (uint32_t j = 0; j < object.GetFaceCount(); ++j) {
+        const Face& f = object.GetFaces()[j];
+        if (f.a >= count || f.b >= count || f.c >= count)
+            return false;
+        const uint32_t edges[3][2] = {{f.a, f.b}, {f.b, f.c}, {f.c, f.a}};
+        for (const auto& e : edges) {
+            const uint32_t p = std::min(e[0], e[1]), q = std::max(e[0], e[1]);
+            ++uses[(uint64_t(p) << 32) | q];
+        }
+    }
+    for (const auto& use : uses)
+        if (use.second != 2)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -123,14 +150,32 @@ void Geometry::SectionByActivePlane()
     }
     parameters.sectionClippers.push_back(clipper);
     const Math::Matrix sceneMatrix = parameters.sceneMatrix;
-    for (size_t i = 0; i < objects.size(); ++i)
+    bool leftOpen = false;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        GeometryObject* object = objects[i];
+        // Without a set, an object that was itself a piece goes with the cut.
+        const bool stays = object && (set || !object->GetUncutObject());
         ReplaceByPieces(*this, i, sceneMatrix, Math::Matrix(), clipper, set, exchange);
+        // A closed model must come back as two closed pieces; the user hears when the cut
+        // surface could not be filled rather than finding the hole later. A model open
+        // before (a scan without base) cannot be closed by a cut.
+        if (stays && objects[i] != object) {
+            const GeometryObject* other = objects[i]->GetAlternativeObject();
+            const bool open = !SectionMeshIsClosed(*objects[i]) || !other || !SectionMeshIsClosed(*other);
+            leftOpen = leftOpen || (open && SectionMeshIsClosed(*object));
+        }
+    }
     History::HistoryManager::Instance().AddSet(set);
     GeometryParameters::SectionPlane copy;
     copy.plane = Measurements::CustomPlaneRecord::Take(*plane);
     parameters.sectionPlanes.push_back(copy);
     Changed0();
     Changed1();
+    if (leftOpen && warningMessageSink)
+        warningMessageSink(QCoreApplication::translate("Geometry", "Warning"),
+                           QCoreApplication::translate(
+                               "Geometry", "The section could not close the cut surface of every model: "
+                                           "some pieces are left open."));
 }
 
 void Geometry::CutObjectsByPlane(Math::Point p1, Math::Point p2, Math::Point p3, History::HistorySet* set)

@@ -570,6 +570,26 @@ GeometryObject* ImportAndCut(Geometry& scene, const QString& path, float share, 
     if (shownAbove != keepAbove)
         scene.SwapAlternativeGeometryObjects(nullptr);
     GeometryObject* piece = scene.objects[0];
+    // The cut closes the piece with a flat cap; without it the piece has the planar rim
+    // whose filling is under test.
+    std::vector<Face> kept;
+    for (uint32_t i = 0; i < piece->GetFaceCount(); ++i) {
+        const Face& f = piece->GetFaces()[i];
+        // The section lies a hair off the plane: the cap is flat within rounding and near it.
+        const float za = piece->GetVertices()[f.a].position.z, zb = piece->GetVertices()[f.b].position.z,
+                    zc = piece->GetVertices()[f.c].position.z;
+        const bool inPlane =
+            std::max({za, zb, zc}) - std::min({za, zb, zc}) < 1e-5f && std::fabs(za - cutZ) < 0.01f;
+        if (!inPlane)
+            kept.push_back(f);
+    }
+    if (kept.size() == piece->GetFaceCount() || !piece->CreateFaces(uint32_t(kept.size()))) {
+        ADD_FAILURE() << "the cut left no cap to take off";
+        return nullptr;
+    }
+    std::copy(kept.begin(), kept.end(), piece->GetFaces());
+    piece->CalculateNormals();
+    piece->UpdateBoundBox();
     for (uint32_t f : PickApart(*piece, keepAbove ? 1.0f : -1.0f)) {
         GeometryObjectPoint p;
         p.point = piece->GetVertices()[piece->GetFaces()[f].a].position;
