@@ -8,8 +8,6 @@
 #include <cmath>
 #include <new>
 
-#include <QDebug>
-
 #include "contours/toothcontour.h"
 #include "geometry/geometrygroup.h"
 #include "geometry/geometryobject.h"
@@ -24,6 +22,7 @@
 #include "measurements/macro.h"
 #include "measurements/measurement.h"
 #include "measurements/symetry.h"
+#include "utils/log.h"
 
 namespace Mivo {
 namespace Geometry {
@@ -227,14 +226,14 @@ void Geometry::MoveGeometryObjectPoint(float x, float y, const Math::Matrix& vie
         if (parameters.toolMode == 19 || parameters.toolMode == 20)
             return;
         if (s.contourSelecting) {
-            qDebug() << "m_bIsContourSelecting";
+            Utils::Log("m_bIsContourSelecting");
             parameters.activeTooth = s.contourTooth;
             parameters.pickedTooth = s.contourTooth;
             s.contourSelecting = 0;
             Changed1();
             return;
         }
-        qDebug() << "MoveGeometryObjectPoint contour";
+        Utils::Log("MoveGeometryObjectPoint contour");
         Contours::ToothContour* contour = GetToothContour(s.contourTooth);
         if (contour && s.contourPointIndex != -1 && repick())
             contour->MoveGeometryObjectPoint(s.contourPointIndex, static_cast<unsigned>(contourValue), point);

@@ -214,7 +214,14 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
         if (progress)
             progress->Step();
     };
-    const std::vector<GeometryObject*> teeth = JawTeeth(scene, upper);
+    // A tooth closed by an earlier run (the semi-automatic set-up segments a study that may
+    // be cut already) has no cut border to close: it stays as it is.
+    std::vector<GeometryObject*> teeth = JawTeeth(scene, upper);
+    teeth.erase(std::remove_if(teeth.begin(), teeth.end(),
+                               [](const GeometryObject* tooth) {
+                                   return Contours::MeshCheck::Inspect(*tooth, false).Closed();
+                               }),
+                teeth.end());
     const GeometryObject* rest = scene.GetGeometryObjectOfType(upper ? 0x0700 : 0x10700);
     const bool jawInward = rest && Contours::MeshWinding::Sign(*rest) < 0;
 
