@@ -1,11 +1,12 @@
 // Cutting all 28 teeth of a generated jaw pair imported as File > Import maxilla / mandible
 // STL file stores it (x mirrored, the file's winding reversed, centred), the way the
-// contour panel's Next runs it: eight points picked round each crown, the contours made
-// from them ("Conturing..."), accepted, then the cut with its cones ("Teeth
-// segmentation..."). Two sizes (faces per jaw, default 200,000 and 1,000,000), each in a
-// child process of its own so that its peak memory (VmHWM) is its own. Each size prints
-// the cut against importing the same two files in the same run, and the run ends with how
-// the cut grows from the small pair to the large one against the growth of the faces.
+// contour panel's Next runs it: six points picked on each crown's outline (the six-click
+// pattern of the contour tests, which cuts every tooth at once), the contours made from
+// them ("Conturing..."), accepted, then the cut with its cones ("Teeth segmentation...").
+// Two sizes (faces per jaw, default 200,000 and 1,000,000), each in a child process of its
+// own so that its peak memory (VmHWM) is its own. Each size prints the cut against
+// importing the same two files in the same run, and the run ends with how the cut grows
+// from the small pair to the large one against the growth of the faces.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,13 +25,13 @@
 #include <vector>
 
 #include "contours/toothcontour.h"
-#include "geometry/face.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/importers/meshimportsettings.h"
 #include "geometry/vertex.h"
 #include "history/historyset.h"
 #include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ using Mivo::Geometry::GeometryObject;
 using Mivo::Math::GeometryObjectPoint;
 using Mivo::Math::Point;
 
-constexpr int kPicksPerTooth = 8;
+// Six clicks from the contact with the neighbour round the crown, on its outline.
+constexpr int kPicksPerTooth = 6;
 
 // Peak resident memory of this process so far, in MiB.
 double PeakMiB()
@@ -64,55 +66,19 @@ int ToothIndexOfFdi(int fdi)
     return (quadrant - 1) * 8 + n - 1;
 }
 
-// Where a user's pick near an outline point lands: the nearest corner of a face that looks
-// towards the other jaw (the side the view shows), on that face.
-struct Picker
+// A click straight over the point in the jaw's occlusal view, as the contour tests click:
+// in an orthographic view down the occlusal direction the nearest face under the pointer is
+// the one picked.
+bool ClickStraight(Geometry& scene, int32_t jawCode, int occlusal, const Point& q, GeometryObjectPoint* hit)
 {
-    const GeometryObject* jaw;
-    bool lower;
-    std::vector<uint32_t> faceOf;
-
-    Picker(const GeometryObject* object, bool lowerJaw) : jaw(object), lower(lowerJaw)
-    {
-        faceOf.assign(jaw->GetVertexCount(), UINT32_MAX);
-        const Mivo::Geometry::Vertex* v = jaw->GetVertices();
-        for (uint32_t f = 0; f < jaw->GetFaceCount(); ++f) {
-            const Mivo::Geometry::Face& face = jaw->GetFaces()[f];
-            const Point& a = v[face.a].position;
-            const Point& b = v[face.b].position;
-            const Point& c = v[face.c].position;
-            // Stored clockwise seen from outside: the outward normal is (c - a) x (b - a).
-            const double nz = (double(c.x) - a.x) * (double(b.y) - a.y) - (double(c.y) - a.y) * (double(b.x) - a.x);
-            if ((lower ? nz : -nz) <= 0.0)
-                continue;
-            for (uint32_t corner : {face.a, face.b, face.c})
-                if (faceOf[corner] == UINT32_MAX)
-                    faceOf[corner] = f;
-        }
-    }
-
-    GeometryObjectPoint Near(const Point& q) const
-    {
-        uint32_t best = 0;
-        double bestDistance = 1e30;
-        for (uint32_t i = 0; i < faceOf.size(); ++i) {
-            if (faceOf[i] == UINT32_MAX)
-                continue;
-            const Point& p = jaw->GetVertices()[i].position;
-            const double d = (double(p.x) - q.x) * (double(p.x) - q.x) + (double(p.y) - q.y) * (double(p.y) - q.y) +
-                             (double(p.z) - q.z) * (double(p.z) - q.z);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = i;
-            }
-        }
-        GeometryObjectPoint p;
-        p.point = jaw->GetVertices()[best].position;
-        p.typeCode = jaw->GetType();
-        p.faceIndex = faceOf[best];
-        return p;
-    }
-};
+    double m[16] = {0};
+    m[0] = 1.0;
+    m[5] = 1.0;
+    m[10] = -double(occlusal);
+    m[15] = 1.0;
+    const Mivo::Math::Matrix view(m);
+    return scene.PickGeometryObjectPoint(q.x, q.y, view, hit, jawCode, jawCode);
+}
 
 struct Box
 {
@@ -199,12 +165,12 @@ int RunSize(int faces, const QString& script)
         QFile record(records[j]);
         if (!record.open(QIODevice::ReadOnly))
             return 1;
-        const Picker picker(jaws[j], j == 1);
         for (const QJsonValue& value :
              QJsonDocument::fromJson(record.readAll()).object().value("crowns").toArray()) {
             const QJsonObject crown = value.toObject();
             const int tooth = ToothIndexOfFdi(crown.value("fdi").toInt());
             const QJsonArray outline = crown.value("outline").toArray();
+            const int occlusal = crown.value("occlusal").toInt();
             auto* contour = new Mivo::Contours::ToothContour(&scene);
             contour->SetNameFromToothIndex(unsigned(tooth));
             scene.toothContours[tooth] = contour;
@@ -212,7 +178,12 @@ int RunSize(int faces, const QString& script)
                 const QJsonArray a = outline[k * outline.size() / kPicksPerTooth].toArray();
                 const Point q(float(-a[0].toDouble() + shift[0]), float(a[1].toDouble() + shift[1]),
                               float(a[2].toDouble() + shift[2]));
-                contour->AppendPoint(picker.Near(q), false, nullptr);
+                GeometryObjectPoint hit;
+                if (!ClickStraight(scene, jaws[j]->GetType(), occlusal, q, &hit)) {
+                    std::fprintf(stderr, "a click on tooth %d's outline picked nothing\n", tooth);
+                    return 1;
+                }
+                contour->AppendPoint(hit, false, nullptr);
             }
             ++teeth;
         }

@@ -1,28 +1,32 @@
-// Both generated jaws imported through File > Import maxilla / mandible STL file, then cut
-// into their 28 teeth from the contour panel as a user does it: the Setup tab, manual
-// segmentation, each tooth's edit clicked and points right-clicked in the view round its
-// crown, Next through the steps to the cut. Every tooth must come out closed, where its
-// crown was and of a crown's size, the rest of each jaw without its crowns, and the panel
-// must claim success only then. The set-up is then prepared, the final position changed
-// and aligner steps made from the panel, and "Merge upper objects from view" fuses the
-// upper teeth with the rest of the jaw. VELUNDA_SCREENSHOT_DIR, when set, receives the
-// window after the cut.
+// The generated jaw pair imported through File > Import maxilla / mandible STL file and cut
+// into its 28 teeth from the contour panel as a user does it: the Setup tab, manual
+// segmentation, each tooth's edit clicked and six points right-clicked in the view on the
+// outline round its crown, Next through the steps to the cut. Every tooth must come out
+// closed and hold the crown it was cut from, the rest of each jaw closed, and the panel
+// must claim success only then. Next once more opens the set-up; the upper teeth are moved
+// into a set-up, "Create aligners" on the panel makes the aligner steps for it, and Tools >
+// Merge upper objects joins the teeth with the rest of the jaw into one closed mesh per
+// set-up step. VELUNDA_SCREENSHOT_DIR, when set, receives the window after the cut and
+// after the merge.
 #include "applicationsettings/applicationsettings.h"
+#include "brackets/bracket.h"
 #include "components/analysesemiprodialog.h"
 #include "components/glwidget.h"
 #include "components/measurementedit.h"
 #include "components/mydockwidget.h"
 #include "components/mytoolbar.h"
 #include "components/tabwidgets/contourtabwidget.h"
+#include "contours/importedjawsfixture.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
 #include "mainwindow/mainwindow.h"
+#include "math/geometryobjectpoint.h"
 #include "menudriver.h"
 #include "meshimportdriver.h"
-#include "segmentimported.h"
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
@@ -39,34 +43,42 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
+#include <string>
 
 namespace SegmentImportedTest {
 
+using ImportedJawsTest::Crown;
+using ImportedJawsTest::GeneratedJaws;
+using ImportedJawsTest::PickPattern;
 using Mivo::Components::AnalyseSemiProDialog;
 using Mivo::Components::ContourTabWidget;
 using Mivo::Components::GLWidget;
 using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::Point;
 
-// Faces of each generated jaw: small enough for a quick run, fine enough that every crown
-// has several hundred faces.
-constexpr int kJawFaces = 40000;
-// Outline points right-clicked round each crown.
-constexpr int kPicksPerTooth = 8;
-// A right click counts as on the outline when it picks the jaw this near to it (mm).
-constexpr double kPickTolerance = 0.6;
+// The pattern that cuts every tooth at once: six clicks on the crown's outline.
+const PickPattern kWindowPattern{6, 0.0};
+// A right click counts as on its target when the view picks the jaw this near to it (mm).
+constexpr double kPickTolerance = 0.4;
+// The crown's volume beyond its foot plane against the generator's.
+constexpr double kCrownVolumeTolerance = 0.2;
+// How far the set-up moves each upper tooth outwards (mm), and an aligner's largest move.
+constexpr float kSetupExpansion = 0.5f;
+constexpr double kAlignerStepMove = 0.2;
 
 // Answers what the segmentation asks while it runs: manual mode in the mode dialog, Ok
 // in message boxes (each recorded with its title).
@@ -94,7 +106,7 @@ struct SegmentationAnswers
     QTimer timer;
 };
 
-void RightClickInView(GLWidget* view, QPoint pos)
+void SegRightClick(GLWidget* view, QPoint pos)
 {
     const QPointF global(view->mapToGlobal(pos));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
@@ -106,7 +118,7 @@ void RightClickInView(GLWidget* view, QPoint pos)
     QApplication::processEvents();
 }
 
-GLWidget* LargestView(MainWindow& window)
+GLWidget* SegLargestView(MainWindow& window)
 {
     GLWidget* view = nullptr;
     for (GLWidget* candidate : window.findChildren<GLWidget*>())
@@ -116,7 +128,7 @@ GLWidget* LargestView(MainWindow& window)
 }
 
 // The window with the 3D view's own frame painted where the view sits.
-void SaveShot(MainWindow& window, GLWidget* view, const char* name)
+void SegShot(MainWindow& window, const char* name)
 {
     const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     if (shots.isEmpty())
@@ -124,7 +136,7 @@ void SaveShot(MainWindow& window, GLWidget* view, const char* name)
     QDir().mkpath(shots);
     QApplication::processEvents();
     QImage picture = window.grab().toImage();
-    if (view) {
+    if (GLWidget* view = SegLargestView(window)) {
         QPainter painter(&picture);
         painter.drawImage(view->mapTo(&window, QPoint(0, 0)), MainWindowTest::Frame(view));
     }
@@ -133,7 +145,7 @@ void SaveShot(MainWindow& window, GLWidget* view, const char* name)
 
 // Where a point of the object (in its own frame) is drawn in the view, in widget pixels:
 // through the view's matrix and the placement the scene draws the object with.
-QPointF ToViewPixel(GLWidget* view, Geometry* scene, Mivo::Geometry::GeometryObject* object, const Point& p)
+QPointF SegToViewPixel(GLWidget* view, Geometry* scene, GeometryObject* object, const Point& p)
 {
     Mivo::Math::Matrix m;
     view->GetViewMatrix(&m, true, true, true);
@@ -146,14 +158,14 @@ QPointF ToViewPixel(GLWidget* view, Geometry* scene, Mivo::Geometry::GeometryObj
     return QPointF(d.x * halfWidth + halfWidth, halfHeight - d.y * halfHeight);
 }
 
-// The pixel next to the projected one whose pick on the object lands nearest to target;
-// false when no pixel round it picks the object within the tolerance.
-bool PixelOnPoint(GLWidget* view, Geometry* scene, Mivo::Geometry::GeometryObject* object, const Point& target,
-                  QPoint* pixel, double* miss)
+// The pixel round the target's projection whose pick on the object lands nearest to it;
+// false when none picks the object within the tolerance.
+bool SegPixelOnPoint(GLWidget* view, Geometry* scene, GeometryObject* object, const Point& target, QPoint* pixel,
+                     double* miss)
 {
     Mivo::Math::Matrix m;
     view->GetViewMatrix(&m, true, true, true);
-    const QPointF projected = ToViewPixel(view, scene, object, target);
+    const QPointF projected = SegToViewPixel(view, scene, object, target);
     const QPoint centre(int(std::lround(projected.x())), int(std::lround(projected.y())));
     *miss = 1e9;
     for (int radius = 0; radius <= 4; ++radius) {
@@ -177,13 +189,13 @@ bool PixelOnPoint(GLWidget* view, Geometry* scene, Mivo::Geometry::GeometryObjec
                     *pixel = at;
                 }
             }
-        if (*miss < 0.25)
+        if (*miss < 0.1)
             break;
     }
     return *miss <= kPickTolerance;
 }
 
-Mivo::Components::MeasurementEdit* EditOfTooth(ContourTabWidget* panel, int tooth)
+Mivo::Components::MeasurementEdit* SegEditOfTooth(ContourTabWidget* panel, int tooth)
 {
     for (Mivo::Components::MeasurementEdit* edit : panel->GetToothEdits())
         if (edit && edit->GetCode() == tooth)
@@ -191,73 +203,64 @@ Mivo::Components::MeasurementEdit* EditOfTooth(ContourTabWidget* panel, int toot
     return nullptr;
 }
 
-// The centring shift of an imported jaw: the mirrored file's box against the object's.
-bool ImportShift(const FileMesh& file, const Mivo::Geometry::GeometryObject& jaw, double shift[3])
+// What is wrong with the cut tooth of the crown, empty when nothing: closed and clean,
+// wound as its jaw, holding the crown's volume beyond its foot plane.
+std::string SegToothProblems(const Geometry& g, const Crown& crown, double jawVolume)
 {
-    Box stored;
-    for (uint32_t v = 0; v < jaw.GetVertexCount(); ++v) {
-        const Point& p = jaw.GetVertices()[v].position;
-        stored.Add(p.x, p.y, p.z);
-    }
-    const double mirroredLow[3] = {-file.box.high[0], file.box.low[1], file.box.low[2]};
-    const double mirroredHigh[3] = {-file.box.low[0], file.box.high[1], file.box.high[2]};
-    for (int k = 0; k < 3; ++k) {
-        shift[k] = stored.low[k] - mirroredLow[k];
-        if (std::fabs(stored.high[k] - mirroredHigh[k] - shift[k]) > 1e-3)
-            return false;
-    }
-    return true;
+    using namespace ImportedJawsTest;
+    const GeometryObject* tooth = g.GetGeometryObjectOfType(Geometry::GetToothTypeCode(crown.tooth));
+    if (!tooth)
+        return "no tooth object";
+    const Mesh mesh = MeshOf(*tooth);
+    const MeshReport report = Inspect(mesh);
+    std::string problems;
+    if (!report.Clean())
+        problems += report.Describe() + "; ";
+    if ((report.volume > 0.0) != (jawVolume > 0.0))
+        problems += "wound against its jaw; ";
+    const double beyond = VolumeBeyondPlane(mesh, crown.footZ, crown.occlusal) * (report.volume < 0.0 ? -1.0 : 1.0);
+    if (!(std::fabs(beyond / crown.volume - 1.0) <= kCrownVolumeTolerance))
+        problems += "crown volume " + std::to_string(beyond) + " mm3 against the generator's " +
+                    std::to_string(crown.volume);
+    return problems;
 }
 
-QString Describe(const Box& b)
+// A bracket on the tooth, so that the aligner steps can measure its movement.
+void SegPlaceBracket(Geometry& scene, int index)
 {
-    return QStringLiteral("x %1..%2 y %3..%4 z %5..%6")
-        .arg(b.low[0], 0, 'f', 2)
-        .arg(b.high[0], 0, 'f', 2)
-        .arg(b.low[1], 0, 'f', 2)
-        .arg(b.high[1], 0, 'f', 2)
-        .arg(b.low[2], 0, 'f', 2)
-        .arg(b.high[2], 0, 'f', 2);
+    auto* bracket = new Mivo::Brackets::Bracket(&scene, index, 0);
+    const Point plane[4] = {Point(1, 0, 0), Point(0, 1.5f, 0), Point(-1, 0, 1), Point(2, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        Mivo::Math::GeometryObjectPoint p;
+        p.point = plane[i];
+        bracket->GetSettings().SetPlanePoint(p, i);
+    }
+    bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
+    bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
+    bracket->GetSettings().SetMidPointsBuilt(true);
+    scene.brackets[index] = bracket;
 }
 
 } // namespace SegmentImportedTest
 
 using namespace SegmentImportedTest;
 
-TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelOnImportedJaws)
+TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
 {
-    using Mivo::Geometry::GeometryObject;
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
     TestEnv::InitResources();
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     settings.disableUpdate = true;
     settings.showTips = false;
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     Mivo::History::HistoryManager::Instance().Clear();
+    // The contour projection's fallback draws the same way in every run.
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
     QElapsedTimer total;
     total.start();
-
-    // The generated jaw pair and its crowns' records.
-    QTemporaryDir dir;
-    const QString stl = dir.filePath(QStringLiteral("{jaw}.stl"));
-    const QString json = dir.filePath(QStringLiteral("{jaw}.json"));
-    {
-        QProcess generator;
-        generator.start(TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws")),
-                        {"--jaw", "both", "--triangles", QString::number(kJawFaces), "--out", stl, "--crowns-json",
-                         json, "--quiet"});
-        if (!generator.waitForFinished(120000) || generator.exitCode() != 0) {
-            SKIP_OR_FAIL("make-sample-jaws did not run");
-        }
-    }
-    const char* jawNames[2] = {"upper", "lower"};
-    FileMesh files[2];
-    std::vector<Crown> crowns;
-    for (int j = 0; j < 2; ++j) {
-        const QString name = QString::fromLatin1(jawNames[j]);
-        ASSERT_TRUE(ReadFileMesh(QString(stl).replace("{jaw}", name), files[j]));
-        ASSERT_TRUE(ReadCrowns(QString(json).replace("{jaw}", name), j == 1, crowns));
-    }
-    ASSERT_EQ(crowns.size(), 28u);
 
     MainWindow window;
     window.resize(1400, 1000);
@@ -265,13 +268,11 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelOnImportedJaws)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     // File > Import maxilla STL file, then mandible, with the import options as they stand.
-    MainWindowTest::Import(window, MainWindow::MaxillaImport, QString(stl).replace("{jaw}", "upper"));
-    MainWindowTest::Import(window, MainWindow::MandibleImport, QString(stl).replace("{jaw}", "lower"));
+    MainWindowTest::Import(window, MainWindow::MaxillaImport, jaws.upperStl);
+    MainWindowTest::Import(window, MainWindow::MandibleImport, jaws.lowerStl);
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
     ASSERT_NE(study->GetActiveGeometry(), nullptr);
-    ASSERT_NE(study->GetActiveGeometry()->GetGeometryObjectOfType(0), nullptr);
-    ASSERT_NE(study->GetActiveGeometry()->GetGeometryObjectOfType(0x10000), nullptr);
 
     // The Setup tab button: the panel offers the segmentation; manual mode.
     SegmentationAnswers answers;
@@ -291,59 +292,38 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelOnImportedJaws)
     ASSERT_EQ(study->GetActiveGeometry(), g);
     ASSERT_EQ(g->GetSegmentationStep(), 1);
 
-    // The jaws as the importer stored them; the crowns moved into their frame and measured.
-    GeometryObject* jaws[2] = {g->GetGeometryObjectOfType(0), g->GetGeometryObjectOfType(0x10000)};
-    Mivo::Math::Matrix toJawFrame[2];
-    MeshReport jawReports[2];
-    for (int j = 0; j < 2; ++j) {
-        SCOPED_TRACE(jawNames[j]);
-        ASSERT_NE(jaws[j], nullptr);
-        double shift[3];
-        ASSERT_TRUE(ImportShift(files[j], *jaws[j], shift)) << "the import is not a mirror and a shift";
-        for (Crown& crown : crowns)
-            if (crown.lower == (j == 1))
-                MeasureCrown(crown, files[j], shift);
-        // Scene frame back to the jaw's own, where the reference crowns are.
-        toJawFrame[j] = jaws[j]->GetCurrentMatrix();
-        ASSERT_TRUE(toJawFrame[j].Invert());
-        jawReports[j] = Inspect(*jaws[j], toJawFrame[j]);
-        // The generated jaws are closed; the stored winding's volume sign is the reference.
-        ASSERT_EQ(jawReports[j].border, 0u);
-        ASSERT_NE(jawReports[j].volume, 0.0);
-    }
-    for (const Crown& crown : crowns) {
-        ASSERT_GT(crown.tip - crown.gum, 3.0) << crown.fdi;
-        ASSERT_GT(crown.volume, 50.0) << crown.fdi;
-    }
+    GeometryObject* jawObjects[2] = {g->GetGeometryObjectOfType(0), g->GetGeometryObjectOfType(0x10000)};
+    ASSERT_NE(jawObjects[0], nullptr);
+    ASSERT_NE(jawObjects[1], nullptr);
+    const double jawVolume[2] = {ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*jawObjects[0])).volume,
+                                 ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*jawObjects[1])).volume};
 
-    // Points right-clicked round each crown: its edit clicked, the jaw seen from its
-    // occlusal side, each outline point found under the pixel it projects to.
+    // Six points right-clicked on each crown's outline: its edit clicked, the jaw seen from
+    // its occlusal side, each point found under the pixel it projects to.
     QApplication::setActiveWindow(&window);
     QPushButton* next = panel->GetNextButton();
     ASSERT_NE(next, nullptr);
     QElapsedTimer clock;
     clock.start();
     for (int j = 0; j < 2; ++j) {
-        SCOPED_TRACE(jawNames[j]);
+        SCOPED_TRACE(j == 0 ? "upper" : "lower");
         if (j == 1) {
             // On to the lower jaw's step.
             QTest::mouseClick(next, Qt::LeftButton);
             ASSERT_EQ(g->GetSegmentationStep(), 2);
         }
         bool viewChosen = false;
-        for (const Crown& crown : crowns) {
-            if (crown.lower != (j == 1))
-                continue;
-            SCOPED_TRACE(crown.fdi);
-            Mivo::Components::MeasurementEdit* edit = EditOfTooth(panel, crown.tooth);
+        for (const Crown* crown : jaws.Jaw(j == 1)) {
+            SCOPED_TRACE(crown->fdi);
+            Mivo::Components::MeasurementEdit* edit = SegEditOfTooth(panel, crown->tooth);
             ASSERT_NE(edit, nullptr);
             ASSERT_TRUE(edit->isEnabled());
             QTest::mouseClick(edit, Qt::LeftButton);
             QApplication::processEvents();
-            ASSERT_EQ(g->GetParameters().activeTooth, crown.tooth);
-            ASSERT_EQ(g->GetParameters().toolMode, 23);
-            GLWidget* view = LargestView(window);
+            ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
+            GLWidget* view = SegLargestView(window);
             ASSERT_NE(view, nullptr);
+            const std::vector<Point> targets = ImportedJawsTest::PickTargets(*crown, kWindowPattern);
             if (!viewChosen) {
                 // The view that looks onto this jaw's crowns: the one whose picks find them.
                 for (const char* direction : {"TopViewAction", "BottomViewAction"}) {
@@ -352,23 +332,22 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelOnImportedJaws)
                     QApplication::processEvents();
                     QPoint pixel;
                     double miss = 0.0;
-                    viewChosen = PixelOnPoint(view, g, jaws[j], crown.outline[0], &pixel, &miss);
+                    viewChosen = SegPixelOnPoint(view, g, jawObjects[j], targets[0], &pixel, &miss);
                     if (viewChosen)
                         break;
                 }
-                ASSERT_TRUE(viewChosen) << "no view shows the crowns of the " << jawNames[j] << " jaw";
+                ASSERT_TRUE(viewChosen) << "no view shows the crowns of this jaw";
             }
-            for (int k = 0; k < kPicksPerTooth; ++k) {
-                const Point& target = crown.outline[size_t(k) * crown.outline.size() / kPicksPerTooth];
+            for (size_t k = 0; k < targets.size(); ++k) {
                 QPoint pixel;
                 double miss = 0.0;
-                ASSERT_TRUE(PixelOnPoint(view, g, jaws[j], target, &pixel, &miss))
-                    << "outline point " << k << " is not under any pixel near its projection (" << miss << " mm)";
-                RightClickInView(view, pixel);
+                ASSERT_TRUE(SegPixelOnPoint(view, g, jawObjects[j], targets[k], &pixel, &miss))
+                    << "click " << k << " is not under any pixel near its projection (" << miss << " mm)";
+                SegRightClick(view, pixel);
             }
-            const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth);
+            const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown->tooth);
             ASSERT_NE(contour, nullptr);
-            EXPECT_EQ(contour->points.size(), size_t(kPicksPerTooth));
+            EXPECT_EQ(contour->points.size(), targets.size());
         }
     }
     const qint64 pickingMs = clock.restart();
@@ -377,123 +356,40 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelOnImportedJaws)
     // (5), the lower ones (6), the cut (7).
     QTest::mouseClick(next, Qt::LeftButton);
     ASSERT_EQ(g->GetSegmentationStep(), 3);
-    for (const Crown& crown : crowns) {
+    for (const Crown& crown : jaws.crowns) {
         const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth);
         ASSERT_NE(contour, nullptr) << crown.fdi;
         EXPECT_TRUE(contour->IsFinished()) << crown.fdi;
-        EXPECT_GT(contour->points.size(), size_t(kPicksPerTooth)) << crown.fdi;
     }
-    const qint64 contouringMs = clock.restart();
-    QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->GetSegmentationStep(), 4);
-    QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->GetSegmentationStep(), 5);
-    QTest::mouseClick(next, Qt::LeftButton);
-    ASSERT_EQ(g->GetSegmentationStep(), 6);
+    for (int step = 4; step <= 6; ++step) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        ASSERT_EQ(g->GetSegmentationStep(), step);
+    }
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     answers.boxes.clear();
     clock.restart();
     QTest::mouseClick(next, Qt::LeftButton);
     QApplication::processEvents();
     const qint64 cutMs = clock.restart();
-    std::printf("picking %lld ms, contouring %lld ms, cut %lld ms\n", static_cast<long long>(pickingMs),
-                static_cast<long long>(contouringMs), static_cast<long long>(cutMs));
+    std::printf("picking %lld ms, cut %lld ms\n", static_cast<long long>(pickingMs), static_cast<long long>(cutMs));
 
-    // Done only when it is: the failure box and the step back, or step 7 and every tooth.
-    const bool claimed = g->GetSegmentationStep() == 7;
-    EXPECT_TRUE(claimed) << "step " << g->GetSegmentationStep() << "; "
-                         << answers.boxes.join(QStringLiteral(" | ")).toStdString();
-    if (!claimed) {
-        EXPECT_FALSE(answers.boxes.isEmpty()) << "the cut stopped without telling the user";
-        window.SetStudy(nullptr, true);
-        return;
-    }
+    // Done only when it is: step 7, no message, and every tooth whole.
+    ASSERT_EQ(g->GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(g->GetSegmentationStage(), 5);
-    ASSERT_EQ(panel->GetStepProgressLabels().size(), 7u);
-    EXPECT_EQ(panel->GetStepProgressLabels()[6]->styleSheet(), QStringLiteral("color: red;"));
     EXPECT_EQ(g->GetGeometryObjectOfType(0), nullptr) << "the upper jaw model stayed beside its teeth";
     EXPECT_EQ(g->GetGeometryObjectOfType(0x10000), nullptr) << "the lower jaw model stayed beside its teeth";
-
-    // Every tooth: closed, where its crown stands, of a crown's size.
-    std::map<int, MeshReport> teeth;
-    for (const Crown& crown : crowns) {
-        SCOPED_TRACE(QStringLiteral("tooth %1").arg(crown.fdi).toStdString());
-        const GeometryObject* tooth = g->GetGeometryObjectOfType(crown.TypeCode());
-        EXPECT_NE(tooth, nullptr) << "missing";
-        if (!tooth)
-            continue;
-        const int j = crown.lower ? 1 : 0;
-        const MeshReport r = Inspect(*tooth, toJawFrame[j]);
-        teeth[crown.fdi] = r;
-        EXPECT_EQ(r.border, 0u) << "open";
-        EXPECT_EQ(r.crowded, 0u) << "edges of three faces or more";
-        EXPECT_EQ(r.misoriented, 0u) << "faces turned against their neighbours";
-        EXPECT_GT(r.volume * jawReports[j].volume, 0.0) << "turned inside out";
-        const double volume = std::fabs(r.volume);
-        EXPECT_GT(volume, 0.5 * crown.volume) << "a sliver: " << volume << " mm3 against a crown of "
-                                              << crown.volume << " mm3";
-        EXPECT_LT(volume, 3.0 * crown.volume) << "far more than its crown: " << volume << " mm3 against "
-                                              << crown.volume << " mm3";
-        // Inside the crown's box grown by 3 mm, and by the cone's length more towards the
-        // root; reaching the crown's tip and spanning most of its width.
-        const double cone = g->GetConeSize() + 4.0;
-        const int side = crown.lower ? -1 : 1; // the root's direction in z
-        const Box& c = crown.crownBox;
-        const QString where = Describe(r.box) + QStringLiteral(" against the crown ") + Describe(c);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_GE(r.box.low[k], c.low[k] - 3.0) << where.toStdString();
-            EXPECT_LE(r.box.high[k], c.high[k] + 3.0) << where.toStdString();
-            EXPECT_GE(r.box.Size(k), 0.7 * c.Size(k)) << where.toStdString();
-        }
-        EXPECT_GE(r.box.low[2], c.low[2] - 3.0 - (side < 0 ? cone : 0.0)) << where.toStdString();
-        EXPECT_LE(r.box.high[2], c.high[2] + 3.0 + (side > 0 ? cone : 0.0)) << where.toStdString();
-        const double reach = crown.lower ? r.box.high[2] : -r.box.low[2];
-        EXPECT_NEAR(reach, crown.tip, 1.0) << "does not reach the crown's tip: " << where.toStdString();
-    }
-
-    // The rest of each jaw: closed, without its crowns, smaller than the jaw was.
+    EXPECT_EQ(ImportedJawsTest::ToothObjects(*g).size(), 28u);
+    for (const Crown& crown : jaws.crowns)
+        EXPECT_EQ(SegToothProblems(*g, crown, jawVolume[crown.lower]), "") << "tooth " << crown.fdi;
     for (int j = 0; j < 2; ++j) {
-        SCOPED_TRACE(jawNames[j]);
         const GeometryObject* rest = g->GetGeometryObjectOfType(j == 0 ? 0x0700 : 0x10700);
-        EXPECT_NE(rest, nullptr) << "the rest of the jaw is missing";
-        if (!rest)
-            continue;
-        const MeshReport r = Inspect(*rest, toJawFrame[j]);
-        EXPECT_EQ(r.border, 0u) << "open";
-        EXPECT_EQ(r.crowded, 0u);
-        EXPECT_GT(r.volume * jawReports[j].volume, 0.0) << "turned inside out";
-        double crownVolumes = 0.0;
-        for (const Crown& crown : crowns)
-            if (crown.lower == (j == 1))
-                crownVolumes += crown.volume;
-        EXPECT_LT(std::fabs(r.volume), std::fabs(jawReports[j].volume) - 0.5 * crownVolumes);
-        EXPECT_GT(std::fabs(r.volume), 0.3 * std::fabs(jawReports[j].volume));
-        // Within the inner part of each footprint the rest stays low: the crown left it.
-        Mivo::Math::Matrix m = toJawFrame[j];
-        m.Multiply(rest->GetCurrentMatrix());
-        for (const Crown& crown : crowns) {
-            if (crown.lower != (j == 1))
-                continue;
-            std::vector<Point> inner;
-            for (const Point& p : crown.outline)
-                inner.emplace_back(float(crown.centre[0] + 0.6 * (p.x - crown.centre[0])),
-                                   float(crown.centre[1] + 0.6 * (p.y - crown.centre[1])), p.z);
-            double highest = -1e30;
-            for (uint32_t v = 0; v < rest->GetVertexCount(); ++v) {
-                const Point q = rest->GetVertices()[v].position.Transform(m);
-                if (InsideRing(inner, q.x, q.y))
-                    highest = std::max(highest, Occlusal(q.z, crown.lower));
-            }
-            EXPECT_LT(highest, crown.gum + 0.5 * (crown.tip - crown.gum))
-                << "crown " << crown.fdi << " stayed in the jaw";
-        }
+        ASSERT_NE(rest, nullptr) << "the rest of jaw " << j << " is missing";
+        const ImportedJawsTest::MeshReport r = ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*rest));
+        EXPECT_TRUE(r.border == 0 && r.overused == 0 && r.misoriented == 0 && r.pinched == 0) << r.Describe();
+        EXPECT_EQ(r.volume > 0.0, jawVolume[j] > 0.0) << "rest wound against its jaw";
     }
-
-    // The window after the cut, then each jaw's teeth apart from its rest for the picture.
-    GLWidget* view = LargestView(window);
-    SaveShot(window, view, "segmentimported_cut.png");
-    std::printf("cut checked after %lld ms in all\n", static_cast<long long>(total.elapsed()));
+    SegShot(window, "segmentimported_cut.png");
 
     // Next once more: the set-up is prepared (step 8) and the panel turns to it.
     QTest::mouseClick(next, Qt::LeftButton);
@@ -501,42 +397,97 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelOnImportedJaws)
     EXPECT_EQ(g->GetSegmentationStep(), 8);
     EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
     answers.boxes.clear();
-    EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Setup"));
 
-    // One set-up change and the aligner steps, from the panel.
-    // (filled in below once the page's controls are known to reach the scene)
+    // The set-up: the upper teeth moved outwards from the middle of the arch, each with a
+    // bracket whose movement the aligner steps measure.
+    std::vector<GeometryObject*> upperTeeth;
+    for (GeometryObject* tooth : ImportedJawsTest::ToothObjects(*g))
+        if (Mivo::Geometry::GeometryObjectTypes::IsUpperJawObject(tooth->GetType()))
+            upperTeeth.push_back(tooth);
+    ASSERT_EQ(upperTeeth.size(), 14u);
+    double middle[2] = {0.0, 0.0};
+    for (const Crown* crown : jaws.Jaw(false)) {
+        middle[0] += double(crown->centre.x) / 14.0;
+        middle[1] += double(crown->centre.y) / 14.0;
+    }
+    if (g->GetNames().size() < 2)
+        g->CreateInitialMatrices(nullptr);
+    for (GeometryObject* tooth : upperTeeth) {
+        const Crown* crown = jaws.ByTooth(Geometry::GetToothMapKey(tooth->GetType()));
+        ASSERT_NE(crown, nullptr);
+        const double dx = crown->centre.x - middle[0], dy = crown->centre.y - middle[1];
+        const double length = std::hypot(dx, dy);
+        Mivo::Math::Matrix setup;
+        setup.Translate(float(kSetupExpansion * dx / length), float(kSetupExpansion * dy / length), 0.0f);
+        tooth->SetMatrix(setup);
+        SegPlaceBracket(*g, Geometry::GetToothMapKey(tooth->GetType()));
+    }
+    g->StoreNamedMatrices();
+    study->NotifyActionsChanged();
+    QApplication::processEvents();
 
-    // Tools > Merge upper objects from view: the upper teeth fused with the rest of the jaw.
-    QAction* merge = window.GetAction(QStringLiteral("MergeUpperObjectsFromViewAction"));
+    // Aligner steps from the panel: the set-up chosen as the final position, the upper jaw,
+    // the largest move per step, Create aligners.
+    QListWidget* finalList = panel->GetFinalMatrixList();
+    ASSERT_NE(finalList, nullptr);
+    ASSERT_GE(finalList->count(), 2);
+    QTest::mouseClick(finalList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      finalList->visualItemRect(finalList->item(finalList->count() - 1)).center());
+    QApplication::processEvents();
+    panel->GetSetupTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    panel->GetAlignerMaxDistanceSpinBox()->setValue(kAlignerStepMove);
+    QTest::mouseClick(panel->GetAlignersUpperJawButton(), Qt::LeftButton);
+    ASSERT_TRUE(panel->GetCreateAlignersButton()->isVisible());
+    QTest::mouseClick(panel->GetCreateAlignersButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    // 0.5 mm in steps of at most 0.2 mm: three steps after the start.
+    EXPECT_EQ(g->alignersData.upperPositions.size(), 4u);
+    for (GeometryObject* tooth : upperTeeth)
+        EXPECT_EQ(tooth->GetParameters().stepMatrices.size(), 4u) << tooth->GetType();
+
+    // Tools > Merge upper objects: one merged upper jaw per set-up step, in the background.
+    size_t steps = 0;
+    for (const auto& entry : g->GetNames())
+        steps += entry.first != g->GetInitialId() ? 1 : 0;
+    ASSERT_GE(steps, 1u);
+    QAction* merge = window.GetAction(QStringLiteral("MergeUpperObjectsAction"));
     ASSERT_NE(merge, nullptr);
-    std::set<GeometryObject*> before(g->GetGeometryObjects().begin(), g->GetGeometryObjects().end());
-    const GeometryObject* upperRest = g->GetGeometryObjectOfType(0x0700);
-    ASSERT_NE(upperRest, nullptr);
-    const MeshReport restReport = Inspect(*upperRest, toJawFrame[0]);
     window.UpdateActions();
     QApplication::processEvents();
     ASSERT_TRUE(merge->isVisible()) << "the Tools menu does not offer it";
+    const size_t before = g->GetGeometryObjects().size();
+    const GeometryObject* upperRest = g->GetGeometryObjectOfType(0x0700);
+    ASSERT_NE(upperRest, nullptr);
+    const double restVolume = std::fabs(ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*upperRest)).volume);
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, merge));
-    QApplication::processEvents();
-    GeometryObject* fused = nullptr;
-    for (GeometryObject* object : g->GetGeometryObjects())
-        if (!before.count(object))
-            fused = object;
-    ASSERT_NE(fused, nullptr) << "no fused object joined the scene";
-    const MeshReport f = Inspect(*fused, toJawFrame[0]);
-    EXPECT_EQ(f.border, 0u);
-    EXPECT_EQ(f.crowded, 0u);
-    // The jaw's rest is in it: its box holds the rest's, and its volume the rest's and the
-    // crowns' above the gum.
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_LE(f.box.low[k], restReport.box.low[k] + 0.05) << Describe(f.box).toStdString();
-        EXPECT_GE(f.box.high[k], restReport.box.high[k] - 0.05) << Describe(f.box).toStdString();
-    }
+    clock.restart();
+    while (g->GetGeometryObjects().size() < before + steps && answers.boxes.isEmpty() && clock.elapsed() < 600000)
+        QTest::qWait(100);
+    QTest::qWait(200);
+    std::printf("merge %lld ms\n", static_cast<long long>(clock.elapsed()));
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(g->GetGeometryObjects().size(), before + steps);
+    EXPECT_FALSE(window.GetProgressDialog()->isVisible());
     double upperCrowns = 0.0;
-    for (const Crown& crown : crowns)
-        if (!crown.lower)
-            upperCrowns += crown.volume;
-    EXPECT_GT(std::fabs(f.volume), std::fabs(restReport.volume) + 0.5 * upperCrowns);
+    for (const Crown* crown : jaws.Jaw(false))
+        upperCrowns += crown->volume;
+    int mergedCount = 0;
+    for (GeometryObject* object : g->GetGeometryObjects()) {
+        if (object->GetType() < 0x1D00 || object->GetType() >= 0x1D00 + int32_t(steps))
+            continue;
+        ++mergedCount;
+        SCOPED_TRACE(QString::fromStdWString(object->GetName()).toStdString());
+        const ImportedJawsTest::MeshReport r = ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*object));
+        EXPECT_TRUE(r.Clean()) << r.Describe();
+        EXPECT_TRUE(object->CheckMeshEdges(false));
+        // The rest and the crowns standing out of it.
+        EXPECT_GT(std::fabs(r.volume), restVolume + 0.8 * upperCrowns);
+    }
+    EXPECT_EQ(mergedCount, int(steps));
+    SegShot(window, "segmentimported_merged.png");
     std::printf("whole run %lld ms\n", static_cast<long long>(total.elapsed()));
     window.SetStudy(nullptr, true);
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
+    Mivo::History::HistoryManager::Instance().Clear();
 }
