@@ -1,12 +1,12 @@
 // Cutting all 28 teeth of a generated jaw pair imported as File > Import maxilla / mandible
-// STL file stores it (x mirrored, the file's winding reversed, centred), the way the
-// contour panel's Next runs it: six points picked on each crown's outline (the six-click
-// pattern of the contour tests, which cuts every tooth at once), the contours made from
-// them ("Conturing..."), accepted, then the cut with its cones ("Teeth segmentation...").
-// Two sizes (faces per jaw, default 200,000 and 1,000,000), each in a child process of its
-// own so that its peak memory (VmHWM) is its own. Each size prints the cut against
-// importing the same two files in the same run, and the run ends with how the cut grows
-// from the small pair to the large one against the growth of the faces.
+// STL file imports it, through the contour panel's steps as the contour tests drive them:
+// six clicks on each crown's outline (the tests' six-click pattern, which cuts every tooth
+// at once), Next to the contours ("Conturing..."), accepted, then the cut with its cones
+// ("Teeth segmentation..."). Two sizes (faces per jaw, default 200,000 and 1,000,000), each
+// in a child process of its own so that its peak memory (VmHWM) is its own. Each size
+// prints the cut against importing the same two files in the same run, and the run ends
+// with how the cut grows from the small pair to the large one against the growth of the
+// faces.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,31 +17,38 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "contours/importedjawsfixture.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
-#include "geometry/importers/meshimportsettings.h"
 #include "geometry/vertex.h"
-#include "history/historyset.h"
-#include "math/geometryobjectpoint.h"
-#include "math/matrix.h"
+#include "studies/study.h"
 
 namespace {
 
+using ImportedJawsTest::Crown;
+using ImportedJawsTest::GeneratedJaws;
+using ImportedJawsTest::PickPattern;
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
-using Mivo::Math::GeometryObjectPoint;
 using Mivo::Math::Point;
+using Mivo::Studies::Study;
+namespace Panel = ImportedJawsTest::Panel;
+using ImportedJawsTest::ImportBothJaws;
+using ImportedJawsTest::PickTargets;
+using ImportedJawsTest::ToothObjects;
 
 // Six clicks from the contact with the neighbour round the crown, on its outline.
-constexpr int kPicksPerTooth = 6;
+const PickPattern kPattern{6, 0.0};
 
 // Peak resident memory of this process so far, in MiB.
 double PeakMiB()
@@ -66,38 +73,12 @@ int ToothIndexOfFdi(int fdi)
     return (quadrant - 1) * 8 + n - 1;
 }
 
-// A click straight over the point in the jaw's occlusal view, as the contour tests click:
-// in an orthographic view down the occlusal direction the nearest face under the pointer is
-// the one picked.
-bool ClickStraight(Geometry& scene, int32_t jawCode, int occlusal, const Point& q, GeometryObjectPoint* hit)
+// The crowns of one generated jaw, moved into the frame the import gave the jaw: the box of
+// the file's corners, mirrored in x, against the box of the stored jaw gives the shift.
+bool ReadCrowns(const QString& stl, const QString& json, const GeometryObject& jaw, bool lower,
+                std::vector<Crown>& crowns)
 {
-    double m[16] = {0};
-    m[0] = 1.0;
-    m[5] = 1.0;
-    m[10] = -double(occlusal);
-    m[15] = 1.0;
-    const Mivo::Math::Matrix view(m);
-    return scene.PickGeometryObjectPoint(q.x, q.y, view, hit, jawCode, jawCode);
-}
-
-struct Box
-{
-    double low[3] = {1e30, 1e30, 1e30};
-    double high[3] = {-1e30, -1e30, -1e30};
-    void Add(double x, double y, double z)
-    {
-        const double p[3] = {x, y, z};
-        for (int k = 0; k < 3; ++k) {
-            low[k] = std::min(low[k], p[k]);
-            high[k] = std::max(high[k], p[k]);
-        }
-    }
-};
-
-// The box of a binary STL file's corners; false for a file that is not one.
-bool FileBox(const QString& path, Box& box)
-{
-    QFile file(path);
+    QFile file(stl);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
@@ -107,13 +88,46 @@ bool FileBox(const QString& path, Box& box)
     std::memcpy(&count, data.constData() + 80, 4);
     if (uint64_t(data.size()) != 84 + uint64_t(count) * 50)
         return false;
+    double low[3] = {1e30, 1e30, 1e30}, stored[3] = {1e30, 1e30, 1e30};
     for (uint32_t i = 0; i < count; ++i) {
         float f[12];
         std::memcpy(f, data.constData() + 84 + size_t(i) * 50, sizeof f);
-        for (int k = 0; k < 3; ++k)
-            box.Add(f[3 + 3 * k], f[4 + 3 * k], f[5 + 3 * k]);
+        for (int k = 0; k < 3; ++k) {
+            low[0] = std::min(low[0], -double(f[3 + 3 * k]));
+            low[1] = std::min(low[1], double(f[4 + 3 * k]));
+            low[2] = std::min(low[2], double(f[5 + 3 * k]));
+        }
     }
-    return true;
+    for (uint32_t v = 0; v < jaw.GetVertexCount(); ++v) {
+        const Point& p = jaw.GetVertices()[v].position;
+        stored[0] = std::min(stored[0], double(p.x));
+        stored[1] = std::min(stored[1], double(p.y));
+        stored[2] = std::min(stored[2], double(p.z));
+    }
+    const double shift[3] = {stored[0] - low[0], stored[1] - low[1], stored[2] - low[2]};
+    const auto imported = [&shift](const QJsonValue& value) {
+        const QJsonArray a = value.toArray();
+        return Point(float(-a[0].toDouble() + shift[0]), float(a[1].toDouble() + shift[1]),
+                     float(a[2].toDouble() + shift[2]));
+    };
+    QFile record(json);
+    if (!record.open(QIODevice::ReadOnly))
+        return false;
+    for (const QJsonValue& value : QJsonDocument::fromJson(record.readAll()).object().value("crowns").toArray()) {
+        const QJsonObject entry = value.toObject();
+        Crown crown;
+        crown.fdi = entry.value("fdi").toInt();
+        crown.tooth = ToothIndexOfFdi(crown.fdi);
+        crown.lower = lower;
+        for (const QJsonValue& p : entry.value("outline").toArray())
+            crown.outline.push_back(imported(p));
+        crown.centre = imported(entry.value("centre"));
+        crown.occlusal = entry.value("occlusal").toInt();
+        if (crown.outline.size() < 8 || (crown.occlusal != 1 && crown.occlusal != -1))
+            return false;
+        crowns.push_back(crown);
+    }
+    return !crowns.empty();
 }
 
 // One size, in this process: prints one result line "faces import contour cut peak ok".
@@ -124,99 +138,90 @@ int RunSize(int faces, const QString& script)
     const QString json = dir.filePath(QStringLiteral("{jaw}.json"));
     QProcess generator;
     generator.start(script, {"--jaw", "both", "--triangles", QString::number(faces), "--out", stl, "--crowns-json",
-                             json, "--quiet"});
+                             json, "--crown-volumes", "--quiet"});
     if (!generator.waitForFinished(600000) || generator.exitCode() != 0) {
         std::fprintf(stderr, "make-sample-jaws failed\n");
         return 1;
     }
-    const QString files[2] = {QString(stl).replace("{jaw}", "upper"), QString(stl).replace("{jaw}", "lower")};
+    GeneratedJaws files;
+    files.upperStl = QString(stl).replace("{jaw}", "upper");
+    files.lowerStl = QString(stl).replace("{jaw}", "lower");
     const QString records[2] = {QString(json).replace("{jaw}", "upper"), QString(json).replace("{jaw}", "lower")};
+    // The pick pattern looks at the contour tests' own small jaws for neighbouring crowns;
+    // they are made here, before anything is measured.
+    if (!GeneratedJaws::Instance().ok) {
+        std::fprintf(stderr, "the contour tests' jaws could not be made\n");
+        return 1;
+    }
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
     const double peakBefore = PeakMiB();
 
-    // Baseline: the two files imported as the window imports them.
-    Geometry scene(nullptr);
-    Mivo::Geometry::Importers::MeshImportSettings options;
+    // Baseline: the two files imported as File > Import maxilla / mandible imports them.
     QElapsedTimer timer;
     timer.start();
-    const bool imported = scene.ImportJawModel(files[0].toStdWString(), options, nullptr, true, options.center) &&
-                          scene.ImportJawModel(files[1].toStdWString(), options, nullptr, false, options.center);
+    std::unique_ptr<Study> study = ImportBothJaws(files);
     const double importMs = Ms(timer);
-    GeometryObject* jaws[2] = {scene.GetGeometryObjectOfType(0), scene.GetGeometryObjectOfType(0x10000)};
-    if (!imported || !jaws[0] || !jaws[1]) {
+    Geometry* g = study ? study->GetSetupGeometry() : nullptr;
+    const GeometryObject* jaws[2] = {g ? g->GetGeometryObjectOfType(0) : nullptr,
+                                     g ? g->GetGeometryObjectOfType(0x10000) : nullptr};
+    if (!jaws[0] || !jaws[1]) {
         std::fprintf(stderr, "import failed\n");
         return 1;
     }
-    uint32_t faceCount = jaws[0]->GetFaceCount() + jaws[1]->GetFaceCount();
+    const uint32_t faceCount = jaws[0]->GetFaceCount() + jaws[1]->GetFaceCount();
+    std::vector<Crown> crowns;
+    if (!ReadCrowns(files.upperStl, records[0], *jaws[0], false, crowns) ||
+        !ReadCrowns(files.lowerStl, records[1], *jaws[1], true, crowns)) {
+        std::fprintf(stderr, "the crowns' records do not fit the jaws\n");
+        return 1;
+    }
 
-    // The picks: the crown outlines moved as the importer moved the jaws (mirror, shift).
-    scene.GetParameters().segmentationStage = 0;
-    scene.SetSegmentationStep(1, nullptr);
-    int teeth = 0;
-    for (int j = 0; j < 2; ++j) {
-        Box file, stored;
-        if (!FileBox(files[j], file))
-            return 1;
-        for (uint32_t v = 0; v < jaws[j]->GetVertexCount(); ++v) {
-            const Point& p = jaws[j]->GetVertices()[v].position;
-            stored.Add(p.x, p.y, p.z);
-        }
-        const double shift[3] = {stored.low[0] + file.high[0], stored.low[1] - file.low[1],
-                                 stored.low[2] - file.low[2]};
-        QFile record(records[j]);
-        if (!record.open(QIODevice::ReadOnly))
-            return 1;
-        for (const QJsonValue& value :
-             QJsonDocument::fromJson(record.readAll()).object().value("crowns").toArray()) {
-            const QJsonObject crown = value.toObject();
-            const int tooth = ToothIndexOfFdi(crown.value("fdi").toInt());
-            const QJsonArray outline = crown.value("outline").toArray();
-            const int occlusal = crown.value("occlusal").toInt();
-            auto* contour = new Mivo::Contours::ToothContour(&scene);
-            contour->SetNameFromToothIndex(unsigned(tooth));
-            scene.toothContours[tooth] = contour;
-            for (int k = 0; k < kPicksPerTooth; ++k) {
-                const QJsonArray a = outline[k * outline.size() / kPicksPerTooth].toArray();
-                const Point q(float(-a[0].toDouble() + shift[0]), float(a[1].toDouble() + shift[1]),
-                              float(a[2].toDouble() + shift[2]));
-                GeometryObjectPoint hit;
-                if (!ClickStraight(scene, jaws[j]->GetType(), occlusal, q, &hit)) {
-                    std::fprintf(stderr, "a click on tooth %d's outline picked nothing\n", tooth);
+    // The panel's manual segmentation: each tooth focused and clicked round, the upper jaw
+    // on step 1 and the lower one on step 2.
+    Panel::Show(*study);
+    Panel::StartManualSegmentation(*g);
+    for (bool lower : {false, true}) {
+        for (const Crown& crown : crowns) {
+            if (crown.lower != lower)
+                continue;
+            Panel::FocusTooth(*g, crown.tooth);
+            for (const Point& target : PickTargets(crown, kPattern))
+                if (!Panel::ClickOnJaw(*g, lower ? 0x10000 : 0, crown.occlusal, target.x, target.y)) {
+                    std::fprintf(stderr, "a click round tooth %d picked nothing\n", crown.fdi);
                     return 1;
                 }
-                contour->AppendPoint(hit, false, nullptr);
-            }
-            ++teeth;
         }
+        if (!lower)
+            Panel::Next(*g, nullptr);
     }
-    scene.GetParameters().segmentationStage = 2;
 
-    // Next on step 2: the contours from the picks.
-    Mivo::History::HistorySet contourSet;
-    scene.SetSegmentationStep(2, nullptr);
-    timer.restart();
-    const bool contoured = scene.CreateContours(&contourSet);
-    const double contourMs = Ms(timer);
-    int finished = 0;
-    for (const auto& entry : scene.toothContours)
-        finished += entry.second && entry.second->IsFinished() ? 1 : 0;
-
-    // Next on steps 3 to 6: accepted, then the cut with the cones.
-    Mivo::History::HistorySet acceptSet;
-    scene.SetSegmentationStep(4, &acceptSet);
-    scene.AcceptContours(&acceptSet);
-    scene.PrepareContourTeethOrder();
-    scene.SetSegmentationStep(6, &acceptSet);
+    // Next through the steps: the contours from the clicks on step 2, the cut on the last.
+    double contourMs = 0.0, cutMs = 0.0;
+    bool contoured = false;
     std::wstring failed;
-    timer.restart();
-    const bool cut = scene.ToothSegmentation(failed, nullptr);
-    const double cutMs = Ms(timer);
-    int toothObjects = 0;
-    for (int t = 0; t < 32; ++t)
-        toothObjects += scene.GetGeometryObjectOfType(Geometry::GetToothTypeCode(t)) ? 1 : 0;
+    int finished = 0;
+    while (g->GetSegmentationStep() < 7) {
+        const int step = g->GetSegmentationStep();
+        timer.restart();
+        const bool ok = Panel::Next(*g, &failed);
+        const double ms = Ms(timer);
+        if (step == 2) {
+            contourMs = ms;
+            contoured = ok;
+            for (const auto& entry : g->toothContours)
+                finished += entry.second && entry.second->IsFinished() ? 1 : 0;
+        } else if (g->GetSegmentationStep() == 7 || !ok) {
+            cutMs = ms;
+        }
+        if (!ok || g->GetSegmentationStep() == step)
+            break;
+    }
+    const bool cut = g->GetSegmentationStep() == 7;
+    const int toothObjects = int(ToothObjects(*g).size());
     const double peak = PeakMiB();
 
     std::printf("RESULT %u %.1f %.1f %.1f %.1f %.1f %d %d %d %d %d\n", faceCount, importMs, contourMs, cutMs,
-                peakBefore, peak, contoured ? 1 : 0, cut ? 1 : 0, teeth, finished, toothObjects);
+                peakBefore, peak, contoured ? 1 : 0, cut ? 1 : 0, int(crowns.size()), finished, toothObjects);
     if (!cut)
         std::printf("FAILED %s\n", QString::fromStdWString(failed).toUtf8().constData());
     std::fflush(stdout);
