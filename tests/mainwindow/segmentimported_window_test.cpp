@@ -76,8 +76,10 @@ const PickPattern kWindowPattern{6, 0.0};
 // the occlusal plane (mm); the perspective view hides a few outline points behind the
 // crown's bulge, where the nearest visible point is clicked.
 constexpr double kPickTolerance = 0.7;
-// The crown's volume beyond its foot plane against the generator's.
-constexpr double kCrownVolumeTolerance = 0.2;
+// The crown's volume beyond its foot plane against the generator's. Wider than the contour
+// tests' 20%: from the view's eye the foot of a front crown's palatal and lingual side lies
+// behind its incisal edge, so those clicks land up to 0.7 mm off the outline, on the crown.
+constexpr double kCrownVolumeTolerance = 0.4;
 // How far the set-up moves each upper tooth outwards (mm), and an aligner's largest move.
 constexpr float kSetupExpansion = 0.5f;
 constexpr double kAlignerStepMove = 0.2;
