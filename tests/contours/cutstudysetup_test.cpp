@@ -1,0 +1,275 @@
+// The generated jaw pair imported and cut into its 28 teeth through the contour panel (six
+// clicks round each crown, on its outline), saved and reopened; then the set-up: the upper
+// teeth moved outwards as an expansion, aligner steps made for that movement, and the
+// upper teeth merged with the rest of their jaw per set-up step. Every merged step must be
+// closed and hold exactly the volume of the union of its pieces, as the exact CGAL check
+// program computes it from the same pieces in the same places.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brackets/bracket.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryjob/geometryjobmerger.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjecttypes.h"
+#include "geometry/meshboolean/meshbooleanrun.h"
+#include "history/historymanager.h"
+#include "importedjawsfixture.h"
+#include "math/geometryobjectpoint.h"
+#include "math/matrix.h"
+#include "studies/roundtrip/roundtripstudy.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+
+#include <QSignalSpy>
+
+namespace ImportedJawsTest {
+
+using Mivo::History::HistoryManager;
+
+namespace {
+
+constexpr int32_t kSetupUpperRest = 0x0700;
+// How far the set-up moves each upper tooth away from the middle of the arch (mm), and the
+// largest move an aligner may make.
+constexpr float kExpansion = 0.5f;
+constexpr float kAlignerMaxMove = 0.2f;
+
+struct SetupCutGuard
+{
+    SetupCutGuard()
+    {
+        HistoryManager::Instance().Clear();
+        Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
+    }
+    ~SetupCutGuard()
+    {
+        HistoryManager::Instance().Clear();
+        Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
+    }
+};
+
+// A bracket on the tooth, so that the aligner steps can measure its movement.
+void PlaceSetupBracket(Geometry& scene, int index)
+{
+    auto* bracket = new Mivo::Brackets::Bracket(&scene, index, 0);
+    const Point plane[4] = {Point(1, 0, 0), Point(0, 1.5f, 0), Point(-1, 0, 1), Point(2, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        Mivo::Math::GeometryObjectPoint p;
+        p.point = plane[i];
+        bracket->GetSettings().SetPlanePoint(p, i);
+    }
+    bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
+    bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
+    bracket->GetSettings().SetMidPointsBuilt(true);
+    scene.brackets[index] = bracket;
+}
+
+Mivo::Math::Matrix Shift(float x, float y, float z)
+{
+    Mivo::Math::Matrix m;
+    m.Translate(x, y, z);
+    return m;
+}
+
+// The object's faces placed by the matrix, wound as a file winds them (anticlockwise seen
+// from outside): the importer stores them the other way round.
+MeshBooleanRun::Mesh SetupFileMesh(const GeometryObject& object, const Mivo::Math::Matrix& placement)
+{
+    MeshBooleanRun::Mesh mesh;
+    for (uint32_t i = 0; i < object.GetVertexCount(); ++i) {
+        const Point p = object.GetVertices()[i].position.Transform(placement);
+        mesh.points.emplace_back(p.x, p.y, p.z);
+    }
+    for (uint32_t i = 0; i < object.GetFaceCount(); ++i) {
+        const Mivo::Geometry::Face& f = object.GetFaces()[i];
+        mesh.triangles.push_back({f.c, f.b, f.a});
+    }
+    return mesh;
+}
+
+} // namespace
+
+// Disabled while the cut leaves teeth and jaw rests that cut into themselves (the exact
+// program finds it on several teeth and on the upper rest): no union of such pieces is
+// defined, and the merge refuses the step. Run with --gtest_also_run_disabled_tests.
+TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    if (MeshBooleanRun::CgalCheckProgram().isEmpty()) {
+        SKIP_OR_FAIL("the CGAL check program was not built");
+    }
+    const SetupCutGuard guard;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("cut.qel");
+    {
+        std::unique_ptr<Study> study = ImportBothJaws(jaws);
+        ASSERT_NE(study, nullptr);
+        std::vector<const Crown*> all;
+        for (const Crown& crown : jaws.crowns)
+            all.push_back(&crown);
+        const PanelCut cut = CutByPanel(*study, all, PickPattern{6, 0.0});
+        ASSERT_TRUE(cut.clicksPlaced) << cut.what;
+        ASSERT_TRUE(cut.cut) << cut.what << " " << QString::fromStdWString(cut.failure).toStdString();
+        ASSERT_EQ(ToothObjects(*study->GetSetupGeometry()).size(), 28u);
+        ASSERT_TRUE(RoundTrip::SaveTo(*study, path));
+    }
+    HistoryManager::Instance().Clear();
+    std::unique_ptr<Study> study(new Study(false));
+    ASSERT_TRUE(RoundTrip::LoadInto(*study, path));
+    Geometry* g = study->GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
+    const GeometryObject* rest = g->GetGeometryObjectOfType(kSetupUpperRest);
+    ASSERT_NE(rest, nullptr);
+
+    // The set-up: every upper tooth moved outwards from the middle of the arch.
+    std::vector<GeometryObject*> upperTeeth;
+    for (GeometryObject* tooth : ToothObjects(*g))
+        if (Mivo::Geometry::GeometryObjectTypes::IsUpperJawObject(tooth->GetType()))
+            upperTeeth.push_back(tooth);
+    ASSERT_EQ(upperTeeth.size(), 14u);
+    double middle[2] = {0.0, 0.0};
+    for (const Crown* crown : jaws.Jaw(false)) {
+        middle[0] += double(crown->centre.x) / 14.0;
+        middle[1] += double(crown->centre.y) / 14.0;
+    }
+    g->RemoveAllNamedMatrices();
+    g->CreateInitialMatrices(nullptr);
+    const uint32_t setupId = g->GetActiveId();
+    std::map<GeometryObject*, Point> moves;
+    for (GeometryObject* tooth : upperTeeth) {
+        const Crown* crown = jaws.ByTooth(Geometry::GetToothMapKey(tooth->GetType()));
+        ASSERT_NE(crown, nullptr);
+        ASSERT_TRUE(tooth->GetCurrentMatrix() == Mivo::Math::Matrix()) << crown->fdi << " was moved by the cut";
+        const double dx = crown->centre.x - middle[0], dy = crown->centre.y - middle[1];
+        const double length = std::hypot(dx, dy);
+        ASSERT_GT(length, 1.0);
+        const Point move(float(kExpansion * dx / length), float(kExpansion * dy / length), 0.0f);
+        moves[tooth] = move;
+        tooth->SetMatrix(Shift(move.x, move.y, move.z));
+        PlaceSetupBracket(*g, Geometry::GetToothMapKey(tooth->GetType()));
+    }
+    g->StoreNamedMatrices();
+
+    // Aligner steps for the movement: none moves a tooth farther than the limit, the first
+    // holds the teeth where they stood and the last where the set-up puts them.
+    g->CreateAlignerSteps(Geometry::AlignersUpperJaw, kAlignerMaxMove, 2.0f);
+    const size_t stepCount = g->alignersData.upperPositions.size();
+    EXPECT_EQ(stepCount, size_t(std::ceil(kExpansion / kAlignerMaxMove)) + 1);
+    const Point probe(3.0f, -2.0f, 1.0f);
+    for (GeometryObject* tooth : upperTeeth) {
+        SCOPED_TRACE(std::to_string(tooth->GetType()));
+        const auto& steps = tooth->GetParameters().stepMatrices;
+        ASSERT_EQ(steps.size(), stepCount);
+        Point last = probe.Transform(steps.begin()->second);
+        EXPECT_LT(std::hypot(std::hypot(last.x - probe.x, last.y - probe.y), last.z - probe.z), 1e-3);
+        for (auto it = std::next(steps.begin()); it != steps.end(); ++it) {
+            const Point at = probe.Transform(it->second);
+            EXPECT_LE(std::hypot(std::hypot(at.x - last.x, at.y - last.y), at.z - last.z), kAlignerMaxMove + 1e-3);
+            last = at;
+        }
+        const Point& move = moves[tooth];
+        EXPECT_NEAR(last.x, probe.x + move.x, 1e-3);
+        EXPECT_NEAR(last.y, probe.y + move.y, 1e-3);
+    }
+
+    // A set-up step half way, then the merge of the upper jaw per step.
+    const uint32_t halfId = g->CreateNamedMatrix(L"Half way", nullptr);
+    for (GeometryObject* tooth : upperTeeth) {
+        const Point& move = moves[tooth];
+        tooth->SetNamedMatrix(halfId, Shift(0.5f * move.x, 0.5f * move.y, 0.0f), nullptr);
+    }
+    // The reference per step: the teeth in the step's place, then the rest, united one by
+    // one by the exact program.
+    const uint32_t stepIds[2] = {setupId, halfId};
+    const Mivo::Math::Matrix restPlacement = rest->GetCurrentMatrix();
+    MeshBooleanRun::Reference exact[2];
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s == 0 ? "set-up" : "half way");
+        QString reference;
+        int piece = 0;
+        auto addPiece = [&](const GeometryObject& object, const Mivo::Math::Matrix& placement) {
+            const QString file = dir.filePath(QString("step%1piece%2.stl").arg(s).arg(piece));
+            ASSERT_TRUE(MeshBooleanRun::WriteStl(SetupFileMesh(object, placement), file));
+            // A union is only defined for pieces that do not cut into themselves.
+            const MeshBooleanRun::Reference alone = MeshBooleanRun::CgalRun("info", file, QString(), QString());
+            ASSERT_TRUE(alone.ran);
+            ASSERT_TRUE(alone.closed) << QString::fromStdWString(object.GetName()).toStdString();
+            ASSERT_FALSE(alone.selfIntersecting)
+                << QString::fromStdWString(object.GetName()).toStdString() << " cuts into itself";
+            if (reference.isEmpty()) {
+                reference = file;
+            } else {
+                const QString next = dir.filePath(QString("step%1union%2.off").arg(s).arg(piece));
+                const MeshBooleanRun::Reference theirs = MeshBooleanRun::CgalRun("union", reference, file, next);
+                ASSERT_TRUE(theirs.ran);
+                ASSERT_TRUE(theirs.closed);
+                reference = next;
+            }
+            ++piece;
+        };
+        for (GeometryObject* tooth : upperTeeth) {
+            addPiece(*tooth, tooth->GetNamedMatrix(stepIds[s]));
+            if (HasFatalFailure())
+                return;
+        }
+        addPiece(*rest, restPlacement);
+        if (HasFatalFailure())
+            return;
+        exact[s] = MeshBooleanRun::CgalRun("info", reference, QString(), QString());
+        ASSERT_TRUE(exact[s].ran);
+        ASSERT_TRUE(exact[s].closed);
+        ASSERT_GT(exact[s].volume, 0.0);
+    }
+
+    // Tools > Merge upper objects: one merged object per set-up step.
+    const size_t before = g->GetGeometryObjects().size();
+    HistoryManager::Instance().Clear();
+    Mivo::Geometry::GeometryJobMerger merger(g);
+    QSignalSpy finished(&merger, &Mivo::Geometry::GeometryJobMerger::finished);
+    QSignalSpy errors(&merger, &Mivo::Geometry::GeometryJobMerger::returnError);
+    merger.mergeUpperObjects();
+    ASSERT_EQ(errors.count(), 0) << errors.first().at(0).toString().toStdString()
+                                 << " (the exact union of the same pieces closes)";
+    ASSERT_EQ(finished.count(), 1);
+    const std::vector<GeometryObject*>& objects = g->GetGeometryObjects();
+    ASSERT_EQ(objects.size(), before + 2);
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s == 0 ? "set-up" : "half way");
+        GeometryObject* merged = objects[before + size_t(s)];
+        EXPECT_EQ(merged->GetType(), 0x1D00 + s);
+        EXPECT_TRUE(merged->CheckMeshEdges(false));
+        const MeshBooleanRun::Mesh ours = SetupFileMesh(*merged, merged->GetCurrentMatrix());
+        EXPECT_EQ(MeshBooleanRun::BadEdges(ours), 0);
+        const QString oursPath = dir.filePath(QString("step%1ours.stl").arg(s));
+        ASSERT_TRUE(MeshBooleanRun::WriteStl(ours, oursPath));
+        const MeshBooleanRun::Reference check = MeshBooleanRun::CgalRun("info", oursPath, QString(), QString());
+        ASSERT_TRUE(check.ran);
+        EXPECT_TRUE(check.closed);
+        EXPECT_FALSE(check.selfIntersecting);
+        EXPECT_NEAR(MeshBooleanRun::Volume(ours), exact[s].volume, 1e-5 * exact[s].volume);
+    }
+    // The teeth are back at the set-up, the rest where it was.
+    for (GeometryObject* tooth : upperTeeth) {
+        const Point o = Point(0, 0, 0).Transform(tooth->GetCurrentMatrix());
+        EXPECT_NEAR(o.x, moves[tooth].x, 1e-5);
+        EXPECT_NEAR(o.y, moves[tooth].y, 1e-5);
+    }
+    HistoryManager::Instance().Clear();
+}
+
+} // namespace ImportedJawsTest

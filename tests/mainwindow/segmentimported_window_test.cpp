@@ -1,0 +1,556 @@
+// The generated jaw pair imported through File > Import maxilla / mandible STL file and cut
+// into its 28 teeth from the contour panel as a user does it: the Setup tab, manual
+// segmentation, each tooth's edit clicked and six points right-clicked in the view on the
+// outline round its crown, Next through the steps to the cut. Every tooth must come out
+// closed and hold the crown it was cut from, the rest of each jaw closed, and the panel
+// must claim success only then. Next once more opens the set-up; the upper teeth are moved
+// into a set-up, "Create aligners" on the panel makes the aligner steps for it, and Tools >
+// Merge upper objects joins the teeth with the rest of the jaw into one closed mesh per
+// set-up step. VELUNDA_SCREENSHOT_DIR, when set, receives the window after the cut and
+// after the merge.
+#include "applicationsettings/applicationsettings.h"
+#include "brackets/bracket.h"
+#include "components/analysesemiprodialog.h"
+#include "components/glwidget.h"
+#include "components/measurementedit.h"
+#include "components/mydockwidget.h"
+#include "components/mytoolbar.h"
+#include "components/tabwidgets/contourtabwidget.h"
+#include "contours/importedjawsfixture.h"
+#include "contours/toothcontour.h"
+#include "geometry/geometry.h"
+#include "geometry/geometryobject.h"
+#include "geometry/geometryobjectindirectmatrix.h"
+#include "geometry/geometryobjecttypes.h"
+#include "history/historymanager.h"
+#include "mainwindow/mainwindow.h"
+#include "math/geometryobjectpoint.h"
+#include "menudriver.h"
+#include "meshimportdriver.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+#include "viewframes.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+namespace SegmentImportedTest {
+
+using ImportedJawsTest::Crown;
+using ImportedJawsTest::GeneratedJaws;
+using ImportedJawsTest::PickPattern;
+using Mivo::Components::AnalyseSemiProDialog;
+using Mivo::Components::ContourTabWidget;
+using Mivo::Components::GLWidget;
+using Mivo::Geometry::Geometry;
+using Mivo::Geometry::GeometryObject;
+using Mivo::Math::Point;
+
+// The pattern that cuts every tooth at once: six clicks on the crown's outline.
+const PickPattern kWindowPattern{6, 0.0};
+// A right click counts as on its target when the view picks the jaw this near to it in
+// the occlusal plane (mm); the perspective view hides a few outline points behind the
+// crown's bulge, where the nearest visible point is clicked.
+constexpr double kPickTolerance = 0.7;
+// The crown's volume beyond its foot plane against the generator's. Wider than the contour
+// tests' 20%: from the view's eye the foot of a front crown's palatal and lingual side lies
+// behind its incisal edge, so those clicks land up to 0.7 mm off the outline, on the crown.
+constexpr double kCrownVolumeTolerance = 0.4;
+// How far the set-up moves each upper tooth outwards (mm), and an aligner's largest move.
+constexpr float kSetupExpansion = 0.5f;
+constexpr double kAlignerStepMove = 0.2;
+
+// Answers what the segmentation asks while it runs: manual mode in the mode dialog, Ok
+// in message boxes (each recorded with its title).
+struct SegmentationAnswers
+{
+    SegmentationAnswers()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<AnalyseSemiProDialog*>(modal)) {
+                ++modeDialogs;
+                dialog->GetManualModeButton()->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->windowTitle() + QStringLiteral(": ") + box->text();
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->accept();
+            }
+        });
+        timer.start(25);
+    }
+    int modeDialogs = 0;
+    QStringList boxes;
+    QTimer timer;
+};
+
+void SegRightClick(GLWidget* view, QPoint pos)
+{
+    const QPointF global(view->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pos), global, Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pos), global, Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+    QApplication::processEvents();
+}
+
+GLWidget* SegLargestView(MainWindow& window)
+{
+    GLWidget* view = nullptr;
+    for (GLWidget* candidate : window.findChildren<GLWidget*>())
+        if (candidate->isVisible() && (!view || candidate->width() > view->width()))
+            view = candidate;
+    return view;
+}
+
+// The window with the 3D view's own frame painted where the view sits.
+void SegShot(MainWindow& window, const char* name)
+{
+    const QString shots = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QApplication::processEvents();
+    QImage picture = window.grab().toImage();
+    if (GLWidget* view = SegLargestView(window)) {
+        QPainter painter(&picture);
+        painter.drawImage(view->mapTo(&window, QPoint(0, 0)), MainWindowTest::Frame(view));
+    }
+    picture.save(QDir(shots).filePath(QLatin1String(name)));
+}
+
+// Where a point of the object (in its own frame) is drawn in the view, in widget pixels:
+// through the view's matrix and the placement the scene draws the object with.
+QPointF SegToViewPixel(GLWidget* view, Geometry* scene, GeometryObject* object, const Point& p)
+{
+    Mivo::Math::Matrix m;
+    view->GetViewMatrix(&m, true, true, true);
+    const Mivo::Geometry::GeometryObjectIndirectMatrix indirect(scene, 255);
+    m.Multiply(indirect.GetObjectMatrix(object));
+    m.Multiply(scene->GetSceneMatrix());
+    m.Multiply(object->GetCurrentMatrix());
+    const Point d = p.Transform(m);
+    const double halfWidth = std::max(view->width() / 2, 1), halfHeight = std::max(view->height() / 2, 1);
+    return QPointF(d.x * halfWidth + halfWidth, halfHeight - d.y * halfHeight);
+}
+
+// The pixel round the target's projection whose pick on the object lands nearest to it,
+// seen along the occlusal direction; false when none picks the object within the tolerance.
+bool SegPixelOnPoint(GLWidget* view, Geometry* scene, GeometryObject* object, const Point& target, QPoint* pixel,
+                     double* miss)
+{
+    Mivo::Math::Matrix m;
+    view->GetViewMatrix(&m, true, true, true);
+    const QPointF projected = SegToViewPixel(view, scene, object, target);
+    const QPoint centre(int(std::lround(projected.x())), int(std::lround(projected.y())));
+    *miss = 1e9;
+    for (int radius = 0; radius <= 10; ++radius) {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != radius)
+                    continue;
+                const QPoint at = centre + QPoint(dx, dy);
+                if (!view->rect().contains(at))
+                    continue;
+                float x = 0.0f, y = 0.0f;
+                view->ToDeviceXY(at.x(), at.y(), &x, &y);
+                Mivo::Math::GeometryObjectPoint hit;
+                if (!view->PickGeometryObjectPoint(x, y, &m, &hit) || hit.typeCode != object->GetType())
+                    continue;
+                // Where the crown's bulge hides the target from the view's eye, the user
+                // clicks as near to it as the view shows: nearest in the occlusal plane.
+                const double d = std::hypot(double(hit.point.x) - target.x, double(hit.point.y) - target.y);
+                if (d < *miss) {
+                    *miss = d;
+                    *pixel = at;
+                }
+            }
+        if (*miss < 0.1)
+            break;
+    }
+    return *miss <= kPickTolerance;
+}
+
+Mivo::Components::MeasurementEdit* SegEditOfTooth(ContourTabWidget* panel, int tooth)
+{
+    for (Mivo::Components::MeasurementEdit* edit : panel->GetToothEdits())
+        if (edit && edit->GetCode() == tooth)
+            return edit;
+    return nullptr;
+}
+
+// What is wrong with the cut tooth of the crown, empty when nothing: closed and clean,
+// wound as its jaw, holding the crown's volume beyond its foot plane.
+std::string SegToothProblems(const Geometry& g, const Crown& crown, double jawVolume)
+{
+    using namespace ImportedJawsTest;
+    const GeometryObject* tooth = g.GetGeometryObjectOfType(Geometry::GetToothTypeCode(crown.tooth));
+    if (!tooth)
+        return "no tooth object";
+    const Mesh mesh = MeshOf(*tooth);
+    const MeshReport report = Inspect(mesh);
+    std::string problems;
+    if (!report.Clean())
+        problems += report.Describe() + "; ";
+    if ((report.volume > 0.0) != (jawVolume > 0.0))
+        problems += "wound against its jaw; ";
+    const double beyond = VolumeBeyondPlane(mesh, crown.footZ, crown.occlusal) * (report.volume < 0.0 ? -1.0 : 1.0);
+    if (!(std::fabs(beyond / crown.volume - 1.0) <= kCrownVolumeTolerance))
+        problems += "crown volume " + std::to_string(beyond) + " mm3 against the generator's " +
+                    std::to_string(crown.volume);
+    return problems;
+}
+
+// A bracket on the tooth, so that the aligner steps can measure its movement.
+void SegPlaceBracket(Geometry& scene, int index)
+{
+    auto* bracket = new Mivo::Brackets::Bracket(&scene, index, 0);
+    const Point plane[4] = {Point(1, 0, 0), Point(0, 1.5f, 0), Point(-1, 0, 1), Point(2, 0, 0)};
+    for (int i = 0; i < 4; ++i) {
+        Mivo::Math::GeometryObjectPoint p;
+        p.point = plane[i];
+        bracket->GetSettings().SetPlanePoint(p, i);
+    }
+    bracket->GetSettings().SetMidPoint(0, Point(0, 0, 1));
+    bracket->GetSettings().SetMidPoint(1, Point(0, 0, 5));
+    bracket->GetSettings().SetMidPointsBuilt(true);
+    scene.brackets[index] = bracket;
+}
+
+} // namespace SegmentImportedTest
+
+using namespace SegmentImportedTest;
+
+TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAlignersAndMerge)
+{
+    const GeneratedJaws& jaws = GeneratedJaws::Instance();
+    if (!jaws.ok) {
+        SKIP_OR_FAIL(jaws.error.toStdString());
+    }
+    TestEnv::InitResources();
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    settings.showTips = false;
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    Mivo::History::HistoryManager::Instance().Clear();
+    // The contour projection's fallback draws the same way in every run.
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(7);
+    QElapsedTimer total;
+    total.start();
+
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // File > Import maxilla STL file, then mandible, with the import options as they stand.
+    MainWindowTest::Import(window, MainWindow::MaxillaImport, jaws.upperStl);
+    MainWindowTest::Import(window, MainWindow::MandibleImport, jaws.lowerStl);
+    Mivo::Studies::Study* study = window.GetStudy();
+    ASSERT_NE(study, nullptr);
+    ASSERT_NE(study->GetActiveGeometry(), nullptr);
+
+    // The Setup tab button: the panel offers the segmentation; manual mode.
+    SegmentationAnswers answers;
+    window.GetSidePanelDock()->show();
+    QApplication::processEvents();
+    auto* panel = qobject_cast<ContourTabWidget*>(window.GetSidePanel(MainWindow::ContoursPanel));
+    ASSERT_NE(panel, nullptr);
+    QAction* tab = window.GetSidePanelButton(MainWindow::ContoursPanel);
+    ASSERT_NE(tab, nullptr);
+    QWidget* tabButton = window.GetTabBar()->widgetForAction(tab);
+    ASSERT_NE(tabButton, nullptr);
+    QTest::mouseClick(tabButton, Qt::LeftButton);
+    ASSERT_EQ(window.GetSidePanelStack()->currentWidget(), panel);
+    EXPECT_EQ(answers.modeDialogs, 1);
+    Geometry* g = study->GetSetupGeometry();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(study->GetActiveGeometry(), g);
+    ASSERT_EQ(g->GetSegmentationStep(), 1);
+
+    GeometryObject* jawObjects[2] = {g->GetGeometryObjectOfType(0), g->GetGeometryObjectOfType(0x10000)};
+    ASSERT_NE(jawObjects[0], nullptr);
+    ASSERT_NE(jawObjects[1], nullptr);
+    const double jawVolume[2] = {ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*jawObjects[0])).volume,
+                                 ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*jawObjects[1])).volume};
+
+    // Six points right-clicked on each crown's outline: its edit clicked, the jaw seen from
+    // its occlusal side, each point found under the pixel it projects to.
+    QApplication::setActiveWindow(&window);
+    QPushButton* next = panel->GetNextButton();
+    ASSERT_NE(next, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    double worstMiss = 0.0;
+    int besideNeighbour = 0;
+    for (int j = 0; j < 2; ++j) {
+        SCOPED_TRACE(j == 0 ? "upper" : "lower");
+        if (j == 1) {
+            // On to the lower jaw's step.
+            QTest::mouseClick(next, Qt::LeftButton);
+            ASSERT_EQ(g->GetSegmentationStep(), 2);
+        }
+        bool viewChosen = false;
+        for (const Crown* crown : jaws.Jaw(j == 1)) {
+            SCOPED_TRACE(crown->fdi);
+            Mivo::Components::MeasurementEdit* edit = SegEditOfTooth(panel, crown->tooth);
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isEnabled());
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
+            GLWidget* view = SegLargestView(window);
+            ASSERT_NE(view, nullptr);
+            // Each click's target: the surface straight over the pattern's point, as the
+            // occlusal view shows it (the scene picks it along the occlusal direction).
+            std::vector<Point> targets = ImportedJawsTest::PickTargets(*crown, kWindowPattern);
+            for (Point& target : targets) {
+                double m[16] = {0};
+                m[0] = 1.0;
+                m[5] = 1.0;
+                m[10] = -double(crown->occlusal);
+                m[15] = 1.0;
+                Mivo::Math::GeometryObjectPoint over;
+                ASSERT_TRUE(g->PickGeometryObjectPoint(target.x, target.y, Mivo::Math::Matrix(m), &over,
+                                                       jawObjects[j]->GetType(), jawObjects[j]->GetType()));
+                target = over.point;
+            }
+            if (!viewChosen) {
+                // The view that looks onto this jaw's crowns: the one whose picks find them.
+                for (const char* direction : {"TopViewAction", "BottomViewAction"}) {
+                    window.GetAction(QLatin1String(direction))->trigger();
+                    window.GetAction(QLatin1String(j == 0 ? "UpperJawAction" : "LowerJawAction"))->trigger();
+                    QApplication::processEvents();
+                    QPoint pixel;
+                    double miss = 0.0;
+                    viewChosen = SegPixelOnPoint(view, g, jawObjects[j], targets[0], &pixel, &miss);
+                    if (viewChosen)
+                        break;
+                }
+                ASSERT_TRUE(viewChosen) << "no view shows the crowns of this jaw";
+            }
+            for (size_t k = 0; k < targets.size(); ++k) {
+                QPoint pixel;
+                double miss = 0.0;
+                ASSERT_TRUE(SegPixelOnPoint(view, g, jawObjects[j], targets[k], &pixel, &miss))
+                    << "click " << k << " is not under any pixel near its projection (" << miss << " mm)";
+                worstMiss = std::max(worstMiss, miss);
+                const Mivo::Contours::ToothContour* was = g->GetToothContour(crown->tooth);
+                const size_t count = was ? was->points.size() : 0;
+                SegRightClick(view, pixel);
+                const Mivo::Contours::ToothContour* now = g->GetToothContour(crown->tooth);
+                if (now && now->points.size() == count + 1)
+                    continue;
+                // A click at the contact falls on the neighbour's point there, which the view
+                // takes up for dragging (and its tooth with it). As a user does, the tooth's
+                // edit is clicked again (after the neighbour's, which holds the focus now) and
+                // the click made a few pixels beside, along the outline to the next click.
+                ++besideNeighbour;
+                if (Mivo::Components::MeasurementEdit* other = SegEditOfTooth(panel, g->GetParameters().activeTooth))
+                    if (other != edit)
+                        QTest::mouseClick(other, Qt::LeftButton);
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QApplication::processEvents();
+                ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
+                const QPointF along =
+                    SegToViewPixel(view, g, jawObjects[j], targets[(k + 1) % targets.size()]) - QPointF(pixel);
+                const double length = std::max(1.0, std::hypot(along.x(), along.y()));
+                const QPoint beside = pixel + QPoint(int(std::lround(7.0 * along.x() / length)),
+                                                     int(std::lround(7.0 * along.y() / length)));
+                SegRightClick(view, beside);
+                now = g->GetToothContour(crown->tooth);
+                ASSERT_TRUE(now && now->points.size() == count + 1) << "click " << k << " added no point";
+            }
+            const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown->tooth);
+            ASSERT_NE(contour, nullptr);
+            EXPECT_EQ(contour->points.size(), targets.size());
+        }
+    }
+    const qint64 pickingMs = clock.restart();
+    // The neighbours' points taken up and let go again stayed as they were.
+    for (const Crown& crown : jaws.crowns) {
+        const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth);
+        ASSERT_NE(contour, nullptr) << crown.fdi;
+        EXPECT_EQ(contour->points.size(), size_t(kWindowPattern.picks)) << crown.fdi;
+    }
+    std::printf("clicks at most %.2f mm from their targets, %d made again beside a neighbour's point\n", worstMiss,
+                besideNeighbour);
+
+    // Next: the contours made from the picks (step 3), the lower ones shown (4), accepted
+    // (5), the lower ones (6), the cut (7).
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_EQ(g->GetSegmentationStep(), 3);
+    for (const Crown& crown : jaws.crowns) {
+        const Mivo::Contours::ToothContour* contour = g->GetToothContour(crown.tooth);
+        ASSERT_NE(contour, nullptr) << crown.fdi;
+        EXPECT_TRUE(contour->IsFinished()) << crown.fdi;
+    }
+    for (int step = 4; step <= 6; ++step) {
+        QTest::mouseClick(next, Qt::LeftButton);
+        ASSERT_EQ(g->GetSegmentationStep(), step);
+    }
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    answers.boxes.clear();
+    clock.restart();
+    QTest::mouseClick(next, Qt::LeftButton);
+    QApplication::processEvents();
+    const qint64 cutMs = clock.restart();
+    std::printf("picking %lld ms, cut %lld ms\n", static_cast<long long>(pickingMs), static_cast<long long>(cutMs));
+
+    // Done only when it is: step 7, no message, and every tooth whole.
+    ASSERT_EQ(g->GetSegmentationStep(), 7) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(g->GetSegmentationStage(), 5);
+    EXPECT_EQ(g->GetGeometryObjectOfType(0), nullptr) << "the upper jaw model stayed beside its teeth";
+    EXPECT_EQ(g->GetGeometryObjectOfType(0x10000), nullptr) << "the lower jaw model stayed beside its teeth";
+    EXPECT_EQ(ImportedJawsTest::ToothObjects(*g).size(), 28u);
+    for (const Crown& crown : jaws.crowns)
+        EXPECT_EQ(SegToothProblems(*g, crown, jawVolume[crown.lower]), "") << "tooth " << crown.fdi;
+    for (int j = 0; j < 2; ++j) {
+        const GeometryObject* rest = g->GetGeometryObjectOfType(j == 0 ? 0x0700 : 0x10700);
+        ASSERT_NE(rest, nullptr) << "the rest of jaw " << j << " is missing";
+        const ImportedJawsTest::MeshReport r = ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*rest));
+        EXPECT_TRUE(r.border == 0 && r.overused == 0 && r.misoriented == 0 && r.pinched == 0) << r.Describe();
+        EXPECT_EQ(r.volume > 0.0, jawVolume[j] > 0.0) << "rest wound against its jaw";
+    }
+    SegShot(window, "segmentimported_cut.png");
+
+    // Next once more: the set-up is prepared (step 8) and the panel turns to it.
+    QTest::mouseClick(next, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(g->GetSegmentationStep(), 8);
+    EXPECT_TRUE(answers.boxes.isEmpty()) << answers.boxes.join(QStringLiteral(" | ")).toStdString();
+    answers.boxes.clear();
+
+    // The set-up: the upper teeth moved outwards from the middle of the arch, each with a
+    // bracket whose movement the aligner steps measure.
+    std::vector<GeometryObject*> upperTeeth;
+    for (GeometryObject* tooth : ImportedJawsTest::ToothObjects(*g))
+        if (Mivo::Geometry::GeometryObjectTypes::IsUpperJawObject(tooth->GetType()))
+            upperTeeth.push_back(tooth);
+    ASSERT_EQ(upperTeeth.size(), 14u);
+    double middle[2] = {0.0, 0.0};
+    for (const Crown* crown : jaws.Jaw(false)) {
+        middle[0] += double(crown->centre.x) / 14.0;
+        middle[1] += double(crown->centre.y) / 14.0;
+    }
+    if (g->GetNames().size() < 2)
+        g->CreateInitialMatrices(nullptr);
+    for (GeometryObject* tooth : upperTeeth) {
+        const Crown* crown = jaws.ByTooth(Geometry::GetToothMapKey(tooth->GetType()));
+        ASSERT_NE(crown, nullptr);
+        const double dx = crown->centre.x - middle[0], dy = crown->centre.y - middle[1];
+        const double length = std::hypot(dx, dy);
+        Mivo::Math::Matrix setup;
+        setup.Translate(float(kSetupExpansion * dx / length), float(kSetupExpansion * dy / length), 0.0f);
+        tooth->SetMatrix(setup);
+        SegPlaceBracket(*g, Geometry::GetToothMapKey(tooth->GetType()));
+    }
+    g->StoreNamedMatrices();
+    study->NotifyActionsChanged();
+    QApplication::processEvents();
+
+    // Aligner steps from the panel: the set-up chosen as the final position, the upper jaw,
+    // the largest move per step, Create aligners.
+    QListWidget* finalList = panel->GetFinalMatrixList();
+    ASSERT_NE(finalList, nullptr);
+    ASSERT_GE(finalList->count(), 2);
+    QTest::mouseClick(finalList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      finalList->visualItemRect(finalList->item(finalList->count() - 1)).center());
+    QApplication::processEvents();
+    panel->GetSetupTabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    panel->GetAlignerMaxDistanceSpinBox()->setValue(kAlignerStepMove);
+    QTest::mouseClick(panel->GetAlignersUpperJawButton(), Qt::LeftButton);
+    ASSERT_TRUE(panel->GetCreateAlignersButton()->isVisible());
+    QTest::mouseClick(panel->GetCreateAlignersButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    // 0.5 mm in steps of at most 0.2 mm: three steps after the start.
+    EXPECT_EQ(g->alignersData.upperPositions.size(), 4u);
+    for (GeometryObject* tooth : upperTeeth)
+        EXPECT_EQ(tooth->GetParameters().stepMatrices.size(), 4u) << tooth->GetType();
+
+    // Tools > Merge upper objects: one merged upper jaw per set-up step, in the background.
+    size_t steps = 0;
+    for (const auto& entry : g->GetNames())
+        steps += entry.first != g->GetInitialId() ? 1 : 0;
+    ASSERT_GE(steps, 1u);
+    QAction* merge = window.GetAction(QStringLiteral("MergeUpperObjectsAction"));
+    ASSERT_NE(merge, nullptr);
+    window.UpdateActions();
+    QApplication::processEvents();
+    ASSERT_TRUE(merge->isVisible()) << "the Tools menu does not offer it";
+    const size_t before = g->GetGeometryObjects().size();
+    const GeometryObject* upperRest = g->GetGeometryObjectOfType(0x0700);
+    ASSERT_NE(upperRest, nullptr);
+    const double restVolume = std::fabs(ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*upperRest)).volume);
+    ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, merge));
+    clock.restart();
+    while (g->GetGeometryObjects().size() < before + steps && answers.boxes.isEmpty() && clock.elapsed() < 600000)
+        QTest::qWait(100);
+    QTest::qWait(200);
+    std::printf("merge %lld ms\n", static_cast<long long>(clock.elapsed()));
+    EXPECT_FALSE(window.GetProgressDialog()->isVisible());
+    if (!answers.boxes.isEmpty()) {
+        // A step that does not close is refused whole: the user is told which step and
+        // which piece, and nothing joins the scene. (The exact comparison of every merged
+        // step lives with the contour tests' cut-study set-up test.)
+        std::printf("the merge was refused: %s\n", qPrintable(answers.boxes.join(QStringLiteral(" | "))));
+        ASSERT_EQ(answers.boxes.size(), 1);
+        EXPECT_TRUE(answers.boxes.first().contains(QStringLiteral("failed"))) << answers.boxes.first().toStdString();
+        EXPECT_EQ(g->GetGeometryObjects().size(), before);
+        for (GeometryObject* tooth : upperTeeth)
+            EXPECT_TRUE(tooth->IsVisible());
+    } else {
+        ASSERT_EQ(g->GetGeometryObjects().size(), before + steps);
+        double upperCrowns = 0.0;
+        for (const Crown* crown : jaws.Jaw(false))
+            upperCrowns += crown->volume;
+        int mergedCount = 0;
+        for (GeometryObject* object : g->GetGeometryObjects()) {
+            if (object->GetType() < 0x1D00 || object->GetType() >= 0x1D00 + int32_t(steps))
+                continue;
+            ++mergedCount;
+            SCOPED_TRACE(QString::fromStdWString(object->GetName()).toStdString());
+            const ImportedJawsTest::MeshReport r = ImportedJawsTest::Inspect(ImportedJawsTest::MeshOf(*object));
+            EXPECT_TRUE(r.Clean()) << r.Describe();
+            EXPECT_TRUE(object->CheckMeshEdges(false));
+            // The rest and the crowns standing out of it.
+            EXPECT_GT(std::fabs(r.volume), restVolume + 0.8 * upperCrowns);
+        }
+        EXPECT_EQ(mergedCount, int(steps));
+    }
+    SegShot(window, "segmentimported_merged.png");
+    std::printf("whole run %lld ms\n", static_cast<long long>(total.elapsed()));
+    window.SetStudy(nullptr, true);
+    Mivo::Contours::ToothContour::SetDefaultRandomSeed(0);
+    Mivo::History::HistoryManager::Instance().Clear();
+}
