@@ -121,6 +121,16 @@ inline void MakeIcosphere(int k, float r, std::vector<Point>& points, std::vecto
         points.emplace_back(float(p[0] * r), float(p[1] * r), float(p[2] * r));
 }
 
+// Tooth index 0-31 of an FDI number (11-18, 21-28, 31-38, 41-48), -1 for any other.
+inline int32_t ToothIndexOfFdi(int fdi)
+{
+    static constexpr int32_t kFirst[5] = {-1, 0, 8, 16, 24};
+    const int quadrant = fdi / 10, n = fdi % 10;
+    if (quadrant < 1 || quadrant > 4 || n < 1 || n > 8)
+        return -1;
+    return kFirst[quadrant] + n - 1;
+}
+
 // Reads a binary STL file, sharing corners at equal positions.
 inline bool ReadStl(const QString& path, std::vector<Point>& points, std::vector<Triangle>& faces)
 {

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "contourfixtures.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
@@ -34,25 +35,6 @@ namespace {
 QString GeneratorScript()
 {
     return TestUtil::DataPath(QStringLiteral("../../scripts/make-sample-jaws"));
-}
-
-int32_t ToothIndexOfFdi(int fdi)
-{
-    const int quadrant = fdi / 10, n = fdi % 10;
-    if (n < 1 || n > 8)
-        return -1;
-    switch (quadrant) {
-    case 1:
-        return n - 1;
-    case 2:
-        return 8 + n - 1;
-    case 3:
-        return 16 + n - 1;
-    case 4:
-        return 24 + n - 1;
-    default:
-        return -1;
-    }
 }
 
 // The importer's shift of a pair centred on its first jaw: minus the centre of that jaw's
@@ -186,7 +168,7 @@ const GeneratedJaws& GeneratedJaws::Instance()
                 const QJsonObject record = value.toObject();
                 Crown crown;
                 crown.fdi = record.value("fdi").toInt();
-                crown.tooth = ToothIndexOfFdi(crown.fdi);
+                crown.tooth = ContourTest::ToothIndexOfFdi(crown.fdi);
                 crown.lower = crown.tooth >= 16;
                 for (const QJsonValue& p : record.value("outline").toArray())
                     crown.outline.push_back(Imported(p, made.shift));

@@ -103,24 +103,6 @@ struct JawClip
     static constexpr int32_t kLowerArch[16] = {23, 22, 21, 20, 19, 18, 17, 16,
                                                24, 25, 26, 27, 28, 29, 30, 31};
 
-    static int32_t ToothIndex(int fdi)
-    {
-        const int quadrant = fdi / 10, n = fdi % 10;
-        if (n < 1 || n > 8)
-            return -1;
-        switch (quadrant) {
-        case 1:
-            return n - 1;
-        case 2:
-            return 8 + n - 1;
-        case 3:
-            return 16 + n - 1;
-        case 4:
-            return 24 + n - 1;
-        default:
-            return -1;
-        }
-    }
     // The first tooth index of the jaw.
     int32_t FirstTooth() const { return lower ? 16 : 0; }
     // The jaw model's type code.
@@ -161,7 +143,7 @@ struct JawClip
         };
         for (const QJsonValue& value : records) {
             const QJsonObject record = value.toObject();
-            const int32_t tooth = ToothIndex(record.value("fdi").toInt());
+            const int32_t tooth = ToothIndexOfFdi(record.value("fdi").toInt());
             if (tooth < FirstTooth() || tooth >= FirstTooth() + 16)
                 return false;
             auto* contour = new Mivo::Contours::ToothContour(scene, tooth);
