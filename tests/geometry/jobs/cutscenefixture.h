@@ -20,12 +20,6 @@
 
 namespace ContourTest {
 
-inline int32_t ToothIndexOfFdi(int fdi)
-{
-    const int quadrant = fdi / 10, n = fdi % 10;
-    return (quadrant - 1) * 8 + n - 1;
-}
-
 // A generated jaw pair; the crowns named get a finished contour along their outline and a
 // bracket with their four tooth points, whose axis runs from the crown into the jaw.
 struct CutScene
