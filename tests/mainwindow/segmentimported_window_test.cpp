@@ -324,8 +324,12 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
             Mivo::Components::MeasurementEdit* edit = SegEditOfTooth(panel, crown->tooth);
             ASSERT_NE(edit, nullptr);
             ASSERT_TRUE(edit->isEnabled());
+            // Without a window manager the window is made active by hand, so the click
+            // focuses the field; the focus reaches the panel through the event loop.
+            QApplication::setActiveWindow(&window);
             QTest::mouseClick(edit, Qt::LeftButton);
-            QApplication::processEvents();
+            for (int i = 0; i < 200 && g->GetParameters().activeTooth != crown->tooth; ++i)
+                QTest::qWait(10);
             ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
             GLWidget* view = SegLargestView(window);
             ASSERT_NE(view, nullptr);
@@ -377,8 +381,10 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
                 if (Mivo::Components::MeasurementEdit* other = SegEditOfTooth(panel, g->GetParameters().activeTooth))
                     if (other != edit)
                         QTest::mouseClick(other, Qt::LeftButton);
+                QApplication::setActiveWindow(&window);
                 QTest::mouseClick(edit, Qt::LeftButton);
-                QApplication::processEvents();
+                for (int i = 0; i < 200 && g->GetParameters().activeTooth != crown->tooth; ++i)
+                    QTest::qWait(10);
                 ASSERT_EQ(g->GetParameters().activeTooth, crown->tooth);
                 const QPointF along =
                     SegToViewPixel(view, g, jawObjects[j], targets[(k + 1) % targets.size()]) - QPointF(pixel);
