@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "contours/contourfixtures.h"
 #include "contours/importedjawsfixture.h"
 #include "contours/toothcontour.h"
 #include "geometry/geometry.h"
@@ -65,12 +66,6 @@ double PeakMiB()
 double Ms(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-int ToothIndexOfFdi(int fdi)
-{
-    const int quadrant = fdi / 10, n = fdi % 10;
-    return (quadrant - 1) * 8 + n - 1;
 }
 
 // The crowns of one generated jaw, moved into the frame the import gave the jaw: the box of
@@ -117,7 +112,7 @@ bool ReadCrowns(const QString& stl, const QString& json, const GeometryObject& j
         const QJsonObject entry = value.toObject();
         Crown crown;
         crown.fdi = entry.value("fdi").toInt();
-        crown.tooth = ToothIndexOfFdi(crown.fdi);
+        crown.tooth = ContourTest::ToothIndexOfFdi(crown.fdi);
         crown.lower = lower;
         for (const QJsonValue& p : entry.value("outline").toArray())
             crown.outline.push_back(imported(p));
