@@ -320,20 +320,38 @@ public:
     int Y(double k) const { return static_cast<int>(k * m); }
     QRect R(double x, double y, double w, double h) const { return QRect(X(x), Y(y), X(w), Y(h)); }
 
-    void Text(const QRect& rect, const QString& text) { p.drawText(rect, Qt::AlignCenter, text); }
+    // A text centred in its cell; a text the cell cannot hold in the current font is drawn in
+    // a smaller one (down to 4 points) so that it stays inside the cell's rules.
+    void Text(const QRect& rect, const QString& text)
+    {
+        const QFont original = p.font();
+        const QRect inside = rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+        QFont font = original;
+        for (qreal size = original.pointSizeF(); size > 4.0; size -= 0.5) {
+            const QRect needed = p.fontMetrics().boundingRect(inside, Qt::AlignCenter, text);
+            if (needed.width() <= inside.width() && needed.height() <= inside.height())
+                break;
+            font.setPointSizeF(size - 0.5);
+            p.setFont(font);
+        }
+        p.drawText(rect, Qt::AlignCenter, text);
+        p.setFont(original);
+    }
     void Text(double x, double y, double w, double h, const QString& text) { Text(R(x, y, w, h), text); }
     void Text(double x, double y, double w, double h, const char* text)
     {
         Text(R(x, y, w, h), QString::fromUtf8(text));
     }
     // A title line in the title font, made smaller when the line would run off the page
-    // (the long title, or long names in the patient line).
+    // (the long title, or long names in the patient line) or be taller than the one row
+    // between two title lines, whose boxes overlap by a row.
     void TitleLine(double x, double y, double w, double h, const QString& text)
     {
         const QRect rect = R(x, y, w, h);
         QFont font = titleFont;
         p.setFont(font);
-        while (font.pointSize() > 8 && p.fontMetrics().horizontalAdvance(text) > rect.width()) {
+        while (font.pointSize() > 8 &&
+               (p.fontMetrics().horizontalAdvance(text) > rect.width() || p.fontMetrics().height() > Y(1))) {
             font.setPointSize(font.pointSize() - 1);
             p.setFont(font);
         }
@@ -362,6 +380,8 @@ public:
     QPen gridPen, textPen, headerTextPen;
     QFont titleFont, headingFont, headerFont, valueFont;
     static const QColor kHeaderFill;
+    // Room kept between a cell's text and its rules, in device pixels of the 600 dpi page.
+    static constexpr int kPadding = 8;
 
 private:
     static QFont Font(int points, bool bold)
@@ -429,23 +449,12 @@ void HeaderBlock(Page& pg, bool conclusion)
     pg.Text(15, 10, 15, 1, T::kArch);
     pg.Text(15, 11, 7.5, 1, T::kUpper);
     pg.Text(22.5, 11, 7.5, 1, T::kLower);
-    if (!conclusion) {
-        pg.Text(14.5, 12, 3.5, 1, T::kValue);
-        pg.Text(17.5, 12, 2.5, 1, T::kNorm);
-        pg.Text(20, 12, 2.5, 1, T::kDeviation);
-        pg.Text(22, 12, 3.5, 1, T::kValue);
-        pg.Text(25, 12, 2.5, 1, T::kNorm);
-        pg.Text(27.5, 12, 2.5, 1, T::kDeviation);
-    } else {
-        // The two-line word starts a little higher to fit its cell.
-        const int y = pg.Y(12) - 15;
-        pg.Text(14.5, 12, 3.5, 1, T::kConclusion);
-        pg.Text(17.5, 12, 2.5, 1, T::kDeviationWord);
-        pg.Text(QRect(pg.X(20), y, pg.X(2.5), pg.Y(1)), QString::fromUtf8(T::kSignificance));
-        pg.Text(22, 12, 3.5, 1, T::kConclusion);
-        pg.Text(25, 12, 2.5, 1, T::kDeviationWord);
-        pg.Text(QRect(pg.X(27.5), y, pg.X(2.5), pg.Y(1)), QString::fromUtf8(T::kSignificance));
-    }
+    // Each header word is centred in its own cell of the row and kept inside it.
+    const char* const words[3] = {conclusion ? T::kConclusion : T::kValue,
+                                  conclusion ? T::kDeviationWord : T::kNorm,
+                                  conclusion ? T::kSignificance : T::kDeviation};
+    for (int k = 0; k < 6; ++k)
+        pg.Text(kValueColumns[k], 12, 2.5, 1, words[k % 3]);
 }
 
 void RowStart(Page& pg, int number, double y)

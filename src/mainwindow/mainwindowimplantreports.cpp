@@ -75,22 +75,32 @@ QString Tr(const char* text)
     return MainWindow::tr(text);
 }
 
-// A line that may carry a name from an exchanged file: centred on centreX while it fits
-// between left and right, otherwise started at left; never drawn outside the two.
+// A line that may carry a name typed by the user: centred on centreX while it fits between
+// left and right, otherwise started at left in a font made smaller until it fits (down to
+// two thirds of its size), and cut with an ellipsis when even that is too wide. Nothing is
+// drawn outside the two, so the PDF holds no text hidden beyond the page's edge.
 void DrawCentredClipped(QPainter& painter, int centreX, int baseline, int left, int right,
                         const QString& text)
 {
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int width = metrics.horizontalAdvance(text);
+    const QFont original = painter.font();
+    const int room = right - left;
+    int width = painter.fontMetrics().horizontalAdvance(text);
+    if (width > room) {
+        QFont font = original;
+        const qreal smallest = original.pointSizeF() * 2.0 / 3.0;
+        for (qreal size = original.pointSizeF() - 0.5; size >= smallest && width > room; size -= 0.5) {
+            font.setPointSizeF(size);
+            painter.setFont(font);
+            width = painter.fontMetrics().horizontalAdvance(text);
+        }
+    }
+    const QString shown = width > room ? painter.fontMetrics().elidedText(text, Qt::ElideRight, room) : text;
+    width = painter.fontMetrics().horizontalAdvance(shown);
     int x = centreX - width / 2;
     if (x < left || x + width > right)
         x = left;
-    painter.save();
-    painter.setClipRect(
-        QRect(QPoint(left, baseline - metrics.ascent() - 1), QPoint(right, baseline + metrics.descent() + 1)),
-        Qt::IntersectClip);
-    painter.drawText(x, baseline, text);
-    painter.restore();
+    painter.drawText(x, baseline, shown);
+    painter.setFont(original);
 }
 
 // The picture fitted into the box and drawn centred there; the rectangle it took, or the
@@ -103,6 +113,27 @@ QRect DrawFitted(QPainter& painter, const QImage& picture, const QRect& box)
                                                 picture.height(), 1.0f);
     painter.drawImage(rect, picture);
     return rect;
+}
+
+// A long text word-wrapped into the box, in the painter's font made smaller until it fits
+// there (down to 5 points), so that it never runs out of its box into the pictures below.
+void DrawWrappedFitted(QPainter& painter, const QRect& box, const QString& text)
+{
+    const QFont original = painter.font();
+    QFont font = original;
+    const int flags = Qt::TextWordWrap;
+    for (qreal size = original.pointSizeF(); size >= 5.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        painter.setFont(font);
+        const QRect needed = painter.fontMetrics().boundingRect(box, flags, text);
+        if (needed.height() <= box.height() && needed.width() <= box.width())
+            break;
+    }
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.drawText(box, flags, text);
+    painter.restore();
+    painter.setFont(original);
 }
 
 QString DisclaimerText()
@@ -155,7 +186,10 @@ public:
         const int y2 = y1 + 5 + painter.fontMetrics().height();
         painter.setFont(QFont(kHelvetica, 14, QFont::Bold, false));
         DrawCentred(painter, C, y2, ApplicationName());
-        DrawFitted(painter, icon, QRect(0, y2, W, B));
+        // The icon's box starts on the name's baseline; its top is kept below the name's
+        // descenders.
+        const int below = painter.fontMetrics().descent() + 1;
+        DrawFitted(painter, icon, QRect(0, y2 + below, W, B - below));
         const int y3 = y2 + G;
         DrawCentred(painter, C, y3, Tr("DRILLING PROTOCOL"));
         int y = y3 + 2 * painter.fontMetrics().height();
@@ -166,8 +200,8 @@ public:
             y += 5 + h;
         }
         painter.setFont(QFont(kHelvetica, 8, QFont::Normal, true));
-        painter.drawText(QRectF(QRect(QPoint(M, H - (3 * H) / 20), QPoint(W - M, H - A))), DisclaimerText(),
-                         QTextOption());
+        DrawWrappedFitted(painter, QRect(QPoint(M, H - (3 * H) / 20), QPoint(W - M, H - A)),
+                          DisclaimerText());
         painter.setFont(QFont(kHelvetica, 8, QFont::Bold, false));
         Footer(1);
     }
@@ -195,24 +229,19 @@ public:
         ya = y7 + 5 + painter.fontMetrics().height();
         painter.setFont(QFont(kHelvetica, 12, QFont::Bold, false));
         DrawCentred(painter, xl, ya, ApplicationName());
-        DrawFitted(painter, icon, QRect(M, ya, W / 8, B));
+        const int below = painter.fontMetrics().descent() + 1;
+        DrawFitted(painter, icon, QRect(M, ya + below, W / 8, B - below));
     }
 
     // The explanation picture at the lower right, the disclaimer beside it, and the footer.
     void BottomBand(int pageNumber)
     {
-        const int bw2 = C - W / 10;
-        const int bh2 = H / 4;
-        QRect rect(M + C, H - bh2, bw2, bh2);
-        if (!explanation.isNull())
-            rect = MainWindow::FitImageRect(rect.x(), rect.y(), rect.width(), rect.height(),
-                                            explanation.width(), explanation.height(), 1.0f);
-        rect.moveTop(H - A - rect.height());
+        const QRect rect = BandRect();
         if (!explanation.isNull())
             painter.drawImage(rect, explanation);
         painter.setFont(QFont(kHelvetica, 8, QFont::Normal, true));
-        painter.drawText(QRectF(QRect(QPoint(M, rect.top()), QPoint(M + (C - M), rect.bottom()))),
-                         DisclaimerText(), QTextOption());
+        DrawWrappedFitted(painter, QRect(QPoint(M, rect.top()), QPoint(M + (C - M), rect.bottom())),
+                          DisclaimerText());
         painter.setFont(QFont(kHelvetica, 8, QFont::Bold, true));
         Footer(pageNumber);
     }
@@ -234,15 +263,38 @@ public:
         }
     }
 
-    // The overview's 2 x 2 grid box of a render, and the large box of a page's picture.
+    // The overview's 2 x 2 grid box of a render, and the large box of a page's picture. Both
+    // end above the bottom band: the two grid rows share the room left there, and the page's
+    // picture is cut short to it, so no picture covers the disclaimer or the explanation.
     QRect GridBox(int column, int y) const
     {
-        return QRect(column == 0 ? 2 * (W / 80) : C, y, C - W / 40, H / 4 - H / 40);
+        const int rowHeight = std::min(H / 4 - H / 40, (BandTop() - GridTop()) / 2);
+        return QRect(column == 0 ? 2 * (W / 80) : C, y, C - W / 40, std::max(0, rowHeight));
     }
-    QRect PictureBox() const { return QRect(M, ya + B, W - W / 10, (3 * H) / 6); }
+    QRect PictureBox() const
+    {
+        const int top = ya + B;
+        return QRect(M, top, W - W / 10, std::max(0, std::min((3 * H) / 6, BandTop() - top)));
+    }
     int GridTop() const { return ya + G; }
 
 private:
+    // The explanation picture's place: fitted into its box at the lower right and moved down
+    // onto the bottom margin.
+    QRect BandRect() const
+    {
+        const int bw2 = C - W / 10;
+        const int bh2 = H / 4;
+        QRect rect(M + C, H - bh2, bw2, bh2);
+        if (!explanation.isNull())
+            rect = MainWindow::FitImageRect(rect.x(), rect.y(), rect.width(), rect.height(),
+                                            explanation.width(), explanation.height(), 1.0f);
+        rect.moveTop(H - A - rect.height());
+        return rect;
+    }
+    // The lowest a picture may reach: a small gap above the band.
+    int BandTop() const { return BandRect().top() - H / 100; }
+
     void Footer(int pageNumber)
     {
         DrawCentred(painter, C, F, Tr("Page") + QString::asprintf(" %d / %d", pageNumber, pageCount));
@@ -552,14 +604,32 @@ public:
     QRect LowerHalf() const { return QRect(0, M + U / 2, W, U / 2 - U / 40); }
     QRect Full() const { return QRect(0, M + U / 40, W, U - U / 20); }
 
-    // The patient's journal number and name upward along the right edge.
+    // The patient's journal number and name upward along the right edge, from a third of the
+    // page's height up to its top margin: a longer text is drawn in a smaller font, down to
+    // two thirds of its size, and then cut with an ellipsis.
     void Header(const QString& text)
     {
         painter.save();
         painter.translate(W - W / 30, U / 3);
         painter.rotate(-90.0);
-        painter.drawText(0, 0, text);
+        const int room = U / 3 - M;
+        QFont font = painter.font();
+        const qreal smallest = font.pointSizeF() * 2.0 / 3.0;
+        for (qreal size = font.pointSizeF() - 0.5;
+             size >= smallest && painter.fontMetrics().horizontalAdvance(text) > room; size -= 0.5) {
+            font.setPointSizeF(size);
+            painter.setFont(font);
+        }
+        painter.drawText(0, 0, painter.fontMetrics().elidedText(text, Qt::ElideRight, room));
         painter.restore();
+    }
+
+    // The pictures keep left of the header's strip along the right edge.
+    QRect LeftOfHeader(const QRect& box) const
+    {
+        QRect kept = box;
+        kept.setRight(std::min(box.right(), W - W / 30 - painter.fontMetrics().ascent() - W / 100));
+        return kept;
     }
 
     // One picture from a preset into a box, turned a quarter left for the side views, and
@@ -572,7 +642,8 @@ public:
         QImage turned = sideways ? image->transformed(QTransform().rotate(-90.0), Qt::SmoothTransformation)
                                  : image->copy();
         image.reset();
-        const QRect rect = MainWindow::FitImageRect(box.x(), box.y(), box.width(), box.height(),
+        const QRect kept = LeftOfHeader(box);
+        const QRect rect = MainWindow::FitImageRect(kept.x(), kept.y(), kept.width(), kept.height(),
                                                     turned.width(), turned.height(), factor);
         painter.drawImage(rect, turned);
     }

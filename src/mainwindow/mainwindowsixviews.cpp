@@ -31,6 +31,10 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -191,6 +195,63 @@ QImage* RenderPicture(Mivo::Studies::Study* study, int preset, float* pixelsPerM
     return image;
 }
 
+// A typed header value on its baseline, kept between x and right: a value too wide for its
+// cell is drawn in a smaller font, down to two thirds of the page's; what is still too wide
+// ends in an ellipsis. A value that may wrap goes down to half the page's font and is then
+// broken into as many rows as its header row holds (the last on the value's baseline, the
+// first below the row above), the last row shown ending in an ellipsis. Nothing reaches the
+// next column, the next row or the page's edge.
+void DrawHeaderValue(QPainter& painter, int x, int baseline, int right, int rowHeight, const QString& text,
+                     bool wrap)
+{
+    if (text.isEmpty() || right <= x)
+        return;
+    const int width = right - x;
+    const QFont original = painter.font();
+    QFont font = original;
+    const qreal full = original.pointSizeF() > 0 ? original.pointSizeF() : 10.0;
+    const qreal smallest = wrap ? full / 2.0 : full * 2.0 / 3.0;
+    const int fullDescent = painter.fontMetrics().descent();
+    for (qreal size = full; size >= smallest - 1e-6; size -= 0.5) {
+        font.setPointSizeF(size);
+        painter.setFont(font);
+        if (painter.fontMetrics().horizontalAdvance(text) <= width) {
+            painter.drawText(QPoint(x, baseline), text);
+            painter.setFont(original);
+            return;
+        }
+    }
+    font.setPointSizeF(smallest);
+    painter.setFont(font);
+    const QFontMetrics metrics = painter.fontMetrics();
+    QStringList rows;
+    if (wrap) {
+        const int room = rowHeight - fullDescent - metrics.height();
+        const int fit = std::max(1, 1 + room / std::max(1, metrics.lineSpacing()));
+        QString rest = text.simplified();
+        while (!rest.isEmpty() && rows.size() < fit) {
+            int take = rest.size();
+            while (take > 1 && metrics.horizontalAdvance(rest.left(take)) > width)
+                --take;
+            // Break after the last blank that fits, when there is one.
+            if (take < rest.size()) {
+                const int blank = rest.left(take + 1).lastIndexOf(QLatin1Char(' '));
+                if (blank > 0)
+                    take = blank;
+            }
+            rows << rest.left(take).trimmed();
+            rest = rest.mid(take).trimmed();
+        }
+        if (!rest.isEmpty() && !rows.isEmpty())
+            rows.last() = metrics.elidedText(rows.last() + QLatin1Char(' ') + rest, Qt::ElideRight, width);
+    } else {
+        rows << metrics.elidedText(text, Qt::ElideRight, width);
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        painter.drawText(QPoint(x, baseline - (rows.size() - 1 - i) * metrics.lineSpacing()), rows[i]);
+    painter.setFont(original);
+}
+
 } // namespace
 
 int SixViewReport::ValueColumn(int u)
@@ -304,14 +365,18 @@ void MainWindow::GeneratePDFwithSixViews()
     const QString caseLabels[5] = {QStringLiteral("ID:"), QStringLiteral("Operator:"),
                                    QStringLiteral("Comment:"), QStringLiteral("Date:"),
                                    QStringLiteral("Scan date:")};
+    // The patient values end before the case labels, the case values at the header's rule.
     const int valueX = SixViewReport::ValueColumn(u);
+    const int gap = u / 4;
     for (int i = 0; i < 7; ++i) {
         painter.drawText(QPoint(u, (5 + i) * v), patientLabels[i]);
-        painter.drawText(QPoint(valueX, (5 + i) * v), data.patient[i]);
+        DrawHeaderValue(painter, valueX, (5 + i) * v, 16 * u - gap, v, data.patient[i], false);
     }
+    // The comment alone may take more than one row of small type, inside its own row.
+    const int kCommentField = 2;
     for (int i = 0; i < 5; ++i) {
         painter.drawText(QPoint(16 * u, (5 + i) * v), caseLabels[i]);
-        painter.drawText(QPoint(19 * u, (5 + i) * v), data.caseFields[i]);
+        DrawHeaderValue(painter, 19 * u, (5 + i) * v, 31 * u, v, data.caseFields[i], i == kCommentField);
     }
 
     painter.setPen(QPen(QColor(112, 144, 169, 255), 3));

@@ -25,6 +25,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -986,6 +988,25 @@ void BracketsTabWidget::paintList(QPrinter* printer)
     QPainter painter;
     if (!painter.begin(printer))
         return;
+    // The lines keep their places; the font is made small enough that the longest line ends
+    // as far from the page's right edge as the lines start from its left, and that a line is
+    // no taller than the 15 px between two lines.
+    const int right = printer->width() - 50;
+    QFont font = painter.font();
+    if (font.pointSizeF() > 0) {
+        auto fits = [&]() {
+            const QFontMetrics metrics(font, printer);
+            if (metrics.height() > 15)
+                return false;
+            for (const QString& line : lines)
+                if (50 + metrics.horizontalAdvance(line) > right)
+                    return false;
+            return true;
+        };
+        while (font.pointSizeF() > 3.0 && !fits())
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        painter.setFont(font);
+    }
     int y = 50;
     for (const QString& line : lines) {
         painter.drawText(QPoint(50, y), line);

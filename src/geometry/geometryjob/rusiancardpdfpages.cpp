@@ -164,9 +164,12 @@ QStringList WrapRows(const QStringList& lines, const QFont& font, QPaintDevice* 
 }
 
 // A text block from (x, y) that must stay above limitY: the text's lines as PrepareText cuts
-// them, each broken to the block's width, one row every 114 px. A block with more rows than its
-// field holds is drawn in a smaller font down to the minimum size; what still does not fit is
-// cut at the field's bottom with an ellipsis, so no block runs into the next field.
+// them, each broken to the block's width, one row every 114 px, on the form's ruled rows. A
+// block with more rows than its field holds is drawn in a smaller font down to the minimum
+// size, which puts more words on each row; the rows keep their 114 px and sit on the same
+// baselines as in the full-size font, so smaller type never crosses the form's rules. What
+// still does not fit is cut at the field's last row with an ellipsis, so no block runs into
+// the next field.
 void TextBlock(QPainter& painter, int x, int y, int limitY, const QString& text)
 {
     QStringList lines = PrepareText(text);
@@ -179,19 +182,20 @@ void TextBlock(QPainter& painter, int x, int y, int limitY, const QString& text)
     if (blank)
         return;
     const QFont font = painter.font();
+    const QFontMetricsF fullMetrics(font, painter.device());
+    const qreal pitch = std::max(kBlockPitch, fullMetrics.height());
+    // The rows the field holds at the full size; a smaller font has no more of them.
+    const int fit =
+        std::max(0, static_cast<int>(std::floor((limitY - y - fullMetrics.height()) / pitch)) + 1);
     const std::vector<qreal> scales = Scales(painter);
     for (const qreal scale : scales) {
         const QFont scaled = Scaled(font, scale);
         const QFontMetricsF metrics(scaled, painter.device());
-        const qreal pitch = std::max(kBlockPitch * scale, metrics.height());
         QStringList rows = WrapRows(lines, scaled, painter.device(), kBlockWidth);
-        const qreal bottom = y + (rows.size() - 1) * pitch + metrics.height();
         const bool last = scale == scales.back();
-        if (bottom > limitY && !last)
+        if (rows.size() > fit && !last)
             continue;
-        if (bottom > limitY) {
-            const int fit =
-                std::max(0, static_cast<int>(std::floor((limitY - y - metrics.height()) / pitch)) + 1);
+        if (rows.size() > fit) {
             rows = rows.mid(0, fit);
             if (!rows.isEmpty())
                 rows.last() = CutWithEllipsis(rows.last(), metrics, kBlockWidth);
@@ -199,7 +203,7 @@ void TextBlock(QPainter& painter, int x, int y, int limitY, const QString& text)
         painter.save();
         painter.setFont(scaled);
         for (int i = 0; i < rows.size(); ++i)
-            painter.drawText(QPointF(x, y + i * pitch + metrics.ascent()), rows[i]);
+            painter.drawText(QPointF(x, y + i * pitch + fullMetrics.ascent()), rows[i]);
         painter.restore();
         return;
     }

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -357,7 +358,6 @@ TEST_F(AppliancePanels, TheUsedBracketListPrintsOnePageOfThirtyTwoRows)
         if (line == QStringLiteral("------"))
             ++dashes;
         else
-            // Long rows run past the page's edge, as drawn.
             EXPECT_TRUE(line.contains(QStringLiteral(" Angulation="))) << line.toStdString();
     }
     EXPECT_EQ(rows, 32);
@@ -367,6 +367,51 @@ TEST_F(AppliancePanels, TheUsedBracketListPrintsOnePageOfThirtyTwoRows)
     ASSERT_TRUE(info.waitForFinished(20000));
     EXPECT_TRUE(
         QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+}
+
+// The list's rows start 50 px from the sheet's left edge; its longest row, with a long
+// catalogue text, ends no nearer the right edge, and no row is taller than the 15 px between
+// two rows, so the rows neither leave the sheet nor run into each other.
+TEST_F(AppliancePanels, TheUsedBracketListKeepsEveryRowOnTheSheet)
+{
+    ApplianceStudy fixture;
+    BracketsTabWidget panel(nullptr);
+    panel.UpdateFromStudy(&fixture.study);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("list.pdf"));
+    int sheetWidth = 0;
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setFullPage(true);
+        sheetWidth = printer.width();
+        panel.paintList(&printer);
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(20000))
+        SKIP_OR_FAIL("pdftotext did not run");
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
+    ASSERT_TRUE(page.hasMatch());
+    // The printer's pixels in the PDF's points.
+    const double points = page.captured(1).toDouble() / sheetWidth;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    double right = 0;
+    int angulations = 0;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        right = std::max(right, m.captured(3).toDouble());
+        EXPECT_LE(m.captured(4).toDouble() - m.captured(2).toDouble(), 15 * points + 0.5)
+            << m.captured(5).toStdString();
+        angulations += m.captured(5).startsWith(QStringLiteral("Angulation=")) ? 1 : 0;
+    }
+    EXPECT_EQ(angulations, 28) << "every bracketed tooth's row is printed";
+    EXPECT_GT(right, 0.0);
+    EXPECT_LE(right, (sheetWidth - 50) * points + 0.5) << "the longest row ends past the right margin";
 }
 
 TEST_F(AppliancePanels, TheCatalogueListingIsTheLibraryWalk)

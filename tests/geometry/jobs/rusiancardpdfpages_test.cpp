@@ -727,7 +727,13 @@ TEST(RusianCardPdfPages, OverlongEntriesShrinkThenEndInAnEllipsisInsideTheirFiel
     }
     ASSERT_GE(rows.size(), 5u);
     EXPECT_TRUE(lastWord.endsWith(kEllipsis)) << lastWord.toStdString();
-    for (const QRectF& row : rows)
-        EXPECT_NEAR(row.left(), rows.front().left(), 3) << row.y();
+    // The smaller type keeps to the form's rows: each row on a rule of its own, never across one.
+    const QImage form6 = FormPage(6);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NEAR(rows[i].left(), rows.front().left(), 3) << rows[i].y();
+        EXPECT_TRUE(OnARuledField(form6, rows[i])) << "row " << i << " at " << rows[i].y();
+        if (i > 0)
+            EXPECT_NEAR(rows[i].bottom() - rows[i - 1].bottom(), 114.0, 6.0) << "row " << i;
+    }
     EXPECT_LT(rows.back().bottom(), consent.top());
 }
