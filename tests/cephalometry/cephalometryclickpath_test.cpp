@@ -113,7 +113,7 @@ class CephalometryClickPath : public ::testing::TestWithParam<const char*>
 {
 protected:
     static constexpr int kViewWidth = 1200;
-    static constexpr int kViewHeight = 1400;
+    static constexpr int kViewHeight = 1050;
 
     void SetUp() override
     {
@@ -139,10 +139,11 @@ protected:
     }
 
     // The side view as the views turn to it (about x by -90, then about z by -90: scene y to
-    // the right, z up, seen from +x), in an orthographic box of 4 pixels per millimetre.
+    // the right, z up, seen from +x), in an orthographic box of 3 pixels per millimetre
+    // that holds the whole film whichever way it lies.
     static Mivo::Math::Matrix SideView()
     {
-        const double l = -100, r = 200, b = -240, t = 110, n = -1000, f = 1000;
+        const double l = -200, r = 200, b = -240, t = 110, n = -1000, f = 1000;
         Mivo::Math::Matrix m;
         for (double& v : m.m)
             v = 0.0;
