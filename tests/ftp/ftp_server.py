@@ -52,16 +52,15 @@ def main():
             return super().pre_process_command(line, cmd, arg)
 
     if args.short_send >= 0:
-        import tempfile
-
-        short_dir = tempfile.mkdtemp(prefix="short-send-")
+        # The shortened copies go beside the command log, in the test's own folder.
+        short_dir = os.path.dirname(os.path.abspath(args.log))
 
         class ShortHandler(Handler):
             def ftp_RETR(self, file):
                 # The data connection ends early and cleanly; the reply still says 226.
                 with open(file, "rb") as f:
                     head = f.read(args.short_send)
-                short = os.path.join(short_dir, "part")
+                short = os.path.join(short_dir, "short-send.part")
                 with open(short, "wb") as f:
                     f.write(head)
                 return super().ftp_RETR(short)
