@@ -732,10 +732,21 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
     constexpr int kGrowth = 2;
     constexpr int kPasses = 3;
     constexpr double kPull = 0.5;
+    // Rounds that leave as many crossings as the best one so far before it is given up: a
+    // fold the smoothing cannot reach would otherwise cost every round on a large jaw.
+    constexpr int kRoundsWithoutGain = 10;
+    size_t fewest = SIZE_MAX;
+    int sinceGain = 0;
     for (int round = 0;; ++round) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
             return true;
+        if (pairs.size() < fewest) {
+            fewest = pairs.size();
+            sinceGain = 0;
+        } else if (++sinceGain >= kRoundsWithoutGain) {
+            return false;
+        }
         if (round == rounds)
             return false;
         // The corners of the crossing faces, grown a few rings over the made faces.

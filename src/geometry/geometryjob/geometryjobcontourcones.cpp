@@ -381,8 +381,8 @@ bool ClosedToothIsSound(const Geometry& scene, const ToothContour& contour, cons
         return false;
     }
     // The side fills, the collar and the cone still fold faces through each other near the
-    // gum line on most teeth; refusing those would refuse nearly every cut, so such a tooth
-    // is only reported.
+    // gum line on a few teeth (the lower canines most), beyond what smoothing pulls apart;
+    // refusing those would refuse the cut of every study, so such a tooth is only reported.
     if (found.crossings)
         Utils::Log("GeometryJobContour: %ls crosses itself (%d pairs of faces)", name.c_str(), int(found.crossings));
     std::vector<Math::Point> outline;
