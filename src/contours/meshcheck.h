@@ -41,6 +41,10 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings,
 std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
                                                          const std::vector<WorkVertex>& vertices, size_t firstTested);
 
+// How many edges of a working mesh have other than two faces, and how many faces shrink to
+// a line, corners at one position counting as one (as the built piece joins them).
+size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
+
 // The area the closed polygon encloses, on the plane it lies nearest to.
 double EnclosedArea(const std::vector<Math::Point>& polygon);
 

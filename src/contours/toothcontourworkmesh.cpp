@@ -658,6 +658,40 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
     return found;
 }
 
+size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    std::vector<uint32_t> idOf(vertices.size());
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const Math::DoublePoint& q = vertices[v].position;
+        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
+        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+    }
+    size_t defects = 0;
+    std::vector<uint64_t> edges;
+    for (const WorkFace& face : faces) {
+        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+            continue;
+        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) {
+            ++defects;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            edges.push_back(uint64_t(std::min(t[k], t[(k + 1) % 3])) << 32 | std::max(t[k], t[(k + 1) % 3]));
+    }
+    std::sort(edges.begin(), edges.end());
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i])
+            ++j;
+        if (j - i != 2)
+            ++defects;
+        i = j;
+    }
+    return defects;
+}
+
 std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
                                                          const std::vector<WorkVertex>& vertices, size_t firstTested)
 {
@@ -737,18 +771,29 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
     constexpr int kRoundsWithoutGain = 10;
     size_t fewest = SIZE_MAX;
     int sinceGain = 0;
+    // Smoothing can bring two corners onto one point, which joins them in the built piece
+    // and opens or pinches it there: a result whose edges come out worse than they went in
+    // is put back as it was.
+    const std::vector<WorkVertex> original = vertices;
+    const size_t defectsBefore = MeshCheck::JoinedEdgeDefects(faces, vertices);
+    const auto keepIfSound = [&](bool untangled) {
+        if (MeshCheck::JoinedEdgeDefects(faces, vertices) <= defectsBefore)
+            return untangled;
+        vertices = original;
+        return false;
+    };
     for (int round = 0;; ++round) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
-            return true;
+            return round == 0 || keepIfSound(true);
         if (pairs.size() < fewest) {
             fewest = pairs.size();
             sinceGain = 0;
         } else if (++sinceGain >= kRoundsWithoutGain) {
-            return false;
+            return keepIfSound(false);
         }
         if (round == rounds)
-            return false;
+            return keepIfSound(false);
         // The corners of the crossing faces, grown a few rings over the made faces.
         std::vector<uint8_t> chosen(vertices.size(), 0);
         for (const auto& pair : pairs)
@@ -771,7 +816,7 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
             if (chosen[v] && !(v < fixed.size() && fixed[v]))
                 movable.push_back(v);
         if (movable.empty())
-            return false;
+            return keepIfSound(false);
         std::vector<int32_t> slot(vertices.size(), -1);
         for (size_t i = 0; i < movable.size(); ++i)
             slot[movable[i]] = int32_t(i);
