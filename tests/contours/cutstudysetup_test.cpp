@@ -100,9 +100,10 @@ MeshBooleanRun::Mesh SetupFileMesh(const GeometryObject& object, const Mivo::Mat
 
 } // namespace
 
-// Disabled while the cut leaves teeth and jaw rests that cut into themselves (the exact
-// program finds it on several teeth and on the upper rest): no union of such pieces is
-// defined, and the merge refuses the step. Run with --gtest_also_run_disabled_tests.
+// Disabled while the cut leaves an upper jaw rest that cuts into itself (the exact program
+// passes all 14 upper teeth, then finds it on the rest, where the hole fill behind 17 runs
+// through the jaw): no union of such pieces is defined, and the merge refuses the step.
+// Run with --gtest_also_run_disabled_tests.
 TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
 {
     const GeneratedJaws& jaws = GeneratedJaws::Instance();

@@ -352,6 +352,8 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         filler->FillAllBorderLoops(faces, vertices);
     ToothContour::CollapseShortEdges(faces, vertices, 0.15f, 5);
     ToothContour::SmoothFilledRegions(faces, vertices, firstFilledFace, 6, 5.0f, 5.0f, 5.0f, 8);
+    // Fills that fold through each other or the jaw where two holes meet are pulled apart.
+    ToothContour::UntangleMadeFaces(faces, vertices, firstFilledFace, 40);
     ToothContour::RemoveMarkedFaces(faces);
     StepOf(progress);
 
