@@ -297,6 +297,22 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
             }
         }
     }
+    // Faces beside the crossing edges that a decision reached, and those none reached (a
+    // stretch of the crossing curve where neither side was decided: what the operation then
+    // keeps or drops there is a default, not a decision).
+    undecidedAtCrossings = 0;
+    decidedAtCrossings = 0;
+    for (const BooleanFace& face : faces) {
+        if (face.removed)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int32_t edge = face.edges[k];
+            if (edge >= 0 && size_t(edge) < crossing.size() && crossing[size_t(edge)]) {
+                ++(face.state == BooleanFace::NotClassified ? undecidedAtCrossings : decidedAtCrossings);
+                break;
+            }
+        }
+    }
 }
 
 } // namespace Geometry
