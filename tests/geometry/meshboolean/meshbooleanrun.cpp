@@ -183,7 +183,8 @@ QString CgalCheckProgram()
     return QFileInfo(path).isExecutable() ? path : QString();
 }
 
-Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out, int timeoutMs)
+Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out,
+                  int timeoutMs)
 {
     Reference reference;
     const QString program = CgalCheckProgram();
