@@ -484,6 +484,9 @@ struct PickLine
             const double* e = p[(i + 2) % 3];
             side[i] = d[0] * (s[1] * e[2] - s[2] * e[1]) + d[1] * (s[2] * e[0] - s[0] * e[2]) +
                       d[2] * (s[0] * e[1] - s[1] * e[0]);
+            // Two edges that see the line on opposite sides: a miss, whatever the third says.
+            if (i == 1 && ((side[0] < 0.0 && side[1] > 0.0) || (side[0] > 0.0 && side[1] < 0.0)))
+                return false;
         }
         const bool negative = side[0] < 0.0 || side[1] < 0.0 || side[2] < 0.0;
         const bool positive = side[0] > 0.0 || side[1] > 0.0 || side[2] > 0.0;

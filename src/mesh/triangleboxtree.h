@@ -71,7 +71,8 @@ void TriangleBoxTree::ForFacesAlongLine(const double* origin, const double* dire
     double inverse[3];
     for (int k = 0; k < 3; ++k)
         inverse[k] = direction[k] != 0.0 ? 1.0 / direction[k] : 0.0;
-    // Where the line enters the node's box (infinity when it passes by it).
+    // Where the line enters the node's box; NaN when it passes by it, so that every
+    // comparison with the limit below (even an infinite one) drops the box.
     const auto enter = [&](const Node& node) {
         double low = -INFINITY, high = INFINITY;
         for (int k = 0; k < 3; ++k) {
@@ -79,7 +80,7 @@ void TriangleBoxTree::ForFacesAlongLine(const double* origin, const double* dire
             const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
             if (direction[k] == 0.0) {
                 if (origin[k] < lo - margin || origin[k] > hi + margin)
-                    return double(INFINITY);
+                    return double(NAN);
                 continue;
             }
             double a = (lo - margin - origin[k]) * inverse[k];
@@ -90,7 +91,7 @@ void TriangleBoxTree::ForFacesAlongLine(const double* origin, const double* dire
             high = b < high ? b : high;
         }
         // A NaN box or line passes by.
-        return low <= high ? low : double(INFINITY);
+        return low <= high ? low : double(NAN);
     };
     struct Entry
     {
