@@ -121,6 +121,8 @@ int main(int argc, char** argv)
                 static_cast<long long>(QFileInfo(path).size()), payload);
     std::printf("Study::Save        %.3f s (best of %d)\n", saveSeconds, runs);
     std::printf("python zlib lvl 1  %.3f s (best of %d)\n", pythonSeconds, runs);
-    std::printf("ratio save/zlib    %.2f\n", pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0);
+    const double saveRatio = pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0;
+    std::printf("RATIO study-save/zlib-compress-level-1 %.2f goal 1.1 %s\n", saveRatio,
+                saveRatio > 0.0 && saveRatio <= 1.1 ? "met" : "MISSED");
     return 0;
 }
