@@ -1,7 +1,9 @@
 // Pick latency per mouse move on a jaw of about a million vertices: one PickPoint per
 // move along a path across the jaw, as the view does while the pointer moves in a
 // picking mode, against the scan of every face in the same run (which must give the same
-// answers). Prints the median, the 95th percentile, the search tree's build (done by the
+// answers) and against a plain median-split box tree cast of the same view lines in double
+// precision (the peer: every answer must be its nearest hit, ties within 1e-6 mm aside).
+// Prints the median, the 95th percentile, the search tree's build (done by the
 // jaw import on its worker, or by the first pick on a jaw read from a study file) and the
 // first move after it.
 //   bench_pick [jaw.stl] [moves]
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <ctime>
 #include <vector>
 
@@ -56,6 +59,202 @@ bool LoadStl(const QString& path, GeometryObject& object)
         f.b = 3 * i + 1;
         f.c = 3 * i + 2;
         f.flags = 1;
+    }
+    return true;
+}
+
+struct RefRay
+{
+    double o[3];
+    double d[3];
+};
+
+struct RefTriangle
+{
+    double a[3], b[3], c[3];
+    double low[3], high[3], centre[3];
+    uint32_t face;
+};
+
+// The parameter along the ray where it meets the triangle's plane inside the triangle.
+bool RefIntersect(const RefRay& r, const RefTriangle& tri, double& t)
+{
+    double e1[3], e2[3], s[3];
+    for (int k = 0; k < 3; ++k) {
+        e1[k] = tri.b[k] - tri.a[k];
+        e2[k] = tri.c[k] - tri.a[k];
+        s[k] = r.o[k] - tri.a[k];
+    }
+    const double p[3] = {r.d[1] * e2[2] - r.d[2] * e2[1], r.d[2] * e2[0] - r.d[0] * e2[2],
+                         r.d[0] * e2[1] - r.d[1] * e2[0]};
+    const double det = e1[0] * p[0] + e1[1] * p[1] + e1[2] * p[2];
+    if (det == 0.0)
+        return false;
+    const double u = (s[0] * p[0] + s[1] * p[1] + s[2] * p[2]) / det;
+    if (u < 0.0 || u > 1.0)
+        return false;
+    const double q[3] = {s[1] * e1[2] - s[2] * e1[1], s[2] * e1[0] - s[0] * e1[2], s[0] * e1[1] - s[1] * e1[0]};
+    const double v = (r.d[0] * q[0] + r.d[1] * q[1] + r.d[2] * q[2]) / det;
+    if (v < 0.0 || u + v > 1.0)
+        return false;
+    t = (e2[0] * q[0] + e2[1] * q[1] + e2[2] * q[2]) / det;
+    return true;
+}
+
+// Where the ray meets the triangle's plane, inside or not.
+[[maybe_unused]] double RefPlaneHit(const RefRay& r, const RefTriangle& tri)
+{
+    double e1[3], e2[3];
+    for (int k = 0; k < 3; ++k) {
+        e1[k] = tri.b[k] - tri.a[k];
+        e2[k] = tri.c[k] - tri.a[k];
+    }
+    const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+    double num = 0.0, den = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        num += n[k] * (tri.a[k] - r.o[k]);
+        den += n[k] * r.d[k];
+    }
+    return num / den;
+}
+
+// A box tree split at the median of the longest axis of the centres, walked whole.
+class RefTree
+{
+public:
+    explicit RefTree(std::vector<RefTriangle> all) : tris(std::move(all)) { Build(0, tris.size()); }
+
+    // The nearest hit with t at least minT (the part of the line in front of the eye).
+    bool Nearest(const RefRay& r, double minT, double& bestT, uint32_t& bestFace) const
+    {
+        bestT = std::numeric_limits<double>::infinity();
+        bool found = false;
+        Walk(0, r, minT, bestT, bestFace, found);
+        return found;
+    }
+
+    const RefTriangle& Triangle(uint32_t face) const { return *byFace.at(face); }
+
+    void Index()
+    {
+        for (const RefTriangle& t : tris) {
+            if (byFace.size() <= t.face)
+                byFace.resize(t.face + 1, nullptr);
+            byFace[t.face] = &t;
+        }
+    }
+
+private:
+    struct Node
+    {
+        double low[3], high[3];
+        size_t begin, end;
+        int left = -1, right = -1;
+    };
+
+    int Build(size_t begin, size_t end)
+    {
+        Node node;
+        node.begin = begin;
+        node.end = end;
+        for (int k = 0; k < 3; ++k) {
+            node.low[k] = std::numeric_limits<double>::infinity();
+            node.high[k] = -node.low[k];
+        }
+        double cLow[3] = {1e300, 1e300, 1e300}, cHigh[3] = {-1e300, -1e300, -1e300};
+        for (size_t i = begin; i < end; ++i)
+            for (int k = 0; k < 3; ++k) {
+                node.low[k] = std::min(node.low[k], tris[i].low[k]);
+                node.high[k] = std::max(node.high[k], tris[i].high[k]);
+                cLow[k] = std::min(cLow[k], tris[i].centre[k]);
+                cHigh[k] = std::max(cHigh[k], tris[i].centre[k]);
+            }
+        const int self = int(nodes.size());
+        nodes.push_back(node);
+        if (end - begin > 4) {
+            int axis = 0;
+            for (int k = 1; k < 3; ++k)
+                if (cHigh[k] - cLow[k] > cHigh[axis] - cLow[axis])
+                    axis = k;
+            const size_t middle = begin + (end - begin) / 2;
+            std::nth_element(tris.begin() + long(begin), tris.begin() + long(middle), tris.begin() + long(end),
+                             [axis](const RefTriangle& a, const RefTriangle& b) {
+                                 return a.centre[axis] < b.centre[axis];
+                             });
+            const int l = Build(begin, middle);
+            const int r = Build(middle, end);
+            nodes[size_t(self)].left = l;
+            nodes[size_t(self)].right = r;
+        }
+        return self;
+    }
+
+    static bool BoxMet(const Node& n, const RefRay& r, double minT, double maxT)
+    {
+        double enter = minT, leave = maxT;
+        for (int k = 0; k < 3; ++k) {
+            const double pad = 1e-6 * (1.0 + std::fabs(n.low[k]) + std::fabs(n.high[k]));
+            if (r.d[k] == 0.0) {
+                if (r.o[k] < n.low[k] - pad || r.o[k] > n.high[k] + pad)
+                    return false;
+                continue;
+            }
+            double a = (n.low[k] - pad - r.o[k]) / r.d[k], b = (n.high[k] + pad - r.o[k]) / r.d[k];
+            if (a > b)
+                std::swap(a, b);
+            enter = std::max(enter, a);
+            leave = std::min(leave, b);
+        }
+        return enter <= leave;
+    }
+
+    void Walk(int index, const RefRay& r, double minT, double& bestT, uint32_t& bestFace, bool& found) const
+    {
+        const Node& n = nodes[size_t(index)];
+        if (!BoxMet(n, r, minT, bestT))
+            return;
+        if (n.left < 0) {
+            for (size_t i = n.begin; i < n.end; ++i) {
+                double t;
+                if (!RefIntersect(r, tris[i], t) || t < minT)
+                    continue;
+                if (!found || t < bestT || (t == bestT && tris[i].face < bestFace)) {
+                    bestT = t;
+                    bestFace = tris[i].face;
+                    found = true;
+                }
+            }
+            return;
+        }
+        Walk(n.left, r, minT, bestT, bestFace, found);
+        Walk(n.right, r, minT, bestT, bestFace, found);
+    }
+
+    std::vector<RefTriangle> tris;
+    std::vector<Node> nodes;
+    std::vector<const RefTriangle*> byFace;
+};
+
+// The view line through (x, y) in the mesh's own coordinates: unprojected at depth 0
+// and 1 of the frame.
+bool RefLine(const Matrix& frame, float x, float y, RefRay& r)
+{
+    Matrix inverse = frame;
+    if (!inverse.Invert())
+        return false;
+    const double* m = inverse.m;
+    double p[2][3];
+    for (int end = 0; end < 2; ++end) {
+        const double h[4] = {double(x), double(y), double(end), 1.0};
+        double out[4];
+        for (int row = 0; row < 4; ++row)
+            out[row] = m[row] * h[0] + m[4 + row] * h[1] + m[8 + row] * h[2] + m[12 + row] * h[3];
+        for (int k = 0; k < 3; ++k)
+            p[end][k] = out[k] / out[3];
+    }
+    for (int k = 0; k < 3; ++k) {
+        r.o[k] = p[0][k];
+        r.d[k] = p[1][k] - p[0][k];
     }
     return true;
 }
@@ -138,6 +337,7 @@ int main(int argc, char** argv)
     int hits = 0;
     std::vector<Mivo::Math::GeometryObjectPoint> answers(static_cast<size_t>(moves));
     std::vector<float> depths(static_cast<size_t>(moves));
+    std::vector<char> foundAt(static_cast<size_t>(moves), 0);
     QElapsedTimer timer;
     double firstCpu = 0.0;
     for (int i = 0; i < moves; ++i) {
@@ -151,6 +351,7 @@ int main(int argc, char** argv)
         if (i == 0)
             firstCpu = ThreadCpuMs() - cpuStart;
         hits += found ? 1 : 0;
+        foundAt[size_t(i)] = found ? 1 : 0;
         answers[size_t(i)] = found ? hit : Mivo::Math::GeometryObjectPoint();
         depths[size_t(i)] = depth;
     }
@@ -178,6 +379,49 @@ int main(int argc, char** argv)
     std::sort(scanTimes.begin(), scanTimes.end());
     const double scanMedian = scanTimes[scanTimes.size() / 2];
 
+    // The peer: a median-split box tree over the same triangles, cast along the same lines.
+    std::vector<RefTriangle> tris;
+    for (uint32_t i = 0; i < jaw.GetFaceCount(); ++i) {
+        const auto& f = jaw.GetFaces()[i];
+        RefTriangle t;
+        t.face = i;
+        const Point* p[3] = {&jaw.GetVertices()[f.a].position, &jaw.GetVertices()[f.b].position,
+                             &jaw.GetVertices()[f.c].position};
+        double* out[3] = {t.a, t.b, t.c};
+        for (int c = 0; c < 3; ++c)
+            out[c][0] = p[c]->x, out[c][1] = p[c]->y, out[c][2] = p[c]->z;
+        for (int k = 0; k < 3; ++k) {
+            t.low[k] = std::min({t.a[k], t.b[k], t.c[k]});
+            t.high[k] = std::max({t.a[k], t.b[k], t.c[k]});
+            t.centre[k] = 0.5 * (t.low[k] + t.high[k]);
+        }
+        tris.push_back(t);
+    }
+    timer.start();
+    RefTree reference(tris);
+    reference.Index();
+    const double peerBuild = double(timer.nsecsElapsed()) / 1e6;
+    std::vector<double> peerTimes;
+    int exactDifferences = 0;
+    for (int i = 0; i < moves; ++i) {
+        RefRay ray;
+        double t = 0.0;
+        uint32_t face = 0;
+        timer.start();
+        const bool ok = RefLine(frame, pointer[size_t(i)].x, pointer[size_t(i)].y, ray);
+        const bool found = ok && reference.Nearest(ray, -std::numeric_limits<double>::infinity(), t, face);
+        peerTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const bool picked = foundAt[size_t(i)] != 0;
+        bool same = found == picked;
+        if (same && found && face != answers[size_t(i)].faceIndex) {
+            const double length = std::sqrt(ray.d[0] * ray.d[0] + ray.d[1] * ray.d[1] + ray.d[2] * ray.d[2]);
+            same = std::fabs(RefPlaneHit(ray, reference.Triangle(answers[size_t(i)].faceIndex)) - t) * length <= 1e-6;
+        }
+        exactDifferences += same ? 0 : 1;
+    }
+    std::sort(peerTimes.begin(), peerTimes.end());
+    const double peerMedian = peerTimes[peerTimes.size() / 2];
+
     std::printf(
         "pick per mouse move: median %.4f ms, 95th percentile %.4f ms, worst %.2f ms (%d moves, %d hits)\n",
         median, p95, times.back(), moves, hits);
@@ -187,9 +431,12 @@ int main(int argc, char** argv)
     std::printf("first move after the import: %.3f ms wall, %.3f ms cpu\n", first, firstCpu);
     std::printf("scan of every face (baseline): median %.2f ms over %zu moves; %d answers differ\n",
                 scanMedian, scanTimes.size(), differences);
-    std::printf("ratio pick / scan (median): %.5f; goals: median <= 0.1 ms %s, first move <= 300 ms %s "
-                "(a first pick that builds the tree: %s)\n",
-                median / scanMedian, median <= 0.1 ? "met" : "MISSED", first <= 300.0 ? "met" : "MISSED",
-                first + buildMs <= 300.0 ? "met" : "MISSED");
-    return differences == 0 ? 0 : 1;
+    std::printf("median-split box tree cast (peer): built in %.1f ms, median %.4f ms per move; %d of %d answers "
+                "differ from its nearest hit\n",
+                peerBuild, peerMedian, exactDifferences, moves);
+    std::printf("RATIO pick/median-split-BVH-cast %.2f; goals: median <= 0.01 ms %s, first move <= 1 ms %s, "
+                "exact on every move %s\n",
+                median / peerMedian, median <= 0.01 ? "met" : "MISSED", first <= 1.0 ? "met" : "MISSED",
+                exactDifferences == 0 ? "met" : "MISSED");
+    return differences == 0 && exactDifferences == 0 ? 0 : 1;
 }
