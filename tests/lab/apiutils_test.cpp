@@ -132,10 +132,12 @@ TEST(LabApi, RepliesTable)
         EXPECT_EQ(LabSettings().laboratoryLoggedIn, c.loggedIn);
         EXPECT_EQ(LabSettings().laboratoryToken, QLatin1String(c.token));
         EXPECT_EQ(LabSettings().laboratoryUserId, QLatin1String(c.userId));
-        if (QString::fromLatin1(c.name) == QStringLiteral("list, array"))
+        if (QString::fromLatin1(c.name) == QStringLiteral("list, array")) {
             EXPECT_EQ(client.GetModelList().size(), 2);
-        if (QString::fromLatin1(c.name) == QStringLiteral("list, object"))
+        }
+        if (QString::fromLatin1(c.name) == QStringLiteral("list, object")) {
             EXPECT_TRUE(client.GetModelList().isEmpty());
+        }
     }
 
     // What went over the wire: the forms with their content type, the bearer token.
