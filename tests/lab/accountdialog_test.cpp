@@ -156,7 +156,7 @@ TEST_F(AccountDialogTest, RememberedLoginLogsInAndListsOrdersNewestFirst)
     // The service check finds the server: green light.
     auto* status = dialog.findChild<QLabel*>("statusLabel");
     ASSERT_TRUE(LabTest::WaitFor([&] { return status->text() == QStringLiteral("Server available"); }));
-    const QImage light = dialog.findChild<QLabel*>("statusLightLabel")->pixmap()->toImage();
+    const QImage light = dialog.findChild<QLabel*>("statusLightLabel")->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_EQ(light.pixelColor(0, 0), QColor(Qt::green));
 
     // A wrong password: the server's message, the page stays.

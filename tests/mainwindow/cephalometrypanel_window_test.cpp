@@ -166,7 +166,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    (void)QTest::qWaitForWindowExposed(&window);
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);
