@@ -394,8 +394,9 @@ TEST_F(AppliancePanels, TheUsedBracketListKeepsEveryRowOnTheSheet)
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(20000))
+    if (!text.waitForFinished(20000)) {
         SKIP_OR_FAIL("pdftotext did not run");
+    }
     const QString html = QString::fromUtf8(text.readAllStandardOutput());
     const QRegularExpressionMatch page =
         QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
