@@ -191,6 +191,8 @@ public:
                                 const std::function<void(const QString& source, const QString& output)>& job);
     // The title shown without a study (program name and version).
     QString GetBaseTitle() const;
+    // The window title with the study of file: the base title and the file's name.
+    QString StudyWindowTitle(const std::wstring& file) const;
     QComboBox* GetModelSetComboBox() const { return modelSetComboBox; }
 
     // When the open study has unsaved changes, asks whether to save it first (Save,
@@ -545,6 +547,9 @@ public slots:
     void SetPerspectiveView(bool perspective, Mivo::History::HistorySet* set);
     void SetPerspectiveViewWithoutViewReset(bool perspective, Mivo::History::HistorySet* set);
     void ResetViews(Mivo::History::HistorySet* set);
+    // Fits every view to the open study as Reset view does, after an import or an open;
+    // the fit is part of that command, not an undo step of its own.
+    void FitViewsToStudy();
     void ViewerModelCbChange(int index);
 
 protected:

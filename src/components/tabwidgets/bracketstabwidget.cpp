@@ -18,6 +18,7 @@
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/log.h"
+#include "components/savefiledialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -832,7 +833,7 @@ void BracketsTabWidget::GenerateXMLClickedSlot()
     name = (dot >= 0 ? name.left(dot) : name) + QStringLiteral(".xml");
     const QString start = QString::fromStdWString(BracketsSettings().GetOpenPath()) + name;
     const QString chosen =
-        QFileDialog::getSaveFileName(this, tr("Save brackets XML as"), start, tr("XML files (*.xml)"));
+        GetSaveFileNameWithSuffix(this, tr("Save brackets XML as"), start, tr("XML files (*.xml)"), QStringLiteral("xml"));
     const int end = std::max(chosen.lastIndexOf(QLatin1Char('\\')), chosen.lastIndexOf(QLatin1Char('/')));
     BracketsSettings().openPath = end >= 0 ? chosen.left(end + 1) : QString();
     // A file that cannot be written is said so; an old file there is left as it was.

@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +40,22 @@ namespace Mivo {
 namespace Components {
 
 namespace {
+
+
+// Wide enough for a two-digit tooth number in the edit's own font, frame and padding (the
+// style sheet's too), so that no digit is cut off whatever the theme and the font size.
+int ToothEditWidth(QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // QLineEdit keeps two pixels free on each side of its text.
+    const QSize text(edit->fontMetrics().horizontalAdvance(QStringLiteral("88")) + 4 + margins.left() +
+                         margins.right(),
+                     edit->fontMetrics().height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+}
 
 constexpr int kNoTooth = 99999;
 
@@ -271,7 +290,7 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
         edit->SetType(QString::number(fdi), index);
         edit->setText(QString::number(fdi));
         edit->setAlignment(Qt::AlignCenter);
-        edit->setFixedWidth(22);
+        edit->setFixedWidth(ToothEditWidth(edit));
         edit->setObjectName(QStringLiteral("toothEdit%1").arg(fdi));
         const int quadrant = index / 8;
         const int position = index % 8;

@@ -236,7 +236,9 @@ void InterviewTabWidget::Refresh(Studies::Study* newStudy)
             doctorList->addItem(RowText(record->name, record->date));
     for (const Interview::TreatmentSchedule* record : study->treatmentSchedules)
         if (record)
-            scheduleList->addItem(RowText(record->Name, record->Date));
+            // The record's stored name is the doctor interview's default, which would
+            // mislabel every schedule.
+            scheduleList->addItem(RowText(tr("Treatment schedule").toStdWString(), record->Date));
     for (const Interview::Diagnostic* record : study->diagnostics)
         if (record)
             diagnosticList->addItem(RowText(record->name, record->date));
