@@ -58,7 +58,7 @@ QString BracketsLatin(const char* text)
 }
 
 const char* const kBracketsActiveStyle =
-    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: url(none);";
+    "border-width: 2px;border-color: rgb(255, 64, 64);background-image: none;";
 
 // A bracket that counts for acceptance, the used list and the send button.
 bool IsUsable(const Brackets::Bracket* bracket)
