@@ -801,10 +801,37 @@ public:
     {
         switch (e->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            // A modifier key's own event carries the state after it.
-            Record(static_cast<QKeyEvent*>(e)->modifiers());
+        case QEvent::KeyRelease: {
+            // The window system reports a modifier key's own press or release with the state
+            // before it on some platforms and after it on others: the key itself decides.
+            const auto* key = static_cast<QKeyEvent*>(e);
+            Qt::KeyboardModifiers now = static_cast<const QInputEvent*>(key)->modifiers();
+            Qt::KeyboardModifier own = Qt::NoModifier;
+            switch (key->key()) {
+            case Qt::Key_Shift:
+                own = Qt::ShiftModifier;
+                break;
+            case Qt::Key_Control:
+                own = Qt::ControlModifier;
+                break;
+            case Qt::Key_Alt:
+                own = Qt::AltModifier;
+                break;
+            case Qt::Key_Meta:
+                own = Qt::MetaModifier;
+                break;
+            default:
+                break;
+            }
+            if (own != Qt::NoModifier) {
+                if (e->type() == QEvent::KeyPress)
+                    now |= own;
+                else
+                    now &= ~Qt::KeyboardModifiers(own);
+            }
+            Record(now);
             break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:

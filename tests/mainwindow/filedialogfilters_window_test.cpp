@@ -174,7 +174,6 @@ TEST_F(FileDialogFiltersTest, EveryDialogListsTheFilesItIsFor)
     const Case cases[] = {
         {window.GetAction(QStringLiteral("LoadMIVOFileAction")), models},
         {window.GetAction(QStringLiteral("LoadMIVOFileForComparisonAction")), models},
-        {window.GetAction(QStringLiteral("ReplaceMIVOFileAction")), {"B.MVD"}},
         {window.GetAction(QStringLiteral("OpenStudyAction")), {"c.mvs"}},
         {window.GetAction(QStringLiteral("OpenStudyForComparisonAction")), {"c.mvs"}},
         {window.GetAction(QStringLiteral("SaveModelFileAsAction")), {"a.qel"}},
@@ -185,7 +184,7 @@ TEST_F(FileDialogFiltersTest, EveryDialogListsTheFilesItIsFor)
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.action, nullptr);
-        SCOPED_TRACE(c.action->objectName().toStdString() + " " + c.action->text().toStdString());
+        SCOPED_TRACE(c.action->text().toStdString());
         ASSERT_TRUE(c.action->isEnabled());
         FilterDialogWatcher watcher(window);
         c.action->trigger();

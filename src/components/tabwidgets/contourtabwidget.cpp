@@ -280,6 +280,10 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
 
     // The 32 tooth edits in the dental chart's order: upper 18..11 21..28, lower 48..41 31..38.
     auto* chart = new QWidget(page);
+    chart->setObjectName(QStringLiteral("toothChart"));
+    // Sixteen edits side by side must fit the side dock: no padding round the numbers (the
+    // theme's edits have some), the width taken from the numbers themselves.
+    chart->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
     auto* grid = new QGridLayout(chart);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -290,6 +294,7 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
         edit->SetType(QString::number(fdi), index);
         edit->setText(QString::number(fdi));
         edit->setAlignment(Qt::AlignCenter);
+        edit->ensurePolished();
         edit->setFixedWidth(ToothEditWidth(edit));
         edit->setObjectName(QStringLiteral("toothEdit%1").arg(fdi));
         const int quadrant = index / 8;
