@@ -54,7 +54,9 @@ int ToothEditWidth(QLineEdit* edit)
     const QSize text(edit->fontMetrics().horizontalAdvance(QStringLiteral("88")) + 4 + margins.left() +
                          margins.right(),
                      edit->fontMetrics().height());
-    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+    // The edits of the tooth being worked on get a border two pixels wide, one more on each
+    // side than the themes' edits.
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width() + 2;
 }
 
 constexpr int kNoTooth = 99999;
@@ -294,6 +296,9 @@ void ContourTabWidget::BuildSegmentationPage(QWidget* page)
         edit->SetType(QString::number(fdi), index);
         edit->setText(QString::number(fdi));
         edit->setAlignment(Qt::AlignCenter);
+        // The number may use the two pixels QLineEdit keeps free on each side: sixteen edits
+        // with a number each must fit the side dock.
+        edit->setTextMargins(-2, 0, -2, 0);
         edit->ensurePolished();
         edit->setFixedWidth(ToothEditWidth(edit));
         edit->setObjectName(QStringLiteral("toothEdit%1").arg(fdi));
