@@ -217,7 +217,9 @@ TEST_F(WindowFitTest, EveryPanelLiesInsideTheVisibleDock)
     // panel stays as it is shown.
     QTimer decline;
     QObject::connect(&decline, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+        else if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
     decline.start(50);
