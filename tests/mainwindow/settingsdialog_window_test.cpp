@@ -247,7 +247,7 @@ TEST_F(SettingsDialogWindow, CancelLeavesTheJawsInTheStudysOwnColours)
                     push->click();
         });
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, window.GetAction(QStringLiteral("ApplicationSettingsAction"))));
-        QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
+        (void)QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
         ASSERT_TRUE(dialogSeen) << button;
         for (size_t i = 0; i < 2; ++i) {
             const Mivo::Geometry::ColorRGBA& now = scene->GetGeometryObjects()[i]->GetParameters().color;
