@@ -712,8 +712,21 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
     return found;
 }
 
+namespace Detail {
+size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                        size_t* overused);
+} // namespace Detail
+
 size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
 {
+    return Detail::JoinedEdgeCounts(faces, vertices, nullptr);
+}
+
+size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                size_t* overused)
+{
+    if (overused)
+        *overused = 0;
     std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
     std::vector<uint32_t> idOf(vertices.size());
     for (size_t v = 0; v < vertices.size(); ++v) {
@@ -741,6 +754,8 @@ size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<W
             ++j;
         if (j - i != 2)
             ++defects;
+        if (j - i > 2 && overused)
+            ++*overused;
         i = j;
     }
     return defects;
@@ -921,6 +936,13 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
             return true;
         if (attempt == attempts)
             return false;
+        // A refill that leaves the mesh with more open or overused edges than it had (a scan
+        // face gone where the new rim cannot be closed) is taken back whole.
+        const std::vector<WorkFace> facesBefore = faces;
+        const std::vector<WorkVertex> verticesBefore = vertices;
+        const size_t firstMadeBefore = firstMade;
+        size_t overusedBefore = 0;
+        const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
         std::vector<uint8_t> marked(vertices.size(), 0);
         size_t scanDropped = 0;
         // Two made faces that still cross after the untangling hang from scan corners that
@@ -969,6 +991,14 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
         SmoothFilledRegions(faces, vertices, uint32_t(refilled), 6, 5.0f, 5.0f, 5.0f, 8);
         UntangleMadeFaces(faces, vertices, firstMade, 40);
         RemoveMarkedFaces(faces);
+        size_t overused = 0;
+        if (MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused) > defectsBefore ||
+            overused > overusedBefore) {
+            faces = facesBefore;
+            vertices = verticesBefore;
+            firstMade = firstMadeBefore;
+            return false;
+        }
     }
 }
 
