@@ -243,6 +243,14 @@ public:
     // of earlier faces never move. True when no made face crosses another face at the end.
     static bool UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t firstMade,
                                   int rounds);
+    // Where the scan itself folds over a hole's rim, the fill made from that rim runs through
+    // it, and moving made vertices cannot undo that. The scan faces (before firstMade) that a
+    // made face crosses go, and those at the corners of made faces that still cross each
+    // other, with the made faces round the crossing; the hole they leave is filled again and
+    // untangled; at most `attempts` times. firstMade is kept pointing at the
+    // first made face. True when no made face crosses another face at the end.
+    bool RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t& firstMade,
+                                int attempts);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);

@@ -502,8 +502,62 @@ bool CheckInside(const Math::Point& p, const std::vector<Math::Point>& boxes)
     return false;
 }
 
-// The pairs of faces (indices into corners) without a common corner that meet; only pairs
-// with at least one face tested are looked at. Faces go into a grid of cells about twice
+double CheckOrient(const Math::Point& a, const Math::Point& b, const Math::Point& c, const Math::Point& d)
+{
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, uz = double(b.z) - a.z;
+    const double vx = double(c.x) - a.x, vy = double(c.y) - a.y, vz = double(c.z) - a.z;
+    const double wx = double(d.x) - a.x, wy = double(d.y) - a.y, wz = double(d.z) - a.z;
+    return ux * (vy * wz - vz * wy) - uy * (vx * wz - vz * wx) + uz * (vx * wy - vy * wx);
+}
+
+// Whether the segment p-q passes through the triangle t (its rim included); a segment in
+// the triangle's plane counts as passing by.
+bool CheckSegmentThroughTriangle(const Math::Point& p, const Math::Point& q, const Math::Point t[3])
+{
+    const double dp = CheckOrient(t[0], t[1], t[2], p);
+    const double dq = CheckOrient(t[0], t[1], t[2], q);
+    if ((dp > 0.0 && dq > 0.0) || (dp < 0.0 && dq < 0.0) || (dp == 0.0 && dq == 0.0))
+        return false;
+    const double s0 = CheckOrient(p, q, t[0], t[1]);
+    const double s1 = CheckOrient(p, q, t[1], t[2]);
+    const double s2 = CheckOrient(p, q, t[2], t[0]);
+    return (s0 >= 0.0 && s1 >= 0.0 && s2 >= 0.0) || (s0 <= 0.0 && s1 <= 0.0 && s2 <= 0.0);
+}
+
+// Two faces with one common corner meet elsewhere when the edge of one facing away from
+// that corner passes through the other: a fold about the corner, which a piece built from
+// them holds as a crossing as much as faces that meet away from any corner.
+bool CheckFoldAtCorner(const std::array<uint32_t, 3>& a, const std::array<uint32_t, 3>& b,
+                       const std::vector<Math::Point>& positionOf)
+{
+    int shared = 0;
+    uint32_t corner = 0;
+    for (uint32_t u : a)
+        for (uint32_t v : b)
+            if (u == v) {
+                ++shared;
+                corner = u;
+            }
+    if (shared != 1)
+        return false;
+    const auto far = [&](const std::array<uint32_t, 3>& t, Math::Point& p, Math::Point& q) {
+        const int k = t[0] == corner ? 0 : t[1] == corner ? 1 : 2;
+        p = positionOf[t[size_t((k + 1) % 3)]];
+        q = positionOf[t[size_t((k + 2) % 3)]];
+    };
+    const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
+    const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
+    Math::Point p, q;
+    far(a, p, q);
+    if (CheckSegmentThroughTriangle(p, q, tb))
+        return true;
+    far(b, p, q);
+    return CheckSegmentThroughTriangle(p, q, ta);
+}
+
+// The pairs of faces (indices into corners) that meet away from their common corners (a
+// pair with one common corner meets when it folds through itself about it; a pair with a
+// common edge is passed by); only pairs with at least one face tested are looked at. Faces go into a grid of cells about twice
 // their mean size; each pair met in a cell is tested once.
 std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::array<uint32_t, 3>>& corners,
                                                          const std::vector<Math::Point>& positionOf,
@@ -563,14 +617,14 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
                 for (uint32_t u : a)
                     for (uint32_t v : b)
                         common = common || u == v;
-                if (common || low[f].x > high[g].x || low[g].x > high[f].x || low[f].y > high[g].y ||
+                if (low[f].x > high[g].x || low[g].x > high[f].x || low[f].y > high[g].y ||
                     low[g].y > high[f].y || low[f].z > high[g].z || low[g].z > high[f].z)
                     continue;
                 if (!seen.insert(uint64_t(std::min(f, g)) << 32 | std::max(f, g)).second)
                     continue;
                 const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
                 const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
-                if (Geometry::TrianglesIntersect(ta, tb))
+                if (common ? CheckFoldAtCorner(a, b, positionOf) : Geometry::TrianglesIntersect(ta, tb))
                     pairs.emplace_back(std::min(f, g), std::max(f, g));
             }
         }
@@ -658,8 +712,21 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
     return found;
 }
 
+namespace Detail {
+size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                        size_t* overused);
+} // namespace Detail
+
 size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
 {
+    return Detail::JoinedEdgeCounts(faces, vertices, nullptr);
+}
+
+size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                size_t* overused)
+{
+    if (overused)
+        *overused = 0;
     std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
     std::vector<uint32_t> idOf(vertices.size());
     for (size_t v = 0; v < vertices.size(); ++v) {
@@ -687,6 +754,8 @@ size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<W
             ++j;
         if (j - i != 2)
             ++defects;
+        if (j - i > 2 && overused)
+            ++*overused;
         i = j;
     }
     return defects;
@@ -851,6 +920,84 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
             }
             for (size_t i = 0; i < movable.size(); ++i)
                 vertices[movable[i]].position = next[i];
+        }
+    }
+}
+
+bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                          size_t& firstMade, int attempts)
+{
+    // Rings of made faces taken away round a crossing, so that the new fill starts from a
+    // rim that lies clear of the fold rather than from the fold's edge.
+    constexpr int kMadeRings = 2;
+    for (int attempt = 0;; ++attempt) {
+        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        if (pairs.empty())
+            return true;
+        if (attempt == attempts)
+            return false;
+        // A refill that leaves the mesh with more open or overused edges than it had (a scan
+        // face gone where the new rim cannot be closed) is taken back whole.
+        const std::vector<WorkFace> facesBefore = faces;
+        const std::vector<WorkVertex> verticesBefore = vertices;
+        const size_t firstMadeBefore = firstMade;
+        size_t overusedBefore = 0;
+        const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
+        std::vector<uint8_t> marked(vertices.size(), 0);
+        size_t scanDropped = 0;
+        // Two made faces that still cross after the untangling hang from scan corners that
+        // leave them no room: the scan faces at those corners go as well, so that the new
+        // fill starts a ring farther out.
+        std::vector<uint8_t> cornerOfMadePair(vertices.size(), 0);
+        for (const auto& pair : pairs) {
+            const uint32_t scan = std::min(pair.first, pair.second);
+            const uint32_t made = std::max(pair.first, pair.second);
+            for (uint32_t f : {scan, made})
+                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c}) {
+                    marked[v] = 1;
+                    if (scan >= firstMade)
+                        cornerOfMadePair[v] = 1;
+                }
+            if (scan < firstMade && !faces[scan].removed) {
+                faces[scan].removed = 1;
+                ++scanDropped;
+            }
+        }
+        for (size_t f = 0; f < firstMade; ++f) {
+            WorkFace& face = faces[f];
+            if (!face.removed && (cornerOfMadePair[face.a] || cornerOfMadePair[face.b] || cornerOfMadePair[face.c])) {
+                face.removed = 1;
+                ++scanDropped;
+                marked[face.a] = marked[face.b] = marked[face.c] = 1;
+            }
+        }
+        if (scanDropped == 0)
+            return false;
+        for (int ring = 0; ring < kMadeRings; ++ring) {
+            std::vector<uint8_t> grown = marked;
+            for (size_t f = firstMade; f < faces.size(); ++f) {
+                WorkFace& face = faces[f];
+                if (face.removed || !(marked[face.a] || marked[face.b] || marked[face.c]))
+                    continue;
+                face.removed = 1;
+                grown[face.a] = grown[face.b] = grown[face.c] = 1;
+            }
+            marked.swap(grown);
+        }
+        RemoveMarkedFaces(faces);
+        firstMade -= scanDropped;
+        const size_t refilled = faces.size();
+        FillAllBorderLoops(faces, vertices);
+        SmoothFilledRegions(faces, vertices, uint32_t(refilled), 6, 5.0f, 5.0f, 5.0f, 8);
+        UntangleMadeFaces(faces, vertices, firstMade, 40);
+        RemoveMarkedFaces(faces);
+        size_t overused = 0;
+        if (MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused) > defectsBefore ||
+            overused > overusedBefore) {
+            faces = facesBefore;
+            vertices = verticesBefore;
+            firstMade = firstMadeBefore;
+            return false;
         }
     }
 }

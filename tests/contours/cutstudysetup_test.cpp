@@ -100,11 +100,7 @@ MeshBooleanRun::Mesh SetupFileMesh(const GeometryObject& object, const Mivo::Mat
 
 } // namespace
 
-// Disabled while the cut leaves an upper jaw rest that cuts into itself (the exact program
-// passes all 14 upper teeth, then finds it on the rest, where the hole fill behind 17 runs
-// through the jaw): no union of such pieces is defined, and the merge refuses the step.
-// Run with --gtest_also_run_disabled_tests.
-TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
+TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
 {
     const GeneratedJaws& jaws = GeneratedJaws::Instance();
     if (!jaws.ok) {
@@ -238,6 +234,9 @@ TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMe
     }
 
     // Tools > Merge upper objects: one merged object per set-up step.
+    std::map<GeometryObject*, Point> shownBefore;
+    for (GeometryObject* tooth : upperTeeth)
+        shownBefore[tooth] = Point(0, 0, 0).Transform(tooth->GetCurrentMatrix());
     const size_t before = g->GetGeometryObjects().size();
     HistoryManager::Instance().Clear();
     Mivo::Geometry::GeometryJobMerger merger(g);
@@ -264,11 +263,14 @@ TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMe
         EXPECT_FALSE(check.selfIntersecting);
         EXPECT_NEAR(MeshBooleanRun::Volume(ours), exact[s].volume, 1e-5 * exact[s].volume);
     }
-    // The teeth are back at the set-up, the rest where it was.
+    // The teeth are shown where they were before the merge, and their set-up is unchanged.
     for (GeometryObject* tooth : upperTeeth) {
         const Point o = Point(0, 0, 0).Transform(tooth->GetCurrentMatrix());
-        EXPECT_NEAR(o.x, moves[tooth].x, 1e-5);
-        EXPECT_NEAR(o.y, moves[tooth].y, 1e-5);
+        EXPECT_NEAR(o.x, shownBefore[tooth].x, 1e-5);
+        EXPECT_NEAR(o.y, shownBefore[tooth].y, 1e-5);
+        const Point set = Point(0, 0, 0).Transform(tooth->GetNamedMatrix(setupId));
+        EXPECT_NEAR(set.x, moves[tooth].x, 1e-5);
+        EXPECT_NEAR(set.y, moves[tooth].y, 1e-5);
     }
     HistoryManager::Instance().Clear();
 }

@@ -140,5 +140,42 @@ TEST(UntangleMadeFaces, CrossingSearchJoinsCornersByPositionAndLooksOnlyAtLaterF
     }
 }
 
+// Faces with one common corner cross when one folds through the other about that corner;
+// the built piece holds that as much as faces that meet away from any corner. Faces with a
+// common edge, or meeting at the corner only, do not count.
+TEST(UntangleMadeFaces, CrossingSearchFindsAFoldAboutACommonCorner)
+{
+    struct Case
+    {
+        const char* name;
+        double px, py, pz, qx, qy, qz; // the second face's corners besides the common one
+        size_t pairs;
+    };
+    const Case cases[] = {
+        // The far edge runs from above the first face to below it, inside its outline.
+        {"folds through about the corner", 1.0, 0.3, 0.5, 0.3, 1.0, -0.5, 1},
+        // The same edge, both ends above: a fold that stays on one side.
+        {"rises from the corner", 1.0, 0.3, 0.5, 0.3, 1.0, 0.5, 0},
+        // The far edge passes through the plane on the side away from the first face.
+        {"crosses the plane outside the face", -1.0, -0.5, 0.5, -0.5, -1.0, -0.5, 0},
+        // The second face lies across the first's far edge: it pierces that edge's middle.
+        {"pierces the far edge of the first", 1.2, 1.2, 0.5, 1.2, 1.2, -0.5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkMesh mesh;
+        const uint32_t a = mesh.Vertex(0, 0, 0), b = mesh.Vertex(2, 0, 0), d = mesh.Vertex(0, 2, 0);
+        mesh.Face(a, b, d);
+        mesh.Face(a, mesh.Vertex(c.px, c.py, c.pz), mesh.Vertex(c.qx, c.qy, c.qz));
+        EXPECT_EQ(MeshCheck::CrossingFaces(mesh.faces, mesh.vertices, 0).size(), c.pairs);
+    }
+    // A common edge: the faces of a fold flat against each other are left to the edge checks.
+    WorkMesh hinge;
+    const uint32_t a = hinge.Vertex(0, 0, 0), b = hinge.Vertex(2, 0, 0);
+    hinge.Face(a, b, hinge.Vertex(0, 2, 0));
+    hinge.Face(b, a, hinge.Vertex(1, 1, 0.5));
+    EXPECT_TRUE(MeshCheck::CrossingFaces(hinge.faces, hinge.vertices, 0).empty());
+}
+
 } // namespace
 } // namespace ContourTest
