@@ -87,7 +87,7 @@ int main(int argc, char** argv)
         messages.exec();
     }
 
-    Mivo::Startup::ShowMainWindow(*window);
+    window->showMaximized();
     splash->finish(window.get());
 
     // The read-only disc's study, or else the file named on the command line.

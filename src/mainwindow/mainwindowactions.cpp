@@ -29,7 +29,9 @@ QIcon IconFromFile(const QString& path)
 
 QIcon ThemedIcon(const char* name)
 {
-    return MainWindow::ThemeIcon(name);
+    const std::wstring path = Mivo::ApplicationSettings::ApplicationSettings::Instance().GetLayoutPath(
+        QString::fromLatin1(name).toStdWString());
+    return IconFromFile(QString::fromStdWString(path));
 }
 
 // Actions created hidden. The first group waits for its work: the change that builds an

@@ -4,7 +4,6 @@
 #include "geometry/geometryobject.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/savefiledialog.h"
 
 #include <QFileDialog>
 
@@ -12,8 +11,7 @@ void MainWindow::ExportActionTriggered()
 {
     if (!study)
         return;
-    const QString file = Mivo::Components::GetSaveFileNameWithSuffix(this, tr("Export"), QString(), tr("STL (*.stl)"),
-                                                                       QStringLiteral("stl"));
+    const QString file = QFileDialog::getSaveFileName(this, tr("Export"), QString(), tr("STL (*.stl)"));
     if (file.isEmpty())
         return;
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();

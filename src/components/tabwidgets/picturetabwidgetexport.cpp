@@ -9,7 +9,6 @@
 #include "images/internalimage.h"
 #include "studies/study.h"
 #include "utils/pathfunctions.h"
-#include "components/savefiledialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -96,7 +95,7 @@ void PictureTabWidget::ExportPictureActionTriggered()
             ? exportPath + QString::fromStdWString(selection.internal->GetName())
             : exportPath + QLatin1Char('/') + QString::fromStdWString(selection.external->GetName());
     const QString path =
-        GetSaveFileNameWithSuffix(this, tr("Export picture"), defaultPath, tr("Image files (*.jpg)"), QStringLiteral("jpg"));
+        QFileDialog::getSaveFileName(this, tr("Export picture"), defaultPath, tr("Image files (*.jpg)"));
     if (path.isEmpty())
         return;
     const bool written = selection.internal ? selection.internal->SaveToFile(path.toStdWString())

@@ -16,7 +16,6 @@
 #include "studies/personalinformation.h"
 #include "studies/rusiancarddata.h"
 #include "studies/study.h"
-#include "components/savefiledialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -202,7 +201,7 @@ void RusianPluginTabWidget::GenerateCardPDF()
         const QString caption = tr("Save the medical card");
         const QString filter = tr("PDF file (*.pdf)");
         target = dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
-                                  : GetSaveFileNameWithSuffix(this, caption, proposed, filter, QStringLiteral("pdf"));
+                                  : QFileDialog::getSaveFileName(this, caption, proposed, filter);
         if (target.isEmpty())
             return;
         if (QFileInfo(target).suffix().isEmpty())
@@ -258,7 +257,7 @@ void RusianPluginTabWidget::GenerateMeasurementPDF()
         const QString caption = tr("Save the anthropometric protocol");
         const QString filter = tr("PDF file (*.pdf)");
         target = dialogs.savePath ? dialogs.savePath(this, caption, proposed, filter)
-                                  : GetSaveFileNameWithSuffix(this, caption, proposed, filter, QStringLiteral("pdf"));
+                                  : QFileDialog::getSaveFileName(this, caption, proposed, filter);
         if (target.isEmpty())
             return;
         if (QFileInfo(target).suffix().isEmpty())
