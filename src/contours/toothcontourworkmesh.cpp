@@ -715,6 +715,7 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
 namespace Detail {
 size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                         size_t* overused);
+size_t PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
 } // namespace Detail
 
 size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
@@ -759,6 +760,61 @@ size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::v
         i = j;
     }
     return defects;
+}
+
+size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    // A corner is pinched when the faces round it fall apart into more than one fan, that is
+    // when they cannot all be reached from one another across the edges that meet there.
+    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    std::vector<uint32_t> idOf(vertices.size());
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const Math::DoublePoint& q = vertices[v].position;
+        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
+        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+    }
+    // Each face contributes, at each of its corners, one link between its two other corners.
+    std::vector<std::array<uint32_t, 3>> links;
+    for (const WorkFace& face : faces) {
+        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+            continue;
+        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
+            continue;
+        for (int k = 0; k < 3; ++k)
+            links.push_back({t[k], t[(k + 1) % 3], t[(k + 2) % 3]});
+    }
+    std::sort(links.begin(), links.end());
+    size_t pinched = 0;
+    std::unordered_map<uint32_t, uint32_t> parent;
+    for (size_t i = 0; i < links.size();) {
+        size_t j = i;
+        while (j < links.size() && links[j][0] == links[i][0])
+            ++j;
+        parent.clear();
+        const auto find = [&parent](uint32_t x) {
+            auto it = parent.emplace(x, x).first;
+            while (it->second != x) {
+                x = it->second;
+                it = parent.find(x);
+            }
+            return x;
+        };
+        for (size_t k = i; k < j; ++k) {
+            const uint32_t a = find(links[k][1]);
+            const uint32_t b = find(links[k][2]);
+            if (a != b)
+                parent[a] = b;
+        }
+        size_t fans = 0;
+        for (const auto& entry : parent)
+            if (entry.first == entry.second)
+                ++fans;
+        if (fans > 1)
+            ++pinched;
+        i = j;
+    }
+    return pinched;
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
@@ -943,6 +999,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
         const size_t firstMadeBefore = firstMade;
         size_t overusedBefore = 0;
         const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
+        const size_t pinchedBefore = MeshCheck::Detail::PinchedCornerCount(faces, vertices);
         std::vector<uint8_t> marked(vertices.size(), 0);
         size_t scanDropped = 0;
         // Two made faces that still cross after the untangling hang from scan corners that
@@ -993,7 +1050,7 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
         RemoveMarkedFaces(faces);
         size_t overused = 0;
         if (MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused) > defectsBefore ||
-            overused > overusedBefore) {
+            overused > overusedBefore || MeshCheck::Detail::PinchedCornerCount(faces, vertices) > pinchedBefore) {
             faces = facesBefore;
             vertices = verticesBefore;
             firstMade = firstMadeBefore;
