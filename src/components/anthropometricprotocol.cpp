@@ -1,4 +1,5 @@
 #include "components/anthropometricprotocol.h"
+#include "utils/pathfunctions.h"
 
 #include "components/anthropometricprotocoltexts.h"
 #include "geometry/geometry.h"
@@ -582,42 +583,6 @@ void PaintProtocolPage(QPainter& painter, int page, int width, int height, const
     }
 }
 
-namespace {
-
-// The mode a new file of the user gets, read/write less the umask; the temporary file the
-// report is printed into is private to its owner until it takes the target's place.
-QFileDevice::Permissions ProtocolFileMode()
-{
-    uint mask = 022;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    mask = value;
-            }
-        }
-    }
-    QFileDevice::Permissions mode;
-    if (!(mask & 0400))
-        mode |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (!(mask & 0200))
-        mode |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (!(mask & 0040))
-        mode |= QFileDevice::ReadGroup;
-    if (!(mask & 0020))
-        mode |= QFileDevice::WriteGroup;
-    if (!(mask & 0004))
-        mode |= QFileDevice::ReadOther;
-    if (!(mask & 0002))
-        mode |= QFileDevice::WriteOther;
-    return mode;
-}
-
-} // namespace
-
 bool WriteProtocolPdf(const QString& target, const ProtocolContent& content)
 {
     // The document is printed beside the target and takes its place only once complete,
@@ -650,7 +615,7 @@ bool WriteProtocolPdf(const QString& target, const ProtocolContent& content)
     }
     if (QFileInfo(temporary.fileName()).size() <= 0)
         return false;
-    if (!QFile::setPermissions(temporary.fileName(), ProtocolFileMode()))
+    if (!QFile::setPermissions(temporary.fileName(), Utils::NewFileMode()))
         return false;
     if (QFile::exists(target) && !QFile::remove(target))
         return false;

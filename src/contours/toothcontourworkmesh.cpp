@@ -716,7 +716,21 @@ namespace Detail {
 size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                         size_t* overused);
 size_t PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
+std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
 } // namespace Detail
+
+// Corner numbers joined by position at float precision, as the built object will join them.
+std::vector<uint32_t> Detail::JoinedCornerIds(const std::vector<WorkVertex>& vertices)
+{
+    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    std::vector<uint32_t> idOf(vertices.size());
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const Math::DoublePoint& q = vertices[v].position;
+        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
+        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+    }
+    return idOf;
+}
 
 size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
 {
@@ -728,13 +742,7 @@ size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::v
 {
     if (overused)
         *overused = 0;
-    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
-    std::vector<uint32_t> idOf(vertices.size());
-    for (size_t v = 0; v < vertices.size(); ++v) {
-        const Math::DoublePoint& q = vertices[v].position;
-        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
-        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
-    }
+    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
     size_t defects = 0;
     std::vector<uint64_t> edges;
     for (const WorkFace& face : faces) {
@@ -766,13 +774,7 @@ size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std:
 {
     // A corner is pinched when the faces round it fall apart into more than one fan, that is
     // when they cannot all be reached from one another across the edges that meet there.
-    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
-    std::vector<uint32_t> idOf(vertices.size());
-    for (size_t v = 0; v < vertices.size(); ++v) {
-        const Math::DoublePoint& q = vertices[v].position;
-        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
-        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
-    }
+    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
     // Each face contributes, at each of its corners, one link between its two other corners.
     std::vector<std::array<uint32_t, 3>> links;
     for (const WorkFace& face : faces) {

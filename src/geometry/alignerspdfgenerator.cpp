@@ -24,38 +24,6 @@ namespace Geometry {
 
 namespace {
 
-// The mode a new file of the user gets, read/write less the umask; the temporary file the
-// report is printed into is private to its owner until it takes the target's place.
-QFileDevice::Permissions AlignersPdfFileMode()
-{
-    uint mask = 022;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    mask = value;
-            }
-        }
-    }
-    QFileDevice::Permissions mode;
-    if (!(mask & 0400))
-        mode |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (!(mask & 0200))
-        mode |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (!(mask & 0040))
-        mode |= QFileDevice::ReadGroup;
-    if (!(mask & 0020))
-        mode |= QFileDevice::WriteGroup;
-    if (!(mask & 0004))
-        mode |= QFileDevice::ReadOther;
-    if (!(mask & 0002))
-        mode |= QFileDevice::WriteOther;
-    return mode;
-}
-
 // Values at or below this count as nothing (the float epsilon).
 constexpr float kNothing = 1.0f / 8388608.0f;
 
@@ -440,7 +408,7 @@ void AlignersPdfGenerator::GeneratePDF()
     }
     if (written)
         written = QFileInfo(temporary.fileName()).size() > 0 &&
-                  QFile::setPermissions(temporary.fileName(), AlignersPdfFileMode()) &&
+                  QFile::setPermissions(temporary.fileName(), Utils::NewFileMode()) &&
                   (!QFile::exists(target) || QFile::remove(target)) && temporary.rename(target);
     if (!written) {
         emit returnError(tr("Can not write PDF file"));
