@@ -248,8 +248,7 @@ void GeometryJobBoolean::MeasureOperands()
         const Math::DoublePoint& a = Position(int32_t(face.face.a));
         const Math::DoublePoint& b = Position(int32_t(face.face.b));
         const Math::DoublePoint& c = Position(int32_t(face.face.c));
-        // Stored faces wind so that (c - a) x (b - a) points out of the solid.
-        measure.volume -= Math::DoublePointDotProduct(a, Math::DoublePointCrossProduct(b, c)) / 6.0;
+        measure.volume += SignedVolumeOf(face);
         measure.area += 0.5 * Math::DoublePointLength(Math::DoublePointCrossProduct(b - a, c - a));
         for (int k = 0; k < 3; ++k) {
             const int32_t edge = face.edges[k];
@@ -278,12 +277,18 @@ double GeometryJobBoolean::KeptVolume() const
     for (const BooleanFace& face : faces) {
         if (face.removed || face.state != BooleanFace::Inside)
             continue;
-        const Math::DoublePoint& a = Position(int32_t(face.face.a));
-        const Math::DoublePoint& b = Position(int32_t(face.face.b));
-        const Math::DoublePoint& c = Position(int32_t(face.face.c));
-        volume -= Math::DoublePointDotProduct(a, Math::DoublePointCrossProduct(b, c)) / 6.0;
+        volume += SignedVolumeOf(face);
     }
     return volume;
+}
+
+double GeometryJobBoolean::SignedVolumeOf(const BooleanFace& face) const
+{
+    const Math::DoublePoint& a = Position(int32_t(face.face.a));
+    const Math::DoublePoint& b = Position(int32_t(face.face.b));
+    const Math::DoublePoint& c = Position(int32_t(face.face.c));
+    // Stored faces wind so that (c - a) x (b - a) points out of the solid.
+    return -Math::DoublePointDotProduct(a, Math::DoublePointCrossProduct(b, c)) / 6.0;
 }
 
 bool GeometryJobBoolean::ResultVolumeAgrees(double volume) const

@@ -201,6 +201,8 @@ public:
     bool ResultVolumeAgrees(double volume) const;
     // Enclosed volume of the kept faces (state Inside), stored orientation.
     double KeptVolume() const;
+    // The face's share of the enclosed volume: the signed tetrahedron it spans with the origin.
+    double SignedVolumeOf(const BooleanFace& face) const;
 
     GeometryObject* operandA = nullptr;
     GeometryObject* operandB = nullptr;
