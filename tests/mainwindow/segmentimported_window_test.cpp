@@ -269,7 +269,7 @@ TEST(SegmentImportedMainWindow, TwentyEightTeethCutFromThePanelThenSetupAligners
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // File > Import maxilla STL file, then mandible, with the import options as they stand.
     MainWindowTest::Import(window, MainWindow::MaxillaImport, jaws.upperStl);
