@@ -715,7 +715,8 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
 namespace Detail {
 size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                         size_t* overused);
-size_t PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
+std::vector<uint32_t> PinchedCorners(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                     const std::vector<uint32_t>& idOf);
 std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
 } // namespace Detail
 
@@ -770,11 +771,12 @@ size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::v
     return defects;
 }
 
-size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+std::vector<uint32_t> Detail::PinchedCorners(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                             const std::vector<uint32_t>& idOf)
 {
     // A corner is pinched when the faces round it fall apart into more than one fan, that is
     // when they cannot all be reached from one another across the edges that meet there.
-    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
+    // The answer holds the joined corner numbers (idOf's) of the pinched corners, ascending.
     // Each face contributes, at each of its corners, one link between its two other corners.
     std::vector<std::array<uint32_t, 3>> links;
     for (const WorkFace& face : faces) {
@@ -787,7 +789,7 @@ size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std:
             links.push_back({t[k], t[(k + 1) % 3], t[(k + 2) % 3]});
     }
     std::sort(links.begin(), links.end());
-    size_t pinched = 0;
+    std::vector<uint32_t> pinched;
     std::unordered_map<uint32_t, uint32_t> parent;
     for (size_t i = 0; i < links.size();) {
         size_t j = i;
@@ -813,7 +815,7 @@ size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std:
             if (entry.first == entry.second)
                 ++fans;
         if (fans > 1)
-            ++pinched;
+            pinched.push_back(links[i][0]);
         i = j;
     }
     return pinched;
@@ -988,6 +990,9 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     // Rings of made faces taken away round a crossing, so that the new fill starts from a
     // rim that lies clear of the fold rather than from the fold's edge.
     constexpr int kMadeRings = 2;
+    // How many times a refill that pinches a corner is tried again with the scan faces round
+    // that corner cut away as well.
+    constexpr int kWidenings = 4;
     for (int attempt = 0;; ++attempt) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
@@ -1001,58 +1006,100 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
         const size_t firstMadeBefore = firstMade;
         size_t overusedBefore = 0;
         const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
-        const size_t pinchedBefore = MeshCheck::Detail::PinchedCornerCount(faces, vertices);
-        std::vector<uint8_t> marked(vertices.size(), 0);
-        size_t scanDropped = 0;
-        // Two made faces that still cross after the untangling hang from scan corners that
-        // leave them no room: the scan faces at those corners go as well, so that the new
-        // fill starts a ring farther out.
-        std::vector<uint8_t> cornerOfMadePair(vertices.size(), 0);
-        for (const auto& pair : pairs) {
-            const uint32_t scan = std::min(pair.first, pair.second);
-            const uint32_t made = std::max(pair.first, pair.second);
-            for (uint32_t f : {scan, made})
-                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c}) {
-                    marked[v] = 1;
-                    if (scan >= firstMade)
-                        cornerOfMadePair[v] = 1;
+        // The corners pinched already, by vertex, and how many joined corners they make.
+        std::vector<uint32_t> pinchedBefore;
+        size_t pinchedCountBefore = 0;
+        {
+            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const std::vector<uint32_t> ids = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
+            pinchedCountBefore = ids.size();
+            for (uint32_t v = 0; v < vertices.size(); ++v)
+                if (std::binary_search(ids.begin(), ids.end(), idOf[v]))
+                    pinchedBefore.push_back(v);
+        }
+        // Corners of the scan whose faces go with the fold: a loop cut back through a corner
+        // it then passes twice closes into two fills that meet only there, so such a corner
+        // is taken into the cut and the refill made again.
+        std::vector<uint8_t> widened(vertices.size(), 0);
+        bool refilled = false;
+        for (int widening = 0; widening <= kWidenings && !refilled; ++widening) {
+            if (widening > 0) {
+                faces = facesBefore;
+                vertices = verticesBefore;
+                firstMade = firstMadeBefore;
+            }
+            std::vector<uint8_t> marked(vertices.size(), 0);
+            size_t scanDropped = 0;
+            // Two made faces that still cross after the untangling hang from scan corners that
+            // leave them no room: the scan faces at those corners go as well, so that the new
+            // fill starts a ring farther out.
+            std::vector<uint8_t> cornerOfMadePair = widened;
+            for (const auto& pair : pairs) {
+                const uint32_t scan = std::min(pair.first, pair.second);
+                const uint32_t made = std::max(pair.first, pair.second);
+                for (uint32_t f : {scan, made})
+                    for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c}) {
+                        marked[v] = 1;
+                        if (scan >= firstMade)
+                            cornerOfMadePair[v] = 1;
+                    }
+                if (scan < firstMade && !faces[scan].removed) {
+                    faces[scan].removed = 1;
+                    ++scanDropped;
                 }
-            if (scan < firstMade && !faces[scan].removed) {
-                faces[scan].removed = 1;
-                ++scanDropped;
             }
-        }
-        for (size_t f = 0; f < firstMade; ++f) {
-            WorkFace& face = faces[f];
-            if (!face.removed && (cornerOfMadePair[face.a] || cornerOfMadePair[face.b] || cornerOfMadePair[face.c])) {
-                face.removed = 1;
-                ++scanDropped;
-                marked[face.a] = marked[face.b] = marked[face.c] = 1;
-            }
-        }
-        if (scanDropped == 0)
-            return false;
-        for (int ring = 0; ring < kMadeRings; ++ring) {
-            std::vector<uint8_t> grown = marked;
-            for (size_t f = firstMade; f < faces.size(); ++f) {
+            for (size_t f = 0; f < firstMade; ++f) {
                 WorkFace& face = faces[f];
-                if (face.removed || !(marked[face.a] || marked[face.b] || marked[face.c]))
-                    continue;
-                face.removed = 1;
-                grown[face.a] = grown[face.b] = grown[face.c] = 1;
+                if (!face.removed &&
+                    (cornerOfMadePair[face.a] || cornerOfMadePair[face.b] || cornerOfMadePair[face.c])) {
+                    face.removed = 1;
+                    ++scanDropped;
+                    marked[face.a] = marked[face.b] = marked[face.c] = 1;
+                }
             }
-            marked.swap(grown);
+            if (scanDropped == 0) {
+                faces = facesBefore;
+                vertices = verticesBefore;
+                firstMade = firstMadeBefore;
+                return false;
+            }
+            for (int ring = 0; ring < kMadeRings; ++ring) {
+                std::vector<uint8_t> grown = marked;
+                for (size_t f = firstMade; f < faces.size(); ++f) {
+                    WorkFace& face = faces[f];
+                    if (face.removed || !(marked[face.a] || marked[face.b] || marked[face.c]))
+                        continue;
+                    face.removed = 1;
+                    grown[face.a] = grown[face.b] = grown[face.c] = 1;
+                }
+                marked.swap(grown);
+            }
+            RemoveMarkedFaces(faces);
+            firstMade -= scanDropped;
+            const size_t firstNew = faces.size();
+            FillAllBorderLoops(faces, vertices);
+            SmoothFilledRegions(faces, vertices, uint32_t(firstNew), 6, 5.0f, 5.0f, 5.0f, 8);
+            UntangleMadeFaces(faces, vertices, firstMade, 40);
+            RemoveMarkedFaces(faces);
+            size_t overused = 0;
+            const size_t defects = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused);
+            const std::vector<uint32_t> idOf = MeshCheck::Detail::JoinedCornerIds(vertices);
+            const std::vector<uint32_t> pinched = MeshCheck::Detail::PinchedCorners(faces, vertices, idOf);
+            // The corners of the scan newly pinched, to be cut away on the next try.
+            size_t newlyPinched = 0;
+            if (!pinched.empty())
+                for (uint32_t v = 0; v < verticesBefore.size(); ++v)
+                    if (std::binary_search(pinched.begin(), pinched.end(), idOf[v]) &&
+                        !std::binary_search(pinchedBefore.begin(), pinchedBefore.end(), v)) {
+                        widened[v] = 1;
+                        ++newlyPinched;
+                    }
+            if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore)
+                refilled = true;
+            else if (newlyPinched == 0)
+                break;
         }
-        RemoveMarkedFaces(faces);
-        firstMade -= scanDropped;
-        const size_t refilled = faces.size();
-        FillAllBorderLoops(faces, vertices);
-        SmoothFilledRegions(faces, vertices, uint32_t(refilled), 6, 5.0f, 5.0f, 5.0f, 8);
-        UntangleMadeFaces(faces, vertices, firstMade, 40);
-        RemoveMarkedFaces(faces);
-        size_t overused = 0;
-        if (MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused) > defectsBefore ||
-            overused > overusedBefore || MeshCheck::Detail::PinchedCornerCount(faces, vertices) > pinchedBefore) {
+        if (!refilled) {
             faces = facesBefore;
             vertices = verticesBefore;
             firstMade = firstMadeBefore;

@@ -100,10 +100,7 @@ MeshBooleanRun::Mesh SetupFileMesh(const GeometryObject& object, const Mivo::Mat
 
 } // namespace
 
-// Disabled: the refill that clears the upper jaw rest's last crossings (behind tooth 17) leaves
-// a pinched corner there, which the cut must not hand on, so the refill is taken back and the
-// rest still cuts into itself; the union of a step is undefined until the fill avoids both.
-TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
+TEST(CutStudySetup, ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
 {
     const GeneratedJaws& jaws = GeneratedJaws::Instance();
     if (!jaws.ok) {
