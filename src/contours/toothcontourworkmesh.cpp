@@ -611,8 +611,13 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::
                 const uint32_t g = list[j];
                 if (!tested[f] && !tested[g])
                     continue;
-                const auto& a = corners[f];
-                const auto& b = corners[g];
+                // Each face's corners in ascending order: a touch on the rim, decided by the
+                // rounding of the tests, then comes out the same whichever way the faces are
+                // wound, so that the cut and the check of the built piece agree.
+                std::array<uint32_t, 3> a = corners[f];
+                std::array<uint32_t, 3> b = corners[g];
+                std::sort(a.begin(), a.end());
+                std::sort(b.begin(), b.end());
                 bool common = false;
                 for (uint32_t u : a)
                     for (uint32_t v : b)
@@ -718,7 +723,39 @@ size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<Wo
 std::vector<uint32_t> PinchedCorners(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                      const std::vector<uint32_t>& idOf);
 std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
+size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
 } // namespace Detail
+
+// How many pieces the faces make, joined across their corners (joined by position).
+size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
+    std::vector<uint32_t> parent(vertices.size());
+    for (uint32_t i = 0; i < parent.size(); ++i)
+        parent[i] = i;
+    const auto find = [&parent](uint32_t x) {
+        while (parent[x] != x)
+            x = parent[x] = parent[parent[x]];
+        return x;
+    };
+    std::vector<uint8_t> used(vertices.size(), 0);
+    for (const WorkFace& face : faces) {
+        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+            continue;
+        const uint32_t a = find(idOf[face.a]);
+        used[idOf[face.a]] = used[idOf[face.b]] = used[idOf[face.c]] = 1;
+        for (uint32_t v : {face.b, face.c}) {
+            const uint32_t b = find(idOf[v]);
+            if (a != b)
+                parent[b] = a;
+        }
+    }
+    size_t pieces = 0;
+    for (uint32_t i = 0; i < parent.size(); ++i)
+        if (used[i] && find(i) == i)
+            ++pieces;
+    return pieces;
+}
 
 // Corner numbers joined by position at float precision, as the built object will join them.
 std::vector<uint32_t> Detail::JoinedCornerIds(const std::vector<WorkVertex>& vertices)
@@ -824,6 +861,16 @@ std::vector<uint32_t> Detail::PinchedCorners(const std::vector<WorkFace>& faces,
 std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
                                                          const std::vector<WorkVertex>& vertices, size_t firstTested)
 {
+    std::vector<uint8_t> testedFaces(faces.size(), 0);
+    for (size_t f = firstTested; f < faces.size(); ++f)
+        testedFaces[f] = 1;
+    return CrossingFaces(faces, vertices, testedFaces);
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
+                                                         const std::vector<WorkVertex>& vertices,
+                                                         const std::vector<uint8_t>& testedFaces)
+{
     // Corners joined by position, as the built object will join them.
     std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
     std::vector<uint32_t> idOf(vertices.size(), UINT32_MAX);
@@ -852,7 +899,7 @@ std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkF
             continue;
         corners.push_back(t);
         faceOf.push_back(uint32_t(f));
-        tested.push_back(f >= firstTested ? 1 : 0);
+        tested.push_back(f < testedFaces.size() && testedFaces[f] ? 1 : 0);
     }
     std::vector<std::pair<uint32_t, uint32_t>> pairs = Detail::CrossingPairs(corners, positionOf, tested);
     for (auto& pair : pairs)
@@ -883,15 +930,44 @@ namespace Mivo {
 namespace Contours {
 
 bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
-                                     size_t firstMade, int rounds)
+                                     size_t firstMade, int rounds, int looseRings)
 {
-    // Vertices of the faces the closing started from stay where they are.
+    // Vertices of the faces the closing started from stay where they are, but for the
+    // looseRings rings of them next to the made surface: where that surface leaves a cut
+    // border that curls back, no made vertex can reach far enough to clear it.
     std::vector<uint8_t> fixed(vertices.size(), 0);
     for (size_t f = 0; f < std::min(firstMade, faces.size()); ++f)
         if (!faces[f].removed)
             for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
                 if (v < fixed.size())
                     fixed[v] = 1;
+    if (looseRings > 0) {
+        std::vector<uint8_t> loose(vertices.size(), 0);
+        for (size_t f = firstMade; f < faces.size(); ++f)
+            if (!faces[f].removed)
+                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                    loose[v] = 1;
+        for (int ring = 1; ring < looseRings; ++ring) {
+            std::vector<uint8_t> grown = loose;
+            for (size_t f = 0; f < std::min(firstMade, faces.size()); ++f) {
+                const WorkFace& face = faces[f];
+                if (!face.removed && (loose[face.a] || loose[face.b] || loose[face.c]))
+                    grown[face.a] = grown[face.b] = grown[face.c] = 1;
+            }
+            loose.swap(grown);
+        }
+        for (size_t v = 0; v < fixed.size(); ++v)
+            if (loose[v])
+                fixed[v] = 0;
+    }
+    // The faces whose crossings count: the made ones, and the earlier ones that can move.
+    std::vector<uint8_t> testedFaces(faces.size(), 0);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const WorkFace& face = faces[f];
+        testedFaces[f] = f >= firstMade || !fixed[face.a] || !fixed[face.b] || !fixed[face.c] ? 1 : 0;
+    }
+    // With loose rings the smoothing spreads over the earlier faces too.
+    const size_t firstGrown = looseRings > 0 ? 0 : firstMade;
     constexpr int kGrowth = 2;
     constexpr int kPasses = 3;
     constexpr double kPull = 0.5;
@@ -912,7 +988,7 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
         return false;
     };
     for (int round = 0;; ++round) {
-        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, testedFaces);
         if (pairs.empty())
             return round == 0 || keepIfSound(true);
         if (pairs.size() < fewest) {
@@ -931,7 +1007,7 @@ bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<W
                     chosen[v] = 1;
         for (int ring = 0; ring < kGrowth; ++ring) {
             std::vector<uint8_t> grown = chosen;
-            for (size_t f = firstMade; f < faces.size(); ++f) {
+            for (size_t f = firstGrown; f < faces.size(); ++f) {
                 const WorkFace& face = faces[f];
                 if (face.removed)
                     continue;
@@ -1006,6 +1082,8 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
         const size_t firstMadeBefore = firstMade;
         size_t overusedBefore = 0;
         const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
+        // A cut that runs right round a narrow part would leave two pieces, each filled.
+        const size_t piecesBefore = MeshCheck::Detail::PieceCount(faces, vertices);
         // The corners pinched already, by vertex, and how many joined corners they make.
         std::vector<uint32_t> pinchedBefore;
         size_t pinchedCountBefore = 0;
@@ -1057,7 +1135,12 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
                     marked[face.a] = marked[face.b] = marked[face.c] = 1;
                 }
             }
-            if (scanDropped == 0) {
+            // Made faces folded about a made corner are refilled on their own; without them
+            // and without a scan face to cut, nothing would change.
+            bool madePair = false;
+            for (const auto& pair : pairs)
+                madePair = madePair || std::min(pair.first, pair.second) >= firstMade;
+            if (scanDropped == 0 && !madePair) {
                 faces = facesBefore;
                 vertices = verticesBefore;
                 firstMade = firstMadeBefore;
@@ -1094,7 +1177,8 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
                         widened[v] = 1;
                         ++newlyPinched;
                     }
-            if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore)
+            if (defects <= defectsBefore && overused <= overusedBefore && pinched.size() <= pinchedCountBefore &&
+                MeshCheck::Detail::PieceCount(faces, vertices) <= piecesBefore)
                 refilled = true;
             else if (newlyPinched == 0)
                 break;
