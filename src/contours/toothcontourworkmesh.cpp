@@ -723,11 +723,14 @@ size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<Wo
 std::vector<uint32_t> PinchedCorners(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
                                      const std::vector<uint32_t>& idOf);
 std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
-size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
+size_t PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                  std::vector<uint32_t>* pieceOf = nullptr);
 } // namespace Detail
 
-// How many pieces the faces make, joined across their corners (joined by position).
-size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+// How many pieces the faces make, joined across their corners (joined by position); with
+// pieceOf, each face's piece (0 up to the count; removed faces get UINT32_MAX).
+size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                          std::vector<uint32_t>* pieceOf)
 {
     const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
     std::vector<uint32_t> parent(vertices.size());
@@ -751,9 +754,18 @@ size_t Detail::PieceCount(const std::vector<WorkFace>& faces, const std::vector<
         }
     }
     size_t pieces = 0;
+    std::vector<uint32_t> number(parent.size(), UINT32_MAX);
     for (uint32_t i = 0; i < parent.size(); ++i)
         if (used[i] && find(i) == i)
-            ++pieces;
+            number[i] = uint32_t(pieces++);
+    if (pieceOf) {
+        pieceOf->assign(faces.size(), UINT32_MAX);
+        for (size_t f = 0; f < faces.size(); ++f) {
+            const WorkFace& face = faces[f];
+            if (!face.removed && face.a < vertices.size() && face.b < vertices.size() && face.c < vertices.size())
+                (*pieceOf)[f] = number[find(idOf[face.a])];
+        }
+    }
     return pieces;
 }
 
@@ -1069,6 +1081,10 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
     // How many times a refill that pinches a corner is tried again with the scan faces round
     // that corner cut away as well.
     constexpr int kWidenings = 4;
+    // The most faces a piece the cut leaves standing alone in the hole may have to be
+    // dropped, and the most such pieces: a cut that breaks the mesh up more is taken back.
+    constexpr size_t kLargestIsland = 64;
+    constexpr size_t kMostIslands = 8;
     for (int attempt = 0;; ++attempt) {
         const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
         if (pairs.empty())
@@ -1156,6 +1172,35 @@ bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vec
                     grown[face.a] = grown[face.b] = grown[face.c] = 1;
                 }
                 marked.swap(grown);
+            }
+            // Scan faces the cut left standing alone inside the hole would be closed into
+            // pieces of their own, lying in the new fill: beyond the largest pieces, as many
+            // as there were, a few such small islands go. A large piece cut off, or many
+            // pieces, stay, and the refill is taken back for them below.
+            {
+                std::vector<uint32_t> pieceOf;
+                const size_t pieces = MeshCheck::Detail::PieceCount(faces, vertices, &pieceOf);
+                if (pieces > piecesBefore && pieces <= piecesBefore + kMostIslands) {
+                    std::vector<size_t> size(pieces, 0);
+                    for (uint32_t piece : pieceOf)
+                        if (piece != UINT32_MAX)
+                            ++size[piece];
+                    std::vector<size_t> order(pieces);
+                    for (size_t i = 0; i < pieces; ++i)
+                        order[i] = i;
+                    std::sort(order.begin(), order.end(), [&size](size_t x, size_t y) { return size[x] > size[y]; });
+                    std::vector<uint8_t> kept(pieces, 0);
+                    for (size_t i = 0; i < piecesBefore && i < pieces; ++i)
+                        kept[order[i]] = 1;
+                    for (size_t i = 0; i < pieces; ++i)
+                        kept[i] = kept[i] || size[i] > kLargestIsland;
+                    for (size_t f = 0; f < faces.size(); ++f)
+                        if (pieceOf[f] != UINT32_MAX && !kept[pieceOf[f]]) {
+                            faces[f].removed = 1;
+                            if (f < firstMade)
+                                ++scanDropped;
+                        }
+                }
             }
             RemoveMarkedFaces(faces);
             firstMade -= scanDropped;
