@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 #include <initializer_list>
@@ -325,9 +326,20 @@ public:
     void DrawClippedOutline(std::vector<Math::Triangle> triangles);
     static std::vector<Math::Triangle> ClipTriangles(const std::vector<Math::Triangle>& triangles,
                                                      const Math::Plane& plane, Math::EdgeVertexMap& map);
-    // Turning the volume into a mesh is not available: always null, with the job error set.
+    // Turns the volume into a closed mesh object: the iso-surface at the mesh threshold
+    // (the volume window's lower end unless SetMeshThreshold chose one), sampled at quality
+    // value 0 (coarsest) to 4 (every voxel). The object gets type code target, the name and
+    // matrix as its transform; null when nothing lies above the threshold, the mesh would
+    // pass the face limit, memory runs out or the job was cancelled (job error set).
     Geometry::GeometryObject* Create3DObject(int32_t target, const std::wstring& name,
                                              const Math::Matrix& matrix, int32_t value);
+    // A negative value goes back to the volume window's lower end.
+    void SetMeshThreshold(double value) { meshThreshold = value; }
+    double GetMeshThreshold() const { return meshThreshold; }
+    // Asks a running 3D-object job to stop; safe from any thread. The next job clears it.
+    void CancelJob() { jobCancelled = true; }
+    static uint32_t GetMeshFaceLimit();
+    static void SetMeshFaceLimit(uint32_t limit);
     void DoThreadJob() override;
     void SetJobParameters(Utils::Progress* sink, const std::wstring& name);
     const QString& GetJobError() const { return jobError; }
@@ -364,12 +376,17 @@ private:
     Math::Matrix jobMatrix;
     int32_t jobValue = 0;
     QString jobError;
+    double meshThreshold = -1.0;
+    std::atomic<bool> jobCancelled{false};
+    void BuildIsoSurface();
     int32_t textureWidth = 0;
     int32_t textureHeight = 0;
     std::vector<Math::Point> section;
     float sectionColour[4] = {1.0f, 1.0f, 0.0f, 1.0f};
     std::vector<unsigned> textureNames; // from glGenTextures; slice i uses element i
     bool texturesDone = false;
+    uint16_t textureWindowLow = 0;
+    uint16_t textureWindowHigh = 0;
     Images::PixelBuffer workBuffer{0};
     Images::PixelBuffer colourTable{0};
     int32_t textureAxis = 0;
