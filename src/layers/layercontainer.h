@@ -354,6 +354,11 @@ public:
     bool AreTexturesDone() const { return texturesDone; }
     static uint32_t GetTextureSizeLimit();
     static void SetTextureSizeLimit(uint32_t limit);
+    // Draws the volume into the current context in model coordinates, one textured square
+    // per slice: blended by intensity, every second slice unless good quality is on, or as
+    // a maximum-intensity projection. Makes the slice textures first when the volume or
+    // its window changed since they were made.
+    void DrawVolume();
     static bool IsGoodVolumeQuality();
     static void SetGoodVolumeQuality(bool value);
     // Maximum-intensity display of the volume; every new container takes it from the

@@ -400,6 +400,7 @@ public slots:
     void SwapRightLeftDICOMPixelsActionTriggered();
     void SwapTopWithBottomLayersActionTriggered();
     void SwapFrontWithBackLayersActionTriggered();
+    void CreateGeometryFromLayersActionTriggered();
     void CreateCDContainerActionTriggered();
     void CreateCDContainerActionTriggeredStep2();
     void ShowGridActionTriggered();
@@ -859,6 +860,7 @@ private:
     QAction* SwapRightLeftDICOMPixelsAction = nullptr;
     QAction* SwapTopWithBottomLayersAction = nullptr;
     QAction* SwapFrontWithBackLayersAction = nullptr;
+    QAction* CreateGeometryFromLayersAction = nullptr;
     QAction* HideShowAction = nullptr;
     QAction* ShowAllTabsAction = nullptr;
     QAction* ViewerPictureAction = nullptr;

@@ -139,6 +139,7 @@ void MainWindow::RetranslateActions()
         {&MainWindow::SwapRightLeftDICOMPixelsAction, QT_TRANSLATE_NOOP("MainWindow", "Swap DICOMs right with left")},
         {&MainWindow::SwapTopWithBottomLayersAction, QT_TRANSLATE_NOOP("MainWindow", "Swap DICOMs top with bottom")},
         {&MainWindow::SwapFrontWithBackLayersAction, QT_TRANSLATE_NOOP("MainWindow", "Swap DICOMs front with back")},
+        {&MainWindow::CreateGeometryFromLayersAction, QT_TRANSLATE_NOOP("MainWindow", "Create 3D object from volume")},
         {&MainWindow::SkinDarkAction, QT_TRANSLATE_NOOP("MainWindow", "Dark")},
         {&MainWindow::SkinLightAction, QT_TRANSLATE_NOOP("MainWindow", "Light")},
         {&MainWindow::SkinBeigeAction, QT_TRANSLATE_NOOP("MainWindow", "Beige")},

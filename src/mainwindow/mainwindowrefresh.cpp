@@ -15,6 +15,7 @@
 #include "geometry/geometryobject.h"
 #include "geometry/geometryobjecttypes.h"
 #include "history/historymanager.h"
+#include "layers/layercontainer.h"
 #include "studies/study.h"
 
 #include <QAction>
@@ -139,6 +140,8 @@ void MainWindow::UpdateActions()
         for (QAction* action :
              {SwapFrontWithBackLayersAction, SwapRightLeftDICOMPixelsAction, SwapTopWithBottomLayersAction})
             En(action, hasStudy && noComparison);
+        En(CreateGeometryFromLayersAction,
+           hasStudy && noComparison && !study->GetLayers().GetLayers().empty());
 
         UpdateMeasurementActionStates();
         UpdateRecentModelActions();
