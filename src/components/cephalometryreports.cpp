@@ -27,6 +27,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace Mivo {
 namespace Components {
 
@@ -193,15 +195,24 @@ void PrintCephalometryResultTableToFile(QWidget* panel, Studies::Study* study,
     QImage picture = viewShot ? viewShot(page.width()) : QImage();
     const QString picturePath =
         QString::fromStdWString(settings.GetTemporaryFolder()) + QStringLiteral("tmp_cephalometry.jpg");
+    QTextDocument document;
     bool pictureSaved = false;
     if (!picture.isNull()) {
         pictureSaved = picture.save(picturePath, "JPG", 100);
-        if (pictureSaved)
-            html += QStringLiteral("<br><img src='") + Escaped(picturePath) + QStringLiteral("'>");
+        if (pictureSaved) {
+            // Printed at the size the page's layout gave it, pixel for pixel; a picture taller
+            // than a page is shrunk to one, so that it moves whole onto the next page rather
+            // than being cut at a page break.
+            const double room = double(page.height()) - 2.0 * document.documentMargin() - 8.0;
+            const double shrink = picture.height() > room && room > 0.0 ? room / double(picture.height()) : 1.0;
+            const int w = std::max(1, int(double(picture.width()) * shrink));
+            const int h = std::max(1, int(double(picture.height()) * shrink));
+            html += QStringLiteral("<br><img src='") + Escaped(picturePath) +
+                    QStringLiteral("' width='%1' height='%2'>").arg(w).arg(h);
+        }
     }
     html += QStringLiteral("</body></html>");
 
-    QTextDocument document;
     document.setHtml(html);
     document.setPageSize(page.size());
     document.print(&printer);

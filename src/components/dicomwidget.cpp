@@ -17,6 +17,7 @@
 #include "history/commandsset.h"
 #include "history/historycommand.h"
 #include "history/historycommanddicomwidget.h"
+#include "history/historycommandlayercontainer.h"
 #include "history/historymanager.h"
 #include "history/historyset.h"
 #include "images/pixelbuffer.h"
@@ -377,6 +378,60 @@ void DICOMWidget::AddPointAfterPanoramicPointActionTriggered()
         study->GetLayers().InsertCurvePointAfter(curvePointIndex);
 }
 
+bool DICOMWidget::ShowsJawPlane()
+{
+    if (!HasVolume())
+        return false;
+    Layers::LayerContainer& volume = study->GetLayers();
+    const Layers::ToothPositions& record = volume.parameters.toothPositions;
+    const int jaw = record.currentJaw == 1 ? 1 : 0;
+    Math::Vector a(record.referencePoints[jaw][0]), b(record.referencePoints[jaw][1]);
+    Math::Matrix m;
+    volume.GetAxisMatrix(m, a, b, true);
+    Math::Vector jawNormal = a.CrossProduct(b);
+    jawNormal.Normalize();
+    Math::Vector across, down, normal;
+    PlaneAxes(across, down, normal);
+    // The curve is drawn on the arch seen from above: in a view of the jaw plane only.
+    return std::fabs(jawNormal.DotProduct(normal)) > 0.99f;
+}
+
+void DICOMWidget::AddPanoramicPointActionTriggered()
+{
+    if (!ShowsJawPlane())
+        return;
+    Layers::LayerContainer& volume = study->GetLayers();
+    const Math::Point pan = GetPan();
+    const int32_t x = int32_t(float(mouseX - width() / 2) - pan.x);
+    const int32_t y = int32_t(float(mouseY - height() / 2) - pan.y);
+    Math::Point p;
+    volume.UnprojectFromView(p, ToVector(record.position), ToVector(record.direction), x, y,
+                             GetEffectiveZoom(), IsCurrentAxisPlane());
+    Layers::ToothPositions& planning = volume.parameters.toothPositions;
+    if (planning.curves[planning.currentJaw == 1 ? 1 : 0].size() >= 5)
+        return;
+    {
+        // One undo step: the volume's settings as they were, then the point appended; the
+        // jaw's teeth are laid out anew along the longer curve and the middle slice shown.
+        History::CommandsSet set;
+        set.Add(new History::Layers::HistoryCommandLayerContainer(&set, 0, &volume, nullptr));
+        planning.AddCurvePoint(p);
+        const double slices = double(volume.GetCurveLength()) / double(volume.parameters.sliceSpacing) - 1.0;
+        volume.parameters.currentSlice =
+            std::isfinite(slices) && slices >= -1.0 && slices <= 2147483647.0 ? int32_t(slices) / 2 : 0;
+    }
+    study->NotifyActionsChanged();
+    study->NotifyVolumeViewsChanged();
+    UpdateItemsUnderMouse();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* layout = qobject_cast<BaseViewWidget*>(w)) {
+            layout->RepaintViews();
+            layout->UpdateComponents();
+            break;
+        }
+    update();
+}
+
 void DICOMWidget::RemoveAllPanoramicPointActionTriggered()
 {
     if (study)
@@ -393,6 +448,8 @@ QMenu* DICOMWidget::CreateContextMenu()
     const std::vector<Math::Point>& curve = positions.curves[positions.currentJaw == 1 ? 1 : 0];
     if (HasVolume()) {
         menu->addAction(tr("Add implant"), this, qOverload<>(&DICOMWidget::AddImplantActionTriggered));
+        if (curvePointIndex < 0 && curve.size() < 5 && ShowsJawPlane())
+            menu->addAction(tr("Add panoramic point"), this, &DICOMWidget::AddPanoramicPointActionTriggered);
         if (curve.size() >= 2 && layoutActionsShown)
             menu->addAction(tr("Create panoramic view"), this,
                             &DICOMWidget::CreatePanoramicViewActionTriggered);
@@ -521,6 +578,8 @@ void DICOMWidget::paintEvent(QPaintEvent*)
                 painter.drawEllipse(nerve[i], r, r);
             }
         }
+        if (scene && scene->GetParameters().showImplants)
+            DrawImplants(painter, *scene);
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
 
@@ -550,6 +609,51 @@ void DICOMWidget::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         painter.setPen(QColor(90, 140, 255));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void DICOMWidget::DrawImplants(QPainter& painter, Geometry::Geometry& scene)
+{
+    const float zoom = GetEffectiveZoom();
+    for (Implants::Implant* implant : scene.implants) {
+        if (!implant || !implant->IsVisible())
+            continue;
+        // The body's axis in the implant's own frame (along z, the profiles running down),
+        // taken into the volume's coordinates: half a turn about y from the scene's.
+        const Math::BoundBox& body = implant->GetBodyBoundBox();
+        Math::Matrix toVolume;
+        toVolume.Scale(-1.0f, 1.0f, -1.0f);
+        toVolume.Multiply(scene.GetViewMatrix(implant));
+        const Math::Point top = VolumeToScreen(Math::Point(0.0f, 0.0f, body.max.z), toVolume);
+        const Math::Point apex = VolumeToScreen(Math::Point(0.0f, 0.0f, body.min.z), toVolume);
+        const float radius =
+            float(std::max(implant->GetBodyFirstRadius(), implant->GetBodyLastRadius()));
+        // Only where the body meets the plane shown: z is the distance from it.
+        const bool crosses = (top.z <= 0.0f && apex.z >= 0.0f) || (top.z >= 0.0f && apex.z <= 0.0f);
+        if (!crosses && std::min(std::fabs(top.z), std::fabs(apex.z)) > radius)
+            continue;
+        const bool selected = implant == scene.GetSelectedImplant();
+        const QColor colour = selected ? QColor(255, 120, 40) : QColor(80, 200, 255);
+        const float across = 2.0f * radius / zoom;
+        const QPointF a(top.x, top.y), b(apex.x, apex.y);
+        if (std::fabs(top.z) <= radius && std::fabs(apex.z) <= radius) {
+            // Lying in the plane: the body's outline along its axis.
+            QColor fill = colour;
+            fill.setAlpha(110);
+            painter.setPen(QPen(fill, double(std::max(2.0f, across)), Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(a, b);
+        } else {
+            // Passing through the plane: the body's section where the axis crosses it.
+            const float t = crosses && top.z != apex.z ? top.z / (top.z - apex.z) : 0.0f;
+            const QPointF at = a + (b - a) * double(t);
+            QColor fill = colour;
+            fill.setAlpha(110);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawEllipse(at, double(across / 2.0f), double(across / 2.0f));
+        }
+        painter.setPen(QPen(colour, 1));
+        painter.drawLine(a, b);
     }
 }
 

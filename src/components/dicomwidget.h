@@ -11,8 +11,12 @@
 #include <cstdint>
 
 class QMenu;
+class QPainter;
 
 namespace Mivo {
+namespace Geometry {
+class Geometry;
+}
 namespace History {
 class HistorySet;
 }
@@ -53,6 +57,8 @@ public:
     Studies::Study* GetStudy() const { return study; }
     // Whether the study has volume layers to show.
     bool HasVolume() const;
+    // Whether the view shows the current jaw's curve plane, where its panoramic curve is drawn.
+    bool ShowsJawPlane();
     // The arrangement icons and the layout and panoramic-view entries of the context menu:
     // only a view of the CBCT layout, which answers them, shows them.
     void SetLayoutActionsShown(bool value) { layoutActionsShown = value; }
@@ -128,6 +134,9 @@ public slots:
     void AddPointBeforePanoramicPointActionTriggered();
     void AddPointAfterPanoramicPointActionTriggered();
     void RemoveAllPanoramicPointActionTriggered();
+    // Appends the point under the mouse to the current jaw's panoramic curve (a view of the
+    // jaw plane only).
+    void AddPanoramicPointActionTriggered();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -141,6 +150,9 @@ protected:
 private:
     // The plane's directions after the volume's axis frame turned them, and its normal.
     void PlaneAxes(Math::Vector& across, Math::Vector& down, Math::Vector& normal);
+    // The implants of the scene where they meet the plane shown: the body along its axis
+    // when it lies in the plane, its section where its axis passes through.
+    void DrawImplants(QPainter& painter, Geometry::Geometry& scene);
     void EditSpecialPoint(int mode);
     void UpdateItemsUnderMouse();
     void TellLayout();

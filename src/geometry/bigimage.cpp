@@ -135,8 +135,15 @@ void BigImage::DrawTiles(bool flat, bool smooth) const
             // Corners in the order top left, bottom left, bottom right, top right.
             float corner[4][3];
             if (flat) {
-                const float c[4][3] = {
-                    {left, 0, top}, {left, 0, bottom}, {right, 0, bottom}, {right, 0, top}};
+                // The traced picture's columns run towards the larger first coordinate,
+                // which the turn into the tracing plane makes the larger y: seen from +x,
+                // with z up, the picture reads as the film does and the tracing's angles
+                // keep the sense a clinician reads them in. The rectangle is the one the
+                // flat corners give.
+                const float flatLeft = w8 - static_cast<float>(width) / 4.0f + 64.0f * j;
+                const float flatRight = flatLeft + 64.0f;
+                const float c[4][3] = {{flatLeft, 0, top}, {flatLeft, 0, bottom}, {flatRight, 0, bottom},
+                                       {flatRight, 0, top}};
                 std::memcpy(corner, c, sizeof(corner));
             } else {
                 const float c[4][3] = {

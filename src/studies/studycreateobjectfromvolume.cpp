@@ -45,8 +45,9 @@ void AddObjectFromVolume(Geometry::Geometry* scene, Geometry::GeometryObject* ob
 bool Study::CreateObjectFromVolume(const std::wstring& name, int32_t quality, Utils::Progress* sink)
 {
     Geometry::Geometry* scene = GetActiveGeometry();
+    // Without a scene no object can be made, and the caller must not take it as made.
     if (!scene)
-        return true;
+        return false;
     // The volume lies in the scene's own frame: the object goes in undone by it.
     Math::Matrix placement = scene->GetSceneMatrix();
     placement.Invert();

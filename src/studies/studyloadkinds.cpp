@@ -106,6 +106,21 @@ void RepointToothMeasurements(Geometry::Geometry& geometry)
     }
 }
 
+// A freshly read series has no planning yet: both jaws' curve planes are the plane of the
+// stored slices (the occlusal plane of a scan taken upright), and every view frame stands
+// at the volume's centre unturned. Implants placed from the slice views and panoramic
+// curves drawn in them take their directions from these.
+void PrepareImportedVolumeFrames(Layers::LayerContainerParameters& parameters)
+{
+    Layers::ToothPositions& planning = parameters.toothPositions;
+    for (int jaw = 0; jaw < 2; ++jaw) {
+        planning.referencePoints[jaw][0] = Math::Point(1.0f, 0.0f, 0.0f);
+        planning.referencePoints[jaw][1] = Math::Point(0.0f, 1.0f, 0.0f);
+    }
+    for (Layers::VolumeAxis& axis : parameters.axes)
+        axis = Layers::VolumeAxis();
+}
+
 } // namespace
 
 void Study::SetMaxillaImport(const std::wstring& path, const ImportSettings& options, Utils::Progress* sink)
@@ -267,8 +282,19 @@ bool Study::Load(History::HistorySet* set, bool phantom, bool dropPicturesAndNot
         imageRange[1] = static_cast<int16_t>(layers.GetImageWindowHigh());
         imageRange[2] = static_cast<int16_t>(layers.GetVolumeWindowLow());
         imageRange[3] = static_cast<int16_t>(layers.GetVolumeWindowHigh());
+        // The volume comes with a model set of its own, active at once, so that implants,
+        // nerves and objects made from the volume have a scene to go into.
+        newCurrentGeometry();
+        geometries.push_back(currentGeometry);
+        activeGeometryIndex = static_cast<int32_t>(geometries.size()) - 1;
+        Utils::Log("Study::Load dicom Set active geometry %d/%d", static_cast<int>(activeGeometryIndex),
+                   static_cast<int>(geometries.size()));
+        PrepareImportedVolumeFrames(layers.parameters);
         loaded = 1;
         modified = 1;
+        savedToFile = 0;
+        CreateGeneratedPicturesIfMissing();
+        createInitialMatrices();
         return true;
     }
 

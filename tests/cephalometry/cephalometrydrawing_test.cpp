@@ -44,10 +44,11 @@ QString CephData(const char* name)
 
 // Where a pixel of the cephalogram lies in the tracing's plane x = 0: the picture is laid
 // out at a quarter of a millimetre per pixel, centred on the origin, its left column at the
-// larger y (as a click on the picture finds it).
+// smaller y, so that seen from +x with z up it reads as the film does (as a click on the
+// picture finds it).
 Point OnPicture(double px, double py)
 {
-    return Point(0.0f, float(2000 / 8 - px / 4.0), float(2400 / 8 - py / 4.0));
+    return Point(0.0f, float(-2000 / 8 + px / 4.0), float(2400 / 8 - py / 4.0));
 }
 
 // Every landmark clicked at its place on the synthetic cephalogram, in the order of the walk.
@@ -79,8 +80,8 @@ bool Yellow(const QColor& c)
     return c.red() > 90 && c.green() > 90 && c.blue() < 60;
 }
 
-// Looking at the picture plane from the viewer's side: scene y to the right, z up, 2 pixels
-// per millimetre over y -180..100 and z -240..110 (the synthetic cephalogram's landmarks).
+// Looking at the picture plane from the viewer's side: scene y to the right, z up, 2
+// pixels per millimetre over y -110..170 and z -240..110 (the synthetic cephalogram's landmarks).
 class TracingDrawing : public ::testing::Test
 {
 protected:
@@ -137,7 +138,7 @@ protected:
     // The view's light and colour tracking, as the 3D view sets them.
     QImage Render(const std::function<void()>& draw)
     {
-        View(-180, 100, -240, 110);
+        View(-110, 170, -240, 110);
         return RenderInView(draw);
     }
     QImage RenderInView(const std::function<void()>& draw)

@@ -27,6 +27,7 @@
 #include "studies/study.h"
 #include "support/testutil.h"
 #include "testenvironment.h"
+#include "viewframes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,9 +40,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -53,7 +56,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 using namespace MainWindowTest;
 
@@ -166,7 +171,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.GetFileAction("openStudyAction")->trigger();
     ASSERT_TRUE(Choose(window, path));
     ASSERT_NE(window.GetStudy(), nullptr);
@@ -212,7 +217,26 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     }
     Mivo::Components::ViewPictureWidget* viewer = panel->GetPictureViewer();
     ASSERT_NE(viewer, nullptr);
-    ASSERT_TRUE(panel->GetPictureWindow()->isVisible());
+    QWidget* pictureWindow = panel->GetPictureWindow();
+    ASSERT_TRUE(pictureWindow->isVisible());
+    // The ruler lies at the picture's foot: every vertical scroll bar of the window pulled to
+    // its end, as the user scrolls down to it. The marks come into sight and the calibration controls
+    // stay where they were, in sight.
+    QApplication::processEvents();
+    const auto inWindow = [pictureWindow](QWidget* w) { return QRect(w->mapTo(pictureWindow, QPoint(0, 0)), w->size()); };
+    const QRect calibrateBefore = inWindow(viewer->GetCalibrateButton());
+    EXPECT_TRUE(pictureWindow->rect().contains(calibrateBefore));
+    for (QScrollBar* bar : pictureWindow->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical)
+            bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    for (QWidget* control : std::initializer_list<QWidget*>{viewer->GetCalibrateButton(), viewer->GetOkButton(),
+                                                            viewer->GetLengthSpinBox()})
+        EXPECT_TRUE(pictureWindow->rect().contains(inWindow(control))) << control->metaObject()->className();
+    EXPECT_EQ(inWindow(viewer->GetCalibrateButton()), calibrateBefore);
+    for (const QPoint& mark : {QPoint(100, 2250), QPoint(1100, 2250)})
+        EXPECT_TRUE(pictureWindow->rect().contains(viewer->GetPictureWidget()->mapTo(pictureWindow, mark)))
+            << mark.x();
     QTest::mouseClick(viewer->GetPictureWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 2250));
     QTest::mouseClick(viewer->GetPictureWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(1100, 2250));
     viewer->GetLengthSpinBox()->setValue(100);
@@ -234,12 +258,31 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     EXPECT_FALSE(view->GetViewState().showUpperJaw);
     EXPECT_FALSE(view->GetViewState().showLowerJaw);
     // Every landmark clicked at its place: a quarter of a millimetre per calibrated pixel,
-    // centred on the origin, the left column at the larger y.
+    // centred on the origin, the left column at the smaller y (seen from this side, with z
+    // up, the picture reads as the film does).
     const QJsonObject positions =
         QJsonDocument::fromJson(TestUtil::ReadAll(CephSampleFile("cephalogram.json"))).object();
     const QJsonObject pixels = positions.value(QStringLiteral("landmarks")).toObject();
     const double width = 800.0;
     const double height = 960.0;
+    const auto onPicture = [&](const QJsonArray& at) {
+        return Mivo::Math::Point(0.0f, float(width / 8.0 - width / 4.0 + at.at(0).toDouble() * 0.4 / 4.0),
+                                 float(height / 8.0 - at.at(1).toDouble() * 0.4 / 4.0));
+    };
+    // The view as shown before the first click: the picture's bright incisors lie where the
+    // picture has them, so the targets below are the picture's own pixels.
+    const QImage shownPicture = Frame(view);
+    for (const auto& incisor : {std::make_pair("10", "11"), std::make_pair("12", "13")}) {
+        // The middle of the incisor, between its tip and its apex.
+        const QJsonArray tip = pixels.value(QLatin1String(incisor.first)).toArray();
+        const QJsonArray apex = pixels.value(QLatin1String(incisor.second)).toArray();
+        const QJsonArray middle{(tip.at(0).toDouble() + apex.at(0).toDouble()) / 2.0,
+                                (tip.at(1).toDouble() + apex.at(1).toDouble()) / 2.0};
+        QPoint pixel;
+        double pixelSize = 0.0;
+        ASSERT_TRUE(PixelFor(view, scene, onPicture(middle), &pixel, &pixelSize));
+        EXPECT_GT(qGray(shownPicture.pixel(pixel)), 120) << "incisor " << incisor.first << " shown at its pixels";
+    }
     int clicks = 0;
     while (tracing->GetCurrentPointIndex() >= 0 &&
            tracing->GetCurrentPointIndex() < int(tracing->landmarks.size()) && clicks < 100) {
@@ -253,8 +296,7 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         EXPECT_EQ(help->marker.y, float(landmark->pictureY)) << index;
         const QJsonArray at = pixels.value(QString::number(landmark->id)).toArray();
         ASSERT_EQ(at.size(), 2) << landmark->id;
-        const Mivo::Math::Point target(0.0f, float(width / 8.0 - at.at(0).toDouble() * 0.4 / 4.0),
-                                       float(height / 8.0 - at.at(1).toDouble() * 0.4 / 4.0));
+        const Mivo::Math::Point target = onPicture(at);
         QPoint pixel;
         double pixelSize = 0.0;
         ASSERT_TRUE(PixelFor(view, scene, target, &pixel, &pixelSize)) << landmark->id;
@@ -281,26 +323,36 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
     EXPECT_TRUE(live->isVisible());
     EXPECT_TRUE(panel->GetResultsFileButton()->isEnabled());
 
-    // The same clicks computed independently (numpy): each landmark at its placed position.
+    // The values computed independently (numpy) on the picture's pixels, in the clinical
+    // sense (profile facing right, y up): once at the pixels the clicks landed on (a click
+    // at (y, z) lies on calibrated pixel ((y + W/8) * 4, (H/8 - z) * 4), that is ten times
+    // as many of the film's pixels at 0.1 mm each), and once at the landmarks' true pixels,
+    // from which the clicks stray by less than a view pixel.
+    const auto reference = [&](const QJsonObject& landmarks, const QString& name, QJsonObject* out) {
+        const QString file = dir.filePath(name);
+        if (!TestUtil::WriteAll(file,
+                                QJsonDocument(QJsonObject{{"mm_per_pixel", 0.1}, {"landmarks", landmarks}}).toJson()))
+            return false;
+        QProcess checker;
+        checker.start(QStringLiteral("/usr/bin/python3"),
+                      {TestUtil::DataPath(QStringLiteral("../cephalometry/ceph_check.py")),
+                       CephSampleFile("lateral.xml"), file});
+        if (!checker.waitForFinished(60000) || checker.exitCode() != 0) {
+            ADD_FAILURE() << checker.readAllStandardError().toStdString();
+            return false;
+        }
+        *out = QJsonDocument::fromJson(checker.readAllStandardOutput()).object().value(QStringLiteral("functions")).toObject();
+        return !out->isEmpty();
+    };
     QJsonObject clicked;
     for (const Mivo::Cephalometry::CephalometryPoint* landmark : tracing->landmarks)
         if (landmark->function < 1)
-            clicked.insert(QString::number(landmark->id), QJsonArray{double(landmark->position.y) / 0.1,
-                                                                     -double(landmark->position.z) / 0.1});
-    const QString placedFile = dir.filePath(QStringLiteral("placed.json"));
-    ASSERT_TRUE(TestUtil::WriteAll(
-        placedFile, QJsonDocument(QJsonObject{{"mm_per_pixel", 0.1}, {"landmarks", clicked}}).toJson()));
-    QProcess checker;
-    checker.start(QStringLiteral("/usr/bin/python3"),
-                  {TestUtil::DataPath(QStringLiteral("../cephalometry/ceph_check.py")),
-                   CephSampleFile("lateral.xml"), placedFile});
-    ASSERT_TRUE(checker.waitForFinished(60000));
-    ASSERT_EQ(checker.exitCode(), 0) << checker.readAllStandardError().toStdString();
-    const QJsonObject expected = QJsonDocument::fromJson(checker.readAllStandardOutput())
-                                     .object()
-                                     .value(QStringLiteral("functions"))
-                                     .toObject();
-    ASSERT_FALSE(expected.isEmpty());
+            clicked.insert(QString::number(landmark->id),
+                           QJsonArray{(double(landmark->position.y) + width / 8.0) * 10.0,
+                                      (height / 8.0 - double(landmark->position.z)) * 10.0});
+    QJsonObject expected, onFilm;
+    ASSERT_TRUE(reference(clicked, QStringLiteral("placed.json"), &expected));
+    ASSERT_TRUE(reference(pixels, QStringLiteral("film.json"), &onFilm));
     QStandardItemModel* model = live->GetModel();
     int compared = 0;
     for (size_t row = 0; row < tracing->functions.size(); ++row) {
@@ -314,6 +366,12 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         const double shown = QLocale().toDouble(cell->text(), &ok);
         ASSERT_TRUE(ok) << row << " " << cell->text().toStdString();
         EXPECT_NEAR(shown, value.toDouble(), 0.05) << "function " << f->id << " kind " << f->task;
+        // Within what the clicks' stray of up to a view pixel (about a third of a millimetre)
+        // moves a value: up to 2 degrees on the short incisor axes, more for a sum of three
+        // angles. A mirrored tracing is off by twice each signed value (3.7 for ANB, 4.7 mm
+        // for the incisor to A-Pog, 10 degrees and more for the constructed lines).
+        EXPECT_NEAR(shown, onFilm.value(QString::number(f->id)).toDouble(), f->task == 13 ? 4.0 : 2.5)
+            << "function " << f->id << " kind " << f->task;
         ++compared;
     }
     EXPECT_GT(compared, 5);
@@ -348,7 +406,44 @@ TEST(CephalometryPanelWindow, TracingFromStartToFinishThroughTheView)
         images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         ASSERT_TRUE(images.waitForFinished(30000));
         // Two heading lines, then one line per picture: the views' screenshot alone.
-        EXPECT_EQ(QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n').size(), 3);
+        const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n');
+        EXPECT_EQ(lines.size(), 3);
+        // Printed pixel for pixel at the printer's resolution (x-ppi and y-ppi columns).
+        const QStringList columns = lines.last().simplified().split(' ');
+        ASSERT_GE(columns.size(), 14);
+        const int resolution = QPrinter(QPrinter::ScreenResolution).resolution();
+        EXPECT_NEAR(columns[12].toDouble(), resolution, 1.0) << lines.last().toStdString();
+        EXPECT_NEAR(columns[13].toDouble(), resolution, 1.0) << lines.last().toStdString();
+    }
+    // A view taller than a page gives a picture taller than a page: shrunk to one page,
+    // whole, not cut at the page break.
+    {
+        const QSize before = window.size();
+        window.resize(900, 1150);
+        QApplication::processEvents();
+        const QString pdf = dir.filePath(QStringLiteral("tall.pdf"));
+        Mivo::Components::CephalometryReportDialogs& dialogs =
+            Mivo::Components::GetCephalometryReportDialogs();
+        dialogs.savePath = [&](QWidget*, const QString&, const QString&, const QString&) { return pdf; };
+        dialogs.text = [](QWidget*, const QString&, const QString&, Qt::WindowFlags, bool* ok) {
+            *ok = true;
+            return QStringLiteral("Anna Example");
+        };
+        dialogs.question = [](QWidget*, const QString&, const QString&) { return false; };
+        QTest::mouseClick(panel->GetResultsFileButton(), Qt::LeftButton);
+        dialogs = Mivo::Components::CephalometryReportDialogs();
+        window.resize(before);
+        QApplication::processEvents();
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(images.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).trimmed().split('\n');
+        ASSERT_EQ(lines.size(), 3) << "one picture, on one page";
+        const QStringList columns = lines.last().simplified().split(' ');
+        ASSERT_GE(columns.size(), 14);
+        const int resolution = QPrinter(QPrinter::ScreenResolution).resolution();
+        EXPECT_GT(columns[12].toDouble(), resolution + 5.0) << "shrunk: " << lines.last().toStdString();
+        EXPECT_NEAR(columns[12].toDouble(), columns[13].toDouble(), 1.0) << "in its proportions";
     }
 
     // The move-along box toggled and undone from the Edit menu: the window's refresh that

@@ -42,10 +42,10 @@ QString CephData(const char* name)
 
 // Where a pixel of the picture lies in the tracing's plane x = 0, as a click on the picture
 // finds it: a quarter of a millimetre per pixel, centred on the origin, its left column at
-// the larger y.
+// the smaller y (seen from the side the view turns to, the picture reads as the film does).
 Mivo::Math::Point OnPicture(double px, double py, double width, double height)
 {
-    return Mivo::Math::Point(0.0f, float(width / 8.0 - px / 4.0), float(height / 8.0 - py / 4.0));
+    return Mivo::Math::Point(0.0f, float(width / 8.0 - width / 4.0 + px / 4.0), float(height / 8.0 - py / 4.0));
 }
 
 Mivo::Math::GeometryObjectPoint Picked(const Mivo::Math::Point& p)

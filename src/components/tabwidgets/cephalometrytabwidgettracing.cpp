@@ -274,6 +274,9 @@ void CephalometryTabWidget::MakePictureWindow()
     pictureWindow->setWindowFlags(pictureWindow->windowFlags() | Qt::FramelessWindowHint);
     pictureWindow->setFrameShape(QFrame::NoFrame);
     pictureViewer = new ViewPictureWidget(pictureWindow, true, true);
+    // The viewer fills the window and scrolls its picture itself, so that the calibration
+    // controls beside the picture stay in sight however far the picture is scrolled.
+    pictureWindow->setWidgetResizable(true);
     pictureWindow->setWidget(pictureViewer);
 }
 
