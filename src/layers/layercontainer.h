@@ -359,6 +359,12 @@ public:
     // a maximum-intensity projection. Makes the slice textures first when the volume or
     // its window changed since they were made.
     void DrawVolume();
+    // Number of slices in the stack drawn across the columns (0) or the rows (1) of the
+    // layers, for views that look at the layers from their side; 0 until such a view drew.
+    size_t GetSideStackSize(int which) const
+    {
+        return which == 0 || which == 1 ? sideStacks[which].names.size() : 0;
+    }
     static bool IsGoodVolumeQuality();
     static void SetGoodVolumeQuality(bool value);
     // Maximum-intensity display of the volume; every new container takes it from the
@@ -372,6 +378,17 @@ protected:
 
 private:
     void FreeTextures();
+    // The textures of the volume seen from the side of its layers: the slices across its
+    // columns (0) or its rows (1), made on first need at a reduced size.
+    struct SideStack
+    {
+        std::vector<unsigned> names;
+        std::vector<uint32_t> positions; // column or row index of each slice
+        bool current = false;
+    };
+    void MakeSideStack(int which);
+    void FreeSideStacks();
+    void DrawSideStack(int which, size_t step, bool lastFirst);
 
     int32_t jobKind = 0; // 0 slice textures, 1 3D object
     Utils::Progress* progress = nullptr;
@@ -389,6 +406,7 @@ private:
     std::vector<Math::Point> section;
     float sectionColour[4] = {1.0f, 1.0f, 0.0f, 1.0f};
     std::vector<unsigned> textureNames; // from glGenTextures; slice i uses element i
+    SideStack sideStacks[2];
     bool texturesDone = false;
     uint16_t textureWindowLow = 0;
     uint16_t textureWindowHigh = 0;

@@ -113,6 +113,7 @@ void LayerContainer::FreeTextures()
     if (!textureNames.empty() && QOpenGLContext::currentContext())
         glDeleteTextures(GLsizei(textureNames.size()), textureNames.data());
     textureNames.clear();
+    FreeSideStacks();
 }
 
 bool LayerContainer::LoadSliceTexture(unsigned name, const Images::PixelBuffer& pixels)

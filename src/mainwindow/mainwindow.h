@@ -643,6 +643,7 @@ private:
     QFileDialog* replaceModelDialog = nullptr;
     QFileDialog* saveStudyAsDialog = nullptr;
     QFileDialog* importDICOMDialog = nullptr;
+    QFileDialog* importXRayDialog = nullptr;
     QComboBox* modelSetComboBox = nullptr;
     QMenu* sceneMenu = nullptr;
     bool sceneMenuConnected = false;
@@ -660,6 +661,7 @@ private:
     QAction* ImportMandibleSTLFileAction = nullptr;
     QAction* ImportSTLFileAction = nullptr;
     QAction* ImportDICOMFilesAction = nullptr;
+    QAction* ImportXRayFileAction = nullptr;
     // Per chain: the file dialog and the options dialog (an STLImportDialog), created on
     // first use and kept, so that each shows its last choices again.
     class QFileDialog* importFileDialogs[ImportChainCount] = {nullptr, nullptr, nullptr};

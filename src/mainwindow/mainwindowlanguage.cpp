@@ -89,6 +89,7 @@ void MainWindow::RetranslateActions()
         {&MainWindow::ImportMandibleSTLFileAction, QT_TRANSLATE_NOOP("MainWindow", "Import mandible STL file")},
         {&MainWindow::ImportSTLFileAction, QT_TRANSLATE_NOOP("MainWindow", "Import STL file")},
         {&MainWindow::ImportDICOMFilesAction, QT_TRANSLATE_NOOP("MainWindow", "Import DICOM files")},
+        {&MainWindow::ImportXRayFileAction, QT_TRANSLATE_NOOP("MainWindow", "Import XRay file")},
         {&MainWindow::OpenStudyAction, QT_TRANSLATE_NOOP("MainWindow", "Open study")},
         {&MainWindow::OpenStudyForComparisonAction, QT_TRANSLATE_NOOP("MainWindow", "Open study for comparison")},
         {&MainWindow::ExportAction, QT_TRANSLATE_NOOP("MainWindow", "Export")},

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
+#include <vector>
 
 using Mivo::Studies::Study;
 using DicomImportDriver::Import;
@@ -31,10 +33,10 @@ using DicomImportDriver::RunPython;
 namespace {
 
 // Brightness of the middles of the shown GL views (120 pixels square, where the volume
-// lies), added up over their framebuffers.
-double ViewBrightness(MainWindow& window, const QString& shotName = QString())
+// lies), one figure per view.
+std::vector<double> EachViewBrightness(MainWindow& window, const QString& shotName = QString())
 {
-    double total = 0.0;
+    std::vector<double> each;
     int index = 0;
     const QString folder = qEnvironmentVariable("VELUNDA_SCREENSHOT_DIR");
     for (Mivo::Components::GLWidget* view : window.findChildren<Mivo::Components::GLWidget*>()) {
@@ -45,14 +47,23 @@ double ViewBrightness(MainWindow& window, const QString& shotName = QString())
         if (!folder.isEmpty() && !shotName.isEmpty())
             image.save(QDir(folder).filePath(shotName.arg(index)));
         ++index;
+        double total = 0.0;
         const int cx = image.width() / 2, cy = image.height() / 2;
         for (int y = cy - 60; y < cy + 60; ++y)
             for (int x = cx - 60; x < cx + 60; ++x) {
                 const QRgb p = image.pixel(x, y);
                 total += qRed(p) + qGreen(p) + qBlue(p);
             }
+        each.push_back(total);
     }
-    return total;
+    return each;
+}
+
+// The same added up over the views.
+double ViewBrightness(MainWindow& window, const QString& shotName = QString())
+{
+    const std::vector<double> each = EachViewBrightness(window, shotName);
+    return std::accumulate(each.begin(), each.end(), 0.0);
 }
 
 bool Trigger(MainWindow& window, const char* name)
@@ -126,11 +137,20 @@ TEST_F(VolumeDrawingWindowTest, VolumeQualitiesAndObjectsChangeTheViews)
     QMetaObject::invokeMethod(&window, "VolumeRangeChangedSlot", Q_ARG(ushort, ushort(32768)),
                               Q_ARG(ushort, ushort(32768 + 10000)));
     QTest::qWait(100);
-    const double off = ViewBrightness(window, QStringLiteral("volume_off_view%1.png"));
+    const std::vector<double> eachOff = EachViewBrightness(window, QStringLiteral("volume_off_view%1.png"));
+    const double off = std::accumulate(eachOff.begin(), eachOff.end(), 0.0);
 
     ASSERT_TRUE(SetChecked(window, "ShowVolumeAction", true));
-    const double blended = ViewBrightness(window, QStringLiteral("volume_blended_view%1.png"));
+    const std::vector<double> eachBlended =
+        EachViewBrightness(window, QStringLiteral("volume_blended_view%1.png"));
+    const double blended = std::accumulate(eachBlended.begin(), eachBlended.end(), 0.0);
     EXPECT_GT(blended, off + 1000.0) << "the volume adds no light to the views";
+    // Every view shows it, those that look at the layers from their side too.
+    ASSERT_EQ(eachBlended.size(), 4u);
+    for (size_t view = 0; view < eachBlended.size(); ++view)
+        EXPECT_GT(eachBlended[view], eachOff[view] + 200.0) << "view " << view;
+    const Mivo::Layers::LayerContainer& volume = study->GetLayers();
+    EXPECT_GT(volume.GetSideStackSize(0) + volume.GetSideStackSize(1), 0u);
 
     // Good quality draws every slice, not every second one: more light where they add up.
     ASSERT_TRUE(SetChecked(window, "ShowGoodVolumeQualityAction", true));
@@ -149,9 +169,10 @@ TEST_F(VolumeDrawingWindowTest, VolumeQualitiesAndObjectsChangeTheViews)
     ASSERT_TRUE(SetChecked(window, "ShowVolumeAction", false));
     EXPECT_NEAR(ViewBrightness(window), off, 1.0);
 
-    // The sphere's surface from the volume, through the Tools menu, as one undo step.
-    // A study of a volume alone: the object starts its scene.
-    ASSERT_EQ(study->GetActiveGeometry(), nullptr);
+    // The sphere's surface from the volume, through the Tools menu, as one undo step, into
+    // the model set the import brought.
+    ASSERT_NE(study->GetActiveGeometry(), nullptr);
+    const size_t objectsBefore = study->GetActiveGeometry()->GetGeometryObjects().size();
     // The surface lies at the volume window's lower end, halfway between the values.
     QMetaObject::invokeMethod(&window, "VolumeRangeChangedSlot", Q_ARG(ushort, ushort(32768 + 500)),
                               Q_ARG(ushort, ushort(32768 + 4000)));
@@ -159,14 +180,18 @@ TEST_F(VolumeDrawingWindowTest, VolumeQualitiesAndObjectsChangeTheViews)
     ASSERT_TRUE(Trigger(window, "CreateGeometryFromLayersAction"));
     Mivo::Geometry::Geometry* scene = study->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
-    ASSERT_EQ(scene->GetGeometryObjects().size(), 1u);
+    ASSERT_EQ(scene->GetGeometryObjects().size(), objectsBefore + 1);
     EXPECT_EQ(Mivo::History::HistoryManager::Instance().GetUndoCount(), undo + 1);
     const Mivo::Geometry::GeometryObject* sphere = scene->GetGeometryObjects().back();
     EXPECT_TRUE(const_cast<Mivo::Geometry::GeometryObject*>(sphere)->CheckMeshEdges(false));
     EXPECT_NEAR(sphere->GetVolume(), 904.8, 904.8 * 0.08);
 
-    // "Show 3D objects" switches with its menu entry.
+    // "Show 3D objects" takes the sphere's mesh out of the views and brings it back.
+    const double withObjects = ViewBrightness(window, QStringLiteral("objects_on_view%1.png"));
     ASSERT_TRUE(SetChecked(window, "Show3DObjectsAction", false));
+    const double withoutObjects = ViewBrightness(window, QStringLiteral("objects_off_view%1.png"));
+    EXPECT_GT(withObjects, withoutObjects + 1000.0) << "the mesh adds nothing to the views";
     ASSERT_TRUE(SetChecked(window, "Show3DObjectsAction", true));
-    window.close();
+    EXPECT_NEAR(ViewBrightness(window), withObjects, 1.0);
+    // The study now holds an object: the window is taken down without the save question.
 }
