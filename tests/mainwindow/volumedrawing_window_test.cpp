@@ -76,6 +76,23 @@ bool Trigger(MainWindow& window, const char* name)
     return done;
 }
 
+// Zooms every shown view onto the middle of the volume, as the user does with the wheel
+// after an import: the views start at the zoom of an empty scene, where the side views
+// show metres around the sphere and it covers a pixel or two.
+void ZoomViewsOntoTheVolume(MainWindow& window)
+{
+    // At this zoom the 120 pixels measured span about a dozen millimetres, twice the sphere.
+    constexpr float kVolumeZoom = 1.0f;
+    for (Mivo::Components::GLWidget* view : window.findChildren<Mivo::Components::GLWidget*>()) {
+        if (!view->isVisible())
+            continue;
+        float zoom = 0.0f;
+        view->GetCamera(nullptr, nullptr, &zoom);
+        const float delta = kVolumeZoom - zoom;
+        view->ZoomBy(&delta);
+    }
+}
+
 // Sets a checkable action to the wanted state through its menu.
 bool SetChecked(MainWindow& window, const char* name, bool wanted)
 {
@@ -106,7 +123,7 @@ protected:
         shown.reset(new MainWindow);
         shown->resize(1280, 900);
         shown->show();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get(), TestUtil::kWindowWaitMs));
     }
     void TearDown() override
     {
@@ -131,6 +148,7 @@ TEST_F(VolumeDrawingWindowTest, VolumeQualitiesAndObjectsChangeTheViews)
     ASSERT_TRUE(Trigger(window, "FourViewAction"));
     ASSERT_TRUE(SetChecked(window, "ShowPlanesAction", false));
     ASSERT_TRUE(SetChecked(window, "ShowVolumeAction", false));
+    ZoomViewsOntoTheVolume(window);
     // The sphere a tenth of the window's height: each slice covers a tenth of what lies
     // behind it, so the slices add up towards that grey, and a projection of their maximum
     // is that grey.

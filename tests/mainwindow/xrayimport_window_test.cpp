@@ -12,6 +12,7 @@
 #include "menudriver.h"
 #include "modalwatcher.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,25 @@ ViewPictureWidget* XRayViewer()
     return area ? qobject_cast<ViewPictureWidget*>(area->widget()) : nullptr;
 }
 
+// The viewer once its window is on the screen, where the user's clicks reach it; null when
+// none comes.
+ViewPictureWidget* ExposedXRayViewer()
+{
+    const bool exposed = QTest::qWaitFor(
+        [] {
+            QScrollArea* area = XRayViewerArea();
+            return area && area->windowHandle() && area->windowHandle()->isExposed();
+        },
+        TestUtil::kWindowWaitMs);
+    return exposed ? XRayViewer() : nullptr;
+}
+
+// True once no viewer is shown any more.
+bool XRayViewerGone()
+{
+    return QTest::qWaitFor([] { return XRayViewer() == nullptr; }, TestUtil::kWindowWaitMs);
+}
+
 // File > Import XRay file, the file typed into its dialog and accepted. A watcher for the
 // message the file may bring, when given, starts just before the dialog is accepted (the
 // file dialog is modal too).
@@ -81,8 +102,9 @@ bool ChooseXRayFile(MainWindow& window, const QString& file, std::unique_ptr<Mod
     QAction* action = window.findChild<QAction*>(QStringLiteral("ImportXRayFileAction"));
     if (!action || !action->isVisible() || !action->isEnabled() || !MenuDriver::TriggerThroughMenu(window, action))
         return false;
-    for (int i = 0; i < 100 && !MainWindowTest::VisibleFileDialog(window); ++i)
-        QTest::qWait(20);
+    if (!QTest::qWaitFor([&] { return MainWindowTest::VisibleFileDialog(window) != nullptr; },
+                         TestUtil::kWindowWaitMs))
+        return false;
     QFileDialog* dialog = MainWindowTest::VisibleFileDialog(window);
     if (!dialog || dialog->windowTitle() != QStringLiteral("Import XRay file"))
         return false;
@@ -107,7 +129,6 @@ void CalibrateAndAccept(ViewPictureWidget& viewer, int distance, int millimetres
     viewer.GetLengthSpinBox()->setValue(millimetres);
     QTest::mouseClick(viewer.GetCalibrateButton(), Qt::LeftButton);
     QTest::mouseClick(viewer.GetOkButton(), Qt::LeftButton);
-    QTest::qWait(50);
 }
 
 class XRayImportWindowTest : public ::testing::Test
@@ -123,7 +144,7 @@ protected:
         shown.reset(new MainWindow);
         shown->resize(1280, 900);
         shown->show();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get(), TestUtil::kWindowWaitMs));
     }
 
     QTemporaryDir dir;
@@ -155,7 +176,7 @@ TEST_F(XRayImportWindowTest, CalibratedPictureBecomesThinVolume)
         SCOPED_TRACE(c.name);
         Study* before = window.GetStudy();
         ASSERT_TRUE(ChooseXRayFile(window, pictureFile));
-        ViewPictureWidget* viewer = XRayViewer();
+        ViewPictureWidget* viewer = ExposedXRayViewer();
         ASSERT_NE(viewer, nullptr) << "no calibration viewer shown";
         EXPECT_TRUE(viewer->GetCalibrationPanel()->isVisible());
         EXPECT_TRUE(viewer->GetAdjustmentsPanel()->isVisible());
@@ -166,7 +187,7 @@ TEST_F(XRayImportWindowTest, CalibratedPictureBecomesThinVolume)
         if (c.mirrorUpsideDown)
             QTest::mouseClick(viewer->GetMirrorVerticallyButton(), Qt::LeftButton);
         CalibrateAndAccept(*viewer, c.clickDistance, 20);
-        EXPECT_EQ(XRayViewer(), nullptr) << "the viewer stays after Ok";
+        EXPECT_TRUE(XRayViewerGone()) << "the viewer stays after Ok";
 
         Study* study = window.GetStudy();
         ASSERT_NE(study, nullptr);
@@ -206,8 +227,9 @@ TEST_F(XRayImportWindowTest, UnreadableOrCancelledPictureLeavesTheStudy)
     MainWindow& window = *shown;
     // A study to keep: the picture as it is.
     ASSERT_TRUE(ChooseXRayFile(window, pictureFile));
-    ASSERT_NE(XRayViewer(), nullptr);
+    ASSERT_NE(ExposedXRayViewer(), nullptr);
     CalibrateAndAccept(*XRayViewer(), 80, 20);
+    ASSERT_TRUE(XRayViewerGone());
     Study* kept = window.GetStudy();
     ASSERT_NE(kept, nullptr);
 
@@ -222,8 +244,7 @@ TEST_F(XRayImportWindowTest, UnreadableOrCancelledPictureLeavesTheStudy)
         std::unique_ptr<ModalWatcher> watcher;
         ASSERT_TRUE(ChooseXRayFile(window, broken, &watcher));
         ASSERT_NE(watcher, nullptr);
-        for (int i = 0; i < 100 && !watcher->Seen(); ++i)
-            QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watcher->Seen(); }, TestUtil::kWindowWaitMs));
         EXPECT_EQ(watcher->Title(), QStringLiteral("Loading error"));
         EXPECT_EQ(watcher->Text(), QStringLiteral("Can not open selected image file"));
     }
@@ -234,7 +255,7 @@ TEST_F(XRayImportWindowTest, UnreadableOrCancelledPictureLeavesTheStudy)
     for (const char* button : {"cancel", "ok"}) {
         SCOPED_TRACE(button);
         ASSERT_TRUE(ChooseXRayFile(window, pictureFile));
-        ViewPictureWidget* viewer = XRayViewer();
+        ViewPictureWidget* viewer = ExposedXRayViewer();
         ASSERT_NE(viewer, nullptr);
         if (QLatin1String(button) == QLatin1String("cancel")) {
             QTest::mouseClick(viewer->GetCancelButton(), Qt::LeftButton);
@@ -243,8 +264,7 @@ TEST_F(XRayImportWindowTest, UnreadableOrCancelledPictureLeavesTheStudy)
             viewer->GetOkButton()->click();
             viewer->GetCancelButton()->click();
         }
-        QTest::qWait(50);
-        EXPECT_EQ(XRayViewer(), nullptr);
+        EXPECT_TRUE(XRayViewerGone());
         EXPECT_EQ(window.GetStudy(), kept);
     }
     window.close();
@@ -259,7 +279,7 @@ TEST_F(XRayImportWindowTest, PictureLargerThanTheDesktopGetsAViewerThatFits)
     picture.fill(qRgb(90, 90, 90));
     ASSERT_TRUE(picture.save(large));
     ASSERT_TRUE(ChooseXRayFile(window, large));
-    ViewPictureWidget* viewer = XRayViewer();
+    ViewPictureWidget* viewer = ExposedXRayViewer();
     ASSERT_NE(viewer, nullptr);
     // Too wide: the desktop's width less 100; high enough to fit: the viewer's own height.
     EXPECT_EQ(XRayViewerArea()->width(), desktop.width() - 100);
