@@ -42,16 +42,6 @@ const char* const kPendingActions[] = {
     // The older model file replaces the model only once its load exists.
     "ReplaceMIVOFileAction",
     // Display and layouts.
-    "ShowVolumeAction",
-    // Shows the cephalometry cross-section outline of the one view (not the volume's frame
-    // planes): it waits for the scene's outline flag, which only grabbing an outline handle
-    // sets.
-    "ShowOutlineAction",
-    // The quality switches set their flags, but nothing draws the volume yet (they are
-    // enabled only while the volume is shown).
-    "ShowMIPVolumeQualityAction",
-    "ShowGoodVolumeQualityAction",
-    "Show3DObjectsAction",
     "DetectCollisionsAction",
     // Objects and exports.
     "RevertSoftTissueObjectTypeAction",
