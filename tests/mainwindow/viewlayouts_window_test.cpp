@@ -353,13 +353,13 @@ TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoo
             counts.push_back(view->GetPaintedFrameCount());
         return counts;
     };
-    // Settled: the layout's first frames drawn and nothing more coming.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames() != std::vector<int>(4, 0); }, 10000));
+    // Settled: the layout's first frames drawn and nothing more coming for a whole second (a
+    // loaded machine can take longer than a tenth of a second over one frame).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames() != std::vector<int>(4, 0); }, TestUtil::kWindowWaitMs));
     std::vector<int> settled = frames();
-    for (int i = 0; i < 50; ++i) {
+    for (int quiet = 0, i = 0; quiet < 10 && i < 300; ++i) {
         QTest::qWait(100);
-        if (frames() == settled)
-            break;
+        quiet = frames() == settled ? quiet + 1 : 0;
         settled = frames();
     }
 
@@ -370,7 +370,14 @@ TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoo
     std::vector<int> once = settled;
     for (int& count : once)
         ++count;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frames() == once; }, 10000));
+    const auto allDrawn = [&] {
+        const std::vector<int> now = frames();
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] < once[i])
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allDrawn, TestUtil::kWindowWaitMs));
     QTest::qWait(200);
     EXPECT_EQ(frames(), once);
 }
