@@ -1,6 +1,7 @@
 // The four-view, six-view, custom and occlusion layouts in the main window's stack, with
 // the sample study open: each is shown through SetCurrentLayout, and the custom layout's
 // cell menu changes its cell as one undo step.
+#include "support/contextmenudriver.h"
 #include "applicationsettings/applicationsettings.h"
 #include "components/custompicturewidget.h"
 #include "components/customviewwidget.h"
@@ -77,24 +78,6 @@ protected:
     }
 };
 
-// Runs action from the event loop while the next popup menu is open, then closes it.
-void WhenMenuOpens(const std::function<void(QMenu*)>& action, bool* seen)
-{
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [action, seen, poll](int tries) {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (tries > 0)
-                QTimer::singleShot(20, [poll, tries]() { (*poll)(tries - 1); });
-            return;
-        }
-        *seen = true;
-        action(menu);
-        menu->close();
-    };
-    QTimer::singleShot(20, [poll]() { (*poll)(100); });
-}
-
 QAction* FindAction(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions())
@@ -153,7 +136,7 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
     bool seen = false;
     QStringList entries;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [&entries](QMenu* menu) {
             for (QAction* action : menu->actions())
                 entries << action->text();
@@ -192,7 +175,7 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
     const CustomViewLayout beforeNote = study->customViewLayout;
     Mivo::Components::CustomPictureWidget* picture = custom->GetCellPicture(3);
     seen = false;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [](QMenu* menu) {
             QAction* note = FindAction(menu, QStringLiteral("Set note"));
             ASSERT_NE(note, nullptr);
@@ -287,7 +270,7 @@ TEST_F(ViewLayoutsWindowTest, EditNoteInACustomCellWritesTheNoteAndTheCellShowsI
     }});
     const int undoBefore = HistoryManager::Instance().GetUndoCount();
     bool seen = false;
-    WhenMenuOpens(
+    ContextMenuDriver::WhenMenuOpens(
         [](QMenu* menu) {
             QAction* edit = FindAction(menu, QStringLiteral("Edit note"));
             ASSERT_NE(edit, nullptr);
