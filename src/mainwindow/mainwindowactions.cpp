@@ -38,9 +38,6 @@ QIcon ThemedIcon(const char* name)
 // action's work takes it off this list. The second group stays hidden: no work is planned
 // for it.
 const char* const kPendingActions[] = {
-    // File, study, history and partner laboratory.
-    // The older model file replaces the model only once its load exists.
-    "ReplaceMIVOFileAction",
     // Display and layouts.
     "ShowVolumeAction",
     // Shows the cephalometry cross-section outline of the one view (not the volume's frame
@@ -52,9 +49,6 @@ const char* const kPendingActions[] = {
     "ShowMIPVolumeQualityAction",
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
-    "DetectCollisionsAction",
-    // Objects and exports.
-    "RevertSoftTissueObjectTypeAction",
 
     // Hidden for good.
     "ExportAttachementsAction",

@@ -284,14 +284,11 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "ReplaceMIVOFileAction",
     "ShowVolumeAction",
     "ShowOutlineAction",
     "ShowMIPVolumeQualityAction",
     "ShowGoodVolumeQualityAction",
     "Show3DObjectsAction",
-    "DetectCollisionsAction",
-    "RevertSoftTissueObjectTypeAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",
