@@ -1,0 +1,130 @@
+// The IPA panel's "Send model to server!" in the real window: offered only while the
+// laboratory is configured, and its request uploads the open study as the IPA model to the
+// laboratory's FTP server (a real server on loopback), ending with the success message.
+#include "applicationsettings/applicationsettings.h"
+#include "components/mydockwidget.h"
+#include "components/tabwidgets/bracketstabwidget.h"
+#include "ftp/ftptestserver.h"
+#include "geometry/geometry.h"
+#include "lab/labtestsupport.h"
+#include "mainwindow/mainwindow.h"
+#include "studies/study.h"
+#include "support/testutil.h"
+#include "testenvironment.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using Mivo::ApplicationSettings::ApplicationSettings;
+
+namespace {
+
+void IpaSendClearLaboratory()
+{
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    settings.labFtpHost.clear();
+    settings.labApiHost.clear();
+    settings.labSmtpHost.clear();
+    settings.labSmtpUser.clear();
+    settings.labSmtpPassword.clear();
+    settings.labOrderMailbox.clear();
+    settings.laboratoryLoggedIn = false;
+    settings.laboratoryToken.clear();
+    settings.laboratoryUserId.clear();
+}
+
+} // namespace
+
+TEST(IpaSendWindow, TheSendButtonUploadsTheStudyAsTheIpaModel)
+{
+    TestEnv::InitResources();
+    ApplicationSettings& settings = ApplicationSettings::Instance();
+    settings.disableUpdate = true;
+    IpaSendClearLaboratory();
+
+    MainWindow window;
+    window.resize(1200, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTemporaryDir dir;
+    auto* study = new Mivo::Studies::Study(false);
+    study->CreateGeometry();
+    study->GetActiveGeometry()->comment = L"AB-12/34";
+    const QString studyFile = dir.filePath(QStringLiteral("case.qel"));
+    ASSERT_TRUE(TestUtil::WriteAll(studyFile, QByteArray("ipa study ") + QByteArray(3000, 'i')));
+    study->fileName = studyFile.toStdWString();
+    window.SetStudy(study, true);
+    study->modified = 0;
+
+    window.GetSidePanelDock()->show();
+    QAction* tab = window.GetSidePanelButton(MainWindow::BracketsPanel);
+    ASSERT_NE(tab, nullptr);
+    tab->trigger();
+    QApplication::processEvents();
+    auto* panel =
+        qobject_cast<Mivo::Components::BracketsTabWidget*>(window.GetSidePanel(MainWindow::BracketsPanel));
+    ASSERT_NE(panel, nullptr);
+    QPushButton* send = panel->GetSendButton();
+    window.UpdateActions();
+    EXPECT_FALSE(send->isVisibleTo(panel)) << "no laboratory: nothing to send to";
+
+    FtpTest::FtpTestServer ftp;
+    START_FTP_SERVER(ftp);
+    LabTest::ApiStub api;
+    LabTest::SmtpStub smtp;
+    if (!api.Start() || !smtp.Start()) {
+        SKIP_OR_FAIL((api.Error() + smtp.Error()).toStdString());
+        return;
+    }
+    ftp.Configure();
+    LabTest::UseApi(api.Port());
+    settings.labSmtpHost = QStringLiteral("127.0.0.1:%1").arg(smtp.Port());
+    settings.labSmtpUser = QString::fromLatin1(LabTest::kSmtpUser);
+    settings.labSmtpPassword = QString::fromLatin1(LabTest::kSmtpPassword);
+    settings.labOrderMailbox = QStringLiteral("orders@lab-test.example");
+    settings.laboratoryLoggedIn = true;
+    settings.laboratoryUserId = QStringLiteral("777");
+    window.UpdateActions();
+    EXPECT_TRUE(send->isVisibleTo(panel));
+    EXPECT_EQ(send->text(), QStringLiteral("Send model to server!"));
+
+    // The button's request (enabled once a bracket is accepted) starts the upload.
+    QStringList boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+        QAbstractButton* button = box->button(QMessageBox::Yes);
+        if (!button)
+            button = box->button(QMessageBox::Ok);
+        if (button)
+            button->click();
+        else
+            box->close();
+    });
+    answer.start(20);
+    panel->OnSendModelOnServerPushButtonClicked();
+    ASSERT_TRUE(LabTest::WaitFor(
+        [&] { return boxes.contains(QStringLiteral("Upload|Model upload was successful.")); }, 30000))
+        << boxes.join("\n").toStdString();
+    const QString uploaded = ftp.Root() + QStringLiteral("/777/1234/IPA/1234_IPA.qel");
+    ASSERT_TRUE(QFile::exists(uploaded)) << uploaded.toStdString();
+    EXPECT_EQ(QCryptographicHash::hash(TestUtil::ReadAll(uploaded), QCryptographicHash::Sha256),
+              QCryptographicHash::hash(TestUtil::ReadAll(studyFile), QCryptographicHash::Sha256));
+    answer.stop();
+    window.SetStudy(nullptr, true);
+    IpaSendClearLaboratory();
+}
