@@ -1,16 +1,21 @@
 // Bound-box grid build of a mesh of about a million triangles and the grid collision test
-// of two such meshes, touching and apart, beside a brute-force face-box scan of the same
-// mesh (the least any search of the faces must do).
+// of two such meshes, touching and apart, beside a flat counting-sort grid of the same
+// faces (the least any grid of the faces must do). Builds and flat grids alternate; the
+// medians of wall and CPU time (all threads of the process) are compared, once as the
+// build runs (on several cores) and once held to one core.
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "geometry/geometry.h"
 #include "geometry/geometryobject.h"
 #include "math/matrix.h"
+#include "utils/parallelparts.h"
 
 using Mivo::Geometry::Geometry;
 using Mivo::Geometry::GeometryObject;
@@ -100,6 +105,53 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Shape and lists of the tree, so that a change of the build that alters its answers shows.
+void CountTree(const Mivo::Math::BoundBox& box, size_t& cells, size_t& entries, uint64_t& digest)
+{
+    ++cells;
+    entries += box.faceIndices.size() + box.vertexIndices.size();
+    auto mix = [&digest](uint64_t w) { digest = (digest ^ w) * 0x100000001B3ull; };
+    float corners[6] = {box.min.x, box.min.y, box.min.z, box.max.x, box.max.y, box.max.z};
+    uint32_t bits[6];
+    std::memcpy(bits, corners, sizeof bits);
+    for (uint32_t b : bits)
+        mix(b);
+    mix(box.children.size());
+    for (int32_t i : box.faceIndices)
+        mix(uint32_t(i));
+    mix(0xFFFFFFFFull);
+    for (int32_t i : box.vertexIndices)
+        mix(uint32_t(i));
+    for (const auto& child : box.children)
+        CountTree(child, cells, entries, digest);
+}
+
+struct Timing
+{
+    std::vector<double> wall, cpu;
+    void Add(double w, double c)
+    {
+        wall.push_back(w);
+        cpu.push_back(c);
+    }
+};
+
+template <class Work> void Time(Timing& into, Work&& work)
+{
+    QElapsedTimer timer;
+    const double cpu = ProcessCpuMs();
+    timer.start();
+    work();
+    into.Add(double(timer.nsecsElapsed()) / 1e6, ProcessCpuMs() - cpu);
+}
+
 } // namespace
 
 int main()
@@ -119,20 +171,22 @@ int main()
         sum += std::fmin(v[f[i].a].position.x, std::fmin(v[f[i].b].position.x, v[f[i].c].position.x));
     const qint64 scan = timer.restart();
 
-    // Medians of five builds of each.
-    std::vector<double> builds, flats;
+    // Medians of seven builds of each, alternating, first as the build runs, then on one
+    // core (no helper threads).
     size_t flatItems = 0;
-    for (int round = 0; round < 5; ++round) {
-        a.ClearBoundBoxGrid();
-        timer.restart();
-        a.UpdateBoundBoxGrid();
-        builds.push_back(timer.nsecsElapsed() / 1e6);
-        std::vector<uint32_t> start, items;
-        timer.restart();
-        flatItems = FlatGrid(a, start, items);
-        flats.push_back(timer.nsecsElapsed() / 1e6);
+    Timing builds[2], flats[2];
+    for (int single = 0; single < 2; ++single) {
+        Mivo::Utils::ScopedPartsLimit limit(single ? 1 : 0);
+        for (int round = 0; round < 7; ++round) {
+            a.ClearBoundBoxGrid();
+            Time(builds[single], [&] { a.UpdateBoundBoxGrid(); });
+            std::vector<uint32_t> start, items;
+            Time(flats[single], [&] { flatItems = FlatGrid(a, start, items); });
+        }
     }
-    const double build = Median(builds), flat = Median(flats);
+    size_t cells = 0, entries = 0;
+    uint64_t digest = 0xCBF29CE484222325ull;
+    CountTree(a.GetBoundBoxGrid(), cells, entries, digest);
     b.UpdateBoundBoxGrid();
     timer.restart();
 
@@ -152,10 +206,18 @@ int main()
         std::printf("collision %-16s %s in %lld ms\n", c.name, hit ? "hit " : "miss",
                     (long long)timer.elapsed());
     }
-    std::printf(
-        "faces %u: grid build %.1f ms, flat 2.5 mm grid %.1f ms (%zu entries), plain face scan %lld ms "
-        "(%g)\n",
-        a.GetFaceCount(), build, flat, flatItems, (long long)scan, sum);
-    std::printf("ratio grid build / flat grid: %.2f (goal <= 2)\n", build / flat);
+    std::printf("faces %u: plain face scan %lld ms (%g); tree %zu cells, %zu entries, digest %016llx; flat "
+                "grid %zu entries\n",
+                a.GetFaceCount(), (long long)scan, sum, cells, entries, (unsigned long long)digest, flatItems);
+    const char* names[2] = {"as built (threads)", "one core"};
+    for (int single = 0; single < 2; ++single) {
+        const double bw = Median(builds[single].wall), bc = Median(builds[single].cpu);
+        const double fw = Median(flats[single].wall), fc = Median(flats[single].cpu);
+        std::printf("%-19s grid build %.1f ms wall %.1f ms cpu; flat grid %.1f ms wall %.1f ms cpu; "
+                    "ratio wall %.2f cpu %.2f\n",
+                    names[single], bw, bc, fw, fc, bw / fw, bc / fc);
+    }
+    const double ratio = Median(builds[1].cpu) / Median(flats[1].cpu);
+    std::printf("RATIO grid-build-cpu/flat-csr-grid %.2f goal 2 %s\n", ratio, ratio <= 2.0 ? "met" : "MISSED");
     return 0;
 }

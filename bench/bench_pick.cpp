@@ -1,7 +1,9 @@
 // Pick latency per mouse move on a jaw of about a million vertices: one PickPoint per
 // move along a path across the jaw, as the view does while the pointer moves in a
 // picking mode, against the scan of every face in the same run (which must give the same
-// answers). Prints the median, the 95th percentile, the search tree's build (done by the
+// answers) and against a plain median-split box tree cast of the same view lines in double
+// precision (the peer: every answer must be its nearest hit, ties within 1e-6 mm aside).
+// Prints the median, the 95th percentile, the search tree's build (done by the
 // jaw import on its worker, or by the first pick on a jaw read from a study file) and the
 // first move after it.
 //   bench_pick [jaw.stl] [moves]
@@ -17,12 +19,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <ctime>
 #include <vector>
 
 #include "geometry/face.h"
 #include "geometry/geometryobject.h"
 #include "math/geometryobjectpoint.h"
+#include "support/referenceraycast.h"
 
 using Mivo::Geometry::GeometryObject;
 using Mivo::Math::Matrix;
@@ -59,6 +63,8 @@ bool LoadStl(const QString& path, GeometryObject& object)
     }
     return true;
 }
+
+using namespace ReferenceRayCast;
 
 double ThreadCpuMs()
 {
@@ -138,6 +144,7 @@ int main(int argc, char** argv)
     int hits = 0;
     std::vector<Mivo::Math::GeometryObjectPoint> answers(static_cast<size_t>(moves));
     std::vector<float> depths(static_cast<size_t>(moves));
+    std::vector<char> foundAt(static_cast<size_t>(moves), 0);
     QElapsedTimer timer;
     double firstCpu = 0.0;
     for (int i = 0; i < moves; ++i) {
@@ -151,6 +158,7 @@ int main(int argc, char** argv)
         if (i == 0)
             firstCpu = ThreadCpuMs() - cpuStart;
         hits += found ? 1 : 0;
+        foundAt[size_t(i)] = found ? 1 : 0;
         answers[size_t(i)] = found ? hit : Mivo::Math::GeometryObjectPoint();
         depths[size_t(i)] = depth;
     }
@@ -178,6 +186,49 @@ int main(int argc, char** argv)
     std::sort(scanTimes.begin(), scanTimes.end());
     const double scanMedian = scanTimes[scanTimes.size() / 2];
 
+    // The peer: a median-split box tree over the same triangles, cast along the same lines.
+    std::vector<RefTriangle> tris;
+    for (uint32_t i = 0; i < jaw.GetFaceCount(); ++i) {
+        const auto& f = jaw.GetFaces()[i];
+        RefTriangle t;
+        t.face = i;
+        const Point* p[3] = {&jaw.GetVertices()[f.a].position, &jaw.GetVertices()[f.b].position,
+                             &jaw.GetVertices()[f.c].position};
+        double* out[3] = {t.a, t.b, t.c};
+        for (int c = 0; c < 3; ++c)
+            out[c][0] = p[c]->x, out[c][1] = p[c]->y, out[c][2] = p[c]->z;
+        for (int k = 0; k < 3; ++k) {
+            t.low[k] = std::min({t.a[k], t.b[k], t.c[k]});
+            t.high[k] = std::max({t.a[k], t.b[k], t.c[k]});
+            t.centre[k] = 0.5 * (t.low[k] + t.high[k]);
+        }
+        tris.push_back(t);
+    }
+    timer.start();
+    RefTree reference(tris);
+    reference.Index();
+    const double peerBuild = double(timer.nsecsElapsed()) / 1e6;
+    std::vector<double> peerTimes;
+    int exactDifferences = 0;
+    for (int i = 0; i < moves; ++i) {
+        RefRay ray;
+        double t = 0.0;
+        uint32_t face = 0;
+        timer.start();
+        const bool ok = RefLine(frame, pointer[size_t(i)].x, pointer[size_t(i)].y, ray);
+        const bool found = ok && reference.Nearest(ray, -std::numeric_limits<double>::infinity(), t, face);
+        peerTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const bool picked = foundAt[size_t(i)] != 0;
+        bool same = found == picked;
+        if (same && found && face != answers[size_t(i)].faceIndex) {
+            const double length = std::sqrt(ray.d[0] * ray.d[0] + ray.d[1] * ray.d[1] + ray.d[2] * ray.d[2]);
+            same = std::fabs(RefPlaneHit(ray, reference.Triangle(answers[size_t(i)].faceIndex)) - t) * length <= 1e-6;
+        }
+        exactDifferences += same ? 0 : 1;
+    }
+    std::sort(peerTimes.begin(), peerTimes.end());
+    const double peerMedian = peerTimes[peerTimes.size() / 2];
+
     std::printf(
         "pick per mouse move: median %.4f ms, 95th percentile %.4f ms, worst %.2f ms (%d moves, %d hits)\n",
         median, p95, times.back(), moves, hits);
@@ -187,9 +238,12 @@ int main(int argc, char** argv)
     std::printf("first move after the import: %.3f ms wall, %.3f ms cpu\n", first, firstCpu);
     std::printf("scan of every face (baseline): median %.2f ms over %zu moves; %d answers differ\n",
                 scanMedian, scanTimes.size(), differences);
-    std::printf("ratio pick / scan (median): %.5f; goals: median <= 0.1 ms %s, first move <= 300 ms %s "
-                "(a first pick that builds the tree: %s)\n",
-                median / scanMedian, median <= 0.1 ? "met" : "MISSED", first <= 300.0 ? "met" : "MISSED",
-                first + buildMs <= 300.0 ? "met" : "MISSED");
-    return differences == 0 ? 0 : 1;
+    std::printf("median-split box tree cast (peer): built in %.1f ms, median %.4f ms per move; %d of %d answers "
+                "differ from its nearest hit\n",
+                peerBuild, peerMedian, exactDifferences, moves);
+    std::printf("RATIO pick/median-split-BVH-cast %.2f; goals: median <= 0.01 ms %s, first move <= 1 ms %s, "
+                "exact on every move %s\n",
+                median / peerMedian, median <= 0.01 ? "met" : "MISSED", first <= 1.0 ? "met" : "MISSED",
+                exactDifferences == 0 ? "met" : "MISSED");
+    return differences == 0 && exactDifferences == 0 ? 0 : 1;
 }

@@ -269,6 +269,10 @@ int main(int argc, char** argv)
         std::printf(
             "  ratio import / minimal: time %.2f, memory %.2f; import / before: time %.2f, memory %.2f\n",
             t / tm, m / mm, t / to, m / mo);
+        std::printf("RATIO import/minimal-reader %u triangles: time %.2f (goal 1.2 %s), memory %.2f (goal 1.5 "
+                    "%s)\n",
+                    result[0].faces, t / tm, t / tm <= 1.2 ? "met" : "MISSED", m / mm,
+                    m / mm <= 1.5 ? "met" : "MISSED");
         std::printf("  object chunk MD5 new = old: %s\n", result[0].digest.c_str());
         perFace.push_back(t / double(std::max(1u, result[0].faces)));
     }

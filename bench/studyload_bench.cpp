@@ -182,7 +182,8 @@ int main(int argc, char** argv)
     std::printf("file %.1f MB, load %.1f ms; zlib uncompress of the mesh blocks %.1f ms (medians of %d; load "
                 "average %s)\n",
                 file.size() / 1e6, load, inflate, n, machine.constData());
-    std::printf("ratio load / uncompress: %.2f (goal <= 1.5)\n", load / inflate);
+    std::printf("RATIO study-load/zlib-uncompress %.2f goal 1.2 %s\n", load / inflate,
+                load / inflate <= 1.2 ? "met" : "MISSED");
 
     std::vector<double> opens, picks;
     for (int round = 0; round < n; ++round) {

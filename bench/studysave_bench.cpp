@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "geometry/geometry.h"
@@ -74,16 +75,26 @@ int main(int argc, char** argv)
     study.SetSaveFile(path.toStdWString(), nullptr, false);
     const int runs = 5;
     qint64 best = -1;
+    double bestCpu = -1.0;
+    const auto processCpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
+        const double cpuStart = processCpu();
         timer.start();
         if (!study.Save()) {
             std::fprintf(stderr, "save failed\n");
             return 1;
         }
         const qint64 elapsed = timer.nsecsElapsed();
+        const double cpu = processCpu() - cpuStart;
         if (best < 0 || elapsed < best)
             best = elapsed;
+        if (bestCpu < 0.0 || cpu < bestCpu)
+            bestCpu = cpu;
     }
 
     // The same payloads, inflated from the file by the independent walker, compressed by
@@ -98,12 +109,16 @@ int main(int argc, char** argv)
     const QString script = QStringLiteral("import sys, time, zlib\n"
                                           "blobs = [open(p, 'rb').read() for p in sys.argv[1:]]\n"
                                           "best = None\n"
+                                          "cpu = None\n"
                                           "for _ in range(%1):\n"
                                           "    t = time.perf_counter()\n"
+                                          "    c = time.process_time()\n"
                                           "    for b in blobs: zlib.compress(b, 1)\n"
                                           "    t = time.perf_counter() - t\n"
+                                          "    c = time.process_time() - c\n"
                                           "    best = t if best is None or t < best else best\n"
-                                          "print(best, sum(len(b) for b in blobs))\n")
+                                          "    cpu = c if cpu is None or c < cpu else cpu\n"
+                                          "print(best, sum(len(b) for b in blobs), cpu)\n")
                                .arg(runs);
     QProcess python;
     python.start("python3",
@@ -115,12 +130,16 @@ int main(int argc, char** argv)
     const QStringList answer = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
     const double pythonSeconds = answer.value(0).toDouble();
     const double payload = answer.value(1).trimmed().toDouble();
+    const double pythonCpu = answer.value(2).trimmed().toDouble();
     const double saveSeconds = best / 1e9;
     std::printf("triangles per jaw  %u\n", upper->GetFaceCount());
     std::printf("file               %lld bytes (raw mesh payload %.0f bytes)\n",
                 static_cast<long long>(QFileInfo(path).size()), payload);
-    std::printf("Study::Save        %.3f s (best of %d)\n", saveSeconds, runs);
-    std::printf("python zlib lvl 1  %.3f s (best of %d)\n", pythonSeconds, runs);
-    std::printf("ratio save/zlib    %.2f\n", pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0);
+    std::printf("Study::Save        %.3f s wall, %.3f s cpu (best of %d)\n", saveSeconds, bestCpu, runs);
+    std::printf("python zlib lvl 1  %.3f s wall, %.3f s cpu (best of %d)\n", pythonSeconds, pythonCpu, runs);
+    std::printf("cpu ratio save/zlib %.2f\n", pythonCpu > 0 ? bestCpu / pythonCpu : 0.0);
+    const double saveRatio = pythonSeconds > 0 ? saveSeconds / pythonSeconds : 0.0;
+    std::printf("RATIO study-save/zlib-compress-level-1 %.2f goal 1.1 %s\n", saveRatio,
+                saveRatio > 0.0 && saveRatio <= 1.1 ? "met" : "MISSED");
     return 0;
 }

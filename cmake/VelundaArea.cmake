@@ -79,6 +79,21 @@ macro(velunda_unity target)
   endif()
 endmacro()
 
+# velunda_werror(target...)
+# Warnings as errors for the targets' own sources (with VELUNDA_WERROR); the moc output
+# that AUTOMOC compiles beside them keeps its warnings as warnings.
+function(velunda_werror)
+  if(NOT VELUNDA_WERROR)
+    return()
+  endif()
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE -Werror)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES COMPILE_OPTIONS -Wno-error)
+  endforeach()
+endfunction()
+
 # velunda_test(area DIR dir LIBS lib... [GL] [SHARDS n] [COST c] [ALONE test...])
 # One GoogleTest executable per area, every .cpp under the folder. GL areas run on
 # the X display that the test command provides (Xvfb); the others run off-screen.
@@ -105,6 +120,7 @@ function(velunda_test area)
   endif()
   add_executable(test_${area} ${srcs} ${CMAKE_SOURCE_DIR}/tests/support/testmain.cpp)
   velunda_unity(test_${area} ${ARG_DIR})
+  velunda_werror(test_${area})
   target_link_libraries(test_${area} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock velunda_testmain Qt5::Test)
   target_include_directories(test_${area} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_precompile_headers(test_${area} REUSE_FROM velunda_pch_test)
@@ -198,6 +214,7 @@ function(velunda_layer name)
   endif()
   add_library(${name} STATIC ${srcs})
   velunda_unity(${name})
+  velunda_werror(${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_precompile_headers(${name} PRIVATE ${VELUNDA_PCH_HEADERS})

@@ -2,6 +2,7 @@
 
 #include "ftpclient/ftplisting.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -67,6 +69,20 @@ struct Command
     QString b;
     QIODevice* device = nullptr;
 };
+
+// X.509 verification results that tell why a certificate was refused (OpenSSL's numbers,
+// which libcurl hands through unchanged).
+constexpr long kCertificateExpired = 10;
+constexpr long kHostNameMismatch = 62;
+
+// A PEM file, or empty when it cannot be read or is implausibly large for certificates.
+QByteArray ReadPem(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024)
+        return QByteArray();
+    return file.readAll();
+}
 
 // A curl_slist that frees itself.
 class CommandList
@@ -127,6 +143,12 @@ public:
 
     void SetRequireTls(bool value) { m_requireTls = value; }
 
+    void SetExtraCaFile(const QString& path)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_extraCaFileNext = path;
+    }
+
     void SetTrace(std::function<void(const QString&)> handler)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -186,7 +208,12 @@ private:
             Shutdown();
             m_user = c.a;
             m_password = c.b;
-            m_tls = m_requireTls;
+            m_tlsRequired = m_requireTls;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_extraCaFile = m_extraCaFileNext;
+            }
+            PrepareCaBundle();
             m_path.clear();
             return Perform(DirUrl(m_path), Mode::NoBody);
         case kCd: {
@@ -336,14 +363,23 @@ private:
         curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &FtpClientWorker::ProgressCallback);
         curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
-        if (m_tls) {
-            curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-            curl_easy_setopt(e, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-            curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-            if (!m_caFile.isEmpty())
-                curl_easy_setopt(e, CURLOPT_CAINFO, QFile::encodeName(m_caFile).constData());
+        // TLS whenever the server offers it; plain only when that is allowed and it does not.
+        curl_easy_setopt(e, CURLOPT_USE_SSL,
+                         static_cast<long>(m_tlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(e, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!m_caBundle.isEmpty()) {
+            curl_blob blob;
+            blob.data = m_caBundle.data();
+            blob.len = static_cast<size_t>(m_caBundle.size());
+            blob.flags = CURL_BLOB_NOCOPY;
+            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+        } else if (!m_caFile.isEmpty()) {
+            curl_easy_setopt(e, CURLOPT_CAINFO, QFile::encodeName(m_caFile).constData());
         }
+        if (!m_caDirectory.isEmpty())
+            curl_easy_setopt(e, CURLOPT_CAPATH, m_caDirectory.constData());
         switch (mode) {
         case Mode::NoBody:
             curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
@@ -382,7 +418,75 @@ private:
         else
             reply = m_errorBuffer[0] ? QString::fromLocal8Bit(m_errorBuffer)
                                      : QString::fromLatin1(curl_easy_strerror(rc));
+        const QString reason = Reason(rc, reply);
+        if (!reason.isEmpty())
+            reply = reason + QStringLiteral(": ") + reply;
         return Fail(command, Mask(reply));
+    }
+
+    // The reason a connection failed in the user's words, or empty for a server's refusal
+    // of a command (its own reply says why).
+    QString Reason(CURLcode rc, const QString& detail) const
+    {
+        switch (rc) {
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_ISSUER_ERROR: {
+            long verify = 0;
+            curl_easy_getinfo(m_easy, CURLINFO_SSL_VERIFYRESULT, &verify);
+            if (verify == kCertificateExpired)
+                return FtpClient::ExpiredText();
+            // libcurl checks the name itself, after a chain that verified.
+            if (verify == kHostNameMismatch || detail.contains(QLatin1String("subject name")) ||
+                detail.contains(QLatin1String("host name"), Qt::CaseInsensitive))
+                return FtpClient::WrongHostText();
+            return FtpClient::UntrustedText();
+        }
+        case CURLE_COULDNT_CONNECT: {
+            long osError = 0;
+            curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &osError);
+            return osError == ECONNREFUSED || detail.contains(QLatin1String("refused"), Qt::CaseInsensitive)
+                       ? FtpClient::RefusedText()
+                       : QString();
+        }
+        case CURLE_OPERATION_TIMEDOUT:
+            return FtpClient::TimedOutText();
+        case CURLE_USE_SSL_FAILED:
+            return FtpClient::NoTlsText();
+        default:
+            return QString();
+        }
+    }
+
+    // The certificate authorities of the coming session: the test's file, SSL_CERT_FILE or
+    // libcurl's own bundle, with the extra file appended; SSL_CERT_DIR as the directory.
+    void PrepareCaBundle()
+    {
+        m_caBundle.clear();
+        const QByteArray directory = qgetenv("SSL_CERT_DIR");
+        // OpenSSL takes a list of directories; libcurl passes the value through.
+        m_caDirectory = m_caFile.isEmpty() ? directory : QByteArray();
+        QString base = m_caFile;
+        if (base.isEmpty())
+            base = QFile::decodeName(qgetenv("SSL_CERT_FILE"));
+        if (m_extraCaFile.isEmpty() && base == m_caFile)
+            return;
+        if (base.isEmpty()) {
+            CURL* probe = curl_easy_init();
+            char* builtIn = nullptr;
+            if (probe && curl_easy_getinfo(probe, CURLINFO_CAINFO, &builtIn) == CURLE_OK && builtIn)
+                base = QFile::decodeName(builtIn);
+            if (probe)
+                curl_easy_cleanup(probe);
+        }
+        m_caBundle = ReadPem(base);
+        const QByteArray extra = ReadPem(m_extraCaFile);
+        if (!m_caBundle.isEmpty() && !m_caBundle.endsWith('\n'))
+            m_caBundle += '\n';
+        m_caBundle += extra;
+        // Nothing readable: the defaults stay, and a server they do not trust is refused.
+        if (m_caBundle.trimmed().isEmpty())
+            m_caBundle.clear();
     }
 
     bool Fail(const QString& command, const QString& reply)
@@ -521,7 +625,8 @@ private:
     std::deque<Command> m_queue;
     bool m_stop = false;
     std::atomic<bool> m_abort{false};
-    std::atomic<bool> m_requireTls{false};
+    std::atomic<bool> m_requireTls{true};
+    QString m_extraCaFileNext;
     int m_nextId = 0;
     QString m_failedCommand;
     QString m_errorString;
@@ -533,7 +638,10 @@ private:
     quint16 m_port = 21;
     QString m_user;
     QString m_password;
-    bool m_tls = false;
+    bool m_tlsRequired = true;
+    QString m_extraCaFile;
+    QByteArray m_caBundle;
+    QByteArray m_caDirectory;
     QStringList m_path;
     bool m_mlsdRefused = false;
     int m_connectMs = 0;
@@ -619,6 +727,41 @@ int FtpClient::close()
 void FtpClient::setRequireTls(bool require)
 {
     m_worker->SetRequireTls(require);
+}
+
+void FtpClient::setExtraCaFile(const QString& path)
+{
+    m_worker->SetExtraCaFile(path);
+}
+
+QString FtpClient::UntrustedText()
+{
+    return QCoreApplication::translate("FtpClient", "the server's certificate is not trusted");
+}
+
+QString FtpClient::WrongHostText()
+{
+    return QCoreApplication::translate("FtpClient", "the server's certificate is for another host name");
+}
+
+QString FtpClient::ExpiredText()
+{
+    return QCoreApplication::translate("FtpClient", "the server's certificate has expired");
+}
+
+QString FtpClient::RefusedText()
+{
+    return QCoreApplication::translate("FtpClient", "the server refused the connection");
+}
+
+QString FtpClient::TimedOutText()
+{
+    return QCoreApplication::translate("FtpClient", "the server did not answer in time");
+}
+
+QString FtpClient::NoTlsText()
+{
+    return QCoreApplication::translate("FtpClient", "the server does not offer an encrypted connection");
 }
 
 QString FtpClient::failedCommand() const

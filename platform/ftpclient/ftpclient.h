@@ -50,10 +50,15 @@ public:
     int remove(const QString& file);
     int close();
 
-    // Explicit TLS (AUTH TLS) for the control and the data connections; the server's
-    // certificate and host name are verified. Without it the connection is plain FTP, which
-    // is not encrypted. Takes effect at the next login.
+    // Explicit TLS (AUTH TLS) for the control and the data connections, the server's
+    // certificate and host name verified. Required by default: a server that offers no TLS
+    // is refused before the account is sent. Not required, TLS is still used whenever the
+    // server offers it and the connection falls back to plain, unencrypted FTP only when it
+    // does not. Takes effect at the next login.
     void setRequireTls(bool require);
+    // A PEM file of certificate authorities trusted in addition to the system's store (and
+    // to SSL_CERT_FILE / SSL_CERT_DIR when set). Takes effect at the next login.
+    void setExtraCaFile(const QString& path);
 
     // The failed FTP command of the last command that failed (never with its argument for
     // USER and PASS) and the server's reply or the transfer library's error text.
@@ -69,8 +74,17 @@ public:
     static void SetTimeouts(int connectMs, int commandMs);
     static int ConnectTimeout();
     static int CommandTimeout();
-    // A PEM file of trusted certificate authorities; empty: the system's store.
+    // A PEM file of trusted certificate authorities used in place of the system's store;
+    // empty: the system's store.
     static void SetCaCertificatesFile(const QString& path);
+
+    // The reasons a connection failed, as errorString() begins with them.
+    static QString UntrustedText();
+    static QString WrongHostText();
+    static QString ExpiredText();
+    static QString RefusedText();
+    static QString TimedOutText();
+    static QString NoTlsText();
 
 signals:
     void commandFinished(int id, bool error);

@@ -33,6 +33,14 @@ QDateTime MlsdTime(const QString& value)
     return t;
 }
 
+// A size of digits only; anything else counts as not given.
+qint64 ListedSize(const QString& value)
+{
+    bool ok = false;
+    const qint64 size = value.toLongLong(&ok);
+    return ok && size >= 0 && !value.startsWith(QLatin1Char('+')) ? size : -1;
+}
+
 } // namespace
 
 QVector<UrlInfo> FtpListing::ParseMlsd(const QByteArray& text)
@@ -48,6 +56,7 @@ QVector<UrlInfo> FtpListing::ParseMlsd(const QByteArray& text)
             continue;
         QString type;
         QDateTime modified;
+        qint64 size = -1;
         for (const QString& fact : line.left(blank).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const int eq = fact.indexOf(QLatin1Char('='));
             if (eq < 0)
@@ -58,10 +67,14 @@ QVector<UrlInfo> FtpListing::ParseMlsd(const QByteArray& text)
                 type = value.toLower();
             else if (key == QLatin1String("modify"))
                 modified = MlsdTime(value);
+            else if (key == QLatin1String("size"))
+                size = ListedSize(value);
         }
         if (type == QLatin1String("cdir") || type == QLatin1String("pdir"))
             continue;
-        entries.append(UrlInfo(name, type == QLatin1String("dir"), modified));
+        UrlInfo entry(name, type == QLatin1String("dir"), modified);
+        entry.setSize(size);
+        entries.append(entry);
     }
     return entries;
 }
@@ -69,7 +82,7 @@ QVector<UrlInfo> FtpListing::ParseMlsd(const QByteArray& text)
 QVector<UrlInfo> FtpListing::ParseList(const QByteArray& text, const QDateTime& now)
 {
     static const QRegularExpression unixLine(QStringLiteral(
-        R"(^([\-dlcbps])\S*\s+\d+\s+\S+\s+\S+\s+\d+\s+([A-Za-z]{3})\s+(\d{1,2})\s+(\d{1,2}:\d{2}|\d{4})\s(.*)$)"));
+        R"(^([\-dlcbps])\S*\s+\d+\s+\S+\s+\S+\s+(\d+)\s+([A-Za-z]{3})\s+(\d{1,2})\s+(\d{1,2}:\d{2}|\d{4})\s(.*)$)"));
     static const QStringList months = {"jan", "feb", "mar", "apr", "may", "jun",
                                        "jul", "aug", "sep", "oct", "nov", "dec"};
     const QDateTime nowUtc = now.toUTC();
@@ -78,7 +91,7 @@ QVector<UrlInfo> FtpListing::ParseList(const QByteArray& text, const QDateTime& 
         const QRegularExpressionMatch m = unixLine.match(line);
         if (!m.hasMatch())
             continue;
-        QString name = m.captured(5).trimmed();
+        QString name = m.captured(6).trimmed();
         const QChar kind = m.captured(1).at(0);
         if (kind == QLatin1Char('l')) {
             const int arrow = name.indexOf(QLatin1String(" -> "));
@@ -87,9 +100,9 @@ QVector<UrlInfo> FtpListing::ParseList(const QByteArray& text, const QDateTime& 
         }
         if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        const int month = months.indexOf(m.captured(2).toLower()) + 1;
-        const int day = m.captured(3).toInt();
-        const QString yearOrTime = m.captured(4);
+        const int month = months.indexOf(m.captured(3).toLower()) + 1;
+        const int day = m.captured(4).toInt();
+        const QString yearOrTime = m.captured(5);
         QDateTime time;
         if (month > 0) {
             if (yearOrTime.contains(QLatin1Char(':'))) {
@@ -105,7 +118,9 @@ QVector<UrlInfo> FtpListing::ParseList(const QByteArray& text, const QDateTime& 
                 time = QDateTime(QDate(yearOrTime.toInt(), month, day), QTime(0, 0), Qt::UTC);
             }
         }
-        entries.append(UrlInfo(name, kind == QLatin1Char('d'), time.isValid() ? time : QDateTime()));
+        UrlInfo entry(name, kind == QLatin1Char('d'), time.isValid() ? time : QDateTime());
+        entry.setSize(ListedSize(m.captured(2)));
+        entries.append(entry);
     }
     return entries;
 }

@@ -20,15 +20,19 @@ public:
     bool isFile() const { return !m_isDir; }
     // Server time; UTC when the server gave it (MLSD), otherwise as listed.
     QDateTime lastModified() const { return m_lastModified; }
+    // Bytes of a file as listed, or -1 when the listing gave none.
+    qint64 size() const { return m_size; }
 
     void setName(const QString& name) { m_name = name; }
     void setDir(bool isDir) { m_isDir = isDir; }
     void setLastModified(const QDateTime& time) { m_lastModified = time; }
+    void setSize(qint64 size) { m_size = size; }
 
 private:
     QString m_name;
     bool m_isDir = false;
     QDateTime m_lastModified;
+    qint64 m_size = -1;
 };
 
 } // namespace Platform

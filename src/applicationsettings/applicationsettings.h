@@ -269,13 +269,18 @@ public:
     std::map<QString, DatabaseConnection> databases;
     bool rememberLaboratoryLogin = false;
     QString laboratoryLogin;
-    // "Laboratory": the laboratory's FTP server (plain FTP unless TLS is required). The
+    // "Laboratory": the laboratory's FTP server, spoken to over explicit TLS; plain FTP only
+    // when the user allows it and the server offers no TLS (never when TLS is required). The
     // password is kept in the credentials file only.
     QString labFtpHost;
     int32_t labFtpPort = 21;
     QString labFtpUser;
     QString labFtpPassword;
     bool labFtpRequireTls = false;
+    bool labFtpAllowPlain = false;
+    // A PEM file of certificate authorities trusted for the laboratory's HTTPS, mail and FTP
+    // servers in addition to the system's own. Empty: the system's only.
+    QString labCaFile;
     // The laboratory's HTTPS API host (a host name, with ":port" when not 443). Empty: the
     // account window sends no request at all and the "Account" command stays hidden.
     QString labApiHost;

@@ -443,6 +443,8 @@ QByteArray ApplicationSettings::BuildSettingsDocument() const
     out.Simple(QStringLiteral("LabFtpPort"), QString::number(labFtpPort));
     out.Simple(QStringLiteral("LabFtpUser"), labFtpUser);
     out.Simple(QStringLiteral("LabFtpRequireTls"), FlagText(labFtpRequireTls));
+    out.Simple(QStringLiteral("LabFtpAllowPlain"), FlagText(labFtpAllowPlain));
+    out.Simple(QStringLiteral("LabCaFile"), labCaFile);
     out.Simple(QStringLiteral("LabApiHost"), labApiHost);
     out.Simple(QStringLiteral("LabSmtpHost"), labSmtpHost);
     out.Simple(QStringLiteral("LabSmtpUser"), labSmtpUser);
@@ -629,6 +631,9 @@ void ApplicationSettings::Load()
     }
     if (labValue("LabFtpRequireTls", &labText))
         labFtpRequireTls = ReadFlag(labText);
+    if (labValue("LabFtpAllowPlain", &labText))
+        labFtpAllowPlain = ReadFlag(labText);
+    labValue("LabCaFile", &labCaFile);
 
     const QDomElement wd = root.firstChildElement(QStringLiteral("WorkingDirectory"));
     if (wd.hasAttribute(kPath))

@@ -182,7 +182,7 @@ TeethPositions& ArchCurve::GetTeethPositions(TeethPositions& positions)
         float target;
         float travelled = 0.0f;
         bool start = true;
-        Point startPoint;
+        Point startPoint{};
     };
     const auto predicate = [this, &positions](Layout& side, bool forward) {
         return [this, &positions, &side, forward](const Point* s) {

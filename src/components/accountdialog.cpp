@@ -11,8 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +28,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -181,6 +184,18 @@ QString AccountDialog::ProposedFileName(const QString& modelFileName)
     return proposed;
 }
 
+QString AccountDialog::SafeFileName(const QString& serverName)
+{
+    QString name = serverName.mid(
+        std::max(serverName.lastIndexOf(QLatin1Char('/')), serverName.lastIndexOf(QLatin1Char('\\'))) + 1);
+    name.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f-\\x9f]")));
+    // A leading dot would hide the file or, as "..", name the folder above.
+    int start = 0;
+    while (start < name.size() && (name.at(start) == QLatin1Char('.') || name.at(start).isSpace()))
+        ++start;
+    return name.mid(start).trimmed();
+}
+
 void AccountDialog::PaintStatusLight(const QColor& colour)
 {
     const int side = std::max(1, passwordEdit->height() / 2);
@@ -242,22 +257,37 @@ void AccountDialog::OnServiceAvailable()
     statusText->setText(tr("Server available"));
 }
 
-void AccountDialog::OnServiceUnavailable()
+void AccountDialog::OnServiceUnavailable(QString reason)
 {
     if (!logInPage)
         return;
     statusText->setText(tr("Server unavailable"));
-    QMessageBox::critical(this, tr("Server"), tr("Server is unavailable"), QMessageBox::Ok);
+    statusText->setToolTip(reason);
+    ShowUnavailable(Utils::APIUtils::UnavailableText(reason));
+}
+
+void AccountDialog::ShowUnavailable(const QString& message)
+{
+    if (message == shownUnavailable)
+        return;
+    shownUnavailable = message;
+    QMessageBox::critical(this, tr("Server"), message, QMessageBox::Ok);
 }
 
 void AccountDialog::OnLoginButtonClicked()
 {
     Settings().rememberLaboratoryLogin = rememberBox->isChecked();
+    // A new attempt deserves its own answer.
+    shownUnavailable.clear();
     client->LogIn(loginEdit->text(), passwordEdit->text());
 }
 
 void AccountDialog::OnLoginFailure(QString message)
 {
+    if (message.startsWith(Utils::APIUtils::UnavailableText(QString()))) {
+        ShowUnavailable(message);
+        return;
+    }
     QMessageBox::critical(this, tr("Log in failed!"), message, QMessageBox::Ok);
 }
 
@@ -571,6 +601,7 @@ void AccountDialog::ListAlignerModels()
     auto* handler = new FTP::FtpHandler(id);
     QThread* thread = StartFtpThread(handler, &FTP::FtpHandler::ListFileInClientDirectory);
     connect(handler, &FTP::FtpHandler::modelListAvailable, this, &AccountDialog::OnAlignerModelsAvailable);
+    connect(handler, &FTP::FtpHandler::namesSkipped, this, &AccountDialog::OnFtpNamesSkipped);
     connect(handler, &FTP::FtpHandler::returnError, this, &AccountDialog::OnFtpError);
     thread->start(QThread::InheritPriority);
 }
@@ -578,6 +609,11 @@ void AccountDialog::ListAlignerModels()
 void AccountDialog::OnFtpError(const QString& message)
 {
     QMessageBox::critical(this, tr("Error"), message);
+}
+
+void AccountDialog::OnFtpNamesSkipped(const QString& message)
+{
+    QMessageBox::warning(this, tr("Aligner models"), message);
 }
 
 void AccountDialog::OnAlignerModelsAvailable(QVector<Mivo::FTP::AlignerModelInfo> models)
@@ -648,11 +684,21 @@ void AccountDialog::DownloadAlignerModelOfRow(int row)
                                   true);
         return;
     }
-    const QString start = QString::fromStdWString(Settings().GetOpenPath()) + model.originalFileName;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save model as"), start,
-                                                      tr("Qel Files") + QStringLiteral(" (*.qel)"));
-    if (path.isEmpty())
+    // The server names the proposal: only its file name is used, inside the user's folder.
+    const QString start =
+        QString::fromStdWString(Settings().GetOpenPath()) + SafeFileName(model.originalFileName);
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save model as"), start,
+                                                        tr("Qel Files") + QStringLiteral(" (*.qel)"));
+    if (chosen.isEmpty())
         return;
+    // The file is written in the folder the dialog ended in, under a name of that folder only.
+    const QFileInfo chosenInfo(QDir::cleanPath(chosen));
+    const QString name = SafeFileName(chosenInfo.fileName());
+    if (name.isEmpty()) {
+        QMessageBox::warning(this, tr("Save model as"), tr("The file name cannot be used."));
+        return;
+    }
+    const QString path = chosenInfo.absoluteDir().filePath(name);
     Settings().workingDirectory = QString::fromStdWString(Utils::ExtractFileDirectory(path.toStdWString()));
     StartAlignerModelDownload(model, path, false);
 }

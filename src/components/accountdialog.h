@@ -43,6 +43,9 @@ public:
     // The file name a save dialog proposes for a model file name of an order: no folder, and
     // every occurrence of its extension removed.
     static QString ProposedFileName(const QString& modelFileName);
+    // A file name from the laboratory's server made safe to write: its last path part only,
+    // without control characters and leading dots or blanks. Empty when nothing is left.
+    static QString SafeFileName(const QString& serverName);
 
 signals:
     void OpenModel(QString path);
@@ -50,7 +53,7 @@ signals:
 
 public slots:
     void OnServiceAvailable();
-    void OnServiceUnavailable();
+    void OnServiceUnavailable(QString reason);
     void OnLoginButtonClicked();
     void OnLoginSuccess();
     void OnLoginFailure(QString message);
@@ -75,6 +78,10 @@ protected:
 private:
     void OnModelFileFailure();
     void OnFtpError(const QString& message);
+    void OnFtpNamesSkipped(const QString& message);
+    // Shows that the server cannot be reached, unless that same message is already on screen
+    // for this attempt (the service check and a log-in often fail together).
+    void ShowUnavailable(const QString& message);
     void DownloadOrderOfRow(int row);
     void DownloadAlignerModelOfRow(int row);
     void PaintStatusLight(const QColor& colour);
@@ -92,6 +99,7 @@ private:
     QCheckBox* rememberBox = nullptr;
     QLabel* statusLight = nullptr;
     QLabel* statusText = nullptr;
+    QString shownUnavailable;
 
     QPointer<QWidget> accountPage;
     QPointer<QTabWidget> tabWidget;

@@ -1,4 +1,5 @@
 #include "components/anthropometricprotocol.h"
+#include "utils/pathfunctions.h"
 
 #include "components/anthropometricprotocoltexts.h"
 #include "geometry/geometry.h"
@@ -613,6 +614,8 @@ bool WriteProtocolPdf(const QString& target, const ProtocolContent& content)
             return false;
     }
     if (QFileInfo(temporary.fileName()).size() <= 0)
+        return false;
+    if (!QFile::setPermissions(temporary.fileName(), Utils::NewFileMode()))
         return false;
     if (QFile::exists(target) && !QFile::remove(target))
         return false;

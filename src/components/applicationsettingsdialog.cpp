@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSslCertificate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -529,8 +530,18 @@ void ApplicationSettingsDialog::BuildLaboratoryPage()
     form->addRow(tr("FTP port"), labFtpPortSpinBox);
     labFtpUserLineEdit = line(tr("FTP user"), false);
     labFtpPasswordLineEdit = line(tr("FTP password"), true);
-    labFtpRequireTlsCheckBox = new QCheckBox(tr("Require TLS for FTP"), page);
-    form->addRow(labFtpRequireTlsCheckBox);
+    labFtpAllowPlainCheckBox = new QCheckBox(tr("Allow unencrypted FTP when the server offers no TLS"), page);
+    form->addRow(labFtpAllowPlainCheckBox);
+    labFtpPlainWarningLabel =
+        new QLabel(tr("Warning: without TLS the FTP password, patient names and studies travel unencrypted "
+                      "and can be read on the way."),
+                   page);
+    labFtpPlainWarningLabel->setWordWrap(true);
+    labFtpPlainWarningLabel->setStyleSheet(QStringLiteral("color: #c00000;"));
+    form->addRow(labFtpPlainWarningLabel);
+    // The warning stands beside the box while it is ticked.
+    connect(labFtpAllowPlainCheckBox, &QCheckBox::toggled, labFtpPlainWarningLabel, &QWidget::setVisible);
+    labFtpPlainWarningLabel->setVisible(false);
     labFtpManagementCheckBox = new QCheckBox(tr("Manage laboratory FTP folders"), page);
     form->addRow(labFtpManagementCheckBox);
     labApiHostLineEdit = line(tr("Laboratory service host"), false);
@@ -542,6 +553,41 @@ void ApplicationSettingsDialog::BuildLaboratoryPage()
     feedbackMailboxLineEdit = line(tr("Feedback mailbox"), false);
     feedbackSmtpHostLineEdit = line(tr("Feedback SMTP host"), false);
     feedbackSmtpPasswordLineEdit = line(tr("Feedback SMTP password"), true);
+
+    // The laboratory's own certificate authority, trusted besides the system's for its HTTPS,
+    // mail and FTP servers.
+    auto* caRow = new QHBoxLayout;
+    labCaFileLineEdit = new QLineEdit(page);
+    labCaFileLineEdit->setObjectName(QStringLiteral("LabCaFile"));
+    labCaFileLineEdit->setPlaceholderText(tr("System certificates only"));
+    auto* caBrowse = new QPushButton(tr("Browse..."), page);
+    caBrowse->setObjectName(QStringLiteral("LabCaFileBrowse"));
+    caRow->addWidget(labCaFileLineEdit);
+    caRow->addWidget(caBrowse);
+    form->addRow(tr("Laboratory certificate authority"), caRow);
+    labCaFileStateLabel = new QLabel(page);
+    labCaFileStateLabel->setObjectName(QStringLiteral("LabCaFileState"));
+    labCaFileStateLabel->setWordWrap(true);
+    form->addRow(labCaFileStateLabel);
+    connect(caBrowse, &QPushButton::clicked, this, [this]() {
+        const QString start = labCaFileLineEdit->text().trimmed();
+        const QString path = QFileDialog::getOpenFileName(this, tr("Laboratory certificate authority"), start,
+                                                          tr("Certificates (*.pem *.crt *.cer)"));
+        if (!path.isEmpty())
+            labCaFileLineEdit->setText(QDir::toNativeSeparators(path));
+    });
+    connect(labCaFileLineEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString path = text.trimmed();
+        const int count = path.isEmpty() ? 0 : QSslCertificate::fromPath(path, QSsl::Pem).size();
+        if (path.isEmpty())
+            labCaFileStateLabel->clear();
+        else if (count == 0)
+            labCaFileStateLabel->setText(
+                tr("No certificate can be read from this file; it will not be trusted."));
+        else
+            labCaFileStateLabel->setText(
+                tr("%n certificate(s) trusted in addition to the system's.", nullptr, count));
+    });
     tabWidget->addTab(page, tr("Laboratory"));
 }
 
@@ -735,7 +781,9 @@ void ApplicationSettingsDialog::FillControlsFromSettings()
     labFtpPortSpinBox->setValue(s.labFtpPort);
     labFtpUserLineEdit->setText(s.labFtpUser);
     labFtpPasswordLineEdit->setText(s.labFtpPassword);
-    labFtpRequireTlsCheckBox->setChecked(s.labFtpRequireTls);
+    labFtpAllowPlainCheckBox->setChecked(s.labFtpAllowPlain);
+    labFtpPlainWarningLabel->setVisible(s.labFtpAllowPlain);
+    labCaFileLineEdit->setText(s.labCaFile);
     labFtpManagementCheckBox->setChecked(s.labFtpManagement);
     labApiHostLineEdit->setText(s.labApiHost);
     labSmtpHostLineEdit->setText(s.labSmtpHost);
@@ -1153,7 +1201,8 @@ void ApplicationSettingsDialog::OkButtonClickedSlot()
     s.labFtpPort = labFtpPortSpinBox->value();
     s.labFtpUser = labFtpUserLineEdit->text();
     s.labFtpPassword = labFtpPasswordLineEdit->text();
-    s.labFtpRequireTls = labFtpRequireTlsCheckBox->isChecked();
+    s.labFtpAllowPlain = labFtpAllowPlainCheckBox->isChecked();
+    s.labCaFile = labCaFileLineEdit->text().trimmed();
     s.labFtpManagement = labFtpManagementCheckBox->isChecked();
     s.labApiHost = labApiHostLineEdit->text().trimmed();
     s.labSmtpHost = labSmtpHostLineEdit->text().trimmed();

@@ -200,7 +200,10 @@ private:
     QSpinBox* labFtpPortSpinBox = nullptr;
     QLineEdit* labFtpUserLineEdit = nullptr;
     QLineEdit* labFtpPasswordLineEdit = nullptr;
-    QCheckBox* labFtpRequireTlsCheckBox = nullptr;
+    QCheckBox* labFtpAllowPlainCheckBox = nullptr;
+    QLabel* labFtpPlainWarningLabel = nullptr;
+    QLineEdit* labCaFileLineEdit = nullptr;
+    QLabel* labCaFileStateLabel = nullptr;
     QCheckBox* labFtpManagementCheckBox = nullptr;
     QLineEdit* labApiHostLineEdit = nullptr;
     QLineEdit* labSmtpHostLineEdit = nullptr;

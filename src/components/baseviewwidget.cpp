@@ -266,9 +266,9 @@ void BaseViewWidget::FocusGLWidget(GLWidget* view, History::HistorySet* set)
     GLWidget* previous = viewState.focusedGLWidget;
     viewState.focusedGLWidget = view;
     if (previous)
-        previous->updateGL();
+        previous->update();
     if (view) {
-        view->updateGL();
+        view->update();
         view->ApplyJawVisibility();
     }
     viewState.focusedImageWidget = nullptr;
@@ -289,7 +289,7 @@ void BaseViewWidget::FocusImageWidget(ImageWidget* view, History::HistorySet* se
     GLWidget* previous = viewState.focusedGLWidget;
     viewState.focusedGLWidget = nullptr;
     if (previous)
-        previous->updateGL();
+        previous->update();
     viewState.focusedImageWidget = view;
     if (!set)
         emit UpdateComponentsSignal();
@@ -418,8 +418,10 @@ GLWidget* BaseViewWidget::FocusedViewAmong(const std::vector<GLWidget*>& views) 
 
 void BaseViewWidget::RepaintViewList(const std::vector<GLWidget*>& views)
 {
+    // Queued, not drawn here: the several repaints one user action raises (objects, layers,
+    // volume, history) fold into one frame per view when control returns to the event loop.
     for (GLWidget* view : views)
-        view->repaint();
+        view->update();
     if (viewState.focusedGLWidget)
         viewState.focusedGLWidget->ApplyJawVisibility();
 }

@@ -256,7 +256,7 @@ void CustomViewWidget::Deactivate()
 void CustomViewWidget::RepaintViews()
 {
     for (GLWidget* view : Views())
-        view->repaint();
+        view->update();
     for (int cell : kViewOrder)
         cellPictures[cell]->repaint();
     if (viewState.focusedGLWidget)

@@ -400,6 +400,8 @@ QImage* DICOMViewWidget::ScreenShot(int width, int height)
     QImage composed = grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The 3D view draws through OpenGL: its own frame buffer goes over its place.
     if (view3D->isVisible()) {
+        // Views repaint on the next turn of the event loop: draw now so the picture is current.
+        view3D->updateGL();
         QPainter painter(&composed);
         painter.drawImage(view3D->mapTo(this, QPoint(0, 0)), view3D->grabFrameBuffer());
     }

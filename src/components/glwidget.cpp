@@ -399,7 +399,8 @@ void GLWidget::resizeGL(int w, int h)
     const qreal ratio = devicePixelRatioF();
     glViewport(0, 0, int(w * ratio), int(h * ratio));
     SetupProjection();
-    updateGL();
+    // The toolkit paints a resized view anyway; drawing here as well gave each resize two frames.
+    update();
 }
 
 void GLWidget::GetViewMatrix(Math::Matrix* out, bool rotate, bool scale, bool translate) const

@@ -683,7 +683,7 @@ void GLWidget::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (key == Qt::Key_Return)
-        repaint();
+        update();
     QGLWidget::keyPressEvent(e);
 }
 

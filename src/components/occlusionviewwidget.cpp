@@ -107,7 +107,7 @@ std::vector<GLWidget*> OcclusionViewWidget::Views() const
 
 void OcclusionViewWidget::RepaintVolumeViews()
 {
-    frontView->repaint();
+    frontView->update();
     if (viewState.focusedGLWidget)
         viewState.focusedGLWidget->ApplyJawVisibility();
 }

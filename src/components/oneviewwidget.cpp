@@ -75,20 +75,21 @@ void OneViewWidget::SetActive(bool active)
     view->SetSceneEnabled(active);
 }
 
-// The single view repaints; its jaws are left as the scene has them.
+// The single view repaints (queued, one frame per turn of the event loop); its jaws are
+// left as the scene has them.
 void OneViewWidget::RepaintModelViews()
 {
-    view->repaint();
+    view->update();
 }
 
 void OneViewWidget::RepaintVolumeViews()
 {
-    view->repaint();
+    view->update();
 }
 
 void OneViewWidget::RepaintViews()
 {
-    view->repaint();
+    view->update();
 }
 
 void OneViewWidget::RetranslateUi()

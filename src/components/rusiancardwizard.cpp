@@ -271,7 +271,9 @@ void RusianCardWizard::ReDrawItem(QTreeWidgetItem* item)
     } catch (...) {
         Utils::Log("Card tree colours failed");
     }
-    if (!currentPage)
+    // The tree drops its current item as the wizard closes: only an entry that could not
+    // show its page is worth a line in the log.
+    if (!currentPage && item)
         Utils::Log("Active item not set %p", static_cast<void*>(item));
 }
 

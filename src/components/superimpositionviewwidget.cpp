@@ -376,16 +376,16 @@ void SuperimpositionViewWidget::SetStudy(Studies::Study* value)
 
 void SuperimpositionViewWidget::RepaintModelViews()
 {
-    upperView->repaint();
-    bigView->repaint();
+    upperView->update();
+    bigView->update();
     if (IsComparison())
-        lowerView->repaint();
+        lowerView->update();
 }
 
 void SuperimpositionViewWidget::RepaintVolumeViews()
 {
-    lowerView->repaint();
-    bigView->repaint();
+    lowerView->update();
+    bigView->update();
     if (viewState.focusedGLWidget)
         viewState.focusedGLWidget->ApplyJawVisibility();
 }

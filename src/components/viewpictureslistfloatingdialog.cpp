@@ -4,11 +4,11 @@
 #include "images/internalimage.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QWheelEvent>
 
@@ -99,7 +99,8 @@ void ViewPicturesListFloatingDialog::UpdateCurrentPicture(bool recentre)
         const QSize picture = image ? image->size() : QSize(0, 0);
         const int wantedWidth = picture.width() + 185;
         const int wantedHeight = picture.height() + 60;
-        const QRect screen = QApplication::desktop()->screenGeometry(-1);
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QRect screen = primary ? primary->geometry() : QRect();
         const int sw = screen.width();
         const int sh = screen.height();
         const int width = wantedWidth > sw ? sw - 185 : wantedWidth;

@@ -3,8 +3,12 @@
 // reported done: a piece that is open, has an edge with three faces or crosses itself is a
 // failed cut, not a tooth.
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "contours/workface.h"
+#include "contours/workvertex.h"
 #include "math/point.h"
 
 namespace Mivo {
@@ -30,6 +34,16 @@ struct Findings
 // the faces with a corner inside one of its boxes (pairs of low and high corners) are.
 Findings Inspect(const Geometry::GeometryObject& object, bool crossings,
                  const std::vector<Math::Point>* near = nullptr);
+
+// The pairs of faces of a working mesh (their indices, lower first) without a common corner
+// that meet, corners at one position counting as one; only pairs with a face from
+// firstTested on are looked at. Removed faces and faces shrunk to a line are passed by.
+std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
+                                                         const std::vector<WorkVertex>& vertices, size_t firstTested);
+
+// How many edges of a working mesh have other than two faces, and how many faces shrink to
+// a line, corners at one position counting as one (as the built piece joins them).
+size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
 
 // The area the closed polygon encloses, on the plane it lies nearest to.
 double EnclosedArea(const std::vector<Math::Point>& polygon);

@@ -237,6 +237,20 @@ public:
     static bool ReplaceVertexInFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                      std::vector<Geometry::VertexConnections>& lists, uint32_t kept,
                                      uint32_t dropped);
+    // Pulls the surface the closing made apart where it crosses itself or the faces it was
+    // built on: the vertices of made faces (from firstMade on) round each crossing are
+    // smoothed towards their neighbours, round after round, until nothing crosses; vertices
+    // of earlier faces never move. True when no made face crosses another face at the end.
+    static bool UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t firstMade,
+                                  int rounds);
+    // Where the scan itself folds over a hole's rim, the fill made from that rim runs through
+    // it, and moving made vertices cannot undo that. The scan faces (before firstMade) that a
+    // made face crosses go, and those at the corners of made faces that still cross each
+    // other, with the made faces round the crossing; the hole they leave is filled again and
+    // untangled; at most `attempts` times. firstMade is kept pointing at the
+    // first made face. True when no made face crosses another face at the end.
+    bool RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices, size_t& firstMade,
+                                int attempts);
     static void SmoothFilledRegions(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
                                     uint32_t firstNewFace, int levels, float limitX, float limitY, float limitZ,
                                     int iterations);

@@ -37,9 +37,16 @@ bool ToothContour::GenerateAdditionalLayer(std::vector<WorkFace>& faces, std::ve
             }
         }
     }
-    // Towards the root: the axis line runs from the root towards the crown.
+    // Towards the root, as the cone will close it: an axis set from a contour runs into the
+    // jaw, one set on a bracket out of it, so the crown decides. A collar turned towards the
+    // crown would fold back through itself where the band to the cone leaves it.
     const Math::Vector axis = bracket.GetSettings().GetAxisLineVector();
-    const DoublePoint root = Unit(-DoublePoint(axis.x, axis.y, axis.z));
+    DoublePoint centre;
+    for (const BorderEdge& e : chain)
+        centre += vertices[size_t(e.first)].position;
+    if (!chain.empty())
+        centre = centre * (1.0 / double(chain.size()));
+    const DoublePoint root = WorkMesh::AwayFromCrown(DoublePoint(axis.x, axis.y, axis.z), centre, faces, vertices);
 
     std::vector<DoublePoint> directions;
     std::vector<Math::DoublePlane> planes;

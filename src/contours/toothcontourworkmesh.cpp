@@ -502,6 +502,137 @@ bool CheckInside(const Math::Point& p, const std::vector<Math::Point>& boxes)
     return false;
 }
 
+double CheckOrient(const Math::Point& a, const Math::Point& b, const Math::Point& c, const Math::Point& d)
+{
+    const double ux = double(b.x) - a.x, uy = double(b.y) - a.y, uz = double(b.z) - a.z;
+    const double vx = double(c.x) - a.x, vy = double(c.y) - a.y, vz = double(c.z) - a.z;
+    const double wx = double(d.x) - a.x, wy = double(d.y) - a.y, wz = double(d.z) - a.z;
+    return ux * (vy * wz - vz * wy) - uy * (vx * wz - vz * wx) + uz * (vx * wy - vy * wx);
+}
+
+// Whether the segment p-q passes through the triangle t (its rim included); a segment in
+// the triangle's plane counts as passing by.
+bool CheckSegmentThroughTriangle(const Math::Point& p, const Math::Point& q, const Math::Point t[3])
+{
+    const double dp = CheckOrient(t[0], t[1], t[2], p);
+    const double dq = CheckOrient(t[0], t[1], t[2], q);
+    if ((dp > 0.0 && dq > 0.0) || (dp < 0.0 && dq < 0.0) || (dp == 0.0 && dq == 0.0))
+        return false;
+    const double s0 = CheckOrient(p, q, t[0], t[1]);
+    const double s1 = CheckOrient(p, q, t[1], t[2]);
+    const double s2 = CheckOrient(p, q, t[2], t[0]);
+    return (s0 >= 0.0 && s1 >= 0.0 && s2 >= 0.0) || (s0 <= 0.0 && s1 <= 0.0 && s2 <= 0.0);
+}
+
+// Two faces with one common corner meet elsewhere when the edge of one facing away from
+// that corner passes through the other: a fold about the corner, which a piece built from
+// them holds as a crossing as much as faces that meet away from any corner.
+bool CheckFoldAtCorner(const std::array<uint32_t, 3>& a, const std::array<uint32_t, 3>& b,
+                       const std::vector<Math::Point>& positionOf)
+{
+    int shared = 0;
+    uint32_t corner = 0;
+    for (uint32_t u : a)
+        for (uint32_t v : b)
+            if (u == v) {
+                ++shared;
+                corner = u;
+            }
+    if (shared != 1)
+        return false;
+    const auto far = [&](const std::array<uint32_t, 3>& t, Math::Point& p, Math::Point& q) {
+        const int k = t[0] == corner ? 0 : t[1] == corner ? 1 : 2;
+        p = positionOf[t[size_t((k + 1) % 3)]];
+        q = positionOf[t[size_t((k + 2) % 3)]];
+    };
+    const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
+    const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
+    Math::Point p, q;
+    far(a, p, q);
+    if (CheckSegmentThroughTriangle(p, q, tb))
+        return true;
+    far(b, p, q);
+    return CheckSegmentThroughTriangle(p, q, ta);
+}
+
+// The pairs of faces (indices into corners) that meet away from their common corners (a
+// pair with one common corner meets when it folds through itself about it; a pair with a
+// common edge is passed by); only pairs with at least one face tested are looked at. Faces go into a grid of cells about twice
+// their mean size; each pair met in a cell is tested once.
+std::vector<std::pair<uint32_t, uint32_t>> CrossingPairs(const std::vector<std::array<uint32_t, 3>>& corners,
+                                                         const std::vector<Math::Point>& positionOf,
+                                                         const std::vector<uint8_t>& tested)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    const size_t n = corners.size();
+    if (n == 0)
+        return pairs;
+    std::vector<Math::Point> low(n), high(n);
+    Math::Point lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+    double sizeSum = 0.0;
+    for (size_t f = 0; f < n; ++f) {
+        Math::Point l = positionOf[corners[f][0]], h = l;
+        for (int k = 1; k < 3; ++k) {
+            const Math::Point& p = positionOf[corners[f][size_t(k)]];
+            l = Math::Point(std::min(l.x, p.x), std::min(l.y, p.y), std::min(l.z, p.z));
+            h = Math::Point(std::max(h.x, p.x), std::max(h.y, p.y), std::max(h.z, p.z));
+        }
+        low[f] = l;
+        high[f] = h;
+        lo = Math::Point(std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z));
+        hi = Math::Point(std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z));
+        sizeSum += double(std::max({h.x - l.x, h.y - l.y, h.z - l.z}));
+    }
+    const double cell = std::max(1e-3, 2.0 * sizeSum / double(n));
+    int dims[3];
+    const double extent[3] = {double(hi.x) - lo.x, double(hi.y) - lo.y, double(hi.z) - lo.z};
+    for (int k = 0; k < 3; ++k)
+        dims[k] = std::max(1, std::min(512, int(extent[k] / cell) + 1));
+    const auto cellOf = [&](const Math::Point& p, int k) {
+        const double c[3] = {double(p.x) - lo.x, double(p.y) - lo.y, double(p.z) - lo.z};
+        return std::max(0, std::min(dims[k] - 1, int(c[k] / std::max(cell, extent[k] / dims[k] + 1e-9))));
+    };
+    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
+    for (size_t f = 0; f < n; ++f) {
+        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
+        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
+        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                for (int z = z0; z <= z1; ++z)
+                    grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
+    }
+    std::unordered_set<uint64_t> seen;
+    for (const auto& entry : grid) {
+        const std::vector<uint32_t>& list = entry.second;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const uint32_t f = list[i];
+            for (size_t j = i + 1; j < list.size(); ++j) {
+                const uint32_t g = list[j];
+                if (!tested[f] && !tested[g])
+                    continue;
+                const auto& a = corners[f];
+                const auto& b = corners[g];
+                bool common = false;
+                for (uint32_t u : a)
+                    for (uint32_t v : b)
+                        common = common || u == v;
+                if (low[f].x > high[g].x || low[g].x > high[f].x || low[f].y > high[g].y ||
+                    low[g].y > high[f].y || low[f].z > high[g].z || low[g].z > high[f].z)
+                    continue;
+                if (!seen.insert(uint64_t(std::min(f, g)) << 32 | std::max(f, g)).second)
+                    continue;
+                const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
+                const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
+                if (common ? CheckFoldAtCorner(a, b, positionOf) : Geometry::TrianglesIntersect(ta, tb))
+                    pairs.emplace_back(std::min(f, g), std::max(f, g));
+            }
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
 } // namespace Detail
 
 Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const std::vector<Math::Point>* near)
@@ -567,80 +698,164 @@ Findings Inspect(const Geometry::GeometryObject& object, bool crossings, const s
     if (!crossings || corners.empty())
         return found;
 
-    // Faces into a grid of cells about twice their mean size; each pair met in a cell is
-    // tested once.
-    const size_t n = corners.size();
-    std::vector<Math::Point> low(n), high(n);
-    Math::Point lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
-    double sizeSum = 0.0;
-    std::vector<uint8_t> tested(n, 1);
-    for (size_t f = 0; f < n; ++f) {
-        Math::Point l = positionOf[corners[f][0]], h = l;
-        for (int k = 1; k < 3; ++k) {
-            const Math::Point& p = positionOf[corners[f][size_t(k)]];
-            l = Math::Point(std::min(l.x, p.x), std::min(l.y, p.y), std::min(l.z, p.z));
-            h = Math::Point(std::max(h.x, p.x), std::max(h.y, p.y), std::max(h.z, p.z));
-        }
-        low[f] = l;
-        high[f] = h;
-        lo = Math::Point(std::min(lo.x, l.x), std::min(lo.y, l.y), std::min(lo.z, l.z));
-        hi = Math::Point(std::max(hi.x, h.x), std::max(hi.y, h.y), std::max(hi.z, h.z));
-        sizeSum += double(std::max({h.x - l.x, h.y - l.y, h.z - l.z}));
-        if (near) {
+    std::vector<uint8_t> tested(corners.size(), 1);
+    if (near)
+        for (size_t f = 0; f < corners.size(); ++f) {
             tested[f] = 0;
             for (int k = 0; k < 3 && !tested[f]; ++k)
                 tested[f] = Detail::CheckInside(positionOf[corners[f][size_t(k)]], *near) ? 1 : 0;
         }
-    }
-    const double cell = std::max(1e-3, 2.0 * sizeSum / double(n));
-    int dims[3];
-    const double extent[3] = {double(hi.x) - lo.x, double(hi.y) - lo.y, double(hi.z) - lo.z};
-    for (int k = 0; k < 3; ++k)
-        dims[k] = std::max(1, std::min(512, int(extent[k] / cell) + 1));
-    const auto cellOf = [&](const Math::Point& p, int k) {
-        const double c[3] = {double(p.x) - lo.x, double(p.y) - lo.y, double(p.z) - lo.z};
-        return std::max(0, std::min(dims[k] - 1, int(c[k] / std::max(cell, extent[k] / dims[k] + 1e-9))));
-    };
-    std::unordered_map<uint64_t, std::vector<uint32_t>> grid;
-    for (size_t f = 0; f < n; ++f) {
-        const int x0 = cellOf(low[f], 0), x1 = cellOf(high[f], 0);
-        const int y0 = cellOf(low[f], 1), y1 = cellOf(high[f], 1);
-        const int z0 = cellOf(low[f], 2), z1 = cellOf(high[f], 2);
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y)
-                for (int z = z0; z <= z1; ++z)
-                    grid[(uint64_t(x) << 40) | (uint64_t(y) << 20) | uint64_t(z)].push_back(uint32_t(f));
-    }
-    std::unordered_set<uint64_t> seen;
-    for (const auto& entry : grid) {
-        const std::vector<uint32_t>& list = entry.second;
-        for (size_t i = 0; i < list.size(); ++i) {
-            const uint32_t f = list[i];
-            for (size_t j = i + 1; j < list.size(); ++j) {
-                const uint32_t g = list[j];
-                if (!tested[f] && !tested[g])
-                    continue;
-                const auto& a = corners[f];
-                const auto& b = corners[g];
-                bool common = false;
-                for (uint32_t u : a)
-                    for (uint32_t v : b)
-                        common = common || u == v;
-                if (common || low[f].x > high[g].x || low[g].x > high[f].x || low[f].y > high[g].y ||
-                    low[g].y > high[f].y || low[f].z > high[g].z || low[g].z > high[f].z)
-                    continue;
-                if (!seen.insert(uint64_t(std::min(f, g)) << 32 | std::max(f, g)).second)
-                    continue;
-                const Math::Point ta[3] = {positionOf[a[0]], positionOf[a[1]], positionOf[a[2]]};
-                const Math::Point tb[3] = {positionOf[b[0]], positionOf[b[1]], positionOf[b[2]]};
-                if (Geometry::TrianglesIntersect(ta, tb)) {
-                    ++found.crossings;
-                    note(ta[0]);
-                }
-            }
-        }
+    for (const std::pair<uint32_t, uint32_t>& pair : Detail::CrossingPairs(corners, positionOf, tested)) {
+        ++found.crossings;
+        note(positionOf[corners[pair.first][0]]);
     }
     return found;
+}
+
+namespace Detail {
+size_t JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                        size_t* overused);
+size_t PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices);
+std::vector<uint32_t> JoinedCornerIds(const std::vector<WorkVertex>& vertices);
+} // namespace Detail
+
+// Corner numbers joined by position at float precision, as the built object will join them.
+std::vector<uint32_t> Detail::JoinedCornerIds(const std::vector<WorkVertex>& vertices)
+{
+    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    std::vector<uint32_t> idOf(vertices.size());
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        const Math::DoublePoint& q = vertices[v].position;
+        const std::array<float, 3> key = {float(q.x) + 0.0f, float(q.y) + 0.0f, float(q.z) + 0.0f};
+        idOf[v] = ids.emplace(key, uint32_t(ids.size())).first->second;
+    }
+    return idOf;
+}
+
+size_t JoinedEdgeDefects(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    return Detail::JoinedEdgeCounts(faces, vertices, nullptr);
+}
+
+size_t Detail::JoinedEdgeCounts(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices,
+                                size_t* overused)
+{
+    if (overused)
+        *overused = 0;
+    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
+    size_t defects = 0;
+    std::vector<uint64_t> edges;
+    for (const WorkFace& face : faces) {
+        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+            continue;
+        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) {
+            ++defects;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            edges.push_back(uint64_t(std::min(t[k], t[(k + 1) % 3])) << 32 | std::max(t[k], t[(k + 1) % 3]));
+    }
+    std::sort(edges.begin(), edges.end());
+    for (size_t i = 0; i < edges.size();) {
+        size_t j = i;
+        while (j < edges.size() && edges[j] == edges[i])
+            ++j;
+        if (j - i != 2)
+            ++defects;
+        if (j - i > 2 && overused)
+            ++*overused;
+        i = j;
+    }
+    return defects;
+}
+
+size_t Detail::PinchedCornerCount(const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    // A corner is pinched when the faces round it fall apart into more than one fan, that is
+    // when they cannot all be reached from one another across the edges that meet there.
+    const std::vector<uint32_t> idOf = Detail::JoinedCornerIds(vertices);
+    // Each face contributes, at each of its corners, one link between its two other corners.
+    std::vector<std::array<uint32_t, 3>> links;
+    for (const WorkFace& face : faces) {
+        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+            continue;
+        const uint32_t t[3] = {idOf[face.a], idOf[face.b], idOf[face.c]};
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
+            continue;
+        for (int k = 0; k < 3; ++k)
+            links.push_back({t[k], t[(k + 1) % 3], t[(k + 2) % 3]});
+    }
+    std::sort(links.begin(), links.end());
+    size_t pinched = 0;
+    std::unordered_map<uint32_t, uint32_t> parent;
+    for (size_t i = 0; i < links.size();) {
+        size_t j = i;
+        while (j < links.size() && links[j][0] == links[i][0])
+            ++j;
+        parent.clear();
+        const auto find = [&parent](uint32_t x) {
+            auto it = parent.emplace(x, x).first;
+            while (it->second != x) {
+                x = it->second;
+                it = parent.find(x);
+            }
+            return x;
+        };
+        for (size_t k = i; k < j; ++k) {
+            const uint32_t a = find(links[k][1]);
+            const uint32_t b = find(links[k][2]);
+            if (a != b)
+                parent[a] = b;
+        }
+        size_t fans = 0;
+        for (const auto& entry : parent)
+            if (entry.first == entry.second)
+                ++fans;
+        if (fans > 1)
+            ++pinched;
+        i = j;
+    }
+    return pinched;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> CrossingFaces(const std::vector<WorkFace>& faces,
+                                                         const std::vector<WorkVertex>& vertices, size_t firstTested)
+{
+    // Corners joined by position, as the built object will join them.
+    std::unordered_map<std::array<float, 3>, uint32_t, Detail::CheckKeyHash> ids;
+    std::vector<uint32_t> idOf(vertices.size(), UINT32_MAX);
+    std::vector<Math::Point> positionOf;
+    std::vector<std::array<uint32_t, 3>> corners;
+    std::vector<uint32_t> faceOf;
+    std::vector<uint8_t> tested;
+    const auto id = [&](uint32_t v) {
+        if (idOf[v] == UINT32_MAX) {
+            const Math::DoublePoint& q = vertices[v].position;
+            const Math::Point p(float(q.x), float(q.y), float(q.z));
+            const std::array<float, 3> key = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f};
+            const auto made = ids.emplace(key, uint32_t(positionOf.size()));
+            if (made.second)
+                positionOf.push_back(p);
+            idOf[v] = made.first->second;
+        }
+        return idOf[v];
+    };
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const WorkFace& face = faces[f];
+        if (face.removed || face.a >= vertices.size() || face.b >= vertices.size() || face.c >= vertices.size())
+            continue;
+        const std::array<uint32_t, 3> t = {id(face.a), id(face.b), id(face.c)};
+        if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0])
+            continue;
+        corners.push_back(t);
+        faceOf.push_back(uint32_t(f));
+        tested.push_back(f >= firstTested ? 1 : 0);
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> pairs = Detail::CrossingPairs(corners, positionOf, tested);
+    for (auto& pair : pairs)
+        pair = {faceOf[pair.first], faceOf[pair.second]};
+    return pairs;
 }
 
 double EnclosedArea(const std::vector<Math::Point>& polygon)
@@ -659,5 +874,192 @@ double EnclosedArea(const std::vector<Math::Point>& polygon)
 }
 
 } // namespace MeshCheck
+} // namespace Contours
+} // namespace Mivo
+
+namespace Mivo {
+namespace Contours {
+
+bool ToothContour::UntangleMadeFaces(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                     size_t firstMade, int rounds)
+{
+    // Vertices of the faces the closing started from stay where they are.
+    std::vector<uint8_t> fixed(vertices.size(), 0);
+    for (size_t f = 0; f < std::min(firstMade, faces.size()); ++f)
+        if (!faces[f].removed)
+            for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                if (v < fixed.size())
+                    fixed[v] = 1;
+    constexpr int kGrowth = 2;
+    constexpr int kPasses = 3;
+    constexpr double kPull = 0.5;
+    // Rounds that leave as many crossings as the best one so far before it is given up: a
+    // fold the smoothing cannot reach would otherwise cost every round on a large jaw.
+    constexpr int kRoundsWithoutGain = 10;
+    size_t fewest = SIZE_MAX;
+    int sinceGain = 0;
+    // Smoothing can bring two corners onto one point, which joins them in the built piece
+    // and opens or pinches it there: a result whose edges come out worse than they went in
+    // is put back as it was.
+    const std::vector<WorkVertex> original = vertices;
+    const size_t defectsBefore = MeshCheck::JoinedEdgeDefects(faces, vertices);
+    const auto keepIfSound = [&](bool untangled) {
+        if (MeshCheck::JoinedEdgeDefects(faces, vertices) <= defectsBefore)
+            return untangled;
+        vertices = original;
+        return false;
+    };
+    for (int round = 0;; ++round) {
+        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        if (pairs.empty())
+            return round == 0 || keepIfSound(true);
+        if (pairs.size() < fewest) {
+            fewest = pairs.size();
+            sinceGain = 0;
+        } else if (++sinceGain >= kRoundsWithoutGain) {
+            return keepIfSound(false);
+        }
+        if (round == rounds)
+            return keepIfSound(false);
+        // The corners of the crossing faces, grown a few rings over the made faces.
+        std::vector<uint8_t> chosen(vertices.size(), 0);
+        for (const auto& pair : pairs)
+            for (uint32_t f : {pair.first, pair.second})
+                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c})
+                    chosen[v] = 1;
+        for (int ring = 0; ring < kGrowth; ++ring) {
+            std::vector<uint8_t> grown = chosen;
+            for (size_t f = firstMade; f < faces.size(); ++f) {
+                const WorkFace& face = faces[f];
+                if (face.removed)
+                    continue;
+                if (chosen[face.a] || chosen[face.b] || chosen[face.c])
+                    grown[face.a] = grown[face.b] = grown[face.c] = 1;
+            }
+            chosen.swap(grown);
+        }
+        std::vector<uint32_t> movable;
+        for (uint32_t v = 0; v < chosen.size(); ++v)
+            if (chosen[v] && !(v < fixed.size() && fixed[v]))
+                movable.push_back(v);
+        if (movable.empty())
+            return keepIfSound(false);
+        std::vector<int32_t> slot(vertices.size(), -1);
+        for (size_t i = 0; i < movable.size(); ++i)
+            slot[movable[i]] = int32_t(i);
+        std::vector<std::vector<uint32_t>> neighbours(movable.size());
+        for (const WorkFace& face : faces) {
+            if (face.removed)
+                continue;
+            const uint32_t c[3] = {face.a, face.b, face.c};
+            for (int k = 0; k < 3; ++k)
+                if (slot[c[k]] >= 0) {
+                    std::vector<uint32_t>& list = neighbours[size_t(slot[c[k]])];
+                    list.push_back(c[(k + 1) % 3]);
+                    list.push_back(c[(k + 2) % 3]);
+                }
+        }
+        for (std::vector<uint32_t>& list : neighbours) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        std::vector<Math::DoublePoint> next(movable.size());
+        for (int pass = 0; pass < kPasses; ++pass) {
+            for (size_t i = 0; i < movable.size(); ++i) {
+                const Math::DoublePoint& p = vertices[movable[i]].position;
+                next[i] = p;
+                if (neighbours[i].size() < 2)
+                    continue;
+                Math::DoublePoint mean;
+                for (uint32_t v : neighbours[i])
+                    mean += vertices[v].position;
+                mean = mean * (1.0 / double(neighbours[i].size()));
+                next[i] = p + (mean - p) * kPull;
+            }
+            for (size_t i = 0; i < movable.size(); ++i)
+                vertices[movable[i]].position = next[i];
+        }
+    }
+}
+
+bool ToothContour::RefillWhereScanCrosses(std::vector<WorkFace>& faces, std::vector<WorkVertex>& vertices,
+                                          size_t& firstMade, int attempts)
+{
+    // Rings of made faces taken away round a crossing, so that the new fill starts from a
+    // rim that lies clear of the fold rather than from the fold's edge.
+    constexpr int kMadeRings = 2;
+    for (int attempt = 0;; ++attempt) {
+        const std::vector<std::pair<uint32_t, uint32_t>> pairs = MeshCheck::CrossingFaces(faces, vertices, firstMade);
+        if (pairs.empty())
+            return true;
+        if (attempt == attempts)
+            return false;
+        // A refill that leaves the mesh with more open or overused edges than it had (a scan
+        // face gone where the new rim cannot be closed) is taken back whole.
+        const std::vector<WorkFace> facesBefore = faces;
+        const std::vector<WorkVertex> verticesBefore = vertices;
+        const size_t firstMadeBefore = firstMade;
+        size_t overusedBefore = 0;
+        const size_t defectsBefore = MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overusedBefore);
+        const size_t pinchedBefore = MeshCheck::Detail::PinchedCornerCount(faces, vertices);
+        std::vector<uint8_t> marked(vertices.size(), 0);
+        size_t scanDropped = 0;
+        // Two made faces that still cross after the untangling hang from scan corners that
+        // leave them no room: the scan faces at those corners go as well, so that the new
+        // fill starts a ring farther out.
+        std::vector<uint8_t> cornerOfMadePair(vertices.size(), 0);
+        for (const auto& pair : pairs) {
+            const uint32_t scan = std::min(pair.first, pair.second);
+            const uint32_t made = std::max(pair.first, pair.second);
+            for (uint32_t f : {scan, made})
+                for (uint32_t v : {faces[f].a, faces[f].b, faces[f].c}) {
+                    marked[v] = 1;
+                    if (scan >= firstMade)
+                        cornerOfMadePair[v] = 1;
+                }
+            if (scan < firstMade && !faces[scan].removed) {
+                faces[scan].removed = 1;
+                ++scanDropped;
+            }
+        }
+        for (size_t f = 0; f < firstMade; ++f) {
+            WorkFace& face = faces[f];
+            if (!face.removed && (cornerOfMadePair[face.a] || cornerOfMadePair[face.b] || cornerOfMadePair[face.c])) {
+                face.removed = 1;
+                ++scanDropped;
+                marked[face.a] = marked[face.b] = marked[face.c] = 1;
+            }
+        }
+        if (scanDropped == 0)
+            return false;
+        for (int ring = 0; ring < kMadeRings; ++ring) {
+            std::vector<uint8_t> grown = marked;
+            for (size_t f = firstMade; f < faces.size(); ++f) {
+                WorkFace& face = faces[f];
+                if (face.removed || !(marked[face.a] || marked[face.b] || marked[face.c]))
+                    continue;
+                face.removed = 1;
+                grown[face.a] = grown[face.b] = grown[face.c] = 1;
+            }
+            marked.swap(grown);
+        }
+        RemoveMarkedFaces(faces);
+        firstMade -= scanDropped;
+        const size_t refilled = faces.size();
+        FillAllBorderLoops(faces, vertices);
+        SmoothFilledRegions(faces, vertices, uint32_t(refilled), 6, 5.0f, 5.0f, 5.0f, 8);
+        UntangleMadeFaces(faces, vertices, firstMade, 40);
+        RemoveMarkedFaces(faces);
+        size_t overused = 0;
+        if (MeshCheck::Detail::JoinedEdgeCounts(faces, vertices, &overused) > defectsBefore ||
+            overused > overusedBefore || MeshCheck::Detail::PinchedCornerCount(faces, vertices) > pinchedBefore) {
+            faces = facesBefore;
+            vertices = verticesBefore;
+            firstMade = firstMadeBefore;
+            return false;
+        }
+    }
+}
+
 } // namespace Contours
 } // namespace Mivo

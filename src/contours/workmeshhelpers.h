@@ -41,6 +41,32 @@ inline Math::DoublePoint FaceNormalOrComputed(const WorkFace& f, const std::vect
     return Unit(Math::DoublePointCrossProduct(Math::SubtractDoublePoints(c, b), Math::SubtractDoublePoints(a, b)));
 }
 
+// The tooth axis turned to point from the border's centre away from the crown's bulk (the
+// mean of the face corners), towards the root. An axis taken from a contour runs into the
+// jaw, one set on a bracket from the root to the crown, and the stored winding of the jaw
+// turns the normals either way; only the crown itself tells which side its root lies on.
+inline Math::DoublePoint AwayFromCrown(const Math::DoublePoint& axis, const Math::DoublePoint& borderCentre,
+                                       const std::vector<WorkFace>& faces, const std::vector<WorkVertex>& vertices)
+{
+    Math::DoublePoint bulk;
+    double corners = 0.0;
+    for (const WorkFace& f : faces) {
+        if (f.removed)
+            continue;
+        bulk = Math::AddDoublePoints(bulk, Math::AddDoublePoints(vertices[f.a].position,
+                                                                 Math::AddDoublePoints(vertices[f.b].position,
+                                                                                       vertices[f.c].position)));
+        corners += 3.0;
+    }
+    const Math::DoublePoint a = Unit(axis);
+    if (corners > 0.0 &&
+        Math::DoublePointDotProduct(Math::SubtractDoublePoints(Math::MultiplyDoublePoint(bulk, 1.0 / corners),
+                                                               borderCentre),
+                                    a) > 0.0)
+        return Math::MultiplyDoublePoint(a, -1.0);
+    return a;
+}
+
 // The vertex that follows v in the face's cyclic order.
 inline uint32_t NextInFace(const WorkFace& f, uint32_t v)
 {

@@ -142,6 +142,14 @@ bool FtpHandler::CheckNames(std::initializer_list<QString> names)
     return true;
 }
 
+qint64 FtpHandler::ListedSize(const QString& name) const
+{
+    for (const Platform::UrlInfo& entry : listing)
+        if (entry.name() == name && entry.isFile())
+            return entry.size();
+    return -1;
+}
+
 bool FtpHandler::ListingHolds(const QString& name) const
 {
     for (const Platform::UrlInfo& entry : listing)
@@ -232,7 +240,10 @@ bool FtpHandler::ConnectToServer()
         failure = tr("The laboratory's FTP server is not set.");
         return true;
     }
-    ftp->setRequireTls(settings.labFtpRequireTls);
+    // Credentials, patient names and studies travel encrypted unless the user has allowed
+    // plain FTP for a server that offers no TLS.
+    ftp->setRequireTls(settings.labFtpRequireTls || !settings.labFtpAllowPlain);
+    ftp->setExtraCaFile(settings.labCaFile.trimmed());
     commandDone = false;
     return WaitForCommand(
         ftp->connectToHost(settings.labFtpHost.trimmed(), static_cast<quint16>(settings.labFtpPort)));
@@ -284,6 +295,19 @@ bool FtpHandler::DownloadToFile(const QString& name)
     }
     commandDone = false;
     if (WaitForCommand(ftp->get(name, &file))) {
+        file.cancelWriting();
+        file.commit();
+        return true;
+    }
+    // A server that cut the data and still reported success must not replace the old file
+    // with part of the new one: the listing says how long the file is.
+    const qint64 expected = ListedSize(name);
+    if (expected >= 0 && file.size() != expected) {
+        failure =
+            tr("The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.")
+                .arg(Printable(name))
+                .arg(file.size())
+                .arg(expected);
         file.cancelWriting();
         file.commit();
         return true;
@@ -693,9 +717,16 @@ void FtpHandler::ListFileInClientDirectory()
     if (OpenSession(false) || EnterOrCreateDirectory(clientDirectory) || ListCurrentDirectory())
         return Fail();
     const QVector<Platform::UrlInfo> clientListing = listing;
+    QStringList skipped;
     for (const Platform::UrlInfo& directory : clientListing) {
         if (!directory.isDir())
             continue;
+        // A name that is not one path part would lead the session out of the client's folder;
+        // it is left out and the rest of the list still arrives.
+        if (!IsSinglePathPart(directory.name())) {
+            skipped << Printable(directory.name());
+            continue;
+        }
         if (ChangeDirectory(directory.name()) || ListCurrentDirectory())
             return Fail();
         QString fullName;
@@ -731,6 +762,14 @@ void FtpHandler::ListFileInClientDirectory()
         if (ChangeDirectory(QStringLiteral("..")))
             return Fail();
     }
+    if (!skipped.isEmpty()) {
+        Utils::Log("FtpHandler::ListFileInClientDirectory skipped %d folder(s)",
+                   static_cast<int>(skipped.size()));
+        emit namesSkipped(
+            tr("These folders on the laboratory's server have names that cannot be used and were "
+               "skipped: %1")
+                .arg(skipped.join(QStringLiteral(", "))));
+    }
     emit modelListAvailable(models);
     Succeed();
 }
@@ -739,9 +778,12 @@ void FtpHandler::DownloadAlignerModel()
 {
     if (!CheckNames({clientDirectory, selectedModel.modelDirectory, selectedModel.fileName}))
         return;
+    // The listing gives the size the download is checked against.
     if (OpenSession(true) || ChangeDirectory(clientDirectory) ||
-        ChangeDirectory(selectedModel.modelDirectory))
+        ChangeDirectory(selectedModel.modelDirectory) || ListCurrentDirectory())
         return Fail();
+    if (!ListingHolds(selectedModel.fileName))
+        return FileNotListed(selectedModel.fileName);
     file.setFileName(localPath);
     if (DownloadToFile(selectedModel.fileName))
         return Fail();

@@ -89,6 +89,9 @@ signals:
     void setProgressRange(qlonglong minimum, qlonglong maximum);
     void setProgress(qlonglong value);
     void directoryListing(QTreeWidgetItem* item, QVector<Mivo::Platform::UrlInfo> listing);
+    // Entries of a listing left out because their names cannot be used, in a message for the
+    // user; the operation goes on.
+    void namesSkipped(QString message);
 
 private:
     enum class Xml
@@ -128,6 +131,8 @@ private:
     // Closes the session and reports success.
     void Succeed();
     bool ListingHolds(const QString& name) const;
+    // The size the last listing gives for the file, or -1.
+    qint64 ListedSize(const QString& name) const;
 
     QString AskText(const QString& question);
     bool AskYesNo(const QString& question);

@@ -408,6 +408,7 @@ void AlignersPdfGenerator::GeneratePDF()
     }
     if (written)
         written = QFileInfo(temporary.fileName()).size() > 0 &&
+                  QFile::setPermissions(temporary.fileName(), Utils::NewFileMode()) &&
                   (!QFile::exists(target) || QFile::remove(target)) && temporary.rename(target);
     if (!written) {
         emit returnError(tr("Can not write PDF file"));

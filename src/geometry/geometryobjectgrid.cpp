@@ -97,6 +97,28 @@ struct CellLayout
         if (b < 0.0 || a > n[axis] - 1)
             last = first - 1; // nothing along this axis
     }
+
+    // The one cell along an axis that a span [lo, hi] lies in alone: within the cell's span
+    // (with the containment tolerance) and beyond every earlier cell's span and face, so
+    // that no earlier cell can hold or touch it. -1 when there is no such cell; the caller
+    // then tests the candidates one by one. The same float expressions as AxisTests.
+    int SoleCell(int axis, float lo, float hi) const
+    {
+        const double c = size[axis];
+        if (!(c > 0.0) || !std::isfinite(c) || !(lo >= -std::numeric_limits<float>::max()) ||
+            !(hi <= std::numeric_limits<float>::max()))
+            return -1;
+        // The reciprocal may put a span on a boundary into the wrong cell: the exact tests
+        // below then refuse it and the caller tests it the long way.
+        const double at = std::floor((double(lo) - double(origin[axis])) * (1.0 / c));
+        if (!(at >= 0.0) || !(at <= double(n[axis] - 1)))
+            return -1;
+        const int k = int(at);
+        const float e = Math::kFloatEqualityTolerance;
+        if (k > 0 ? !(lo > Upper(axis, k - 1) + e) : !(lo >= Lower(axis, 0) - e))
+            return -1;
+        return hi <= Upper(axis, k) + e ? k : -1;
+    }
 };
 
 // The box tests of a face against the candidate cells, done per axis: a corner lies in a
@@ -129,8 +151,9 @@ struct AxisTests
 class GridBuilder
 {
 public:
-    GridBuilder(const Vertex* v, uint32_t vc, const Face* f, uint32_t fc)
-        : vertices(v), vertexCount(vc), faces(f), faceCount(fc)
+    // boxes: per face the low and high corner of its box (six floats), or null.
+    GridBuilder(const Vertex* v, uint32_t vc, const Face* f, uint32_t fc, const float* boxes)
+        : vertices(v), vertexCount(vc), faces(f), faceCount(fc), faceBoxes(boxes)
     {
     }
 
@@ -151,7 +174,9 @@ public:
         // per-item arrays are written once for every item, never cleared first.
         const size_t vertexTotal = parent.vertexIndices.size();
         const size_t vertexParts = Utils::PartsFor(vertexTotal, kParallelGridFaces);
-        std::unique_ptr<int32_t[]> vertexCell(new int32_t[vertexTotal + 1]);
+        // Per-item scratch is kept from call to call: fresh memory for every cell would
+        // cost more in first touches than the classification itself.
+        int32_t* const vertexCell = Scratch(vertexCellScratch, vertexTotal);
         std::vector<std::vector<int32_t>> partVertexReceived(vertexParts);
         std::vector<size_t> partVerticesKept(vertexParts, 0);
         Utils::RunInParts(vertexTotal, vertexParts, [&](size_t part, size_t from, size_t to) {
@@ -161,8 +186,14 @@ public:
             for (size_t i = from; i < to; ++i) {
                 const int32_t index = parent.vertexIndices[i];
                 int cell = -1;
-                if (index >= 0 && uint32_t(index) < vertexCount)
-                    cell = FirstContainingCell(layout, vertices[index].position);
+                if (index >= 0 && uint32_t(index) < vertexCount) {
+                    // A point alone in one cell per axis: that cell is the first holding it.
+                    const Math::Point& p = vertices[index].position;
+                    const int kx = layout.SoleCell(0, p.x, p.x);
+                    const int ky = kx < 0 ? -1 : layout.SoleCell(1, p.y, p.y);
+                    const int kz = ky < 0 ? -1 : layout.SoleCell(2, p.z, p.z);
+                    cell = kz >= 0 ? layout.Index(kx, ky, kz) : FirstContainingCell(layout, p);
+                }
                 vertexCell[i] = cell;
                 if (cell >= 0)
                     ++received[size_t(cell)];
@@ -179,10 +210,14 @@ public:
         // cell that holds all three of its corners, which takes it over.
         const size_t faceTotal = parent.faceIndices.size();
         const size_t faceParts = Utils::PartsFor(faceTotal, kParallelGridFaces);
-        std::unique_ptr<int32_t[]> faceMovedTo(new int32_t[faceTotal + 1]);
+        int32_t* const faceMovedTo = Scratch(faceMovedScratch, faceTotal);
         // Where each face's copies start in its part's list.
-        std::unique_ptr<size_t[]> copyStart(new size_t[faceTotal + 1]);
-        std::vector<std::vector<int32_t>> partCopies(faceParts);
+        uint32_t* const copyStart = Scratch(copyStartScratch, faceTotal);
+        std::vector<std::vector<int32_t>>& partCopies = partCopiesScratch;
+        if (partCopies.size() < faceParts)
+            partCopies.resize(faceParts);
+        for (size_t part = 0; part < faceParts; ++part)
+            partCopies[part].clear();
         std::vector<std::vector<int32_t>> partFaceReceived(faceParts);
         std::vector<size_t> partFacesKept(faceParts, 0);
         Utils::RunInParts(faceTotal, faceParts, [&](size_t part, size_t from, size_t to) {
@@ -191,12 +226,32 @@ public:
             received.assign(size_t(cellCount), 0);
             size_t kept = 0;
             for (size_t i = from; i < to; ++i) {
-                copyStart[i] = copies.size();
+                copyStart[i] = uint32_t(copies.size());
                 faceMovedTo[i] = -1;
                 ++kept;
                 const int32_t index = parent.faceIndices[i];
                 if (index < 0 || uint32_t(index) >= faceCount || !ValidFace(faces[index]))
                     continue;
+                // Most faces lie well inside one cell: it takes them over and no earlier
+                // cell sees them, so the cell-by-cell tests below would find just that.
+                // Their boxes sit side by side, one load instead of three vertices'.
+                int sole[3] = {-1, -1, -1};
+                int axis = 0;
+                if (faceBoxes) {
+                    const float* box = faceBoxes + 6 * size_t(index);
+                    for (; axis < 3; ++axis) {
+                        sole[axis] = layout.SoleCell(axis, box[axis], box[3 + axis]);
+                        if (sole[axis] < 0)
+                            break;
+                    }
+                }
+                if (axis == 3) {
+                    const int cell = layout.Index(sole[0], sole[1], sole[2]);
+                    ++received[size_t(cell)];
+                    faceMovedTo[i] = cell;
+                    --kept;
+                    continue;
+                }
                 const Face& face = faces[index];
                 const Math::Point& a = vertices[face.a].position;
                 const Math::Point& b = vertices[face.b].position;
@@ -260,8 +315,14 @@ public:
                     parent.children.push_back(layout.Box(kx, ky, kz));
                     Math::BoundBox& child = parent.children.back();
                     child.level = ++cellsCreated;
-                    child.vertexIndices.resize(size_t(vertexReceived[size_t(cell)]));
-                    child.faceIndices.resize(size_t(faceReceived[size_t(cell)]));
+                    // One part appends in order; several write their runs in place.
+                    if (vertexParts == 1 && faceParts == 1) {
+                        child.vertexIndices.reserve(size_t(vertexReceived[size_t(cell)]));
+                        child.faceIndices.reserve(size_t(faceReceived[size_t(cell)]));
+                    } else {
+                        child.vertexIndices.resize(size_t(vertexReceived[size_t(cell)]));
+                        child.faceIndices.resize(size_t(faceReceived[size_t(cell)]));
+                    }
                     cells[size_t(cell)] = &child;
                 }
             }
@@ -291,6 +352,35 @@ public:
             }
             return starts;
         };
+        if (vertexParts == 1 && faceParts == 1) {
+            // One walk in order appends every item where it goes.
+            Math::BoundBox::IndexList keptVertices;
+            keptVertices.reserve(partVerticesKept[0]);
+            for (size_t i = 0; i < vertexTotal; ++i) {
+                const int32_t index = parent.vertexIndices[i];
+                const int32_t cell = vertexCell[i];
+                if (cell >= 0)
+                    cells[size_t(cell)]->vertexIndices.push_back(index);
+                else
+                    keptVertices.push_back(index);
+            }
+            parent.vertexIndices.swap(keptVertices);
+            Math::BoundBox::IndexList keptFaces;
+            keptFaces.reserve(partFacesKept[0]);
+            const std::vector<int32_t>& copies = partCopies[0];
+            for (size_t i = 0; i < faceTotal; ++i) {
+                const int32_t index = parent.faceIndices[i];
+                const size_t end = i + 1 < faceTotal ? copyStart[i + 1] : copies.size();
+                for (size_t k = copyStart[i]; k < end; ++k)
+                    cells[size_t(copies[k])]->faceIndices.push_back(index);
+                if (faceMovedTo[i] >= 0)
+                    cells[size_t(faceMovedTo[i])]->faceIndices.push_back(index);
+                else
+                    keptFaces.push_back(index);
+            }
+            parent.faceIndices.swap(keptFaces);
+            return;
+        }
         size_t keptTotal = 0;
         std::vector<std::vector<size_t>> next = startsOf(partVertexReceived);
         std::vector<size_t> keptNext = keptStartsOf(partVerticesKept, keptTotal);
@@ -390,11 +480,23 @@ private:
         return layout.Index(found[0], found[1], found[2]);
     }
 
+    template <class T> static T* Scratch(std::vector<T>& store, size_t count)
+    {
+        if (store.size() < count + 1)
+            store.resize(count + 1);
+        return store.data();
+    }
+
     const Vertex* vertices;
     uint32_t vertexCount;
     const Face* faces;
     uint32_t faceCount;
+    const float* faceBoxes;
     int32_t cellsCreated = 0;
+    std::vector<int32_t> vertexCellScratch;
+    std::vector<int32_t> faceMovedScratch;
+    std::vector<uint32_t> copyStartScratch;
+    std::vector<std::vector<int32_t>> partCopiesScratch;
 };
 
 // Gives the cells below cell their running numbers in creation order: a split creates all
@@ -523,7 +625,26 @@ void GeometryObject::CalculateBoundBoxGrid()
     for (uint32_t i = 0; i < faceCount; ++i)
         boundBox.faceIndices[i] = int32_t(i);
 
-    GridBuilder builder(vertices, vertexCount, faces, faceCount);
+    // The box of every face, made once for all levels (the lowest and highest corner
+    // coordinate per axis, as the classification takes them).
+    std::vector<float> faceBoxes(size_t(faceCount) * 6);
+    for (uint32_t i = 0; i < faceCount; ++i) {
+        const Face& face = faces[i];
+        float* box = &faceBoxes[size_t(i) * 6];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount) {
+            std::fill(box, box + 6, std::numeric_limits<float>::quiet_NaN());
+            continue;
+        }
+        const Math::Point& a = vertices[face.a].position;
+        const Math::Point& b = vertices[face.b].position;
+        const Math::Point& c = vertices[face.c].position;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float pa = Coord(a, axis), pb = Coord(b, axis), pc = Coord(c, axis);
+            box[axis] = std::min(pa, std::min(pb, pc));
+            box[3 + axis] = std::max(pa, std::max(pb, pc));
+        }
+    }
+    GridBuilder builder(vertices, vertexCount, faces, faceCount, faceBoxes.data());
 
     // Level 1: cells of about 40 mm over the object's box grown by 0.001 on every side.
     CellLayout layout;
@@ -546,18 +667,21 @@ void GeometryObject::CalculateBoundBoxGrid()
             crowded.push_back(&cell);
     std::atomic<size_t> next{0};
     auto work = [&]() {
-        GridBuilder local(vertices, vertexCount, faces, faceCount);
+        GridBuilder local(vertices, vertexCount, faces, faceCount, faceBoxes.data());
         for (size_t i = next++; i < crowded.size(); i = next++) {
             local.Split(*crowded[i], 20.0f);
             for (Math::BoundBox& child : crowded[i]->children)
                 local.Refine(child, 10.0f, 3);
         }
     };
+    // As many threads as the loops over the root's lists may use (one under a parts limit
+    // of one).
     const size_t threads =
         faceCount < kParallelGridFaces
             ? 1
-            : std::min<size_t>(
-                  {crowded.size(), size_t(8), size_t(std::max(1u, std::thread::hardware_concurrency()))});
+            : std::max<size_t>(1, std::min(crowded.size(),
+                                           Utils::PartsFor(std::max<size_t>(faceCount, 4 * size_t(kParallelGridFaces)),
+                                                           kParallelGridFaces)));
     std::vector<std::thread> helpers;
     std::exception_ptr error;
     std::mutex errorLock;

@@ -427,47 +427,147 @@ bool Renderable::ExportToSTL(Utils::Progress* progress)
 
 namespace {
 
-// The test of one face against the vertical line through (x, y) of the transformed mesh:
-// true with the hit's height when the line meets the face below bestHeight.
-bool HitFace(const Math::Point& p1, const Math::Point& p2, const Math::Point& p3, float x, float y,
-             float bestHeight, Math::Point& candidate)
+// The view line through (x, y) of a frame, in the mesh's own coordinates: origin + t *
+// direction runs from depth 0 to depth 1 of the frame, so that along the part in front of
+// the eye a smaller t is a lower depth.
+struct PickLine
 {
-    if (x < std::min({p1.x, p2.x, p3.x}) || x > std::max({p1.x, p2.x, p3.x}))
-        return false;
-    if (y < std::min({p1.y, p2.y, p3.y}) || y > std::max({p1.y, p2.y, p3.y}))
-        return false;
-    // Plane through the corners: normal (p3 - p1) x (p2 - p1).
-    Math::Vector u(p3.x - p1.x, p3.y - p1.y, p3.z - p1.z);
-    Math::Vector v(p2.x - p1.x, p2.y - p1.y, p2.z - p1.z);
-    Math::Vector n = u.CrossProduct(v);
-    if (n.z == 0.0f)
-        return false;
-    const double z =
-        double(p1.z) - (double(n.x) * (double(x) - p1.x) + double(n.y) * (double(y) - p1.y)) / n.z;
-    candidate = Math::Point(x, y, float(z));
-    if (!(candidate.z < bestHeight))
-        return false;
-    Math::Vector d = n;
-    d.Normalize();
-    d.MakeAbsolute();
-    const Math::Point* corners[3] = {&p1, &p2, &p3};
-    int positive = 0, negative = 0;
-    for (int e = 0; e < 3; ++e) {
-        const Math::Point& s = *corners[e];
-        const Math::Point& t = *corners[(e + 1) % 3];
-        // Plane through s, t and t + d.
-        Math::Vector q(t.x + d.x - s.x, t.y + d.y - s.y, t.z + d.z - s.z);
-        Math::Vector r(t.x - s.x, t.y - s.y, t.z - s.z);
-        Math::Vector pn = q.CrossProduct(r);
-        Math::Vector w(candidate.x - s.x, candidate.y - s.y, candidate.z - s.z);
-        const double side = pn.DotProduct(w);
-        if (side < 0.0)
-            ++negative;
-        else
-            ++positive;
+    double origin[3];
+    double direction[3];
+    const double* frame;
+    bool projective;
+
+    bool Make(const Math::Matrix& view, float x, float y)
+    {
+        frame = view.m;
+        projective = !(frame[3] == 0.0 && frame[7] == 0.0 && frame[11] == 0.0);
+        Math::Matrix inverse = view;
+        if (!inverse.Invert())
+            return false;
+        const double* m = inverse.m;
+        double ends[2][3];
+        for (int end = 0; end < 2; ++end) {
+            const double z = end;
+            const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
+            if (!(std::fabs(w) > 0.0) || !std::isfinite(w))
+                return false;
+            for (int k = 0; k < 3; ++k)
+                ends[end][k] = (m[k] * x + m[4 + k] * y + m[8 + k] * z + m[12 + k]) / w;
+        }
+        for (int k = 0; k < 3; ++k) {
+            origin[k] = ends[0][k];
+            direction[k] = ends[1][k] - ends[0][k];
+            if (!std::isfinite(origin[k]) || !std::isfinite(direction[k]))
+                return false;
+        }
+        return direction[0] != 0.0 || direction[1] != 0.0 || direction[2] != 0.0;
     }
-    return positive == 0 || negative == 0;
-}
+
+    // Where the line meets the triangle, edges and corners included: each edge's side is
+    // the signed volume of the line with the edge, which the face on the other side of the
+    // edge gets exactly negated, so the line never slips between two faces. False for a
+    // miss and for a triangle seen edge-on.
+    bool Meets(const Math::Point& pa, const Math::Point& pb, const Math::Point& pc, double& t) const
+    {
+        double p[3][3];
+        const Math::Point* corners[3] = {&pa, &pb, &pc};
+        for (int i = 0; i < 3; ++i) {
+            p[i][0] = double(corners[i]->x) - origin[0];
+            p[i][1] = double(corners[i]->y) - origin[1];
+            p[i][2] = double(corners[i]->z) - origin[2];
+        }
+        const double* d = direction;
+        // side[i]: the edge opposite corner i, taken from corner i + 1 to corner i + 2.
+        double side[3];
+        for (int i = 0; i < 3; ++i) {
+            const double* s = p[(i + 1) % 3];
+            const double* e = p[(i + 2) % 3];
+            side[i] = d[0] * (s[1] * e[2] - s[2] * e[1]) + d[1] * (s[2] * e[0] - s[0] * e[2]) +
+                      d[2] * (s[0] * e[1] - s[1] * e[0]);
+            // Two edges that see the line on opposite sides: a miss, whatever the third says.
+            if (i == 1 && ((side[0] < 0.0 && side[1] > 0.0) || (side[0] > 0.0 && side[1] < 0.0)))
+                return false;
+        }
+        const bool negative = side[0] < 0.0 || side[1] < 0.0 || side[2] < 0.0;
+        const bool positive = side[0] > 0.0 || side[1] > 0.0 || side[2] > 0.0;
+        if (negative == positive) // both: outside; neither: edge-on (or NaN)
+            return false;
+        const double sum = side[0] + side[1] + side[2];
+        double along = 0.0;
+        for (int k = 0; k < 3; ++k)
+            along += d[k] * (side[0] * p[0][k] + side[1] * p[1][k] + side[2] * p[2][k]);
+        t = along / (sum * (d[0] * d[0] + d[1] * d[1] + d[2] * d[2]));
+        return std::isfinite(t);
+    }
+
+    // The point at t in the mesh's coordinates and its depth in the frame; false behind the
+    // eye of a perspective frame.
+    bool Depth(double t, Math::Point& point, float& depth) const
+    {
+        double q[3];
+        for (int k = 0; k < 3; ++k)
+            q[k] = origin[k] + t * direction[k];
+        const double w = frame[3] * q[0] + frame[7] * q[1] + frame[11] * q[2] + frame[15];
+        if (projective && !(w > 0.0))
+            return false;
+        const double z = (frame[2] * q[0] + frame[6] * q[1] + frame[10] * q[2] + frame[14]) / w;
+        point = Math::Point(float(q[0]), float(q[1]), float(q[2]));
+        depth = float(z);
+        return std::isfinite(depth);
+    }
+};
+
+// The nearest accepted hit over the faces offered: nearest along the line, the lower face
+// index among equal distances, below the depth to beat and let through by the filter.
+class NearestHit
+{
+public:
+    NearestHit(const PickLine& line, const Vertex* vertices, uint32_t vertexCount, const Face* faces, float x,
+               float y, float bestHeight, const std::function<bool(const Math::Point&)>& filter)
+        : line(line), vertices(vertices), vertexCount(vertexCount), faces(faces), x(x), y(y),
+          bestHeight(bestHeight), filter(filter)
+    {
+    }
+
+    void Offer(uint32_t i, double& limit)
+    {
+        const Face& face = faces[i];
+        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
+            return;
+        double t;
+        if (!line.Meets(vertices[face.a].position, vertices[face.b].position, vertices[face.c].position, t))
+            return;
+        if (found && (t > bestT || (t == bestT && i > bestFace)))
+            return;
+        Math::Point point;
+        float depth;
+        if (!line.Depth(t, point, depth) || !(depth < bestHeight))
+            return;
+        if (filter && !filter(Math::Point(x, y, depth)))
+            return;
+        found = true;
+        bestT = t;
+        bestFace = i;
+        bestPoint = point;
+        bestDepth = depth;
+        limit = t;
+    }
+
+    bool found = false;
+    double bestT = 0.0;
+    uint32_t bestFace = 0;
+    Math::Point bestPoint;
+    float bestDepth = 0.0f;
+
+private:
+    const PickLine& line;
+    const Vertex* vertices;
+    uint32_t vertexCount;
+    const Face* faces;
+    float x, y;
+    float bestHeight;
+    const std::function<bool(const Math::Point&)>& filter;
+};
 
 } // namespace
 
@@ -477,30 +577,19 @@ bool Renderable::FindLowestHitByScan(float x, float y, float& bestHeight, const 
 {
     if (vertexCount == 0 || faceCount == 0)
         return false;
-    // Per call, so that two meshes can be searched from two threads.
-    std::vector<Math::Point> transformed(vertexCount);
-    for (uint32_t i = 0; i < vertexCount; ++i)
-        transformed[i] = vertices[i].position.Transform(frame);
-
-    bool found = false;
-    Math::Matrix inverse = frame;
-    const bool invertible = inverse.Invert();
-    for (uint32_t i = 0; i < faceCount; ++i) {
-        const Face& face = faces[i];
-        if (face.a >= vertexCount || face.b >= vertexCount || face.c >= vertexCount)
-            continue;
-        Math::Point candidate;
-        if (!HitFace(transformed[face.a], transformed[face.b], transformed[face.c], x, y, bestHeight,
-                     candidate))
-            continue;
-        if (filter && !filter(candidate))
-            continue;
-        hit.point = invertible ? candidate.Transform(inverse) : candidate;
-        hit.faceIndex = i;
-        bestHeight = candidate.z;
-        found = true;
-    }
-    return found;
+    PickLine line;
+    if (!line.Make(frame, x, y))
+        return false;
+    NearestHit nearest(line, vertices, vertexCount, faces, x, y, bestHeight, filter);
+    double limit = INFINITY;
+    for (uint32_t i = 0; i < faceCount; ++i)
+        nearest.Offer(i, limit);
+    if (!nearest.found)
+        return false;
+    hit.point = nearest.bestPoint;
+    hit.faceIndex = nearest.bestFace;
+    bestHeight = nearest.bestDepth;
+    return true;
 }
 
 bool Renderable::UpdatePickTree()
@@ -551,38 +640,20 @@ bool Renderable::FindLowestHit(float x, float y, float& bestHeight, const Math::
     if (!UpdatePickTree())
         return FindLowestHitByScan(x, y, bestHeight, frame, hit, filter);
 
-    // The scan keeps a hit only when it lies strictly below the best so far, so it ends on
-    // the lowest height and, among equal heights, on the lowest face index; faces come
-    // from the tree in another order, so that order is kept explicitly.
-    bool found = false;
-    uint32_t bestFace = 0;
-    float best = bestHeight;
-    Math::Point bestPoint;
-    pickTree->ForFacesUnder(frame, x, y, [&](uint32_t i) {
-        const Face& face = faces[i];
-        const Math::Point p1 = vertices[face.a].position.Transform(frame);
-        const Math::Point p2 = vertices[face.b].position.Transform(frame);
-        const Math::Point p3 = vertices[face.c].position.Transform(frame);
-        Math::Point candidate;
-        // Heights equal to the best still count when the face comes first.
-        const float limit = found && i < bestFace ? std::nextafter(best, INFINITY) : best;
-        if (!HitFace(p1, p2, p3, x, y, limit, candidate))
-            return;
-        if (found && candidate.z == best && i > bestFace)
-            return;
-        if (filter && !filter(candidate))
-            return;
-        best = candidate.z;
-        bestFace = i;
-        bestPoint = candidate;
-        found = true;
-    });
-    if (!found)
+    // The walk offers every face the line can meet up to the nearest hit so far, so it ends
+    // on the scan's answer.
+    PickLine line;
+    if (!line.Make(frame, x, y))
         return false;
-    Math::Matrix inverse = frame;
-    hit.point = inverse.Invert() ? bestPoint.Transform(inverse) : bestPoint;
-    hit.faceIndex = bestFace;
-    bestHeight = best;
+    NearestHit nearest(line, vertices, vertexCount, faces, x, y, bestHeight, filter);
+    double limit = INFINITY;
+    pickTree->ForFacesAlongLine(line.origin, line.direction, limit,
+                                [&](uint32_t i, double& reach) { nearest.Offer(i, reach); });
+    if (!nearest.found)
+        return false;
+    hit.point = nearest.bestPoint;
+    hit.faceIndex = nearest.bestFace;
+    bestHeight = nearest.bestDepth;
     return true;
 }
 

@@ -75,9 +75,13 @@ public:
     // The lowest point where the vertical line through (x, y) of the frame meets the mesh,
     // below bestHeight. On success bestHeight becomes the hit's height and hit receives
     // the point in the mesh's own coordinates and the face index.
+    // The line is followed in the mesh's own coordinates and every face is tested exactly
+    // against it (in double precision, edges and corners included, never slipping between
+    // two faces): the nearest hit along it wins, the lower face index among equal
+    // distances; behind the eye of a perspective frame nothing counts. No hit when the
+    // frame cannot be inverted.
     // The search walks a box tree over the faces (built at the first search after a mesh
-    // change) and answers exactly as the scan of every face below does: the lowest hit,
-    // the lower face index among equal heights.
+    // change), nearest boxes first, and answers exactly as the scan of every face below.
     bool FindLowestHit(float x, float y, float& bestHeight, const Math::Matrix& frame,
                        Math::GeometryObjectPoint& hit, const std::function<bool(const Math::Point&)>& filter);
     bool FindLowestHitByScan(float x, float y, float& bestHeight, const Math::Matrix& frame,

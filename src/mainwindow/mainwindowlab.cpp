@@ -17,6 +17,8 @@
 #include "utils/log.h"
 #include "utils/pathfunctions.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QHash>
@@ -27,6 +29,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 using Mivo::FTP::FtpHandler;
@@ -271,21 +274,58 @@ bool MainWindowLab::SplitHostPort(const QString& text, int defaultPort, QString*
 
 void MainWindow::SendMailToKambrio_AlignerRelated(const QString& subject, const QString& body)
 {
-    // The upload has already succeeded or failed on its own; the notice follows it to the
-    // laboratory's order mailbox, and its outcome only goes to the log.
+    MainWindowLab::SendLabNotice(this, subject, body);
+}
+
+namespace {
+
+// Tells the user that the notice did not go and offers to send it again. Runs from the event
+// loop, never inside the mail's own signal.
+void AskToResendLabNotice(QPointer<QWidget> parent, const QString& subject, const QString& body,
+                          const QString& reason)
+{
+    QTimer::singleShot(0, qApp, [parent, subject, body, reason]() {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            parent, QCoreApplication::translate("MainWindow", "Laboratory mail"),
+            QCoreApplication::translate(
+                "MainWindow", "The model was uploaded, but the mail telling the laboratory about it "
+                              "was not sent: %1\n\nSend the mail again?")
+                .arg(reason),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            MainWindowLab::SendLabNotice(parent, subject, body);
+    });
+}
+
+} // namespace
+
+void MainWindowLab::SendLabNotice(QWidget* parent, const QString& subject, const QString& body)
+{
+    // The upload has already succeeded on its own; the notice follows it to the laboratory's
+    // order mailbox, and a notice that did not go is the user's to know about.
     const auto& settings = LabSettings();
     QString host;
     int port = 465;
     if (settings.labOrderMailbox.trimmed().isEmpty() ||
         !MainWindowLab::SplitHostPort(settings.labSmtpHost, 465, &host, &port)) {
         Mivo::Utils::Log("Laboratory notice not sent: no mail settings");
+        AskToResendLabNotice(
+            parent, subject, body,
+            QCoreApplication::translate("MainWindow", "the laboratory's mail settings are incomplete"));
         return;
     }
     auto* mail = new Mivo::Utils::EmailIUtils(settings.labSmtpUser, settings.labSmtpPassword, host, port, 30000);
-    connect(mail, &Mivo::Utils::EmailIUtils::status, mail, [mail](const QString& text) {
-        Mivo::Utils::Log("Laboratory notice: %s", text.toUtf8().constData());
-        mail->deleteLater();
-    });
+    // The reason goes into the one question below, not into a box of its own.
+    mail->SetShowReplies(false);
+    QPointer<QWidget> owner(parent);
+    QObject::connect(mail, &Mivo::Utils::EmailIUtils::status, mail,
+                     [mail, owner, subject, body](const QString& text) {
+                         Mivo::Utils::Log("Laboratory notice: %s", text.toUtf8().constData());
+                         const QString reason = mail->ErrorString();
+                         mail->deleteLater();
+                         if (!reason.isEmpty())
+                             AskToResendLabNotice(owner, subject, body, reason);
+                     });
     mail->sendMail(settings.labSmtpUser, settings.labOrderMailbox.trimmed(), subject, body, QStringList());
 }
 

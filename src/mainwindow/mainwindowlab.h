@@ -80,6 +80,10 @@ bool FtpManagementAvailable();
 // Splits "host[:port]" of a setting; false when it is not a plain host with an optional port.
 bool SplitHostPort(const QString& text, int defaultPort, QString* host, int* port);
 
+// Mails the laboratory's notice of an upload to its order mailbox. When the mail fails the
+// user is told why and may send it again; parent (may be null) owns those questions.
+void SendLabNotice(QWidget* parent, const QString& subject, const QString& body);
+
 // The logged-in client's ID, after the log-in window when nobody is logged in; empty when
 // the upload is not to start.
 QString LoggedInClientId(MainWindow* window);

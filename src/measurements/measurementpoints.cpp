@@ -27,19 +27,6 @@
 namespace Mivo {
 namespace Measurements {
 
-namespace {
-
-void NotifyScene(Geometry::Geometry* geometry)
-{
-    if (!geometry)
-        return;
-    geometry->Modified();
-    geometry->Changed1();
-    geometry->Changed0();
-}
-
-} // namespace
-
 bool Measurement::AppendPoint(const Math::GeometryObjectPoint&, History::HistorySet*)
 {
     return false;

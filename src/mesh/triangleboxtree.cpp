@@ -9,7 +9,6 @@
 #include <new>
 #include <thread>
 
-#include "math/floatrounding.h"
 #include "utils/parallelparts.h"
 
 namespace Mivo {
@@ -161,57 +160,6 @@ private:
     const std::map<uint32_t, uint32_t>& sizes;
 };
 
-// The range of row r of the 4x4 transform over the box centre +- extent, widened by the
-// rounding of a double evaluation.
-void RowRange(const double* m, int r, const double* centre, const double* extent, double& low, double& high)
-{
-    double value = m[12 + r];
-    double spread = 0.0;
-    double magnitude = std::fabs(m[12 + r]);
-    for (int k = 0; k < 3; ++k) {
-        const double a = m[4 * k + r];
-        value += a * centre[k];
-        spread += std::fabs(a) * extent[k];
-        magnitude += std::fabs(a) * (std::fabs(centre[k]) + extent[k]);
-    }
-    const double slack = magnitude * 1e-12;
-    low = value - spread - slack;
-    high = value + spread + slack;
-}
-
-// The range of the projected coordinate of row r (divided by w as the point transform
-// does); false when w may be zero over the box and nothing can be said.
-bool ProjectedRange(const double* m, int r, const double* centre, const double* extent, double& low,
-                    double& high)
-{
-    double tLow, tHigh;
-    RowRange(m, r, centre, extent, tLow, tHigh);
-    if (m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0) {
-        // Constant w: the same factor as the point transform takes.
-        const float w = Math::RoundToFloat(m[15]);
-        const double f = w != 0.0f ? double(Math::RoundToFloat(1.0 / double(w))) : 0.0;
-        low = std::min(tLow * f, tHigh * f);
-        high = std::max(tLow * f, tHigh * f);
-    } else {
-        double wLow, wHigh;
-        RowRange(m, 3, centre, extent, wLow, wHigh);
-        // Leave room for w being rounded to float before its reciprocal is taken.
-        wLow -= std::fabs(wLow) * 1e-5;
-        wHigh += std::fabs(wHigh) * 1e-5;
-        if (!(wLow > 0.0 || wHigh < 0.0))
-            return false;
-        const double q[4] = {tLow / wLow, tLow / wHigh, tHigh / wLow, tHigh / wHigh};
-        low = *std::min_element(q, q + 4);
-        high = *std::max_element(q, q + 4);
-    }
-    // The point transform rounds the row, the reciprocal and the product to float: a few
-    // units in the last place, far inside this margin.
-    const double margin = std::max(std::fabs(low), std::fabs(high)) * 1e-5 + 1e-30;
-    low -= margin;
-    high += margin;
-    return true;
-}
-
 // Sorts keys of a 30-bit code above a face index. They come in face order and the sort is
 // stable, so equal codes stay in face order: the order of a full sort of the keys.
 void SortKeys(std::unique_ptr<uint64_t[]>& keys, size_t count)
@@ -236,23 +184,6 @@ void SortKeys(std::unique_ptr<uint64_t[]>& keys, size_t count)
 }
 
 } // namespace
-
-bool TriangleBoxTree::MayContain(const double* m, const Node& node, float x, float y)
-{
-    double centre[3], extent[3];
-    for (int k = 0; k < 3; ++k) {
-        centre[k] = 0.5 * (double(node.low[k]) + double(node.high[k]));
-        extent[k] = 0.5 * (double(node.high[k]) - double(node.low[k]));
-    }
-    double low, high;
-    if (!ProjectedRange(m, 0, centre, extent, low, high))
-        return true;
-    if (double(x) < low || double(x) > high)
-        return false;
-    if (!ProjectedRange(m, 1, centre, extent, low, high))
-        return true;
-    return !(double(y) < low || double(y) > high);
-}
 
 void TriangleBoxTree::Clear()
 {

@@ -2,12 +2,12 @@
 // A bounding-volume hierarchy over the triangles of one mesh, in the mesh's own
 // coordinates, so that a pick under the mouse visits the few triangles near the view line
 // instead of every face.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
-
-#include "math/matrix.h"
 
 namespace Mivo {
 namespace Mesh {
@@ -34,12 +34,13 @@ public:
     void Clear();
     bool IsEmpty() const { return nodeCount == 0 && unbounded.empty(); }
 
-    // Calls visit(face) for every face that may have a corner p with view(p) (the point
-    // transform with its division by w, rounded to float as Point::Transform does) at x
-    // and y within the x and y extents of the transformed face: a superset of the faces
-    // whose transformed x and y extents contain (x, y). Faces come in no set order.
+    // Calls visit(face, limit) for every face whose box the line origin + t * direction
+    // meets at some t <= limit (double precision; the boxes are widened by far more than
+    // the rounding of the test), boxes met earlier along the line first; visit may lower
+    // limit to the nearest hit so far, and boxes met only beyond it are left out. Faces
+    // with a corner that is not a finite number come first, and come always.
     template <class Visit>
-    void ForFacesUnder(const Math::Matrix& view, float x, float y, Visit&& visit) const;
+    void ForFacesAlongLine(const double* origin, const double* direction, double& limit, Visit&& visit) const;
 
     // Order-independent digest of the positions and corner indices the tree was built
     // from; the owner compares it to see whether a rebuild is due.
@@ -50,9 +51,6 @@ public:
     size_t GetMemoryBytes() const;
 
 private:
-    // True when the transformed x and y of any point in the node's box may reach (x, y).
-    static bool MayContain(const double* m, const Node& node, float x, float y);
-
     // Written once by the build, never value-initialised first: at a million faces the
     // first touch of the memory is most of the build's cost.
     std::unique_ptr<Node[]> nodes;
@@ -63,29 +61,74 @@ private:
 };
 
 template <class Visit>
-void TriangleBoxTree::ForFacesUnder(const Math::Matrix& view, float x, float y, Visit&& visit) const
+void TriangleBoxTree::ForFacesAlongLine(const double* origin, const double* direction, double& limit,
+                                        Visit&& visit) const
 {
-    const double* m = view.m;
     for (uint32_t face : unbounded)
-        visit(face);
+        visit(face, limit);
     if (nodeCount == 0)
         return;
-    uint32_t stack[128];
+    double inverse[3];
+    for (int k = 0; k < 3; ++k)
+        inverse[k] = direction[k] != 0.0 ? 1.0 / direction[k] : 0.0;
+    // Where the line enters the node's box; NaN when it passes by it, so that every
+    // comparison with the limit below (even an infinite one) drops the box.
+    const auto enter = [&](const Node& node) {
+        double low = -INFINITY, high = INFINITY;
+        for (int k = 0; k < 3; ++k) {
+            const double lo = double(node.low[k]), hi = double(node.high[k]);
+            const double margin = 1e-9 * (std::fabs(lo) + std::fabs(hi)) + 1e-30;
+            if (direction[k] == 0.0) {
+                if (origin[k] < lo - margin || origin[k] > hi + margin)
+                    return double(NAN);
+                continue;
+            }
+            double a = (lo - margin - origin[k]) * inverse[k];
+            double b = (hi + margin - origin[k]) * inverse[k];
+            if (a > b)
+                std::swap(a, b);
+            low = a > low ? a : low;
+            high = b < high ? b : high;
+        }
+        // A NaN box or line passes by.
+        return low <= high ? low : double(NAN);
+    };
+    struct Entry
+    {
+        uint32_t node;
+        double at;
+    };
+    Entry stack[128];
     int top = 0;
-    stack[top++] = 0;
+    const double rootAt = enter(nodes[0]);
+    if (!(rootAt <= limit))
+        return;
+    stack[top++] = {0, rootAt};
     while (top > 0) {
-        const Node& node = nodes[stack[--top]];
-        if (!MayContain(m, node, x, y))
+        const Entry entry = stack[--top];
+        if (!(entry.at <= limit))
             continue;
+        const Node& node = nodes[entry.node];
         if (node.count > 0) {
             for (uint32_t i = node.first; i < node.first + node.count; ++i)
-                visit(faces[i]);
+                visit(faces[i], limit);
             continue;
         }
-        const uint32_t self = uint32_t(&node - nodes.get());
         // The build splits at the median, so the depth stays far below the stack size.
-        stack[top++] = node.first;
-        stack[top++] = self + 1;
+        const uint32_t left = entry.node + 1, right = node.first;
+        const double leftAt = enter(nodes[left]), rightAt = enter(nodes[right]);
+        // The nearer child is taken first; one the line passes by is dropped.
+        if (leftAt <= rightAt) {
+            if (rightAt <= limit)
+                stack[top++] = {right, rightAt};
+            if (leftAt <= limit)
+                stack[top++] = {left, leftAt};
+        } else {
+            if (leftAt <= limit)
+                stack[top++] = {left, leftAt};
+            if (rightAt <= limit)
+                stack[top++] = {right, rightAt};
+        }
     }
 }
 

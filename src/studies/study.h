@@ -277,6 +277,9 @@ public:
     int32_t importTypeCode;
     int32_t currentCephalometry;
     std::vector<std::wstring> saveHistory;
+    // Unknown chunks found before the first scene block, in file order; written back
+    // before the scenes.
+    std::vector<StoredChunk> leadingUnknownChunks;
 
     // --- Patient record and questionnaires (studypatientchunks.cpp). ---
     // The four questionnaire lists, owned, in file order.

@@ -1350,6 +1350,10 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
 
     // Large meshes are made on threads of their own while the chunks after them are read.
     PendingMeshes pendingMeshes;
+    // Unknown chunks before the first scene block belong to the study; they become its own
+    // only when the whole file has been read.
+    std::vector<StoredChunk> leadingChunks;
+    bool sceneBegun = false;
     uint64_t offset = 4;
     for (;;) {
         const std::istream::pos_type here = stream.tellg();
@@ -1431,9 +1435,24 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
                 ok = ImplantChunks::ReadZebrisData(currentGeometry.get(), in, length);
             else if (CephalometryChunks::IsCephalometryChunk(id))
                 ok = CephalometryChunks::ReadChunk(currentGeometry.get(), in, id, length, currentCephalometry);
-            else {
-                // Unknown ids, the volume slices while the volume is skipped, and the
-                // chunk kinds without a reader in this program yet: moved over by length.
+            else if (!Chunks::IsKnownChunk(id)) {
+                // A chunk of a newer version: kept as read, with the scene whose block holds
+                // it (before the first block, with the study), and written back on save.
+                Utils::Log("Skipped chunk %x", id);
+                StoredChunk chunk;
+                chunk.id = id;
+                ok = length <= in.BytesLeft();
+                if (ok) {
+                    chunk.bytes.resize(length);
+                    ok = in.ReadBytes(chunk.bytes.data(), length);
+                }
+                if (ok && sceneBegun && currentGeometry)
+                    GetSceneFileState(currentGeometry).unknownChunks.push_back(std::move(chunk));
+                else if (ok)
+                    leadingChunks.push_back(std::move(chunk));
+            } else {
+                // The volume slices while the volume is skipped, and the chunk kinds without
+                // a reader in this program yet: moved over by length.
                 if (!(id == Chunks::DICOMBITMAP && skipVolume))
                     Utils::Log("Skipped chunk %x", id);
                 ok = in.Skip(length);
@@ -1444,6 +1463,8 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
             Utils::Log("Study::LoadStudyFile chunk %x failed", id);
             return false;
         }
+        if (IsRange(id, Chunks::FC_NEXTGEOMETRY_FIRST, Chunks::FC_NEXTGEOMETRY))
+            sceneBegun = true;
         offset += uint64_t(length) + Chunks::kFrameSize;
         if (progress)
             progress->SetValue(ProgressValue(std::min(offset, size)));
@@ -1484,6 +1505,8 @@ bool Study::LoadStudyFile(bool dropPicturesAndNotes)
         }
     }
     VolumeChunks::RestoreWindows(layers, imageRange);
+    for (StoredChunk& chunk : leadingChunks)
+        leadingUnknownChunks.push_back(std::move(chunk));
     Utils::Log("Study loaded");
     return true;
 }

@@ -19,6 +19,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <limits>
@@ -943,10 +944,21 @@ std::unique_ptr<Interview::Diagnostic> ReadDiagnostic(StudyFileReader& in, uint3
 
 // --- The study's side: where the records live and when they are written. ---
 
-bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t /*length*/, uint32_t id)
+bool Study::LoadChunkPersonalInformation(std::istream& stream, uint32_t length, uint32_t id)
 {
-    StudyFileReader in(stream);
-    return PatientChunks::ReadPersonalInformation(in, *personalInformation, id);
+    // The fields are read within the chunk's declared length and the next chunk is found at
+    // its end, whatever a newer version adds after the fields. The record changes only
+    // when the whole chunk has been read.
+    // Other installations declare more than they write for characters outside the Basic
+    // Multilingual Plane, so a last chunk may declare more than the file holds.
+    StudyFileReader in(stream, std::min<uint64_t>(length, StreamBytesLeft(stream)));
+    PersonalInformation record(*personalInformation);
+    if (!PatientChunks::ReadPersonalInformation(in, record, id))
+        return false;
+    if (!in.SkipRestOf(length))
+        return false;
+    *personalInformation = record;
+    return true;
 }
 
 bool Study::LoadGuardians(StudyFileReader& in)

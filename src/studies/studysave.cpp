@@ -138,6 +138,8 @@ bool Study::Save()
     // The volume comes first; COMPARISON follows it.
     bool written = SaveLayerContainer(out);
     written = written && WriteFlagChunk(out, Chunks::COMPARISON, comparison != 0);
+    if (!saveForUpload)
+        written = written && StudySceneWriter::WriteStoredChunks(out, leadingUnknownChunks);
     written = written && SaveGeometry(out, history);
     // The study text record, the personal information, the zero-model flag and the
     // questionnaires.

@@ -556,6 +556,19 @@ bool StudySceneWriter::WritePhantoms(const Geometry::Geometry& scene)
     return out.EndChunk();
 }
 
+bool StudySceneWriter::WriteStoredChunks(StudyFileWriter& out, const std::vector<StoredChunk>& chunks)
+{
+    for (const StoredChunk& chunk : chunks) {
+        if (chunk.bytes.size() > 0xFFFFFFFFull)
+            return false;
+        out.BeginChunk(chunk.id, static_cast<uint32_t>(chunk.bytes.size()));
+        out.WriteBytes(chunk.bytes.data(), chunk.bytes.size());
+        if (!out.EndChunk())
+            return false;
+    }
+    return true;
+}
+
 bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, const SceneFileState& state)
 {
     // 1. The block header.
@@ -677,6 +690,11 @@ bool StudySceneWriter::WriteScene(Geometry::Geometry& scene, bool setupScene, co
     // 19. The diagnosis field (not when omitting patient data); 20. the aligner parameters.
     if (!CephalometryChunks::WriteDiagnosisField(out, scene, omitPatientData) ||
         !ApplianceChunks::WriteAlignersParameters(out, scene))
+        return false;
+
+    // Chunks of a newer version read with the scene; left out of an upload, as nothing
+    // tells whether they hold the patient's data.
+    if (!omitPatientData && !WriteStoredChunks(out, state.unknownChunks))
         return false;
 
     // The scene's medical card closes its block.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Mivo {
 namespace Geometry {
@@ -19,6 +20,7 @@ namespace Studies {
 
 class StudyFileWriter;
 struct SceneFileState;
+struct StoredChunk;
 
 // Writes the chunk block of one scene: FC_NEXTGEOMETRY, the mesh objects with their side
 // chunks, the groups, the scene's own records and the scene-level chunks that follow.
@@ -32,6 +34,8 @@ public:
     // The whole block of one scene; the CHECKSUM counter written is the state's counter
     // plus one (the caller raises the counter itself once the save has succeeded).
     bool WriteScene(Geometry::Geometry& scene, bool setupScene, const SceneFileState& state);
+    // Chunks this program does not know, as they were read.
+    static bool WriteStoredChunks(StudyFileWriter& out, const std::vector<StoredChunk>& chunks);
 
     // Single chunks (each writes its frame and payload; false on failure).
     bool WriteNextGeometry(const Geometry::Geometry& scene, bool setupScene);

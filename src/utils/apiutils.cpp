@@ -3,6 +3,8 @@
 #include "applicationsettings/applicationsettings.h"
 #include "utils/log.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaEnum>
@@ -129,9 +131,107 @@ QSslConfiguration APIUtils::TlsConfiguration()
 {
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!TrustedCertificates().isEmpty())
-        ssl.setCaCertificates(TrustedCertificates());
+    QList<QSslCertificate> authorities = TrustedCertificates();
+    const QString certFile = QFile::decodeName(qgetenv("SSL_CERT_FILE"));
+    const QString certDirs = QFile::decodeName(qgetenv("SSL_CERT_DIR"));
+    if (authorities.isEmpty() && (!certFile.isEmpty() || !certDirs.isEmpty())) {
+        // As OpenSSL's own tools do: the file and the folders replace the built-in store.
+        if (!certFile.isEmpty())
+            authorities += QSslCertificate::fromPath(certFile, QSsl::Pem);
+        for (const QString& dir : certDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+            authorities += QSslCertificate::fromPath(QDir(dir).filePath(QStringLiteral("*")), QSsl::Pem,
+                                                     QSslCertificate::PatternSyntax::Wildcard);
+    }
+    const QString labCa = Settings().labCaFile.trimmed();
+    const QList<QSslCertificate> lab =
+        labCa.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(labCa, QSsl::Pem);
+    if (labCa.isEmpty() && authorities.isEmpty())
+        return ssl;
+    if (!labCa.isEmpty() && lab.isEmpty())
+        Log("No certificate could be read from the laboratory's authority file");
+    // The laboratory's authority is trusted besides the others, never in their place.
+    if (authorities.isEmpty())
+        authorities = QSslConfiguration::systemCaCertificates();
+    ssl.setCaCertificates(authorities + lab);
     return ssl;
+}
+
+QString APIUtils::DescribeTlsErrors(const QList<QSslError>& errors)
+{
+    bool untrusted = false;
+    bool hostName = false;
+    bool expired = false;
+    for (const QSslError& error : errors) {
+        switch (error.error()) {
+        case QSslError::HostNameMismatch:
+            hostName = true;
+            break;
+        case QSslError::CertificateExpired:
+            expired = true;
+            break;
+        case QSslError::SelfSignedCertificate:
+        case QSslError::SelfSignedCertificateInChain:
+        case QSslError::UnableToGetLocalIssuerCertificate:
+        case QSslError::UnableToGetIssuerCertificate:
+        case QSslError::UnableToVerifyFirstCertificate:
+        case QSslError::CertificateUntrusted:
+        case QSslError::CertificateRejected:
+        case QSslError::InvalidCaCertificate:
+        case QSslError::CertificateSignatureFailed:
+            untrusted = true;
+            break;
+        default:
+            break;
+        }
+    }
+    // An untrusted certificate says nothing reliable about its host or its dates.
+    if (untrusted)
+        return tr("the server's certificate is not trusted");
+    if (hostName)
+        return tr("the server's certificate is for another host name");
+    if (expired)
+        return tr("the server's certificate has expired");
+    return QString();
+}
+
+QString APIUtils::DescribeSocketError(QAbstractSocket::SocketError error, const QString& detail)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return tr("the server refused the connection");
+    case QAbstractSocket::SocketTimeoutError:
+        return tr("the server did not answer in time");
+    case QAbstractSocket::HostNotFoundError:
+        return tr("the server's host name was not found");
+    default:
+        return detail;
+    }
+}
+
+QString APIUtils::UnavailableText(const QString& reason)
+{
+    return reason.isEmpty() ? tr("Server is unavailable") : tr("Server is unavailable: %1.").arg(reason);
+}
+
+QString APIUtils::FailureReason(QNetworkReply* reply) const
+{
+    const QString tls = DescribeTlsErrors(replyTlsErrors.value(reply));
+    if (!tls.isEmpty())
+        return tls;
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+        return tr("the server gave no usable answer");
+    case QNetworkReply::ConnectionRefusedError:
+        return DescribeSocketError(QAbstractSocket::ConnectionRefusedError, QString());
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        // The transfer time-out ends a silent request by cancelling it.
+        return DescribeSocketError(QAbstractSocket::SocketTimeoutError, QString());
+    case QNetworkReply::HostNotFoundError:
+        return DescribeSocketError(QAbstractSocket::HostNotFoundError, QString());
+    default:
+        return reply->errorString();
+    }
 }
 
 void APIUtils::SetTrustedCertificates(const QList<QSslCertificate>& certificates)
@@ -198,7 +298,9 @@ void APIUtils::CheckServiceAvailability()
 {
     const QByteArray form = LogInForm(QString(), QString());
     if (!Send(QStringLiteral("login"), RequestKind::ServiceCheck, &form))
-        QMetaObject::invokeMethod(this, &APIUtils::ServiceUnavailable, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { emit ServiceUnavailable(tr("the laboratory's server is not set")); },
+            Qt::QueuedConnection);
 }
 
 void APIUtils::LogIn(const QString& email, const QString& password)
@@ -208,7 +310,8 @@ void APIUtils::LogIn(const QString& email, const QString& password)
     const QByteArray form = LogInForm(email, password);
     if (!Send(QStringLiteral("login"), RequestKind::LogIn, &form))
         QMetaObject::invokeMethod(
-            this, [this]() { emit LogInFailure(tr("Server is unavailable")); }, Qt::QueuedConnection);
+            this, [this]() { emit LogInFailure(UnavailableText(tr("the laboratory's server is not set"))); },
+            Qt::QueuedConnection);
 }
 
 void APIUtils::RequestModelList()
@@ -321,6 +424,8 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
         return;
     const RequestKind kind = entry.value();
     pendingRequests.erase(entry);
+    const QString reason = reply->error() != QNetworkReply::NoError ? FailureReason(reply) : QString();
+    replyTlsErrors.remove(reply);
     if (kind == RequestKind::ModelDownload) {
         if (reply == downloadReply)
             FinishDownload(reply);
@@ -333,7 +438,7 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
     case RequestKind::ServiceCheck: {
         const QJsonObject object = ParseObject(body);
         if (object.isEmpty())
-            emit ServiceUnavailable();
+            emit ServiceUnavailable(failed ? reason : tr("the server gave no usable answer"));
         else if (!object.contains(QStringLiteral("token")))
             emit ServiceAvailable();
         break;
@@ -344,7 +449,7 @@ void APIUtils::ReplyFinished(QNetworkReply* reply)
         if (object.isEmpty()) {
             // A request that never got an answer is a failed log-in the user must hear about.
             if (failed)
-                emit LogInFailure(tr("Server is unavailable"));
+                emit LogInFailure(UnavailableText(reason));
         } else if (token.isEmpty() || !IsHeaderSafe(token)) {
             emit LogInFailure(object.value(QStringLiteral("message")).toString());
         } else {
@@ -385,6 +490,8 @@ void APIUtils::ErrorReply(QNetworkReply::NetworkError code)
 
 void APIUtils::SslErrorReply(const QList<QSslError>& errors)
 {
+    if (auto* reply = qobject_cast<QNetworkReply*>(sender()))
+        replyTlsErrors[reply] += errors;
     QStringList texts;
     for (const QSslError& error : errors)
         texts << error.errorString();

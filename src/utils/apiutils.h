@@ -2,9 +2,10 @@
 // The client of the partner laboratory's HTTPS JSON API: the service check, the log-in, the
 // list of the user's orders, the download of an ordered model and the user's account
 // information. Every request returns at once; its outcome arrives as a signal.
+#include <QAbstractSocket>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QNetworkReply>
@@ -62,8 +63,17 @@ public:
     // own; when set, only these are trusted (the tests use a CA of their own).
     static void SetTrustedCertificates(const QList<QSslCertificate>& certificates);
     // The TLS settings of every connection to the laboratory and the update site: the peer
-    // verified against the trusted authorities above.
+    // verified against the trusted authorities above (with SSL_CERT_FILE and SSL_CERT_DIR when
+    // set), and the laboratory's own authority of the "LabCaFile" setting in addition.
     static QSslConfiguration TlsConfiguration();
+
+    // Why a connection failed, in the user's words: the certificate is not trusted, names
+    // another host or has expired, the connection was refused or timed out. Empty for TLS
+    // errors that say none of these.
+    static QString DescribeTlsErrors(const QList<QSslError>& errors);
+    static QString DescribeSocketError(QAbstractSocket::SocketError error, const QString& detail);
+    // The one message of a laboratory server that cannot be reached, with the reason.
+    static QString UnavailableText(const QString& reason);
     // The silence after which a request is abandoned, in milliseconds (60 s by default).
     static void SetSilenceTimeout(int milliseconds);
     static int SilenceTimeout();
@@ -74,7 +84,8 @@ signals:
     void ModelListAvaiable();
     void ModelFileAvaiable(QString fileName);
     void ServiceAvailable();
-    void ServiceUnavailable();
+    // reason: why the service could not be reached (see DescribeSocketError).
+    void ServiceUnavailable(QString reason);
     void UserInfoAvailable();
     void UserInfoUnavailable();
     void SetProgress(qlonglong value);
@@ -94,11 +105,14 @@ private:
     QNetworkReply* Send(const QString& key, RequestKind kind, const QByteArray* form,
                         const QString& barcode = QString());
     void FinishDownload(QNetworkReply* reply);
+    QString FailureReason(QNetworkReply* reply) const;
 
     QMap<QString, QString> endpoints;
     // Outstanding requests by their reply: a service check and a log-in go to the same URL
     // and may be outstanding together, and each reply must be read as what it answers.
     QHash<QNetworkReply*, RequestKind> pendingRequests;
+    // TLS errors a reply met, which tell why it failed.
+    QHash<QNetworkReply*, QList<QSslError>> replyTlsErrors;
     QNetworkAccessManager* networkManager = nullptr;
     bool progressRangeSent = false;
     double progressScale = 0.0;

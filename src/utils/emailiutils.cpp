@@ -3,9 +3,11 @@
 #include "utils/apiutils.h"
 #include "utils/log.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRandomGenerator>
 #include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
@@ -98,6 +100,16 @@ QByteArray FileNameParameter(const QString& name)
     return "filename*=UTF-8''" + QUrl::toPercentEncoding(name);
 }
 
+// Letters and digits from the system's random source.
+QByteArray RandomToken(int length)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray token;
+    for (int i = 0; i < length; ++i)
+        token += alphabet[QRandomGenerator::system()->bounded(static_cast<int>(sizeof(alphabet) - 1))];
+    return token;
+}
+
 } // namespace
 
 EmailIUtils::EmailIUtils(const QString& user_, const QString& password_, const QString& host_, int port_,
@@ -113,7 +125,8 @@ EmailIUtils::EmailIUtils(const QString& user_, const QString& password_, const Q
     connect(socket, &QSslSocket::stateChanged, this, &EmailIUtils::stateChanged);
     connect(socket, &QSslSocket::disconnected, this, &EmailIUtils::disconnected);
     connect(socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), this,
-            [](const QList<QSslError>& errors) {
+            [this](const QList<QSslError>& errors) {
+                tlsErrors += errors;
                 for (const QSslError& error : errors)
                     Log("TLS error %s", error.errorString().toUtf8().constData());
             });
@@ -133,22 +146,16 @@ QByteArray EmailIUtils::ComposeMessage(const QString& from, const QString& to, c
             *error = QStringLiteral("A line break in the sender, recipient or subject");
         return QByteArray();
     }
-    QByteArray text;
-    text += "To: " + to.toUtf8() + "\n";
-    text += "From: " + from.toUtf8() + "\n";
-    text += "Subject: " + HeaderText(subject) + "\n";
-    text += "MIME-Version: 1.0\n";
-    text += "Content-Type: multipart/mixed; boundary=frontier\n\n";
-    text += "--frontier\n";
+    // The parts come first: the boundary must be a line that none of them holds.
+    QList<QByteArray> parts;
     const QString lines = NormaliseLineEnds(body);
     if (IsAscii(lines)) {
-        text += "Content-Type: text/plain\n\n";
-        text += lines.toLatin1() + "\n\n";
+        parts << "Content-Type: text/plain\n\n" + lines.toLatin1() + "\n\n";
     } else {
         QByteArray canonical = lines.toUtf8();
         canonical.replace("\n", "\r\n");
-        text += "Content-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: base64\n\n";
-        text += Base64Lines(canonical) + "\n";
+        parts << "Content-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: base64\n\n" +
+                     Base64Lines(canonical) + "\n";
     }
     for (const QString& name : files) {
         // A file that is not there is left out, as before.
@@ -160,21 +167,45 @@ QByteArray EmailIUtils::ComposeMessage(const QString& from, const QString& to, c
                 *error = QStringLiteral("Couldn't open the file");
             return QByteArray();
         }
-        text += "--frontier\n";
-        text += "Content-Type: application/octet-stream\nContent-Disposition: attachment; " +
-                FileNameParameter(QFileInfo(name).fileName()) + ";\nContent-Transfer-Encoding: base64\n\n";
-        text += Base64Lines(file.readAll());
+        parts << "Content-Type: application/octet-stream\nContent-Disposition: attachment; " +
+                     FileNameParameter(QFileInfo(name).fileName()) +
+                     ";\nContent-Transfer-Encoding: base64\n\n" + Base64Lines(file.readAll());
     }
-    text += "--frontier--\n";
+    QByteArray boundary;
+    for (;;) {
+        boundary = "=_" + RandomToken(24);
+        bool inside = false;
+        for (const QByteArray& part : parts)
+            inside = inside || part.contains(boundary);
+        if (!inside)
+            break;
+    }
+    const int at = from.lastIndexOf(QLatin1Char('@'));
+    QByteArray domain = at >= 0 ? from.mid(at + 1).trimmed().toUtf8() : QByteArray();
+    domain.replace('>', "");
+    if (domain.isEmpty() || domain.contains(' '))
+        domain = "localhost";
+
+    QByteArray text;
+    text += "To: " + to.toUtf8() + "\n";
+    text += "From: " + from.toUtf8() + "\n";
+    text += "Subject: " + HeaderText(subject) + "\n";
+    text += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\n";
+    text += "Message-ID: <" + RandomToken(32) + "@" + domain + ">\n";
+    text += "MIME-Version: 1.0\n";
+    text += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\n\n";
+    for (const QByteArray& part : parts)
+        text += "--" + boundary + "\n" + part;
+    text += "--" + boundary + "--\n";
 
     // CR LF line ends, and a "." at the start of any line doubled, so that no line of the body
     // can end the data early; the server takes the added dot away again.
-    const QList<QByteArray> parts = text.split('\n');
+    const QList<QByteArray> wireLines = text.split('\n');
     QByteArray message;
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        if (parts[i].startsWith('.'))
+    for (int i = 0; i + 1 < wireLines.size(); ++i) {
+        if (wireLines[i].startsWith('.'))
             message += '.';
-        message += parts[i] + "\r\n";
+        message += wireLines[i] + "\r\n";
     }
     return message;
 }
@@ -191,6 +222,8 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
     sender = from;
     recipient = to;
     state = AwaitGreeting;
+    errorString.clear();
+    tlsErrors.clear();
     if (message.isEmpty()) {
         Log("%s", error.toUtf8().constData());
         if (error == QLatin1String("Couldn't open the file"))
@@ -201,7 +234,7 @@ void EmailIUtils::sendMail(const QString& from, const QString& to, const QString
     }
     if (host.trimmed().isEmpty() || port <= 0 || port > 65535) {
         QMetaObject::invokeMethod(
-            this, [this]() { Fail(QStringLiteral("No mail server"), false); }, Qt::QueuedConnection);
+            this, [this]() { Fail(tr("no mail server is set"), false); }, Qt::QueuedConnection);
         return;
     }
     socket->setSslConfiguration(APIUtils::TlsConfiguration());
@@ -252,7 +285,7 @@ void EmailIUtils::HandleReply(const QByteArray& code)
         if (code == "250") {
             // The connection was opened encrypted; a plain one goes no further.
             if (!socket->isEncrypted()) {
-                Fail(QStringLiteral("Not encrypted"), false);
+                Fail(tr("the connection is not encrypted"), false);
                 return;
             }
             Send("EHLO localhost");
@@ -328,7 +361,7 @@ void EmailIUtils::HandleReply(const QByteArray& code)
         Finish();
         return;
     }
-    Fail(QStringLiteral("Unexpected reply"), true);
+    Fail(tr("the mail server answered: %1").arg(response.trimmed()), true);
 }
 
 void EmailIUtils::Send(const QByteArray& line)
@@ -344,10 +377,11 @@ void EmailIUtils::Fail(const QString& why, bool showReply)
     reported = true;
     state = Closing;
     timer->stop();
+    errorString = why;
     Log("Mail not sent: %s", why.toUtf8().constData());
     // The connection ends now: the server has nothing more to say that would change the outcome.
     Finish();
-    if (showReply)
+    if (showReply && showReplies)
         QMessageBox::warning(nullptr, tr("E-mail"), tr("Unexpected reply from SMTP server:\n\n") + response);
     emit status(tr("Failed to send message"));
 }
@@ -369,14 +403,16 @@ void EmailIUtils::disconnected()
     Log("disconneted");
     Log("error %s", socket->errorString().toUtf8().constData());
     if (!reported)
-        Fail(QStringLiteral("Connection closed: ") + socket->errorString(), false);
+        Fail(tr("the mail server closed the connection"), false);
 }
 
 void EmailIUtils::errorReceived(QAbstractSocket::SocketError error)
 {
     Log("error %d", static_cast<int>(error));
-    if (!reported)
-        Fail(socket->errorString(), false);
+    if (reported)
+        return;
+    const QString tls = APIUtils::DescribeTlsErrors(tlsErrors);
+    Fail(tls.isEmpty() ? APIUtils::DescribeSocketError(error, socket->errorString()) : tls, false);
 }
 
 void EmailIUtils::stateChanged(QAbstractSocket::SocketState socketState)
@@ -390,7 +426,7 @@ void EmailIUtils::timedOut()
         Finish();
         return;
     }
-    Fail(QStringLiteral("No answer in time"), false);
+    Fail(APIUtils::DescribeSocketError(QAbstractSocket::SocketTimeoutError, QString()), false);
 }
 
 } // namespace Utils

@@ -5,7 +5,9 @@
 // ends with exactly one status() signal.
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QSslError>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +57,11 @@ public:
                                      const QString& body, const QStringList& files, QString* error);
 
     SmtpState State() const { return state; }
+    // Why the last mail failed, in the user's words (the server's reply when it refused).
+    QString ErrorString() const { return errorString; }
+    // Whether an unexpected reply of the server is shown in a message box of its own (the
+    // default); a caller that reports ErrorString() itself turns it off.
+    void SetShowReplies(bool show) { showReplies = show; }
 
 signals:
     void status(QString text);
@@ -88,6 +95,9 @@ private:
     int port = 465;
     QTimer* timer = nullptr;
     bool reported = false;
+    bool showReplies = true;
+    QString errorString;
+    QList<QSslError> tlsErrors;
 };
 
 } // namespace Utils

@@ -217,5 +217,35 @@ std::wstring GetDocumentsFolder()
     return folder.toStdWString();
 }
 
+QFileDevice::Permissions NewFileMode()
+{
+    uint mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint value = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    mask = value;
+            }
+        }
+    }
+    QFileDevice::Permissions mode;
+    if (!(mask & 0400))
+        mode |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (!(mask & 0200))
+        mode |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (!(mask & 0040))
+        mode |= QFileDevice::ReadGroup;
+    if (!(mask & 0020))
+        mode |= QFileDevice::WriteGroup;
+    if (!(mask & 0004))
+        mode |= QFileDevice::ReadOther;
+    if (!(mask & 0002))
+        mode |= QFileDevice::WriteOther;
+    return mode;
+}
+
 } // namespace Utils
 } // namespace Mivo

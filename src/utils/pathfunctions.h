@@ -2,6 +2,8 @@
 // Path and file functions. Paths are wide strings; '/' is the separator this program
 // adds, and a backslash (from paths written on Windows) is still accepted wherever a
 // separator is looked for. None of these functions throws, shows a message or logs.
+#include <QFileDevice>
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -58,6 +60,9 @@ bool RemoveFolderRecursively(const std::wstring& folder);
 std::wstring GetModuleFilePath();
 // The current user's Documents folder without a separator at the end; empty when unknown.
 std::wstring GetDocumentsFolder();
+// The mode a new file of the user gets: read and write less the process's umask (a file
+// written to a private temporary name takes it before it replaces its target).
+QFileDevice::Permissions NewFileMode();
 
 } // namespace Utils
 } // namespace Mivo

@@ -116,8 +116,9 @@ TEST_F(ArchCurveTest, SamplesMatchAnIndependentEvaluationOfTheSegments)
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                ? QStringLiteral("/usr/bin/python3")
                                : QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (python.isEmpty())
+    if (python.isEmpty()) {
         SKIP_OR_FAIL("python3 is not installed");
+    }
     // An arch-like curve of six points with uneven spacing and a bend out of plane, in
     // the millimetres of a dental arch.
     const std::vector<Point> points = {Point(-25, -10, 1),  Point(-18, 12, 0),  Point(0, 22, -2),
@@ -139,8 +140,9 @@ TEST_F(ArchCurveTest, SamplesMatchAnIndependentEvaluationOfTheSegments)
     process.closeWriteChannel();
     ASSERT_TRUE(process.waitForFinished(30000));
     const QByteArray output = process.readAll();
-    if (output.contains("No module named 'numpy'"))
+    if (output.contains("No module named 'numpy'")) {
         SKIP_OR_FAIL("python3-numpy is not installed");
+    }
     EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
 }
 

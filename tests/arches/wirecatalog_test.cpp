@@ -66,8 +66,9 @@ class WireCatalogLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kCatalogDir)
+        if (!kCatalogDir) {
             SKIP_OR_FAIL("the catalogue library is not part of this build");
+        }
         A::SetWireCatalog(A::WireCatalogFunctions());
     }
     void TearDown() override { A::SetWireCatalog(A::WireCatalogFunctions()); }

@@ -68,8 +68,9 @@ class AttachmentCatalogLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kCatalogDir)
+        if (!kCatalogDir) {
             SKIP_OR_FAIL("the catalogue library is not part of this build");
+        }
         B::SetAttachmentCatalog(B::AttachmentCatalogFunctions());
     }
     void TearDown() override { B::SetAttachmentCatalog(B::AttachmentCatalogFunctions()); }

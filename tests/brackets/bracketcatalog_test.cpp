@@ -73,8 +73,9 @@ class BracketCatalogLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kBracketCatalogDir)
+        if (!kBracketCatalogDir) {
             SKIP_OR_FAIL("the catalogue library is not part of this build");
+        }
         B::SetBracketCatalog(B::BracketCatalogFunctions());
     }
     void TearDown() override { B::SetBracketCatalog(B::BracketCatalogFunctions()); }

@@ -108,8 +108,9 @@ TEST(BracketHitTest, HandlesInTheirOrder)
         EXPECT_EQ(bracket.dragHandle, c.expected);
         // The handles and the angulation ring lie at model depth 0; the other rings' depth
         // is that of a chord's end off that plane.
-        if (c.expected == 4 || c.expected == 1 || c.expected == 16)
+        if (c.expected == 4 || c.expected == 1 || c.expected == 16) {
             EXPECT_FLOAT_EQ(depth, 0.25f);
+        }
         if (c.picks)
             EXPECT_TRUE(bracket.pickedPoint == Point(c.px, c.py, 0.0f));
         else

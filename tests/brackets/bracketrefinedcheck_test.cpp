@@ -199,8 +199,9 @@ const char* const kRealCatalogDir = nullptr;
 // the base normal by the refined offset: kept while its contact points stay outside.
 TEST(RefinedCheckWithTheCatalogue, AnOffsetIntoTheToothIsRefusedAndOneOutwardsKept)
 {
-    if (!kRealCatalogDir)
+    if (!kRealCatalogDir) {
         SKIP_OR_FAIL("the catalogue library is not part of this build");
+    }
     ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kRealCatalogDir)));
     const int library = Mivo::Brackets::GetLibraryID(0);
     const std::unique_ptr<GeometryObject> tooth = MakeBox(Point(-4, 10, -5), Point(4, 18, 5), 5);

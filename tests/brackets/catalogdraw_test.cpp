@@ -40,15 +40,17 @@ class CatalogDrawing : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kBracketDir)
+        if (!kBracketDir) {
             SKIP_OR_FAIL("the catalogue libraries are not part of this build");
+        }
         ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kBracketDir)));
         ASSERT_TRUE(B::LoadMotionCatalog(QString::fromUtf8(kMotionDir)));
         surface.reset(new QOffscreenSurface());
         surface->create();
         context.reset(new QOpenGLContext());
-        if (!context->create() || !context->makeCurrent(surface.get()))
+        if (!context->create() || !context->makeCurrent(surface.get())) {
             SKIP_OR_FAIL("no OpenGL context (run under xvfb-run)");
+        }
         target.reset(new QOpenGLFramebufferObject(kImageSize, kImageSize));
         target->bind();
         glViewport(0, 0, kImageSize, kImageSize);

@@ -202,8 +202,9 @@ Record ReadAll()
 
 TEST(CatalogThreads, EightReadersAtOnceSeeWhatOneReaderSees)
 {
-    if (!kThreadsBracketDir)
+    if (!kThreadsBracketDir) {
         SKIP_OR_FAIL("the catalogue libraries are not part of this build");
+    }
     ASSERT_TRUE(B::LoadBracketCatalog(QString::fromUtf8(kThreadsBracketDir)));
     ASSERT_TRUE(A::LoadWireCatalog(QString::fromUtf8(kWireDir)));
     ASSERT_TRUE(B::LoadMotionCatalog(QString::fromUtf8(kThreadsMotionDir)));

@@ -34,10 +34,12 @@ QStringList DefinedSymbols(const QString& path)
 
 TEST(CatalogueWalk, LibrariesExportTheirEntryPointsAndNothingElse)
 {
-    if (!kFolder)
+    if (!kFolder) {
         SKIP_OR_FAIL("the catalogue libraries are not part of this build");
-    if (QStandardPaths::findExecutable(QStringLiteral("nm")).isEmpty())
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("nm")).isEmpty()) {
         SKIP_OR_FAIL("nm is not installed");
+    }
     const struct
     {
         const char* dir;
@@ -77,11 +79,13 @@ TEST(CatalogueWalk, LibrariesExportTheirEntryPointsAndNothingElse)
 
 TEST(CatalogueWalk, MeshesAreClosedPointsOnTheBasePicturesArePng)
 {
-    if (!kFolder)
+    if (!kFolder) {
         SKIP_OR_FAIL("the catalogue libraries are not part of this build");
+    }
     for (const char* tool : {"python3", "admesh", "identify", "base64"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             SKIP_OR_FAIL(std::string(tool) + " is not installed");
+        }
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(

@@ -102,8 +102,9 @@ class LibraryToAllTeeth : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kAllTeethBracketDir)
+        if (!kAllTeethBracketDir) {
             SKIP_OR_FAIL("the brackets catalogue library is not built");
+        }
         ASSERT_TRUE(Mivo::Brackets::LoadBracketCatalog(QString::fromUtf8(kAllTeethBracketDir)));
         HistoryManager::Instance().Clear();
     }
@@ -204,15 +205,17 @@ TEST(MotionLengthChoice, NearestOfferedLengthWithTheLongerFirst)
         EXPECT_EQ(GeometryJobOnSelectedLibraryToAllMotion::ChooseLength(c.lengths, c.distance, length),
                   c.found)
             << c.distance;
-        if (c.found)
+        if (c.found) {
             EXPECT_EQ(length, c.length) << c.distance;
+        }
     }
 }
 
 TEST(MotionLibraryToAllTeeth, EachFailingMolarAddsItsTextAndTheTextIsShownOnce)
 {
-    if (!MotionFixtures::CatalogDir())
+    if (!MotionFixtures::CatalogDir()) {
         SKIP_OR_FAIL("the motion catalogue library is not built");
+    }
     ASSERT_TRUE(Mivo::Brackets::LoadMotionCatalog(QString::fromUtf8(MotionFixtures::CatalogDir())));
     HistoryManager::Instance().Clear();
     Geometry scene{nullptr};

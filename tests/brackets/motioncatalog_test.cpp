@@ -67,8 +67,9 @@ class MotionCatalogLoad : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!kCatalogDir)
+        if (!kCatalogDir) {
             SKIP_OR_FAIL("the catalogue library is not part of this build");
+        }
         B::SetMotionCatalog(B::MotionCatalogFunctions());
     }
     void TearDown() override { B::SetMotionCatalog(B::MotionCatalogFunctions()); }

@@ -72,8 +72,9 @@ TEST_F(MotionHandles, PickTestsTheLinearHandlesBeforeTheRings)
         float depth = 1000.0f;
         EXPECT_EQ(motion.PickHandle(view, c.mouse, &depth), c.code);
         EXPECT_EQ(motion.PickedHandle, c.code);
-        if (c.code != Motion::NoHandle)
+        if (c.code != Motion::NoHandle) {
             EXPECT_LT(depth, 1000.0f);
+        }
     }
     // The sagittal ring is off until switched on; seen edge-on here it lies under the X
     // handle, which is tested first.

@@ -70,8 +70,9 @@ TEST(MotionSection, ChainIsOneOrderedPieceOfTheCrownInTheSectionPlane)
     ASSERT_FALSE(motion.SectionChain.empty());
     int32_t previous = -1;
     for (const auto& s : motion.SectionChain) {
-        if (previous >= 0)
+        if (previous >= 0) {
             EXPECT_EQ(s.first, previous);
+        }
         previous = s.second;
     }
     for (const Point& v : motion.SectionVertices) {

@@ -293,6 +293,7 @@ TEST(CephalometryDefinition, AFailedWriteReportsItAndKeepsTheOldFile)
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     const bool written = t.WriteDefinition(Path(old), L"x", &error);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!written)
+    if (!written) {
         EXPECT_EQ(TestUtil::ReadAll(old), QByteArray("old"));
+    }
 }

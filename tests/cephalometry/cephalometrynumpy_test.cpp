@@ -114,8 +114,9 @@ TEST_P(CephalometryAgainstNumpy, EveryLandmarkAndFunction)
         float computed = 0.0f;
         const bool found = t.TryComputeFunctionByIndex(int(i), &computed);
         EXPECT_EQ(found, !value.isNull()) << "function " << f->id << " kind " << f->task;
-        if (found && !value.isNull())
+        if (found && !value.isNull()) {
             EXPECT_NEAR(computed, value.toDouble(), 1e-4) << "function " << f->id << " kind " << f->task;
+        }
         if (found)
             EXPECT_NEAR(t.ComputeFunction(f->task, f->arg1, f->arg2, f->arg3, f->arg4, f->angle, false),
                         computed, 1e-4);

@@ -179,8 +179,9 @@ TEST_F(AnalysisPanelTest, SelectorListsTheScenesAnalysesAndFollowsTheCurrentOne)
         // Its caption goes with it.
         for (QLabel* label :
              edit->parentWidget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-            if (label->text() == edit->GetCaption())
+            if (label->text() == edit->GetCaption()) {
                 EXPECT_EQ(label->isVisible(), used) << edit->GetCode();
+            }
     }
 }
 

@@ -224,8 +224,9 @@ TEST_F(ReportStudy, PagesHoldEveryModelSetsValuesWithDashesForWhatIsNotMeasured)
 TEST_F(ReportStudy, PdfHasEightA4PagesTheTitlesInOrderAndOneColumnPerModelSet)
 {
     for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm"})
-        if (!HaveTool(tool))
+        if (!HaveTool(tool)) {
             SKIP_OR_FAIL(std::string(tool) + " (poppler-utils) is missing");
+        }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -254,9 +255,10 @@ TEST_F(ReportStudy, PdfHasEightA4PagesTheTitlesInOrderAndOneColumnPerModelSet)
                 text.contains(QRegularExpression(QStringLiteral("Partial index\\s+77\\.2\\s+-\\s+-"))))
                 << text.toStdString();
         }
-        if (p == 4)
+        if (p == 4) {
             EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Maxilla S1\\s+0\\.50\\s+-\\s+-"))))
                 << text.toStdString();
+        }
     }
 
     // The first page at 50 dpi: the vertical rules of the table stand at u (label column),

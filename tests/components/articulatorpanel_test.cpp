@@ -97,7 +97,7 @@ std::vector<float> Played(ArticulatorAnimationWidget& animation, const std::func
     std::vector<float> seen;
     QObject::connect(animation.GetTimer(), &QTimer::timeout, &animation, [&]() { seen.push_back(value()); });
     animation.GetPlayButton()->click();
-    QTest::qWaitFor([&]() { return seen.size() >= n || !animation.GetTimer()->isActive(); }, 5000);
+    (void)QTest::qWaitFor([&]() { return seen.size() >= n || !animation.GetTimer()->isActive(); }, 5000);
     QObject::disconnect(animation.GetTimer(), &QTimer::timeout, &animation, nullptr);
     return seen;
 }
@@ -176,7 +176,7 @@ TEST(ArticulatorAnimation, StepsPingPongsLoopsAndRestores)
         std::vector<float>& applied = fixture.scene->protrusions;
         applied.clear();
         animation.GetPlayButton()->click();
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&]() { return applied.size() >= c.values.size() || !animation.GetTimer()->isActive(); }, 5000);
         if (c.stopsItself) {
             // The run ends by itself after the values and puts the start value back.

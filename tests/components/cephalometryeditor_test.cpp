@@ -778,8 +778,9 @@ TEST(CephalometryWizard, RandomEditsKeepTheDefinitionConsistent)
         float computed = 0.0f;
         const bool found = t.TryComputeFunctionByIndex(int(i), &computed);
         EXPECT_EQ(found, !value.isNull()) << "function " << f.id << " kind " << f.task;
-        if (found && !value.isNull())
+        if (found && !value.isNull()) {
             EXPECT_NEAR(computed, value.toDouble(), 1e-3) << "function " << f.id << " kind " << f.task;
+        }
         missing += found ? 0 : 1;
     }
 
@@ -939,8 +940,9 @@ TEST(CephalometryWizard, AddedFunctionRecordsByKind)
         EXPECT_EQ(w.kindPicker->currentIndex(), 0);
         EXPECT_TRUE(w.angleBox->isChecked());
         EXPECT_EQ(w.devSpin->value(), 1.0);
-        if (c.kind == 7)
+        if (c.kind == 7) {
             EXPECT_EQ(w.functionsList->item(3)->text(), QStringLiteral("new [  ]"));
+        }
     }
 
     // A header saved over a distance drops its symbol, norm and references.

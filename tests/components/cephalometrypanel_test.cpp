@@ -409,8 +409,9 @@ TEST_F(CephalometryPanel, HasundInTheNameOpensTheHarmonyBoxAndUseRHasNoFinish)
         panel->FinshCephalometryClickedSlot();
         ASSERT_TRUE(answers.WaitDone());
         EXPECT_EQ(panel->GetHarmonyBox() != nullptr && panel->GetHarmonyBox()->isVisible(), row.box);
-        if (row.box)
+        if (row.box) {
             EXPECT_FLOAT_EQ(panel->GetHarmonyValues()[4], 90.0f) << "SNB";
+        }
         if (panel->GetHarmonyBox())
             panel->GetHarmonyBox()->hide();
     }

@@ -696,14 +696,16 @@ TEST(DiagnosticWizardTest, EveryPageHasItsNamedBuilderAndSlot)
         EXPECT_EQ(entry.answer != nullptr, question || entry.stem == std::string(T::kProblems)) << entry.stem;
         EXPECT_EQ(entry.save != nullptr, check || entry.stem == std::string(T::kItem5)) << entry.stem;
         const QMetaObject& meta = DiagnosticWizard::staticMetaObject;
-        if (question)
+        if (question) {
             EXPECT_GE(
                 meta.indexOfSlot((std::string(entry.stem) + "ButtonGroupClicked(QAbstractButton*)").c_str()),
                 0)
                 << entry.stem;
-        if (check)
+        }
+        if (check) {
             EXPECT_GE(meta.indexOfSlot(("Save" + std::string(entry.stem) + "(int)").c_str()), 0)
                 << entry.stem;
+        }
     }
     EXPECT_EQ(named, stems);
 

@@ -113,7 +113,7 @@ TEST(HarmonyBox, PrintsOnePdfPage)
     {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPaperSize(QPrinter::A4);
+        printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
         printer.setOutputFileName(pdf);
         box.paintRequestedPrintView(&printer);

@@ -829,10 +829,12 @@ TEST_F(ImplantEditorTest, LibraryDialogNarrowsToTheReferenceImplant)
         for (int r = 0; r < model->rowCount(); ++r) {
             const ImplantSettings* implant =
                 ImplantsLibrary::Instance().GetImplantAt(model->item(r, 1)->data(Qt::UserRole).toUInt());
-            if (!c.reference->producer.empty())
+            if (!c.reference->producer.empty()) {
                 EXPECT_EQ(implant->producer, c.reference->producer);
-            if (c.reference->GetLayer(0)->GetHeight() > 0.0)
+            }
+            if (c.reference->GetLayer(0)->GetHeight() > 0.0) {
                 EXPECT_NEAR(implant->GetLayer(0)->GetHeight(), c.reference->GetLayer(0)->GetHeight(), 1e-5);
+            }
         }
     }
 }
@@ -973,7 +975,6 @@ TEST_F(ImplantPlacingTest, PointModePlacesTheChosenImplantAtThePoint)
     inserter.SetDepth(1.5f);
     for (bool upper : {true, false}) {
         SCOPED_TRACE(upper);
-        scene->implants.size();
         const size_t before = scene->implants.size();
         EXPECT_EQ(Add(upper), 0);
         ASSERT_EQ(scene->implants.size(), before + 1);

@@ -324,8 +324,9 @@ TEST(ImplantsTabWidget, JawChangeIsSavedAndLeadingImplant)
         EXPECT_FALSE(texts().contains(QStringLiteral("Set as mandibular")));
         scene.GetParameters().selectedImplant = selected;
         for (QAction* a : panel.GetContextActions())
-            if (a && a->text() == QStringLiteral("Change name"))
+            if (a && a->text() == QStringLiteral("Change name")) {
                 EXPECT_TRUE(a->isEnabled());
+            }
         ASSERT_TRUE(study->Save());
     }
     auto reopened = Reopen(path);

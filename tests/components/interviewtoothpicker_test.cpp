@@ -123,8 +123,9 @@ TEST(InterviewToothPickerTest, PressesPickEveryAreaThatHoldsThem)
 // generator's table must pick what the chart picks over a grid of presses.
 TEST(InterviewToothPickerTest, PressesAgreeWithARasterOfThePicturesTable)
 {
-    if (QStandardPaths::findExecutable("python3", {"/usr/bin"}).isEmpty())
+    if (QStandardPaths::findExecutable("python3", {"/usr/bin"}).isEmpty()) {
         SKIP_OR_FAIL("python3 with PIL (python3-pil) is needed");
+    }
     QProcess oracle;
     oracle.start(SourceRoot() + "/tests/data/interview/chart_oracle.py",
                  {SourceRoot() + "/scripts/make-interview-pictures"});
@@ -181,8 +182,9 @@ TEST(InterviewToothPickerTest, GeneratedLayersAreFullChartPictures)
         // And each is in the program's resources.
         EXPECT_EQ(QImage(":/resources/interview/" + file).size(), QSize(870, 414)) << file.toStdString();
     }
-    if (QStandardPaths::findExecutable("identify").isEmpty())
+    if (QStandardPaths::findExecutable("identify").isEmpty()) {
         SKIP_OR_FAIL("identify (imagemagick) is needed");
+    }
     QProcess identify;
     identify.start("identify", arguments);
     ASSERT_TRUE(identify.waitForFinished(60000)) << "identify (imagemagick) is needed";
@@ -272,8 +274,9 @@ TEST(InterviewToothPickerTest, PaintEqualsTheLayersDrawnWhole)
             }
         // Unscaled the paint is the same to the bit; smooth scaling of a part may round a pixel
         // by a few levels differently from scaling the whole, which nobody can see.
-        if (scale == 1.0f)
+        if (scale == 1.0f) {
             EXPECT_EQ(differing, 0);
+        }
         EXPECT_LE(largest, 4) << scale;
     }
 }

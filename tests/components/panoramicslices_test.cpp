@@ -121,8 +121,9 @@ TEST_F(PanoramicSlicesTest, SliceLayoutsFillTheirGridWithTheScaleRuleAsOneStep)
             EXPECT_GT(greys.back(), 0) << "cell " << i << " is drawn";
         }
         // Each cell shows its own slice along the curve: the greys change along x.
-        if (greys.size() > 1)
+        if (greys.size() > 1) {
             EXPECT_NE(greys.front(), greys.back());
+        }
         History().Undo();
         EXPECT_FLOAT_EQ(widget->GetScale(), before);
     }

@@ -137,8 +137,9 @@ TEST(RangeSelectWidget, DraggingMovesAnEdgeOrTheWindowInsideTheFullRange)
         const int before = spy.count();
         Drag(widget, c.from, c.to);
         EXPECT_EQ(Window(widget), c.window);
-        if (spy.count() > before)
+        if (spy.count() > before) {
             EXPECT_EQ(last(), c.window);
+        }
     }
     // Every drag that moved the window reported it once per change, the last one stayed put.
     EXPECT_GE(spy.count(), 8);

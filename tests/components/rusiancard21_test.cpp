@@ -295,11 +295,13 @@ TEST(RusianCard21, ExclusiveControlsClickSequences)
                 box->click();
         }
         for (const auto& expected : c.boxes)
-            if (QCheckBox* box = Box(page, expected.first))
+            if (QCheckBox* box = Box(page, expected.first)) {
                 EXPECT_EQ(box->isChecked(), expected.second) << expected.first;
+            }
         for (const auto& expected : c.groups)
-            if (RussianGroupBox* group = Group(page, expected.first))
+            if (RussianGroupBox* group = Group(page, expected.first)) {
                 EXPECT_EQ(group->isChecked(), expected.second) << expected.first;
+            }
         if (c.more)
             c.more(page);
     }

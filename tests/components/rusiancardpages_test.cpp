@@ -17,6 +17,7 @@
 #include "studies/studypatientchunks.h"
 #include "studies/writer_support.h"
 #include "support/testutil.h"
+#include "utils/log.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -540,20 +542,13 @@ TEST(RusianCardPages, CorruptPictureKeepsThePhotograph)
     ModalRunner::SetRunner(nullptr);
 }
 
-namespace {
-QStringList* capturedMessages = nullptr;
-void Capture(QtMsgType, const QMessageLogContext&, const QString& message)
-{
-    if (capturedMessages)
-        capturedMessages->push_back(message);
-}
-} // namespace
-
+// The patient's birth date and name are not the log's business: opening the card, leaving
+// its pages and closing it log nothing at all.
 TEST(RusianCardPages, BirthDateStaysNullAndIsNotLogged)
 {
-    QStringList messages;
-    capturedMessages = &messages;
-    const QtMessageHandler before = qInstallMessageHandler(Capture);
+    std::vector<std::string> logged;
+    const Mivo::Utils::LogHandler before =
+        Mivo::Utils::SetLogHandler([&logged](const std::string& text) { logged.push_back(text); });
     {
         RusianCardData card;
         card.lastName = L"Секретова";
@@ -569,10 +564,7 @@ TEST(RusianCardPages, BirthDateStaysNullAndIsNotLogged)
         VisitAndLeave(again, "passport");
         EXPECT_EQ(card.birthDate, QDate(2011, 5, 6));
     }
-    qInstallMessageHandler(before);
-    capturedMessages = nullptr;
-    for (const QString& message : messages) {
-        EXPECT_FALSE(message.contains(QStringLiteral("2011"))) << message.toStdString();
-        EXPECT_FALSE(message.contains(QStringLiteral("Секретова"))) << message.toStdString();
-    }
+    Mivo::Utils::SetLogHandler(before);
+    for (const std::string& text : logged)
+        ADD_FAILURE() << "logged: " << text;
 }

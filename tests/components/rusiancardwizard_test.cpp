@@ -922,16 +922,23 @@ TEST(RusianCardPictures, EveryPictureHasItsSize)
     pictures.push_back({QStringLiteral("rusianfacemeasure.png"), QSize(400, 500)});
     pictures.push_back({QStringLiteral("rusianfacemeasure2.png"), QSize(400, 500)});
     ASSERT_EQ(pictures.size(), 53u);
-    for (const auto& picture : pictures) {
-        QProcess identify;
-        identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"),
-                                                    QDir(folder).filePath(picture.first)});
-        ASSERT_TRUE(identify.waitForFinished(60000)) << "identify did not run";
-        const QString size = QString::fromUtf8(identify.readAllStandardOutput()).trimmed();
-        EXPECT_EQ(identify.exitCode(), 0) << picture.first.toStdString();
-        EXPECT_EQ(size, QStringLiteral("%1 %2").arg(picture.second.width()).arg(picture.second.height()))
+    // One run of identify for all the pictures, each line naming its file; -ping reads the
+    // size from the header (decoding a full page takes seconds each).
+    QStringList arguments{QStringLiteral("-ping"), QStringLiteral("-format"), QStringLiteral("%i|%w %h\n")};
+    for (const auto& picture : pictures)
+        arguments << QDir(folder).filePath(picture.first);
+    QProcess identify;
+    identify.start(QStringLiteral("identify"), arguments);
+    ASSERT_TRUE(identify.waitForFinished(60000)) << "identify did not run";
+    EXPECT_EQ(identify.exitCode(), 0) << identify.readAllStandardError().toStdString();
+    std::map<QString, QString> sizes;
+    for (const QString& line : QString::fromUtf8(identify.readAllStandardOutput()).split('\n'))
+        if (line.contains('|'))
+            sizes[line.section('|', 0, 0)] = line.section('|', 1).trimmed();
+    for (const auto& picture : pictures)
+        EXPECT_EQ(sizes[QDir(folder).filePath(picture.first)],
+                  QStringLiteral("%1 %2").arg(picture.second.width()).arg(picture.second.height()))
             << picture.first.toStdString();
-    }
     // Nothing else lies in the folder.
     int files = 0;
     for (const QString& sub : {QString(), QStringLiteral("rus_pdf")})

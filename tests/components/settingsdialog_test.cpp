@@ -349,7 +349,7 @@ TEST_F(SettingsDialogTest, PickedTagIconIsSavedAtOnceAndShownByLaterDialogs)
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(75, 100));
     ApplicationSettingsDialog later(nullptr, nullptr);
-    EXPECT_EQ(Field<QLabel>(later, "PictureTagIcon2")->pixmap()->size(), QSize(75, 100));
+    EXPECT_EQ(Field<QLabel>(later, "PictureTagIcon2")->pixmap(Qt::ReturnByValue).size(), QSize(75, 100));
 }
 
 TEST_F(SettingsDialogTest, WindowPagesAndFixedWidth)

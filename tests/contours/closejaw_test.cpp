@@ -76,8 +76,9 @@ TEST(CloseJaw, ConcentricFillRingsTable)
         EXPECT_TRUE(contour.FillLoopConcentric(mesh.faces, mesh.vertices, loop, DoublePoint(0, 0, 5),
                                                ToothContour::kFillFactorsXY, ToothContour::kFillFactorsZ,
                                                row.rings));
-        if (row.faces != 0)
+        if (row.faces != 0) {
             EXPECT_EQ(mesh.faces.size(), row.faces) << row.edges << " " << row.rings;
+        }
         // A disc: open only along the loop, in the loop's direction; inside every edge once
         // each way; every face marked as made by the fill.
         EXPECT_EQ(AsSet(OpenEdges(mesh.faces)), AsSet(original)) << row.edges << " " << row.rings;

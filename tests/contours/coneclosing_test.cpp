@@ -176,8 +176,9 @@ TEST(ConeClosing, EveryCrownOfAGeneratedJawBecomesAClosedToothInOneUndoStep)
         const QString stl = clip.dir.filePath(QString("tooth%1.stl").arg(code >> 8));
         ASSERT_TRUE(WriteStl(*object, stl));
         EXPECT_EQ(AdmeshOpenEdges(stl), 0);
-        if (haveCgal)
+        if (haveCgal) {
             EXPECT_TRUE(RunProgram(cgal, {"info", stl}).contains("closed 1"));
+        }
     }
     EXPECT_EQ(teeth, crowns.size());
 

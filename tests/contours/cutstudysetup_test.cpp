@@ -100,9 +100,9 @@ MeshBooleanRun::Mesh SetupFileMesh(const GeometryObject& object, const Mivo::Mat
 
 } // namespace
 
-// Disabled while the cut leaves teeth and jaw rests that cut into themselves (the exact
-// program finds it on several teeth and on the upper rest): no union of such pieces is
-// defined, and the merge refuses the step. Run with --gtest_also_run_disabled_tests.
+// Disabled: the refill that clears the upper jaw rest's last crossings (behind tooth 17) leaves
+// a pinched corner there, which the cut must not hand on, so the refill is taken back and the
+// rest still cuts into itself; the union of a step is undefined until the fill avoids both.
 TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMergedJawPerStep)
 {
     const GeneratedJaws& jaws = GeneratedJaws::Instance();
@@ -237,6 +237,9 @@ TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMe
     }
 
     // Tools > Merge upper objects: one merged object per set-up step.
+    std::map<GeometryObject*, Point> shownBefore;
+    for (GeometryObject* tooth : upperTeeth)
+        shownBefore[tooth] = Point(0, 0, 0).Transform(tooth->GetCurrentMatrix());
     const size_t before = g->GetGeometryObjects().size();
     HistoryManager::Instance().Clear();
     Mivo::Geometry::GeometryJobMerger merger(g);
@@ -263,11 +266,14 @@ TEST(CutStudySetup, DISABLED_ReopenedCutStudyGetsAlignerStepsAndOneExactClosedMe
         EXPECT_FALSE(check.selfIntersecting);
         EXPECT_NEAR(MeshBooleanRun::Volume(ours), exact[s].volume, 1e-5 * exact[s].volume);
     }
-    // The teeth are back at the set-up, the rest where it was.
+    // The teeth are shown where they were before the merge, and their set-up is unchanged.
     for (GeometryObject* tooth : upperTeeth) {
         const Point o = Point(0, 0, 0).Transform(tooth->GetCurrentMatrix());
-        EXPECT_NEAR(o.x, moves[tooth].x, 1e-5);
-        EXPECT_NEAR(o.y, moves[tooth].y, 1e-5);
+        EXPECT_NEAR(o.x, shownBefore[tooth].x, 1e-5);
+        EXPECT_NEAR(o.y, shownBefore[tooth].y, 1e-5);
+        const Point set = Point(0, 0, 0).Transform(tooth->GetNamedMatrix(setupId));
+        EXPECT_NEAR(set.x, moves[tooth].x, 1e-5);
+        EXPECT_NEAR(set.y, moves[tooth].y, 1e-5);
     }
     HistoryManager::Instance().Clear();
 }

@@ -173,10 +173,12 @@ TEST_F(JawCutEndToEnd, BothJawsCutAndClosedGiveTwentyEightClosedTeethThatSaveAnd
         const Admesh admesh = RunAdmesh(stl);
         if ((admesh.defects < 0 || admesh.parts < 0) && TestUtil::UnderCI())
             ADD_FAILURE() << "admesh did not report";
-        if (admesh.defects >= 0)
+        if (admesh.defects >= 0) {
             EXPECT_EQ(admesh.defects, 0);
-        if (admesh.parts >= 0)
+        }
+        if (admesh.parts >= 0) {
             EXPECT_EQ(admesh.parts, 1);
+        }
         if (haveCgal) {
             EXPECT_TRUE(ProgramOutput(cgal, {"info", stl}).contains("closed 1"));
         }

@@ -313,7 +313,7 @@ TEST(ShortestPath, RegionAroundPoints)
     std::vector<Point> points;
     std::vector<Triangle> faces;
     MakeCreasedGrid(10, 20.0, 0.0, points, faces); // flat
-    GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
+    [[maybe_unused]] GeometryObject* object = AddMesh(scene, 0x10000, points, faces);
     ToothContour contour(&scene, 16);
     std::vector<GeometryObjectPoint> picked;
     for (const auto& xy : {std::make_pair(4.0f, 5.0f), std::make_pair(6.0f, 5.0f)}) {

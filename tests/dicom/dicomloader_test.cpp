@@ -125,8 +125,9 @@ TEST(DicomLoader, ElementCases)
         DicomLoader loader;
         const Outcome outcome = Read(loader, c.bytes);
         EXPECT_EQ(outcome.ok, c.ok);
-        if (c.logText)
+        if (c.logText) {
             EXPECT_TRUE(Logged(outcome, c.logText));
+        }
         if (c.ok) {
             EXPECT_EQ(loader.GetRows(), 2);
             ASSERT_EQ(loader.GetFrames().size(), 1u);
@@ -206,10 +207,12 @@ TEST(DicomLoader, EncapsulatedLosslessJpeg)
         DicomLoader loader;
         const Outcome outcome = Read(loader, c.bytes);
         EXPECT_EQ(outcome.ok, c.frames > 0);
-        if (c.frames > 0)
+        if (c.frames > 0) {
             EXPECT_EQ(loader.GetFrames().size(), c.frames);
-        if (c.logText)
+        }
+        if (c.logText) {
             EXPECT_TRUE(Logged(outcome, c.logText));
+        }
         DicomLoader header;
         EXPECT_TRUE(Read(header, c.bytes, true).ok);
         if (c.frames == 0)
@@ -247,8 +250,9 @@ TEST(DicomLoader, PrivateCompressedData)
         const Outcome outcome = Read(
             loader, PartTenFile(Explicit, ImageHeader(2, 2, 16) + Element(0x07A1, 0x100A, "OB", c.value)));
         EXPECT_EQ(outcome.ok, c.ok);
-        if (c.logText)
+        if (c.logText) {
             EXPECT_TRUE(Logged(outcome, c.logText));
+        }
         if (c.ok) {
             ASSERT_EQ(loader.GetFrames().size(), 1u);
             const Mivo::Dicom::DicomFrame& f = loader.GetFrames()[0];

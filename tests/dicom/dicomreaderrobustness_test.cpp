@@ -263,9 +263,10 @@ TEST(DicomReaderRobustness, DecoderOnAlteredStreams)
         decoder.SetInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
                          static_cast<uint32_t>(bytes.size()));
         decoder.SetSampleLimit(40 * 30);
-        if (decoder.Decode())
+        if (decoder.Decode()) {
             EXPECT_EQ(decoder.GetOutputCount(),
                       static_cast<size_t>(decoder.GetX()) * static_cast<size_t>(decoder.GetY()));
+        }
     }
 }
 

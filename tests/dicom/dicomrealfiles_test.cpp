@@ -99,18 +99,21 @@ TEST(DicomRealFiles, PixelsMatchTheReferenceOrTheReadFailsCleanly)
             EXPECT_EQ(loader.GetFrames()[0].count,
                       static_cast<uint32_t>(loader.GetRows()) * loader.GetColumns());
             EXPECT_EQ(PixelMd5(loader, c.eightBit), QString::fromLatin1(c.md5));
-            if (c.eightBit)
+            if (c.eightBit) {
                 EXPECT_EQ(loader.GetBitsStored(), 16);
+            }
         } else {
             EXPECT_FALSE(ok);
-            if (c.logText)
+            if (c.logText) {
                 EXPECT_NE(std::find(log.begin(), log.end(), std::string(c.logText)), log.end());
+            }
         }
     }
     // The file its makers mark as bad gives the pixels dcmtk gives, or a clean failure.
     DicomLoader bad;
-    if (ReadFile(bad, RealFile(Py + "JPEGLossless_1s_1f_i_16_16_bad.dcm"), false))
+    if (ReadFile(bad, RealFile(Py + "JPEGLossless_1s_1f_i_16_16_bad.dcm"), false)) {
         EXPECT_EQ(PixelMd5(bad), QStringLiteral("2c81619015e9356b7349e3e8aa26e7bc"));
+    }
 }
 
 TEST(DicomRealFiles, HeaderOnlyReadsOfEncapsulatedFilesSucceed)
@@ -123,8 +126,9 @@ TEST(DicomRealFiles, HeaderOnlyReadsOfEncapsulatedFilesSucceed)
         DicomLoader loader;
         EXPECT_EQ(ReadFile(loader, RealFile(c.file), true), expected);
         EXPECT_TRUE(loader.GetFrames().empty());
-        if (expected)
+        if (expected) {
             EXPECT_GT(loader.GetRows(), 0);
+        }
     }
 }
 

@@ -167,8 +167,9 @@ TEST(LosslessJpegDecoder, StreamStructureCases)
         SCOPED_TRACE(c.name);
         std::vector<uint16_t> output;
         EXPECT_EQ(DecodeStream(c.stream, &output), c.decodes);
-        if (c.decodes)
+        if (c.decodes) {
             EXPECT_EQ(output, image);
+        }
     }
 }
 

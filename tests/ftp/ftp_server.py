@@ -7,7 +7,10 @@ listens on is printed on the first line of standard output.
 
 Options: --no-mlsd makes the server refuse MLSD; --cert/--key serve explicit TLS with that
 certificate; --cut-after N ends the server abruptly once a download has sent N bytes;
---throttle N limits transfers to N bytes a second.
+--throttle N limits transfers to N bytes a second; --short-send N answers no SIZE and sends
+only the first N bytes of every download, then reports the transfer complete (226);
+--extra-dir "FOLDER|NAME" lists NAME in the server folder FOLDER ("/777") as a folder that does
+not exist.
 """
 import argparse
 import os
@@ -29,6 +32,8 @@ def main():
     parser.add_argument("--key")
     parser.add_argument("--cut-after", type=int, default=0)
     parser.add_argument("--throttle", type=int, default=0)
+    parser.add_argument("--short-send", type=int, default=-1)
+    parser.add_argument("--extra-dir", action="append", default=[])
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -46,6 +51,42 @@ def main():
             log.write(("PASS ***" if cmd == "PASS" else line) + "\n")
             return super().pre_process_command(line, cmd, arg)
 
+    if args.short_send >= 0:
+        # The shortened copies go beside the command log, in the test's own folder.
+        short_dir = os.path.dirname(os.path.abspath(args.log))
+
+        class ShortHandler(Handler):
+            def ftp_RETR(self, file):
+                # The data connection ends early and cleanly; the reply still says 226.
+                with open(file, "rb") as f:
+                    head = f.read(args.short_send)
+                short = os.path.join(short_dir, "short-send.part")
+                with open(short, "wb") as f:
+                    f.write(head)
+                return super().ftp_RETR(short)
+
+        Handler = ShortHandler
+    if args.extra_dir:
+        extra = {}
+        for spec in args.extra_dir:
+            folder, name = spec.split("|", 1)
+            extra.setdefault(folder, []).append(name)
+
+        class NamesHandler(Handler):
+            def ftp_MLSD(self, path):
+                names = extra.get(self.fs.fs2ftp(path))
+                if not names or not self.fs.isdir(path):
+                    return super().ftp_MLSD(path)
+                # Folders a hostile server could name: listed, never really there.
+                listing = self.run_as_current_user(self.fs.listdir, path)
+                perms = self.authorizer.get_perms(self.username)
+                lines = b"".join(self.fs.format_mlsx(path, listing, perms, self._current_facts))
+                lines += "".join("type=dir;modify=20240101000000;perm=el; %s\r\n" % n for n in names).encode()
+                self.push_dtp_data(lines, isproducer=False, cmd="MLSD")
+                return path
+
+        Handler = NamesHandler
+
     Handler.authorizer = authorizer
     Handler.banner = "test server ready"
     if args.cert:
@@ -53,8 +94,13 @@ def main():
         Handler.keyfile = args.key
         Handler.tls_control_required = True
         Handler.tls_data_required = True
+    refused = set()
     if args.no_mlsd:
-        Handler.proto_cmds = {k: v for k, v in base.proto_cmds.items() if k != "MLSD"}
+        refused.add("MLSD")
+    if args.short_send >= 0:
+        refused.add("SIZE")
+    if refused:
+        Handler.proto_cmds = {k: v for k, v in base.proto_cmds.items() if k not in refused}
 
     dtp = DTPHandler
     if args.throttle:

@@ -25,6 +25,8 @@ class Driver
 public:
     Driver()
     {
+        // The test server speaks plain FTP; TLS is covered by the session tests.
+        client.setRequireTls(false);
         QObject::connect(&client, &FtpClient::listInfo, [this](const UrlInfo& info) { entries << info; });
         QObject::connect(&client, &FtpClient::dataTransferProgress, [this](qint64 done, qint64 total) {
             progress.append({done, total});
@@ -183,6 +185,11 @@ TEST(FtpListing, ParsesMlsdAndListLines)
     EXPECT_TRUE(mlsd[1].isDir());
     EXPECT_EQ(mlsd[1].lastModified(), QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5), Qt::UTC));
     EXPECT_FALSE(mlsd[2].lastModified().isValid());
+    // Sizes as listed; a folder without one gives -1.
+    EXPECT_EQ(mlsd[0].size(), 12);
+    EXPECT_EQ(mlsd[1].size(), -1);
+    EXPECT_EQ(mlsd[2].size(), 1);
+    EXPECT_EQ(FtpListing::ParseMlsd("type=file;size=-5; a\r\ntype=file;size=12x; b\r\n").at(1).size(), -1);
 
     const QDateTime now(QDate(2024, 3, 10), QTime(12, 0), Qt::UTC);
     const QVector<UrlInfo> list =
@@ -196,6 +203,7 @@ TEST(FtpListing, ParsesMlsdAndListLines)
     ASSERT_EQ(list.size(), 4);
     EXPECT_EQ(list[0].name(), QStringLiteral("recent file.qel"));
     EXPECT_EQ(list[0].lastModified(), QDateTime(QDate(2024, 3, 9), QTime(10, 11), Qt::UTC));
+    EXPECT_EQ(list[0].size(), 1234);
     EXPECT_EQ(list[1].lastModified(), QDateTime(QDate(2023, 12, 24), QTime(10, 11), Qt::UTC));
     EXPECT_TRUE(list[2].isDir());
     EXPECT_EQ(list[2].lastModified(), QDateTime(QDate(2019, 1, 2), QTime(0, 0), Qt::UTC));

@@ -4,6 +4,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 
+#include <functional>
+
 #include "support/testutil.h"
 
 using FtpTest::Outcome;
@@ -206,6 +208,95 @@ TEST_F(FtpHandlerExchange, DownloadReplacesTheTargetOnlyWhenComplete)
     EXPECT_TRUE(out.message.startsWith(QStringLiteral("FTP error: CWD"))) << out.message.toStdString();
     EXPECT_FALSE(again.Verbs().contains(QStringLiteral("RETR")));
     EXPECT_FALSE(again.Verbs().contains(QStringLiteral("MKD")));
+}
+
+TEST_F(FtpHandlerExchange, DownloadShorterThanTheListingKeepsTheOldFile)
+{
+    REQUIRE_SERVER();
+    // The server answers no SIZE, sends half the file and still reports the transfer complete.
+    server.Stop();
+    QByteArray model(200 * 1024, '\0');
+    for (int i = 0; i < model.size(); ++i)
+        model[i] = static_cast<char>((i * 31) >> 2);
+    FtpTest::ServerOptions options;
+    options.shortSend = model.size() / 2;
+    FtpTest::FtpTestServer shortServer;
+    ASSERT_TRUE(shortServer.Start(options)) << shortServer.Error().toStdString();
+    shortServer.Configure();
+    FtpTest::PutServerFile(shortServer, "c/40/40_aligner_test.qel", model);
+    const QString target = local.path() + QStringLiteral("/short/target.qel");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+
+    struct Case
+    {
+        const char* name;
+        std::function<FtpHandler*()> make;
+        std::function<void(FtpHandler*)> run;
+    };
+    const Case cases[] = {
+        {"model download",
+         [&] {
+             auto* h = new FtpHandler(QStringLiteral("c"));
+             h->SelectedModel().modelDirectory = QStringLiteral("40");
+             h->SelectedModel().fileName = QStringLiteral("40_aligner_test.qel");
+             h->LocalPath() = target;
+             return h;
+         },
+         [](FtpHandler* h) { h->DownloadAlignerModel(); }},
+        {"management download",
+         [&] {
+             auto* h = new FtpHandler();
+             h->LocalPath() = target;
+             return h;
+         },
+         [](FtpHandler* h) {
+             h->DownloadSelectedFile(QStringLiteral("c/40"), QStringLiteral("40_aligner_test.qel"));
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(TestUtil::WriteAll(target, "the old model"));
+        const int retrievals = shortServer.Verbs().count(QStringLiteral("RETR"));
+        const Outcome out = RunHandler(c.make(), c.run);
+        EXPECT_EQ(shortServer.Verbs().count(QStringLiteral("RETR")), retrievals + 1) << c.name;
+        EXPECT_EQ(out.ending, QStringLiteral("error")) << c.name;
+        EXPECT_TRUE(out.message.contains(QStringLiteral("incomplete")))
+            << c.name << ": " << out.message.toStdString();
+        EXPECT_TRUE(out.message.contains(QString::number(model.size()))) << out.message.toStdString();
+        EXPECT_TRUE(out.availableFiles.isEmpty()) << c.name;
+        EXPECT_EQ(TestUtil::ReadAll(target), QByteArray("the old model")) << c.name;
+        EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"target.qel"})
+            << c.name;
+    }
+}
+
+TEST_F(FtpHandlerExchange, FolderNamesLeadingOutAreSkippedAndReported)
+{
+    REQUIRE_SERVER();
+    server.Stop();
+    FtpTest::ServerOptions options;
+    options.extraDirs =
+        QStringList{QStringLiteral("/77|../x"), QStringLiteral("/77|.."), QStringLiteral("/77|a\\b")};
+    FtpTest::FtpTestServer hostile;
+    ASSERT_TRUE(hostile.Start(options)) << hostile.Error().toStdString();
+    hostile.Configure();
+    FtpTest::PutServerFile(hostile, "77/50/50_aligner_locked.qel", "model", Ago(60));
+    FtpTest::PutServerFile(hostile, "x/60/60_aligner_locked.qel", "someone else's", Ago(60));
+    const Outcome out = RunHandler(new FtpHandler(QStringLiteral("77")),
+                                   [](FtpHandler* h) { h->ListFileInClientDirectory(); });
+    ASSERT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    ASSERT_EQ(out.models.size(), 1);
+    EXPECT_EQ(out.models[0].modelDirectory, QStringLiteral("50"));
+    ASSERT_EQ(out.skippedNotices.size(), 1);
+    EXPECT_TRUE(out.skippedNotices[0].contains(QStringLiteral("../x")))
+        << out.skippedNotices[0].toStdString();
+    EXPECT_TRUE(out.skippedNotices[0].contains(QStringLiteral("a\\b")))
+        << out.skippedNotices[0].toStdString();
+    // The session never went into the other client's folder, nor asked for a path with "..".
+    for (const QString& line : hostile.Log()) {
+        EXPECT_NE(line, QStringLiteral("CWD x"));
+        EXPECT_FALSE(line.contains(QStringLiteral("../"))) << line.toStdString();
+    }
 }
 
 TEST_F(FtpHandlerExchange, NamesThatAreNotOnePathPartAreRefusedBeforeConnecting)

@@ -55,6 +55,9 @@ TEST(FtpSession, ProductionWaitsAreThirtyAndSixtySeconds)
     EXPECT_TRUE(defaults.labFtpUser.isEmpty());
     EXPECT_TRUE(defaults.labFtpPassword.isEmpty());
     EXPECT_FALSE(defaults.labFtpRequireTls);
+    // Plain FTP only when the user allows it; no laboratory authority until one is named.
+    EXPECT_FALSE(defaults.labFtpAllowPlain);
+    EXPECT_TRUE(defaults.labCaFile.isEmpty());
 }
 
 TEST(FtpSession, FailedSessionsEndInErrorWithinTheirWaits)
@@ -114,6 +117,7 @@ TEST(FtpSession, SilentServerEndsInError)
     settings.labFtpUser = QString::fromLatin1(FtpTest::kUser);
     settings.labFtpPassword = QString::fromLatin1(FtpTest::kPassword);
     settings.labFtpRequireTls = false;
+    settings.labFtpAllowPlain = true;
     const FtpTest::Outcome out = ListRoot();
     EXPECT_EQ(out.ending, QStringLiteral("error"));
     EXPECT_FALSE(accepted.isEmpty());
@@ -213,8 +217,35 @@ TEST(FtpSession, RequiredTlsWorksOnlyWithTheTrustedServer)
         const QStringList verbs = server->Verbs();
         EXPECT_FALSE(verbs.contains(QStringLiteral("USER"))) << verbs.join(' ').toStdString();
         EXPECT_FALSE(verbs.contains(QStringLiteral("PASS"))) << verbs.join(' ').toStdString();
+        EXPECT_TRUE(out.message.contains(server == &plain ? QStringLiteral("does not offer an encrypted")
+                                                          : QStringLiteral("is not trusted")))
+            << out.message.toStdString();
     }
-    Mivo::ApplicationSettings::ApplicationSettings::Instance().labFtpRequireTls = false;
+
+    // With plain FTP allowed, a server without TLS is used as it is; one that offers TLS still
+    // gets it, its certificate checked as before.
+    auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
+    plain.Configure(false);
+    out = ListRoot();
+    EXPECT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    EXPECT_TRUE(plain.Verbs().contains(QStringLiteral("AUTH")));
+    stranger.Configure(false);
+    out = ListRoot();
+    EXPECT_EQ(out.ending, QStringLiteral("error"));
+    EXPECT_FALSE(stranger.Verbs().contains(QStringLiteral("PASS")));
+    trusted.Configure(false);
+    const int protections = trusted.Verbs().count(QStringLiteral("PROT"));
+    out = ListRoot();
+    EXPECT_EQ(out.ending, QStringLiteral("finished")) << out.message.toStdString();
+    EXPECT_EQ(trusted.Verbs().count(QStringLiteral("PROT")), protections + 1);
+    // Required TLS outweighs the permission.
+    plain.Configure(false);
+    settings.labFtpRequireTls = true;
+    const int users = plain.Verbs().count(QStringLiteral("USER"));
+    out = ListRoot();
+    EXPECT_EQ(out.ending, QStringLiteral("error"));
+    EXPECT_EQ(plain.Verbs().count(QStringLiteral("USER")), users);
+    settings.labFtpRequireTls = false;
 }
 
 TEST(FtpSession, PasswordAndAccountReachNoLogNorSettingsFile)
@@ -265,6 +296,8 @@ TEST(FtpSession, PasswordAndAccountReachNoLogNorSettingsFile)
         saved.labFtpUser = QStringLiteral("account-name");
         saved.labFtpPassword = QString::fromLatin1(FtpTest::kPassword);
         saved.labFtpRequireTls = true;
+        saved.labFtpAllowPlain = true;
+        saved.labCaFile = QStringLiteral("/etc/lab/Our Lab Root.pem");
         ASSERT_TRUE(saved.Save());
         const QByteArray settingsXml =
             TestUtil::ReadAll(QString::fromStdWString(saved.GetSettingsFilePath()));
@@ -282,4 +315,6 @@ TEST(FtpSession, PasswordAndAccountReachNoLogNorSettingsFile)
     EXPECT_EQ(loaded.labFtpUser, QStringLiteral("account-name"));
     EXPECT_EQ(loaded.labFtpPassword, QString::fromLatin1(FtpTest::kPassword));
     EXPECT_TRUE(loaded.labFtpRequireTls);
+    EXPECT_TRUE(loaded.labFtpAllowPlain);
+    EXPECT_EQ(loaded.labCaFile, QStringLiteral("/etc/lab/Our Lab Root.pem"));
 }

@@ -57,6 +57,10 @@ bool FtpTestServer::Start(const ServerOptions& options)
         args << QStringLiteral("--cut-after") << QString::number(options.cutAfter);
     if (options.throttle > 0)
         args << QStringLiteral("--throttle") << QString::number(options.throttle);
+    if (options.shortSend >= 0)
+        args << QStringLiteral("--short-send") << QString::number(options.shortSend);
+    for (const QString& extra : options.extraDirs)
+        args << QStringLiteral("--extra-dir") << extra;
     m_process = std::make_unique<QProcess>();
     m_process->setStandardErrorFile(Work() + QStringLiteral("/server.err"));
     m_process->start(python, args);
@@ -84,14 +88,15 @@ void FtpTestServer::Stop()
     }
 }
 
-void FtpTestServer::Configure(bool requireTls) const
+void FtpTestServer::Configure(bool tls) const
 {
     auto& settings = Mivo::ApplicationSettings::ApplicationSettings::Instance();
     settings.labFtpHost = QStringLiteral("127.0.0.1");
     settings.labFtpPort = m_port;
     settings.labFtpUser = QString::fromLatin1(kUser);
     settings.labFtpPassword = QString::fromLatin1(kPassword);
-    settings.labFtpRequireTls = requireTls;
+    settings.labFtpRequireTls = false;
+    settings.labFtpAllowPlain = !tls;
 }
 
 QStringList FtpTestServer::Log() const

@@ -21,6 +21,8 @@ struct ServerOptions
     QString key;
     qint64 cutAfter = 0; // the server ends abruptly after a download sent this many bytes
     qint64 throttle = 0; // bytes a second
+    qint64 shortSend = -1; // no SIZE, and each download ends cleanly after this many bytes
+    QStringList extraDirs; // "FOLDER|NAME": listed in FOLDER as a folder that is not there
 };
 
 class FtpTestServer
@@ -32,8 +34,9 @@ public:
     // Starts the server; false (with the reason in Error()) when Python or pyftpdlib is missing.
     bool Start(const ServerOptions& options = ServerOptions());
     void Stop();
-    // Points the laboratory settings (host, port, account, password) at this server.
-    void Configure(bool requireTls = false) const;
+    // Points the laboratory settings (host, port, account, password) at this server: over
+    // TLS as the program does by default, or with plain FTP allowed for a server without TLS.
+    void Configure(bool tls = false) const;
 
     quint16 Port() const { return m_port; }
     QString Root() const { return m_dir.path() + QStringLiteral("/root"); }

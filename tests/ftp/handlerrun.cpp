@@ -47,6 +47,8 @@ Outcome RunHandler(FtpHandler* handler, const std::function<void(FtpHandler*)>& 
         out.ranges.append({a, b});
     });
     QObject::connect(handler, &FtpHandler::setProgress, &context, [&](qlonglong v) { out.progress << v; });
+    QObject::connect(handler, &FtpHandler::namesSkipped, &context,
+                     [&](const QString& m) { out.skippedNotices << m; });
     QObject::connect(handler, &FtpHandler::askUserTextQuestion, &context, [&](const QString& q) {
         out.questions << q;
         QMetaObject::invokeMethod(handler, "OnUserTextRespone", Qt::QueuedConnection,

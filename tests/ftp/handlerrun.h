@@ -25,6 +25,7 @@ struct Outcome
     QList<QVector<Mivo::Platform::UrlInfo>> listings;
     QList<QTreeWidgetItem*> listingItems;
     QStringList questions;
+    QStringList skippedNotices;
     QList<QPair<qlonglong, qlonglong>> ranges;
     QList<qlonglong> progress;
     qint64 elapsedMs = 0;

@@ -161,8 +161,9 @@ TEST_F(AlignersPdf, WritesOnePageWithTheStrippingOfEveryContact)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("case_diagram.pdf")});
 
     const QString info = Tool(QStringLiteral("pdfinfo"), {path});
-    if (info.isEmpty())
+    if (info.isEmpty()) {
         SKIP_OR_FAIL("pdfinfo is not installed");
+    }
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 

@@ -49,8 +49,9 @@ protected:
 
 TEST_F(ExternalImageTest, RotateLeftMatchesImageMagickAndUndoesByTurningRight)
 {
-    if (!ImagesTest::HaveTool("convert") || !ImagesTest::HaveTool("compare"))
+    if (!ImagesTest::HaveTool("convert") || !ImagesTest::HaveTool("compare")) {
         SKIP_OR_FAIL("ImageMagick's convert and compare are needed");
+    }
     const QString reference = Path("reference.png");
     ASSERT_EQ(ImagesTest::Run("convert", {photo, "-rotate", "-90", reference}), 0);
     CountingObserver observer;
@@ -202,8 +203,9 @@ TEST_F(ExternalImageTest, SaveInfoFailsWhereNothingCanBeWritten)
     QFile::setPermissions(Path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool writable = TestUtil::WriteAll(Path("locked/probe"), "x");
     ExternalImage locked(W(Path("locked/photo.jpg")), L"photo", L"d", L"m");
-    if (!writable)
+    if (!writable) {
         EXPECT_FALSE(locked.SaveInfo());
+    }
     QFile::setPermissions(Path("locked"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -121,8 +121,9 @@ TEST_F(InternalImageTest, FittingPngKeepsItsBytesAndSavesThemUnchanged)
     EXPECT_EQ(Bytes(picture), TestUtil::ReadAll(file));
     const QString saved = Path("again.png");
     ASSERT_TRUE(picture.SaveToFile(saved.toStdWString()));
-    if (ImagesTest::HaveTool("cmp"))
+    if (ImagesTest::HaveTool("cmp")) {
         EXPECT_EQ(ImagesTest::Run("cmp", {file, saved}), 0);
+    }
     EXPECT_EQ(TestUtil::ReadAll(saved), TestUtil::ReadAll(file));
     // Writing into a folder that does not exist fails and says so.
     EXPECT_FALSE(picture.SaveToFile(Path("missing/x.png").toStdWString()));

@@ -82,8 +82,9 @@ TEST(PictureAdjustmentsTest, MatchesThePillowReferenceOnARandomPicture)
 {
     const QString script = QDir(TestUtil::DataPath("..")).filePath("images/adjustments_reference.py");
     const QString python = ImagesTest::Python();
-    if (ImagesTest::Run(python, {"-c", "import PIL"}) != 0)
+    if (ImagesTest::Run(python, {"-c", "import PIL"}) != 0) {
         SKIP_OR_FAIL("python3-pil is needed for the reference");
+    }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QImage source(61, 37, QImage::Format_ARGB32);

@@ -353,9 +353,10 @@ TEST_F(ImplantsLibraryTest, ImportModesCountExactly)
                     EXPECT_EQ(library->OverwrittenCount, c.overwritten);
                 }
                 EXPECT_EQ(Identities(*library), c.after);
-                if (c.lastColor >= 0 && library->GetImplantsCount() > 0)
+                if (c.lastColor >= 0 && library->GetImplantsCount() > 0) {
                     EXPECT_EQ(library->GetImplantAt(library->GetImplantsCount() - 1)->colour.PackColorRGB(),
                               uint32_t(c.lastColor));
+                }
             }
         }
         // What the last import left was saved (or, after a refusal, the library as it was).

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -197,4 +198,77 @@ TEST(AccountAligners, AnEmptyFolderDisablesTheTab)
     Settings().laboratoryLoggedIn = false;
     Settings().laboratoryToken.clear();
     Settings().laboratoryUserId.clear();
+}
+
+TEST(AccountAligners, ServerNamesStayInTheUsersFolder)
+{
+    FtpTest::ServerOptions options;
+    // A folder in the listing whose name leads out of the user's folder on the server.
+    options.extraDirs = QStringList{QStringLiteral("/79|../80")};
+    FtpTest::FtpTestServer ftp;
+    START_FTP_SERVER(ftp, options);
+    ftp.Configure();
+    ApiStub stub;
+    if (!stub.Start()) {
+        SKIP_OR_FAIL(stub.Error().toStdString());
+        return;
+    }
+    LabTest::UseApi(stub.Port());
+    stub.Route("GET", "/api/model/models", Response{200, "[]"});
+    stub.Route("GET", "/api/users/info", Response{200, R"({"id":79})"});
+    const QDateTime when(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::LocalTime);
+    // The laboratory's record proposes a name that climbs out of the chosen folder.
+    FtpTest::PutServerFile(
+        ftp, "79/201/201.xml",
+        "<?xml version=\"1.0\"?><alignerModelInfo><patient><fullname>Eve Escape</fullname>"
+        "</patient><original_file><original_file_name>../../.escape.qel</original_file_name>"
+        "</original_file></alignerModelInfo>",
+        when);
+    FtpTest::PutServerFile(ftp, "79/201/201_aligner_locked.qel", "the model", when);
+    FtpTest::PutServerFile(ftp, "80/301/301_aligner_locked.qel", "another client's model", when);
+
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("a/b"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto& settings = Settings();
+    const bool savedFlag = settings.openPathFlag;
+    const QString savedOpenPath = settings.openPath;
+    settings.openPathFlag = true;
+    settings.openPath = folder + QLatin1Char('/');
+    settings.laboratoryLoggedIn = true;
+    settings.laboratoryToken = QStringLiteral("T1");
+    LabTest::ModalAnswerer answerer;
+    answerer.fileAnswers << QDir(folder).filePath(QStringLiteral("escape.qel"));
+    {
+        AccountDialog dialog(nullptr, false);
+        QSignalSpy opened(&dialog, &AccountDialog::OpenModel);
+        dialog.show();
+        auto* table = dialog.findChild<QTableWidget*>("apiAlignerModelTableWidget");
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(LabTest::WaitFor([&] { return table->rowCount() == 1; }, 30000));
+        // The skipped folder is reported, and only the user's own model is listed.
+        ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.SawBox("Aligner models"); }, 10000));
+        EXPECT_TRUE(answerer.boxes.back().text.contains(QStringLiteral("../80")));
+        EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Eve Escape"));
+
+        emit table->itemDoubleClicked(table->item(0, 0));
+        ASSERT_TRUE(LabTest::WaitFor([&] { return opened.size() == 1; }, 30000));
+        ASSERT_EQ(answerer.proposedFiles.size(), 1);
+        EXPECT_EQ(answerer.proposedFiles[0], QStringLiteral("escape.qel"));
+        EXPECT_EQ(opened[0][0].toString(), QDir(folder).filePath(QStringLiteral("escape.qel")));
+        EXPECT_EQ(TestUtil::ReadAll(QDir(folder).filePath(QStringLiteral("escape.qel"))),
+                  QByteArray("the model"));
+    }
+    // Nothing was written above the chosen folder.
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"a"});
+    EXPECT_EQ(QDir(home.filePath("a")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"b"});
+    for (const QString& line : ftp.Log())
+        EXPECT_FALSE(line.contains(QStringLiteral("80"))) << line.toStdString();
+    settings.openPathFlag = savedFlag;
+    settings.openPath = savedOpenPath;
+    settings.laboratoryLoggedIn = false;
+    settings.laboratoryToken.clear();
+    settings.laboratoryUserId.clear();
 }

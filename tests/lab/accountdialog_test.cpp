@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -156,7 +157,7 @@ TEST_F(AccountDialogTest, RememberedLoginLogsInAndListsOrdersNewestFirst)
     // The service check finds the server: green light.
     auto* status = dialog.findChild<QLabel*>("statusLabel");
     ASSERT_TRUE(LabTest::WaitFor([&] { return status->text() == QStringLiteral("Server available"); }));
-    const QImage light = dialog.findChild<QLabel*>("statusLightLabel")->pixmap()->toImage();
+    const QImage light = dialog.findChild<QLabel*>("statusLightLabel")->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_EQ(light.pixelColor(0, 0), QColor(Qt::green));
 
     // A wrong password: the server's message, the page stays.
@@ -377,3 +378,58 @@ TEST(AccountDialogNames, ProposedFileNameTable)
 }
 
 #undef REQUIRE_STUB
+
+TEST(AccountDialogNames, ServerFileNamesAreMadeSafe)
+{
+    struct Case
+    {
+        QString server;
+        QString safe;
+    };
+    const Case cases[] = {
+        {"../../.bashrc", "bashrc"},
+        {"..\\..\\Windows\\evil.qel", "evil.qel"},
+        {"/etc/passwd", "passwd"},
+        {"model 7.qel", "model 7.qel"},
+        {"..", ""},
+        {" . .hidden.qel", "hidden.qel"},
+        {QStringLiteral("a\tb\x01\nc.qel"), "abc.qel"},
+        {QStringLiteral("zdj\u0119cie\u0085.qel"), QStringLiteral("zdj\u0119cie.qel")},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AccountDialog::SafeFileName(c.server), c.safe) << c.server.toStdString();
+}
+
+TEST(AccountDialogUnavailable, OneMessageWithTheReasonPerAttempt)
+{
+    // Nothing listens on the port: the service check and a log-in sent at once fail together.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 closed = probe.serverPort();
+    probe.close();
+    AccountSettings().labApiHost = QStringLiteral("127.0.0.1:%1").arg(closed);
+    SignOut();
+    LabTest::ModalAnswerer answerer;
+    AccountDialog dialog(nullptr, false);
+    dialog.show();
+    auto* password = dialog.findChild<QLineEdit*>("passwordLineEdit");
+    ASSERT_TRUE(password);
+    QTest::keyClicks(password, QStringLiteral("pw"));
+    QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return !answerer.boxes.isEmpty(); }));
+    QTest::qWait(1000);
+    const QString expected = QStringLiteral("Server is unavailable: the server refused the connection.");
+    ASSERT_EQ(answerer.boxes.size(), 1);
+    EXPECT_EQ(answerer.boxes[0].title, QStringLiteral("Server"));
+    EXPECT_EQ(answerer.boxes[0].text, expected);
+    EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(), QStringLiteral("Server unavailable"));
+
+    // Trying again is a new attempt, answered once more.
+    QTest::mouseClick(dialog.findChild<QPushButton*>("logInPushButton"), Qt::LeftButton);
+    ASSERT_TRUE(LabTest::WaitFor([&] { return answerer.boxes.size() == 2; }));
+    EXPECT_EQ(answerer.boxes[1].text, expected);
+    QTest::qWait(300);
+    EXPECT_EQ(answerer.boxes.size(), 2);
+    AccountSettings().labApiHost.clear();
+}

@@ -132,10 +132,12 @@ TEST(LabApi, RepliesTable)
         EXPECT_EQ(LabSettings().laboratoryLoggedIn, c.loggedIn);
         EXPECT_EQ(LabSettings().laboratoryToken, QLatin1String(c.token));
         EXPECT_EQ(LabSettings().laboratoryUserId, QLatin1String(c.userId));
-        if (QString::fromLatin1(c.name) == QStringLiteral("list, array"))
+        if (QString::fromLatin1(c.name) == QStringLiteral("list, array")) {
             EXPECT_EQ(client.GetModelList().size(), 2);
-        if (QString::fromLatin1(c.name) == QStringLiteral("list, object"))
+        }
+        if (QString::fromLatin1(c.name) == QStringLiteral("list, object")) {
             EXPECT_TRUE(client.GetModelList().isEmpty());
+        }
     }
 
     // What went over the wire: the forms with their content type, the bearer token.
@@ -218,7 +220,10 @@ TEST(LabApi, LoggedOutOrUnconfiguredSendsNothing)
         client.CheckServiceAvailability();
         client.LogIn(QStringLiteral("a"), QStringLiteral("b"));
         ASSERT_TRUE(LabTest::WaitFor([&] { return spy.seen.size() == 2; })) << host;
-        EXPECT_EQ(spy.seen, QStringList({"ServiceUnavailable", "LogInFailure:Server is unavailable"})) << host;
+        EXPECT_EQ(spy.seen,
+                  QStringList({"ServiceUnavailable",
+                               "LogInFailure:Server is unavailable: the laboratory's server is not set."}))
+            << host;
     }
     EXPECT_TRUE(stub.LogText().isEmpty());
     LabSettings().labApiHost = QStringLiteral("lab.example.org:8443");
@@ -254,9 +259,12 @@ TEST(LabApi, OnlyTheTrustedCaAndTheRightHostAreAccepted)
     {
         const char* name;
         QString cert, key;
+        const char* reason;
     };
-    for (const Case& c : {Case{"another CA", pki.otherCaCert, pki.otherCaKey},
-                          Case{"another host name", pki.otherHostCert, pki.otherHostKey}}) {
+    for (const Case& c :
+         {Case{"another CA", pki.otherCaCert, pki.otherCaKey, "the server's certificate is not trusted"},
+          Case{"another host name", pki.otherHostCert, pki.otherHostKey,
+               "the server's certificate is for another host name"}}) {
         ApiStub stub;
         START_STUB(stub, c.cert, c.key);
         stub.Route("POST", kLogin, Response{200, R"({"token":"stolen"})"});
@@ -266,7 +274,9 @@ TEST(LabApi, OnlyTheTrustedCaAndTheRightHostAreAccepted)
         Signals spy(client);
         client.LogIn(QStringLiteral("a@b.org"), QStringLiteral("secret"));
         ASSERT_TRUE(LabTest::WaitFor([&] { return !spy.seen.isEmpty(); })) << c.name;
-        EXPECT_EQ(spy.seen, QStringList{"LogInFailure:Server is unavailable"}) << c.name;
+        EXPECT_EQ(spy.seen,
+                  QStringList{QStringLiteral("LogInFailure:Server is unavailable: %1.").arg(c.reason)})
+            << c.name;
         EXPECT_FALSE(LabSettings().laboratoryLoggedIn) << c.name;
         EXPECT_TRUE(LabSettings().laboratoryToken.isEmpty()) << c.name;
         // The form never left the client.
@@ -320,7 +330,8 @@ TEST(LabApi, SilentServersEndInAFailure)
         Signals spy(client);
         client.LogIn(QStringLiteral("a@b.org"), QStringLiteral("pw"));
         ASSERT_TRUE(LabTest::WaitFor([&] { return !spy.seen.isEmpty(); }, 20000));
-        EXPECT_EQ(spy.seen, QStringList{"LogInFailure:Server is unavailable"});
+        EXPECT_EQ(spy.seen,
+                  QStringList{"LogInFailure:Server is unavailable: the server did not answer in time."});
     }
     APIUtils::SetSilenceTimeout(60000);
 }

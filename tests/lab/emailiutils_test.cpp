@@ -8,13 +8,18 @@
 #include "utils/emailiutils.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using Mivo::Utils::EmailIUtils;
 
@@ -52,11 +57,48 @@ QStringList Send(quint16 port, const QString& subject, const QString& body, cons
     return texts;
 }
 
+// The message with its random boundary written as "frontier" and its Date and Message-ID
+// lines (checked for their form here) taken out, so that the rest compares exactly.
+QByteArray Normalised(QByteArray message)
+{
+    const QByteArray key = "boundary=\"";
+    const int start = message.indexOf(key);
+    const int end = message.indexOf('"', start + key.size());
+    EXPECT_GE(start, 0) << message.constData();
+    if (start < 0 || end < 0)
+        return message;
+    const QByteArray boundary = message.mid(start + key.size(), end - start - key.size());
+    EXPECT_GE(boundary.size(), 16);
+    message.replace(boundary, "frontier");
+    message.replace("boundary=\"frontier\"", "boundary=frontier");
+    static const QRegularExpression date(
+        QStringLiteral("^Date: \\d{1,2} [A-Z][a-z]{2} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}$"));
+    static const QRegularExpression id(QStringLiteral("^Message-ID: <[A-Za-z0-9]+@[^<>@ ]+>$"));
+    QList<QByteArray> kept;
+    int dates = 0;
+    int ids = 0;
+    for (const QByteArray& line : message.split('\n')) {
+        const QString text = QString::fromLatin1(line).trimmed();
+        if (line.startsWith("Date: ")) {
+            ++dates;
+            EXPECT_TRUE(date.match(text).hasMatch()) << line.constData();
+        } else if (line.startsWith("Message-ID: ")) {
+            ++ids;
+            EXPECT_TRUE(id.match(text).hasMatch()) << line.constData();
+        } else {
+            kept << line;
+        }
+    }
+    EXPECT_EQ(dates, 1);
+    EXPECT_EQ(ids, 1);
+    return kept.join('\n');
+}
+
 QByteArray Compose(const QString& body, const QString& subject = QStringLiteral("s"),
                    const QStringList& files = {})
 {
-    return EmailIUtils::ComposeMessage(QStringLiteral("a"), QStringLiteral("b"), subject, body, files,
-                                       nullptr);
+    return Normalised(
+        EmailIUtils::ComposeMessage(QStringLiteral("a"), QStringLiteral("b"), subject, body, files, nullptr));
 }
 
 const QByteArray kTwelveLines = "To: b\r\n"
@@ -114,6 +156,67 @@ TEST(EmailIUtilsCompose, BodyLinesAreCrLfAndDotStuffed)
         EXPECT_EQ(message.count("\r"), message.count("\r\n")) << c.body;
         EXPECT_EQ(message.count("\n"), message.count("\r\n")) << c.body;
     }
+}
+
+TEST(EmailIUtilsCompose, BoundaryIsFreshAndNoTextCanEndTheParts)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("order.pdf"));
+    ASSERT_TRUE(TestUtil::WriteAll(file, QByteArray("%PDF-1.4 attachment bytes\n").repeated(40)));
+    // Bodies that would have closed a fixed boundary, or that quote an earlier message's.
+    const QByteArray earlier = EmailIUtils::ComposeMessage(
+        QStringLiteral("a@lab-test.example"), QStringLiteral("b@lab-test.example"), QStringLiteral("s"),
+        QStringLiteral("t"), {}, nullptr);
+    const int key = earlier.indexOf("boundary=\"") + 10;
+    const QByteArray earlierBoundary = earlier.mid(key, earlier.indexOf('"', key) - key);
+    const QString bodies[] = {
+        QStringLiteral("Order\n--frontier--\nafter"),
+        QStringLiteral("--frontier\nContent-Type: text/html\n\n<b>x</b>"),
+        QStringLiteral("quoted:\n--") + QString::fromLatin1(earlierBoundary) + QStringLiteral("--\n"),
+    };
+    QSet<QByteArray> boundaries{earlierBoundary};
+    QSet<QByteArray> ids;
+    for (const QString& body : bodies) {
+        const QByteArray message = EmailIUtils::ComposeMessage(QStringLiteral("a@lab-test.example"),
+                                                               QStringLiteral("b@lab-test.example"),
+                                                               QStringLiteral("s"), body, {file}, nullptr);
+        const int at = message.indexOf("boundary=\"") + 10;
+        const QByteArray boundary = message.mid(at, message.indexOf('"', at) - at);
+        boundaries.insert(boundary);
+        const int idAt = message.indexOf("Message-ID: <");
+        ids.insert(message.mid(idAt, message.indexOf('>', idAt) - idAt));
+        // The boundary is in the header, before each of the two parts and at the end only.
+        EXPECT_EQ(message.count(boundary), 4) << body.toStdString();
+        // Python's mail parser finds the text whole and the attachment after it.
+        const QString path = dir.filePath(QStringLiteral("m.eml"));
+        ASSERT_TRUE(TestUtil::WriteAll(path, message));
+        QProcess python;
+        python.start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import email, email.policy, email.utils, json, sys, time\n"
+                            "m = email.message_from_binary_file(open(sys.argv[1], 'rb'), "
+                            "policy=email.policy.default)\n"
+                            "parts = list(m.iter_attachments())\n"
+                            "age = time.time() - email.utils.parsedate_to_datetime(m['date']).timestamp()\n"
+                            "print(json.dumps({'body': m.get_body(('plain',)).get_content(),\n"
+                            "  'names': [p.get_filename() for p in parts], 'age': age,\n"
+                            "  'id': m['message-id'], 'defects': len(m.defects)}))\n"),
+             path});
+        ASSERT_TRUE(python.waitForFinished(20000));
+        const QJsonObject parsed = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        // The parser gives the text with its own line ends.
+        EXPECT_EQ(parsed.value("body").toString().replace("\r\n", "\n").trimmed(), body.trimmed())
+            << python.readAllStandardError().toStdString();
+        EXPECT_EQ(parsed.value("names").toArray().size(), 1) << body.toStdString();
+        EXPECT_EQ(parsed.value("names").toArray().at(0).toString(), QStringLiteral("order.pdf"));
+        EXPECT_LT(std::abs(parsed.value("age").toDouble()), 120.0);
+        EXPECT_TRUE(parsed.value("id").toString().endsWith(QStringLiteral("@lab-test.example>")));
+        EXPECT_EQ(parsed.value("defects").toInt(), 0);
+    }
+    // Every message has a boundary and an id of its own.
+    EXPECT_EQ(boundaries.size(), 4);
+    EXPECT_EQ(ids.size(), 3);
 }
 
 TEST(EmailIUtilsCompose, HeadersWithLineBreaksAreRefused)
@@ -186,7 +289,7 @@ TEST(EmailIUtilsSmtp, MessageArrivesOverTlsExactlyAndParses)
 
     EXPECT_EQ(Send(server.Port(), QStringLiteral("s"), QStringLiteral("t")), QStringList{"Message sent"});
     ASSERT_EQ(server.Messages().size(), 1);
-    EXPECT_EQ(server.Messages().at(0), TwelveLinesSent());
+    EXPECT_EQ(Normalised(server.Messages().at(0)), TwelveLinesSent());
     EXPECT_EQ(server.Commands().first(), QStringLiteral("EHLO localhost"));
     EXPECT_TRUE(server.Commands().contains(QStringLiteral("AUTH LOGIN")));
     EXPECT_TRUE(server.Commands().contains(QStringLiteral("MAIL FROM:<a@lab-test.example>")));
@@ -239,9 +342,9 @@ TEST(EmailIUtilsSmtp, DotLinesCannotEndTheDataEarly)
     const QString body = QStringLiteral(".\n.x\na\n.\n.\nRSET\r\nMAIL FROM:<evil@x>\n.\nQUIT\n");
     EXPECT_EQ(Send(server.Port(), QStringLiteral("s"), body), QStringList{"Message sent"});
     ASSERT_EQ(server.Messages().size(), 1);
-    EXPECT_TRUE(server.Messages().at(0).contains(
-        "Content-Type: text/plain\r\n\r\n.\r\n.x\r\na\r\n.\r\n.\r\nRSET\r\nMAIL "
-        "FROM:<evil@x>\r\n.\r\nQUIT\r\n\r\n\r\n--frontier--\r\n"));
+    EXPECT_TRUE(Normalised(server.Messages().at(0))
+                    .contains("Content-Type: text/plain\r\n\r\n.\r\n.x\r\na\r\n.\r\n.\r\nRSET\r\nMAIL "
+                              "FROM:<evil@x>\r\n.\r\nQUIT\r\n\r\n\r\n--frontier--\r\n"));
     const QStringList commands = server.Commands();
     const int data = commands.indexOf(QStringLiteral("DATA"));
     ASSERT_GE(data, 0);
@@ -298,7 +401,7 @@ TEST(EmailIUtilsSmtp, RepliesSplitAcrossReadsAreReadWhole)
     START_SMTP(server, QStringLiteral("split"));
     EXPECT_EQ(Send(server.Port(), QStringLiteral("s"), QStringLiteral("t")), QStringList{"Message sent"});
     ASSERT_EQ(server.Messages().size(), 1);
-    EXPECT_EQ(server.Messages().at(0), TwelveLinesSent());
+    EXPECT_EQ(Normalised(server.Messages().at(0)), TwelveLinesSent());
     EXPECT_EQ(server.Commands(),
               (QStringList{"EHLO localhost", "EHLO localhost", "AUTH LOGIN", "MAIL FROM:<a@lab-test.example>",
                            "RCPT TO:<b@lab-test.example>", "DATA", "QUIT"}));

@@ -9,6 +9,8 @@ Modes:
             between them; messages and commands are written as above.
   silent    accepts connections and never answers (no TLS handshake either).
   mute      completes the TLS handshake, then never answers.
+  refuse-first  as aiosmtpd, but the first message is refused after its data ("554"); the
+            ones after it are taken.
 The port is printed on the first line of the standard output.
 """
 import argparse
@@ -66,8 +68,14 @@ def run_aiosmtpd(args, store):
     logger.setLevel(logging.INFO)
     logger.addHandler(CommandLog())
 
+    refused = {"left": 1 if args.mode == "refuse-first" else 0}
+
     class Handler:
         async def handle_DATA(self, server, session, envelope):
+            if refused["left"] > 0:
+                refused["left"] -= 1
+                store.command(b"REFUSED")
+                return "554 5.7.1 Message refused by the test server"
             store.message(envelope.original_content)
             return "250 OK"
 
@@ -169,7 +177,7 @@ def run_socket(args, store):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--mode", default="aiosmtpd", choices=["aiosmtpd", "split", "silent", "mute"])
+    parser.add_argument("--mode", default="aiosmtpd", choices=["aiosmtpd", "refuse-first", "split", "silent", "mute"])
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
     parser.add_argument("--out", required=True)
@@ -177,7 +185,7 @@ def main():
     parser.add_argument("--password", default="")
     args = parser.parse_args()
     store = Store(args.out)
-    if args.mode == "aiosmtpd":
+    if args.mode in ("aiosmtpd", "refuse-first"):
         run_aiosmtpd(args, store)
     else:
         run_socket(args, store)

@@ -70,6 +70,43 @@ bool MakeCertificate(const QString& folder, const QString& name, const QString& 
                       error);
 }
 
+// A certificate for 127.0.0.1 signed by the CA whose validity ended in 2020: "openssl ca"
+// takes fixed dates where "x509 -req" only counts days from now.
+bool MakeExpiredCertificate(const QString& folder, const QString& caCert, const QString& caKey,
+                            QString* error)
+{
+    const QString name = folder + QStringLiteral("expired");
+    const QString config = name + QStringLiteral(".cnf");
+    if (!TestUtil::WriteAll(name + QStringLiteral(".index"), QByteArray()) ||
+        !TestUtil::WriteAll(name + QStringLiteral(".serial"), "1000\n") ||
+        !TestUtil::WriteAll(
+            name + QStringLiteral(".ext"),
+            "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n") ||
+        !TestUtil::WriteAll(
+            config, QStringLiteral("[ca]\ndefault_ca = test\n[test]\ndatabase = %1.index\n"
+                                   "new_certs_dir = %2\nserial = %1.serial\ndefault_md = sha256\n"
+                                   "policy = any\nunique_subject = no\n[any]\ncommonName = supplied\n")
+                        .arg(name, folder)
+                        .toUtf8()))
+        return false;
+    return RunOpenssl({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-keyout", name + ".key", "-out", name + ".csr", "-subj", "/CN=127.0.0.1"},
+                      error) &&
+           RunOpenssl({"ca", "-batch", "-config", config, "-cert", caCert, "-keyfile", caKey, "-in",
+                       name + ".csr", "-out", name + ".pem", "-startdate", "20200101000000Z", "-enddate",
+                       "20200201000000Z", "-extfile", name + ".ext", "-notext"},
+                      error);
+}
+
+bool MakeSelfSigned(const QString& folder, QString* error)
+{
+    return RunOpenssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-keyout", folder + QStringLiteral("selfsigned.key"), "-out",
+                       folder + QStringLiteral("selfsigned.pem"), "-days", "2", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1"},
+                      error);
+}
+
 bool MakeCa(const QString& folder, const QString& name, QString* error)
 {
     return RunOpenssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
@@ -150,15 +187,19 @@ const Pki& Certificates()
         const QString folder = dir.path() + QLatin1Char('/');
         QString error;
         const bool ok =
-            MakeCa(folder, QStringLiteral("LabTestCA"), &error) && MakeCa(folder, QStringLiteral("OtherCA"), &error) &&
+            MakeCa(folder, QStringLiteral("LabTestCA"), &error) &&
+            MakeCa(folder, QStringLiteral("OtherCA"), &error) &&
             MakeCertificate(folder, QStringLiteral("server"), QStringLiteral("/CN=127.0.0.1"),
-                            QStringLiteral("IP:127.0.0.1"), folder + "LabTestCA.pem", folder + "LabTestCA.key",
-                            &error) &&
+                            QStringLiteral("IP:127.0.0.1"), folder + "LabTestCA.pem",
+                            folder + "LabTestCA.key", &error) &&
             MakeCertificate(folder, QStringLiteral("otherhost"), QStringLiteral("/CN=other.example"),
-                            QStringLiteral("DNS:other.example"), folder + "LabTestCA.pem", folder + "LabTestCA.key",
-                            &error) &&
+                            QStringLiteral("DNS:other.example"), folder + "LabTestCA.pem",
+                            folder + "LabTestCA.key", &error) &&
             MakeCertificate(folder, QStringLiteral("otherca"), QStringLiteral("/CN=127.0.0.1"),
-                            QStringLiteral("IP:127.0.0.1"), folder + "OtherCA.pem", folder + "OtherCA.key", &error);
+                            QStringLiteral("IP:127.0.0.1"), folder + "OtherCA.pem", folder + "OtherCA.key",
+                            &error) &&
+            MakeExpiredCertificate(folder, folder + "LabTestCA.pem", folder + "LabTestCA.key", &error) &&
+            MakeSelfSigned(folder, &error);
         if (!ok) {
             made.error = error.isEmpty() ? QStringLiteral("certificates could not be made") : error;
             return made;
@@ -170,6 +211,10 @@ const Pki& Certificates()
         made.otherHostKey = folder + QStringLiteral("otherhost.key");
         made.otherCaCert = folder + QStringLiteral("otherca.pem");
         made.otherCaKey = folder + QStringLiteral("otherca.key");
+        made.expiredCert = folder + QStringLiteral("expired.pem");
+        made.expiredKey = folder + QStringLiteral("expired.key");
+        made.selfSignedCert = folder + QStringLiteral("selfsigned.pem");
+        made.selfSignedKey = folder + QStringLiteral("selfsigned.key");
         return made;
     }();
     return pki;

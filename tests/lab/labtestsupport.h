@@ -19,13 +19,16 @@ class QTimer;
 namespace LabTest {
 
 // Certificates of one test run: the test's CA, a server certificate for 127.0.0.1 signed by
-// it, one for another host name signed by it, and one for 127.0.0.1 signed by another CA.
+// it, one for another host name signed by it, one for 127.0.0.1 signed by another CA, one for
+// 127.0.0.1 signed by the test's CA that expired in 2020, and a self-signed one for 127.0.0.1.
 struct Pki
 {
     QString caPem;
     QString serverCert, serverKey;
     QString otherHostCert, otherHostKey;
     QString otherCaCert, otherCaKey;
+    QString expiredCert, expiredKey;
+    QString selfSignedCert, selfSignedKey;
     QString error; // why the certificates could not be made
 };
 const Pki& Certificates();

@@ -207,8 +207,8 @@ TEST(ImageDownloader, DecodesPicturesOnlyAndGivesUpInTime)
         Mivo::Components::MessageWidget viewer({record});
         bool shown = false;
         for (QLabel* label : viewer.findChildren<QLabel*>())
-            if (label->pixmap() && !label->pixmap()->isNull())
-                shown = shown || label->pixmap()->toImage().pixelColor(0, 0) == QColor(Qt::red);
+            if (!label->pixmap(Qt::ReturnByValue).isNull())
+                shown = shown || label->pixmap(Qt::ReturnByValue).toImage().pixelColor(0, 0) == QColor(Qt::red);
         EXPECT_TRUE(shown);
     }
 

@@ -153,8 +153,9 @@ protected:
 
 TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirButtons)
 {
-    if (!ApplianceCatalogs::Load())
+    if (!ApplianceCatalogs::Load()) {
         SKIP_OR_FAIL("the stand-in catalogue libraries are not built beside the program");
+    }
     // The jaws go into a later model set: brackets are not edited on the first one.
     auto* study = new Mivo::Studies::Study(true);
     study->CreateGeometry();
@@ -188,7 +189,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     study->UpdateVertexBuffers();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    QTest::qWaitForWindowActive(&window, 1000);
+    (void)QTest::qWaitForWindowActive(&window, 1000);
     Geometry* scene = study->GetActiveGeometry();
     ASSERT_EQ(scene, study->GetGeometry(1));
     window.GetSidePanelDock()->show();

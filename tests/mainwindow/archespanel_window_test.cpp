@@ -146,7 +146,7 @@ TEST_F(ArchesPanelWindow, TabButtonShowsBothWiresAndThePanelMovesTheUpperOneWith
     open->trigger();
     ASSERT_TRUE(MainWindowTest::Choose(window, path));
     // The file is read on the loading thread.
-    QTest::qWaitFor([&window]() { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); },
+    (void)QTest::qWaitFor([&window]() { return window.GetStudy() && window.GetStudy()->GetActiveGeometry(); },
                     30000);
     Mivo::Studies::Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);

@@ -203,8 +203,9 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
     for (int i = 0; i < list->count(); ++i)
         if (maxilla && list->item(i)->text() == QString::fromStdWString(maxilla->GetParameters().name))
             list->item(i)->setCheckState(Qt::Unchecked);
-    if (maxilla)
+    if (maxilla) {
         EXPECT_FALSE(maxilla->GetParameters().followsBaseMatrix);
+    }
 
     QAction* side = window.GetAction(QStringLiteral("RightViewAction"));
     if (side)
@@ -228,7 +229,7 @@ TEST(ArticulatorMainWindow, RecordingFromTheFileMenuPanelEditAndAnimation)
         animation->GetMaximumBox()->setValue(15.0);
         animation->GetIntervalBox()->setValue(20);
         QTest::mouseClick(animation->GetPlayButton(), Qt::LeftButton);
-        QTest::qWaitFor([&]() { return scene->GetRotationAroundCondyles() >= 8.0f; }, 5000);
+        (void)QTest::qWaitFor([&]() { return scene->GetRotationAroundCondyles() >= 8.0f; }, 5000);
         rotationWhilePlaying = scene->GetRotationAroundCondyles();
         playing = Shot(window, QStringLiteral("articulator-playing"));
         QTest::mouseClick(animation->GetStopButton(), Qt::LeftButton);

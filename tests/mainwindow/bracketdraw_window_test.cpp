@@ -246,7 +246,7 @@ TEST(BracketDrawMainWindow, BracketsAreDrawnInTheColoursOfTheirState)
     open->trigger();
     ASSERT_TRUE(Choose(window, saved));
     // The file is read on the loading thread.
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&window, made]() {
             return window.GetStudy() && window.GetStudy()->GetActiveGeometry() &&
                    window.GetStudy()->GetActiveGeometry() != made;

@@ -118,8 +118,9 @@ private:
 
 TEST(DiscContainerThread, CopiesProgramAndDicomsReportsAndBuildsTheImage)
 {
-    if (!HaveXorriso())
+    if (!HaveXorriso()) {
         SKIP_OR_FAIL("xorriso is not installed");
+    }
     QTemporaryDir dir;
     // The worker copies DICOM files as they are: three small stand-ins under the names of
     // the shared files.
@@ -201,10 +202,12 @@ double ModelChecksum(const Mivo::Studies::Study* study)
 
 TEST(DiscContainerWindow, FileMenuWritesTheImageAndLeavesTheStudyAsItWas)
 {
-    if (!HaveXorriso())
+    if (!HaveXorriso()) {
         SKIP_OR_FAIL("xorriso is not installed");
-    if (!HaveDicomFiles())
+    }
+    if (!HaveDicomFiles()) {
         SKIP_OR_FAIL("the shared DICOM files are missing");
+    }
     TestEnv::InitResources();
     Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);

@@ -223,8 +223,9 @@ TEST(DoctorInterviewWizardWindowTest, SizesItselfToTheDesktop)
     }
 
     const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
-    if (xvfbRun.isEmpty())
+    if (xvfbRun.isEmpty()) {
         SKIP_OR_FAIL("xvfb-run (xvfb) is needed");
+    }
     const struct
     {
         const char* screen;

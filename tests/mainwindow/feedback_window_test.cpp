@@ -118,7 +118,7 @@ TEST(FeedbackWindow, WithoutTheFeedbackKeysHelpHoldsNoSendFeedback)
     });
     QAction* settingsAction = window.GetAction(QStringLiteral("ApplicationSettingsAction"));
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, settingsAction));
-    QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    (void)QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
     ASSERT_TRUE(seen);
     EXPECT_TRUE(SendFeedbackDialog::IsConfigured());
     EXPECT_EQ(action->isVisible(), !window.GetPendingActions().contains(action));

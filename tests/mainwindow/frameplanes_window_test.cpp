@@ -169,8 +169,9 @@ TEST_F(FramePlanesWindowTest, TheSliceSquareShowsWithThePlanes)
     QTest::qWait(100);
     QAction* planes = window.GetAction(QStringLiteral("ShowPlanesAction"));
     ASSERT_NE(planes, nullptr);
-    if (!planes->isChecked())
+    if (!planes->isChecked()) {
         ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, planes));
+    }
     QTest::qWait(100);
     ASSERT_TRUE(planes->isChecked());
     const Colours framesOnly = ShownColours(window);

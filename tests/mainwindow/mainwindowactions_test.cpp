@@ -428,8 +428,9 @@ void CheckTables(bool withMeasurementsPanel)
         const bool checkable = state.contains('c') || state.contains('C') || state.contains('u');
         EXPECT_EQ(action->isCheckable(), checkable);
         // The exclusive layout group keeps one check mark of the two the table gives.
-        if (QLatin1String(row.name) != QLatin1String("CustomViewAction"))
+        if (QLatin1String(row.name) != QLatin1String("CustomViewAction")) {
             EXPECT_EQ(action->isChecked(), state.contains('C'));
+        }
         const bool hiddenAtStart = hidden.contains(QLatin1String(row.name)) || state.contains('h');
         EXPECT_EQ(action->isVisible(), !hiddenAtStart);
         if (!hiddenAtStart) { // a hidden action is disabled with it
@@ -600,7 +601,7 @@ TEST_F(MainWindowActionsTest, CtrlOOpensTheModelFileDialogInTheShownWindow)
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    QTest::qWaitForWindowActive(&window, 1000);
+    (void)QTest::qWaitForWindowActive(&window, 1000);
     ASSERT_EQ(QApplication::activeWindow(), &window);
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     QCoreApplication::processEvents();

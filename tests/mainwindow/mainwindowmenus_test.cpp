@@ -215,7 +215,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    QTest::qWaitForWindowActive(&window, 1000);
+    (void)QTest::qWaitForWindowActive(&window, 1000);
     ASSERT_EQ(QApplication::activeWindow(), &window);
 
     // The shown menus are those that hold a visible action; the hidden actions are exactly

@@ -307,7 +307,7 @@ TEST_F(PatientRecordDialogsWindowTest, NameAndLockSurviveSaveAndOpenAndTheLockSt
     for (int attempt = 0; attempt < 5 && !answered; ++attempt) {
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        QTest::qWaitForWindowActive(window.get(), 500);
+        (void)QTest::qWaitForWindowActive(window.get(), 500);
         QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier);
         answered = personalAnswers.WaitDone(3000);
     }

@@ -175,11 +175,15 @@ TEST_F(PicturesPanelWindowTest, TakeIntoTheStudyThenTurnTheTileFromItsMenuAndUnd
     QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, inside);
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, tile->mapToGlobal(inside));
     QApplication::sendEvent(tile, &rightClick);
+    // The views' pending frames are drawn in the same turns of the event loop: a loaded
+    // machine may take seconds before the menu shows.
     QMenu* menu = nullptr;
-    for (int i = 0; i < 100 && !menu; ++i) {
-        QTest::qWait(10);
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        },
+        10000);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().size(), 26);
     Shoot(*window, QStringLiteral("picturespanel-menu"));

@@ -70,7 +70,7 @@ bool Activate(QWidget& window)
     for (int attempt = 0; attempt < 5 && QApplication::activeWindow() != &window; ++attempt) {
         window.activateWindow();
         QApplication::setActiveWindow(&window);
-        QTest::qWaitForWindowActive(&window, 200 + 200 * attempt);
+        (void)QTest::qWaitForWindowActive(&window, 200 + 200 * attempt);
     }
     return QApplication::activeWindow() == &window;
 }

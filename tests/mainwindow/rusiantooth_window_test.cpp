@@ -164,7 +164,8 @@ TEST(RusianToothMainWindow, ToothFormulaCodeIsSavedWithTheStudy)
     EXPECT_EQ(reopened->rusianCardData->toothAnomalies[3][4], 8);
     EXPECT_EQ(reopened->rusianCardData->dentalFormula[first16], QStringLiteral("К").toStdWString());
     for (int i = 0; i < Mivo::Studies::RusianCardData::kDentalFormulaTextCount; ++i)
-        if (i != first16)
+        if (i != first16) {
             EXPECT_TRUE(reopened->rusianCardData->dentalFormula[i].empty()) << i;
+        }
     window.close();
 }

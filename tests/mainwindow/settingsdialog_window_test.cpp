@@ -134,7 +134,7 @@ TEST_F(SettingsDialogWindow, GridPositionPreviewsOnTheOpenSceneAndOkStoresIt)
                 button->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
-    QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
+    (void)QTest::qWaitFor([&]() { return dialogSeen && !QApplication::activeModalWidget(); }, 10000);
     ASSERT_TRUE(dialogSeen);
     EXPECT_FLOAT_EQ(previewZ, 10.0f);
     EXPECT_GT(changed, 50);
@@ -181,7 +181,7 @@ TEST_F(SettingsDialogWindow, HelpVersionHistoryShowsTheReleaseNotesUnwrapped)
                 button->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(window, action));
-    QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    (void)QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
     ASSERT_TRUE(seen);
     EXPECT_EQ(size, QSize(570, 700));
     EXPECT_FALSE(wraps);

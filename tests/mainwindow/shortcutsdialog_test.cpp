@@ -243,7 +243,7 @@ TEST_F(ShortcutsDialogTest, MenuCommandOkGivesTheWindowsActionsTheNewKeys)
         Button(*dialog, QStringLiteral("Ok"))->click();
     });
     ASSERT_TRUE(MenuDriver::TriggerThroughMenu(*window, command));
-    QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
+    (void)QTest::qWaitFor([&]() { return seen && !QApplication::activeModalWidget(); }, 10000);
     ASSERT_TRUE(seen);
     EXPECT_EQ(Settings().shortcuts.at(12).keys, QStringLiteral("Shift+Ctrl+Q"));
     EXPECT_EQ(exitAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Q")));

@@ -167,8 +167,9 @@ TEST(SingleInstanceGuard, LockLeftByADeadProcessIsTakenOver)
 
 TEST(ProgramStart, SecondCopyIsRefusedAndAKilledCopyDoesNotLockOutTheNext)
 {
-    if (!X11Windows::Available())
+    if (!X11Windows::Available()) {
         SKIP_OR_FAIL("needs an X display (run under xvfb-run)");
+    }
     ASSERT_TRUE(QFileInfo(ProgramPath()).isExecutable()) << ProgramPath().toStdString() << " is not built";
 
     QTemporaryDir home;

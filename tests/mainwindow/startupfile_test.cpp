@@ -92,8 +92,9 @@ bool WriteJawModel(const QString& path)
 
 TEST(ProgramStartFile, ModelFileOpensAndADamagedOneIsReportedWhileTheProgramRuns)
 {
-    if (!X11Windows::Available())
+    if (!X11Windows::Available()) {
         SKIP_OR_FAIL("needs an X display (run under xvfb-run)");
+    }
     ASSERT_TRUE(QFileInfo(ProgramFile()).isExecutable());
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

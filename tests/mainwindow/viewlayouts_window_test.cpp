@@ -330,3 +330,47 @@ TEST_F(ViewLayoutsWindowTest, EditNoteInACustomCellWritesTheNoteAndTheCellShowsI
     window.close();
     EXPECT_TRUE(closing.WaitDone(5000));
 }
+
+// One change raises several repaints of a layout (objects, layers, volume): they are queued,
+// not drawn on the spot, and each shown view draws one frame when control returns.
+TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoop)
+{
+    MainWindow window;
+    window.resize(1400, 1000);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    auto* four =
+        qobject_cast<Mivo::Components::FourViewWidget*>(window.GetLayoutWidget(MainWindow::FourViewIndex));
+    ASSERT_NE(four, nullptr);
+    window.SetCurrentLayout(four);
+    const std::vector<GLWidget*> views = four->Views();
+    ASSERT_EQ(views.size(), 4u);
+    auto frames = [&views] {
+        std::vector<int> counts;
+        for (GLWidget* view : views)
+            counts.push_back(view->GetPaintedFrameCount());
+        return counts;
+    };
+    // Settled: the layout's first frames drawn and nothing more coming.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames() != std::vector<int>(4, 0); }, 10000));
+    std::vector<int> settled = frames();
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(100);
+        if (frames() == settled)
+            break;
+        settled = frames();
+    }
+
+    four->RepaintModelViews();
+    four->RepaintVolumeViews();
+    four->RepaintViews();
+    EXPECT_EQ(frames(), settled) << "drawn before control returned";
+    std::vector<int> once = settled;
+    for (int& count : once)
+        ++count;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames() == once; }, 10000));
+    QTest::qWait(200);
+    EXPECT_EQ(frames(), once);
+}

@@ -392,8 +392,9 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
             ViewmenuwalkWindowSaveScreen(QStringLiteral("walk-%1").arg(QLatin1String(row.action)));
         if (QLatin1String(row.action) == QLatin1String("ExportAction") ||
             QLatin1String(row.action) == QLatin1String("ResetSoftwareGUIAction") ||
-            QLatin1String(row.action) == QLatin1String("TeethSegmentationBatchAction") || cancelFileDialogs)
+            QLatin1String(row.action) == QLatin1String("TeethSegmentationBatchAction") || cancelFileDialogs) {
             EXPECT_TRUE(watcher->Seen());
+        }
     }
     delete watcher;
 

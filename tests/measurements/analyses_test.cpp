@@ -690,11 +690,13 @@ TEST_F(Analyses, EveryFieldAgreesWithTheNumpyComputation)
     QProcess check;
     check.start(QStringLiteral("/usr/bin/python3"),
                 {TestUtil::DataPath(QStringLiteral("../measurements/analyses_check.py")), file});
-    if (!check.waitForStarted(30000) || !check.waitForFinished(120000))
+    if (!check.waitForStarted(30000) || !check.waitForFinished(120000)) {
         SKIP_OR_FAIL("the numpy check did not run (python3-numpy)");
+    }
     const QString output = QString::fromUtf8(check.readAllStandardOutput() + check.readAllStandardError());
-    if (check.exitCode() == 3)
+    if (check.exitCode() == 3) {
         SKIP_OR_FAIL("python3-numpy is missing");
+    }
     EXPECT_EQ(check.exitCode(), 0) << output.toStdString();
     // The check reports how many sets had every input finished, so that the comparison
     // covered the computations and not only zeros.

@@ -71,8 +71,9 @@ protected:
         surface.reset(new QOffscreenSurface());
         surface->create();
         context.reset(new QOpenGLContext());
-        if (!context->create() || !context->makeCurrent(surface.get()))
+        if (!context->create() || !context->makeCurrent(surface.get())) {
             SKIP_OR_FAIL("no OpenGL context (run under xvfb-run)");
+        }
         target.reset(new QOpenGLFramebufferObject(kSize, kSize, QOpenGLFramebufferObject::Depth));
         target->bind();
         glViewport(0, 0, kSize, kSize);

@@ -133,8 +133,9 @@ TEST_F(PictureTest, TextureNamesAreGeneratedDisjointAndFreedOnReload)
     ASSERT_TRUE(first.Load(&small));
     EXPECT_EQ(first.GetColumns(), 1);
     for (unsigned name : firstNames)
-        if (name != first.GetTexture(0, 0))
+        if (name != first.GetTexture(0, 0)) {
             EXPECT_FALSE(glIsTexture(name)) << name;
+        }
     for (unsigned name : secondNames)
         EXPECT_TRUE(glIsTexture(name));
 

@@ -325,8 +325,9 @@ TEST_F(ContextTest, VersionAndRendererAgreeWithGlxinfo)
 {
     QProcess glxinfo;
     glxinfo.start("glxinfo", {"-B"});
-    if (!glxinfo.waitForFinished(20000) || glxinfo.exitCode() != 0)
+    if (!glxinfo.waitForFinished(20000) || glxinfo.exitCode() != 0) {
         SKIP_OR_FAIL("glxinfo is not available");
+    }
     const QString output = QString::fromLocal8Bit(glxinfo.readAllStandardOutput());
 
     OpenGLFunctions* gl = GetOpenGLFunctions();

@@ -241,8 +241,9 @@ QRgb At(const QImage& image, int x, int y)
 TEST_F(VertexBufferDrawTest, BufferObjectsAndMemoryArraysDrawTheSame)
 {
     Mivo::OpenGL::OpenGLVertexBufferFunctions::Install();
-    if (!VertexBuffer::HasVertexBuffers())
+    if (!VertexBuffer::HasVertexBuffers()) {
         SKIP_OR_FAIL("no buffer objects in this context");
+    }
     VertexBuffer withBuffers;
     ASSERT_TRUE(withBuffers.Allocate(7, 2));
     Fill(withBuffers, 2);

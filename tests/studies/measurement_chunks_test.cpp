@@ -163,8 +163,9 @@ TEST(MeasurementChunks, EveryKindSurvivesSaveLoadSave)
     EXPECT_TRUE(reloaded->GetGeometry(1)->measurementRecord->axisPoints.empty());
 
     for (Analyse* analyse : scene.analyses)
-        if (auto* par = dynamic_cast<PARIndexAnalyse*>(analyse))
+        if (auto* par = dynamic_cast<PARIndexAnalyse*>(analyse)) {
             EXPECT_EQ(par->values[12], 37);
+        }
 
     ASSERT_EQ(scene.guideLines.size(), 2u);
     EXPECT_EQ(scene.guideLines[0]->name, L"Guide \U0001F600");

@@ -201,3 +201,103 @@ TEST(PatientPersonal, UnknownIdsAreWalkedOver)
     ASSERT_EQ(reread.GetPersonalInformation()->guardians.size(), 3u);
     EXPECT_EQ(reread.GetPersonalInformation()->guardians[1].firstName, L"\U0001F600");
 }
+
+namespace {
+
+// Where the frame (id and length) of the first chunk with id starts; -1 when absent.
+int PersonalFrameAt(const QByteArray& file, uint32_t id)
+{
+    int at = 4;
+    while (at + 8 <= file.size()) {
+        if (PayloadU32At(file, at) == id)
+            return at;
+        at += 8 + int(PayloadU32At(file, at + 4));
+    }
+    return -1;
+}
+
+void SetPersonalLength(QByteArray& file, int frame, uint32_t length)
+{
+    std::memcpy(file.data() + frame + 4, &length, 4);
+}
+
+} // namespace
+
+// The personal information is read within its declared length. A longer chunk (fields a
+// newer version wrote after ours) is read to its end and the chunks after it follow; a
+// shorter one fails the load and leaves the patient record as it was.
+TEST(PatientPersonal, DeclaredLengthBoundsTheRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Studies::Study study(true);
+    Studies::PersonalInformation& person = *study.GetPersonalInformation();
+    person.firstName = L"Ala";
+    person.lastName = L"Kowalska";
+    person.phone = L"+48 600 100 200";
+    person.birthDate = QDate(1990, 3, 4);
+    person.treatmentStart = QDate(2020, 1, 2);
+    person.treatmentEnd = QDate(2021, 2, 3);
+    person.treatmentCompleted = true;
+    person.guardians.resize(1);
+    person.guardians[0].firstName = L"Jan";
+    ASSERT_TRUE(RoundTrip::SaveTo(study, dir.filePath("p.qel")));
+    const QByteArray file = TestUtil::ReadAll(dir.filePath("p.qel"));
+    const int frame = PersonalFrameAt(file, kPersonalInformation);
+    ASSERT_GT(frame, 0);
+    const uint32_t length = PayloadU32At(file, frame + 4);
+    // The guardians follow the record directly: they show where the next chunk was found.
+    ASSERT_EQ(PayloadU32At(file, frame + 8 + int(length)), kGuardians);
+
+    {
+        SCOPED_TRACE("longer");
+        // Taken for a chunk frame, the extra bytes would announce a chunk beyond the file.
+        const QByteArray extra(12, '\xFF');
+        QByteArray longer = file;
+        longer.insert(frame + 8 + int(length), extra);
+        SetPersonalLength(longer, frame, length + uint32_t(extra.size()));
+        ASSERT_TRUE(TestUtil::WriteAll(dir.filePath("longer.qel"), longer));
+        Studies::Study reread(false);
+        ASSERT_TRUE(RoundTrip::LoadInto(reread, dir.filePath("longer.qel")));
+        const Studies::PersonalInformation& read = *reread.GetPersonalInformation();
+        EXPECT_EQ(read.firstName, L"Ala");
+        EXPECT_EQ(read.lastName, L"Kowalska");
+        EXPECT_EQ(read.phone, L"+48 600 100 200");
+        EXPECT_EQ(read.birthDate, QDate(1990, 3, 4));
+        EXPECT_EQ(read.treatmentEnd, QDate(2021, 2, 3));
+        EXPECT_TRUE(read.treatmentCompleted);
+        ASSERT_EQ(read.guardians.size(), 1u);
+        EXPECT_EQ(read.guardians[0].firstName, L"Jan");
+    }
+
+    struct Case
+    {
+        const char* name;
+        uint32_t declared;
+    };
+    // The record ends with two 12-byte dates and a 4-byte flag.
+    const Case shorter[] = {
+        {"ends inside the completed flag", length - 1},
+        {"ends inside the treatment end", length - 4 - 6},
+        {"ends inside the first text", 2},
+        {"empty", 0},
+    };
+    for (const Case& c : shorter) {
+        SCOPED_TRACE(c.name);
+        QByteArray cut = file;
+        SetPersonalLength(cut, frame, c.declared);
+        ASSERT_TRUE(TestUtil::WriteAll(dir.filePath("shorter.qel"), cut));
+        Studies::Study reread(true);
+        Studies::PersonalInformation& before = *reread.GetPersonalInformation();
+        before.firstName = L"Zofia";
+        before.birthDate = QDate(1970, 1, 1);
+        EXPECT_FALSE(RoundTrip::LoadInto(reread, dir.filePath("shorter.qel")));
+        const Studies::PersonalInformation& after = *reread.GetPersonalInformation();
+        EXPECT_EQ(after.firstName, L"Zofia");
+        EXPECT_TRUE(after.lastName.empty());
+        EXPECT_EQ(after.birthDate, QDate(1970, 1, 1));
+        EXPECT_EQ(after.treatmentStart, Studies::PersonalInformation().treatmentStart);
+        EXPECT_FALSE(after.treatmentCompleted);
+        EXPECT_TRUE(after.guardians.empty());
+    }
+}

@@ -166,7 +166,7 @@ TEST(PersonalInformationTest, ChunkFormsReadTheirFields)
         Study study(false);
         PersonalInformation& record = *study.GetPersonalInformation();
         record.street = L"old street";
-        ASSERT_TRUE(study.LoadChunkPersonalInformation(stream, 0, form.id));
+        ASSERT_TRUE(study.LoadChunkPersonalInformation(stream, uint32_t(w.bytes.size() - 4), form.id));
         EXPECT_EQ(static_cast<size_t>(stream.tellg()), w.bytes.size() - 4);
 
         EXPECT_EQ(record.hiddenIdentificationNumber, L"98010112345");
@@ -224,7 +224,7 @@ TEST(PersonalInformationTest, PhotoFlagsCompletedFlagAndEmptyDate)
         PersonalInformation& record = *study.GetPersonalInformation();
         record.SetPhoto(new QImage(SmallPicture()));
         record.treatmentCompleted = true;
-        ASSERT_TRUE(study.LoadChunkPersonalInformation(stream, 0, full.id));
+        ASSERT_TRUE(study.LoadChunkPersonalInformation(stream, uint32_t(w.bytes.size()), full.id));
         EXPECT_EQ(static_cast<size_t>(stream.tellg()), w.bytes.size());
         EXPECT_FALSE(record.HasPhoto());
         EXPECT_TRUE(record.birthDate.isNull());
@@ -242,8 +242,9 @@ TEST(PersonalInformationTest, DamagedPhotoIsRefusedAndUndecodablePhotoIsDropped)
         w.U32(0xFFFFFFF0u).Bytes(QByteArray(16, 'x'));
         std::istringstream stream(w.bytes);
         Study study(false);
-        EXPECT_FALSE(study.LoadChunkPersonalInformation(stream, 0, form.id));
-        EXPECT_EQ(study.GetPersonalInformation()->firstName, L"Anna"); // fields before stay
+        EXPECT_FALSE(study.LoadChunkPersonalInformation(stream, uint32_t(w.bytes.size()), form.id));
+        // A chunk that fails leaves the record as it was, the fields before the photo too.
+        EXPECT_TRUE(study.GetPersonalInformation()->firstName.empty());
     }
     {
         // Bytes present but no picture format: the record ends without a photo.
@@ -251,18 +252,19 @@ TEST(PersonalInformationTest, DamagedPhotoIsRefusedAndUndecodablePhotoIsDropped)
         w.U32(8).Bytes(QByteArray(8, 'x'));
         std::istringstream stream(w.bytes);
         Study study(false);
-        EXPECT_TRUE(study.LoadChunkPersonalInformation(stream, 0, form.id));
+        EXPECT_TRUE(study.LoadChunkPersonalInformation(stream, uint32_t(w.bytes.size()), form.id));
         EXPECT_FALSE(study.GetPersonalInformation()->HasPhoto());
     }
     {
         // A text whose count runs past the end is refused before anything is reserved, and
-        // a text cut short fails the chunk; the fields read before it stay.
+        // a text cut short fails the chunk; the record stays as it was, the fields read
+        // before it included.
         ChunkWriter w;
         w.Text(L"ok").U32(0x7FFFFFFF).U32('a').U32('b');
         std::istringstream stream(w.bytes);
         Study study(false);
-        EXPECT_FALSE(study.LoadChunkPersonalInformation(stream, 0, form.id));
-        EXPECT_EQ(study.GetPersonalInformation()->hiddenIdentificationNumber, L"ok");
+        EXPECT_FALSE(study.LoadChunkPersonalInformation(stream, uint32_t(w.bytes.size()), form.id));
+        EXPECT_TRUE(study.GetPersonalInformation()->hiddenIdentificationNumber.empty());
         EXPECT_TRUE(study.GetPersonalInformation()->firstName.empty());
         EXPECT_TRUE(study.GetPersonalInformation()->birthDate.isNull());
         EXPECT_FALSE(study.GetPersonalInformation()->HasPhoto());

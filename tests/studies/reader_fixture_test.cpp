@@ -162,8 +162,9 @@ TEST(ReaderFixture, ScriptReproducesCommittedFixture)
     QTemporaryDir dir;
     const QString out = dir.filePath("fixture.qel");
     const int rc = QProcess::execute("python3", {script, out});
-    if (rc < 0)
+    if (rc < 0) {
         SKIP_OR_FAIL("python3 not available");
+    }
     ASSERT_EQ(rc, 0);
     EXPECT_EQ(TestUtil::ReadAll(out), TestUtil::ReadAll(FixturePath()));
 }

@@ -73,7 +73,7 @@ bool PictureTabWidget::PaintPicture(QPrinter* printer, const QImage& picture)
 {
     if (!printer)
         return false;
-    const QRect paper = printer->paperRect();
+    const QRect paper = printer->pageLayout().fullRectPixels(printer->resolution());
     const int width = paper.width() - 100;
     const int height = paper.height() - 100;
     QPainter painter;

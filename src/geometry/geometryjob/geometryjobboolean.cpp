@@ -16,6 +16,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <new>
 
@@ -112,6 +113,16 @@ void GeometryJobBoolean::DoThreadJob()
                 faces[size_t(piece)].state = BooleanFace::OnSurface;
         ClassifyCoplanarPieces();
         PrepareFaceBelongingFlag();
+        // The operands cross, yet not one face along the crossing curves knows its side:
+        // everything there would be kept or dropped by default (a difference would hand
+        // back the first operand whole, closed and plausible). A few undecided faces among
+        // decided ones take their side from the operation's defaults, as they always have.
+        if (undecidedAtCrossings != 0 && decidedAtCrossings == 0) {
+            Utils::Log("GeometryJobBoolean: none of %d faces beside crossing edges decided",
+                       int(undecidedAtCrossings));
+            Fail("Boolean classification error");
+            return;
+        }
         ApplyOperation();
         ProgressStep();
     } catch (const std::bad_alloc&) {
@@ -139,6 +150,17 @@ bool GeometryJobBoolean::BuildResult()
     for (const BooleanFace& face : faces)
         if (!face.removed && face.state == BooleanFace::Inside)
             ++kept;
+    // A result that the operands rule out (a union smaller than either solid, a difference
+    // larger than the first) comes from a wrong inside and outside decision, closed or
+    // not: the run fails rather than hand it on as the answer.
+    const double keptVolume = KeptVolume();
+    if (!ResultVolumeAgrees(kept == 0 ? 0.0 : keptVolume)) {
+        Utils::Log("GeometryJobBoolean result volume %g against operands %g and %g", keptVolume,
+                   measureA.volume, measureB.volume);
+        DestroyGeometryObjectParameters(parameters);
+        Fail("Boolean object volume error");
+        return false;
+    }
     if (kept == 0) {
         DestroyGeometryObjectParameters(parameters);
         return true; // nothing kept: no result, and no failure
@@ -211,6 +233,87 @@ bool GeometryJobBoolean::BuildResult()
     Utils::Log("Triangles in object: %d", int(made->GetFaceCount()));
     result = made.release();
     return true;
+}
+
+void GeometryJobBoolean::MeasureOperands()
+{
+    // Faces per edge, saturating: an edge is sound when exactly two faces use it.
+    std::vector<uint8_t> uses(edges.size(), 0);
+    measureA = OperandMeasure();
+    measureB = OperandMeasure();
+    for (const BooleanFace& face : faces) {
+        if (face.removed)
+            continue;
+        OperandMeasure& measure = face.fromB ? measureB : measureA;
+        const Math::DoublePoint& a = Position(int32_t(face.face.a));
+        const Math::DoublePoint& b = Position(int32_t(face.face.b));
+        const Math::DoublePoint& c = Position(int32_t(face.face.c));
+        measure.volume += SignedVolumeOf(face);
+        measure.area += 0.5 * Math::DoublePointLength(Math::DoublePointCrossProduct(b - a, c - a));
+        for (int k = 0; k < 3; ++k) {
+            const int32_t edge = face.edges[k];
+            if (edge >= 0 && size_t(edge) < uses.size() && uses[size_t(edge)] < 3)
+                ++uses[size_t(edge)];
+        }
+    }
+    // An operand closes when every edge its faces use is used twice (and it has faces).
+    measureA.closed = measureA.area > 0.0;
+    measureB.closed = measureB.area > 0.0;
+    for (const BooleanFace& face : faces) {
+        if (face.removed)
+            continue;
+        OperandMeasure& measure = face.fromB ? measureB : measureA;
+        for (int k = 0; k < 3 && measure.closed; ++k) {
+            const int32_t edge = face.edges[k];
+            if (edge < 0 || size_t(edge) >= uses.size() || uses[size_t(edge)] != 2)
+                measure.closed = false;
+        }
+    }
+}
+
+double GeometryJobBoolean::KeptVolume() const
+{
+    double volume = 0.0;
+    for (const BooleanFace& face : faces) {
+        if (face.removed || face.state != BooleanFace::Inside)
+            continue;
+        volume += SignedVolumeOf(face);
+    }
+    return volume;
+}
+
+double GeometryJobBoolean::SignedVolumeOf(const BooleanFace& face) const
+{
+    const Math::DoublePoint& a = Position(int32_t(face.face.a));
+    const Math::DoublePoint& b = Position(int32_t(face.face.b));
+    const Math::DoublePoint& c = Position(int32_t(face.face.c));
+    // Stored faces wind so that (c - a) x (b - a) points out of the solid.
+    return -Math::DoublePointDotProduct(a, Math::DoublePointCrossProduct(b, c)) / 6.0;
+}
+
+bool GeometryJobBoolean::ResultVolumeAgrees(double volume) const
+{
+    if (!measureA.closed || !measureB.closed || !(measureA.volume > 0.0) || !(measureB.volume > 0.0))
+        return true;
+    // Rounding of the volumes, and crossing points merged within the tolerance (each
+    // moves the surface by at most about epsilon).
+    const double slack = 1e-9 * (measureA.volume + measureB.volume) +
+                         4.0 * std::max(epsilon, 0.0) * (measureA.area + measureB.area);
+    const double a = measureA.volume;
+    const double b = measureB.volume;
+    if (!std::isfinite(volume))
+        return false;
+    switch (operation) {
+    case Union:
+        return volume >= std::max(a, b) - slack && volume <= a + b + slack;
+    case Subtraction:
+        return volume <= a + slack && volume >= std::max(0.0, a - b) - slack;
+    case SubtractionOfClassified:
+        // Shells of the first operand that the second never meets are dropped as well.
+        return volume <= a + slack && volume >= -slack;
+    default:
+        return true;
+    }
 }
 
 bool GeometryJobBoolean::PrepareWorkingMesh()
@@ -343,6 +446,7 @@ bool GeometryJobBoolean::LoadOperands(const Math::Matrix& placementA, const Math
         Fail("Error in PrepareVerticesBelongingToFacesAndEdgesData");
         return false;
     }
+    MeasureOperands();
     if (!BuildBoundBoxTree(operandDataA) || !BuildBoundBoxTree(operandDataB)) {
         Fail("GeometryJobBoolean::DoThreadJob memory error 2");
         return false;

@@ -173,10 +173,36 @@ public:
     void ClassifyCoplanarPieces();
     bool IsFaceOnArea(int32_t p, int32_t f) const;
     std::set<int32_t> crossingEdges;
+    // Faces beside a crossing edge that the last classification left undecided, and those
+    // it decided.
+    int32_t undecidedAtCrossings = 0;
+    int32_t decidedAtCrossings = 0;
 
     // Makes the result object from the kept faces (state Inside); false when the kept
-    // faces do not close (an edge not shared by exactly two faces).
+    // faces do not close (an edge not shared by exactly two faces) or enclose a volume
+    // that the operands rule out.
     bool BuildResult();
+
+    // What the operands enclose as loaded (after degenerate edges were collapsed): volume
+    // and area in the stored orientation, and whether every edge joins exactly two faces.
+    struct OperandMeasure
+    {
+        double volume = 0.0;
+        double area = 0.0;
+        bool closed = false;
+    };
+    OperandMeasure measureA;
+    OperandMeasure measureB;
+    void MeasureOperands();
+    // Whether a result enclosing the given volume (nothing kept: 0) can be the operation's
+    // result on the operands: a union holds at least the larger operand and at most both,
+    // a difference at most the first operand and at least what the second can take from
+    // it. Always true unless both operands are closed solids.
+    bool ResultVolumeAgrees(double volume) const;
+    // Enclosed volume of the kept faces (state Inside), stored orientation.
+    double KeptVolume() const;
+    // The face's share of the enclosed volume: the signed tetrahedron it spans with the origin.
+    double SignedVolumeOf(const BooleanFace& face) const;
 
     GeometryObject* operandA = nullptr;
     GeometryObject* operandB = nullptr;

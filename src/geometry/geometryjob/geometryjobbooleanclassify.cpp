@@ -155,11 +155,24 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
                                        Position(FaceVertex(face, 2)));
         return plane;
     };
-    auto doubledArea = [this](int32_t face) {
+    // Whether a parent face is sound enough to decide by its plane. A face larger than a
+    // few hundredths of a square millimetre always is, unless it has collapsed to nothing;
+    // a smaller one is when it is no sliver: its height at least a hundredth of its
+    // longest edge and well above the tolerance. A bound in square millimetres alone
+    // would pass over every face of a finely tessellated mesh (a jaw of a million
+    // triangles has most of its faces below it), and the surface round such a crossing
+    // would then be left undecided and kept or dropped whole.
+    auto decides = [this](int32_t face) {
         const Math::DoublePoint& a = Position(FaceVertex(face, 0));
         const Math::DoublePoint& b = Position(FaceVertex(face, 1));
         const Math::DoublePoint& c = Position(FaceVertex(face, 2));
-        return float(Math::DoublePointLength(Math::DoublePointCrossProduct(a - b, c - b)));
+        const double doubled = Math::DoublePointLength(Math::DoublePointCrossProduct(a - b, c - b));
+        if (float(doubled) > 0.01f)
+            return true;
+        const double longest = std::sqrt(std::max({Math::DoublePointDotProduct(a - b, a - b),
+                                                   Math::DoublePointDotProduct(c - b, c - b),
+                                                   Math::DoublePointDotProduct(c - a, c - a)}));
+        return doubled > 0.01 * longest * longest && doubled > 16.0 * epsilon * longest;
     };
     auto offEdgeVertex = [this](int32_t face, int32_t s, int32_t t) {
         for (int k = 0; k < 3; ++k) {
@@ -211,7 +224,7 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
                 const Math::DoublePlane planeP = facePlane(parentP);
                 const Math::DoublePlane planeQ = facePlane(parentQ);
                 if (!(std::fabs(Math::DoublePointDotProduct(planeP.normal, planeQ.normal)) < 0.999) ||
-                    !(doubledArea(parentP) > 0.01f) || !(doubledArea(parentQ) > 0.01f))
+                    !decides(parentP) || !decides(parentQ))
                     continue;
                 auto decide = [&](const std::set<int32_t>& pieces, int32_t otherParent,
                                   const Math::DoublePlane& otherPlane) {
@@ -281,6 +294,22 @@ void GeometryJobBoolean::PrepareFaceBelongingFlag()
                 current = reached;
             } else {
                 current = back[size_t(current)];
+            }
+        }
+    }
+    // Faces beside the crossing edges that a decision reached, and those none reached (a
+    // stretch of the crossing curve where neither side was decided: what the operation then
+    // keeps or drops there is a default, not a decision).
+    undecidedAtCrossings = 0;
+    decidedAtCrossings = 0;
+    for (const BooleanFace& face : faces) {
+        if (face.removed)
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int32_t edge = face.edges[k];
+            if (edge >= 0 && size_t(edge) < crossing.size() && crossing[size_t(edge)]) {
+                ++(face.state == BooleanFace::NotClassified ? undecidedAtCrossings : decidedAtCrossings);
+                break;
             }
         }
     }

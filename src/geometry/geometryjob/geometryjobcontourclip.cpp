@@ -352,7 +352,14 @@ bool ClipJaw(GeometryJobContour& job, const JawClipTraits& jaw, History::History
         filler->FillAllBorderLoops(faces, vertices);
     ToothContour::CollapseShortEdges(faces, vertices, 0.15f, 5);
     ToothContour::SmoothFilledRegions(faces, vertices, firstFilledFace, 6, 5.0f, 5.0f, 5.0f, 8);
+    // Fills that fold through each other or the jaw where two holes meet are pulled apart.
+    ToothContour::UntangleMadeFaces(faces, vertices, firstFilledFace, 40);
     ToothContour::RemoveMarkedFaces(faces);
+    // The scan never moves: where it folds over a hole's rim the fill runs through it, and
+    // the fold is cut away and the hole filled again.
+    size_t firstMade = firstFilledFace;
+    if (filler && !filler->RefillWhereScanCrosses(faces, vertices, firstMade, 8))
+        Utils::Log("GeometryJobContour: the fills of the jaw rest still cross the jaw");
     StepOf(progress);
 
     for (Contours::WorkFace& f : faces)

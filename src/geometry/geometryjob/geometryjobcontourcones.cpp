@@ -92,6 +92,9 @@ GeometryObject* BuildTooth(std::vector<ToothFace>& faces, std::vector<ToothVerte
     return built;
 }
 
+// How many rounds of smoothing may go into pulling a closed tooth's made surface apart.
+constexpr int kUntangleRounds = 40;
+
 // The 32-bit float cosines the passes compare against.
 float Cosine(double angle)
 {
@@ -331,6 +334,10 @@ void CloseJawTeeth(Geometry& scene, History::HistorySet* set, bool upper, Utils:
                 Utils::Log("GeometryJobContour::MergeToothAndCone() failed for %ls ",
                            contour.GetName().c_str());
             CloseSmallHoles(contour, faces, vertices);
+            // The side fills, the collar and the band to the cone are built ring by ring from
+            // a border that can be jagged; where they fold through each other or the crown,
+            // they are pulled straight.
+            ToothContour::UntangleMadeFaces(faces, vertices, entry.crown->GetFaceCount(), kUntangleRounds);
             contour.ClearClipData();
             if (entry.inward)
                 Contours::MeshWinding::Reverse(faces, vertices);
@@ -374,8 +381,8 @@ bool ClosedToothIsSound(const Geometry& scene, const ToothContour& contour, cons
         return false;
     }
     // The side fills, the collar and the cone still fold faces through each other near the
-    // gum line on most teeth; refusing those would refuse nearly every cut, so such a tooth
-    // is only reported.
+    // gum line on a few teeth (the lower canines most), beyond what smoothing pulls apart;
+    // refusing those would refuse the cut of every study, so such a tooth is only reported.
     if (found.crossings)
         Utils::Log("GeometryJobContour: %ls crosses itself (%d pairs of faces)", name.c_str(), int(found.crossings));
     std::vector<Math::Point> outline;

@@ -109,7 +109,16 @@ void GeometryJobMerger::Merge(bool upper)
         }
     const QString suffix = upper ? tr(" upper - merged") : tr(" lower - merged");
     const QString done = upper ? tr(" upper - merged DONE") : tr(" lower - merged DONE");
-    auto restore = [&saved]() {
+    // A bracketed tooth reports the shown aligner step, or the shown share of the set-up, as
+    // its placement, and every set-up step would merge the teeth where the view shows them:
+    // for the merge each step is shown whole, and the view's choice is put back afterwards.
+    const uint8_t alignerStepsShown = scene->alignerStepsOn;
+    const int32_t setupShare = scene->initialNamedMatrix;
+    scene->alignerStepsOn = 0;
+    scene->initialNamedMatrix = 1000;
+    auto restore = [&saved, this, alignerStepsShown, setupShare]() {
+        scene->alignerStepsOn = alignerStepsShown;
+        scene->initialNamedMatrix = setupShare;
         for (const auto& pair : saved) {
             Math::Matrix old;
             pair.first->ExchangeCurrentMatrix(old, pair.second, nullptr);

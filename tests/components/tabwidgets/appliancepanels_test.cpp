@@ -160,8 +160,9 @@ class AppliancePanels : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!ApplianceCatalogs::Load())
+        if (!ApplianceCatalogs::Load()) {
             SKIP_OR_FAIL("the stand-in catalogue libraries are not built beside the program");
+        }
         HistoryManager::Instance().Clear();
         numbering = AppliancepanelsSettings().GetToothNumbering();
         AppliancepanelsSettings().SetToothNumbering(0);
@@ -251,16 +252,18 @@ TEST_F(AppliancePanels, AcceptAllInvertsEachBracketAndAcceptUpperMakesThemEqual)
     EXPECT_EQ(panel.GetAcceptUpperButton()->text(), QStringLiteral("Accept upper brakcets"));
     panel.AcceptUpperClickedSlot();
     for (int tooth = 0; tooth < 16; ++tooth)
-        if (fixture.At(tooth))
+        if (fixture.At(tooth)) {
             EXPECT_TRUE(fixture.At(tooth)->IsAccepted()) << tooth;
+        }
     panel.UpdateFromStudy(&fixture.study);
     EXPECT_EQ(panel.GetAcceptUpperButton()->text(), QStringLiteral("Unaccept upper brakcets"));
     EXPECT_TRUE(panel.UpdateSendModelButton());
     EXPECT_EQ(panel.GetSendButton()->text(), QStringLiteral("Send model to server!"));
     panel.AcceptUpperClickedSlot();
     for (int tooth = 0; tooth < 16; ++tooth)
-        if (fixture.At(tooth))
+        if (fixture.At(tooth)) {
             EXPECT_FALSE(fixture.At(tooth)->IsAccepted()) << tooth;
+        }
 }
 
 TEST_F(AppliancePanels, OneJawWithDefaultKeepsThePositionsAndPuttingOffLeavesNoBracketInUse)
@@ -342,8 +345,9 @@ TEST_F(AppliancePanels, TheUsedBracketListPrintsOnePageOfThirtyTwoRows)
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(20000))
+    if (!text.waitForFinished(20000)) {
         SKIP_OR_FAIL("pdftotext did not run");
+    }
     const QStringList lines =
         QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 33);
@@ -390,8 +394,9 @@ TEST_F(AppliancePanels, TheUsedBracketListKeepsEveryRowOnTheSheet)
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(20000))
+    if (!text.waitForFinished(20000)) {
         SKIP_OR_FAIL("pdftotext did not run");
+    }
     const QString html = QString::fromUtf8(text.readAllStandardOutput());
     const QRegularExpressionMatch page =
         QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
@@ -450,8 +455,9 @@ sys.stdout.buffer.write(out.encode("latin-1"))
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"), QString::fromUtf8(script), ApplianceCatalogs::BracketLibraryPath()});
-    if (!python.waitForFinished(30000))
+    if (!python.waitForFinished(30000)) {
         SKIP_OR_FAIL("python3 did not run");
+    }
     const QByteArray expected = python.readAllStandardOutput();
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     EXPECT_EQ(written, expected);

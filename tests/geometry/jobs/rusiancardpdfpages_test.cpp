@@ -732,8 +732,9 @@ TEST(RusianCardPdfPages, OverlongEntriesShrinkThenEndInAnEllipsisInsideTheirFiel
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_NEAR(rows[i].left(), rows.front().left(), 3) << rows[i].y();
         EXPECT_TRUE(OnARuledField(form6, rows[i])) << "row " << i << " at " << rows[i].y();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(rows[i].bottom() - rows[i - 1].bottom(), 114.0, 6.0) << "row " << i;
+        }
     }
     EXPECT_LT(rows.back().bottom(), consent.top());
 }

@@ -130,8 +130,9 @@ bool ExternalToolsReadStl(const QString& path, GeometryObject& o)
 
 TEST(MeshToolsCheck, TorusCutPartsAreClosedAndMatchVtk)
 {
-    if (!HaveAdmesh())
+    if (!HaveAdmesh()) {
         SKIP_OR_FAIL("admesh is not installed");
+    }
     std::vector<Point> v;
     std::vector<std::vector<uint32_t>> f;
     TorusData(v, f, 10.0f, 3.0f, 100, 100);
@@ -159,16 +160,18 @@ TEST(MeshToolsCheck, TorusCutPartsAreClosedAndMatchVtk)
     EXPECT_NEAR((a.volume + b.volume) / whole.volume, 1.0, 1e-4);
 
     double positive = 0.0, negative = 0.0;
-    if (!VtkClipVolumes(dir.filePath("torus.stl"), at, positive, negative))
+    if (!VtkClipVolumes(dir.filePath("torus.stl"), at, positive, negative)) {
         SKIP_OR_FAIL("python3-vtk9 is not installed");
+    }
     EXPECT_NEAR(a.volume / positive, 1.0, 1e-3);
     EXPECT_NEAR(b.volume / negative, 1.0, 1e-3);
 }
 
 TEST(MeshToolsCheck, BoxAndReducedSphereAreClosed)
 {
-    if (!HaveAdmesh())
+    if (!HaveAdmesh()) {
         SKIP_OR_FAIL("admesh is not installed");
+    }
     QTemporaryDir dir;
 
     GeometryObject box(nullptr, false);
@@ -200,8 +203,9 @@ TEST(MeshToolsCheck, BoxAndReducedSphereAreClosed)
 // The sample jaw (one closed shell) cut across its middle.
 TEST(MeshToolsCheck, SampleJawCutPartsAreClosed)
 {
-    if (!HaveAdmesh())
+    if (!HaveAdmesh()) {
         SKIP_OR_FAIL("admesh is not installed");
+    }
     GeometryObject jaw(nullptr, false);
     const QString source = TestUtil::DataPath("sample_upper_10k.stl");
     ASSERT_TRUE(ExternalToolsReadStl(source, jaw));
@@ -228,8 +232,9 @@ TEST(MeshToolsCheck, SampleJawCutPartsAreClosed)
     EXPECT_EQ(b.disconnected, 0);
     EXPECT_NEAR((a.volume + b.volume) / whole.volume, 1.0, 1e-4);
     double positive = 0.0, negative = 0.0;
-    if (!VtkClipVolumes(source, at, positive, negative))
+    if (!VtkClipVolumes(source, at, positive, negative)) {
         SKIP_OR_FAIL("python3-vtk9 is not installed");
+    }
     EXPECT_NEAR(a.volume / positive, 1.0, 1e-3);
     EXPECT_NEAR(b.volume / negative, 1.0, 1e-3);
 }

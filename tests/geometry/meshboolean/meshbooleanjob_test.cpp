@@ -202,7 +202,8 @@ TEST(MeshBooleanJob, HardCasesEndClosedOrFailCleanly)
         }
         ASSERT_TRUE(ours.hasResult);
         EXPECT_EQ(BadEdges(ours.mesh), 0);
-        if (c.volume > 0.0)
+        if (c.volume > 0.0) {
             EXPECT_NEAR(Volume(ours.mesh), c.volume, 1e-6);
+        }
     }
 }

@@ -183,7 +183,8 @@ QString CgalCheckProgram()
     return QFileInfo(path).isExecutable() ? path : QString();
 }
 
-Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out)
+Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out,
+                  int timeoutMs)
 {
     Reference reference;
     const QString program = CgalCheckProgram();
@@ -192,7 +193,7 @@ Reference CgalRun(const QString& command, const QString& a, const QString& b, co
     QStringList arguments{command, a};
     if (!b.isEmpty())
         arguments << b << out;
-    const QString text = RunProgram(program, arguments);
+    const QString text = RunProgram(program, arguments, timeoutMs);
     const QRegularExpressionMatch closed = QRegularExpression("closed (\\d)").match(text);
     if (!closed.hasMatch())
         return reference;
@@ -202,6 +203,9 @@ Reference CgalRun(const QString& command, const QString& a, const QString& b, co
     const QRegularExpressionMatch volume = QRegularExpression("volume (\\S+)").match(text);
     if (volume.hasMatch())
         reference.volume = volume.captured(1).toDouble();
+    const QRegularExpressionMatch faces = QRegularExpression("faces (\\d+)").match(text);
+    if (faces.hasMatch())
+        reference.faces = faces.captured(1).toInt();
     return reference;
 }
 

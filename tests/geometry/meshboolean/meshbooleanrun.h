@@ -35,11 +35,14 @@ struct Reference
     bool closed = false;
     bool selfIntersecting = false;
     double volume = 0.0;
+    int faces = -1;
 };
 // Path of the check program, empty when it was not built.
 QString CgalCheckProgram();
 // "union" or "difference" of two STL files into out (an .off file); "info" when b is empty.
-Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out);
+// Not ran when the program takes longer than timeoutMs.
+Reference CgalRun(const QString& command, const QString& a, const QString& b, const QString& out,
+                  int timeoutMs = 120000);
 double CgalHausdorff(const QString& a, const QString& b);
 
 struct AdmeshReport

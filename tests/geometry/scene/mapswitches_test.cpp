@@ -111,8 +111,9 @@ TEST_F(MapSwitches, OcclusionOnOffUndoRedo)
         else
             HistoryManager::Instance().Redo();
         EXPECT_EQ(Mode(), steps[i]);
-        if (steps[i] == 1)
+        if (steps[i] == 1) {
             EXPECT_GT(NearVertices(), 20);
+        }
     }
 }
 

@@ -431,7 +431,8 @@ TEST_F(PickHandles, TheSelectedImplantUnderThePointerIsGrabbedWithOneModifier)
         scene.mouseState.dragIndex = 0;
         EXPECT_EQ(scene.PickHandle(row.x, 0.3f, down, 100, 100, false), row.kind != 0);
         EXPECT_EQ(scene.mouseState.dragKind, row.kind);
-        if (row.kind)
+        if (row.kind) {
             EXPECT_EQ(scene.mouseState.dragIndex, 1);
+        }
     }
 }

@@ -141,8 +141,9 @@ TEST_F(ScenePicking, SectionKeepsTheMiddleBandOfTheModelsHeight)
         scene.GetParameters().hideBases = c.section;
         const auto hit = PickAt(c.x, c.y);
         ASSERT_EQ(hit.has_value(), c.z.has_value()) << c.x << (c.section ? " section" : "");
-        if (hit)
+        if (hit) {
             EXPECT_NEAR(hit->point.z, *c.z, 1e-5) << c.x << (c.section ? " section" : "");
+        }
     }
 
     // The lower plane moves with the lower jaw: raised by 5 mm it lies at z 11.
@@ -177,8 +178,9 @@ TEST_F(ScenePicking, HalfSelectorKeepsOneSideOfXWithOrWithoutTheSection)
             for (const Matrix& view : {TopView(), turned}) {
                 const auto hit = PickAt(c.x, 5.0f, view);
                 ASSERT_EQ(hit.has_value(), c.hit) << "half " << c.half << " x " << c.x;
-                if (hit)
+                if (hit) {
                     EXPECT_NEAR(hit->point.z, 10.0f, 1e-5);
+                }
             }
             // The filter itself, asked with a device point of the turned view.
             const Point device = Point(c.x, 5.0f, 10.0f).Transform(turned);

@@ -182,8 +182,9 @@ TEST_F(SuperimposeScene, NoisyPairsMoveRigidlyAndUndoIsExact)
     ASSERT_TRUE(moved->ExportToSTL(nullptr));
     const double volumeBefore = AdmeshVolume(dir.filePath("before.stl"));
     const double volumeAfter = AdmeshVolume(dir.filePath("after.stl"));
-    if (volumeBefore < 0.0 || volumeAfter < 0.0)
+    if (volumeBefore < 0.0 || volumeAfter < 0.0) {
         SKIP_OR_FAIL("admesh is not installed");
+    }
     EXPECT_NEAR(volumeAfter / volumeBefore, 1.0, 1e-5);
 
     // One undo: vertices bit for bit, the transform and both lists.
