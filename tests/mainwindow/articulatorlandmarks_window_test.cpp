@@ -36,7 +36,12 @@ TEST(ArticulatorLandmarksWindow, SelectPointTakesTheChosenLandmark)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     auto* study = new Mivo::Studies::Study(false);
+    // The panel works on a model set other than the scanned one (with the scanned one active
+    // every control is disabled); the picture is one of that set's own.
+    study->CreateGeometry();
     Mivo::Geometry::Geometry* scene = study->CreateGeometry().get();
+    study->SetActiveGeometry(1);
+    ASSERT_EQ(study->GetActiveGeometry(), scene);
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::gray);
     auto* picture = new Mivo::Images::InternalImage(-1);
