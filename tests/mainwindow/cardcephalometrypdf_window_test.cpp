@@ -98,7 +98,9 @@ TEST(CardCephalometryPdfWindow, WritesTheChosenAnalysisResults)
         if (offered > 0)
             view->Select(0u, false);
         auto* apply = dialog->findChild<QPushButton*>("ApplyButton");
-        return apply && apply->isEnabled() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        // "Apply" follows the selection a moment later, as the doctor sees it.
+        const bool applicable = apply && QTest::qWaitFor([apply] { return apply->isEnabled(); }, 5000);
+        return applicable ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     const QString target = dir.filePath(QStringLiteral("card_ceph"));
     auto& report = Mivo::Components::GetCephalometryReportDialogs();

@@ -65,13 +65,15 @@ TEST(DetectCollisionsMainWindow, TheMenuEntrySwitchesTheScenesCollisionColours)
     window.UpdateActions();
     HistoryManager::Instance().Clear();
 
+    // The colours are read before the next paint: the scene's drawing shows a collision
+    // display once and then gives the teeth their own colour back.
     detect->trigger();
-    QApplication::processEvents();
     EXPECT_TRUE(scene->GetParameters().detectCollisions);
     EXPECT_FALSE(DetectCollisionsIsWhite(scene->GetGeometryObjectOfType(second)))
         << "the overlapping neighbour is coloured";
     EXPECT_TRUE(DetectCollisionsIsWhite(scene->GetGeometryObjectOfType(apart)));
     EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1);
+    QApplication::processEvents();
 
     detect->trigger();
     QApplication::processEvents();
