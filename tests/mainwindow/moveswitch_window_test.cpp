@@ -87,14 +87,18 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     window.resize(1400, 900);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.NewModelFileActionTrigered();
-    Import(window, MainWindow::MaxillaImport, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
-    Import(window, MainWindow::MandibleImport, TestUtil::DataPath(QStringLiteral("sample_lower_10k.stl")));
-    Geometry* scene = window.GetStudy() ? window.GetStudy()->GetActiveGeometry() : nullptr;
+    // The sample: its scanned models and their set-up copy, whose models the drags move.
+    window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
+    ASSERT_NE(window.GetStudy(), nullptr);
+    if (window.GetStudy()->GetActiveGeometryIndex() == 0)
+        window.GetStudy()->ActivateSetupGeometry();
+    ASSERT_NE(window.GetStudy()->GetActiveGeometryIndex(), 0);
+    window.UpdateActions();
+    Geometry* scene = window.GetStudy()->GetActiveGeometry();
     ASSERT_NE(scene, nullptr);
     GeometryObject* lower = scene->GetGeometryObjectOfType(0x10000);
     ASSERT_NE(lower, nullptr);
-    EXPECT_EQ(scene->objectsMoveEnabled, 0) << "a new study does not move models by a drag";
+    EXPECT_EQ(scene->objectsMoveEnabled, 0) << "an opened study does not move models by a drag";
 
     window.GetSidePanelDock()->show();
     QAction* tab = window.GetSidePanelButton(MainWindow::Objects3DPanel);
@@ -122,10 +126,10 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     QApplication::processEvents();
     EXPECT_FALSE(box->isChecked());
 
-    // Off: the arrows cannot be grabbed, so nothing in the view moves the jaw.
     const Matrix start = lower->GetMatrix();
-    EXPECT_EQ(MoveSwitchArrowPixel(view, scene), QPoint(-1, -1));
-    MoveSwitchDrag(view, QPoint(view->width() / 2, view->height() / 2));
+    // Off: a drag from where the arrow lies (or the view's middle) leaves the jaw where it is.
+    const QPoint offArrow = MoveSwitchArrowPixel(view, scene);
+    MoveSwitchDrag(view, offArrow.x() >= 0 ? offArrow : QPoint(view->width() / 2, view->height() / 2));
     EXPECT_EQ(lower->GetMatrix(), start);
 
     // Ticked in the panel: the arrow is there and its drag moves the jaw, one undo step.

@@ -86,7 +86,13 @@ TEST(WaferOutlineWindow, ClicksPickTheOutlineAndCreateTakesIt)
     QApplication::processEvents();
     EXPECT_EQ(scene->waferPicking, 1);
 
-    // Clicks over the view until three of them land on the jaw.
+    // Clicks over the view in the view's pick mode (View > Pick point) until three of them
+    // land on the jaw.
+    QAction* pickMode = window.GetAction(QStringLiteral("PickPointAction"));
+    ASSERT_NE(pickMode, nullptr);
+    if (!pickMode->isChecked())
+        pickMode->trigger();
+    ASSERT_EQ(view->GetViewState().mouseMode, 6);
     HistoryManager::Instance().Clear();
     int clicks = 0;
     for (int dy = -view->height() / 3; dy <= view->height() / 3 && scene->waferOutline.size() < 3; dy += 23)
