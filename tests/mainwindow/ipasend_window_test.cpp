@@ -3,6 +3,7 @@
 // laboratory's FTP server (a real server on loopback), ending with the success message.
 #include "applicationsettings/applicationsettings.h"
 #include "components/mydockwidget.h"
+#include "components/tabwidgets/appliancecatalogs.h"
 #include "components/tabwidgets/bracketstabwidget.h"
 #include "ftp/ftptestserver.h"
 #include "geometry/geometry.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,6 +54,12 @@ TEST(IpaSendWindow, TheSendButtonUploadsTheStudyAsTheIpaModel)
     settings.disableUpdate = true;
     IpaSendClearLaboratory();
 
+    // The bracket catalogues, as the program loads them before its window: without them the panel
+    // warns that the IPA cannot work.
+    if (!ApplianceCatalogs::Load()) {
+        SKIP_OR_FAIL("the stand-in catalogue libraries are not built beside the program");
+        return;
+    }
     MainWindow window;
     window.resize(1200, 800);
     window.show();
@@ -67,6 +75,36 @@ TEST(IpaSendWindow, TheSendButtonUploadsTheStudyAsTheIpaModel)
     window.SetStudy(study, true);
     study->modified = 0;
 
+    // The message boxes are answered as they come: showing the panel warns that the teeth
+    // have no measurements, the upload ends with its own message.
+    QStringList boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (modal && !box && modal->isVisible()) {
+            // Any other window the upload opens is noted and closed, so that a question the
+            // test does not expect fails it instead of holding it for ever.
+            boxes << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char('|') +
+                         modal->windowTitle();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        if (!box || !box->isVisible())
+            return;
+        boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+        QAbstractButton* button = box->button(QMessageBox::Yes);
+        if (!button)
+            button = box->button(QMessageBox::Ok);
+        if (button)
+            button->click();
+        else
+            box->close();
+    });
+    answer.start(20);
     window.GetSidePanelDock()->show();
     QAction* tab = window.GetSidePanelButton(MainWindow::BracketsPanel);
     ASSERT_NE(tab, nullptr);
@@ -100,22 +138,6 @@ TEST(IpaSendWindow, TheSendButtonUploadsTheStudyAsTheIpaModel)
     EXPECT_EQ(send->text(), QStringLiteral("Send model to server!"));
 
     // The button's request (enabled once a bracket is accepted) starts the upload.
-    QStringList boxes;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&]() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        boxes << box->windowTitle() + QLatin1Char('|') + box->text();
-        QAbstractButton* button = box->button(QMessageBox::Yes);
-        if (!button)
-            button = box->button(QMessageBox::Ok);
-        if (button)
-            button->click();
-        else
-            box->close();
-    });
-    answer.start(20);
     panel->OnSendModelOnServerPushButtonClicked();
     ASSERT_TRUE(LabTest::WaitFor(
         [&] { return boxes.contains(QStringLiteral("Upload|Model upload was successful.")); }, 30000))
