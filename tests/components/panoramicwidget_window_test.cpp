@@ -31,6 +31,7 @@
 #include "math/matrix.h"
 #include "opengl/scenefixture.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 
 using Mivo::Components::PanoramicViewWidget;
 using Mivo::Components::PanoramicWidget;
@@ -122,7 +123,7 @@ TEST(PanoramicWidgetMainWindow, PanoramicViewShowsTheImageCentresItAndNamesTheCl
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     Mivo::Studies::Study* study = MakeStudy();
     ASSERT_NE(study, nullptr);
     window.SetStudy(study, true);

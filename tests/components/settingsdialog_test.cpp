@@ -228,7 +228,7 @@ TEST_F(SettingsDialogTest, RestartNoticeOnlyAfterAUserChangeEvenWhenUndone)
     {
         ApplicationSettingsDialog dialog(nullptr, nullptr);
         dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
         auto* step = Field<QDoubleSpinBox>(dialog, "RotationStep");
         Type(step, QStringLiteral("5"));
         Type(step, QStringLiteral("0.1"));
@@ -248,7 +248,7 @@ TEST_F(SettingsDialogTest, GridFieldsPreviewOnTheSceneWithoutTouchingTheSettings
     grid->ReloadFromSettings();
     ApplicationSettingsDialog dialog(nullptr, &study);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, TestUtil::kWindowWaitMs));
     dialog.GetTabWidget()->setCurrentIndex(3);
 
     Type(Field<QDoubleSpinBox>(dialog, "YPosGrid"), QStringLiteral("10"));

@@ -183,7 +183,7 @@ TEST_F(AppliancePanelsWindow, BracketsMotionAndTheSemiAutomaticSetUpFromTheirBut
     MainWindow window;
     window.resize(1500, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.SetStudy(study, true);
     // The models are drawn from their vertex buffers, which a load would fill.
     study->UpdateVertexBuffers();

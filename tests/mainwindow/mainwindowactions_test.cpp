@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/testutil.h"
 
 // Qt's slot-spy hook: exported by QtCore, declared in a private header. It reports every
 // slot a signal reaches through a connection made by name, which is how the actions are
@@ -597,7 +598,7 @@ TEST_F(MainWindowActionsTest, CtrlOOpensTheModelFileDialogInTheShownWindow)
     MainWindow window;
     window.resize(1024, 768);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);

@@ -211,7 +211,7 @@ TEST_F(MainWindowMenusTest, VisibleCommandsWorkThroughTheirMenus)
     MainWindow window;
     window.resize(1280, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     // Without a window manager the window is made active by hand.
     window.activateWindow();
     QApplication::setActiveWindow(&window);

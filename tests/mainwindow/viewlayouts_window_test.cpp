@@ -110,7 +110,7 @@ TEST_F(ViewLayoutsWindowTest, EachLayoutShowsTheSampleAndTheCellMenuChangesItsCe
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -247,7 +247,7 @@ TEST_F(ViewLayoutsWindowTest, EditNoteInACustomCellWritesTheNoteAndTheCellShowsI
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     Study* study = window.GetStudy();
     ASSERT_NE(study, nullptr);
@@ -338,7 +338,7 @@ TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoo
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     ASSERT_NE(window.GetStudy(), nullptr);
     auto* four =

@@ -169,7 +169,7 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
     MainWindow window;
     window.resize(1400, 1000);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.activateWindow();
     QApplication::setActiveWindow(&window);
     (void)QTest::qWaitForWindowActive(&window, 1000);
