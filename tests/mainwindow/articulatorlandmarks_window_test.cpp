@@ -11,6 +11,7 @@
 #include "images/internalimage.h"
 #include "mainwindow/mainwindow.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ TEST(ArticulatorLandmarksWindow, SelectPointTakesTheChosenLandmark)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     auto* study = new Mivo::Studies::Study(false);
     // The panel works on a model set other than the scanned one (with the scanned one active

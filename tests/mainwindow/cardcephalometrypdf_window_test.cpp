@@ -15,6 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "studies/personalinformation.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -67,7 +68,7 @@ TEST(CardCephalometryPdfWindow, WritesTheChosenAnalysisResults)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     auto* study = new Mivo::Studies::Study(false);
     Mivo::Geometry::Geometry* scene = study->CreateGeometry().get();

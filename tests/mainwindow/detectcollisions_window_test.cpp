@@ -9,6 +9,7 @@
 #include "mainwindow/mainwindow.h"
 #include "objectswindow.h"
 #include "studies/study.h"
+#include "support/testutil.h"
 #include "testenvironment.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ TEST(DetectCollisionsMainWindow, TheMenuEntrySwitchesTheScenesCollisionColours)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     // No study: only the check mark changes.
     QAction* detect = MenuBarAction(window, QStringLiteral("Detect collisions"));

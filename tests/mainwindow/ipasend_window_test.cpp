@@ -63,7 +63,7 @@ TEST(IpaSendWindow, TheSendButtonUploadsTheStudyAsTheIpaModel)
     MainWindow window;
     window.resize(1200, 800);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
 
     QTemporaryDir dir;
     auto* study = new Mivo::Studies::Study(false);

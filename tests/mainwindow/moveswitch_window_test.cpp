@@ -1,7 +1,8 @@
 // The 3D objects panel's "Move objects in the views" switch in the real main window: with it
 // off a drag on the lower jaw's manipulator arrow moves nothing; ticked in the panel, the
 // same drag moves the jaw and one undo puts it back. Showing the implants panel is what lets
-// the selected implant be grabbed by its arrow and dragged.
+// the selected implant be grabbed by its arrow and dragged: it moves without turning, and one
+// undo puts it back.
 #include "applicationsettings/applicationsettings.h"
 #include "components/glwidget.h"
 #include "components/mydockwidget.h"
@@ -86,7 +87,7 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     // The sample: its scanned models and their set-up copy, whose models the drags move.
     window.OpenStartupFile(TestUtil::DataPath(QStringLiteral("../../samples/sample.qel")).toStdWString());
     ASSERT_NE(window.GetStudy(), nullptr);
@@ -189,12 +190,24 @@ TEST(MoveSwitchMainWindow, ThePanelsSwitchDecidesWhetherADragMovesTheJaw)
     implantsTab->trigger();
     QApplication::processEvents();
     EXPECT_EQ(scene->implantsMoveEnabled, 1);
-    view->SetObjectMouseMode(2, false);
+    // The mode chosen above still holds (choosing it again would switch it off).
+    ASSERT_EQ(view->GetViewState().objectMouseMode, 2);
     const QPoint handle = implantArrow();
     ASSERT_GE(handle.x(), 0) << "no pixel over the implant's arrow";
     const Matrix implantStart = implant->GetParameters().transform;
+    HistoryManager::Instance().Clear();
     MoveSwitchDrag(view, handle);
-    EXPECT_NE(implant->GetParameters().transform, implantStart) << "the implant follows the drag";
+    const Matrix implantMoved = implant->GetParameters().transform;
+    EXPECT_NE(implantMoved, implantStart) << "the implant follows the drag";
+    // An arrow moves the implant without turning it: only its translation changes.
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row)
+            EXPECT_NEAR(implantMoved[4 * column + row], implantStart[4 * column + row], 1e-5)
+                << "column " << column << " row " << row;
+    EXPECT_FALSE(implant->IsMovedOrRotated()) << "the release ends the implant's drag";
+    EXPECT_EQ(HistoryManager::Instance().GetUndoCount(), 1) << "one drag, one undo step";
+    HistoryManager::Instance().Undo();
+    EXPECT_EQ(implant->GetParameters().transform, implantStart);
     settings.moveAndRotateImplantsIn3DView = savedImplantSwitch;
     HistoryManager::Instance().Clear();
 }

@@ -36,7 +36,7 @@ TEST(PhantomToothWindow, TheArchPanelAddsTheChosenPhantomTooth)
     MainWindow window;
     window.resize(1400, 900);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, TestUtil::kWindowWaitMs));
     window.NewModelFileActionTrigered();
     Import(window, MainWindow::MaxillaImport, TestUtil::DataPath(QStringLiteral("sample_upper_10k.stl")));
     Mivo::Geometry::Geometry* scene = window.GetStudy() ? window.GetStudy()->GetActiveGeometry() : nullptr;
