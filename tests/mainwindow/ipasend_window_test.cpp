@@ -146,6 +146,13 @@ TEST(IpaSendWindow, TheSendButtonUploadsTheStudyAsTheIpaModel)
     ASSERT_TRUE(QFile::exists(uploaded)) << uploaded.toStdString();
     EXPECT_EQ(QCryptographicHash::hash(TestUtil::ReadAll(uploaded), QCryptographicHash::Sha256),
               QCryptographicHash::hash(TestUtil::ReadAll(studyFile), QCryptographicHash::Sha256));
+    // The laboratory's notice follows the upload by mail. It is waited for here: a notice
+    // still on its way when the mail stub stops would end in a question to send it again,
+    // raised in whatever runs next.
+    ASSERT_TRUE(LabTest::WaitFor([&] { return !smtp.Messages().isEmpty(); }, 30000))
+        << boxes.join("\n").toStdString();
+    QApplication::processEvents();
+    EXPECT_FALSE(boxes.join("\n").contains(QStringLiteral("Laboratory mail"))) << boxes.join("\n").toStdString();
     answer.stop();
     window.SetStudy(nullptr, true);
     IpaSendClearLaboratory();
