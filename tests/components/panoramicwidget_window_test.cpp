@@ -107,7 +107,7 @@ bool ChooseFromContextMenu(QWidget* widget, const QPoint& pos, const QString& te
             }
         menu->close();
     };
-    QTimer::singleShot(20, [poll]() { (*poll)(250); });
+    QTimer::singleShot(20, [poll]() { (*poll)(TestUtil::kWindowWaitMs / 20); });
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
     QApplication::sendEvent(widget, &event);
     QApplication::processEvents();

@@ -193,9 +193,7 @@ void DicomImplantShot(QWidget& widget, const QString& name)
 
 bool SeriesToolsPresent()
 {
-    if (DicomImportDriver::RunPython({"-c", "import pydicom, numpy"}) == 0)
-        return true;
-    return false;
+    return DicomImportDriver::SeriesMakerReady();
 }
 
 } // namespace

@@ -257,6 +257,8 @@ const ExpectedAction kToolsMade[] = {
      "SwapTopWithBottomLayersActionTriggered()"},
     {"SwapFrontWithBackLayersAction", "Swap DICOMs anterior with posterior", "", "", -1,
      "SwapFrontWithBackLayersActionTriggered()"},
+    {"CreateGeometryFromLayersAction", "Create 3D object from volume", "", "", -1,
+     "CreateGeometryFromLayersActionTriggered()"},
     {"HideShowAction", "Show/Hide all tabs", "toolbar/hidepanels.png", "", 96, "HideShowActionTriggered()"},
     {"ShowAllTabsAction", "Show default tabs", "", "h", -1, "ShowAllTabsActionTriggered()"},
     {"SkinDarkAction", "Dark", "", "", 85, "SkinDarkActionTriggered()"},
@@ -285,11 +287,6 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "ShowVolumeAction",
-    "ShowOutlineAction",
-    "ShowMIPVolumeQualityAction",
-    "ShowGoodVolumeQualityAction",
-    "Show3DObjectsAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",
@@ -402,7 +399,7 @@ void CheckTables(bool withMeasurementsPanel)
     MainWindow::SetActionRefreshSuspended(false);
 
     const std::vector<ExpectedAction> expected = Expected(withMeasurementsPanel);
-    ASSERT_EQ(expected.size(), withMeasurementsPanel ? 162u : 142u);
+    ASSERT_EQ(expected.size(), withMeasurementsPanel ? 163u : 143u);
     QStringList names;
     for (const ExpectedAction& row : expected)
         names << QLatin1String(row.name);

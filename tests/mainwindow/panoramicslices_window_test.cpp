@@ -102,10 +102,8 @@ void Shoot(QWidget& widget, const QString& name)
 
 TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    if (!DicomImportDriver::SeriesMakerReady()) {
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     TestEnv::InitResources();
     Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;
@@ -199,10 +197,8 @@ TEST(PanoramicSlicesWindowTest, SlicesDrawnTurnedAndPositionedFromTheRealWindow)
 // its move bar shifts them along the axis as one step, undone by Edit > Undo.
 TEST(PanoramicSlicesWindowTest, ImplantViewShowsTheSectionsThroughTheSelectedImplant)
 {
-    if (RunPython({"-c", "import pydicom, numpy"}) != 0) {
-        if (TestUtil::UnderCI())
-            FAIL() << "python3-pydicom or python3-numpy is missing";
-        GTEST_SKIP() << "python3-pydicom or python3-numpy is missing";
+    if (!DicomImportDriver::SeriesMakerReady()) {
+        SKIP_OR_FAIL("python3-pydicom or python3-numpy is missing");
     }
     TestEnv::InitResources();
     Mivo::ApplicationSettings::ApplicationSettings::Instance().disableUpdate = true;

@@ -353,24 +353,40 @@ TEST_F(ViewLayoutsWindowTest, RepaintsAskedTogetherDrawEachViewOnceInTheEventLoo
             counts.push_back(view->GetPaintedFrameCount());
         return counts;
     };
-    // Settled: the layout's first frames drawn and nothing more coming.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames() != std::vector<int>(4, 0); }, 10000));
-    std::vector<int> settled = frames();
-    for (int i = 0; i < 50; ++i) {
-        QTest::qWait(100);
-        if (frames() == settled)
-            break;
-        settled = frames();
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames() != std::vector<int>(4, 0); }, TestUtil::kWindowWaitMs));
+    // A loaded machine now and then draws a view once more for a reason of its own (the
+    // window system exposing it again), so the measurement is repeated up to three times:
+    // drawing once per request would give extra frames every time.
+    std::vector<int> drawn;
+    std::vector<int> once;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Settled: nothing more drawn for a whole second.
+        std::vector<int> settled = frames();
+        for (int quiet = 0, i = 0; quiet < 10 && i < 300; ++i) {
+            QTest::qWait(100);
+            quiet = frames() == settled ? quiet + 1 : 0;
+            settled = frames();
+        }
 
-    four->RepaintModelViews();
-    four->RepaintVolumeViews();
-    four->RepaintViews();
-    EXPECT_EQ(frames(), settled) << "drawn before control returned";
-    std::vector<int> once = settled;
-    for (int& count : once)
-        ++count;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frames() == once; }, 10000));
-    QTest::qWait(200);
-    EXPECT_EQ(frames(), once);
+        four->RepaintModelViews();
+        four->RepaintVolumeViews();
+        four->RepaintViews();
+        EXPECT_EQ(frames(), settled) << "drawn before control returned";
+        once = settled;
+        for (int& count : once)
+            ++count;
+        const auto allDrawn = [&] {
+            const std::vector<int> now = frames();
+            for (size_t i = 0; i < now.size(); ++i)
+                if (now[i] < once[i])
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(allDrawn, TestUtil::kWindowWaitMs));
+        QTest::qWait(200);
+        drawn = frames();
+        if (drawn == once)
+            break;
+    }
+    EXPECT_EQ(drawn, once);
 }

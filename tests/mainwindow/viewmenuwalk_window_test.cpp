@@ -260,6 +260,21 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"HideBasesAction", "bases hidden", [&] { return scene->GetParameters().hideBases; }},
         {"ShowGridAction", "grid shown, no undo step",
          [&] { return scene->IsGridShown() && undos() == undoBefore; }},
+        // The layout's volume and model switches: each one undo step, and back.
+        {"ShowVolumeAction", "volume shown, one undo step",
+         [&] {
+             return current()->IsVolumeShown(nullptr) && checked("ShowVolumeAction") &&
+                    undos() == undoBefore + 1;
+         }},
+        {"ShowVolumeAction", "volume hidden",
+         [&] { return !current()->IsVolumeShown(nullptr) && !checked("ShowVolumeAction"); }},
+        {"Show3DObjectsAction", "models hidden, one undo step",
+         [&] {
+             return !current()->AreObjectsShown(nullptr) && !checked("Show3DObjectsAction") &&
+                    undos() == undoBefore + 1;
+         }},
+        {"Show3DObjectsAction", "models shown again",
+         [&] { return current()->AreObjectsShown(nullptr) && checked("Show3DObjectsAction"); }},
         {"PerspectiveOrIsometricViewAction", "every layout in perspective",
          [&] {
              return allPerspective(!opened.perspective[0]) &&
