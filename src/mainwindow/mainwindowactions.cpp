@@ -34,19 +34,8 @@ QIcon ThemedIcon(const char* name)
     return IconFromFile(QString::fromStdWString(path));
 }
 
-// Actions created hidden. The first group waits for its work: the change that builds an
-// action's work takes it off this list. The second group stays hidden: no work is planned
-// for it.
+// Actions created hidden: no work is planned for them.
 const char* const kPendingActions[] = {
-    // File, study, history and partner laboratory.
-    // The older model file replaces the model only once its load exists.
-    "ReplaceMIVOFileAction",
-    // Display and layouts.
-    "DetectCollisionsAction",
-    // Objects and exports.
-    "RevertSoftTissueObjectTypeAction",
-
-    // Hidden for good.
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",

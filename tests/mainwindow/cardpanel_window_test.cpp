@@ -129,7 +129,8 @@ TEST(CardPanelMainWindow, TabWizardProtocolAndCardPdf)
     EXPECT_EQ(window.GetSidePanelDock()->windowTitle(), QStringLiteral("Medical card"));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->FillCardButton()->isEnabled());
-    EXPECT_FALSE(panel->CephalometryButton()->isVisible());
+    // The cephalometry report is connected: the command is offered.
+    EXPECT_TRUE(panel->CephalometryButton()->isVisible());
     const QString shots = Shots();
     if (!shots.isEmpty())
         window.grab().save(QDir(shots).filePath("cardpanel_window.png"));

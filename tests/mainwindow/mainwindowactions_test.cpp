@@ -287,9 +287,6 @@ std::vector<ExpectedAction> Expected(bool withMeasurementsPanel)
 
 // The actions that wait for their work (or never get any), hidden at creation.
 const char* const kHiddenAtStart[] = {
-    "ReplaceMIVOFileAction",
-    "DetectCollisionsAction",
-    "RevertSoftTissueObjectTypeAction",
     "ExportAttachementsAction",
     "ShowAllTabsAction",
     "LoadAttachementCube05Action",
@@ -630,13 +627,15 @@ TEST_F(MainWindowActionsTest, CtrlOOpensTheModelFileDialogInTheShownWindow)
             break;
         }
     }
-    ASSERT_NE(hidden, nullptr);
-    QSignalSpy triggered(hidden, &QAction::triggered);
-    const int key = hidden->shortcut()[0];
-    QTest::keyClick(&window, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
-                    Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(triggered.count(), 0) << hidden->objectName().toStdString();
+    // Once every action with a key is built, none is left hidden to try.
+    if (hidden) {
+        QSignalSpy triggered(hidden, &QAction::triggered);
+        const int key = hidden->shortcut()[0];
+        QTest::keyClick(&window, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(triggered.count(), 0) << hidden->objectName().toStdString();
+    }
     for (QFileDialog* dialog : window.findChildren<QFileDialog*>())
         EXPECT_FALSE(dialog->isVisible());
     window.close();

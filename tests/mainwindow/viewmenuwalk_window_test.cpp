@@ -328,6 +328,14 @@ TEST_F(ViewMenuWalkTest, EveryViewCommandWorksThroughItsMenuAndUndoRedoWalkTheWh
         {"UpdateOclussionAction", "map kept on", [&] { return checked("ShowOclussionAction"); }},
         {"ShowOclussionOnlyContactAction", "contact palette on the shown map",
          [&] { return scene->GetParameters().contactPalette && checked("ShowOclussionAction"); }},
+        // The selected lower jaw has no tooth to collide with: the switch alone, one step.
+        {"DetectCollisionsAction", "collision detection on, one undo step",
+         [&] {
+             return scene->GetParameters().detectCollisions && checked("DetectCollisionsAction") &&
+                    undos() == undoBefore + 1;
+         }},
+        // The sample holds no soft-tissue object of an older file.
+        {"RevertSoftTissueObjectTypeAction", "no older soft-tissue object: nothing changed", unchanged},
         {"SuperImposeModelsAction", "dialog cancelled: nothing changed", unchanged},
         // The volume's mirrors: the sample has no slices, each is still its own undo step.
         {"SwapRightLeftDICOMPixelsAction", "one undo step", [&] { return undos() == undoBefore + 1; }},
