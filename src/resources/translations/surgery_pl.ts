@@ -1268,7 +1268,7 @@ Czy chcesz zapisać zmiany?</translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation>Numer dziennika: </translation>
+        <translation>Numer karty pacjenta: </translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
