@@ -1726,11 +1726,11 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Single</source>
-        <translation>Jeden</translation>
+        <translation>Jeden pohled</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Vše</translation>
+        <translation>Všechny pohledy</translation>
     </message>
     <message>
         <source>Open next model</source>
@@ -4439,7 +4439,7 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation>Při zpřesnění</translation>
+        <translation>Zapnout zpřesnění</translation>
     </message>
     <message>
         <source>Section position:</source>
@@ -4515,7 +4515,7 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation>Bez zpřesnění</translation>
+        <translation>Vypnout zpřesnění</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
@@ -4749,7 +4749,7 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     </message>
     <message>
         <source>Tracing</source>
-        <translation>Trasování</translation>
+        <translation>Obkreslení</translation>
     </message>
     <message>
         <source>Current</source>
@@ -11398,7 +11398,7 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation>Stávající</translation>
+        <translation>Tento zub</translation>
     </message>
     <message>
         <source>One jaw</source>

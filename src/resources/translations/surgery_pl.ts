@@ -1798,11 +1798,11 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Pojedynczy</translation>
+        <translation>Jeden widok</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Wszystkie</translation>
+        <translation>Wszystkie widoki</translation>
     </message>
     <message>
         <source>Upload model</source>
@@ -4439,7 +4439,7 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation>Przy dopasowaniu</translation>
+        <translation>Włącz precyzowanie</translation>
     </message>
     <message>
         <source>Section position:</source>
@@ -4515,7 +4515,7 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation>Bez dopasowania</translation>
+        <translation>Wyłącz precyzowanie</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
@@ -8994,7 +8994,7 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation>Pionowe</translation>
+        <translation>Pionowa</translation>
     </message>
     <message>
         <source>0 - No lateral open bite</source>
@@ -11398,7 +11398,7 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation>Obecne</translation>
+        <translation>Ten ząb</translation>
     </message>
     <message>
         <source>One jaw</source>

@@ -1726,11 +1726,11 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Single</source>
-        <translation>Jeden</translation>
+        <translation>Jeden pohľad</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Všetky</translation>
+        <translation>Všetky pohľady</translation>
     </message>
     <message>
         <source>Open next model</source>
@@ -4439,7 +4439,7 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     </message>
     <message>
         <source>On refine</source>
-        <translation>Pri spresnení</translation>
+        <translation>Zapnúť spresnenie</translation>
     </message>
     <message>
         <source>Section position:</source>
@@ -4515,7 +4515,7 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     </message>
     <message>
         <source>Off refine</source>
-        <translation>Bez spresnenia</translation>
+        <translation>Vypnúť spresnenie</translation>
     </message>
     <message>
         <source>Unaccept upper brakcets</source>
@@ -4749,7 +4749,7 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     </message>
     <message>
         <source>Tracing</source>
-        <translation>Trasovanie</translation>
+        <translation>Obkreslenie</translation>
     </message>
     <message>
         <source>Current</source>
@@ -8994,7 +8994,7 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Vertical</source>
-        <translation>Vertikálne</translation>
+        <translation>Vertikálna</translation>
     </message>
     <message>
         <source>0 - No lateral open bite</source>
@@ -11398,7 +11398,7 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation>Súčasný</translation>
+        <translation>Tento zub</translation>
     </message>
     <message>
         <source>One jaw</source>
