@@ -5418,7 +5418,7 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation>Druhé jméno</translation>
+        <translation>Příjmení</translation>
     </message>
     <message>
         <source>Lower jaw</source>
@@ -6176,7 +6176,7 @@ Zkuste ruční režim.
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation>Diagnózu stanovil:</translation>
+        <translation>Diagnózu stanovil(a):</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6358,7 +6358,7 @@ Zkuste ruční režim.
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation>Vytvořil(a) jsem panoramatickou křivku</translation>
+        <translation>Panoramatická křivka je vytvořena</translation>
     </message>
     <message>
         <source>Maxilla implants</source>

@@ -5418,7 +5418,7 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation>Drugie imię</translation>
+        <translation>Nazwisko</translation>
     </message>
     <message>
         <source>Lower jaw</source>
@@ -6176,7 +6176,7 @@ Spróbuj trybu ręcznego.
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation>Diagnozę postawił:</translation>
+        <translation>Diagnoza postawiona przez:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6358,7 +6358,7 @@ Spróbuj trybu ręcznego.
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation>Utworzyłem krzywą panoramiczną</translation>
+        <translation>Krzywa panoramiczna jest utworzona</translation>
     </message>
     <message>
         <source>Maxilla implants</source>

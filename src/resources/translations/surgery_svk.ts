@@ -5418,7 +5418,7 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     </message>
     <message>
         <source>Second name</source>
-        <translation>Druhé meno</translation>
+        <translation>Priezvisko</translation>
     </message>
     <message>
         <source>Lower jaw</source>
@@ -6176,7 +6176,7 @@ Skúste ručný režim.
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation>Diagnózu stanovil:</translation>
+        <translation>Diagnózu stanovil(a):</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6358,7 +6358,7 @@ Skúste ručný režim.
     </message>
     <message>
         <source>I have created panoramic curve</source>
-        <translation>Vytvoril(a) som panoramatickú krivku</translation>
+        <translation>Panoramatická krivka je vytvorená</translation>
     </message>
     <message>
         <source>Maxilla implants</source>
