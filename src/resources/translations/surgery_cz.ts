@@ -3423,11 +3423,11 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation>Poloautomatická segmentace</translation>
+        <translation>Poloautomatická</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation>Ruční segmentace</translation>
+        <translation>Ruční</translation>
     </message>
     <message>
         <source>Cancel</source>

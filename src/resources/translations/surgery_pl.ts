@@ -3423,11 +3423,11 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation>Segmentacja półautomatyczna</translation>
+        <translation>Półautomatyczna</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation>Segmentacja ręczna</translation>
+        <translation>Ręczna</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -3423,11 +3423,11 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Semi automatic segmentation</source>
-        <translation>Poloautomatická segmentácia</translation>
+        <translation>Poloautomatická</translation>
     </message>
     <message>
         <source>Manual segmentation</source>
-        <translation>Ručná segmentácia</translation>
+        <translation>Ručná</translation>
     </message>
     <message>
         <source>Cancel</source>
