@@ -1662,7 +1662,7 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Take picture</source>
-        <translation>Nasnímať snímku</translation>
+        <translation>Urobiť snímku</translation>
     </message>
     <message>
         <source>Application settings</source>
@@ -9523,7 +9523,7 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     <name>Mivo::Components::PictureTabWidget</name>
     <message>
         <source>Take picture</source>
-        <translation>Nasnímať snímku</translation>
+        <translation>Urobiť snímku</translation>
     </message>
     <message>
         <source>Add picture</source>
@@ -10456,7 +10456,7 @@ Prepísané: %3.</translation>
     <name>Mivo::Components::TakePictureDialog</name>
     <message>
         <source>Take picture</source>
-        <translation>Nasnímať snímku</translation>
+        <translation>Urobiť snímku</translation>
     </message>
     <message>
         <source>Picture location</source>
