@@ -2646,11 +2646,11 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation>Oben</translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation>Unten</translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Tooth</source>
@@ -9798,11 +9798,11 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation>Oben</translation>
+        <translation>Oberkiefer</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation>Unten</translation>
+        <translation>Unterkiefer</translation>
     </message>
     <message>
         <source>Width 3-3</source>

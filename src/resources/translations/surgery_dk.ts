@@ -6203,7 +6203,7 @@ Prøv den manuelle tilstand.
     </message>
     <message>
         <source>Front-back</source>
-        <translation>For-bag</translation>
+        <translation>Sagittal</translation>
     </message>
     <message>
         <source>Tranverse</source>

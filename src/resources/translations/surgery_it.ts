@@ -814,7 +814,7 @@ tra i denti</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation>Panoramica</translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>Aligners</source>
@@ -2428,7 +2428,7 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Password</source>
@@ -2488,7 +2488,7 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation>Esci dall&apos;account</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>Order ID</source>
