@@ -3665,7 +3665,7 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation>Maximale Größe hinzugefügter Bilder (in Pixeln)</translation>
+        <translation>Maximale Bildgröße (in Pixeln)</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>

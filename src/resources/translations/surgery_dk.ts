@@ -3665,7 +3665,7 @@ Prøv at definere tandkonturerne manuelt.</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation>Maksimal størrelse på tilføjede billeder (i pixel)</translation>
+        <translation>Maksimal billedstørrelse (i pixel)</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>

@@ -3665,7 +3665,7 @@ Provare a definire manualmente i contorni dei denti.</translation>
     </message>
     <message>
         <source>Maximum size of added pictures (in pixels)</source>
-        <translation>Dimensione massima delle immagini aggiunte (in pixel)</translation>
+        <translation>Dimensione massima delle immagini (in pixel)</translation>
     </message>
     <message>
         <source>Do not crop pictures</source>
