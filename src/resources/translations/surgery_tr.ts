@@ -636,7 +636,7 @@ kontrol ediliyor</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation>Ara</translation>
+        <translation>Ara konum</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
@@ -647,7 +647,7 @@ kontrol ediliyor</translation>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation>Çoğalt</translation>
+        <translation>kopya</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@ kontrol ediliyor</translation>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation>Çoğalt</translation>
+        <translation>kopya</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2404,7 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Realized</source>
-        <translation>Gerçekleşti</translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Archived</source>
@@ -4616,7 +4616,7 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation>İşaret</translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -4875,7 +4875,7 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation>İşaret</translation>
+        <translation>Simge</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -11475,7 +11475,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>Çoğalt</translation>
+        <translation>kopya</translation>
     </message>
     <message>
         <source>Analysing model...</source>

@@ -636,7 +636,7 @@ between teeth</source>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation>Проміжний</translation>
+        <translation>Проміжне</translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
@@ -647,7 +647,7 @@ between teeth</source>
     <name>GeometryGroup</name>
     <message>
         <source>Duplicate</source>
-        <translation>Дублювати</translation>
+        <translation>копія</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@ between teeth</source>
     <name>GeometryObject</name>
     <message>
         <source>Duplicate</source>
-        <translation>Дублювати</translation>
+        <translation>копія</translation>
     </message>
 </context>
 <context>
@@ -2745,7 +2745,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Calculating </source>
-        <translation>Обчислення </translation>
+        <translation>Обчислення: </translation>
     </message>
     <message>
         <source> upper step </source>
@@ -11352,7 +11352,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>PA</source>
-        <translation>ПЗ</translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
@@ -11477,7 +11477,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation>Дублювати</translation>
+        <translation>копія</translation>
     </message>
     <message>
         <source>Analysing model...</source>
