@@ -1246,7 +1246,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Загрузить на сервер</translation>
+        <translation>Загрузка на сервер</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
@@ -1910,7 +1910,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation>Восковое моделирование</translation>
+        <translation>Вакс-ап</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
@@ -3673,7 +3673,7 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation>Не применять к рентгеновским снимкам</translation>
+        <translation>Не применять к рентгенограммам</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4356,11 +4356,11 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation>Повернуть по часовой</translation>
+        <translation>По часовой</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation>Повернуть против часовой</translation>
+        <translation>Против часовой</translation>
     </message>
 </context>
 <context>
@@ -6315,11 +6315,11 @@ Try using the manual mode.
     </message>
     <message>
         <source>In close</source>
-        <translation>В закрытом положении</translation>
+        <translation>Рот закрыт</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation>В открытом положении</translation>
+        <translation>Рот открыт</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
@@ -7522,11 +7522,11 @@ Please change the name of the implant.</source>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation>Восковое моделирование</translation>
+        <translation>Вакс-ап</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation>Добавить восковое моделирование</translation>
+        <translation>Добавить вакс-ап</translation>
     </message>
     <message>
         <source>Use implant</source>

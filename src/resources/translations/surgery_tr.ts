@@ -1246,7 +1246,7 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Yükle</translation>
+        <translation>Yükleme</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
@@ -4354,11 +4354,11 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation>Saat yönünde döndür</translation>
+        <translation>Saat yönünde</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation>Saat yönünün tersine döndür</translation>
+        <translation>Saat yönü tersine</translation>
     </message>
 </context>
 <context>
@@ -11727,7 +11727,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Save XML as</source>
-        <translation>Kaydedilecek XML dosyası</translation>
+        <translation>XML&apos;i farklı kaydet</translation>
     </message>
     <message>
         <source>XML files (*.xml)</source>

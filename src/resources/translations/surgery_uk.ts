@@ -790,7 +790,7 @@ between teeth</source>
     </message>
     <message>
         <source>Loading warning</source>
-        <translation>Попередження під час завантаження</translation>
+        <translation>Попередження завантаження</translation>
     </message>
     <message>
         <source>%1 files are broken and have been replaced.</source>
@@ -1246,7 +1246,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Вивантажити</translation>
+        <translation>Вивантаження</translation>
     </message>
     <message>
         <source>Model upload was successful.</source>
@@ -1910,7 +1910,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation>Воскове моделювання</translation>
+        <translation>Вакс-ап</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
@@ -3673,7 +3673,7 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Do not apply to RTG</source>
-        <translation>Не застосовувати до рентгенівських знімків</translation>
+        <translation>Не застосовувати до рентгенограм</translation>
     </message>
     <message>
         <source>Width</source>
@@ -4356,11 +4356,11 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation>Повернути за годинниковою</translation>
+        <translation>За годинниковою</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation>Повернути проти годинникової</translation>
+        <translation>Проти годинникової</translation>
     </message>
 </context>
 <context>
@@ -6315,11 +6315,11 @@ Try using the manual mode.
     </message>
     <message>
         <source>In close</source>
-        <translation>У закритому положенні</translation>
+        <translation>Рот закритий</translation>
     </message>
     <message>
         <source>In open</source>
-        <translation>У відкритому положенні</translation>
+        <translation>Рот відкритий</translation>
     </message>
     <message>
         <source>Volumetric tomography</source>
@@ -7522,11 +7522,11 @@ Please change the name of the implant.</source>
     </message>
     <message>
         <source>Wax-up</source>
-        <translation>Воскове моделювання</translation>
+        <translation>Вакс-ап</translation>
     </message>
     <message>
         <source>Add wax-up</source>
-        <translation>Додати воскове моделювання</translation>
+        <translation>Додати вакс-ап</translation>
     </message>
     <message>
         <source>Use implant</source>
