@@ -5684,7 +5684,7 @@ Découpez ensuite les dents.</translation>
     </message>
     <message>
         <source> deg</source>
-        <translation> deg</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>Largest rotation between two required steps</source>
@@ -5898,7 +5898,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Rotation [deg]</source>
-        <translation>Rotation [deg]</translation>
+        <translation>Rotation [°]</translation>
     </message>
     <message>
         <source>Aligner steps</source>
@@ -5910,7 +5910,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Max. rotation [deg]</source>
-        <translation>Rotation max. [deg]</translation>
+        <translation>Rotation max. [°]</translation>
     </message>
     <message>
         <source>Both</source>
@@ -7498,7 +7498,7 @@ Veuillez changer le nom de l&apos;implant.</translation>
     </message>
     <message>
         <source>[deg]</source>
-        <translation>[deg]</translation>
+        <translation>[°]</translation>
     </message>
     <message>
         <source>Implant draw</source>
@@ -10833,7 +10833,7 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::VirtualArticulatorTabWidget</name>
     <message>
         <source> deg</source>
-        <translation> deg</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source> mm</source>
