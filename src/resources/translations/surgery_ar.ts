@@ -1726,11 +1726,11 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Single</source>
-        <translation>فردي</translation>
+        <translation>منظر واحد</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>الكل</translation>
+        <translation>كل المناظر</translation>
     </message>
     <message>
         <source>Open next model</source>
@@ -4872,7 +4872,7 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>LP</source>
-        <translation>LP</translation>
+        <translation>م</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4892,7 +4892,7 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Normal</source>
-        <translation>طبيعي</translation>
+        <translation>المعيار</translation>
     </message>
     <message>
         <source>Standart deviation</source>
@@ -11401,7 +11401,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Present</source>
-        <translation>الحالي</translation>
+        <translation>السن الحالي</translation>
     </message>
     <message>
         <source>One jaw</source>

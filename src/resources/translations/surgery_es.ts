@@ -1726,11 +1726,11 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Individual</translation>
+        <translation>Una vista</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Todos</translation>
+        <translation>Todas las vistas</translation>
     </message>
     <message>
         <source>Open next model</source>
@@ -1830,7 +1830,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Editar</translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Views</source>
@@ -4450,11 +4450,11 @@ Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source>In</source>
-        <translation>Entrada</translation>
+        <translation>Dentro</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation>Salida</translation>
+        <translation>Fuera</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4868,7 +4868,7 @@ Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation>LP</translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4888,7 +4888,7 @@ Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Norma</translation>
     </message>
     <message>
         <source>Standart deviation</source>
@@ -11397,7 +11397,7 @@ Sobrescritos %3 scan bodies.</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation>Actual</translation>
+        <translation>Diente actual</translation>
     </message>
     <message>
         <source>One jaw</source>
@@ -11409,7 +11409,7 @@ Sobrescritos %3 scan bodies.</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation>Real</translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Default</source>

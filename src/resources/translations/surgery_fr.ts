@@ -1726,11 +1726,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Simple</translation>
+        <translation>Vue seule</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Tous</translation>
+        <translation>Toutes les vues</translation>
     </message>
     <message>
         <source>Open next model</source>
@@ -4450,11 +4450,11 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>In</source>
-        <translation>Entrée</translation>
+        <translation>Intérieur</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation>Sortie</translation>
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>Left</source>
@@ -4868,7 +4868,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation>LP</translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4888,7 +4888,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normal</translation>
+        <translation>Norme</translation>
     </message>
     <message>
         <source>Standart deviation</source>
@@ -7056,7 +7056,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>What type?: </source>
-        <translation>Quel type ? : </translation>
+        <translation>Quel type : </translation>
     </message>
     <message>
         <source>ID Card number: </source>
@@ -11397,7 +11397,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Present</source>
-        <translation>Actuel</translation>
+        <translation>Dent actuelle</translation>
     </message>
     <message>
         <source>One jaw</source>

@@ -1726,11 +1726,11 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation>Đơn</translation>
+        <translation>Một khung nhìn</translation>
     </message>
     <message>
         <source>All</source>
-        <translation>Tất cả</translation>
+        <translation>Tất cả khung nhìn</translation>
     </message>
     <message>
         <source>Open next model</source>
@@ -4867,7 +4867,7 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     </message>
     <message>
         <source>LP</source>
-        <translation>LP</translation>
+        <translation>STT</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4887,7 +4887,7 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Bình thường</translation>
+        <translation>Chuẩn</translation>
     </message>
     <message>
         <source>Standart deviation</source>
@@ -11396,7 +11396,7 @@ Ghi đè %3 scan body.</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation>Hiện tại</translation>
+        <translation>Răng hiện tại</translation>
     </message>
     <message>
         <source>One jaw</source>
