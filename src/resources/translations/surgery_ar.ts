@@ -1390,7 +1390,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Superimposition view</source>
-        <translation>عرض التراكب</translation>
+        <translation>عرض المطابقة</translation>
     </message>
     <message>
         <source>One view</source>
@@ -2400,7 +2400,7 @@ Please check you mailbox in next 1 hour</source>
     <name>Mivo::Components::AccountDialog</name>
     <message>
         <source>Ordered</source>
-        <translation>مطلوب</translation>
+        <translation>تم الطلب</translation>
     </message>
     <message>
         <source>Realized</source>
@@ -4470,7 +4470,7 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Accept and wires</source>
-        <translation>قبول والأسلاك</translation>
+        <translation>قبول مع الأسلاك</translation>
     </message>
     <message>
         <source>Accept all</source>
@@ -5760,7 +5760,7 @@ Then clip teeth.</source>
     </message>
     <message>
         <source>Please define at least one contour</source>
-        <translation>يُرجى تحديد حدود واحدة على الأقل</translation>
+        <translation>يُرجى تحديد حدود سن واحد على الأقل</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
@@ -5790,7 +5790,7 @@ Contour creation failed! </source>
     </message>
     <message>
         <source>Create at least 1 contour</source>
-        <translation>أنشئ حدودًا واحدة على الأقل</translation>
+        <translation>أنشئ حدود سن واحد على الأقل</translation>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
@@ -6223,7 +6223,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Different</source>
-        <translation>مختلف</translation>
+        <translation>أخرى</translation>
     </message>
 </context>
 <context>
@@ -6338,7 +6338,7 @@ Try using the manual mode.
     </message>
     <message>
         <source>Different</source>
-        <translation>مختلف</translation>
+        <translation>أخرى</translation>
     </message>
 </context>
 <context>
@@ -7040,7 +7040,7 @@ Try using the manual mode.
     <message>
         <source>Different</source>
         <comment>Inny rodzaj dokumentu</comment>
-        <translation>مختلف</translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>First name: </source>
@@ -10885,11 +10885,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Left eminence angle</source>
-        <translation>زاوية البارزة اليسرى</translation>
+        <translation>زاوية الحدبة المفصلية اليسرى</translation>
     </message>
     <message>
         <source>Right eminence angle</source>
-        <translation>زاوية البارزة اليمنى</translation>
+        <translation>زاوية الحدبة المفصلية اليمنى</translation>
     </message>
     <message>
         <source>Pick condyle points</source>

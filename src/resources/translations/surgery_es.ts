@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Mandible ant. measured</source>
-        <translation>Mandíbula ant. medido</translation>
+        <translation>Mandíbula ant. medida</translation>
     </message>
     <message>
         <source>Mandible ant. expected</source>
-        <translation>Mandíbula ant. esperado</translation>
+        <translation>Mandíbula ant. esperada</translation>
     </message>
     <message>
         <source>Mandible ant. deviation</source>
@@ -329,11 +329,11 @@
     </message>
     <message>
         <source>Mandible post. measured</source>
-        <translation>Mandíbula post. medido</translation>
+        <translation>Mandíbula post. medida</translation>
     </message>
     <message>
         <source>Mandible post. expected</source>
-        <translation>Mandíbula post. esperado</translation>
+        <translation>Mandíbula post. esperada</translation>
     </message>
     <message>
         <source>Mandible post. deviation</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation>Mandíbula derecha medido</translation>
+        <translation>Mandíbula derecha medida</translation>
     </message>
     <message>
         <source>Mandible right expected</source>
-        <translation>Mandíbula derecha esperado</translation>
+        <translation>Mandíbula derecha esperada</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation>Mandíbula izquierda medido</translation>
+        <translation>Mandíbula izquierda medida</translation>
     </message>
     <message>
         <source>Mandible left expected</source>
-        <translation>Mandíbula izquierda esperado</translation>
+        <translation>Mandíbula izquierda esperada</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation>Mandíbula medido</translation>
+        <translation>Mandíbula medida</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation>Mandíbula esperado</translation>
+        <translation>Mandíbula esperada</translation>
     </message>
     <message>
         <source>PAR INDEX</source>
@@ -1810,7 +1810,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation>Férula quirúrgica</translation>
+        <translation>Férula</translation>
     </message>
     <message>
         <source>RUS</source>
@@ -2808,11 +2808,11 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Upper incisors measured</source>
-        <translation>Incisivos superiores medido</translation>
+        <translation>Incisivos superiores medidos</translation>
     </message>
     <message>
         <source>Upper incisors expected</source>
-        <translation>Incisivos superiores esperado</translation>
+        <translation>Incisivos superiores esperados</translation>
     </message>
     <message>
         <source>Upper incisors deviation</source>
@@ -2820,11 +2820,11 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Lower incisors measured</source>
-        <translation>Incisivos inferiores medido</translation>
+        <translation>Incisivos inferiores medidos</translation>
     </message>
     <message>
         <source>Lower incisors expected</source>
-        <translation>Incisivos inferiores esperado</translation>
+        <translation>Incisivos inferiores esperados</translation>
     </message>
     <message>
         <source>Lower incisors deviation</source>
@@ -2848,7 +2848,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Lower six expected</source>
-        <translation>Seis inferiores esperado</translation>
+        <translation>Seis inferiores esperados</translation>
     </message>
     <message>
         <source>Lower six excess</source>
@@ -2860,7 +2860,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Upper six expected</source>
-        <translation>Seis superiores esperado</translation>
+        <translation>Seis superiores esperados</translation>
     </message>
     <message>
         <source>Upper six excess</source>
@@ -2884,7 +2884,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Lower twelve expected</source>
-        <translation>Doce inferiores esperado</translation>
+        <translation>Doce inferiores esperados</translation>
     </message>
     <message>
         <source>Lower twelve excess</source>
@@ -2896,7 +2896,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Upper twelve expected</source>
-        <translation>Doce superiores esperado</translation>
+        <translation>Doce superiores esperados</translation>
     </message>
     <message>
         <source>Upper twelve excess</source>
@@ -3100,7 +3100,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation>Mandíbula derecha medido</translation>
+        <translation>Mandíbula derecha medida</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
@@ -3108,7 +3108,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation>Mandíbula izquierda medido</translation>
+        <translation>Mandíbula izquierda medida</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
@@ -3140,7 +3140,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation>Mandíbula esperado</translation>
+        <translation>Mandíbula esperada</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
@@ -3148,7 +3148,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation>Mandíbula medido</translation>
+        <translation>Mandíbula medida</translation>
     </message>
     <message>
         <source>TPW</source>
@@ -4355,11 +4355,11 @@ Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation>Girar en sentido horario</translation>
+        <translation>Giro horario</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation>Girar en sentido antihorario</translation>
+        <translation>Giro antihorario</translation>
     </message>
 </context>
 <context>
@@ -6968,11 +6968,11 @@ Pruebe el modo manual.
     </message>
     <message>
         <source>ID Card type</source>
-        <translation>Tipo de documento de identidad</translation>
+        <translation>Tipo de documento</translation>
     </message>
     <message>
         <source>ID Card number</source>
-        <translation>Número de documento de identidad</translation>
+        <translation>N.º de documento</translation>
     </message>
     <message>
         <source>Phone number</source>

@@ -317,11 +317,11 @@
     </message>
     <message>
         <source>Mandible ant. measured</source>
-        <translation>Mandibule ant. mesuré</translation>
+        <translation>Mandibule ant. mesurée</translation>
     </message>
     <message>
         <source>Mandible ant. expected</source>
-        <translation>Mandibule ant. attendu</translation>
+        <translation>Mandibule ant. attendue</translation>
     </message>
     <message>
         <source>Mandible ant. deviation</source>
@@ -329,11 +329,11 @@
     </message>
     <message>
         <source>Mandible post. measured</source>
-        <translation>Mandibule post. mesuré</translation>
+        <translation>Mandibule post. mesurée</translation>
     </message>
     <message>
         <source>Mandible post. expected</source>
-        <translation>Mandibule post. attendu</translation>
+        <translation>Mandibule post. attendue</translation>
     </message>
     <message>
         <source>Mandible post. deviation</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation>Mandibule droite mesuré</translation>
+        <translation>Mandibule droite mesurée</translation>
     </message>
     <message>
         <source>Mandible right expected</source>
-        <translation>Mandibule droite attendu</translation>
+        <translation>Mandibule droite attendue</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation>Mandibule gauche mesuré</translation>
+        <translation>Mandibule gauche mesurée</translation>
     </message>
     <message>
         <source>Mandible left expected</source>
-        <translation>Mandibule gauche attendu</translation>
+        <translation>Mandibule gauche attendue</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
@@ -409,11 +409,11 @@
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation>Mandibule mesuré</translation>
+        <translation>Mandibule mesurée</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation>Mandibule attendu</translation>
+        <translation>Mandibule attendue</translation>
     </message>
     <message>
         <source>PAR INDEX</source>
@@ -2808,11 +2808,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Upper incisors measured</source>
-        <translation>Incisives supérieures mesuré</translation>
+        <translation>Incisives supérieures mesurées</translation>
     </message>
     <message>
         <source>Upper incisors expected</source>
-        <translation>Incisives supérieures attendu</translation>
+        <translation>Incisives supérieures attendues</translation>
     </message>
     <message>
         <source>Upper incisors deviation</source>
@@ -2820,11 +2820,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Lower incisors measured</source>
-        <translation>Incisives inférieures mesuré</translation>
+        <translation>Incisives inférieures mesurées</translation>
     </message>
     <message>
         <source>Lower incisors expected</source>
-        <translation>Incisives inférieures attendu</translation>
+        <translation>Incisives inférieures attendues</translation>
     </message>
     <message>
         <source>Lower incisors deviation</source>
@@ -2848,7 +2848,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Lower six expected</source>
-        <translation>Six inférieures attendu</translation>
+        <translation>Six inférieures attendues</translation>
     </message>
     <message>
         <source>Lower six excess</source>
@@ -2860,7 +2860,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Upper six expected</source>
-        <translation>Six supérieures attendu</translation>
+        <translation>Six supérieures attendues</translation>
     </message>
     <message>
         <source>Upper six excess</source>
@@ -2884,7 +2884,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Lower twelve expected</source>
-        <translation>Douze inférieures attendu</translation>
+        <translation>Douze inférieures attendues</translation>
     </message>
     <message>
         <source>Lower twelve excess</source>
@@ -2896,7 +2896,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Upper twelve expected</source>
-        <translation>Douze supérieures attendu</translation>
+        <translation>Douze supérieures attendues</translation>
     </message>
     <message>
         <source>Upper twelve excess</source>
@@ -3100,7 +3100,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Mandible right measured</source>
-        <translation>Mandibule droite mesuré</translation>
+        <translation>Mandibule droite mesurée</translation>
     </message>
     <message>
         <source>Mandible right deviation</source>
@@ -3108,7 +3108,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Mandible left measured</source>
-        <translation>Mandibule gauche mesuré</translation>
+        <translation>Mandibule gauche mesurée</translation>
     </message>
     <message>
         <source>Mandible left deviation</source>
@@ -3140,7 +3140,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Mandible expected</source>
-        <translation>Mandibule attendu</translation>
+        <translation>Mandibule attendue</translation>
     </message>
     <message>
         <source>Mandible deviation</source>
@@ -3148,7 +3148,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Mandible measured</source>
-        <translation>Mandibule mesuré</translation>
+        <translation>Mandibule mesurée</translation>
     </message>
     <message>
         <source>TPW</source>
@@ -3945,7 +3945,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Order mailbox</source>
-        <translation>Boîte de réception des commandes</translation>
+        <translation>Boîte mail des commandes</translation>
     </message>
     <message>
         <source>Update host</source>
@@ -3953,7 +3953,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Feedback mailbox</source>
-        <translation>Boîte de réception des commentaires</translation>
+        <translation>Boîte mail des commentaires</translation>
     </message>
     <message>
         <source>Feedback SMTP host</source>

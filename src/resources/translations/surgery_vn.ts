@@ -4354,11 +4354,11 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     </message>
     <message>
         <source>Rotate CW</source>
-        <translation>Xoay thuận chiều kim đồng hồ</translation>
+        <translation>Xoay thuận chiều</translation>
     </message>
     <message>
         <source>Rotate CCW</source>
-        <translation>Xoay ngược chiều kim đồng hồ</translation>
+        <translation>Xoay ngược chiều</translation>
     </message>
 </context>
 <context>
