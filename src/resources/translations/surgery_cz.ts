@@ -2384,6 +2384,66 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
         <source>Can not open selected image file</source>
         <translation>Vybraný soubor obrázku nelze otevřít</translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4030,6 +4090,14 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Nastavení se uplatní po restartu aplikace</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8864,20 +8932,8 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
         <translation>Vybrat fantomové zuby</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Nahradit</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>Vybraný zub již existuje. Chcete stávající zub nahradit?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Chyba načítání</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Chyba při importu souboru STL</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9856,6 +9912,18 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     <message>
         <source>Store the current values as the reference</source>
         <translation>Uložit aktuální hodnoty jako referenční</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Zub %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Přidat</translation>
     </message>
 </context>
 <context>
@@ -11010,6 +11078,14 @@ Přepsáno: %3.</translation>
     <message>
         <source>Error during wafer creation</source>
         <translation>Chyba při vytváření splintu</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2384,6 +2384,66 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
         <source>Can not open selected image file</source>
         <translation>Die gewählte Bilddatei kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4029,6 +4089,14 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Bitte starten Sie das Programm neu, um die Einstellungen zu übernehmen</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8863,20 +8931,8 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
         <translation>Phantomzähne wählen</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>Der gewählte Zahn existiert bereits. Möchten Sie den vorhandenen Zahn ersetzen?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Ladefehler</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Fehler beim Importieren der STL-Datei</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9855,6 +9911,18 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     <message>
         <source>Store the current values as the reference</source>
         <translation>Aktuelle Werte als Referenz speichern</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Zahn %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -11009,6 +11077,14 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Error during wafer creation</source>
         <translation>Fehler bei der Splinterstellung</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

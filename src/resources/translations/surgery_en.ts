@@ -2376,6 +2376,66 @@ Please check you mailbox in next 1 hour</source>
         <source>Can not open selected image file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4018,6 +4078,14 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>To apply settings please restart application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8839,19 +8907,7 @@ Please check you mailbox in next 1 hour</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
+        <source>Move objects in the views</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9822,6 +9878,18 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Store the current values as the reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10972,6 +11040,14 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Error during wafer creation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

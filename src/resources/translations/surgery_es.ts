@@ -2384,6 +2384,66 @@ Revise su correo en la próxima hora</translation>
         <source>Can not open selected image file</source>
         <translation>No se puede abrir el archivo de imagen seleccionado</translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4029,6 +4089,14 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Reinicie la aplicación para aplicar la configuración</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8863,20 +8931,8 @@ Revise su correo en la próxima hora</translation>
         <translation>Elegir dientes fantasma</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Sustituir</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>El diente seleccionado ya existe. ¿Desea sustituir el diente actual?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Error de carga</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Error al importar el archivo STL</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9855,6 +9911,18 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>Store the current values as the reference</source>
         <translation>Guardar los valores actuales como referencia</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Diente %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Añadir</translation>
     </message>
 </context>
 <context>
@@ -11009,6 +11077,14 @@ Sobrescritos %3 scan bodies.</translation>
     <message>
         <source>Error during wafer creation</source>
         <translation>Error durante la creación de la férula</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Férula</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -588,11 +588,11 @@ entre les dents</translation>
     </message>
     <message>
         <source>Can not align selected abutment: top segment angle would be too wide</source>
-        <translation>Impossible d&apos;aligner le pilier sélectionné : l&apos;angle du segment supérieur serait trop ouvert</translation>
+        <translation>Impossible d&apos;aligner le pilier sélectionné&#xa0;: l&apos;angle du segment supérieur serait trop ouvert</translation>
     </message>
     <message>
         <source>Tooth: </source>
-        <translation>Dent : </translation>
+        <translation>Dent&#xa0;: </translation>
     </message>
     <message>
         <source>(Phantom)</source>
@@ -624,7 +624,7 @@ entre les dents</translation>
     </message>
     <message>
         <source>The section could not close the cut surface of every model: some pieces are left open.</source>
-        <translation>La coupe n&apos;a pas pu fermer la surface de coupe de chaque modèle : certaines pièces restent ouvertes.</translation>
+        <translation>La coupe n&apos;a pas pu fermer la surface de coupe de chaque modèle&#xa0;: certaines pièces restent ouvertes.</translation>
     </message>
     <message>
         <source>Checking collisions between teeth</source>
@@ -654,7 +654,7 @@ entre les dents</translation>
     <name>GeometryJobCheckImplantsSafetyZones</name>
     <message>
         <source>tooth: </source>
-        <translation>dent : </translation>
+        <translation>dent&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@ entre les dents</translation>
     </message>
     <message>
         <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
-        <translation>Le trou est trop grand pour être comblé. Les unités du modèle sont-elles des millimètres ?</translation>
+        <translation>Le trou est trop grand pour être comblé. Les unités du modèle sont-elles des millimètres&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -769,12 +769,12 @@ entre les dents</translation>
     <message>
         <source>Patient: %1 %2
 </source>
-        <translation>Patient : %1 %2
+        <translation>Patient&#xa0;: %1 %2
 </translation>
     </message>
     <message>
         <source>Do you want to import all files from directory ?</source>
-        <translation>Voulez-vous importer tous les fichiers du dossier ?</translation>
+        <translation>Voulez-vous importer tous les fichiers du dossier&#xa0;?</translation>
     </message>
     <message>
         <source>Found %1 DICOM files</source>
@@ -846,11 +846,11 @@ entre les dents</translation>
     </message>
     <message>
         <source>The upper jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation>L&apos;arcade supérieure n&apos;a pas pu être fusionnée : l&apos;opération booléenne a échoué sur %1. Rien n&apos;a été ajouté.</translation>
+        <translation>L&apos;arcade supérieure n&apos;a pas pu être fusionnée&#xa0;: l&apos;opération booléenne a échoué sur %1. Rien n&apos;a été ajouté.</translation>
     </message>
     <message>
         <source>The lower jaw could not be merged: the boolean operation failed on %1. Nothing was added.</source>
-        <translation>L&apos;arcade inférieure n&apos;a pas pu être fusionnée : l&apos;opération booléenne a échoué sur %1. Rien n&apos;a été ajouté.</translation>
+        <translation>L&apos;arcade inférieure n&apos;a pas pu être fusionnée&#xa0;: l&apos;opération booléenne a échoué sur %1. Rien n&apos;a été ajouté.</translation>
     </message>
     <message>
         <source>Open model file</source>
@@ -902,7 +902,7 @@ entre les dents</translation>
     </message>
     <message>
         <source>Cephalometry with that name already exist. Do you want to continue?</source>
-        <translation>Une céphalométrie portant ce nom existe déjà. Voulez-vous continuer ?</translation>
+        <translation>Une céphalométrie portant ce nom existe déjà. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Export picture</source>
@@ -914,11 +914,11 @@ entre les dents</translation>
     </message>
     <message>
         <source>Remove?</source>
-        <translation>Supprimer ?</translation>
+        <translation>Supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want remove this cephalometry? This action can not be undone!</source>
-        <translation>Voulez-vous supprimer cette céphalométrie ? Cette action est irréversible !</translation>
+        <translation>Voulez-vous supprimer cette céphalométrie&#xa0;? Cette action est irréversible&#xa0;!</translation>
     </message>
     <message>
         <source>Load study file</source>
@@ -942,7 +942,7 @@ entre les dents</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>You can not add more models to this case</source>
@@ -971,12 +971,12 @@ entre les dents</translation>
     <message>
         <source>%1: automatic segmentation is not possible.
 Try manually define teeth contours.</source>
-        <translation>%1 : la segmentation automatique est impossible.
+        <translation>%1&#xa0;: la segmentation automatique est impossible.
 Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>%1: teeth segmentation is finished!</source>
-        <translation>%1 : la segmentation des dents est terminée !</translation>
+        <translation>%1&#xa0;: la segmentation des dents est terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Teeth segmentation batch</source>
@@ -985,7 +985,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     <message>
         <source>These files were skipped, their output file exists already:
 %1</source>
-        <translation>Ces fichiers ont été ignorés, leur fichier de sortie existe déjà :
+        <translation>Ces fichiers ont été ignorés, leur fichier de sortie existe déjà&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1052,7 +1052,7 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>The model has been modified.
 Do you want to save your changes?</source>
         <translation>Le modèle a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
+Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save model file as</source>
@@ -1100,11 +1100,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Patient name: </source>
-        <translation>Nom du patient : </translation>
+        <translation>Nom du patient&#xa0;: </translation>
     </message>
     <message>
         <source>Journal number: </source>
-        <translation>Numéro de dossier : </translation>
+        <translation>Numéro de dossier&#xa0;: </translation>
     </message>
     <message>
         <source>Vertical (y) changes relative to the Frankfort Horizontal Plane</source>
@@ -1206,9 +1206,9 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>The model was uploaded, but the mail telling the laboratory about it was not sent: %1
 
 Send the mail again?</source>
-        <translation>Le modèle a été envoyé, mais le courriel informant le laboratoire n&apos;est pas parti : %1
+        <translation>Le modèle a été envoyé, mais le courriel informant le laboratoire n&apos;est pas parti&#xa0;: %1
 
-Renvoyer le courriel ?</translation>
+Renvoyer le courriel&#xa0;?</translation>
     </message>
     <message>
         <source>the laboratory&apos;s mail settings are incomplete</source>
@@ -1220,7 +1220,7 @@ Renvoyer le courriel ?</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
@@ -1258,7 +1258,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Enter CLIENT ID to which you want to upload this model: </source>
-        <translation>Saisissez l&apos;ID CLIENT auquel envoyer ce modèle : </translation>
+        <translation>Saisissez l&apos;ID CLIENT auquel envoyer ce modèle&#xa0;: </translation>
     </message>
     <message>
         <source>Uploding study file</source>
@@ -1914,47 +1914,47 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>PARIndex upper right segment:</source>
-        <translation>Indice PAR segment supérieur droit :</translation>
+        <translation>Indice PAR segment supérieur droit&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex upper anterior segment:</source>
-        <translation>Indice PAR segment antérieur supérieur :</translation>
+        <translation>Indice PAR segment antérieur supérieur&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex upper left segment:</source>
-        <translation>Indice PAR segment supérieur gauche :</translation>
+        <translation>Indice PAR segment supérieur gauche&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex lower right segment:</source>
-        <translation>Indice PAR segment inférieur droit :</translation>
+        <translation>Indice PAR segment inférieur droit&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex lower anterior segment:</source>
-        <translation>Indice PAR segment antérieur inférieur :</translation>
+        <translation>Indice PAR segment antérieur inférieur&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex lower left segment:</source>
-        <translation>Indice PAR segment inférieur gauche :</translation>
+        <translation>Indice PAR segment inférieur gauche&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex right buccal occlusion:</source>
-        <translation>Indice PAR occlusion vestibulaire droite :</translation>
+        <translation>Indice PAR occlusion vestibulaire droite&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex overjet:</source>
-        <translation>Indice PAR surplomb :</translation>
+        <translation>Indice PAR surplomb&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex overbite:</source>
-        <translation>Indice PAR recouvrement :</translation>
+        <translation>Indice PAR recouvrement&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex centerline:</source>
-        <translation>Indice PAR ligne médiane :</translation>
+        <translation>Indice PAR ligne médiane&#xa0;:</translation>
     </message>
     <message>
         <source>PARIndex left buccal occlusion:</source>
-        <translation>Indice PAR occlusion vestibulaire gauche :</translation>
+        <translation>Indice PAR occlusion vestibulaire gauche&#xa0;:</translation>
     </message>
     <message>
         <source>The file %1 could not be written.</source>
@@ -2090,11 +2090,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Mesio-distal teeth widths:</source>
-        <translation>Largeurs mésio-distales des dents :</translation>
+        <translation>Largeurs mésio-distales des dents&#xa0;:</translation>
     </message>
     <message>
         <source>Mesio-distal teeth heights:</source>
-        <translation>Hauteurs mésio-distales des dents :</translation>
+        <translation>Hauteurs mésio-distales des dents&#xa0;:</translation>
     </message>
     <message>
         <source>Segment 15-16</source>
@@ -2290,43 +2290,43 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation>ID :</translation>
+        <translation>ID&#xa0;:</translation>
     </message>
     <message>
         <source>SSN:</source>
-        <translation>N° SS :</translation>
+        <translation>N° SS&#xa0;:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation>Ville :</translation>
+        <translation>Ville&#xa0;:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation>Pays :</translation>
+        <translation>Pays&#xa0;:</translation>
     </message>
     <message>
         <source>Clinic ID:</source>
-        <translation>ID clinique :</translation>
+        <translation>ID clinique&#xa0;:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation>Opérateur :</translation>
+        <translation>Opérateur&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Scan date:</source>
-        <translation>Date du scan :</translation>
+        <translation>Date du scan&#xa0;:</translation>
     </message>
     <message>
         <source>PATIENT</source>
@@ -2383,6 +2383,66 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     <message>
         <source>Can not open selected image file</source>
         <translation>Impossible d&apos;ouvrir le fichier image sélectionné</translation>
+    </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2456,11 +2516,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Log in failed!</source>
-        <translation>Échec de la connexion !</translation>
+        <translation>Échec de la connexion&#xa0;!</translation>
     </message>
     <message>
         <source>Log in successful!</source>
-        <translation>Connexion réussie !</translation>
+        <translation>Connexion réussie&#xa0;!</translation>
     </message>
     <message>
         <source>You are now logged in.</source>
@@ -2596,7 +2656,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Are you sure you want to accept?</source>
-        <translation>Voulez-vous vraiment accepter ?</translation>
+        <translation>Voulez-vous vraiment accepter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2714,7 +2774,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Case name:</source>
-        <translation>Nom du cas :</translation>
+        <translation>Nom du cas&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -3312,11 +3372,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Partial analysis:</source>
-        <translation>Analyse partielle :</translation>
+        <translation>Analyse partielle&#xa0;:</translation>
     </message>
     <message>
         <source>Entire analysis:</source>
-        <translation>Analyse totale :</translation>
+        <translation>Analyse totale&#xa0;:</translation>
     </message>
     <message>
         <source>To start analysing please select tooth on a analysis tab.</source>
@@ -3447,11 +3507,11 @@ Essayez de définir manuellement les contours des dents.</translation>
         <source>Teeth are cliped.
  Go to &apos;Teeth segmentation&apos; to add cones.</source>
         <translation>Les dents sont découpées.
- Allez dans « Segmentation des dents » pour ajouter les cônes.</translation>
+ Allez dans «&#xa0;Segmentation des dents&#xa0;» pour ajouter les cônes.</translation>
     </message>
     <message>
         <source>Teeth semgentation is finished!</source>
-        <translation>La segmentation des dents est terminée !</translation>
+        <translation>La segmentation des dents est terminée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3685,7 +3745,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Tooth description format:</source>
-        <translation>Format de numérotation des dents :</translation>
+        <translation>Format de numérotation des dents&#xa0;:</translation>
     </message>
     <message>
         <source>Eyes distance in stereo mode (in mm)</source>
@@ -3921,7 +3981,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Warning: without TLS the FTP password, patient names and studies travel unencrypted and can be read on the way.</source>
-        <translation>Attention : sans TLS, le mot de passe FTP, les noms des patients et les études circulent en clair et peuvent être lus en chemin.</translation>
+        <translation>Attention&#xa0;: sans TLS, le mot de passe FTP, les noms des patients et les études circulent en clair et peuvent être lus en chemin.</translation>
     </message>
     <message>
         <source>Manage laboratory FTP folders</source>
@@ -3981,7 +4041,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>No certificate can be read from this file; it will not be trusted.</source>
-        <translation>Aucun certificat ne peut être lu dans ce fichier ; il ne sera pas approuvé.</translation>
+        <translation>Aucun certificat ne peut être lu dans ce fichier&#xa0;; il ne sera pas approuvé.</translation>
     </message>
     <message numerus="yes">
         <source>%n certificate(s) trusted in addition to the system&apos;s.</source>
@@ -4020,7 +4080,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation>La zone de sécurité est inférieure à la valeur sûre (%1 mm). Nous déconseillons de l&apos;utiliser. Voulez-vous quand même continuer ?</translation>
+        <translation>La zone de sécurité est inférieure à la valeur sûre (%1 mm). Nous déconseillons de l&apos;utiliser. Voulez-vous quand même continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4029,6 +4089,14 @@ Essayez de définir manuellement les contours des dents.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Redémarrez l&apos;application pour appliquer les paramètres</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4331,11 +4399,11 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Move step:</source>
-        <translation>Pas de déplacement :</translation>
+        <translation>Pas de déplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Rotation step:</source>
-        <translation>Pas de rotation :</translation>
+        <translation>Pas de rotation&#xa0;:</translation>
     </message>
     <message>
         <source>Up</source>
@@ -4402,15 +4470,15 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Library:</source>
-        <translation>Bibliothèque :</translation>
+        <translation>Bibliothèque&#xa0;:</translation>
     </message>
     <message>
         <source>Bracket:</source>
-        <translation>Bracket :</translation>
+        <translation>Bracket&#xa0;:</translation>
     </message>
     <message>
         <source>Torque:</source>
-        <translation>Torque :</translation>
+        <translation>Torque&#xa0;:</translation>
     </message>
     <message>
         <source>Use bracket</source>
@@ -4418,15 +4486,15 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Distance to edge:</source>
-        <translation>Distance au bord :</translation>
+        <translation>Distance au bord&#xa0;:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation>Angulation :</translation>
+        <translation>Angulation&#xa0;:</translation>
     </message>
     <message>
         <source>Distance to previous:</source>
-        <translation>Distance au précédent :</translation>
+        <translation>Distance au précédent&#xa0;:</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -4442,11 +4510,11 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Section position:</source>
-        <translation>Position de la coupe :</translation>
+        <translation>Position de la coupe&#xa0;:</translation>
     </message>
     <message>
         <source>Edge distance:</source>
-        <translation>Distance au bord :</translation>
+        <translation>Distance au bord&#xa0;:</translation>
     </message>
     <message>
         <source>In</source>
@@ -4502,7 +4570,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Send model to server!</source>
-        <translation>Envoyer le modèle au serveur !</translation>
+        <translation>Envoyer le modèle au serveur&#xa0;!</translation>
     </message>
     <message>
         <source>Generate XML</source>
@@ -4534,7 +4602,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Tooth brackets libraries are not installed. IPA will not work from this reason.</source>
@@ -4546,15 +4614,15 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Select brackets set to:</source>
-        <translation>Choisir le jeu de brackets pour :</translation>
+        <translation>Choisir le jeu de brackets pour&#xa0;:</translation>
     </message>
     <message>
         <source>Replace bracket on:</source>
-        <translation>Remplacer le bracket sur :</translation>
+        <translation>Remplacer le bracket sur&#xa0;:</translation>
     </message>
     <message>
         <source>Bracket position: </source>
-        <translation>Position du bracket : </translation>
+        <translation>Position du bracket&#xa0;: </translation>
     </message>
     <message>
         <source>Save brackets XML as</source>
@@ -4594,7 +4662,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation>Copier depuis :</translation>
+        <translation>Copier depuis&#xa0;:</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -4812,7 +4880,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Creating cephalometry</source>
@@ -4844,7 +4912,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Do you want to calibrate picture? Without calibration linear results of the analysis will be not available</source>
-        <translation>Voulez-vous calibrer l&apos;image ? Sans calibrage, les résultats linéaires de l&apos;analyse ne seront pas disponibles</translation>
+        <translation>Voulez-vous calibrer l&apos;image&#xa0;? Sans calibrage, les résultats linéaires de l&apos;analyse ne seront pas disponibles</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -4852,7 +4920,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Do you want overwrite present cephalometry that was done on this picture?</source>
-        <translation>Voulez-vous écraser la céphalométrie existante réalisée sur cette image ?</translation>
+        <translation>Voulez-vous écraser la céphalométrie existante réalisée sur cette image&#xa0;?</translation>
     </message>
     <message>
         <source>File error</source>
@@ -4864,7 +4932,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Can not load cephalometry due to invalid XML file</source>
-        <translation>Impossible de charger la céphalométrie : fichier XML non valide</translation>
+        <translation>Impossible de charger la céphalométrie&#xa0;: fichier XML non valide</translation>
     </message>
     <message>
         <source>LP</source>
@@ -4904,11 +4972,11 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Do you want to add results picture?</source>
-        <translation>Voulez-vous ajouter une image des résultats ?</translation>
+        <translation>Voulez-vous ajouter une image des résultats&#xa0;?</translation>
     </message>
     <message>
         <source>Enter picture name:</source>
-        <translation>Saisissez le nom de l&apos;image :</translation>
+        <translation>Saisissez le nom de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Cephalometry picture is undefined</source>
@@ -4916,7 +4984,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation>Impossible de terminer : tous les points n&apos;ont pas été placés</translation>
+        <translation>Impossible de terminer&#xa0;: tous les points n&apos;ont pas été placés</translation>
     </message>
 </context>
 <context>
@@ -4987,7 +5055,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Point name</source>
@@ -5039,11 +5107,11 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Line name:</source>
-        <translation>Nom de la ligne :</translation>
+        <translation>Nom de la ligne&#xa0;:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation>Symbole :</translation>
+        <translation>Symbole&#xa0;:</translation>
     </message>
     <message>
         <source>Perpendicular to first point</source>
@@ -5139,7 +5207,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>List of points:</source>
-        <translation>Liste des points :</translation>
+        <translation>Liste des points&#xa0;:</translation>
     </message>
     <message>
         <source>Prev point</source>
@@ -5339,7 +5407,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Point is use in function!</source>
-        <translation>Le point est utilisé dans une fonction !</translation>
+        <translation>Le point est utilisé dans une fonction&#xa0;!</translation>
     </message>
     <message>
         <source>Adding line error</source>
@@ -5367,7 +5435,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Line contains this points already exists : </source>
-        <translation>Une ligne passant par ces points existe déjà : </translation>
+        <translation>Une ligne passant par ces points existe déjà&#xa0;: </translation>
     </message>
     <message>
         <source>Save line as new</source>
@@ -5528,27 +5596,27 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Start the segmentation: the model is analysed and you choose the mode.</source>
-        <translation>Lancez la segmentation : le modèle est analysé et vous choisissez le mode.</translation>
+        <translation>Lancez la segmentation&#xa0;: le modèle est analysé et vous choisissez le mode.</translation>
     </message>
     <message>
         <source>Lower jaw: pick at least four points around each lower tooth, then press Next.</source>
-        <translation>Arcade inférieure : placez au moins quatre points autour de chaque dent inférieure, puis cliquez sur Suivant.</translation>
+        <translation>Arcade inférieure&#xa0;: placez au moins quatre points autour de chaque dent inférieure, puis cliquez sur Suivant.</translation>
     </message>
     <message>
         <source>Upper jaw: check the contours; create or pick again the missing ones.</source>
-        <translation>Arcade supérieure : vérifiez les contours ; créez ou placez à nouveau ceux qui manquent.</translation>
+        <translation>Arcade supérieure&#xa0;: vérifiez les contours&#xa0;; créez ou placez à nouveau ceux qui manquent.</translation>
     </message>
     <message>
         <source>Lower jaw: check the contours; create or pick again the missing ones.</source>
-        <translation>Arcade inférieure : vérifiez les contours ; créez ou placez à nouveau ceux qui manquent.</translation>
+        <translation>Arcade inférieure&#xa0;: vérifiez les contours&#xa0;; créez ou placez à nouveau ceux qui manquent.</translation>
     </message>
     <message>
         <source>Upper jaw: set the cone of each tooth.</source>
-        <translation>Arcade supérieure : réglez le cône de chaque dent.</translation>
+        <translation>Arcade supérieure&#xa0;: réglez le cône de chaque dent.</translation>
     </message>
     <message>
         <source>Lower jaw: set the cone of each tooth.</source>
-        <translation>Arcade inférieure : réglez le cône de chaque dent.</translation>
+        <translation>Arcade inférieure&#xa0;: réglez le cône de chaque dent.</translation>
     </message>
     <message>
         <source>The teeth are cut. Press Next to prepare the set-up.</source>
@@ -5556,7 +5624,7 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Upper jaw: select a tooth and pick at least four points around it; then the next tooth. Press Next when done.</source>
-        <translation>Arcade supérieure : sélectionnez une dent et placez au moins quatre points autour ; puis la dent suivante. Cliquez sur Suivant une fois terminé.</translation>
+        <translation>Arcade supérieure&#xa0;: sélectionnez une dent et placez au moins quatre points autour&#xa0;; puis la dent suivante. Cliquez sur Suivant une fois terminé.</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -5748,7 +5816,7 @@ Découpez ensuite les dents.</translation>
     </message>
     <message>
         <source>Teeth segmentation failed!</source>
-        <translation>Échec de la segmentation des dents !</translation>
+        <translation>Échec de la segmentation des dents&#xa0;!</translation>
     </message>
     <message>
         <source>No contours</source>
@@ -5760,7 +5828,7 @@ Découpez ensuite les dents.</translation>
     </message>
     <message>
         <source>Please check contours on: </source>
-        <translation>Veuillez vérifier les contours sur : </translation>
+        <translation>Veuillez vérifier les contours sur&#xa0;: </translation>
     </message>
     <message>
         <source>Calculating setup distances</source>
@@ -5770,7 +5838,7 @@ Découpez ensuite les dents.</translation>
         <source>Please pick more points.
 Contour creation failed! </source>
         <translation>Veuillez placer plus de points.
-Échec de la création du contour ! </translation>
+Échec de la création du contour&#xa0;! </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -5778,11 +5846,11 @@ Contour creation failed! </source>
     </message>
     <message>
         <source>All contours are accepted!</source>
-        <translation>Tous les contours sont acceptés !</translation>
+        <translation>Tous les contours sont acceptés&#xa0;!</translation>
     </message>
     <message>
         <source>All contours are ready!</source>
-        <translation>Tous les contours sont prêts !</translation>
+        <translation>Tous les contours sont prêts&#xa0;!</translation>
     </message>
     <message>
         <source>Create at least 1 contour</source>
@@ -5790,7 +5858,7 @@ Contour creation failed! </source>
     </message>
     <message>
         <source>Defining other contours will not be possible when you accept existing contours!</source>
-        <translation>Après acceptation des contours existants, vous ne pourrez plus en définir d&apos;autres !</translation>
+        <translation>Après acceptation des contours existants, vous ne pourrez plus en définir d&apos;autres&#xa0;!</translation>
     </message>
     <message>
         <source>Finding contours is not possible for this model.
@@ -5802,15 +5870,15 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Finding contours is ready!</source>
-        <translation>La recherche des contours est terminée !</translation>
+        <translation>La recherche des contours est terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Teeth segmentation is ready!</source>
-        <translation>La segmentation des dents est terminée !</translation>
+        <translation>La segmentation des dents est terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Selected : NONE</source>
-        <translation>Sélection : AUCUNE</translation>
+        <translation>Sélection&#xa0;: AUCUNE</translation>
     </message>
     <message>
         <source>Positions</source>
@@ -5950,11 +6018,11 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Selected : </source>
-        <translation>Sélection : </translation>
+        <translation>Sélection&#xa0;: </translation>
     </message>
     <message>
         <source>Only upper jaw : </source>
-        <translation>Arcade supérieure seule : </translation>
+        <translation>Arcade supérieure seule&#xa0;: </translation>
     </message>
     <message>
         <source> steps</source>
@@ -5962,11 +6030,11 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Only lower jaw : </source>
-        <translation>Arcade inférieure seule : </translation>
+        <translation>Arcade inférieure seule&#xa0;: </translation>
     </message>
     <message>
         <source>Both : </source>
-        <translation>Les deux : </translation>
+        <translation>Les deux&#xa0;: </translation>
     </message>
     <message>
         <source>Picture over the set-up</source>
@@ -6046,7 +6114,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Copy layout</source>
@@ -6175,7 +6243,7 @@ Essayez le mode manuel.
     <name>Mivo::Components::DiagnosticWizard</name>
     <message>
         <source>Diagnosis made by:</source>
-        <translation>Diagnostic posé par :</translation>
+        <translation>Diagnostic posé par&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6444,7 +6512,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>We have noticed that:</source>
-        <translation>Nous avons remarqué que :</translation>
+        <translation>Nous avons remarqué que&#xa0;:</translation>
     </message>
     <message>
         <source>Nerves are not created</source>
@@ -6460,7 +6528,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Do you still want to create drill guide ?</source>
-        <translation>Voulez-vous quand même créer le guide de forage ?</translation>
+        <translation>Voulez-vous quand même créer le guide de forage&#xa0;?</translation>
     </message>
     <message>
         <source>Create drill guide</source>
@@ -6507,7 +6575,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Interview date:</source>
-        <translation>Date de l&apos;entretien :</translation>
+        <translation>Date de l&apos;entretien&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6597,7 +6665,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Directory name: </source>
-        <translation>Nom du dossier : </translation>
+        <translation>Nom du dossier&#xa0;: </translation>
     </message>
     <message>
         <source>Save file as</source>
@@ -6613,22 +6681,22 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Do you want to open downloaded model?</source>
-        <translation>Voulez-vous ouvrir le modèle téléchargé ?</translation>
+        <translation>Voulez-vous ouvrir le modèle téléchargé&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Mivo::Components::FilterTabWidget</name>
     <message>
         <source>Start:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Fin :</translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Predefined:</source>
-        <translation>Prédéfini :</translation>
+        <translation>Prédéfini&#xa0;:</translation>
     </message>
     <message>
         <source>Full range</source>
@@ -6708,7 +6776,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Brush size:</source>
-        <translation>Taille du pinceau :</translation>
+        <translation>Taille du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Change name</source>
@@ -6744,7 +6812,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Not enough memory. Do you want to clear undo history and try again ?</source>
-        <translation>Mémoire insuffisante. Voulez-vous effacer l&apos;historique d&apos;annulation et réessayer ?</translation>
+        <translation>Mémoire insuffisante. Voulez-vous effacer l&apos;historique d&apos;annulation et réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>Change mask name</source>
@@ -6752,7 +6820,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6827,7 +6895,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Required calculation steps: %1 </source>
-        <translation>Étapes de calcul requises : %1 </translation>
+        <translation>Étapes de calcul requises&#xa0;: %1 </translation>
     </message>
 </context>
 <context>
@@ -6890,7 +6958,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Distance:</source>
-        <translation>Distance :</translation>
+        <translation>Distance&#xa0;:</translation>
     </message>
     <message>
         <source>Set tooth distal stripping (-)</source>
@@ -6898,7 +6966,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Stripping:</source>
-        <translation>Stripping :</translation>
+        <translation>Stripping&#xa0;:</translation>
     </message>
     <message>
         <source>Set tooth mesial stripping (-)</source>
@@ -7016,7 +7084,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation>Voulez-vous vraiment quitter sans enregistrer ?</translation>
+        <translation>Voulez-vous vraiment quitter sans enregistrer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -7040,35 +7108,35 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>First name: </source>
-        <translation>Prénom : </translation>
+        <translation>Prénom&#xa0;: </translation>
     </message>
     <message>
         <source>Last name: </source>
-        <translation>Nom : </translation>
+        <translation>Nom&#xa0;: </translation>
     </message>
     <message>
         <source>PESEL: </source>
-        <translation>PESEL : </translation>
+        <translation>PESEL&#xa0;: </translation>
     </message>
     <message>
         <source>ID Card type: </source>
-        <translation>Type de pièce d&apos;identité : </translation>
+        <translation>Type de pièce d&apos;identité&#xa0;: </translation>
     </message>
     <message>
         <source>What type?: </source>
-        <translation>Quel type : </translation>
+        <translation>Quel type&#xa0;: </translation>
     </message>
     <message>
         <source>ID Card number: </source>
-        <translation>Numéro de pièce d&apos;identité : </translation>
+        <translation>Numéro de pièce d&apos;identité&#xa0;: </translation>
     </message>
     <message>
         <source>Phone number: </source>
-        <translation>Numéro de téléphone : </translation>
+        <translation>Numéro de téléphone&#xa0;: </translation>
     </message>
     <message>
         <source>E-mail: </source>
-        <translation>E-mail : </translation>
+        <translation>E-mail&#xa0;: </translation>
     </message>
     <message>
         <source>Save</source>
@@ -7100,7 +7168,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Do you want add guradian without email?</source>
-        <translation>Voulez-vous ajouter le tuteur sans e-mail ?</translation>
+        <translation>Voulez-vous ajouter le tuteur sans e-mail&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -7214,7 +7282,7 @@ Essayez le mode manuel.
     <name>Mivo::Components::HowAddNewModelDialog</name>
     <message>
         <source>How to add a new model?</source>
-        <translation>Comment ajouter un nouveau modèle ?</translation>
+        <translation>Comment ajouter un nouveau modèle&#xa0;?</translation>
     </message>
     <message>
         <source>Add only 3D model</source>
@@ -7321,7 +7389,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Are you sure you want to remove selected implant?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;implant sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;implant sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Checking safety zones</source>
@@ -7353,7 +7421,7 @@ Essayez le mode manuel.
     </message>
     <message>
         <source>Objects exported: %1</source>
-        <translation>Objets exportés : %1</translation>
+        <translation>Objets exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>File upload</source>
@@ -7468,7 +7536,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     <message>
         <source>Implant &apos;%1 - %2 - %3&apos; is already in the Implants Library!
 Please change the name of the implant.</source>
-        <translation>L&apos;implant « %1 - %2 - %3 » existe déjà dans la bibliothèque d&apos;implants !
+        <translation>L&apos;implant «&#xa0;%1 - %2 - %3&#xa0;» existe déjà dans la bibliothèque d&apos;implants&#xa0;!
 Veuillez changer le nom de l&apos;implant.</translation>
     </message>
     <message>
@@ -7545,7 +7613,7 @@ Veuillez changer le nom de l&apos;implant.</translation>
     </message>
     <message>
         <source>Are you sure to remove selected implant ?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;implant sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;implant sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Imported %1 implants. Skiped %2 implants. Overwritten %3 implants.</source>
@@ -7589,7 +7657,7 @@ Veuillez changer le nom de l&apos;implant.</translation>
     </message>
     <message>
         <source>Export only selected implants [Yes] or export all implants [No] ?</source>
-        <translation>Exporter uniquement les implants sélectionnés [Oui] ou tous les implants [Non] ?</translation>
+        <translation>Exporter uniquement les implants sélectionnés [Oui] ou tous les implants [Non]&#xa0;?</translation>
     </message>
     <message>
         <source>Implants library (*.il)</source>
@@ -7684,7 +7752,7 @@ Veuillez changer le nom de l&apos;implant.</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Implants lock</source>
@@ -7692,11 +7760,11 @@ Veuillez changer le nom de l&apos;implant.</translation>
     </message>
     <message>
         <source>Implants are already locked!</source>
-        <translation>Les implants sont déjà verrouillés !</translation>
+        <translation>Les implants sont déjà verrouillés&#xa0;!</translation>
     </message>
     <message>
         <source>The scan bodies found will be added to the scan-bodies library and their files removed from the data folder. Continue?</source>
-        <translation>Les scan bodies trouvés seront ajoutés à la bibliothèque de scan bodies et leurs fichiers retirés du dossier de données. Continuer ?</translation>
+        <translation>Les scan bodies trouvés seront ajoutés à la bibliothèque de scan bodies et leurs fichiers retirés du dossier de données. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Add implant</source>
@@ -7804,11 +7872,11 @@ Veuillez changer le nom de l&apos;implant.</translation>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation>Échec de la génération de l&apos;implant !</translation>
+        <translation>Échec de la génération de l&apos;implant&#xa0;!</translation>
     </message>
     <message>
         <source>Implant with that name already exists. Overwrite ?</source>
-        <translation>Un implant portant ce nom existe déjà. L&apos;écraser ?</translation>
+        <translation>Un implant portant ce nom existe déjà. L&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>STLX files (*.stlx)</source>
@@ -7976,7 +8044,7 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::InterviewWizard</name>
     <message>
         <source>Interview name:</source>
-        <translation>Nom de l&apos;entretien :</translation>
+        <translation>Nom de l&apos;entretien&#xa0;:</translation>
     </message>
     <message>
         <source>Add question</source>
@@ -7988,7 +8056,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Question:</source>
-        <translation>Question :</translation>
+        <translation>Question&#xa0;:</translation>
     </message>
     <message>
         <source>Template answear</source>
@@ -8328,7 +8396,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Add new macro</source>
@@ -8336,7 +8404,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Macro name:</source>
-        <translation>Nom de la macro :</translation>
+        <translation>Nom de la macro&#xa0;:</translation>
     </message>
     <message>
         <source>Macro program</source>
@@ -8367,11 +8435,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>This operation will delete all notes and photos. Do you want to continue?</source>
-        <translation>Cette opération supprimera toutes les notes et photos. Voulez-vous continuer ?</translation>
+        <translation>Cette opération supprimera toutes les notes et photos. Voulez-vous continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -8445,11 +8513,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Library:</source>
-        <translation>Bibliothèque :</translation>
+        <translation>Bibliothèque&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation>Longueur :</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Use appliance</source>
@@ -8457,15 +8525,15 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Distance from edge:</source>
-        <translation>Distance au bord :</translation>
+        <translation>Distance au bord&#xa0;:</translation>
     </message>
     <message>
         <source>Angulation:</source>
-        <translation>Angulation :</translation>
+        <translation>Angulation&#xa0;:</translation>
     </message>
     <message>
         <source>Bracket distance to edge:</source>
-        <translation>Distance du bracket au bord :</translation>
+        <translation>Distance du bracket au bord&#xa0;:</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -8481,7 +8549,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Motions libraries are not installed. Motion will not work from this reason.</source>
@@ -8493,15 +8561,15 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Select Motions set to:</source>
-        <translation>Choisir le jeu de mouvements pour :</translation>
+        <translation>Choisir le jeu de mouvements pour&#xa0;:</translation>
     </message>
     <message>
         <source>Replace Motion on:</source>
-        <translation>Remplacer le mouvement sur :</translation>
+        <translation>Remplacer le mouvement sur&#xa0;:</translation>
     </message>
     <message>
         <source>Motion position: </source>
-        <translation>Position du mouvement : </translation>
+        <translation>Position du mouvement&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -8647,7 +8715,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Do you want remove this attachement? Operation can not be undone!</source>
-        <translation>Voulez-vous supprimer cette pièce jointe ? Cette opération est irréversible !</translation>
+        <translation>Voulez-vous supprimer cette pièce jointe&#xa0;? Cette opération est irréversible&#xa0;!</translation>
     </message>
     <message>
         <source>Choose notes directory</source>
@@ -8702,7 +8770,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Object movements are already locked!</source>
-        <translation>Les mouvements des objets sont déjà verrouillés !</translation>
+        <translation>Les mouvements des objets sont déjà verrouillés&#xa0;!</translation>
     </message>
     <message>
         <source>Object grouping lock</source>
@@ -8710,7 +8778,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Object grouping are already locked!</source>
-        <translation>Le groupement des objets est déjà verrouillé !</translation>
+        <translation>Le groupement des objets est déjà verrouillé&#xa0;!</translation>
     </message>
     <message>
         <source>Exporting STL file to upload...</source>
@@ -8744,11 +8812,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Please confirm that you would like to upload &quot;%1&quot;</source>
-        <translation>Veuillez confirmer que vous souhaitez envoyer « %1 »</translation>
+        <translation>Veuillez confirmer que vous souhaitez envoyer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation>Nouveau nom :</translation>
+        <translation>Nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Change object name</source>
@@ -8764,15 +8832,15 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Object name:</source>
-        <translation>Nom de l&apos;objet :</translation>
+        <translation>Nom de l&apos;objet&#xa0;:</translation>
     </message>
     <message>
         <source>Color:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Surface:</source>
-        <translation>Surface :</translation>
+        <translation>Surface&#xa0;:</translation>
     </message>
     <message>
         <source>mm^2</source>
@@ -8780,7 +8848,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation>Volume :</translation>
+        <translation>Volume&#xa0;:</translation>
     </message>
     <message>
         <source>mm^3</source>
@@ -8788,7 +8856,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Number of faces:</source>
-        <translation>Nombre de faces :</translation>
+        <translation>Nombre de faces&#xa0;:</translation>
     </message>
     <message>
         <source>Invert</source>
@@ -8836,7 +8904,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation>Diamètre :</translation>
+        <translation>Diamètre&#xa0;:</translation>
     </message>
     <message>
         <source>Remove small objects</source>
@@ -8844,7 +8912,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation>Seuil de faces :</translation>
+        <translation>Seuil de faces&#xa0;:</translation>
     </message>
     <message>
         <source>Assign object as tooth</source>
@@ -8863,20 +8931,8 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
         <translation>Choisir les dents fantômes</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>La dent sélectionnée existe. Voulez-vous remplacer la dent actuelle ?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Erreur de chargement</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Erreur lors de l&apos;import du fichier STL</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8887,15 +8943,15 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Face treshold:</source>
-        <translation>Seuil de faces :</translation>
+        <translation>Seuil de faces&#xa0;:</translation>
     </message>
     <message>
         <source>Min angle:</source>
-        <translation>Angle min. :</translation>
+        <translation>Angle min.&#xa0;:</translation>
     </message>
     <message>
         <source>Min triangle edge:</source>
-        <translation>Arête de triangle min. :</translation>
+        <translation>Arête de triangle min.&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -8910,7 +8966,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Frankfort plane:</source>
-        <translation>Plan de Francfort :</translation>
+        <translation>Plan de Francfort&#xa0;:</translation>
     </message>
     <message>
         <source>Two Porion points</source>
@@ -8926,7 +8982,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
 2. Right Porion
 3. Left Porion
 4. A point on the midline</source>
-        <translation>Placez dans cet ordre :
+        <translation>Placez dans cet ordre&#xa0;:
 1. Orbitale
 2. Porion droit
 3. Porion gauche
@@ -8938,7 +8994,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
 2. Porion
 3. Left Orbitale
 4. A point on the midline</source>
-        <translation>Placez dans cet ordre :
+        <translation>Placez dans cet ordre&#xa0;:
 1. Orbitale droit
 2. Porion
 3. Orbitale gauche
@@ -9079,7 +9135,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Show</source>
@@ -9130,7 +9186,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Score:</source>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Show</source>
@@ -9269,15 +9325,15 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Password is too short (at least 5 characters)!</source>
-        <translation>Le mot de passe est trop court (au moins 5 caractères) !</translation>
+        <translation>Le mot de passe est trop court (au moins 5 caractères)&#xa0;!</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation>Les mots de passe ne correspondent pas !</translation>
+        <translation>Les mots de passe ne correspondent pas&#xa0;!</translation>
     </message>
     <message>
         <source>Password is incorrect!</source>
-        <translation>Le mot de passe est incorrect !</translation>
+        <translation>Le mot de passe est incorrect&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -9292,15 +9348,15 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Surname:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>PESEL:</source>
-        <translation>PESEL :</translation>
+        <translation>PESEL&#xa0;:</translation>
     </message>
     <message>
         <source>Born</source>
@@ -9308,11 +9364,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Place:</source>
-        <translation>Lieu :</translation>
+        <translation>Lieu&#xa0;:</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -9320,11 +9376,11 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Phone:</source>
-        <translation>Téléphone :</translation>
+        <translation>Téléphone&#xa0;:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Note</source>
@@ -9396,7 +9452,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Patient:</source>
-        <translation>Patient :</translation>
+        <translation>Patient&#xa0;:</translation>
     </message>
     <message>
         <source> lat</source>
@@ -9408,15 +9464,15 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Please fill at least name and surname fields!</source>
-        <translation>Veuillez remplir au moins les champs prénom et nom !</translation>
+        <translation>Veuillez remplir au moins les champs prénom et nom&#xa0;!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Do you really want to add this patient without telephone number?</source>
-        <translation>Voulez-vous vraiment ajouter ce patient sans numéro de téléphone ?</translation>
+        <translation>Voulez-vous vraiment ajouter ce patient sans numéro de téléphone&#xa0;?</translation>
     </message>
     <message>
         <source>Confirm quiting</source>
@@ -9424,7 +9480,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Are you sure you want to quit without saving?</source>
-        <translation>Voulez-vous vraiment quitter sans enregistrer ?</translation>
+        <translation>Voulez-vous vraiment quitter sans enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Pick picture</source>
@@ -9658,7 +9714,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Do you want delete picture?</source>
-        <translation>Voulez-vous supprimer l&apos;image ?</translation>
+        <translation>Voulez-vous supprimer l&apos;image&#xa0;?</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -9856,6 +9912,18 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
         <source>Store the current values as the reference</source>
         <translation>Mémoriser les valeurs actuelles comme référence</translation>
     </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Dent %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Ajouter</translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::RotatePictureWidget</name>
@@ -9943,7 +10011,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>The file %1 exists. Replace it?</source>
-        <translation>Le fichier %1 existe. Le remplacer ?</translation>
+        <translation>Le fichier %1 existe. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The medical card PDF could not be written to %1.</source>
@@ -10006,7 +10074,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation>Échelle :</translation>
+        <translation>Échelle&#xa0;:</translation>
     </message>
     <message>
         <source>The scale must be greater than 0.</source>
@@ -10139,7 +10207,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Brush size:</source>
-        <translation>Taille du pinceau :</translation>
+        <translation>Taille du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
@@ -10174,23 +10242,23 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Current contour length: </source>
-        <translation>Longueur actuelle du contour : </translation>
+        <translation>Longueur actuelle du contour&#xa0;: </translation>
     </message>
     <message>
         <source>Current width 3-3: </source>
-        <translation>Largeur 3-3 actuelle : </translation>
+        <translation>Largeur 3-3 actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>Current width 6-6: </source>
-        <translation>Largeur 6-6 actuelle : </translation>
+        <translation>Largeur 6-6 actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>Current height: </source>
-        <translation>Hauteur actuelle : </translation>
+        <translation>Hauteur actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>Current length: </source>
-        <translation>Longueur actuelle : </translation>
+        <translation>Longueur actuelle&#xa0;: </translation>
     </message>
     <message>
         <source>Start</source>
@@ -10233,19 +10301,19 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Telephone:</source>
-        <translation>Téléphone :</translation>
+        <translation>Téléphone&#xa0;:</translation>
     </message>
     <message>
         <source>Subject:</source>
-        <translation>Objet :</translation>
+        <translation>Objet&#xa0;:</translation>
     </message>
     <message>
         <source>Send this feedback also to my email</source>
@@ -10275,7 +10343,7 @@ Overwritten %3 scan bodies.</source>
         <source>Message sent!
 
 </source>
-        <translation>Message envoyé !
+        <translation>Message envoyé&#xa0;!
 
 </translation>
     </message>
@@ -10288,7 +10356,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Shortcut for selected operation:</source>
-        <translation>Raccourci de l&apos;opération sélectionnée :</translation>
+        <translation>Raccourci de l&apos;opération sélectionnée&#xa0;:</translation>
     </message>
     <message>
         <source>Assign new shortcut</source>
@@ -10304,7 +10372,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>New shortcut is already assigned to:</source>
-        <translation>Le nouveau raccourci est déjà attribué à :</translation>
+        <translation>Le nouveau raccourci est déjà attribué à&#xa0;:</translation>
     </message>
     <message>
         <source>Alt</source>
@@ -10382,7 +10450,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Check if plane &apos;back&apos; and &apos;front&apos; positions are outside object structure</source>
-        <translation>Vérifiez que les positions des plans « arrière » et « avant » sont hors de la structure de l&apos;objet</translation>
+        <translation>Vérifiez que les positions des plans «&#xa0;arrière&#xa0;» et «&#xa0;avant&#xa0;» sont hors de la structure de l&apos;objet</translation>
     </message>
 </context>
 <context>
@@ -10592,7 +10660,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>2. Do this person need pre-treatment orthodontic?</source>
-        <translation>2. Cette personne a-t-elle besoin d&apos;un traitement pré-orthodontique ?</translation>
+        <translation>2. Cette personne a-t-elle besoin d&apos;un traitement pré-orthodontique&#xa0;?</translation>
     </message>
     <message>
         <source>3. Diagnosis</source>
@@ -10980,11 +11048,11 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::WaferTabWidget</name>
     <message>
         <source>Maxilla height:</source>
-        <translation>Hauteur maxillaire :</translation>
+        <translation>Hauteur maxillaire&#xa0;:</translation>
     </message>
     <message>
         <source>Mandible height:</source>
-        <translation>Hauteur mandibulaire :</translation>
+        <translation>Hauteur mandibulaire&#xa0;:</translation>
     </message>
     <message>
         <source>Start wafer</source>
@@ -11010,6 +11078,14 @@ Overwritten %3 scan bodies.</source>
         <source>Error during wafer creation</source>
         <translation>Erreur lors de la création du wafer</translation>
     </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Wafer</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::WaxUpTabWidget</name>
@@ -11022,11 +11098,11 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Components::WhereAddResources</name>
     <message>
         <source>Where to add?</source>
-        <translation>Où ajouter ?</translation>
+        <translation>Où ajouter&#xa0;?</translation>
     </message>
     <message>
         <source>Where do you want to add resources?</source>
-        <translation>Où voulez-vous ajouter les ressources ?</translation>
+        <translation>Où voulez-vous ajouter les ressources&#xa0;?</translation>
     </message>
     <message>
         <source>Main model</source>
@@ -11052,11 +11128,11 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::FTP::FtpHandler</name>
     <message>
         <source>Invalid name &quot;%1&quot;: a name must be one path part, without &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters.</source>
-        <translation>Nom non valide « %1 » : un nom doit être un seul élément de chemin, sans « / », « \ », « .. » ni caractères de contrôle.</translation>
+        <translation>Nom non valide «&#xa0;%1&#xa0;»&#xa0;: un nom doit être un seul élément de chemin, sans «&#xa0;/&#xa0;», «&#xa0;\&#xa0;», «&#xa0;..&#xa0;» ni caractères de contrôle.</translation>
     </message>
     <message>
         <source>FTP error: %1 (%2)</source>
-        <translation>Erreur FTP : %1 (%2)</translation>
+        <translation>Erreur FTP&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>The laboratory&apos;s FTP server is not set.</source>
@@ -11068,7 +11144,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>The download of %1 is incomplete: %2 of %3 bytes arrived; the local file was not changed.</source>
-        <translation>Le téléchargement de %1 est incomplet : %2 octets sur %3 reçus ; le fichier local n&apos;a pas été modifié.</translation>
+        <translation>Le téléchargement de %1 est incomplet&#xa0;: %2 octets sur %3 reçus&#xa0;; le fichier local n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>Could not write local file %1.</source>
@@ -11124,7 +11200,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>There is a order pending. Do you want to start new process for this model?</source>
-        <translation>Une commande est en attente. Voulez-vous lancer un nouveau processus pour ce modèle ?</translation>
+        <translation>Une commande est en attente. Voulez-vous lancer un nouveau processus pour ce modèle&#xa0;?</translation>
     </message>
     <message>
         <source>Order already placed. Contact Kambrio&apos;s office for more information</source>
@@ -11132,7 +11208,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>These folders on the laboratory&apos;s server have names that cannot be used and were skipped: %1</source>
-        <translation>Ces dossiers du serveur du laboratoire ont des noms inutilisables et ont été ignorés : %1</translation>
+        <translation>Ces dossiers du serveur du laboratoire ont des noms inutilisables et ont été ignorés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -11178,7 +11254,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Merging %1 failed: the boolean operation on %2 gave no closed mesh. Nothing was added.</source>
-        <translation>La fusion de %1 a échoué : l&apos;opération booléenne sur %2 n&apos;a pas donné de maillage fermé. Rien n&apos;a été ajouté.</translation>
+        <translation>La fusion de %1 a échoué&#xa0;: l&apos;opération booléenne sur %2 n&apos;a pas donné de maillage fermé. Rien n&apos;a été ajouté.</translation>
     </message>
     <message>
         <source>Merging</source>
@@ -11189,7 +11265,7 @@ Overwritten %3 scan bodies.</source>
     <name>Mivo::Geometry::GeometryJobOnSelectedLibraryToAllMotion</name>
     <message>
         <source>Missing tooth or tooth does not have all the measurements cause the algorithm will NOT work</source>
-        <translation>Dent manquante ou dent sans toutes les mesures : l&apos;algorithme ne fonctionnera PAS</translation>
+        <translation>Dent manquante ou dent sans toutes les mesures&#xa0;: l&apos;algorithme ne fonctionnera PAS</translation>
     </message>
 </context>
 <context>
@@ -11207,7 +11283,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Generating implant failed!</source>
-        <translation>Échec de la génération de l&apos;implant !</translation>
+        <translation>Échec de la génération de l&apos;implant&#xa0;!</translation>
     </message>
     <message>
         <source>Implant placing</source>
@@ -11215,7 +11291,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>You already have an implant on tooth %1. Are you sure you want to replace it?</source>
-        <translation>Il y a déjà un implant sur la dent %1. Voulez-vous vraiment le remplacer ?</translation>
+        <translation>Il y a déjà un implant sur la dent %1. Voulez-vous vraiment le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -11250,7 +11326,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Server is unavailable: %1.</source>
-        <translation>Le serveur est indisponible : %1.</translation>
+        <translation>Le serveur est indisponible&#xa0;: %1.</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
@@ -11289,13 +11365,13 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>the mail server answered: %1</source>
-        <translation>le serveur de messagerie a répondu : %1</translation>
+        <translation>le serveur de messagerie a répondu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unexpected reply from SMTP server:
 
 </source>
-        <translation>Réponse inattendue du serveur SMTP :
+        <translation>Réponse inattendue du serveur SMTP&#xa0;:
 
 </translation>
     </message>
@@ -11428,7 +11504,7 @@ Overwritten %3 scan bodies.</source>
     <name>QLabel</name>
     <message>
         <source>Application is already running!</source>
-        <translation>L&apos;application est déjà en cours d&apos;exécution !</translation>
+        <translation>L&apos;application est déjà en cours d&apos;exécution&#xa0;!</translation>
     </message>
     <message>
         <source>Line</source>
@@ -11460,7 +11536,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Safety zone is set bellow secure value (%1 mm). We do not recommend to use it. Are you still want to continue?</source>
-        <translation>La zone de sécurité est inférieure à la valeur sûre (%1 mm). Nous déconseillons de l&apos;utiliser. Voulez-vous quand même continuer ?</translation>
+        <translation>La zone de sécurité est inférieure à la valeur sûre (%1 mm). Nous déconseillons de l&apos;utiliser. Voulez-vous quand même continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -11472,7 +11548,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Tooth:</source>
-        <translation>Dent :</translation>
+        <translation>Dent&#xa0;:</translation>
     </message>
     <message>
         <source>Duplicate</source>
@@ -11686,7 +11762,7 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Setup has been modified. Applying changes will remove existing aligners data. Do you want to continue?</source>
-        <translation>Le set-up a été modifié. L&apos;application des modifications supprimera les données de gouttières existantes. Voulez-vous continuer ?</translation>
+        <translation>Le set-up a été modifié. L&apos;application des modifications supprimera les données de gouttières existantes. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Error</source>

@@ -2384,6 +2384,66 @@ Controllare la casella di posta entro la prossima ora</translation>
         <source>Can not open selected image file</source>
         <translation>Impossibile aprire il file immagine selezionato</translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4029,6 +4089,14 @@ Provare a definire manualmente i contorni dei denti.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Riavviare l&apos;applicazione per applicare le impostazioni</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8863,20 +8931,8 @@ Controllare la casella di posta entro la prossima ora</translation>
         <translation>Scegli denti fantasma</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Sostituisci</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>Il dente selezionato esiste già. Sostituire il dente presente?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Errore di caricamento</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Errore durante l&apos;importazione del file STL</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9855,6 +9911,18 @@ Controllare la casella di posta entro la prossima ora</translation>
     <message>
         <source>Store the current values as the reference</source>
         <translation>Memorizza i valori correnti come riferimento</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Dente %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Aggiungi</translation>
     </message>
 </context>
 <context>
@@ -11009,6 +11077,14 @@ Sovrascritti %3 scan body.</translation>
     <message>
         <source>Error during wafer creation</source>
         <translation>Errore durante la creazione dello splint</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

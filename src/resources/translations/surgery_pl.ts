@@ -896,7 +896,7 @@ między zębami</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edytuj</translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Views</source>
@@ -2383,6 +2383,66 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>Can not open selected image file</source>
         <translation>Nie można otworzyć wybranego pliku obrazu</translation>
+    </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4030,6 +4090,14 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Aby zastosować ustawienia, uruchom ponownie aplikację</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8864,20 +8932,8 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
         <translation>Wybierz zęby fantomowe</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Zastąp</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>Wybrany ząb już istnieje. Czy chcesz zastąpić obecny ząb?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Błąd wczytywania</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Błąd podczas importowania pliku STL</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9856,6 +9912,18 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     <message>
         <source>Store the current values as the reference</source>
         <translation>Zapisz bieżące wartości jako odniesienie</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Ząb %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Dodaj</translation>
     </message>
 </context>
 <context>
@@ -11010,6 +11078,14 @@ Zastąpiono: %3.</translation>
     <message>
         <source>Error during wafer creation</source>
         <translation>Błąd podczas tworzenia splintu</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2384,6 +2384,66 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
         <source>Can not open selected image file</source>
         <translation>Vybraný súbor obrázka nemožno otvoriť</translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4030,6 +4090,14 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Nastavenia sa prejavia po reštarte aplikácie</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8864,20 +8932,8 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
         <translation>Vybrať fantómové zuby</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Nahradiť</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>Vybraný zub už existuje. Chcete existujúci zub nahradiť?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Chyba načítania</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Chyba pri importe súboru STL</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9856,6 +9912,18 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     <message>
         <source>Store the current values as the reference</source>
         <translation>Uložiť aktuálne hodnoty ako referenčné</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Zub %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Pridať</translation>
     </message>
 </context>
 <context>
@@ -11010,6 +11078,14 @@ Prepísané: %3.</translation>
     <message>
         <source>Error during wafer creation</source>
         <translation>Chyba pri vytváraní splintu</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

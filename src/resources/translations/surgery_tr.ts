@@ -2384,6 +2384,66 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
         <source>Can not open selected image file</source>
         <translation>Seçilen resim dosyası açılamıyor</translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4028,6 +4088,14 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Ayarları uygulamak için lütfen uygulamayı yeniden başlatın</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8862,20 +8930,8 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
         <translation>Fantom dişleri seçin</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Değiştir</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>Seçili diş zaten var. Mevcut diş değiştirilsin mi?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Yükleme hatası</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>STL dosyası içe aktarılırken hata oluştu</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9854,6 +9910,18 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     <message>
         <source>Store the current values as the reference</source>
         <translation>Geçerli değerleri referans olarak sakla</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Diş %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Ekle</translation>
     </message>
 </context>
 <context>
@@ -11008,6 +11076,14 @@ Overwritten %3 scan bodies.</source>
     <message>
         <source>Error during wafer creation</source>
         <translation>Splint oluşturulurken hata oluştu</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Splint</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

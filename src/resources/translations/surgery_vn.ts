@@ -2384,6 +2384,66 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <source>Can not open selected image file</source>
         <translation>Không thể mở tệp hình ảnh đã chọn</translation>
     </message>
+    <message>
+        <source>Open management dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert soft tissue object types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export attachements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load attachement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate PDF with six views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete cefalometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs head with foot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap DICOMs anterior with posterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show MPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detect collisions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -4028,6 +4088,14 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     <message>
         <source>To apply settings please restart application</source>
         <translation>Hãy khởi động lại ứng dụng để áp dụng thiết lập</translation>
+    </message>
+    <message>
+        <source>Tooth values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch forms</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8862,20 +8930,8 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
         <translation>Chọn răng ảo</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Thay thế</translation>
-    </message>
-    <message>
-        <source>Selected tooth exist. Do you want replace present tooth?</source>
-        <translation>Răng đã chọn đã tồn tại. Bạn có muốn thay răng hiện có không?</translation>
-    </message>
-    <message>
-        <source>Loading error</source>
-        <translation>Lỗi tải tệp</translation>
-    </message>
-    <message>
-        <source>Error during importing STL file</source>
-        <translation>Lỗi khi nhập tệp STL</translation>
+        <source>Move objects in the views</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9854,6 +9910,18 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     <message>
         <source>Store the current values as the reference</source>
         <translation>Lưu các giá trị hiện tại làm tham chiếu</translation>
+    </message>
+    <message>
+        <source>Phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Răng %1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Thêm</translation>
     </message>
 </context>
 <context>
@@ -11008,6 +11076,14 @@ Ghi đè %3 scan body.</translation>
     <message>
         <source>Error during wafer creation</source>
         <translation>Lỗi khi tạo máng phẫu thuật</translation>
+    </message>
+    <message>
+        <source>Wafer</source>
+        <translation type="unfinished">Máng phẫu thuật</translation>
+    </message>
+    <message>
+        <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
