@@ -2386,63 +2386,63 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح نافذة الإدارة</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;حساب</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة أنواع كائنات الأنسجة الرخوة</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملحقات</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملحق</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الكائن</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل كرة</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء PDF بستة مناظر</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد قياس سيفالومتري</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف القياس السيفالومتري</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل أعلى وأسفل DICOM</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل أمام وخلف DICOM</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>كشف التصادمات</translation>
     </message>
 </context>
 <context>
@@ -4096,11 +4096,11 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>قيم الأسنان</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>أشكال القوس</translation>
     </message>
 </context>
 <context>
@@ -8936,7 +8936,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>تحريك الكائنات في المناظر</translation>
     </message>
 </context>
 <context>
@@ -9918,15 +9918,15 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>سن وهمية</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">السن %1</translation>
+        <translation>السن %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">إضافة</translation>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
@@ -11084,11 +11084,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">جبيرة جراحية</translation>
+        <translation>جبيرة جراحية</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم أخذ محيط الجبيرة الجراحية. لا تُبنى منه شبكة للجبيرة الجراحية.</translation>
     </message>
 </context>
 <context>

@@ -2386,63 +2386,63 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít dialog správy</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Úč&amp;et</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit typy objektů měkké tkáně</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat attachmenty</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst attachment</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit objekt</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst kouli</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Generovat PDF se šesti pohledy</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat kefalometrii</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat kefalometrii</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat kefalometrii</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM nahoře a dole</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohodit DICOM vpředu a vzadu</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Detekovat kolize</translation>
     </message>
 </context>
 <context>
@@ -4093,11 +4093,11 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty zubů</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvary oblouku</translation>
     </message>
 </context>
 <context>
@@ -8933,7 +8933,7 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Posouvat objekty v pohledech</translation>
     </message>
 </context>
 <context>
@@ -9915,15 +9915,15 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantomový zub</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zub %1</translation>
+        <translation>Zub %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Přidat</translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
@@ -11081,11 +11081,11 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Splint</translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys splintu byl převzat. Síť splintu se z něj nevytváří.</translation>
     </message>
 </context>
 <context>

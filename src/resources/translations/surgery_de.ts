@@ -2386,63 +2386,63 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltungsdialog öffnen</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konto</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttypen des Weichgewebes zurücksetzen</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachments exportieren</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Attachment laden</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt ersetzen</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugel laden</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF mit sechs Ansichten erzeugen</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie importieren</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie exportieren</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kephalometrie löschen</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM oben und unten tauschen</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM vorn und hinten tauschen</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIP anzeigen</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Kollisionen erkennen</translation>
     </message>
 </context>
 <context>
@@ -4092,11 +4092,11 @@ Bitte die Zahnkonturen manuell festlegen.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnwerte</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenformen</translation>
     </message>
 </context>
 <context>
@@ -8932,7 +8932,7 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte in den Ansichten bewegen</translation>
     </message>
 </context>
 <context>
@@ -9914,15 +9914,15 @@ Bitte prüfen Sie innerhalb der nächsten Stunde Ihr Postfach</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Phantomzahn</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zahn %1</translation>
+        <translation>Zahn %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -11080,11 +11080,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Splint</translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Umriss des Splints wurde erfasst. Daraus wird kein Splintnetz erzeugt.</translation>
     </message>
 </context>
 <context>

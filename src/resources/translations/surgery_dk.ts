@@ -2386,63 +2386,63 @@ Tjek din indbakke inden for den næste time</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn administrationsdialog</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konto</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Gendan objekttyper for bløddele</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér attachments</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs attachment</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat objekt</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs kugle</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Generér PDF med seks visninger</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér kefalometri</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér kefalometri</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet kefalometri</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt DICOM top og bund</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt DICOM for og bag</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrér kollisioner</translation>
     </message>
 </context>
 <context>
@@ -4092,11 +4092,11 @@ Prøv at definere tandkonturerne manuelt.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Tandværdier</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueformer</translation>
     </message>
 </context>
 <context>
@@ -8932,7 +8932,7 @@ Tjek din indbakke inden for den næste time</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt objekter i visningerne</translation>
     </message>
 </context>
 <context>
@@ -9914,15 +9914,15 @@ Tjek din indbakke inden for den næste time</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantomtand</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Tand %1</translation>
+        <translation>Tand %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Tilføj</translation>
+        <translation>Tilføj</translation>
     </message>
 </context>
 <context>
@@ -11080,11 +11080,11 @@ Overskrev %3 scan bodies.</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Splint</translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splintens omrids er registreret. Der bygges intet splintnet ud fra det.</translation>
     </message>
 </context>
 <context>

@@ -2386,63 +2386,63 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el diálogo de gestión</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuenta</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los tipos de objeto de tejidos blandos</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar attachments</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar attachment</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir objeto</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar esfera</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar PDF con seis vistas</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cefalometría</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cefalometría</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar cefalometría</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir DICOM arriba-abajo</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir DICOM delante-detrás</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar colisiones</translation>
     </message>
 </context>
 <context>
@@ -4092,11 +4092,11 @@ Intente definir manualmente los contornos de los dientes.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de los dientes</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas de arcada</translation>
     </message>
 </context>
 <context>
@@ -8932,7 +8932,7 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover objetos en las vistas</translation>
     </message>
 </context>
 <context>
@@ -9914,15 +9914,15 @@ Revise su correo en la próxima hora</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diente fantasma</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Diente %1</translation>
+        <translation>Diente %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Añadir</translation>
+        <translation>Añadir</translation>
     </message>
 </context>
 <context>
@@ -11080,11 +11080,11 @@ Sobrescritos %3 scan bodies.</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Férula</translation>
+        <translation>Férula</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha tomado el contorno de la férula. No se construye ninguna malla de férula a partir de él.</translation>
     </message>
 </context>
 <context>

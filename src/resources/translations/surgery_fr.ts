@@ -2386,63 +2386,63 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre de gestion</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compte</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les types d&apos;objets des tissus mous</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les attachements</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un attachement</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer l&apos;objet</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une sphère</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer un PDF avec six vues</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une céphalométrie</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la céphalométrie</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la céphalométrie</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser haut et bas des DICOM</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser avant et arrière des DICOM</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les collisions</translation>
     </message>
 </context>
 <context>
@@ -4092,11 +4092,11 @@ Essayez de définir manuellement les contours des dents.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs des dents</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes d&apos;arcade</translation>
     </message>
 </context>
 <context>
@@ -8932,7 +8932,7 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les objets dans les vues</translation>
     </message>
 </context>
 <context>
@@ -9914,15 +9914,15 @@ Veuillez consulter votre messagerie dans l&apos;heure qui suit</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dent fantôme</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Dent %1</translation>
+        <translation>Dent %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
@@ -11080,11 +11080,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Wafer</translation>
+        <translation>Wafer</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contour du wafer a été relevé. Aucun maillage de wafer n&apos;est construit à partir de celui-ci.</translation>
     </message>
 </context>
 <context>

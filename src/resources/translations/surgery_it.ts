@@ -2386,63 +2386,63 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la finestra di gestione</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Account</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i tipi di oggetto dei tessuti molli</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta attachment</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica attachment</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci oggetto</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica sfera</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Genera PDF con sei viste</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa cefalometria</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta cefalometria</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina cefalometria</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia alto e basso DICOM</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Scambia fronte e retro DICOM</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva collisioni</translation>
     </message>
 </context>
 <context>
@@ -4092,11 +4092,11 @@ Provare a definire manualmente i contorni dei denti.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori dei denti</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme d&apos;arcata</translation>
     </message>
 </context>
 <context>
@@ -8932,7 +8932,7 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta oggetti nelle viste</translation>
     </message>
 </context>
 <context>
@@ -9914,15 +9914,15 @@ Controllare la casella di posta entro la prossima ora</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dente fantasma</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Dente %1</translation>
+        <translation>Dente %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Aggiungi</translation>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
@@ -11080,11 +11080,11 @@ Sovrascritti %3 scan body.</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Splint</translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contorno dello splint è stato acquisito. Da esso non viene costruita alcuna mesh dello splint.</translation>
     </message>
 </context>
 <context>

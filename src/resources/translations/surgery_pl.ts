@@ -2386,63 +2386,63 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz okno zarządzania</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konto</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć typy obiektów tkanki miękkiej</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj atachmenty</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj atachment</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp obiekt</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj kulę</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Generuj PDF z sześcioma widokami</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj cefalometrię</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj cefalometrię</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń cefalometrię</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień DICOM górę z dołem</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień DICOM przód z tyłem</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywaj kolizje</translation>
     </message>
 </context>
 <context>
@@ -4093,11 +4093,11 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości zębów</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształty łuku</translation>
     </message>
 </context>
 <context>
@@ -8933,7 +8933,7 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuwaj obiekty w widokach</translation>
     </message>
 </context>
 <context>
@@ -9915,15 +9915,15 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ząb fantomowy</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Ząb %1</translation>
+        <translation>Ząb %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Dodaj</translation>
+        <translation>Dodaj</translation>
     </message>
 </context>
 <context>
@@ -11081,11 +11081,11 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Splint</translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys splintu został zapisany. Siatka splintu nie jest z niego tworzona.</translation>
     </message>
 </context>
 <context>

@@ -2386,63 +2386,63 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть окно управления</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Учётная запись</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить типы объектов мягких тканей</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт аттачментов</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить аттачмент</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить объект</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить сферу</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать PDF с шестью видами</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт цефалометрии</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт цефалометрии</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить цефалометрию</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять DICOM сверху и снизу</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поменять DICOM спереди и сзади</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаруживать столкновения</translation>
     </message>
 </context>
 <context>
@@ -4093,11 +4093,11 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения зубов</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Формы дуги</translation>
     </message>
 </context>
 <context>
@@ -8933,7 +8933,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещать объекты в видах</translation>
     </message>
 </context>
 <context>
@@ -9915,15 +9915,15 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Фантомный зуб</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Зуб %1</translation>
+        <translation>Зуб %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Добавить</translation>
+        <translation>Добавить</translation>
     </message>
 </context>
 <context>
@@ -11081,11 +11081,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Сплинт</translation>
+        <translation>Сплинт</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур сплинта снят. Сетка сплинта по нему не строится.</translation>
     </message>
 </context>
 <context>

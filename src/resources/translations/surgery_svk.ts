@@ -2386,63 +2386,63 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť dialóg správy</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Úč&amp;et</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť typy objektov mäkkého tkaniva</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať attachmenty</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať attachment</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradiť objekt</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítať guľu</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Generovať PDF so šiestimi pohľadmi</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovať kefalometriu</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovať kefalometriu</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť kefalometriu</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymeniť DICOM hore a dole</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymeniť DICOM vpredu a vzadu</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Detegovať kolízie</translation>
     </message>
 </context>
 <context>
@@ -4093,11 +4093,11 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty zubov</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvary oblúka</translation>
     </message>
 </context>
 <context>
@@ -8933,7 +8933,7 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Posúvať objekty v pohľadoch</translation>
     </message>
 </context>
 <context>
@@ -9915,15 +9915,15 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantómový zub</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zub %1</translation>
+        <translation>Zub %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Pridať</translation>
+        <translation>Pridať</translation>
     </message>
 </context>
 <context>
@@ -11081,11 +11081,11 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Splint</translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys splintu bol prevzatý. Sieť splintu sa z neho nevytvára.</translation>
     </message>
 </context>
 <context>

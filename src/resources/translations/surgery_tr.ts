@@ -2386,63 +2386,63 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönetim penceresini aç</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hesap</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Yumuşak doku nesne türlerini geri al</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşmanları dışa aktar</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataşman yükle</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneyi değiştir</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Küre yükle</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Altı görünümlü PDF oluştur</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri içe aktar</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometri dışa aktar</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Sefalometriyi sil</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM&apos;larda üst ile altı değiştir</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>DICOM&apos;larda ön ile arkayı değiştir</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>MIP göster</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Çakışmaları algıla</translation>
     </message>
 </context>
 <context>
@@ -4091,11 +4091,11 @@ Diş konturlarını elle tanımlamayı deneyin.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Diş değerleri</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark formları</translation>
     </message>
 </context>
 <context>
@@ -8931,7 +8931,7 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesneleri görünümlerde taşı</translation>
     </message>
 </context>
 <context>
@@ -9913,15 +9913,15 @@ Lütfen 1 saat içinde e-posta kutunuzu kontrol edin</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantom diş</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Diş %1</translation>
+        <translation>Diş %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ekle</translation>
+        <translation>Ekle</translation>
     </message>
 </context>
 <context>
@@ -11079,11 +11079,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Splint</translation>
+        <translation>Splint</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Splintin dış hattı alındı. Bundan splint ağı oluşturulmaz.</translation>
     </message>
 </context>
 <context>

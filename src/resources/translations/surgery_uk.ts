@@ -2386,63 +2386,63 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити вікно керування</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обліковий запис</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити типи об&apos;єктів м&apos;яких тканин</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт атачментів</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити атачмент</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити об&apos;єкт</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити сферу</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити PDF із шістьма виглядами</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт цефалометрії</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт цефалометрії</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цефалометрію</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM зверху і знизу</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поміняти DICOM спереду і ззаду</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Виявляти зіткнення</translation>
     </message>
 </context>
 <context>
@@ -4093,11 +4093,11 @@ Try manually define teeth contours.</source>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення зубів</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Форми дуги</translation>
     </message>
 </context>
 <context>
@@ -8933,7 +8933,7 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщувати об&apos;єкти у виглядах</translation>
     </message>
 </context>
 <context>
@@ -9915,15 +9915,15 @@ Please check you mailbox in next 1 hour</source>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Фантомний зуб</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Зуб %1</translation>
+        <translation>Зуб %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Додати</translation>
+        <translation>Додати</translation>
     </message>
 </context>
 <context>
@@ -11081,11 +11081,11 @@ Overwritten %3 scan bodies.</source>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Сплінт</translation>
+        <translation>Сплінт</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур сплінта знято. Сітка сплінта за ним не будується.</translation>
     </message>
 </context>
 <context>

@@ -2386,63 +2386,63 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
     <message>
         <source>Open management dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở hộp thoại quản lý</translation>
     </message>
     <message>
         <source>&amp;Account</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tài khoản</translation>
     </message>
     <message>
         <source>Revert soft tissue object types</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục loại đối tượng mô mềm</translation>
     </message>
     <message>
         <source>Export attachements</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất attachment</translation>
     </message>
     <message>
         <source>Load attachement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải attachment</translation>
     </message>
     <message>
         <source>Replace object</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đối tượng</translation>
     </message>
     <message>
         <source>Load ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải hình cầu</translation>
     </message>
     <message>
         <source>Generate PDF with six views</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo PDF với sáu khung nhìn</translation>
     </message>
     <message>
         <source>Import cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Export cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Delete cefalometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa phân tích sọ mặt</translation>
     </message>
     <message>
         <source>Swap DICOMs head with foot</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo DICOM trên với dưới</translation>
     </message>
     <message>
         <source>Swap DICOMs anterior with posterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Đảo DICOM trước với sau</translation>
     </message>
     <message>
         <source>Show MPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện MIP</translation>
     </message>
     <message>
         <source>Detect collisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Phát hiện va chạm</translation>
     </message>
 </context>
 <context>
@@ -4091,11 +4091,11 @@ Hãy thử xác định đường viền răng thủ công.</translation>
     </message>
     <message>
         <source>Tooth values</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị răng</translation>
     </message>
     <message>
         <source>Arch forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Các dạng cung</translation>
     </message>
 </context>
 <context>
@@ -8931,7 +8931,7 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
     <message>
         <source>Move objects in the views</source>
-        <translation type="unfinished"></translation>
+        <translation>Di chuyển đối tượng trong khung nhìn</translation>
     </message>
 </context>
 <context>
@@ -9913,15 +9913,15 @@ Vui lòng kiểm tra hộp thư trong vòng 1 giờ tới</translation>
     </message>
     <message>
         <source>Phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Răng ảo</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Răng %1</translation>
+        <translation>Răng %1</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Thêm</translation>
+        <translation>Thêm</translation>
     </message>
 </context>
 <context>
@@ -11079,11 +11079,11 @@ Ghi đè %3 scan body.</translation>
     </message>
     <message>
         <source>Wafer</source>
-        <translation type="unfinished">Máng phẫu thuật</translation>
+        <translation>Máng phẫu thuật</translation>
     </message>
     <message>
         <source>The wafer outline has been taken. No wafer mesh is built from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lấy đường bao máng phẫu thuật. Không tạo lưới máng phẫu thuật từ đường bao này.</translation>
     </message>
 </context>
 <context>
