@@ -55,6 +55,7 @@ void MainWindow::LanguageChangingActionTriggered()
             QCoreApplication::installTranslator(qt);
         }
     }
+    Mivo::Startup::ApplyLayoutDirection(code);
     RetranslateActions();
     RetranslateToolbars();
     UpdatePanelTitles();
