@@ -267,7 +267,9 @@ void ApplicationSettingsDialog::BuildGeneralPage()
     picturesLayout->addWidget(doNotCropPicturesCheckBox, 2, 1);
     picturesLayout->addWidget(doNotApplyForRTGCheckBox, 3, 1);
 
-    auto* groups = new QHBoxLayout;
+    // One above the other: side by side, the pictures group's title and check boxes did not
+    // fit the dialog's fixed width in languages with longer words than English.
+    auto* groups = new QVBoxLayout;
     groups->addWidget(separatorGroup);
     groups->addWidget(picturesGroup);
     layout->addLayout(groups);
