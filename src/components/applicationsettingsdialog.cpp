@@ -443,7 +443,7 @@ void ApplicationSettingsDialog::BuildGridPage()
     grid->addWidget(gridXYCheckBox, 0, 0);
     grid->addWidget(gridYZCheckBox, 1, 0);
     grid->addWidget(gridZXCheckBox, 2, 0);
-    const char* axes[3] = {"x", "y", "z"};
+    const char* axes[3] = {QT_TR_NOOP("x"), QT_TR_NOOP("y"), QT_TR_NOOP("z")};
     auto* positionGroup = new QGroupBox(tr("Position"), page);
     auto* positionForm = new QFormLayout(positionGroup);
     auto* rotationGroup = new QGroupBox(tr("Rotation"), page);

@@ -65,13 +65,19 @@ struct CatalogueRow
 };
 
 const CatalogueRow kCatalogues[] = {
-    {"surgery_pl", "pl", 2, 3, false},  {"surgery_it", "it", 3, 2, false},
-    {"surgery_ar", "ar", 4, 6, false},  {"surgery_rus", "ru", 5, 3, false},
-    {"surgery_uk", "uk", 6, 3, false},  {"surgery_svk", "sk", 7, 3, false},
-    {"surgery_cz", "cs", 8, 3, false},  {"surgery_dk", "da", 9, 2, false},
-    {"surgery_vn", "vi", 10, 1, false}, {"surgery_fr", "fr", 11, 2, false},
-    {"surgery_es", "es", 12, 2, false}, {"surgery_tr", "tr", 13, 1, false},
-    {"surgery_de", "de", 14, 2, false},
+    {"surgery_pl", "pl", 2, 3, false},  // Polish
+    {"surgery_it", "it", 3, 2, false},  // Italian
+    {"surgery_ar", "ar", 4, 6, false},  // Arabic
+    {"surgery_rus", "ru", 5, 3, false}, // Russian
+    {"surgery_uk", "uk", 6, 3, false},  // Ukrainian
+    {"surgery_svk", "sk", 7, 3, false}, // Slovak
+    {"surgery_cz", "cs", 8, 3, false},  // Czech
+    {"surgery_dk", "da", 9, 2, false},  // Danish
+    {"surgery_vn", "vi", 10, 1, false}, // Vietnamese
+    {"surgery_fr", "fr", 11, 2, false}, // French
+    {"surgery_es", "es", 12, 2, false}, // Spanish
+    {"surgery_tr", "tr", 13, 1, false}, // Turkish
+    {"surgery_de", "de", 14, 2, false}, // German
 };
 
 constexpr int kArabic = 4;
@@ -112,6 +118,8 @@ struct Catalogue
     std::vector<CatalogueMessage> messages;
     // Finished translations (the first form of a plural) by context and source.
     QHash<QString, QHash<QString, QString>> finished;
+    // Every source text by context, finished or not.
+    QHash<QString, QSet<QString>> sources;
 
     bool Has(const QString& context, const QString& source) const
     {
@@ -175,6 +183,8 @@ Catalogue ReadCatalogue(const QString& path)
         } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
             if (IsTranslated(message))
                 catalogue.finished[message.context].insert(message.source, message.forms.first());
+            if (IsLive(message))
+                catalogue.sources[message.context].insert(message.source);
             catalogue.messages.push_back(message);
         }
     }
@@ -500,6 +510,41 @@ private:
     const Catalogue& catalogue;
 };
 
+// Installed last, so asked first, it notes every text the program looks up and answers
+// none: the texts of the program's own contexts must all be in the catalogue (Qt's own
+// contexts begin with a Q and come with Qt's catalogues).
+class LookupRecorder : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (context && source && *source && context[0] != 'Q')
+            seen.insert(QString::fromUtf8(context) + QChar(0) + QString::fromUtf8(source));
+        return QString();
+    }
+    QStringList Missing(const Catalogue& catalogue) const
+    {
+        QStringList missing;
+        for (const QString& entry : seen) {
+            const int split = entry.indexOf(QChar(0));
+            const QString context = entry.left(split);
+            const QString source = entry.mid(split + 1);
+            if (!catalogue.sources.value(context).contains(source))
+                missing
+                    << QStringLiteral("%1 \"%2\" is looked up but not in the catalogue").arg(context, source);
+        }
+        missing.sort();
+        return missing;
+    }
+
+private:
+    mutable QSet<QString> seen;
+};
+
 // With VELUNDA_SCREENSHOT_DIR set, keeps a picture of the widget for a look by eye.
 void SaveShot(QWidget* widget, const QString& name)
 {
@@ -604,11 +649,18 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
         for (QAction* action : menu->actions())
             english[action] = action->text();
 
+    LookupRecorder recorder;
     ASSERT_TRUE(SwitchLanguage(window, row.code));
     ASSERT_EQ(Settings().language, row.code);
     EXPECT_EQ(QGuiApplication::layoutDirection(), row.code == kArabic ? Qt::RightToLeft : Qt::LeftToRight);
     EXPECT_EQ(window.layoutDirection(), row.code == kArabic ? Qt::RightToLeft : Qt::LeftToRight);
     EXPECT_EQ(window.centralWidget()->layoutDirection(), Qt::LeftToRight);
+    // From here on every lookup is noted; the switch itself retranslated the window.
+    QCoreApplication::installTranslator(&recorder);
+    window.RetranslateActions();
+    // Installing a translator makes Qt guess the direction again, as in the program, which
+    // sets it after its own translators.
+    Mivo::Startup::ApplyLayoutDirection(row.code);
 
     // The menu bar: every title and entry the catalogue translates shows its translation.
     QStringList faults;
@@ -692,6 +744,8 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
     faults << dialogCheck.faults;
 
     SaveShot(&window, QStringLiteral("translated-window-") + QLatin1String(row.language));
+    QCoreApplication::removeTranslator(&recorder);
+    faults << recorder.Missing(catalogue);
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << row.file << ":\n"
                                   << qPrintable(faults.mid(0, 60).join(QLatin1Char('\n')));
