@@ -602,7 +602,7 @@ void ApplicationSettingsDialog::BuildToothValuesPanel()
             edit->setText(QString::number(tooth));
             edit->setObjectName(QStringLiteral("Tooth%1").arg(tooth));
             toothEdits.insert(tooth, edit);
-            form->addRow(tr("Tooth ") + QString::number(tooth), edit);
+            form->addRow(tr("Tooth %1").arg(tooth), edit);
         }
     }
     boneLineEdit = new QLineEdit(toothValuesPanel);
