@@ -636,6 +636,9 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
                                               QLatin1String(row.file) + QStringLiteral(".ts"));
     ASSERT_TRUE(catalogue.error.isEmpty()) << qPrintable(catalogue.error);
 
+    // Every text the window looks up from its construction on is noted.
+    LookupRecorder recorder;
+    QCoreApplication::installTranslator(&recorder);
     MainWindow window;
     window.resize(1280, 800);
     window.show();
@@ -649,18 +652,11 @@ TEST_P(TranslatedWindow, MenusPanelAndDialogShowTheCatalogueUnclippedWithUniqueA
         for (QAction* action : menu->actions())
             english[action] = action->text();
 
-    LookupRecorder recorder;
     ASSERT_TRUE(SwitchLanguage(window, row.code));
     ASSERT_EQ(Settings().language, row.code);
     EXPECT_EQ(QGuiApplication::layoutDirection(), row.code == kArabic ? Qt::RightToLeft : Qt::LeftToRight);
     EXPECT_EQ(window.layoutDirection(), row.code == kArabic ? Qt::RightToLeft : Qt::LeftToRight);
     EXPECT_EQ(window.centralWidget()->layoutDirection(), Qt::LeftToRight);
-    // From here on every lookup is noted; the switch itself retranslated the window.
-    QCoreApplication::installTranslator(&recorder);
-    window.RetranslateActions();
-    // Installing a translator makes Qt guess the direction again, as in the program, which
-    // sets it after its own translators.
-    Mivo::Startup::ApplyLayoutDirection(row.code);
 
     // The menu bar: every title and entry the catalogue translates shows its translation.
     QStringList faults;
