@@ -271,6 +271,9 @@ void MainWindow::CreateLayouts()
     centralStack->addWidget(panoramicViewWidget);
     centralStack->addWidget(dicomViewWidget);
     centralStack->setCurrentWidget(oneViewWidget);
+    // The view layouts keep their arrangement in a right-to-left language: the front,
+    // left and right views and their overlays are anatomical, not reading order.
+    container->setLayoutDirection(Qt::LeftToRight);
 
     setCentralWidget(container);
 }

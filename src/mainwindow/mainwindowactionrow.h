@@ -5,7 +5,9 @@
 
 #include <QtGlobal>
 
-// The source texts are translated in the window's own context.
+// The source texts are translated in the window's own context. lupdate does not expand
+// macros, so the tables spell QT_TRANSLATE_NOOP("MainWindow", ...) out; texts written
+// through this shorthand never reach the catalogues.
 #define MW_TEXT(text) QT_TRANSLATE_NOOP("MainWindow", text)
 
 struct MainWindow::ActionRow
