@@ -466,6 +466,84 @@
     </message>
 </context>
 <context>
+    <name>CephalometryTabWidget</name>
+    <message>
+        <source>Patient&apos;s name</source>
+        <translation type="unfinished">Nombre del paciente</translation>
+    </message>
+    <message>
+        <source>Please enter patient&apos;s full name</source>
+        <translation type="unfinished">Introduzca el nombre completo del paciente</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Cefalometría</translation>
+    </message>
+    <message>
+        <source>Can not finish. All points is not clicked</source>
+        <translation type="unfinished">No se puede finalizar: no se han marcado todos los puntos</translation>
+    </message>
+    <message>
+        <source>Save result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file (*.pdf)</source>
+        <translation type="unfinished">Archivo PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open result file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open the result file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cephalometry surgery report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Rotación</translation>
+    </message>
+    <message>
+        <source>angles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Traslación</translation>
+    </message>
+</context>
+<context>
+    <name>CustomCellChoice</name>
+    <message>
+        <source>Pick note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick picture</source>
+        <translation type="unfinished">Elegir imagen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DicomSeries</name>
     <message>
         <source>not a DICOM file that can be read</source>
@@ -495,24 +573,42 @@
         <source>same instance number as %1</source>
         <translation>mismo número de instancia que %1</translation>
     </message>
-</context>
-<context>
-    <name>FTPManagementDialog</name>
     <message>
-        <source>BLOCKED for client</source>
-        <translation>BLOQUEADO para el cliente</translation>
+        <source>1 file of the folder left out of the volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files of the folder left out of the volume:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>  and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>Sent to client for checking</source>
-        <translation>Enviado al cliente para revisión</translation>
+        <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <source>Sent by client</source>
-        <translation>Enviado por el cliente</translation>
+        <source>All files give one image position: the slices are ordered by their instance numbers.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Accepted by client</source>
-        <translation>Aceptado por el cliente</translation>
+        <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -615,10 +711,6 @@ entre dientes</translation>
         <translation>Eliminando objeto</translation>
     </message>
     <message>
-        <source>Do you really want remove </source>
-        <translation>¿Realmente desea eliminar </translation>
-    </message>
-    <message>
         <source>Attachment</source>
         <translation>Attachment</translation>
     </message>
@@ -641,6 +733,74 @@ entre dientes</translation>
     <message>
         <source>Calculating setup distances</source>
         <translation>Calculando distancias del set-up</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Maxilar</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Mandíbula</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished">Orientación</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished">Frontal</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished">Posterior</translation>
+    </message>
+    <message>
+        <source>Right Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Condyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incisal Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want remove %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cones...</source>
+        <translation type="unfinished">Añadiendo conos...</translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on first compared study
+    %4 mm on second compared study
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance between point %1 and %2 is
+    %3 mm on Mivo model
+    %4 mm on volume data (DICOM files)
+
+Please check if points are picked correctly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspicious points</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -670,6 +830,66 @@ entre dientes</translation>
     <message>
         <source>The hole is too large to be filled. Are the model&apos;s units millimetres?</source>
         <translation>El agujero es demasiado grande para rellenarlo. ¿Están las unidades del modelo en milímetros?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would stay open</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n edges would be shared by more than two faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the surface would cross itself at %n faces</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The holes could not be filled: %1. The model was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeometryJobGenerateRusianCard</name>
+    <message>
+        <source>The study has no medical card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The study has no patient record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card has no file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be created: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF writer for %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of the medical card could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The medical card could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -726,6 +946,45 @@ entre dientes</translation>
     <message>
         <source>The 3D object would have more than %1 triangles. Try to use lower quality settings or a higher threshold.</source>
         <translation>El objeto 3D tendría más de %1 triángulos. Pruebe con una calidad menor o un umbral mayor.</translation>
+    </message>
+    <message>
+        <source>There is no volume to create a 3D object from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The layers of the volume differ in size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory. Try to use lower quality settings.</source>
+        <translation type="unfinished">No hay memoria suficiente. Pruebe con una calidad menor.</translation>
+    </message>
+    <message>
+        <source>Creating the 3D object was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the volume lies above the threshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Macro</name>
+    <message>
+        <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a macro file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -871,10 +1130,6 @@ entre dientes</translation>
     <message>
         <source>Select parent tooth</source>
         <translation>Seleccionar diente de soporte</translation>
-    </message>
-    <message>
-        <source>Maximum number of attachments has beed reached for </source>
-        <translation>Se ha alcanzado el número máximo de attachments para </translation>
     </message>
     <message>
         <source>Filter</source>
@@ -2444,6 +2699,106 @@ Revise su correo en la próxima hora</translation>
         <source>Detect collisions</source>
         <translation>Detectar colisiones</translation>
     </message>
+    <message>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DRILLING PROTOCOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation type="unfinished">Fabricante</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished">Línea</translation>
+    </message>
+    <message>
+        <source>Implant</source>
+        <translation type="unfinished">Implante</translation>
+    </message>
+    <message>
+        <source>Implant diameter</source>
+        <translation type="unfinished">Diámetro del implante</translation>
+    </message>
+    <message>
+        <source>Implant height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tool diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height to stopper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn: %1 %, expected: %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anterio ratio: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PARIndex sum:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::AboutDialog</name>
@@ -2800,28 +3155,25 @@ Revise su correo en la próxima hora</translation>
         <translation>No hay dientes</translation>
     </message>
     <message>
-        <source>Calculating step</source>
-        <translation>Calculando paso</translation>
-    </message>
-    <message>
-        <source>Calculating </source>
-        <translation>Calculando </translation>
-    </message>
-    <message>
-        <source> upper step </source>
-        <translation> paso superior </translation>
-    </message>
-    <message>
-        <source> lower step </source>
-        <translation> paso inferior </translation>
-    </message>
-    <message>
         <source>No setup</source>
         <translation>No hay set-up</translation>
     </message>
     <message>
-        <source>Calculating stripping for </source>
-        <translation>Calculando stripping para </translation>
+        <source>Calculating step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  upper step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating  lower step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating stripping for 
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3079,18 +3431,6 @@ Revise su correo en la próxima hora</translation>
         <translation>Mandíbula</translation>
     </message>
     <message>
-        <source> sum S1-S3</source>
-        <translation> suma S1-S3</translation>
-    </message>
-    <message>
-        <source> sum S4-S6</source>
-        <translation> suma S4-S6</translation>
-    </message>
-    <message>
-        <source> discrepancy</source>
-        <translation> discrepancia</translation>
-    </message>
-    <message>
         <source>Upper incisors sum (SI)</source>
         <translation>Suma de incisivos superiores (SI)</translation>
     </message>
@@ -3229,14 +3569,6 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>Difference 36/46 BC to 16/26 MP</source>
         <translation>Diferencia 36/46 BC a 16/26 MP</translation>
-    </message>
-    <message>
-        <source> norm</source>
-        <translation> norma</translation>
-    </message>
-    <message>
-        <source> tolerance</source>
-        <translation> tolerancia</translation>
     </message>
     <message>
         <source>Show all</source>
@@ -3473,6 +3805,26 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>Segment (33-34)</source>
         <translation>Segmento (33-34)</translation>
+    </message>
+    <message>
+        <source>%1 sum S1-S3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sum S4-S6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 discrepancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tolerance</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4055,10 +4407,6 @@ Intente definir manualmente los contornos de los dientes.</translation>
         <translation>Laboratorio</translation>
     </message>
     <message>
-        <source>Tooth </source>
-        <translation>Diente </translation>
-    </message>
-    <message>
         <source>Bone </source>
         <translation>Hueso </translation>
     </message>
@@ -4097,6 +4445,22 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>Arch forms</source>
         <translation>Formas de arcada</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Diente %1</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +5035,10 @@ Intente definir manualmente los contornos de los dientes.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bracket used in this case:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6021,22 +6389,6 @@ Pruebe el modo manual.
         <translation>Seleccionado: </translation>
     </message>
     <message>
-        <source>Only upper jaw : </source>
-        <translation>Solo arcada superior: </translation>
-    </message>
-    <message>
-        <source> steps</source>
-        <translation> pasos</translation>
-    </message>
-    <message>
-        <source>Only lower jaw : </source>
-        <translation>Solo arcada inferior: </translation>
-    </message>
-    <message>
-        <source>Both : </source>
-        <translation>Ambas: </translation>
-    </message>
-    <message>
         <source>Picture over the set-up</source>
         <translation>Imagen sobre el set-up</translation>
     </message>
@@ -6123,6 +6475,34 @@ Pruebe el modo manual.
     <message>
         <source>Change layout name</source>
         <translation>Cambiar nombre del diseño</translation>
+    </message>
+    <message>
+        <source>Only upper jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only lower jaw : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both : %1 steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial upper position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial lower position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Aligner position - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Aligner position - %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6289,6 +6669,518 @@ Pruebe el modo manual.
         <source>Different</source>
         <translation>Otro</translation>
     </message>
+    <message>
+        <source>Class I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class II, gr. 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class III</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental asymetry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite</source>
+        <translation type="unfinished">Sobremordida</translation>
+    </message>
+    <message>
+        <source>Openbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossbite front/back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Openbite front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Present milk teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ectopic eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delayed teeth eruption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ankylosis milk molars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diastema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary eruption disorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumatic teeth displacement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lack of permanent teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crowding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">NO</translation>
+    </message>
+    <message>
+        <source>Only brackets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skeletal defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dental defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional disease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment orto/perio/protet/implant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgical treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic treatment (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treatment effectivnes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surgery</source>
+        <translation type="unfinished">Cirugía</translation>
+    </message>
+    <message>
+        <source>Ortophedic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>During puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was prubery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction of anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx or Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &lt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age &gt; 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No defect in family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortface / longface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient end growth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth affect effects of treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodontic TreatmentAddDevices (camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthopedic treatments / functional necessary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Growth makes it difficult to treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial / limited treatment recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation then orthodontic treatment (possibly camouflage)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defects class 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overbite/short face, Openbite/long face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Necessary orthopedic effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect concerns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does anyone in the family had a similar defect?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient during puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puberty was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camuflage posible?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient before or on begining puberty?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board Bollard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obserwation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Had</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camouflage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &lt;11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quad-helix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: 11-15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hyrax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palatal implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age: &gt; 15</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SARPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age is not essential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TREAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO Treat temporary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - wait for puberty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - camuflage treatment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DIAGNOSIS - cure to correct anterior crossbite</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::DoctorInterviewWizard</name>
@@ -6403,6 +7295,86 @@ Pruebe el modo manual.
     <message>
         <source>Different</source>
         <translation>Otro</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished">SÍ</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation type="unfinished">NO</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spech i	ncorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. During smile are lip excessively covers the upper incisors?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In norm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingiva incorrect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 - bad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10. Is required professional hygienisation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gingivitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periodontitis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13. Other notes?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6682,6 +7654,22 @@ Pruebe el modo manual.
     <message>
         <source>Do you want to open downloaded model?</source>
         <translation>¿Desea abrir el modelo descargado?</translation>
+    </message>
+    <message>
+        <source>BLOCKED for client</source>
+        <translation type="unfinished">BLOQUEADO para el cliente</translation>
+    </message>
+    <message>
+        <source>Sent to client for checking</source>
+        <translation type="unfinished">Enviado al cliente para revisión</translation>
+    </message>
+    <message>
+        <source>Sent by client</source>
+        <translation type="unfinished">Enviado por el cliente</translation>
+    </message>
+    <message>
+        <source>Accepted by client</source>
+        <translation type="unfinished">Aceptado por el cliente</translation>
     </message>
 </context>
 <context>
@@ -7276,6 +8264,13 @@ Pruebe el modo manual.
     <message>
         <source>9 Split</source>
         <translation>9 División</translation>
+    </message>
+</context>
+<context>
+    <name>Mivo::Components::HarmonyBoxWidget</name>
+    <message>
+        <source>Harmony box</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8721,6 +9716,14 @@ Sobrescritos %3 scan bodies.</translation>
         <source>Choose notes directory</source>
         <translation>Elegir carpeta de notas</translation>
     </message>
+    <message>
+        <source>All notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected note</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::Objects3DTabWidget</name>
@@ -8933,6 +9936,170 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>Move objects in the views</source>
         <translation>Mover objetos en las vistas</translation>
+    </message>
+    <message>
+        <source>Remove object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change object color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove all hidden objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show maxilla with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show mandible with teeth only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation type="unfinished">Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create group from all visible objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group (ungroup objects)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change group color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload object with scan bodies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add inserts to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add abutments to object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut holes by implants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create nerve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set nerve points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish nerve points</source>
+        <translation type="unfinished">Terminar puntos del nervio</translation>
+    </message>
+    <message>
+        <source>Reset asign tooth dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects movements lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Objects grouping lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move object up to first contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add phantom tooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unattach attachments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set current position as initial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimization</source>
+        <translation type="unfinished">Optimización</translation>
+    </message>
+    <message>
+        <source>Reset transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply transformation on all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split object</source>
+        <translation type="unfinished">Dividir objeto</translation>
+    </message>
+    <message>
+        <source>Cancel split object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverse direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished">Crear</translation>
+    </message>
+    <message>
+        <source>Tooth %1</source>
+        <translation type="unfinished">Diente %1</translation>
     </message>
 </context>
 <context>
@@ -9451,14 +10618,6 @@ Revise su correo en la próxima hora</translation>
         <translation>Nuevo paciente</translation>
     </message>
     <message>
-        <source>Patient:</source>
-        <translation>Paciente:</translation>
-    </message>
-    <message>
-        <source> lat</source>
-        <translation> años</translation>
-    </message>
-    <message>
         <source>Quit without saving</source>
         <translation>Salir sin guardar</translation>
     </message>
@@ -9501,6 +10660,10 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>Image files (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</source>
         <translation>Archivos de imagen (*.jpg *.jpeg *.jpe *.jfif *.png *.bmp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Patient: %1 %2, %3 lat</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -9572,6 +10735,62 @@ Revise su correo en la próxima hora</translation>
     <message>
         <source>Apply</source>
         <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Left_Profile</source>
+        <translation type="unfinished">Perfil_izquierdo</translation>
+    </message>
+    <message>
+        <source>Left_Semi_Profile</source>
+        <translation type="unfinished">Semiperfil_izquierdo</translation>
+    </message>
+    <message>
+        <source>Anfas</source>
+        <translation type="unfinished">Frontal</translation>
+    </message>
+    <message>
+        <source>Smile</source>
+        <translation type="unfinished">Sonrisa</translation>
+    </message>
+    <message>
+        <source>Right_Semi_Profile</source>
+        <translation type="unfinished">Semiperfil_derecho</translation>
+    </message>
+    <message>
+        <source>Right_Profile</source>
+        <translation type="unfinished">Perfil_derecho</translation>
+    </message>
+    <message>
+        <source>Cephalometry</source>
+        <translation type="unfinished">Cefalometría</translation>
+    </message>
+    <message>
+        <source>Pantomogram</source>
+        <translation type="unfinished">Ortopantomografía</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation type="unfinished">PA</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Maxilar</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Mandíbula</translation>
+    </message>
+    <message>
+        <source>Occlusion</source>
+        <translation type="unfinished">Oclusión</translation>
+    </message>
+    <message>
+        <source>Right_In_Mounth</source>
+        <translation type="unfinished">Intraoral_derecha</translation>
+    </message>
+    <message>
+        <source>Left_In_Mounth</source>
+        <translation type="unfinished">Intraoral_izquierda</translation>
     </message>
 </context>
 <context>
@@ -10415,6 +11634,45 @@ Sobrescritos %3 scan bodies.</translation>
     </message>
 </context>
 <context>
+    <name>Mivo::Components::SuperimpositionViewWidget</name>
+    <message>
+        <source>Show volume left section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume front section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show volume right section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear points</source>
+        <translation type="unfinished">Borrar puntos</translation>
+    </message>
+    <message>
+        <source>Clear last point on upper view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear last point on lower view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimpose each part separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common transformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Mivo::Components::SurgeryTabWidget</name>
     <message>
         <source>Pick surgery points</source>
@@ -10845,6 +12103,142 @@ Sobrescritos %3 scan bodies.</translation>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Mivo version 3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MacOS support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo/Redo support in all functions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different skins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New comparison view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed macro measurements mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fixed transparency support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple planes support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New plane to plane measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in user notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes in take picture feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding and calibrating images to the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Superimposition of condyle points using XRay picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth with brackets placement on arches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling mandible or maxilla also disable all connected subobjects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 types of grid in all dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAR-index analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D occlusion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New language versions and automatical handling of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch length measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruler (visibility is configurable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mivo version 1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Improved teeth transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zooming of occluzogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Components::ViewPictureWidget</name>
@@ -11221,6 +12615,10 @@ Sobrescritos %3 scan bodies.</translation>
         <source>Can not write PDF file</source>
         <translation>No se puede escribir el archivo PDF</translation>
     </message>
+    <message>
+        <source>Diagram generation in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Mivo::Geometry::GeometryJobMerger</name>
@@ -11381,6 +12779,25 @@ Sobrescritos %3 scan bodies.</translation>
     </message>
 </context>
 <context>
+    <name>Moveable</name>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished">grados</translation>
+    </message>
+    <message>
+        <source>Rotation around long-axis:  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation type="unfinished">Traslación</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished">Rotación</translation>
+    </message>
+</context>
+<context>
     <name>PersonalInformationDialog</name>
     <message>
         <source>Add picture to the model</source>
@@ -11389,65 +12806,6 @@ Sobrescritos %3 scan bodies.</translation>
     <message>
         <source>File load error. Format is not recognizable.</source>
         <translation>Error al cargar el archivo. Formato no reconocido.</translation>
-    </message>
-</context>
-<context>
-    <name>PictureInfoDialog</name>
-    <message>
-        <source>Left_Profile</source>
-        <translation>Perfil_izquierdo</translation>
-    </message>
-    <message>
-        <source>Left_Semi_Profile</source>
-        <translation>Semiperfil_izquierdo</translation>
-    </message>
-    <message>
-        <source>Anfas</source>
-        <translation>Frontal</translation>
-    </message>
-    <message>
-        <source>Smile</source>
-        <translation>Sonrisa</translation>
-    </message>
-    <message>
-        <source>Right_Semi_Profile</source>
-        <translation>Semiperfil_derecho</translation>
-    </message>
-    <message>
-        <source>Right_Profile</source>
-        <translation>Perfil_derecho</translation>
-    </message>
-    <message>
-        <source>Cephalometry</source>
-        <translation>Cefalometría</translation>
-    </message>
-    <message>
-        <source>Pantomogram</source>
-        <translation>Ortopantomografía</translation>
-    </message>
-    <message>
-        <source>PA</source>
-        <translation>PA</translation>
-    </message>
-    <message>
-        <source>Maxilla</source>
-        <translation>Maxilar</translation>
-    </message>
-    <message>
-        <source>Mandible</source>
-        <translation>Mandíbula</translation>
-    </message>
-    <message>
-        <source>Occlusion</source>
-        <translation>Oclusión</translation>
-    </message>
-    <message>
-        <source>Right_In_Mounth</source>
-        <translation>Intraoral_derecha</translation>
-    </message>
-    <message>
-        <source>Left_In_Mounth</source>
-        <translation>Intraoral_izquierda</translation>
     </message>
 </context>
 <context>
@@ -11734,6 +13092,225 @@ Sobrescritos %3 scan bodies.</translation>
         <source>Yellow</source>
         <translation>Amarillo</translation>
     </message>
+    <message>
+        <source>Right mouse click to pick contour point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to add new point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on contour point to remove this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator protrusion: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around condyles: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around right condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtual articulator rotation around left condyle: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panning %4: %1, %5: %2, %6: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click on the model to pick point for superimposition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>You have picked %n point(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick point for surgery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick left condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to add note region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick right condyle point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick global coordinate system point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick object to split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick macro measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick guide point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick symetry point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right mouse click to pick drill guide points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collision detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower cliped teeth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teeth segmentation...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conturing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching contours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contour already created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick at least 4 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating tooth contour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating drill guide...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drill guide</source>
+        <translation type="unfinished">Guía de fresado</translation>
+    </message>
+    <message>
+        <source>Cutting holes in object...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting objects...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation type="unfinished">Ángulo</translation>
+    </message>
+    <message>
+        <source>Point to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane to plane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation type="unfinished">Guía</translation>
+    </message>
+    <message>
+        <source>Maxilla</source>
+        <translation type="unfinished">Maxilar</translation>
+    </message>
+    <message>
+        <source>Mandible</source>
+        <translation type="unfinished">Mandíbula</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation type="unfinished">Objeto</translation>
+    </message>
 </context>
 <context>
     <name>QMessageBox</name>
@@ -11769,12 +13346,19 @@ Sobrescritos %3 scan bodies.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Maximum number of attachments has beed reached for </source>
-        <translation>Se ha alcanzado el número máximo de attachments para </translation>
+        <source>Don&apos;t show this warning again</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> weeks</source>
-        <translation> semanas</translation>
+        <source>Maximum number of attachments has beed reached for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11813,6 +13397,22 @@ Sobrescritos %3 scan bodies.</translation>
     <message>
         <source>Generating XML...</source>
         <translation>Generando XML...</translation>
+    </message>
+    <message>
+        <source>First maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First mandible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second maxilla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second mandible</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
