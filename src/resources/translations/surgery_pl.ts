@@ -469,78 +469,78 @@
     <name>CephalometryTabWidget</name>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished">Imię i nazwisko pacjenta</translation>
+        <translation>Imię i nazwisko pacjenta</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished">Wpisz imię i nazwisko pacjenta</translation>
+        <translation>Wpisz imię i nazwisko pacjenta</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Cefalometria</translation>
+        <translation>Cefalometria</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished">Nie można zakończyć. Nie wskazano wszystkich punktów</translation>
+        <translation>Nie można zakończyć. Nie wskazano wszystkich punktów</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wynik</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished">Plik PDF (*.pdf)</translation>
+        <translation>Plik PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The result file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku wyniku %1.</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik modelu</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik wyniku</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy chcesz otworzyć plik wyniku?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport chirurgiczny cefalometrii</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Obrót</translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>kąty</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Przesunięcie</translation>
+        <translation>Przesunięcie</translation>
     </message>
 </context>
 <context>
     <name>CustomCellChoice</name>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz notatkę</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished">Wybierz zdjęcie</translation>
+        <translation>Wybierz zdjęcie</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Zastosuj</translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -575,43 +575,43 @@
     </message>
     <message>
         <source>1 file of the folder left out of the volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plik z folderu pominięto w objętości:</translation>
     </message>
     <message numerus="yes">
         <source>%n files of the folder left out of the volume:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik z folderu pominięto w objętości:</numerusform>
+            <numerusform>%n pliki z folderu pominięto w objętości:</numerusform>
+            <numerusform>%n plików z folderu pominięto w objętości:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>  and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  i jeszcze %n</numerusform>
+            <numerusform>  i jeszcze %n</numerusform>
+            <numerusform>  i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 plik nie podaje położenia obrazu: przekroje uporządkowano według numerów instancji.</translation>
     </message>
     <message numerus="yes">
         <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik nie podaje położenia obrazu: przekroje uporządkowano według numerów instancji.</numerusform>
+            <numerusform>%n pliki nie podają położenia obrazu: przekroje uporządkowano według numerów instancji.</numerusform>
+            <numerusform>%n plików nie podaje położenia obrazu: przekroje uporządkowano według numerów instancji.</numerusform>
         </translation>
     </message>
     <message>
         <source>All files give one image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki podają to samo położenie obrazu: przekroje uporządkowano według numerów instancji.</translation>
     </message>
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroje nie są rozmieszczone równomiernie (odstęp od %1 do %2 mm); objętość używa %3 mm.</translation>
     </message>
 </context>
 <context>
@@ -739,51 +739,51 @@ między zębami</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Szczęka</translation>
+        <translation>Szczęka</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Żuchwa</translation>
+        <translation>Żuchwa</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished">Orientacja</translation>
+        <translation>Orientacja</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Z przodu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Z tyłu</translation>
+        <translation>Z tyłu</translation>
     </message>
     <message>
         <source>Right Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy kłykieć</translation>
     </message>
     <message>
         <source>Left Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy kłykieć</translation>
     </message>
     <message>
         <source>Incisal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt sieczny</translation>
     </message>
     <message>
         <source>Do you really want remove %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz usunąć %1?</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie konturu...</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentacja zębów...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished">Dodawanie stożków...</translation>
+        <translation>Dodawanie stożków...</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -791,7 +791,11 @@ między zębami</translation>
     %4 mm on second compared study
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość między punktem %1 a %2 wynosi
+    %3 mm w pierwszym porównywanym badaniu
+    %4 mm w drugim porównywanym badaniu
+
+Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -799,11 +803,15 @@ Please check if points are picked correctly</source>
     %4 mm on volume data (DICOM files)
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Odległość między punktem %1 a %2 wynosi
+    %3 mm w modelu Mivo
+    %4 mm w danych objętościowych (pliki DICOM)
+
+Sprawdź, czy punkty zostały wskazane prawidłowo</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Podejrzane punkty</translation>
     </message>
 </context>
 <context>
@@ -836,66 +844,66 @@ Please check if points are picked correctly</source>
     </message>
     <message numerus="yes">
         <source>%n edges would stay open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n krawędź pozostałaby otwarta</numerusform>
+            <numerusform>%n krawędzie pozostałyby otwarte</numerusform>
+            <numerusform>%n krawędzi pozostałoby otwartych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n edges would be shared by more than two faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n krawędź byłaby wspólna dla więcej niż dwóch ścian</numerusform>
+            <numerusform>%n krawędzie byłyby wspólne dla więcej niż dwóch ścian</numerusform>
+            <numerusform>%n krawędzi byłoby wspólnych dla więcej niż dwóch ścian</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the surface would cross itself at %n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>powierzchnia przecinałaby samą siebie na %n ścianie</numerusform>
+            <numerusform>powierzchnia przecinałaby samą siebie na %n ścianach</numerusform>
+            <numerusform>powierzchnia przecinałaby samą siebie na %n ścianach</numerusform>
         </translation>
     </message>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wypełnić otworów: %1. Model pozostawiono bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobGenerateRusianCard</name>
     <message>
         <source>The study has no medical card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Badanie nie ma karty medycznej.</translation>
     </message>
     <message>
         <source>The study has no patient record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Badanie nie ma danych pacjenta.</translation>
     </message>
     <message>
         <source>The medical card has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta medyczna nie ma nazwy pliku.</translation>
     </message>
     <message>
         <source>The file %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku %1: %2</translation>
     </message>
     <message>
         <source>The PDF writer for %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić zapisu PDF dla %1.</translation>
     </message>
     <message>
         <source>Page %1 of the medical card could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć strony %1 karty medycznej.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać karty medycznej do %1.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać karty medycznej do %1: %2</translation>
     </message>
 </context>
 <context>
@@ -955,42 +963,42 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>There is no volume to create a 3D object from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak objętości, z której można utworzyć obiekt 3D.</translation>
     </message>
     <message>
         <source>The layers of the volume differ in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warstwy objętości mają różne rozmiary.</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished">Za mało pamięci. Spróbuj użyć niższej jakości.</translation>
+        <translation>Za mało pamięci. Spróbuj użyć niższej jakości.</translation>
     </message>
     <message>
         <source>Creating the 3D object was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie obiektu 3D zostało anulowane.</translation>
     </message>
     <message>
         <source>No part of the volume lies above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna część objętości nie leży powyżej progu.</translation>
     </message>
 </context>
 <context>
     <name>Macro</name>
     <message>
         <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest zbyt duży, aby był plikiem makra: %1 bajtów (najwyżej %2 bajtów).</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>Not a macro file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik makra</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2707,103 +2715,103 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto maksymalną liczbę atachmentów dla %1</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOKÓŁ WIERCENIA</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished">Producent</translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Linia</translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished">Implant</translation>
+        <translation>Implant</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished">Średnica implantu</translation>
+        <translation>Średnica implantu</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość implantu</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnica narzędzia</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość do ogranicznika</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks Boltona całkowity: %1 %, oczekiwany: %2 %, odchylenie: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks Boltona częściowy: %1 %, oczekiwany: %2 %, odchylenie: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström szczęka S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, rozbieżność: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström żuchwa S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, rozbieżność: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, oczekiwany: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn szczęka zmierzone %1 mm, oczekiwane: %2 mm, odchylenie: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn żuchwa zmierzone %1 mm, oczekiwane: %2 mm, odchylenie: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus szczęka oczekiwane: %1 mm, żuchwa oczekiwane: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus szczęka odchylenie: %1 mm, żuchwa odchylenie: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich szczęka oczekiwane: %1 mm, strona lewa zmierzone: %2 mm, strona lewa odchylenie: %3 mm, strona prawa zmierzone: %4 mm, strona prawa odchylenie: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich żuchwa oczekiwane: %1 mm, strona lewa zmierzone: %2 mm, strona lewa odchylenie: %3 mm, strona prawa zmierzone: %4 mm, strona prawa odchylenie: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont suma górnych siekaczy: %1 mm, oczekiwana szerokość przednia: %2 mm, oczekiwana szerokość tylna: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont szczęka odchylenie szerokości przedniej: %1 mm, odchylenie szerokości tylnej: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont żuchwa odchylenie szerokości przedniej: %1 mm, odchylenie szerokości tylnej: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik przedni (Anterio): %1 %</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks PAR, suma:</translation>
     </message>
 </context>
 <context>
@@ -3166,20 +3174,21 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Calculating step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie kroku %1</translation>
     </message>
     <message>
         <source>Calculating  upper step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie kroku górnego %1</translation>
     </message>
     <message>
         <source>Calculating  lower step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie kroku dolnego %1</translation>
     </message>
     <message>
         <source>Calculating stripping for 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczanie strippingu dla 
+%1</translation>
     </message>
 </context>
 <context>
@@ -3814,23 +3823,23 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>%1 sum S1-S3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suma S1-S3</translation>
     </message>
     <message>
         <source>%1 sum S4-S6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 suma S4-S6</translation>
     </message>
     <message>
         <source>%1 discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rozbieżność</translation>
     </message>
     <message>
         <source>%1 norm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 norma</translation>
     </message>
     <message>
         <source>%1 tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tolerancja</translation>
     </message>
 </context>
 <context>
@@ -4455,19 +4464,19 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Ząb %1</translation>
+        <translation>Ząb %1</translation>
     </message>
 </context>
 <context>
@@ -5045,7 +5054,7 @@ Spróbuj ręcznie wyznaczyć kontury zębów.</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamek użyty w tym przypadku:</translation>
     </message>
 </context>
 <context>
@@ -6485,31 +6494,31 @@ Spróbuj trybu ręcznego.
     </message>
     <message>
         <source>Only upper jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko szczęka: %1 kroków</translation>
     </message>
     <message>
         <source>Only lower jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko żuchwa: %1 kroków</translation>
     </message>
     <message>
         <source>Both : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Obie: %1 kroków</translation>
     </message>
     <message>
         <source>Initial upper position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja początkowa górna</translation>
     </message>
     <message>
         <source>Initial lower position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja początkowa dolna</translation>
     </message>
     <message>
         <source>Upper Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja górnej nakładki – %1</translation>
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja dolnej nakładki – %1</translation>
     </message>
 </context>
 <context>
@@ -6678,515 +6687,515 @@ Spróbuj trybu ręcznego.
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa II, gr. 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa II, gr. 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>szkieletowa</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>zębowa</translation>
     </message>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgryz krzyżowy</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgryz nożycowy</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymetria</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>asymetria szkieletowa</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>asymetria zębowa</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished">Nagryz pionowy</translation>
+        <translation>Zgryz głęboki</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgryz otwarty</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgryz krzyżowy przedni/tylny</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgryz otwarty przedni</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecne zęby mleczne</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyrzynanie ektopowe</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zęby nadliczbowe</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnione wyrzynanie zębów</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankyloza mlecznych zębów trzonowych</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastema</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpozycja</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwotne zaburzenie wyrzynania</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Urazowe przemieszczenie zębów</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zębów stałych</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Stłoczenie</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">TAK</translation>
+        <translation>TAK</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NIE</translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <source>Only brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko zamki</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe</translation>
     </message>
     <message>
         <source>skeletal defect</source>
-        <translation type="unfinished"></translation>
+        <translation>wada szkieletowa</translation>
     </message>
     <message>
         <source>dental defect</source>
-        <translation type="unfinished"></translation>
+        <translation>wada zębowa</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek</translation>
     </message>
     <message>
         <source>Mature</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorosły</translation>
     </message>
     <message>
         <source>Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wada</translation>
     </message>
     <message>
         <source>Additional disease</source>
-        <translation type="unfinished"></translation>
+        <translation>Choroby dodatkowe</translation>
     </message>
     <message>
         <source>Orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leczenie ortodontyczne</translation>
     </message>
     <message>
         <source>Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Leczyć</translation>
     </message>
     <message>
         <source>Additional devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparaty dodatkowe</translation>
     </message>
     <message>
         <source>No treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie leczyć</translation>
     </message>
     <message>
         <source>Treatment orto/perio/protet/implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Leczenie orto/perio/protet/implant</translation>
     </message>
     <message>
         <source>Necessary surgical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Konieczne leczenie chirurgiczne</translation>
     </message>
     <message>
         <source>Orthodontic treatment (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leczenie ortodontyczne (kamuflaż)</translation>
     </message>
     <message>
         <source>Kid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziecko</translation>
     </message>
     <message>
         <source>End growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec wzrostu</translation>
     </message>
     <message>
         <source>Add diseases</source>
-        <translation type="unfinished"></translation>
+        <translation>Choroby dodatkowe</translation>
     </message>
     <message>
         <source>Add devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparaty dodatkowe</translation>
     </message>
     <message>
         <source>Treatment effectivnes</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuteczność leczenia</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished">Chirurgia</translation>
+        <translation>Chirurgia</translation>
     </message>
     <message>
         <source>Ortophedic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leczenie ortopedyczne</translation>
     </message>
     <message>
         <source>Growth problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem wzrostu</translation>
     </message>
     <message>
         <source>Pre treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Leczenie wstępne</translation>
     </message>
     <message>
         <source>Observation treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacja i leczenie</translation>
     </message>
     <message>
         <source>Narrow jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wąska szczęka</translation>
     </message>
     <message>
         <source>No orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak efektu ortopedycznego</translation>
     </message>
     <message>
         <source>Patient age</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek pacjenta</translation>
     </message>
     <message>
         <source>Age &lt; 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek &lt; 11</translation>
     </message>
     <message>
         <source>Age 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek 11-15</translation>
     </message>
     <message>
         <source>Age &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek &gt; 15</translation>
     </message>
     <message>
         <source>Class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa 2</translation>
     </message>
     <message>
         <source>During puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>W okresie dojrzewania</translation>
     </message>
     <message>
         <source>Was prubery</source>
-        <translation type="unfinished"></translation>
+        <translation>Po okresie dojrzewania</translation>
     </message>
     <message>
         <source>Camuflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamuflaż</translation>
     </message>
     <message>
         <source>Class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa 3</translation>
     </message>
     <message>
         <source>Correction of anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta przedniego zgryzu krzyżowego</translation>
     </message>
     <message>
         <source>Mx or Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęka czy żuchwa</translation>
     </message>
     <message>
         <source>Age &lt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek &lt; 10</translation>
     </message>
     <message>
         <source>Age &gt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek &gt; 10</translation>
     </message>
     <message>
         <source>Is defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Wada w rodzinie?</translation>
     </message>
     <message>
         <source>Defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Wada w rodzinie</translation>
     </message>
     <message>
         <source>No defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wady w rodzinie</translation>
     </message>
     <message>
         <source>Shortface / longface</source>
-        <translation type="unfinished"></translation>
+        <translation>Twarz krótka / długa</translation>
     </message>
     <message>
         <source>Treat </source>
-        <translation type="unfinished"></translation>
+        <translation>Leczyć </translation>
     </message>
     <message>
         <source>Puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres dojrzewania</translation>
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacjent</translation>
     </message>
     <message>
         <source>mature</source>
-        <translation type="unfinished"></translation>
+        <translation>dorosły</translation>
     </message>
     <message>
         <source>kid</source>
-        <translation type="unfinished"></translation>
+        <translation>dziecko</translation>
     </message>
     <message>
         <source>Patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacjent zakończył wzrost</translation>
     </message>
     <message>
         <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Choroby dodatkowe (np. perio, ssż, liczne braki zębów, inne) wymagające leczenia specjalistycznego</translation>
     </message>
     <message>
         <source>Growth affect effects of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzrost wpływa na efekty leczenia</translation>
     </message>
     <message>
         <source>Necessary surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Konieczny zabieg chirurgiczny</translation>
     </message>
     <message>
         <source>Orthodontic TreatmentAddDevices (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leczenie ortodontyczne z aparatami dodatkowymi (kamuflaż)</translation>
     </message>
     <message>
         <source>Orthopedic treatments / functional necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Konieczne leczenie ortopedyczne / czynnościowe</translation>
     </message>
     <message>
         <source>Growth makes it difficult to treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzrost utrudnia leczenie</translation>
     </message>
     <message>
         <source>Initial / limited treatment recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane leczenie wstępne / ograniczone</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacja, następnie leczenie ortodontyczne</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment (possibly camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacja, następnie leczenie ortodontyczne (ewentualnie kamuflaż)</translation>
     </message>
     <message>
         <source>Defects class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wady klasy 3</translation>
     </message>
     <message>
         <source>Defects class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wady klasy 2</translation>
     </message>
     <message>
         <source>Overbite/short face, Openbite/long face</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgryz głęboki/twarz krótka, zgryz otwarty/twarz długa</translation>
     </message>
     <message>
         <source>Necessary orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Konieczny efekt ortopedyczny</translation>
     </message>
     <message>
         <source>&lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;11</translation>
     </message>
     <message>
         <source>11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>11-15</translation>
     </message>
     <message>
         <source>&gt;15</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15</translation>
     </message>
     <message>
         <source>Defect concerns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wada dotyczy:</translation>
     </message>
     <message>
         <source>Mx</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęka</translation>
     </message>
     <message>
         <source>Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Żuchwa</translation>
     </message>
     <message>
         <source>&lt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;10</translation>
     </message>
     <message>
         <source>&gt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;10</translation>
     </message>
     <message>
         <source>Does anyone in the family had a similar defect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy ktoś w rodzinie miał podobną wadę?</translation>
     </message>
     <message>
         <source>Patient during puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacjent w okresie dojrzewania</translation>
     </message>
     <message>
         <source>Puberty was</source>
-        <translation type="unfinished"></translation>
+        <translation>Po okresie dojrzewania</translation>
     </message>
     <message>
         <source>Camuflage posible?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy kamuflaż jest możliwy?</translation>
     </message>
     <message>
         <source>Patient before or on begining puberty?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacjent przed okresem dojrzewania lub na jego początku?</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska twarzowa</translation>
     </message>
     <message>
         <source>Board Bollard</source>
-        <translation type="unfinished"></translation>
+        <translation>Płytki Bollarda</translation>
     </message>
     <message>
         <source>Obserwation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwacja</translation>
     </message>
     <message>
         <source>Had</source>
-        <translation type="unfinished"></translation>
+        <translation>W rodzinie</translation>
     </message>
     <message>
         <source>Camouflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamuflaż</translation>
     </message>
     <message>
         <source>Age: &lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek: &lt;11</translation>
     </message>
     <message>
         <source>Quad-helix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad-helix</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Płytka</translation>
     </message>
     <message>
         <source>Age: 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek: 11-15</translation>
     </message>
     <message>
         <source>Hyrax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrax</translation>
     </message>
     <message>
         <source>Palatal implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Implanty podniebienne</translation>
     </message>
     <message>
         <source>Age: &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek: &gt; 15</translation>
     </message>
     <message>
         <source>SARPE</source>
-        <translation type="unfinished"></translation>
+        <translation>SARPE</translation>
     </message>
     <message>
         <source>Age is not essential</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiek nie ma znaczenia</translation>
     </message>
     <message>
         <source>DIAGNOSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOZA</translation>
     </message>
     <message>
         <source>TREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>LECZYĆ</translation>
     </message>
     <message>
         <source>NO Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE leczyć</translation>
     </message>
     <message>
         <source>NO Treat device</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE leczyć aparatem</translation>
     </message>
     <message>
         <source>NO Treat temporary</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE leczyć – tymczasowo</translation>
     </message>
     <message>
         <source>DIAGNOSIS - wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOZA – czekać na okres dojrzewania</translation>
     </message>
     <message>
         <source>DIAGNOSIS - surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOZA – leczenie chirurgiczne</translation>
     </message>
     <message>
         <source>DIAGNOSIS - camuflage treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOZA – leczenie kamuflujące</translation>
     </message>
     <message>
         <source>DIAGNOSIS - cure to correct anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNOZA – leczenie korygujące przedni zgryz krzyżowy</translation>
     </message>
 </context>
 <context>
@@ -7305,83 +7314,83 @@ Spróbuj trybu ręcznego.
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">TAK</translation>
+        <translation>TAK</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NIE</translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawidłowo</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowo</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Mowa prawidłowa</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Mowa nieprawidłowa</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Czy podczas uśmiechu warga nadmiernie zakrywa górne siekacze?</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>W normie</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczony</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziąsła prawidłowe</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziąsła nieprawidłowe</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 – zła</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 – dobra</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Czy wymagana jest higienizacja profesjonalna?</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapalenie dziąseł</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapalenie przyzębia</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Inne uwagi?</translation>
     </message>
 </context>
 <context>
@@ -7664,19 +7673,19 @@ Spróbuj trybu ręcznego.
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished">ZABLOKOWANY dla klienta</translation>
+        <translation>ZABLOKOWANY dla klienta</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished">Wysłany do klienta do sprawdzenia</translation>
+        <translation>Wysłany do klienta do sprawdzenia</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished">Wysłany przez klienta</translation>
+        <translation>Wysłany przez klienta</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished">Zaakceptowany przez klienta</translation>
+        <translation>Zaakceptowany przez klienta</translation>
     </message>
 </context>
 <context>
@@ -8277,7 +8286,7 @@ Spróbuj trybu ręcznego.
     <name>Mivo::Components::HarmonyBoxWidget</name>
     <message>
         <source>Harmony box</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmony box</translation>
     </message>
 </context>
 <context>
@@ -9725,11 +9734,11 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie notatki</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrana notatka</translation>
     </message>
 </context>
 <context>
@@ -9946,167 +9955,167 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń obiekt</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolor obiektu</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wszystkie ukryte obiekty</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj obiekt</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć obiekt</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko szczękę z zębami</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż tylko żuchwę z zębami</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished">Pokaż wszystko</translation>
+        <translation>Pokaż wszystko</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj wszystko</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz grupę ze wszystkich widocznych obiektów</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń grupę (rozgrupuj obiekty)</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień kolor grupy</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj grupę</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć grupę</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij obiekt</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij obiekt ze scan body</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij otwory wkładkami</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj wkładki do obiektu</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj łączniki do obiektu</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij otwory implantami</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz nerw</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw punkty nerwu</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished">Zakończ punkty nerwu</translation>
+        <translation>Zakończ punkty nerwu</translation>
     </message>
     <message>
         <source>Reset asign tooth dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj okno przypisania zębów</translation>
     </message>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada ruchów obiektów</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada grupowania obiektów</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń obiekt do pierwszego kontaktu</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj ząb fantomowy</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz atachmenty</translation>
     </message>
     <message>
         <source>Set current position as initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw bieżącą pozycję jako początkową</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished">Optymalizacja</translation>
+        <translation>Optymalizacja</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj przekształcenie</translation>
     </message>
     <message>
         <source>Apply transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj przekształcenie</translation>
     </message>
     <message>
         <source>Apply transformation on all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj przekształcenie do wszystkich</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished">Podziel obiekt</translation>
+        <translation>Podziel obiekt</translation>
     </message>
     <message>
         <source>Cancel split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj podział obiektu</translation>
     </message>
     <message>
         <source>Set points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw punkty</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć kierunek</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Utwórz</translation>
+        <translation>Utwórz</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Ząb %1</translation>
+        <translation>Ząb %1</translation>
     </message>
 </context>
 <context>
@@ -10670,7 +10679,7 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Patient: %1 %2, %3 lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacjent: %1 %2, %3 lat</translation>
     </message>
 </context>
 <context>
@@ -10745,59 +10754,59 @@ Sprawdź swoją skrzynkę pocztową w ciągu godziny</translation>
     </message>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished">Profil_lewy</translation>
+        <translation>Profil_lewy</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished">Półprofil_lewy</translation>
+        <translation>Półprofil_lewy</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished">En face</translation>
+        <translation>En face</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished">Uśmiech</translation>
+        <translation>Uśmiech</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished">Półprofil_prawy</translation>
+        <translation>Półprofil_prawy</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished">Profil_prawy</translation>
+        <translation>Profil_prawy</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Cefalometria</translation>
+        <translation>Cefalometria</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished">Pantomogram</translation>
+        <translation>Pantomogram</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished">PA</translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Szczęka</translation>
+        <translation>Szczęka</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Żuchwa</translation>
+        <translation>Żuchwa</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished">Okluzja</translation>
+        <translation>Okluzja</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished">Wewnątrzustne_prawe</translation>
+        <translation>Wewnątrzustne_prawe</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished">Wewnątrzustne_lewe</translation>
+        <translation>Wewnątrzustne_lewe</translation>
     </message>
 </context>
 <context>
@@ -11644,39 +11653,39 @@ Zastąpiono: %3.</translation>
     <name>Mivo::Components::SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lewy przekrój objętości</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż przedni przekrój objętości</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż prawy przekrój objętości</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Nałóż</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished">Wyczyść punkty</translation>
+        <translation>Wyczyść punkty</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń ostatni punkt w górnym widoku</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń ostatni punkt w dolnym widoku</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Nałóż każdą część osobno</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólne przekształcenie</translation>
     </message>
 </context>
 <context>
@@ -12112,139 +12121,139 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>Mivo version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie/ponawianie we wszystkich funkcjach</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa segmentacji zębów</translation>
     </message>
     <message>
         <source>Virtual articulator changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany w wirtualnym artykulatorze</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Różne skórki</translation>
     </message>
     <message>
         <source>New comparison view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy widok porównania</translation>
     </message>
     <message>
         <source>Changed macro measurements mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniony tryb pomiarów makro</translation>
     </message>
     <message>
         <source>Fixed transparency support</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprawiona obsługa przezroczystości</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługa wielu płaszczyzn</translation>
     </message>
     <message>
         <source>New plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy pomiar płaszczyzna–płaszczyzna</translation>
     </message>
     <message>
         <source>Changes in user notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany w notatkach użytkownika</translation>
     </message>
     <message>
         <source>Changes in take picture feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany w funkcji robienia zdjęć</translation>
     </message>
     <message>
         <source>Mivo version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie i kalibracja zdjęć w modelu</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nałożenie punktów kłykci na podstawie zdjęcia RTG</translation>
     </message>
     <message>
         <source>Mivo version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmieszczanie zębów z zamkami na łukach</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirtualny artykulator</translation>
     </message>
     <message>
         <source>Mivo version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 2.4</translation>
     </message>
     <message>
         <source>Disabling mandible or maxilla also disable all connected subobjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączenie żuchwy lub szczęki wyłącza też wszystkie połączone podobiekty</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 rodzaje siatki we wszystkich wymiarach</translation>
     </message>
     <message>
         <source>Mivo version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza indeksu PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>Okluzja 3D</translation>
     </message>
     <message>
         <source>Mivo version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 1.6</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe wersje językowe i ich automatyczna obsługa</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzie linii prowadzących</translation>
     </message>
     <message>
         <source>Mivo version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiary długości łuku</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linijka (widoczność konfigurowalna)</translation>
     </message>
     <message>
         <source>Mivo version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo wersja 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulepszona przezroczystość zębów</translation>
     </message>
     <message>
         <source>Zooming of occluzogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększanie okluzogramu</translation>
     </message>
 </context>
 <context>
@@ -12624,7 +12633,7 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>Diagram generation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa generowanie diagramu</translation>
     </message>
 </context>
 <context>
@@ -12789,19 +12798,19 @@ Zastąpiono: %3.</translation>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished">stopnie</translation>
+        <translation>stopnia</translation>
     </message>
     <message>
         <source>Rotation around long-axis:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wokół osi długiej:  %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Przesunięcie</translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Obrót</translation>
+        <translation>Obrót</translation>
     </message>
 </context>
 <context>
@@ -13101,223 +13110,223 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt konturu</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy na punkcie konturu, aby dodać nowy punkt</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy na punkcie konturu, aby usunąć ten punkt</translation>
     </message>
     <message>
         <source>Virtual articulator protrusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protruzja wirtualnego artykulatora: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around condyles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wirtualnego artykulatora wokół kłykci: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around right condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wirtualnego artykulatora wokół prawego kłykcia: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around left condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót wirtualnego artykulatora wokół lewego kłykcia: %1</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy na modelu, aby wskazać punkt nałożenia</translation>
     </message>
     <message numerus="yes">
         <source>You have picked %n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wskazano %n punkt</numerusform>
+            <numerusform>Wskazano %n punkty</numerusform>
+            <numerusform>Wskazano %n punktów</numerusform>
         </translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt chirurgiczny</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt lewego kłykcia</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby dodać obszar notatki</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt prawego kłykcia</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt globalnego układu współrzędnych</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać obiekt do podziału</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt pomiaru</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt pomiaru makro</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt linii prowadzącej</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt płaszczyzny</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkt symetrii</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można jednocześnie wskazać więcej niż jednego punktu po tej samej stronie osi „y”</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij prawym przyciskiem myszy, aby wskazać punkty szablonu wiertniczego</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto kolizję</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Upper cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycięte zęby górne</translation>
     </message>
     <message>
         <source>Lower cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycięte zęby dolne</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentacja zębów...</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie konturu...</translation>
     </message>
     <message>
         <source>Searching contours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie konturów...</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur został już utworzony</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż co najmniej 4 punkty</translation>
     </message>
     <message>
         <source>Creating tooth contour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie konturu zęba...</translation>
     </message>
     <message>
         <source>Creating drill guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie szablonu wiertniczego...</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished">Szablon wiertniczy</translation>
+        <translation>Szablon wiertniczy</translation>
     </message>
     <message>
         <source>Cutting holes in object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycinanie otworów w obiekcie...</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cięcie obiektów...</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished">Kąt</translation>
+        <translation>Kąt</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt–punkt</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcinek</translation>
     </message>
     <message>
         <source>Segment Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole odcinka</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt odniesienia</translation>
     </message>
     <message>
         <source>Point to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt–płaszczyzna</translation>
     </message>
     <message>
         <source>Plane to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Płaszczyzna–płaszczyzna</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished">Szablon</translation>
+        <translation>Linia prowadząca</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Szczęka</translation>
+        <translation>Szczęka</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Żuchwa</translation>
+        <translation>Żuchwa</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished">Obiekt</translation>
+        <translation>Obiekt</translation>
     </message>
 </context>
 <context>
@@ -13355,18 +13364,18 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej tego ostrzeżenia</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto maksymalną liczbę atachmentów dla %1</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tydzień</numerusform>
+            <numerusform>%n tygodnie</numerusform>
+            <numerusform>%n tygodni</numerusform>
         </translation>
     </message>
 </context>
@@ -13409,19 +13418,19 @@ Zastąpiono: %3.</translation>
     </message>
     <message>
         <source>First maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza szczęka</translation>
     </message>
     <message>
         <source>First mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza żuchwa</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga szczęka</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga żuchwa</translation>
     </message>
 </context>
 </TS>
