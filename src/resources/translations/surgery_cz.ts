@@ -469,78 +469,78 @@
     <name>CephalometryTabWidget</name>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished">Jméno pacienta</translation>
+        <translation>Jméno pacienta</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished">Zadejte celé jméno pacienta</translation>
+        <translation>Zadejte celé jméno pacienta</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kefalometrie</translation>
+        <translation>Kefalometrie</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished">Nelze dokončit. Nebyly zadány všechny body</translation>
+        <translation>Nelze dokončit. Nebyly zadány všechny body</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit výsledek</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished">Soubor PDF (*.pdf)</translation>
+        <translation>Soubor PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The result file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor s výsledkem %1 nelze zapsat.</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor modelu</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor s výsledkem</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otevřít soubor s výsledkem?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgická zpráva kefalometrie</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Otočení</translation>
+        <translation>Otočení</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>úhly</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Posun</translation>
+        <translation>Posun</translation>
     </message>
 </context>
 <context>
     <name>CustomCellChoice</name>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat poznámku</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished">Vybrat snímek</translation>
+        <translation>Vybrat snímek</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Použít</translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -575,43 +575,43 @@
     </message>
     <message>
         <source>1 file of the folder left out of the volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 soubor ze složky nebyl zahrnut do objemu:</translation>
     </message>
     <message numerus="yes">
         <source>%n files of the folder left out of the volume:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor ze složky nebyl zahrnut do objemu:</numerusform>
+            <numerusform>%n soubory ze složky nebyly zahrnuty do objemu:</numerusform>
+            <numerusform>%n souborů ze složky nebylo zahrnuto do objemu:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>  and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  a %n další</numerusform>
+            <numerusform>  a %n další</numerusform>
+            <numerusform>  a %n dalších</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 soubor neudává polohu obrazu: řezy jsou seřazeny podle čísel instancí.</translation>
     </message>
     <message numerus="yes">
         <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor neudává polohu obrazu: řezy jsou seřazeny podle čísel instancí.</numerusform>
+            <numerusform>%n soubory neudávají polohu obrazu: řezy jsou seřazeny podle čísel instancí.</numerusform>
+            <numerusform>%n souborů neudává polohu obrazu: řezy jsou seřazeny podle čísel instancí.</numerusform>
         </translation>
     </message>
     <message>
         <source>All files give one image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory udávají stejnou polohu obrazu: řezy jsou seřazeny podle čísel instancí.</translation>
     </message>
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezy nejsou rozmístěny rovnoměrně (vzdálenost %1 až %2 mm); objem používá %3 mm.</translation>
     </message>
 </context>
 <context>
@@ -739,51 +739,51 @@ mezi zuby</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Horní čelist</translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Dolní čelist</translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished">Orientace</translation>
+        <translation>Orientace</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Zepředu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zezadu</translation>
+        <translation>Zezadu</translation>
     </message>
     <message>
         <source>Right Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý kondyl</translation>
     </message>
     <message>
         <source>Left Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Levý kondyl</translation>
     </message>
     <message>
         <source>Incisal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Incizální bod</translation>
     </message>
     <message>
         <source>Do you really want remove %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete odstranit %1?</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření obrysu...</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished">Přidávání kuželů...</translation>
+        <translation>Přidávání kuželů...</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -791,7 +791,11 @@ mezi zuby</translation>
     %4 mm on second compared study
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost mezi body %1 a %2 je
+    %3 mm v první porovnávané studii
+    %4 mm ve druhé porovnávané studii
+
+Zkontrolujte, zda jsou body zadány správně</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -799,11 +803,15 @@ Please check if points are picked correctly</source>
     %4 mm on volume data (DICOM files)
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálenost mezi body %1 a %2 je
+    %3 mm v modelu Mivo
+    %4 mm v objemových datech (soubory DICOM)
+
+Zkontrolujte, zda jsou body zadány správně</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Podezřelé body</translation>
     </message>
 </context>
 <context>
@@ -836,66 +844,66 @@ Please check if points are picked correctly</source>
     </message>
     <message numerus="yes">
         <source>%n edges would stay open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hrana by zůstala otevřená</numerusform>
+            <numerusform>%n hrany by zůstaly otevřené</numerusform>
+            <numerusform>%n hran by zůstalo otevřených</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n edges would be shared by more than two faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hrana by byla sdílena více než dvěma stěnami</numerusform>
+            <numerusform>%n hrany by byly sdíleny více než dvěma stěnami</numerusform>
+            <numerusform>%n hran by bylo sdíleno více než dvěma stěnami</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the surface would cross itself at %n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>povrch by protínal sám sebe v %n stěně</numerusform>
+            <numerusform>povrch by protínal sám sebe ve %n stěnách</numerusform>
+            <numerusform>povrch by protínal sám sebe v %n stěnách</numerusform>
         </translation>
     </message>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Díry nelze vyplnit: %1. Model zůstal beze změny.</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobGenerateRusianCard</name>
     <message>
         <source>The study has no medical card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Studie nemá zdravotní kartu.</translation>
     </message>
     <message>
         <source>The study has no patient record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Studie nemá záznam pacienta.</translation>
     </message>
     <message>
         <source>The medical card has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdravotní karta nemá název souboru.</translation>
     </message>
     <message>
         <source>The file %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze vytvořit: %2</translation>
     </message>
     <message>
         <source>The PDF writer for %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis PDF pro %1 nelze spustit.</translation>
     </message>
     <message>
         <source>Page %1 of the medical card could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránku %1 zdravotní karty nelze začít.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdravotní kartu nelze zapsat do %1.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdravotní kartu nelze zapsat do %1: %2</translation>
     </message>
 </context>
 <context>
@@ -955,42 +963,42 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>There is no volume to create a 3D object from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici objem, ze kterého by šlo vytvořit 3D objekt.</translation>
     </message>
     <message>
         <source>The layers of the volume differ in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy objemu mají různou velikost.</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished">Nedostatek paměti. Zkuste nižší kvalitu.</translation>
+        <translation>Nedostatek paměti. Zkuste nižší kvalitu.</translation>
     </message>
     <message>
         <source>Creating the 3D object was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření 3D objektu bylo zrušeno.</translation>
     </message>
     <message>
         <source>No part of the volume lies above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná část objemu neleží nad prahem.</translation>
     </message>
 </context>
 <context>
     <name>Macro</name>
     <message>
         <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je příliš velký na soubor makra: %1 bajtů (nejvýše %2 bajtů).</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít %1: %2</translation>
     </message>
     <message>
         <source>Not a macro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejde o soubor makra</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapsat %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2707,103 +2715,103 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro %1 bylo dosaženo maximálního počtu attachmentů</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOKOL VRTÁNÍ</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished">Výrobce</translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Řada</translation>
+        <translation>Řada</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished">Implantát</translation>
+        <translation>Implantát</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished">Průměr implantátu</translation>
+        <translation>Průměr implantátu</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška implantátu</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr nástroje</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška po doraz</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový Boltonův index: %1 %, očekávaný: %2 %, odchylka: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Částečný Boltonův index: %1 %, očekávaný: %2 %, odchylka: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström horní čelist S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, diskrepance: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström dolní čelist S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, diskrepance: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, očekáváno: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn horní čelist naměřeno %1 mm, očekáváno: %2 mm, odchylka: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn dolní čelist naměřeno %1 mm, očekáváno: %2 mm, odchylka: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus horní čelist očekáváno: %1 mm, dolní čelist očekáváno: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus horní čelist odchylka: %1 mm, dolní čelist odchylka: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich horní čelist očekáváno: %1 mm, levá strana naměřeno: %2 mm, levá strana odchylka: %3 mm, pravá strana naměřeno: %4 mm, pravá strana odchylka: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich dolní čelist očekáváno: %1 mm, levá strana naměřeno: %2 mm, levá strana odchylka: %3 mm, pravá strana naměřeno: %4 mm, pravá strana odchylka: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont součet horních řezáků: %1 mm, očekávaná přední šířka: %2 mm, očekávaná zadní šířka: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont horní čelist odchylka přední šířky: %1 mm, odchylka zadní šířky: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont dolní čelist odchylka přední šířky: %1 mm, odchylka zadní šířky: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední poměr (Anterio): %1 %</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR, součet:</translation>
     </message>
 </context>
 <context>
@@ -3166,20 +3174,21 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Calculating step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet kroku %1</translation>
     </message>
     <message>
         <source>Calculating  upper step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet horního kroku %1</translation>
     </message>
     <message>
         <source>Calculating  lower step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet dolního kroku %1</translation>
     </message>
     <message>
         <source>Calculating stripping for 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet strippingu pro 
+%1</translation>
     </message>
 </context>
 <context>
@@ -3814,23 +3823,23 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>%1 sum S1-S3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 součet S1-S3</translation>
     </message>
     <message>
         <source>%1 sum S4-S6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 součet S4-S6</translation>
     </message>
     <message>
         <source>%1 discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diskrepance</translation>
     </message>
     <message>
         <source>%1 norm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 norma</translation>
     </message>
     <message>
         <source>%1 tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tolerance</translation>
     </message>
 </context>
 <context>
@@ -4455,19 +4464,19 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zub %1</translation>
+        <translation>Zub %1</translation>
     </message>
 </context>
 <context>
@@ -5045,7 +5054,7 @@ Zkuste obrysy zubů vymezit ručně.</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek použitý v tomto případě:</translation>
     </message>
 </context>
 <context>
@@ -6485,31 +6494,31 @@ Zkuste ruční režim.
     </message>
     <message>
         <source>Only upper jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen horní čelist: %1 kroků</translation>
     </message>
     <message>
         <source>Only lower jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen dolní čelist: %1 kroků</translation>
     </message>
     <message>
         <source>Both : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Obě: %1 kroků</translation>
     </message>
     <message>
         <source>Initial upper position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční horní poloha</translation>
     </message>
     <message>
         <source>Initial lower position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počáteční dolní poloha</translation>
     </message>
     <message>
         <source>Upper Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha horního alignéru – %1</translation>
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha dolního alignéru – %1</translation>
     </message>
 </context>
 <context>
@@ -6678,515 +6687,515 @@ Zkuste ruční režim.
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída II, odd. 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída II, odd. 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletální</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>dentální</translation>
     </message>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkřížený skus</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Nůžkový skus</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymetrie</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletální asymetrie</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>dentální asymetrie</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished">Vertikální překus</translation>
+        <translation>Hluboký skus</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřený skus</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkřížený skus přední/zadní</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Přední otevřený skus</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Přítomné mléčné zuby</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopická erupce</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpočetné zuby</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Opožděná erupce zubů</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankylóza mléčných molárů</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastema</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpozice</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Primární porucha erupce</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Traumatické posunutí zubů</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybějící stálé zuby</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Stěsnání</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">ANO</translation>
+        <translation>ANO</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NE</translation>
+        <translation>NE</translation>
     </message>
     <message>
         <source>Only brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen zámky</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňkové</translation>
     </message>
     <message>
         <source>skeletal defect</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletální vada</translation>
     </message>
     <message>
         <source>dental defect</source>
-        <translation type="unfinished"></translation>
+        <translation>dentální vada</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problémy</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk</translation>
     </message>
     <message>
         <source>Mature</source>
-        <translation type="unfinished"></translation>
+        <translation>Dospělý</translation>
     </message>
     <message>
         <source>Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vada</translation>
     </message>
     <message>
         <source>Additional disease</source>
-        <translation type="unfinished"></translation>
+        <translation>Další onemocnění</translation>
     </message>
     <message>
         <source>Orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortodontická léčba</translation>
     </message>
     <message>
         <source>Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Léčit</translation>
     </message>
     <message>
         <source>Additional devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňkové aparáty</translation>
     </message>
     <message>
         <source>No treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Neléčit</translation>
     </message>
     <message>
         <source>Treatment orto/perio/protet/implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Léčba orto/perio/protet/implant</translation>
     </message>
     <message>
         <source>Necessary surgical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutná chirurgická léčba</translation>
     </message>
     <message>
         <source>Orthodontic treatment (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortodontická léčba (kamufláž)</translation>
     </message>
     <message>
         <source>Kid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dítě</translation>
     </message>
     <message>
         <source>End growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončený růst</translation>
     </message>
     <message>
         <source>Add diseases</source>
-        <translation type="unfinished"></translation>
+        <translation>Další onemocnění</translation>
     </message>
     <message>
         <source>Add devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplňkové aparáty</translation>
     </message>
     <message>
         <source>Treatment effectivnes</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnost léčby</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished">Chirurgie</translation>
+        <translation>Chirurgie</translation>
     </message>
     <message>
         <source>Ortophedic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortopedická léčba</translation>
     </message>
     <message>
         <source>Growth problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problém s růstem</translation>
     </message>
     <message>
         <source>Pre treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Předléčba</translation>
     </message>
     <message>
         <source>Observation treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Observace a léčba</translation>
     </message>
     <message>
         <source>Narrow jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Úzká čelist</translation>
     </message>
     <message>
         <source>No orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez ortopedického účinku</translation>
     </message>
     <message>
         <source>Patient age</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk pacienta</translation>
     </message>
     <message>
         <source>Age &lt; 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk &lt; 11</translation>
     </message>
     <message>
         <source>Age 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk 11-15</translation>
     </message>
     <message>
         <source>Age &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk &gt; 15</translation>
     </message>
     <message>
         <source>Class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída 2</translation>
     </message>
     <message>
         <source>During puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>V pubertě</translation>
     </message>
     <message>
         <source>Was prubery</source>
-        <translation type="unfinished"></translation>
+        <translation>Po pubertě</translation>
     </message>
     <message>
         <source>Camuflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamufláž</translation>
     </message>
     <message>
         <source>Class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Třída 3</translation>
     </message>
     <message>
         <source>Correction of anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce předního zkříženého skusu</translation>
     </message>
     <message>
         <source>Mx or Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní, nebo dolní čelist</translation>
     </message>
     <message>
         <source>Age &lt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk &lt; 10</translation>
     </message>
     <message>
         <source>Age &gt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk &gt; 10</translation>
     </message>
     <message>
         <source>Is defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Vada v rodině?</translation>
     </message>
     <message>
         <source>Defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Vada v rodině</translation>
     </message>
     <message>
         <source>No defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez vady v rodině</translation>
     </message>
     <message>
         <source>Shortface / longface</source>
-        <translation type="unfinished"></translation>
+        <translation>Krátký / dlouhý obličej</translation>
     </message>
     <message>
         <source>Treat </source>
-        <translation type="unfinished"></translation>
+        <translation>Léčit </translation>
     </message>
     <message>
         <source>Puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Puberta</translation>
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient</translation>
     </message>
     <message>
         <source>mature</source>
-        <translation type="unfinished"></translation>
+        <translation>dospělý</translation>
     </message>
     <message>
         <source>kid</source>
-        <translation type="unfinished"></translation>
+        <translation>dítě</translation>
     </message>
     <message>
         <source>Patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient ukončil růst</translation>
     </message>
     <message>
         <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Další onemocnění (např. perio, TMK, mnoho chybějících zubů, jiné) vyžadující specializovanou léčbu</translation>
     </message>
     <message>
         <source>Growth affect effects of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Růst ovlivňuje výsledky léčby</translation>
     </message>
     <message>
         <source>Necessary surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutný chirurgický zákrok</translation>
     </message>
     <message>
         <source>Orthodontic TreatmentAddDevices (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortodontická léčba s doplňkovými aparáty (kamufláž)</translation>
     </message>
     <message>
         <source>Orthopedic treatments / functional necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutná ortopedická / funkční léčba</translation>
     </message>
     <message>
         <source>Growth makes it difficult to treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Růst ztěžuje léčbu</translation>
     </message>
     <message>
         <source>Initial / limited treatment recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Doporučena počáteční / omezená léčba</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Observace, poté ortodontická léčba</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment (possibly camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Observace, poté ortodontická léčba (případně kamufláž)</translation>
     </message>
     <message>
         <source>Defects class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vady třídy 3</translation>
     </message>
     <message>
         <source>Defects class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vady třídy 2</translation>
     </message>
     <message>
         <source>Overbite/short face, Openbite/long face</source>
-        <translation type="unfinished"></translation>
+        <translation>Hluboký skus/krátký obličej, otevřený skus/dlouhý obličej</translation>
     </message>
     <message>
         <source>Necessary orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutný ortopedický účinek</translation>
     </message>
     <message>
         <source>&lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;11</translation>
     </message>
     <message>
         <source>11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>11-15</translation>
     </message>
     <message>
         <source>&gt;15</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15</translation>
     </message>
     <message>
         <source>Defect concerns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vada se týká:</translation>
     </message>
     <message>
         <source>Mx</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>&lt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;10</translation>
     </message>
     <message>
         <source>&gt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;10</translation>
     </message>
     <message>
         <source>Does anyone in the family had a similar defect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Měl někdo v rodině podobnou vadu?</translation>
     </message>
     <message>
         <source>Patient during puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient v pubertě</translation>
     </message>
     <message>
         <source>Puberty was</source>
-        <translation type="unfinished"></translation>
+        <translation>Po pubertě</translation>
     </message>
     <message>
         <source>Camuflage posible?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kamufláž možná?</translation>
     </message>
     <message>
         <source>Patient before or on begining puberty?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient před pubertou nebo na jejím začátku?</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Obličejová maska</translation>
     </message>
     <message>
         <source>Board Bollard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bollardovy dlahy</translation>
     </message>
     <message>
         <source>Obserwation</source>
-        <translation type="unfinished"></translation>
+        <translation>Observace</translation>
     </message>
     <message>
         <source>Had</source>
-        <translation type="unfinished"></translation>
+        <translation>V rodině</translation>
     </message>
     <message>
         <source>Camouflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamufláž</translation>
     </message>
     <message>
         <source>Age: &lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk: &lt;11</translation>
     </message>
     <message>
         <source>Quad-helix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad-helix</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Deskový aparát</translation>
     </message>
     <message>
         <source>Age: 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk: 11-15</translation>
     </message>
     <message>
         <source>Hyrax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrax</translation>
     </message>
     <message>
         <source>Palatal implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Palatinální implantáty</translation>
     </message>
     <message>
         <source>Age: &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Věk: &gt; 15</translation>
     </message>
     <message>
         <source>SARPE</source>
-        <translation type="unfinished"></translation>
+        <translation>SARPE</translation>
     </message>
     <message>
         <source>Age is not essential</source>
-        <translation type="unfinished"></translation>
+        <translation>Na věku nezáleží</translation>
     </message>
     <message>
         <source>DIAGNOSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA</translation>
     </message>
     <message>
         <source>TREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>LÉČIT</translation>
     </message>
     <message>
         <source>NO Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>NELÉČIT</translation>
     </message>
     <message>
         <source>NO Treat device</source>
-        <translation type="unfinished"></translation>
+        <translation>NELÉČIT aparátem</translation>
     </message>
     <message>
         <source>NO Treat temporary</source>
-        <translation type="unfinished"></translation>
+        <translation>NELÉČIT – dočasně</translation>
     </message>
     <message>
         <source>DIAGNOSIS - wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – vyčkat na pubertu</translation>
     </message>
     <message>
         <source>DIAGNOSIS - surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – chirurgická léčba</translation>
     </message>
     <message>
         <source>DIAGNOSIS - camuflage treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – kamuflážní léčba</translation>
     </message>
     <message>
         <source>DIAGNOSIS - cure to correct anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – léčba ke korekci předního zkříženého skusu</translation>
     </message>
 </context>
 <context>
@@ -7305,83 +7314,83 @@ Zkuste ruční režim.
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">ANO</translation>
+        <translation>ANO</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NE</translation>
+        <translation>NE</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Správně</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávně</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Řeč správná</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Řeč nesprávná</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Zakrývá ret při úsměvu nadměrně horní řezáky?</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>V normě</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezený</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingiva v pořádku</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingiva není v pořádku</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 – špatná</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 – dobrá</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Je nutná profesionální hygiena?</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivitida</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parodontitida</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Další poznámky?</translation>
     </message>
 </context>
 <context>
@@ -7664,19 +7673,19 @@ Zkuste ruční režim.
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished">ZABLOKOVÁNO pro klienta</translation>
+        <translation>ZABLOKOVÁNO pro klienta</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished">Odesláno klientovi ke kontrole</translation>
+        <translation>Odesláno klientovi ke kontrole</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished">Odesláno klientem</translation>
+        <translation>Odesláno klientem</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished">Přijato klientem</translation>
+        <translation>Přijato klientem</translation>
     </message>
 </context>
 <context>
@@ -8277,7 +8286,7 @@ Zkuste ruční režim.
     <name>Mivo::Components::HarmonyBoxWidget</name>
     <message>
         <source>Harmony box</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmony box</translation>
     </message>
 </context>
 <context>
@@ -9725,11 +9734,11 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny poznámky</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná poznámka</translation>
     </message>
 </context>
 <context>
@@ -9946,167 +9955,167 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit objekt</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu objektu</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit všechny skryté objekty</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat objekt</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit objekt</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jen horní čelist se zuby</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit jen dolní čelist se zuby</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished">Zobrazit vše</translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt vše</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit skupinu ze všech viditelných objektů</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit skupinu (zrušit seskupení)</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu skupiny</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovat skupinu</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit skupinu</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát objekt</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát objekt se scan body</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyříznout otvory vložkami</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat vložky k objektu</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat abutmenty k objektu</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyříznout otvory implantáty</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit nerv</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadat body nervu</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished">Dokončit body nervu</translation>
+        <translation>Dokončit body nervu</translation>
     </message>
     <message>
         <source>Reset asign tooth dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit dialog přiřazení zubů</translation>
     </message>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek pohybů objektů</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámek seskupování objektů</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout objekt k prvnímu kontaktu</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat fantomový zub</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit attachmenty</translation>
     </message>
     <message>
         <source>Set current position as initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit aktuální polohu jako počáteční</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished">Optimalizace</translation>
+        <translation>Optimalizace</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit transformaci</translation>
     </message>
     <message>
         <source>Apply transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít transformaci</translation>
     </message>
     <message>
         <source>Apply transformation on all</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít transformaci na vše</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished">Rozdělit objekt</translation>
+        <translation>Rozdělit objekt</translation>
     </message>
     <message>
         <source>Cancel split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit rozdělení objektu</translation>
     </message>
     <message>
         <source>Set points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadat body</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátit směr</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Vytvořit</translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zub %1</translation>
+        <translation>Zub %1</translation>
     </message>
 </context>
 <context>
@@ -10670,7 +10679,7 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Patient: %1 %2, %3 lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient: %1 %2, %3 let</translation>
     </message>
 </context>
 <context>
@@ -10745,59 +10754,59 @@ Zkontrolujte prosím svou e-mailovou schránku během příští hodiny</transla
     </message>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished">Levý_profil</translation>
+        <translation>Levý_profil</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished">Levý_poloprofil</translation>
+        <translation>Levý_poloprofil</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished">En face</translation>
+        <translation>En face</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished">Úsměv</translation>
+        <translation>Úsměv</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished">Pravý_poloprofil</translation>
+        <translation>Pravý_poloprofil</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished">Pravý_profil</translation>
+        <translation>Pravý_profil</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kefalometrie</translation>
+        <translation>Kefalometrie</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished">Ortopantomogram</translation>
+        <translation>Ortopantomogram</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished">PA</translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Horní čelist</translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Dolní čelist</translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished">Okluze</translation>
+        <translation>Okluze</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished">Vpravo_intraorálně</translation>
+        <translation>Vpravo_intraorálně</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished">Vlevo_intraorálně</translation>
+        <translation>Vlevo_intraorálně</translation>
     </message>
 </context>
 <context>
@@ -11644,39 +11653,39 @@ Přepsáno: %3.</translation>
     <name>Mivo::Components::SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit levý řez objemem</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit přední řez objemem</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit pravý řez objemem</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished">Vymazat body</translation>
+        <translation>Vymazat body</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat poslední bod v horním pohledu</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat poslední bod v dolním pohledu</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovat každou část zvlášť</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Společná transformace</translation>
     </message>
 </context>
 <context>
@@ -12112,139 +12121,139 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>Mivo version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět/Znovu ve všech funkcích</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora segmentace zubů</translation>
     </message>
     <message>
         <source>Virtual articulator changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny virtuálního artikulátoru</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Různé vzhledy</translation>
     </message>
     <message>
         <source>New comparison view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový pohled porovnání</translation>
     </message>
     <message>
         <source>Changed macro measurements mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Změněný režim makroměření</translation>
     </message>
     <message>
         <source>Fixed transparency support</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravená podpora průhlednosti</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora více rovin</translation>
     </message>
     <message>
         <source>New plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové měření rovina–rovina</translation>
     </message>
     <message>
         <source>Changes in user notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny v uživatelských poznámkách</translation>
     </message>
     <message>
         <source>Changes in take picture feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny ve funkci pořízení snímku</translation>
     </message>
     <message>
         <source>Mivo version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidávání a kalibrace snímků k modelu</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpozice bodů kondylů pomocí RTG snímku</translation>
     </message>
     <message>
         <source>Mivo version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění zubů se zámky na oblouky</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální artikulátor</translation>
     </message>
     <message>
         <source>Mivo version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 2.4</translation>
     </message>
     <message>
         <source>Disabling mandible or maxilla also disable all connected subobjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutí dolní nebo horní čelisti vypne i všechny připojené podobjekty</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 typy mřížky ve všech rozměrech</translation>
     </message>
     <message>
         <source>Mivo version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza indexu PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>3D okluze</translation>
     </message>
     <message>
         <source>Mivo version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 1.6</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové jazykové verze a jejich automatická správa</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj vodicích čar</translation>
     </message>
     <message>
         <source>Mivo version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření délky oblouku</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravítko (viditelnost lze nastavit)</translation>
     </message>
     <message>
         <source>Mivo version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verze 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Vylepšená průhlednost zubů</translation>
     </message>
     <message>
         <source>Zooming of occluzogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Přibližování okluzogramu</translation>
     </message>
 </context>
 <context>
@@ -12624,7 +12633,7 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>Diagram generation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhá generování diagramu</translation>
     </message>
 </context>
 <context>
@@ -12789,19 +12798,19 @@ Přepsáno: %3.</translation>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished">stupně</translation>
+        <translation>stupně</translation>
     </message>
     <message>
         <source>Rotation around long-axis:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení kolem dlouhé osy:  %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Posun</translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Otočení</translation>
+        <translation>Otočení</translation>
     </message>
 </context>
 <context>
@@ -13101,223 +13110,223 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod obrysu</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši na bod obrysu a přidejte nový bod</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši na bod obrysu a odstraňte jej</translation>
     </message>
     <message>
         <source>Virtual articulator protrusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protruze virtuálního artikulátoru: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around condyles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení virtuálního artikulátoru kolem kondylů: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around right condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení virtuálního artikulátoru kolem pravého kondylu: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around left condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení virtuálního artikulátoru kolem levého kondylu: %1</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočení %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši na model a zadejte bod superpozice</translation>
     </message>
     <message numerus="yes">
         <source>You have picked %n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zadali jste %n bod</numerusform>
+            <numerusform>Zadali jste %n body</numerusform>
+            <numerusform>Zadali jste %n bodů</numerusform>
         </translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte chirurgický bod</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod levého kondylu</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a přidejte oblast poznámky</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod pravého kondylu</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod globálního souřadnicového systému</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a vyberte objekt k rozdělení</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod měření</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod makroměření</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod vodicí čáry</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod roviny</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte bod symetrie</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Na stejné straně osy „y“ nelze najednou zadat více než jeden bod</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte pravým tlačítkem myši a zadejte body vrtací šablony</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěna kolize</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Upper cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Oříznuté horní zuby</translation>
     </message>
     <message>
         <source>Lower cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Oříznuté dolní zuby</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentace zubů...</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření obrysu...</translation>
     </message>
     <message>
         <source>Searching contours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání obrysů...</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys už byl vytvořen</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte alespoň 4 body</translation>
     </message>
     <message>
         <source>Creating tooth contour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření obrysu zubu...</translation>
     </message>
     <message>
         <source>Creating drill guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváření vrtací šablony...</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished">Vrtací šablona</translation>
+        <translation>Vrtací šablona</translation>
     </message>
     <message>
         <source>Cutting holes in object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyřezávání otvorů do objektu...</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Řezání objektů...</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished">Úhel</translation>
+        <translation>Úhel</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod–bod</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsek</translation>
     </message>
     <message>
         <source>Segment Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha úseku</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenční bod</translation>
     </message>
     <message>
         <source>Point to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod–rovina</translation>
     </message>
     <message>
         <source>Plane to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovina–rovina</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished">Šablona</translation>
+        <translation>Vodicí čára</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Horní čelist</translation>
+        <translation>Horní čelist</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Dolní čelist</translation>
+        <translation>Dolní čelist</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished">Objekt</translation>
+        <translation>Objekt</translation>
     </message>
 </context>
 <context>
@@ -13355,18 +13364,18 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto upozornění už nezobrazovat</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro %1 bylo dosaženo maximálního počtu attachmentů</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n týden</numerusform>
+            <numerusform>%n týdny</numerusform>
+            <numerusform>%n týdnů</numerusform>
         </translation>
     </message>
 </context>
@@ -13409,19 +13418,19 @@ Přepsáno: %3.</translation>
     </message>
     <message>
         <source>First maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>První horní čelist</translation>
     </message>
     <message>
         <source>First mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>První dolní čelist</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá horní čelist</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá dolní čelist</translation>
     </message>
 </context>
 </TS>
