@@ -469,78 +469,78 @@
     <name>CephalometryTabWidget</name>
     <message>
         <source>Patient&apos;s name</source>
-        <translation type="unfinished">Meno pacienta</translation>
+        <translation>Meno pacienta</translation>
     </message>
     <message>
         <source>Please enter patient&apos;s full name</source>
-        <translation type="unfinished">Zadajte celé meno pacienta</translation>
+        <translation>Zadajte celé meno pacienta</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kefalometria</translation>
+        <translation>Kefalometria</translation>
     </message>
     <message>
         <source>Can not finish. All points is not clicked</source>
-        <translation type="unfinished">Nemožno dokončiť. Neboli zadané všetky body</translation>
+        <translation>Nemožno dokončiť. Neboli zadané všetky body</translation>
     </message>
     <message>
         <source>Save result</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť výsledok</translation>
     </message>
     <message>
         <source>PDF file (*.pdf)</source>
-        <translation type="unfinished">Súbor PDF (*.pdf)</translation>
+        <translation>Súbor PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The result file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor s výsledkom %1 sa nepodarilo zapísať.</translation>
     </message>
     <message>
         <source>Model file</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor modelu</translation>
     </message>
     <message>
         <source>Open result file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť súbor s výsledkom</translation>
     </message>
     <message>
         <source>Do you want to open the result file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete otvoriť súbor s výsledkom?</translation>
     </message>
     <message>
         <source>Cephalometry surgery report</source>
-        <translation type="unfinished"></translation>
+        <translation>Chirurgická správa kefalometrie</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Otočenie</translation>
+        <translation>Otočenie</translation>
     </message>
     <message>
         <source>angles</source>
-        <translation type="unfinished"></translation>
+        <translation>uhly</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Posun</translation>
+        <translation>Posun</translation>
     </message>
 </context>
 <context>
     <name>CustomCellChoice</name>
     <message>
         <source>Pick note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrať poznámku</translation>
     </message>
     <message>
         <source>Pick picture</source>
-        <translation type="unfinished">Vybrať snímku</translation>
+        <translation>Vybrať snímku</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Použiť</translation>
+        <translation>Použiť</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -575,43 +575,43 @@
     </message>
     <message>
         <source>1 file of the folder left out of the volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 súbor z priečinka nebol zahrnutý do objemu:</translation>
     </message>
     <message numerus="yes">
         <source>%n files of the folder left out of the volume:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n súbor z priečinka nebol zahrnutý do objemu:</numerusform>
+            <numerusform>%n súbory z priečinka neboli zahrnuté do objemu:</numerusform>
+            <numerusform>%n súborov z priečinka nebolo zahrnutých do objemu:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>  and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>  a %n ďalší</numerusform>
+            <numerusform>  a %n ďalšie</numerusform>
+            <numerusform>  a %n ďalších</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file gives no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 súbor neudáva polohu obrazu: rezy sú zoradené podľa čísel inštancií.</translation>
     </message>
     <message numerus="yes">
         <source>%n files give no image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n súbor neudáva polohu obrazu: rezy sú zoradené podľa čísel inštancií.</numerusform>
+            <numerusform>%n súbory neudávajú polohu obrazu: rezy sú zoradené podľa čísel inštancií.</numerusform>
+            <numerusform>%n súborov neudáva polohu obrazu: rezy sú zoradené podľa čísel inštancií.</numerusform>
         </translation>
     </message>
     <message>
         <source>All files give one image position: the slices are ordered by their instance numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky súbory udávajú rovnakú polohu obrazu: rezy sú zoradené podľa čísel inštancií.</translation>
     </message>
     <message>
         <source>The slices are not evenly spaced (%1 to %2 mm apart); the volume uses %3 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezy nie sú rozmiestnené rovnomerne (vzdialenosť %1 až %2 mm); objem používa %3 mm.</translation>
     </message>
 </context>
 <context>
@@ -739,51 +739,51 @@ medzi zubami</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Horná čeľusť</translation>
+        <translation>Horná čeľusť</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Dolná čeľusť</translation>
+        <translation>Dolná čeľusť</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished">Orientácia</translation>
+        <translation>Orientácia</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Spredu</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished">Zozadu</translation>
+        <translation>Zozadu</translation>
     </message>
     <message>
         <source>Right Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravý kondyl</translation>
     </message>
     <message>
         <source>Left Condyle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ľavý kondyl</translation>
     </message>
     <message>
         <source>Incisal Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Incizálny bod</translation>
     </message>
     <message>
         <source>Do you really want remove %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naozaj chcete odstrániť %1?</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváranie obrysu...</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentácia zubov...</translation>
     </message>
     <message>
         <source>Adding cones...</source>
-        <translation type="unfinished">Pridávanie kužeľov...</translation>
+        <translation>Pridávanie kužeľov...</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -791,7 +791,11 @@ medzi zubami</translation>
     %4 mm on second compared study
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť medzi bodmi %1 a %2 je
+    %3 mm v prvej porovnávanej štúdii
+    %4 mm v druhej porovnávanej štúdii
+
+Skontrolujte, či sú body zadané správne</translation>
     </message>
     <message>
         <source>Distance between point %1 and %2 is
@@ -799,11 +803,15 @@ Please check if points are picked correctly</source>
     %4 mm on volume data (DICOM files)
 
 Please check if points are picked correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdialenosť medzi bodmi %1 a %2 je
+    %3 mm v modeli Mivo
+    %4 mm v objemových dátach (súbory DICOM)
+
+Skontrolujte, či sú body zadané správne</translation>
     </message>
     <message>
         <source>Suspicious points</source>
-        <translation type="unfinished"></translation>
+        <translation>Podozrivé body</translation>
     </message>
 </context>
 <context>
@@ -836,66 +844,66 @@ Please check if points are picked correctly</source>
     </message>
     <message numerus="yes">
         <source>%n edges would stay open</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hrana by zostala otvorená</numerusform>
+            <numerusform>%n hrany by zostali otvorené</numerusform>
+            <numerusform>%n hrán by zostalo otvorených</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n edges would be shared by more than two faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hrana by bola zdieľaná viac ako dvoma stenami</numerusform>
+            <numerusform>%n hrany by boli zdieľané viac ako dvoma stenami</numerusform>
+            <numerusform>%n hrán by bolo zdieľaných viac ako dvoma stenami</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the surface would cross itself at %n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>povrch by pretínal sám seba v %n stene</numerusform>
+            <numerusform>povrch by pretínal sám seba v %n stenách</numerusform>
+            <numerusform>povrch by pretínal sám seba v %n stenách</numerusform>
         </translation>
     </message>
     <message>
         <source>The holes could not be filled: %1. The model was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diery sa nepodarilo vyplniť: %1. Model zostal bez zmeny.</translation>
     </message>
 </context>
 <context>
     <name>GeometryJobGenerateRusianCard</name>
     <message>
         <source>The study has no medical card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štúdia nemá zdravotnú kartu.</translation>
     </message>
     <message>
         <source>The study has no patient record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štúdia nemá záznam pacienta.</translation>
     </message>
     <message>
         <source>The medical card has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdravotná karta nemá názov súboru.</translation>
     </message>
     <message>
         <source>The file %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 nemožno vytvoriť: %2</translation>
     </message>
     <message>
         <source>The PDF writer for %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis PDF pre %1 sa nepodarilo spustiť.</translation>
     </message>
     <message>
         <source>Page %1 of the medical card could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stranu %1 zdravotnej karty sa nepodarilo začať.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdravotnú kartu sa nepodarilo zapísať do %1.</translation>
     </message>
     <message>
         <source>The medical card could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdravotnú kartu sa nepodarilo zapísať do %1: %2</translation>
     </message>
 </context>
 <context>
@@ -955,42 +963,42 @@ Please check if points are picked correctly</source>
     </message>
     <message>
         <source>There is no volume to create a 3D object from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je k dispozícii objem, z ktorého by sa dal vytvoriť 3D objekt.</translation>
     </message>
     <message>
         <source>The layers of the volume differ in size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrstvy objemu majú rôznu veľkosť.</translation>
     </message>
     <message>
         <source>Not enough memory. Try to use lower quality settings.</source>
-        <translation type="unfinished">Nedostatok pamäte. Skúste nižšiu kvalitu.</translation>
+        <translation>Nedostatok pamäte. Skúste nižšiu kvalitu.</translation>
     </message>
     <message>
         <source>Creating the 3D object was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváranie 3D objektu bolo zrušené.</translation>
     </message>
     <message>
         <source>No part of the volume lies above the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žiadna časť objemu neleží nad prahom.</translation>
     </message>
 </context>
 <context>
     <name>Macro</name>
     <message>
         <source>The file is too large to be a macro file: %1 bytes (at most %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor je príliš veľký na súbor makra: %1 bajtov (najviac %2 bajtov).</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno otvoriť %1: %2</translation>
     </message>
     <message>
         <source>Not a macro file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie je to súbor makra</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemožno zapísať %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2707,103 +2715,103 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre %1 bol dosiahnutý maximálny počet attachmentov</translation>
     </message>
     <message>
         <source>DRILLING PROTOCOL</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOKOL VŔTANIA</translation>
     </message>
     <message>
         <source>Producer</source>
-        <translation type="unfinished">Výrobca</translation>
+        <translation>Výrobca</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished">Rad</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Implant</source>
-        <translation type="unfinished">Implantát</translation>
+        <translation>Implantát</translation>
     </message>
     <message>
         <source>Implant diameter</source>
-        <translation type="unfinished">Priemer implantátu</translation>
+        <translation>Priemer implantátu</translation>
     </message>
     <message>
         <source>Implant height</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška implantátu</translation>
     </message>
     <message>
         <source>Tool diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Priemer nástroja</translation>
     </message>
     <message>
         <source>Height to stopper</source>
-        <translation type="unfinished"></translation>
+        <translation>Výška po doraz</translation>
     </message>
     <message>
         <source>Bolton entire index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkový Boltonov index: %1 %, očakávaný: %2 %, odchýlka: %3 %</translation>
     </message>
     <message>
         <source>Bolton partial index: %1 %, expected: %2 %, deviation: %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Čiastočný Boltonov index: %1 %, očakávaný: %2 %, odchýlka: %3 %</translation>
     </message>
     <message>
         <source>Lundstrom maxilla S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström horná čeľusť S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, diskrepancia: %7 mm</translation>
     </message>
     <message>
         <source>Lundstrom mandible S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, discrepancy: %7 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Lundström dolná čeľusť S1: %1 mm, S2: %2 mm, S3: %3 mm, S4: %4 mm, S5: %5 mm, S6: %6 mm, diskrepancia: %7 mm</translation>
     </message>
     <message>
         <source>Tonn: %1 %, expected: %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn: %1 %, očakávané: %2 %</translation>
     </message>
     <message>
         <source>Tonn Maxilla measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn horná čeľusť namerané %1 mm, očakávané: %2 mm, odchýlka: %3 mm</translation>
     </message>
     <message>
         <source>Tonn Mandible measured %1 mm, expected: %2 mm, deviation: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonn dolná čeľusť namerané %1 mm, očakávané: %2 mm, odchýlka: %3 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla expected: %1 mm, mandible expected: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus horná čeľusť očakávané: %1 mm, dolná čeľusť očakávané: %2 mm</translation>
     </message>
     <message>
         <source>Korkhaus maxilla deviation: %1 mm, mandible deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Korkhaus horná čeľusť odchýlka: %1 mm, dolná čeľusť odchýlka: %2 mm</translation>
     </message>
     <message>
         <source>Popovich maxilla expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich horná čeľusť očakávané: %1 mm, ľavá strana namerané: %2 mm, ľavá strana odchýlka: %3 mm, pravá strana namerané: %4 mm, pravá strana odchýlka: %5 mm</translation>
     </message>
     <message>
         <source>Popovich mandible expected: %1 mm, left side measured: %2 mm, left side deviation: %3 mm, right side measured: %4 mm, right side deviation: %5 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Popovich dolná čeľusť očakávané: %1 mm, ľavá strana namerané: %2 mm, ľavá strana odchýlka: %3 mm, pravá strana namerané: %4 mm, pravá strana odchýlka: %5 mm</translation>
     </message>
     <message>
         <source>Pont upper incisors sum: %1 mm, anterior width expected: %2 mm, posterior width expected: %3 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont súčet horných rezákov: %1 mm, očakávaná predná šírka: %2 mm, očakávaná zadná šírka: %3 mm</translation>
     </message>
     <message>
         <source>Pont maxilla anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont horná čeľusť odchýlka prednej šírky: %1 mm, odchýlka zadnej šírky: %2 mm</translation>
     </message>
     <message>
         <source>Pont mandible anterior width deviation: %1 mm, posterior width deviation: %2 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Pont dolná čeľusť odchýlka prednej šírky: %1 mm, odchýlka zadnej šírky: %2 mm</translation>
     </message>
     <message>
         <source>Anterio ratio: %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Predný pomer (Anterio): %1 %</translation>
     </message>
     <message>
         <source>PARIndex sum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Index PAR, súčet:</translation>
     </message>
 </context>
 <context>
@@ -3166,20 +3174,21 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Calculating step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet kroku %1</translation>
     </message>
     <message>
         <source>Calculating  upper step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet horného kroku %1</translation>
     </message>
     <message>
         <source>Calculating  lower step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet dolného kroku %1</translation>
     </message>
     <message>
         <source>Calculating stripping for 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výpočet strippingu pre 
+%1</translation>
     </message>
 </context>
 <context>
@@ -3814,23 +3823,23 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>%1 sum S1-S3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 súčet S1-S3</translation>
     </message>
     <message>
         <source>%1 sum S4-S6</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 súčet S4-S6</translation>
     </message>
     <message>
         <source>%1 discrepancy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diskrepancia</translation>
     </message>
     <message>
         <source>%1 norm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 norma</translation>
     </message>
     <message>
         <source>%1 tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tolerancia</translation>
     </message>
 </context>
 <context>
@@ -4455,19 +4464,19 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>z</source>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zub %1</translation>
+        <translation>Zub %1</translation>
     </message>
 </context>
 <context>
@@ -5045,7 +5054,7 @@ Skúste obrysy zubov vymedziť ručne.</translation>
     </message>
     <message>
         <source>Bracket used in this case:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámok použitý v tomto prípade:</translation>
     </message>
 </context>
 <context>
@@ -6485,31 +6494,31 @@ Skúste ručný režim.
     </message>
     <message>
         <source>Only upper jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Len horná čeľusť: %1 krokov</translation>
     </message>
     <message>
         <source>Only lower jaw : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Len dolná čeľusť: %1 krokov</translation>
     </message>
     <message>
         <source>Both : %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Obe: %1 krokov</translation>
     </message>
     <message>
         <source>Initial upper position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočná horná poloha</translation>
     </message>
     <message>
         <source>Initial lower position</source>
-        <translation type="unfinished"></translation>
+        <translation>Počiatočná dolná poloha</translation>
     </message>
     <message>
         <source>Upper Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha horného alignéra – %1</translation>
     </message>
     <message>
         <source>Lower Aligner position - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha dolného alignéra – %1</translation>
     </message>
 </context>
 <context>
@@ -6678,515 +6687,515 @@ Skúste ručný režim.
     </message>
     <message>
         <source>Class I</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieda I</translation>
     </message>
     <message>
         <source>Class II, gr. 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieda II, odd. 1</translation>
     </message>
     <message>
         <source>Class II, gr. 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieda II, odd. 2</translation>
     </message>
     <message>
         <source>Class III</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieda III</translation>
     </message>
     <message>
         <source>skeletal</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletálna</translation>
     </message>
     <message>
         <source>dental</source>
-        <translation type="unfinished"></translation>
+        <translation>dentálna</translation>
     </message>
     <message>
         <source>Crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrížený zhryz</translation>
     </message>
     <message>
         <source>Overhang</source>
-        <translation type="unfinished"></translation>
+        <translation>Nožnicový zhryz</translation>
     </message>
     <message>
         <source>Asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymetria</translation>
     </message>
     <message>
         <source>skeletal asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletálna asymetria</translation>
     </message>
     <message>
         <source>dental asymetry</source>
-        <translation type="unfinished"></translation>
+        <translation>dentálna asymetria</translation>
     </message>
     <message>
         <source>Overbite</source>
-        <translation type="unfinished">Vertikálny prekus</translation>
+        <translation>Hlboký zhryz</translation>
     </message>
     <message>
         <source>Openbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorený zhryz</translation>
     </message>
     <message>
         <source>Crossbite front/back</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrížený zhryz predný/zadný</translation>
     </message>
     <message>
         <source>Openbite front</source>
-        <translation type="unfinished"></translation>
+        <translation>Predný otvorený zhryz</translation>
     </message>
     <message>
         <source>Present milk teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Prítomné mliečne zuby</translation>
     </message>
     <message>
         <source>Ectopic eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ektopická erupcia</translation>
     </message>
     <message>
         <source>Additional teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadpočetné zuby</translation>
     </message>
     <message>
         <source>Delayed teeth eruption</source>
-        <translation type="unfinished"></translation>
+        <translation>Oneskorená erupcia zubov</translation>
     </message>
     <message>
         <source>Ankylosis milk molars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankylóza mliečnych molárov</translation>
     </message>
     <message>
         <source>Diastema</source>
-        <translation type="unfinished"></translation>
+        <translation>Diastéma</translation>
     </message>
     <message>
         <source>Transposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpozícia</translation>
     </message>
     <message>
         <source>Primary eruption disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Primárna porucha erupcie</translation>
     </message>
     <message>
         <source>Traumatic teeth displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Traumatické posunutie zubov</translation>
     </message>
     <message>
         <source>Lack of permanent teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Chýbajúce stále zuby</translation>
     </message>
     <message>
         <source>Crowding</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiesnenie</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">ÁNO</translation>
+        <translation>ÁNO</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NIE</translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <source>Only brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Len zámky</translation>
     </message>
     <message>
         <source>Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnkové</translation>
     </message>
     <message>
         <source>skeletal defect</source>
-        <translation type="unfinished"></translation>
+        <translation>skeletálna chyba</translation>
     </message>
     <message>
         <source>dental defect</source>
-        <translation type="unfinished"></translation>
+        <translation>dentálna chyba</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problémy</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek</translation>
     </message>
     <message>
         <source>Mature</source>
-        <translation type="unfinished"></translation>
+        <translation>Dospelý</translation>
     </message>
     <message>
         <source>Defect</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Additional disease</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie ochorenia</translation>
     </message>
     <message>
         <source>Orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortodontická liečba</translation>
     </message>
     <message>
         <source>Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Liečiť</translation>
     </message>
     <message>
         <source>Additional devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnkové aparáty</translation>
     </message>
     <message>
         <source>No treat</source>
-        <translation type="unfinished"></translation>
+        <translation>Neliečiť</translation>
     </message>
     <message>
         <source>Treatment orto/perio/protet/implant</source>
-        <translation type="unfinished"></translation>
+        <translation>Liečba orto/perio/protet/implant</translation>
     </message>
     <message>
         <source>Necessary surgical treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutná chirurgická liečba</translation>
     </message>
     <message>
         <source>Orthodontic treatment (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortodontická liečba (kamufláž)</translation>
     </message>
     <message>
         <source>Kid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieťa</translation>
     </message>
     <message>
         <source>End growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončený rast</translation>
     </message>
     <message>
         <source>Add diseases</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie ochorenia</translation>
     </message>
     <message>
         <source>Add devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Doplnkové aparáty</translation>
     </message>
     <message>
         <source>Treatment effectivnes</source>
-        <translation type="unfinished"></translation>
+        <translation>Účinnosť liečby</translation>
     </message>
     <message>
         <source>Surgery</source>
-        <translation type="unfinished">Chirurgia</translation>
+        <translation>Chirurgia</translation>
     </message>
     <message>
         <source>Ortophedic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortopedická liečba</translation>
     </message>
     <message>
         <source>Growth problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problém s rastom</translation>
     </message>
     <message>
         <source>Pre treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Predliečba</translation>
     </message>
     <message>
         <source>Observation treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Observácia a liečba</translation>
     </message>
     <message>
         <source>Narrow jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Úzka čeľusť</translation>
     </message>
     <message>
         <source>No orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez ortopedického účinku</translation>
     </message>
     <message>
         <source>Patient age</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek pacienta</translation>
     </message>
     <message>
         <source>Age &lt; 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek &lt; 11</translation>
     </message>
     <message>
         <source>Age 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek 11-15</translation>
     </message>
     <message>
         <source>Age &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek &gt; 15</translation>
     </message>
     <message>
         <source>Class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieda 2</translation>
     </message>
     <message>
         <source>During puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>V puberte</translation>
     </message>
     <message>
         <source>Was prubery</source>
-        <translation type="unfinished"></translation>
+        <translation>Po puberte</translation>
     </message>
     <message>
         <source>Camuflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamufláž</translation>
     </message>
     <message>
         <source>Class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Trieda 3</translation>
     </message>
     <message>
         <source>Correction of anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcia predného skríženého zhryzu</translation>
     </message>
     <message>
         <source>Mx or Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Horná, alebo dolná čeľusť</translation>
     </message>
     <message>
         <source>Age &lt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek &lt; 10</translation>
     </message>
     <message>
         <source>Age &gt; 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek &gt; 10</translation>
     </message>
     <message>
         <source>Is defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba v rodine?</translation>
     </message>
     <message>
         <source>Defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba v rodine</translation>
     </message>
     <message>
         <source>No defect in family</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez chyby v rodine</translation>
     </message>
     <message>
         <source>Shortface / longface</source>
-        <translation type="unfinished"></translation>
+        <translation>Krátka / dlhá tvár</translation>
     </message>
     <message>
         <source>Treat </source>
-        <translation type="unfinished"></translation>
+        <translation>Liečiť </translation>
     </message>
     <message>
         <source>Puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Puberta</translation>
     </message>
     <message>
         <source>Patient</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient</translation>
     </message>
     <message>
         <source>mature</source>
-        <translation type="unfinished"></translation>
+        <translation>dospelý</translation>
     </message>
     <message>
         <source>kid</source>
-        <translation type="unfinished"></translation>
+        <translation>dieťa</translation>
     </message>
     <message>
         <source>Patient end growth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient ukončil rast</translation>
     </message>
     <message>
         <source>Add diseases (ex. perio, ssz, no many teeth, different) that require specialized treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ďalšie ochorenia (napr. perio, TMK, veľa chýbajúcich zubov, iné) vyžadujúce špecializovanú liečbu</translation>
     </message>
     <message>
         <source>Growth affect effects of treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rast ovplyvňuje výsledky liečby</translation>
     </message>
     <message>
         <source>Necessary surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutný chirurgický zákrok</translation>
     </message>
     <message>
         <source>Orthodontic TreatmentAddDevices (camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortodontická liečba s doplnkovými aparátmi (kamufláž)</translation>
     </message>
     <message>
         <source>Orthopedic treatments / functional necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutná ortopedická / funkčná liečba</translation>
     </message>
     <message>
         <source>Growth makes it difficult to treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rast sťažuje liečbu</translation>
     </message>
     <message>
         <source>Initial / limited treatment recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Odporúčaná počiatočná / obmedzená liečba</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>Observácia, potom ortodontická liečba</translation>
     </message>
     <message>
         <source>Observation then orthodontic treatment (possibly camouflage)</source>
-        <translation type="unfinished"></translation>
+        <translation>Observácia, potom ortodontická liečba (prípadne kamufláž)</translation>
     </message>
     <message>
         <source>Defects class 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyby triedy 3</translation>
     </message>
     <message>
         <source>Defects class 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyby triedy 2</translation>
     </message>
     <message>
         <source>Overbite/short face, Openbite/long face</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlboký zhryz/krátka tvár, otvorený zhryz/dlhá tvár</translation>
     </message>
     <message>
         <source>Necessary orthopedic effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutný ortopedický účinok</translation>
     </message>
     <message>
         <source>&lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;11</translation>
     </message>
     <message>
         <source>11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>11-15</translation>
     </message>
     <message>
         <source>&gt;15</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;15</translation>
     </message>
     <message>
         <source>Defect concerns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba sa týka:</translation>
     </message>
     <message>
         <source>Mx</source>
-        <translation type="unfinished"></translation>
+        <translation>Horná čeľusť</translation>
     </message>
     <message>
         <source>Mn</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolná čeľusť</translation>
     </message>
     <message>
         <source>&lt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;10</translation>
     </message>
     <message>
         <source>&gt;10</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;10</translation>
     </message>
     <message>
         <source>Does anyone in the family had a similar defect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal niekto v rodine podobnú chybu?</translation>
     </message>
     <message>
         <source>Patient during puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient v puberte</translation>
     </message>
     <message>
         <source>Puberty was</source>
-        <translation type="unfinished"></translation>
+        <translation>Po puberte</translation>
     </message>
     <message>
         <source>Camuflage posible?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kamufláž možná?</translation>
     </message>
     <message>
         <source>Patient before or on begining puberty?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient pred pubertou alebo na jej začiatku?</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvárová maska</translation>
     </message>
     <message>
         <source>Board Bollard</source>
-        <translation type="unfinished"></translation>
+        <translation>Bollardove dlahy</translation>
     </message>
     <message>
         <source>Obserwation</source>
-        <translation type="unfinished"></translation>
+        <translation>Observácia</translation>
     </message>
     <message>
         <source>Had</source>
-        <translation type="unfinished"></translation>
+        <translation>V rodine</translation>
     </message>
     <message>
         <source>Camouflage</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamufláž</translation>
     </message>
     <message>
         <source>Age: &lt;11</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek: &lt;11</translation>
     </message>
     <message>
         <source>Quad-helix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad-helix</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Doskový aparát</translation>
     </message>
     <message>
         <source>Age: 11-15</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek: 11-15</translation>
     </message>
     <message>
         <source>Hyrax</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrax</translation>
     </message>
     <message>
         <source>Palatal implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Palatinálne implantáty</translation>
     </message>
     <message>
         <source>Age: &gt; 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek: &gt; 15</translation>
     </message>
     <message>
         <source>SARPE</source>
-        <translation type="unfinished"></translation>
+        <translation>SARPE</translation>
     </message>
     <message>
         <source>Age is not essential</source>
-        <translation type="unfinished"></translation>
+        <translation>Na veku nezáleží</translation>
     </message>
     <message>
         <source>DIAGNOSIS</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA</translation>
     </message>
     <message>
         <source>TREAT</source>
-        <translation type="unfinished"></translation>
+        <translation>LIEČIŤ</translation>
     </message>
     <message>
         <source>NO Treat</source>
-        <translation type="unfinished"></translation>
+        <translation>NELIEČIŤ</translation>
     </message>
     <message>
         <source>NO Treat device</source>
-        <translation type="unfinished"></translation>
+        <translation>NELIEČIŤ aparátom</translation>
     </message>
     <message>
         <source>NO Treat temporary</source>
-        <translation type="unfinished"></translation>
+        <translation>NELIEČIŤ – dočasne</translation>
     </message>
     <message>
         <source>DIAGNOSIS - wait for puberty</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – počkať na pubertu</translation>
     </message>
     <message>
         <source>DIAGNOSIS - surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – chirurgická liečba</translation>
     </message>
     <message>
         <source>DIAGNOSIS - camuflage treatment</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – kamuflážna liečba</translation>
     </message>
     <message>
         <source>DIAGNOSIS - cure to correct anterior crossbite</source>
-        <translation type="unfinished"></translation>
+        <translation>DIAGNÓZA – liečba na korekciu predného skríženého zhryzu</translation>
     </message>
 </context>
 <context>
@@ -7305,83 +7314,83 @@ Skúste ručný režim.
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished">ÁNO</translation>
+        <translation>ÁNO</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished">NIE</translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Správne</translation>
     </message>
     <message>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávne</translation>
     </message>
     <message>
         <source>Speech correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Reč správna</translation>
     </message>
     <message>
         <source>Spech i	ncorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reč nesprávna</translation>
     </message>
     <message>
         <source>4. During smile are lip excessively covers the upper incisors?</source>
-        <translation type="unfinished"></translation>
+        <translation>4. Zakrýva pri úsmeve pera nadmerne horné rezáky?</translation>
     </message>
     <message>
         <source>In norm</source>
-        <translation type="unfinished"></translation>
+        <translation>V norme</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Obmedzený</translation>
     </message>
     <message>
         <source>Gingiva correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingíva v poriadku</translation>
     </message>
     <message>
         <source>Gingiva incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingíva nie je v poriadku</translation>
     </message>
     <message>
         <source>1 - bad</source>
-        <translation type="unfinished"></translation>
+        <translation>1 – zlá</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5 - good</source>
-        <translation type="unfinished"></translation>
+        <translation>5 – dobrá</translation>
     </message>
     <message>
         <source>10. Is required professional hygienisation?</source>
-        <translation type="unfinished"></translation>
+        <translation>10. Je potrebná profesionálna hygiena?</translation>
     </message>
     <message>
         <source>Gingivitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gingivitída</translation>
     </message>
     <message>
         <source>Periodontitis</source>
-        <translation type="unfinished"></translation>
+        <translation>Parodontitída</translation>
     </message>
     <message>
         <source>13. Other notes?</source>
-        <translation type="unfinished"></translation>
+        <translation>13. Ďalšie poznámky?</translation>
     </message>
 </context>
 <context>
@@ -7664,19 +7673,19 @@ Skúste ručný režim.
     </message>
     <message>
         <source>BLOCKED for client</source>
-        <translation type="unfinished">ZABLOKOVANÉ pre klienta</translation>
+        <translation>ZABLOKOVANÉ pre klienta</translation>
     </message>
     <message>
         <source>Sent to client for checking</source>
-        <translation type="unfinished">Odoslané klientovi na kontrolu</translation>
+        <translation>Odoslané klientovi na kontrolu</translation>
     </message>
     <message>
         <source>Sent by client</source>
-        <translation type="unfinished">Odoslané klientom</translation>
+        <translation>Odoslané klientom</translation>
     </message>
     <message>
         <source>Accepted by client</source>
-        <translation type="unfinished">Prijaté klientom</translation>
+        <translation>Prijaté klientom</translation>
     </message>
 </context>
 <context>
@@ -8277,7 +8286,7 @@ Skúste ručný režim.
     <name>Mivo::Components::HarmonyBoxWidget</name>
     <message>
         <source>Harmony box</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmony box</translation>
     </message>
 </context>
 <context>
@@ -9725,11 +9734,11 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>All notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky poznámky</translation>
     </message>
     <message>
         <source>Selected note</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná poznámka</translation>
     </message>
 </context>
 <context>
@@ -9946,167 +9955,167 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Remove object</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť objekt</translation>
     </message>
     <message>
         <source>Change object color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť farbu objektu</translation>
     </message>
     <message>
         <source>Remove all hidden objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť všetky skryté objekty</translation>
     </message>
     <message>
         <source>Duplicate object</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovať objekt</translation>
     </message>
     <message>
         <source>Reverse object</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátiť objekt</translation>
     </message>
     <message>
         <source>Show maxilla with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť len hornú čeľusť so zubami</translation>
     </message>
     <message>
         <source>Show mandible with teeth only</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť len dolnú čeľusť so zubami</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished">Zobraziť všetko</translation>
+        <translation>Zobraziť všetko</translation>
     </message>
     <message>
         <source>Hide all</source>
-        <translation type="unfinished"></translation>
+        <translation>Skryť všetko</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastnosti</translation>
     </message>
     <message>
         <source>Create group from all visible objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť skupinu zo všetkých viditeľných objektov</translation>
     </message>
     <message>
         <source>Remove group (ungroup objects)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť skupinu (zrušiť zoskupenie)</translation>
     </message>
     <message>
         <source>Change group color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeniť farbu skupiny</translation>
     </message>
     <message>
         <source>Duplicate group</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikovať skupinu</translation>
     </message>
     <message>
         <source>Reverse group</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátiť skupinu</translation>
     </message>
     <message>
         <source>Upload object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrať objekt</translation>
     </message>
     <message>
         <source>Upload object with scan bodies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrať objekt so scan body</translation>
     </message>
     <message>
         <source>Cut holes by inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrezať otvory vložkami</translation>
     </message>
     <message>
         <source>Add inserts to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať vložky k objektu</translation>
     </message>
     <message>
         <source>Add abutments to object</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať abutmenty k objektu</translation>
     </message>
     <message>
         <source>Cut holes by implants</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrezať otvory implantátmi</translation>
     </message>
     <message>
         <source>Create nerve</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoriť nerv</translation>
     </message>
     <message>
         <source>Set nerve points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadať body nervu</translation>
     </message>
     <message>
         <source>Finish nerve points</source>
-        <translation type="unfinished">Dokončiť body nervu</translation>
+        <translation>Dokončiť body nervu</translation>
     </message>
     <message>
         <source>Reset asign tooth dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť dialóg priradenia zubov</translation>
     </message>
     <message>
         <source>Objects movements lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámok pohybov objektov</translation>
     </message>
     <message>
         <source>Objects grouping lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zámok zoskupovania objektov</translation>
     </message>
     <message>
         <source>Move object up to first contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunúť objekt k prvému kontaktu</translation>
     </message>
     <message>
         <source>Add phantom tooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridať fantómový zub</translation>
     </message>
     <message>
         <source>Unattach attachments</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojiť attachmenty</translation>
     </message>
     <message>
         <source>Set current position as initial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastaviť aktuálnu polohu ako počiatočnú</translation>
     </message>
     <message>
         <source>Optimization</source>
-        <translation type="unfinished">Optimalizácia</translation>
+        <translation>Optimalizácia</translation>
     </message>
     <message>
         <source>Reset transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť transformáciu</translation>
     </message>
     <message>
         <source>Apply transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť transformáciu</translation>
     </message>
     <message>
         <source>Apply transformation on all</source>
-        <translation type="unfinished"></translation>
+        <translation>Použiť transformáciu na všetko</translation>
     </message>
     <message>
         <source>Split object</source>
-        <translation type="unfinished">Rozdeliť objekt</translation>
+        <translation>Rozdeliť objekt</translation>
     </message>
     <message>
         <source>Cancel split object</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť rozdelenie objektu</translation>
     </message>
     <message>
         <source>Set points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadať body</translation>
     </message>
     <message>
         <source>Inverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrátiť smer</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished">Vytvoriť</translation>
+        <translation>Vytvoriť</translation>
     </message>
     <message>
         <source>Tooth %1</source>
-        <translation type="unfinished">Zub %1</translation>
+        <translation>Zub %1</translation>
     </message>
 </context>
 <context>
@@ -10670,7 +10679,7 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Patient: %1 %2, %3 lat</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacient: %1 %2, %3 rokov</translation>
     </message>
 </context>
 <context>
@@ -10745,59 +10754,59 @@ Skontrolujte si, prosím, e-mailovú schránku v priebehu nasledujúcej hodiny</
     </message>
     <message>
         <source>Left_Profile</source>
-        <translation type="unfinished">Ľavý_profil</translation>
+        <translation>Ľavý_profil</translation>
     </message>
     <message>
         <source>Left_Semi_Profile</source>
-        <translation type="unfinished">Ľavý_poloprofil</translation>
+        <translation>Ľavý_poloprofil</translation>
     </message>
     <message>
         <source>Anfas</source>
-        <translation type="unfinished">En face</translation>
+        <translation>En face</translation>
     </message>
     <message>
         <source>Smile</source>
-        <translation type="unfinished">Úsmev</translation>
+        <translation>Úsmev</translation>
     </message>
     <message>
         <source>Right_Semi_Profile</source>
-        <translation type="unfinished">Pravý_poloprofil</translation>
+        <translation>Pravý_poloprofil</translation>
     </message>
     <message>
         <source>Right_Profile</source>
-        <translation type="unfinished">Pravý_profil</translation>
+        <translation>Pravý_profil</translation>
     </message>
     <message>
         <source>Cephalometry</source>
-        <translation type="unfinished">Kefalometria</translation>
+        <translation>Kefalometria</translation>
     </message>
     <message>
         <source>Pantomogram</source>
-        <translation type="unfinished">Ortopantomogram</translation>
+        <translation>Ortopantomogram</translation>
     </message>
     <message>
         <source>PA</source>
-        <translation type="unfinished">PA</translation>
+        <translation>PA</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Horná čeľusť</translation>
+        <translation>Horná čeľusť</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Dolná čeľusť</translation>
+        <translation>Dolná čeľusť</translation>
     </message>
     <message>
         <source>Occlusion</source>
-        <translation type="unfinished">Oklúzia</translation>
+        <translation>Oklúzia</translation>
     </message>
     <message>
         <source>Right_In_Mounth</source>
-        <translation type="unfinished">Vpravo_intraorálne</translation>
+        <translation>Vpravo_intraorálne</translation>
     </message>
     <message>
         <source>Left_In_Mounth</source>
-        <translation type="unfinished">Vľavo_intraorálne</translation>
+        <translation>Vľavo_intraorálne</translation>
     </message>
 </context>
 <context>
@@ -11644,39 +11653,39 @@ Prepísané: %3.</translation>
     <name>Mivo::Components::SuperimpositionViewWidget</name>
     <message>
         <source>Show volume left section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť ľavý rez objemom</translation>
     </message>
     <message>
         <source>Show volume front section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť predný rez objemom</translation>
     </message>
     <message>
         <source>Show volume right section</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobraziť pravý rez objemom</translation>
     </message>
     <message>
         <source>Superimpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovať</translation>
     </message>
     <message>
         <source>Clear points</source>
-        <translation type="unfinished">Vymazať body</translation>
+        <translation>Vymazať body</translation>
     </message>
     <message>
         <source>Clear last point on upper view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať posledný bod v hornom pohľade</translation>
     </message>
     <message>
         <source>Clear last point on lower view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazať posledný bod v dolnom pohľade</translation>
     </message>
     <message>
         <source>Superimpose each part separately</source>
-        <translation type="unfinished"></translation>
+        <translation>Superponovať každú časť zvlášť</translation>
     </message>
     <message>
         <source>Common transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spoločná transformácia</translation>
     </message>
 </context>
 <context>
@@ -12112,139 +12121,139 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>Mivo version 3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 3.0</translation>
     </message>
     <message>
         <source>MacOS support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora macOS</translation>
     </message>
     <message>
         <source>Undo/Redo support in all functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Späť/Znova vo všetkých funkciách</translation>
     </message>
     <message>
         <source>Teeth segmentation support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora segmentácie zubov</translation>
     </message>
     <message>
         <source>Virtual articulator changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeny virtuálneho artikulátora</translation>
     </message>
     <message>
         <source>Different skins</source>
-        <translation type="unfinished"></translation>
+        <translation>Rôzne vzhľady</translation>
     </message>
     <message>
         <source>New comparison view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový pohľad porovnania</translation>
     </message>
     <message>
         <source>Changed macro measurements mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmenený režim makromerania</translation>
     </message>
     <message>
         <source>Fixed transparency support</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravená podpora priehľadnosti</translation>
     </message>
     <message>
         <source>Multiple planes support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora viacerých rovín</translation>
     </message>
     <message>
         <source>New plane to plane measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové meranie rovina–rovina</translation>
     </message>
     <message>
         <source>Changes in user notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeny v používateľských poznámkach</translation>
     </message>
     <message>
         <source>Changes in take picture feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmeny vo funkcii zhotovenia snímky</translation>
     </message>
     <message>
         <source>Mivo version 2.8</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 2.8</translation>
     </message>
     <message>
         <source>Adding and calibrating images to the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridávanie a kalibrácia snímok k modelu</translation>
     </message>
     <message>
         <source>Superimposition of condyle points using XRay picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Superpozícia bodov kondylov pomocou RTG snímky</translation>
     </message>
     <message>
         <source>Mivo version 2.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 2.6</translation>
     </message>
     <message>
         <source>Teeth with brackets placement on arches</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiestnenie zubov so zámkami na oblúky</translation>
     </message>
     <message>
         <source>Virtual articulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuálny artikulátor</translation>
     </message>
     <message>
         <source>Mivo version 2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 2.4</translation>
     </message>
     <message>
         <source>Disabling mandible or maxilla also disable all connected subobjects</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnutie dolnej alebo hornej čeľuste vypne aj všetky pripojené podobjekty</translation>
     </message>
     <message>
         <source>3 types of grid in all dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>3 typy mriežky vo všetkých rozmeroch</translation>
     </message>
     <message>
         <source>Mivo version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 2.0</translation>
     </message>
     <message>
         <source>PAR-index analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza indexu PAR</translation>
     </message>
     <message>
         <source>3D occlusion</source>
-        <translation type="unfinished"></translation>
+        <translation>3D oklúzia</translation>
     </message>
     <message>
         <source>Mivo version 1.6</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 1.6</translation>
     </message>
     <message>
         <source>New language versions and automatical handling of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové jazykové verzie a ich automatická správa</translation>
     </message>
     <message>
         <source>Guides tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroj vodiacich čiar</translation>
     </message>
     <message>
         <source>Mivo version 1.4</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 1.4</translation>
     </message>
     <message>
         <source>Arch length measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Merania dĺžky oblúka</translation>
     </message>
     <message>
         <source>Ruler (visibility is configurable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravítko (viditeľnosť sa dá nastaviť)</translation>
     </message>
     <message>
         <source>Mivo version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mivo verzia 1.2</translation>
     </message>
     <message>
         <source>Improved teeth transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Vylepšená priehľadnosť zubov</translation>
     </message>
     <message>
         <source>Zooming of occluzogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Približovanie okluzogramu</translation>
     </message>
 </context>
 <context>
@@ -12624,7 +12633,7 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>Diagram generation in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebieha generovanie diagramu</translation>
     </message>
 </context>
 <context>
@@ -12789,19 +12798,19 @@ Prepísané: %3.</translation>
     <name>Moveable</name>
     <message>
         <source>degrees</source>
-        <translation type="unfinished">stupne</translation>
+        <translation>stupňa</translation>
     </message>
     <message>
         <source>Rotation around long-axis:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočenie okolo dlhej osi:  %1</translation>
     </message>
     <message>
         <source>Translation</source>
-        <translation type="unfinished">Posun</translation>
+        <translation>Posun</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished">Otočenie</translation>
+        <translation>Otočenie</translation>
     </message>
 </context>
 <context>
@@ -13101,223 +13110,223 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>Right mouse click to pick contour point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod obrysu</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to add new point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši na bod obrysu a pridajte nový bod</translation>
     </message>
     <message>
         <source>Right mouse click on contour point to remove this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši na bod obrysu a odstráňte ho</translation>
     </message>
     <message>
         <source>Virtual articulator protrusion: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protrúzia virtuálneho artikulátora: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around condyles: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočenie virtuálneho artikulátora okolo kondylov: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around right condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočenie virtuálneho artikulátora okolo pravého kondylu: %1</translation>
     </message>
     <message>
         <source>Virtual articulator rotation around left condyle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočenie virtuálneho artikulátora okolo ľavého kondylu: %1</translation>
     </message>
     <message>
         <source>Rotation %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Otočenie %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Panning %4: %1, %5: %2, %6: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Posun %4: %1, %5: %2, %6: %3</translation>
     </message>
     <message>
         <source>Right mouse click on the model to pick point for superimposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši na model a zadajte bod superpozície</translation>
     </message>
     <message numerus="yes">
         <source>You have picked %n point(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zadali ste %n bod</numerusform>
+            <numerusform>Zadali ste %n body</numerusform>
+            <numerusform>Zadali ste %n bodov</numerusform>
         </translation>
     </message>
     <message>
         <source>Right mouse click to pick point for surgery</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte chirurgický bod</translation>
     </message>
     <message>
         <source>Right mouse click to pick left condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod ľavého kondylu</translation>
     </message>
     <message>
         <source>Right mouse click to add note region</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a pridajte oblasť poznámky</translation>
     </message>
     <message>
         <source>Right mouse click to pick right condyle point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod pravého kondylu</translation>
     </message>
     <message>
         <source>Right mouse click to pick global coordinate system point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod globálneho súradnicového systému</translation>
     </message>
     <message>
         <source>Right mouse click to pick object to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a vyberte objekt na rozdelenie</translation>
     </message>
     <message>
         <source>Right mouse click to pick measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod merania</translation>
     </message>
     <message>
         <source>Right mouse click to pick macro measurement point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod makromerania</translation>
     </message>
     <message>
         <source>Right mouse click to pick guide point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod vodiacej čiary</translation>
     </message>
     <message>
         <source>Right mouse click to pick plane point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod roviny</translation>
     </message>
     <message>
         <source>Right mouse click to pick symetry point</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte bod symetrie</translation>
     </message>
     <message>
         <source>You can&apos;t pick more than one point on the same side of the &apos;y&apos; axis at the same time</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tej istej strane osi „y“ nemožno naraz zadať viac ako jeden bod</translation>
     </message>
     <message>
         <source>Right mouse click to pick drill guide points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknite pravým tlačidlom myši a zadajte body vŕtacej šablóny</translation>
     </message>
     <message>
         <source>Collision detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zistená kolízia</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Upper cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Orezané horné zuby</translation>
     </message>
     <message>
         <source>Lower cliped teeth</source>
-        <translation type="unfinished"></translation>
+        <translation>Orezané dolné zuby</translation>
     </message>
     <message>
         <source>Teeth segmentation...</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentácia zubov...</translation>
     </message>
     <message>
         <source>Conturing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváranie obrysu...</translation>
     </message>
     <message>
         <source>Searching contours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hľadanie obrysov...</translation>
     </message>
     <message>
         <source>Contour already created</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrys už bol vytvorený</translation>
     </message>
     <message>
         <source>Pick at least 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte aspoň 4 body</translation>
     </message>
     <message>
         <source>Creating tooth contour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváranie obrysu zuba...</translation>
     </message>
     <message>
         <source>Creating drill guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytváranie vŕtacej šablóny...</translation>
     </message>
     <message>
         <source>Drill guide</source>
-        <translation type="unfinished">Vŕtacia šablóna</translation>
+        <translation>Vŕtacia šablóna</translation>
     </message>
     <message>
         <source>Cutting holes in object...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrezávanie otvorov do objektu...</translation>
     </message>
     <message>
         <source>Cutting objects...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezanie objektov...</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished">Uhol</translation>
+        <translation>Uhol</translation>
     </message>
     <message>
         <source>Point to point</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod–bod</translation>
     </message>
     <message>
         <source>Segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsek</translation>
     </message>
     <message>
         <source>Segment Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha úseku</translation>
     </message>
     <message>
         <source>Reference point</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenčný bod</translation>
     </message>
     <message>
         <source>Point to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Bod–rovina</translation>
     </message>
     <message>
         <source>Plane to plane</source>
-        <translation type="unfinished"></translation>
+        <translation>Rovina–rovina</translation>
     </message>
     <message>
         <source>Guide</source>
-        <translation type="unfinished">Šablóna</translation>
+        <translation>Vodiaca čiara</translation>
     </message>
     <message>
         <source>Maxilla</source>
-        <translation type="unfinished">Horná čeľusť</translation>
+        <translation>Horná čeľusť</translation>
     </message>
     <message>
         <source>Mandible</source>
-        <translation type="unfinished">Dolná čeľusť</translation>
+        <translation>Dolná čeľusť</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished">Objekt</translation>
+        <translation>Objekt</translation>
     </message>
 </context>
 <context>
@@ -13355,18 +13364,18 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto upozornenie už nezobrazovať</translation>
     </message>
     <message>
         <source>Maximum number of attachments has beed reached for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre %1 bol dosiahnutý maximálny počet attachmentov</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n týždeň</numerusform>
+            <numerusform>%n týždne</numerusform>
+            <numerusform>%n týždňov</numerusform>
         </translation>
     </message>
 </context>
@@ -13409,19 +13418,19 @@ Prepísané: %3.</translation>
     </message>
     <message>
         <source>First maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvá horná čeľusť</translation>
     </message>
     <message>
         <source>First mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvá dolná čeľusť</translation>
     </message>
     <message>
         <source>Second maxilla</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá horná čeľusť</translation>
     </message>
     <message>
         <source>Second mandible</source>
-        <translation type="unfinished"></translation>
+        <translation>Druhá dolná čeľusť</translation>
     </message>
 </context>
 </TS>
