@@ -65,13 +65,13 @@ struct CatalogueRow
 };
 
 const CatalogueRow kCatalogues[] = {
-    {"surgery_pl", "pl", 2, 3, false},  // Polish
+    {"surgery_pl", "pl", 2, 3, true},  // Polish
     {"surgery_it", "it", 3, 2, false},  // Italian
     {"surgery_ar", "ar", 4, 6, false},  // Arabic
     {"surgery_rus", "ru", 5, 3, false}, // Russian
     {"surgery_uk", "uk", 6, 3, false},  // Ukrainian
-    {"surgery_svk", "sk", 7, 3, false}, // Slovak
-    {"surgery_cz", "cs", 8, 3, false},  // Czech
+    {"surgery_svk", "sk", 7, 3, true}, // Slovak
+    {"surgery_cz", "cs", 8, 3, true},  // Czech
     {"surgery_dk", "da", 9, 2, false},  // Danish
     {"surgery_vn", "vi", 10, 1, false}, // Vietnamese
     {"surgery_fr", "fr", 11, 2, false}, // French
